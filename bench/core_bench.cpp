@@ -1,0 +1,57 @@
+// Task pool overhead and one trivial band-parallel pass, next to a memcpy of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench_image.h"
+#include "engine/core/tasks.h"
+
+namespace {
+
+void noopBand(TaskFuncParams) {}
+
+void BM_TaskPoolLaunch(benchmark::State& state)
+{
+    TaskFuncParams tmpl{};
+    for (auto _ : state)
+        MP_MT_RunBands(noopBand, tmpl, 4000);
+}
+BENCHMARK(BM_TaskPoolLaunch)->UseRealTime();
+
+struct CopyShared {
+    const uint16_t* src;
+    uint16_t* dst;
+    int width;
+};
+
+void invertBand(TaskFuncParams t)
+{
+    auto* s = static_cast<CopyShared*>(t.shared);
+    const size_t rowLen = static_cast<size_t>(s->width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const uint16_t* in = s->src + rowLen * y;
+        uint16_t* out = s->dst + rowLen * y;
+        for (size_t i = 0; i < rowLen; ++i)
+            out[i] = static_cast<uint16_t>(65535 - in[i]);
+    }
+}
+
+void BM_Memcpy(benchmark::State& state) { bench::memcpyOf(state, bench::fullImage()); }
+BENCHMARK(BM_Memcpy)->UseRealTime();
+
+void BM_BandParallelInvert(benchmark::State& state)
+{
+    const bench::Image16& img = bench::fullImage();
+    std::vector<uint16_t> dst(img.pixels.size());
+    CopyShared s{img.pixels.data(), dst.data(), img.width};
+    TaskFuncParams tmpl{};
+    tmpl.shared = &s;
+    for (auto _ : state) {
+        MP_MT_RunBands(invertBand, tmpl, img.height);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+}
+BENCHMARK(BM_BandParallelInvert)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "platform/sysinfo.h"
+
+#include <sys/statvfs.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+
+bool queryMemoryStatus(MemoryStatus& status)
+{
+    status = MemoryStatus{};
+    FILE* f = std::fopen("/proc/meminfo", "r");
+    if (!f)
+        return false;
+    char line[256];
+    unsigned long long totalKb = 0, availKb = 0;
+    bool haveTotal = false, haveAvail = false;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::sscanf(line, "MemTotal: %llu kB", &totalKb) == 1)
+            haveTotal = true;
+        else if (std::sscanf(line, "MemAvailable: %llu kB", &availKb) == 1)
+            haveAvail = true;
+    }
+    std::fclose(f);
+    if (!haveTotal || !haveAvail || totalKb == 0)
+        return false;
+    status.totalPhysical = static_cast<uint64_t>(totalKb) * 1024u;
+    status.availablePhysical = static_cast<uint64_t>(availKb) * 1024u;
+    const uint64_t used = status.totalPhysical > status.availablePhysical ? status.totalPhysical - status.availablePhysical : 0;
+    status.loadPercent = static_cast<uint32_t>(used * 100u / status.totalPhysical);
+    return true;
+}
+
+bool queryDiskFreeBytes(const char* path, uint64_t& freeBytes)
+{
+    freeBytes = 0;
+    if (!path || !*path)
+        return false;
+    struct statvfs s;
+    if (statvfs(path, &s) != 0)
+        return false;
+    freeBytes = static_cast<uint64_t>(s.f_bavail) * static_cast<uint64_t>(s.f_frsize);
+    return true;
+}
+
+}  // namespace platform

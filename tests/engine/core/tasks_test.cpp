@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/settings.h"
+#include "engine/core/tasks.h"
+
+namespace {
+
+struct Recorder {
+    std::mutex lock;
+    std::vector<std::pair<int, int>> ranges;
+    std::atomic<int> calls{0};
+};
+
+void recordBand(TaskFuncParams t)
+{
+    auto* r = static_cast<Recorder*>(t.shared);
+    std::lock_guard<std::mutex> g(r->lock);
+    r->ranges.emplace_back(t.first_row, t.end_row);
+}
+
+void countCall(TaskFuncParams t) { static_cast<Recorder*>(t.shared)->calls++; }
+
+struct ThreadCountGuard {
+    int saved = MP_UI_GetThreadCount();
+    ~ThreadCountGuard()
+    {
+        MP_UI_SetThreadCountForTests(saved);
+        MP_UI_SetCancelCalculation(0);
+    }
+};
+
+TEST(TaskPool, ThreeRowsOverEightWorkersStartOnlyNonEmptyBands)
+{
+    ThreadCountGuard guard;
+    MP_UI_SetThreadCountForTests(8);
+    Recorder rec;
+    TaskFuncParams tmpl{};
+    tmpl.shared = &rec;
+    EXPECT_EQ(MP_MT_RunBands(recordBand, tmpl, 3), 3);
+    std::sort(rec.ranges.begin(), rec.ranges.end());
+    EXPECT_EQ(rec.ranges, (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 3}}));
+}
+
+TEST(TaskPool, BandEndsFollowFloatTruncation)
+{
+    const int expected[] = {0, 0, 1, 1, 1, 2, 2, 3};
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(MP_MT_BandEnd(k, 8, 3), expected[k - 1]) << "band " << k;
+}
+
+TEST(TaskPool, ZeroRowsStartNothing)
+{
+    Recorder rec;
+    TaskFuncParams tmpl{};
+    tmpl.shared = &rec;
+    EXPECT_EQ(MP_MT_RunBands(recordBand, tmpl, 0), 0);
+    EXPECT_TRUE(rec.ranges.empty());
+}
+
+TEST(TaskPool, CancelFlagStartsNoTask)
+{
+    ThreadCountGuard guard;
+    Recorder rec;
+    TaskFuncParams tmpl{};
+    tmpl.shared = &rec;
+    MP_UI_SetCancelCalculation(1);
+    MP_MT_StartTask(countCall, &tmpl);
+    MP_MT_WaitTasks();
+    EXPECT_EQ(MP_MT_RunBands(countCall, tmpl, 100), 0);
+    EXPECT_EQ(rec.calls.load(), 0);
+}
+
+TEST(TaskPool, WorkerGetsRecordAsItWasAtStart)
+{
+    Recorder rec;
+    TaskFuncParams t{};
+    t.shared = &rec;
+    for (int i = 0; i < 10; ++i) {
+        t.first_row = i;
+        t.end_row = i + 1;
+        MP_MT_StartTask(recordBand, &t);
+    }
+    t.first_row = -5;
+    MP_MT_WaitTasks();
+    std::sort(rec.ranges.begin(), rec.ranges.end());
+    ASSERT_EQ(rec.ranges.size(), 10u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(rec.ranges[i], std::make_pair(i, i + 1));
+}
+
+TEST(TaskPool, ListGrowsByDoublingAndKeepsCapacity)
+{
+    const int group = 7;
+    EXPECT_EQ(MP_MT_GetGroupCapacity(group), 256);
+    Recorder rec;
+    TaskFuncParams t{};
+    t.shared = &rec;
+    for (int i = 0; i < 300; ++i)
+        MP_MT_StartGroupTask(countCall, &t, group);
+    EXPECT_EQ(MP_MT_GetGroupCapacity(group), 512);
+    MP_MT_WaitGroup(group);
+    EXPECT_EQ(rec.calls.load(), 300);
+    EXPECT_EQ(MP_MT_GetGroupCapacity(group), 512);
+    MP_MT_WaitGroup(11);  // a group nobody used
+}
+
+TEST(TaskPool, NegativeGroupRunsOnCallingThread)
+{
+    struct Shared {
+        QThread* thread = nullptr;
+        int first = -1, end = -1;
+    } s;
+    TaskFuncParams t{};
+    t.shared = &s;
+    MP_MT_RunGroupBands(
+        [](TaskFuncParams p) {
+            auto* sh = static_cast<Shared*>(p.shared);
+            sh->thread = QThread::currentThread();
+            sh->first = p.first_row;
+            sh->end = p.end_row;
+        },
+        t, 42, -1);
+    EXPECT_EQ(s.thread, QThread::currentThread());
+    EXPECT_EQ(s.first, 0);
+    EXPECT_EQ(s.end, 42);
+}
+
+// A band-parallel sum with per-band partial results combined in band order.
+struct SumShared {
+    const float* data;
+    int width;
+    double partial[64];
+};
+
+void sumRows(TaskFuncParams t)
+{
+    auto* s = static_cast<SumShared*>(t.shared);
+    float acc = 0.0f;
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (int x = 0; x < s->width; ++x)
+            acc += s->data[static_cast<size_t>(y) * s->width + x];
+    s->partial[t.band_index] = acc;
+}
+
+TEST(TaskPool, BandParallelResultDoesNotDependOnThreadCount)
+{
+    ThreadCountGuard guard;
+    const int w = 37, h = 101;
+    std::vector<float> data(w * h);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<float>((i * 2654435761u) % 1000) / 7.0f;
+    // Rows are grouped per band, so the bands themselves must be identical for the result to match:
+    // the launcher decides the split from the band count alone.
+    std::vector<double> results;
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetThreadCountForTests(threads);
+        SumShared s{data.data(), w, {}};
+        TaskFuncParams tmpl{};
+        tmpl.shared = &s;
+        MP_MT_RunBands(sumRows, tmpl, h, 8);
+        double total = 0;
+        for (int b = 0; b < 8; ++b)
+            total += s.partial[b];
+        results.push_back(total);
+    }
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0], results[2]);
+}
+
+}  // namespace
