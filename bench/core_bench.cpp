@@ -55,3 +55,8 @@ void BM_BandParallelInvert(benchmark::State& state)
 BENCHMARK(BM_BandParallelInvert)->UseRealTime();
 
 }  // namespace
+
+namespace {
+void BM_MemcpyPreview(benchmark::State& state) { bench::memcpyOf(state, bench::previewImage()); }
+BENCHMARK(BM_MemcpyPreview)->UseRealTime();
+}  // namespace
