@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/settings.h"
 #include "engine/exec/traits_table.h"
 
 int forceCPU_MP_calcPixelSyntheticExposePicture = 0;
@@ -16,9 +17,6 @@ namespace {
 
 using kernel_traits::KernelTraits;
 using kernel_traits::Neutral;
-
-// Pixels of one OpenCL pack row, as the OpenCL manager sets it.
-int maxPixelPerKernelPack() { return 8192; }
 
 // Truncation toward zero that stays defined for values a stored record may hold: NaN gives 0, values
 // beyond the int range give its ends.
@@ -265,5 +263,6 @@ int MP_getPixelPerKernelPack(const char* kernel, const MP_Params* params)
             rows = hdRows;
     }
     rows = std::clamp(rows, 2, 256);
-    return rows * traits::maxPixelPerKernelPack();
+    const long long pixels = static_cast<long long>(rows) * MP_UI_GetMaxPixelPerKernelPack();
+    return static_cast<int>(std::clamp<long long>(pixels, 0, INT_MAX));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/settings.h"
 #include "engine/exec/traits.h"
 
 namespace {
@@ -245,8 +246,15 @@ TEST(KernelTraits, LoopstepFactorIsCoarserOnlyForWideToneMappers)
     EXPECT_EQ(MP_getLoopstepFactor(""), 1.0f);
 }
 
+struct PackSettingGuard {
+    int saved = MP_UI_GetMaxPixelPerKernelPack();
+    ~PackSettingGuard() { MP_UI_SetMaxPixelPerKernelPack(saved); }
+};
+
 TEST(KernelTraits, PixelsPerPackFromBorderExponentAndHdQuality)
 {
+    PackSettingGuard guard;
+    MP_UI_SetMaxPixelPerKernelPack(8192);  // as the OpenCL manager sets it
     const struct {
         const char* name;
         float v;           // first control
@@ -282,6 +290,10 @@ TEST(KernelTraits, PixelsPerPackFromBorderExponentAndHdQuality)
         EXPECT_EQ(MP_getPixelPerKernelPack(c.name, &r), c.rows * 8192);
     }
     EXPECT_EQ(MP_getPixelPerKernelPack("MP_calcPixelbwpoint", nullptr), 32 * 8192);
+
+    // The pixels of one pack row come from the engine setting.
+    MP_UI_SetMaxPixelPerKernelPack(1000);
+    EXPECT_EQ(MP_getPixelPerKernelPack("", nullptr), 32 * 1000);
 }
 
 }  // namespace
