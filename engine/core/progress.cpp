@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/settings.h"
+
 int MP_progress_code = -1;
 float MP_progress_base = 0.0f;
 float MP_progress_scale = 1.0f;  // a driver called directly, outside the dispatcher, reports its own 0..1
@@ -9,12 +11,6 @@ float MP_progress_scale = 1.0f;  // a driver called directly, outside the dispat
 namespace progress {
 
 std::atomic<MP_ProgressHook> installedHook{nullptr};
-
-// The engine-wide fraction that only grows (read by the progress labels and the series functions).
-void raiseEngineFraction(float fraction)
-{
-    (void)fraction;
-}
 
 }  // namespace progress
 
@@ -31,7 +27,7 @@ void MP_SetProgressTarget(int code, float base, float scale)
 
 void MP_EngineProgress(int code, float fraction)
 {
-    progress::raiseEngineFraction(fraction);
+    MP_UI_SetProgress(fraction);  // the engine-wide fraction only grows
     if (MP_ProgressHook hook = MP_GetProgressHook())
         hook(code, fraction);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/progress.h"
+#include "engine/core/settings.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct ProgressGuard {
     {
         MP_SetProgressHook(savedHook);
         MP_SetProgressTarget(code, base, scale);
+        MP_UI_ResetProgress();
     }
 };
 
@@ -33,6 +35,18 @@ TEST(EngineProgress, ReportsTheCurrentTargetShareToTheInstalledHook)
     MP_ReportProgress(1.0f);  // nothing installed: no call, no fault
     std::vector<std::pair<int, float>> expected = {{7, 0.625f}, {-1, 0.125f}};
     EXPECT_EQ(seen, expected);
+}
+
+TEST(EngineProgress, RaisesTheEngineFractionWithOrWithoutAHook)
+{
+    ProgressGuard guard;
+    MP_SetProgressHook(nullptr);
+    MP_UI_ResetProgress();
+    MP_SetProgressTarget(-1, 0.25f, 0.5f);
+    MP_ReportProgress(0.5f);
+    EXPECT_EQ(MP_UI_GetProgress(), 0.5f);
+    MP_EngineProgress(2, 0.125f);  // lower: the fraction stays where it was
+    EXPECT_EQ(MP_UI_GetProgress(), 0.5f);
 }
 
 }  // namespace

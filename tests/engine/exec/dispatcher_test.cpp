@@ -191,6 +191,7 @@ TEST_F(Dispatcher, DriverProgressReachesTheHookAsBasePlusScaleTimesFraction)
     MP_ProgressHook saved = MP_SetProgressHook(recordHook);
     EXPECT_EQ(MP_calcKernelCPU("MP_calcPixelMotiv", 2, 1, src, dst, 6, 6, params.get(), 3, 0.25f, 0.5f), MP_SUCCESS);
     MP_SetProgressHook(saved);
+    MP_UI_ResetProgress();
     std::vector<std::pair<int, float>> expected = {{3, 0.25f}, {3, 0.5f}, {3, 0.75f}};
     EXPECT_EQ(hookCalls, expected);
 }
