@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/core/mathutil.h"
 #include "engine/core/settings.h"
 #include "engine/core/tasks.h"
 
@@ -64,6 +65,7 @@ bool usable(const void* image, int width, int height) { return image && width > 
 
 void MP_MirrorImageLeftRight(uint16_t* image, int width, int height)
 {
+    MP_StartTimer();  // callers log the time the call took
     if (!mirror::usable(image, width, height))
         return;
     mirror::Shared s{nullptr, image, width, height};
@@ -74,6 +76,7 @@ void MP_MirrorImageLeftRight(uint16_t* image, int width, int height)
 
 void MP_FlipImageTopBottom(uint16_t* image, int width, int height)
 {
+    MP_StartTimer();  // callers log the time the call took
     if (!mirror::usable(image, width, height))
         return;
     mirror::Shared s{nullptr, image, width, height};

@@ -2,6 +2,7 @@
 // Whole-image mirror, flip and copy of RGB48 images (three unsigned 16-bit samples per pixel, rows top to
 // bottom without gaps), band-parallel on the task pool. Mirror and flip work in place and skip their
 // bands while the cancel flag is set, so a cancelled call may leave some bands done and others not.
+// Both restart the engine timer (MP_StartTimer) so that a caller can log their time.
 
 #include <cstdint>
 
