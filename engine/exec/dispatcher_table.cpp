@@ -19,18 +19,18 @@
 #define MP_KERNEL_PENDING(name) MP_KernelEntry{#name, nullptr}
 
 // ---- Tone, light and grain (engine/ops/tone/) ----
-// #include "engine/ops/tone/drivers.h"
+#include "engine/ops/tone/drivers.h"
 
 const MP_KernelEntry kToneKernels[] = {
-    MP_KERNEL_PENDING(MP_calcPixelSyntheticExposePicture),
-    MP_KERNEL_PENDING(MP_calcPixelReExposePicture),
-    MP_KERNEL_PENDING(MP_calcPixelbwpoint),
-    MP_KERNEL_PENDING(MP_calcPixelmanualbwpoint),
-    MP_KERNEL_PENDING(MP_calcPixelautomaticbwpoint),
-    MP_KERNEL_PENDING(MP_calcPixelManualRGBpoint),
+    MP_KERNEL(MP_calcPixelSyntheticExposePicture),
+    MP_KERNEL(MP_calcPixelReExposePicture),
+    MP_KERNEL(MP_calcPixelbwpoint),
+    MP_KERNEL(MP_calcPixelmanualbwpoint),
+    MP_KERNEL(MP_calcPixelautomaticbwpoint),
+    MP_KERNEL(MP_calcPixelManualRGBpoint),
     MP_KERNEL_PENDING(MP_calcPixelLightShadow),
     MP_KERNEL_PENDING(MP_calcPixelColorLightShadow),
-    MP_KERNEL_PENDING(MP_calcPixelExposureValue),
+    MP_KERNEL(MP_calcPixelExposureValue),
     MP_KERNEL_PENDING(MP_calcPixelBalanceShadowLight),
     MP_KERNEL_PENDING(MP_calcPixelBalanceRGBShadowLight),
     MP_KERNEL_PENDING(MP_calcPixelBasicTools),
@@ -67,7 +67,7 @@ const MP_KernelEntry kToneKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelSoftContour),
     MP_KERNEL_PENDING(MP_calcPixelSoftRGBContrast),
     MP_KERNEL_PENDING(MP_calcPixelSoftBorderlight),
-    MP_KERNEL_PENDING(MP_calcPixelpercentbwpoint),
+    MP_KERNEL(MP_calcPixelpercentbwpoint),
 };
 
 // ---- Colour (engine/ops/colour/) ----
