@@ -1,50 +1,37 @@
 #include "engine/core/boxblur.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/settings.h"
 #include "engine/core/tasks.h"
 #include "engine/exec/params.h"
+#include "platform/memory.h"
 
 namespace boxblur {
 
 // Window sums of up to 65535 * (2r + 1) fit an unsigned 32-bit sum (and 32768 * (2r + 1) a signed one).
 constexpr int kMaxRadius = 32767;
 constexpr int kMaxPasses = 64;
-constexpr size_t kHugePage = size_t(2) << 20;
 
-// A block that only grows: the next run of the same size allocates nothing. Large blocks are 2 MiB
-// aligned and advised as huge pages, which makes the first touch of fresh memory far cheaper.
+// A block that only grows: the next run of the same size allocates nothing. Large blocks carry the
+// huge-page advice, which makes the first touch of fresh memory far cheaper.
 class GrowBuffer {
 public:
     GrowBuffer() = default;
     GrowBuffer(const GrowBuffer&) = delete;
     GrowBuffer& operator=(const GrowBuffer&) = delete;
-    ~GrowBuffer() { std::free(block_); }
+    ~GrowBuffer() { platform::freeLarge(block_); }
 
     // Null when the allocation fails; the old block is then gone too.
     void* get(size_t bytes)
     {
         if (bytes <= capacity_ && block_)
             return block_;
-        std::free(block_);
-        block_ = nullptr;
-        capacity_ = 0;
-        if (bytes >= kHugePage) {
-            const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-            block_ = std::aligned_alloc(kHugePage, rounded);
-            if (block_)
-                madvise(block_, rounded, MADV_HUGEPAGE);
-        } else {
-            block_ = std::malloc(bytes);
-        }
-        if (block_)
-            capacity_ = bytes;
+        platform::freeLarge(block_);
+        block_ = platform::allocLarge(bytes);
+        capacity_ = block_ ? bytes : 0;
         return block_;
     }
 

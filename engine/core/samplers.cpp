@@ -1,19 +1,11 @@
 #include "engine/core/samplers.h"
 
+#include "engine/core/settings.h"
+
 namespace {
 
-// The engine's zoom weight table (256 entries, 14-bit). Until the settings module holds it, a linear
-// table stands in: entry i = trunc(i / 255 * 16384).
-const int* zoomTable()
-{
-    static const int* table = [] {
-        static int t[256];
-        for (int i = 0; i < 256; ++i)
-            t[i] = static_cast<int>(static_cast<float>(i) / 255.0f * 16384.0f);
-        return t;
-    }();
-    return table;
-}
+// The engine's zoom weight table (MP_UI_CalcZoomTable), read between operators' setting changes only.
+const int* zoomTable() { return MP_zoomtable; }
 
 // Zoom weight of a coordinate's fraction: negative fractions index from the top of the table (& 255).
 inline int zoomWeight(const int* zoom, float v, int whole)

@@ -11,6 +11,7 @@
 //
 // The per-pixel arithmetic lives in twins/samplers_twin.h, which the OpenCL kernels share.
 
+#include "engine/core/mathutil.h"
 #include "engine/core/twins/samplers_twin.h"
 
 struct MP_Texel {
@@ -75,13 +76,9 @@ inline void MP_tex2D16intBilinearFloat3(float x, float y, int width, int height,
                                         float* r, float* g, float* b)
 {
     const MP_BilinearTaps t = MP_tapsClamp(x, y, width, height);
-    const auto unit = [](int v) {
-        const float f = MP_sampleToUnit(v);
-        return f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
-    };
-    *r = unit(MP_bilinear16(image, t, 0));
-    *g = unit(MP_bilinear16(image, t, 1));
-    *b = unit(MP_bilinear16(image, t, 2));
+    *r = MP_clamp(MP_sampleToUnit(MP_bilinear16(image, t, 0)), 0.0f, 1.0f);
+    *g = MP_clamp(MP_sampleToUnit(MP_bilinear16(image, t, 1)), 0.0f, 1.0f);
+    *b = MP_clamp(MP_sampleToUnit(MP_bilinear16(image, t, 2)), 0.0f, 1.0f);
 }
 
 // Channels 0 and 1 only.

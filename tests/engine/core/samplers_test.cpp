@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/samplers.h"
+#include "engine/core/settings.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ TEST(Samplers, ClampAtBordersExtrapolatesWithTheUnclampedFraction)
         EXPECT_EQ(g, c.expected + 1);
         EXPECT_EQ(b, c.expected + 2);
     }
+    // The float member clamps extrapolated values to 0..1.
+    float fr, fg, fb;
+    MP_tex2D16intBilinearFloat3(-0.5f, 0.0f, kW, kH, img.data(), &fr, &fg, &fb);
+    EXPECT_EQ(fr, 0.0f);
 }
 
 TEST(Samplers, WrapJoinsLastAndFirstColumnAndRow)
@@ -137,17 +142,36 @@ TEST(Samplers, Blur3x3MeansTheWrappedNeighbourhood)
     EXPECT_EQ(g, 0);
 }
 
+// The zoom members read the engine's zoom weight table; each test sets the type it needs.
+struct ZoomTableGuard {
+    explicit ZoomTableGuard(int type) { MP_UI_CalcZoomTable(type); }
+    ~ZoomTableGuard() { MP_UI_CalcZoomTable(1); }
+};
+
 TEST(Samplers, ZoomWeightsComeFromTheTable)
 {
-    // Linear zoom table: fraction 0.5 reads entry 127 = trunc(127 / 255 * 16384) = 8159, not 8192.
-    const unsigned short row[] = {0, 0, 0, 16384, 16384, 16384};
+    // 2 x 2 pixels: top row 0 and 16384, bottom row 32768 and 49152 (all channels alike).
+    const unsigned short img[] = {0, 0, 0, 16384, 16384, 16384, 32768, 32768, 32768, 49152, 49152, 49152};
     unsigned short r, g, b;
-    MP_tex2D16intZoomBilinear(0.5f, 0.0f, 2, 1, row, &r, &g, &b);
-    EXPECT_EQ(r, 8159);
+    {
+        // Linear table: fraction 0.5 reads entry 127 = trunc(127 / 255 * 16384) = 8159, not 8192.
+        ZoomTableGuard linear(1);
+        MP_tex2D16intZoomBilinear(0.5f, 0.0f, 2, 2, img, &r, &g, &b);
+        EXPECT_EQ(r, 8159);
+        MP_tex2D16intZoomBilinear(0.0f, 0.5f, 2, 2, img, &r, &g, &b);
+        EXPECT_EQ(b, 16318);  // (8159 * 32768) >> 14
+    }
+    {
+        // An unknown type leaves an all-zero table: every sample is the top-left pixel of its four.
+        ZoomTableGuard unknown(0);
+        MP_tex2D16intZoomBilinear(0.9f, 0.9f, 2, 2, img, &r, &g, &b);
+        EXPECT_EQ(g, 0);
+    }
 }
 
 TEST(Samplers, ZoomColumnTableEntries)
 {
+    ZoomTableGuard linear(1);
     const int width = 10;
     MP_ZoomColumn t[width];
     MP_CalcZoomColumnTable(-0.2f, 0.0f, 1, t);  // -0.2 truncates to column 0; the fraction wraps to entry 205
@@ -164,6 +188,7 @@ TEST(Samplers, ZoomColumnTableEntries)
 
 TEST(Samplers, ZoomRowsMatchSingleSamples)
 {
+    ZoomTableGuard sine(4);
     const int w = 7, h = 3;
     std::vector<unsigned short> img(w * h * 3);
     for (size_t i = 0; i < img.size(); ++i)
