@@ -68,12 +68,13 @@ struct Recip16 {
 };
 
 // 24-bit reciprocal with a 64-bit product, clamped to 65535.
+// q is kept in 32 bits and widened at the product (q < 2^25, S < 2^32), a form that vectorises.
 struct Recip24 {
-    uint64_t q;
-    explicit Recip24(int r) : q(16777816u / static_cast<uint64_t>(2 * r + 1)) {}
+    uint32_t q;
+    explicit Recip24(int r) : q(16777816u / static_cast<uint32_t>(2 * r + 1)) {}
     unsigned short hor(uint32_t s) const
     {
-        const uint64_t v = (q * s) >> 24;
+        const uint32_t v = static_cast<uint32_t>((static_cast<uint64_t>(q) * s) >> 24);
         return static_cast<unsigned short>(v > 65535 ? 65535 : v);
     }
     unsigned short ver(uint32_t s) const { return hor(s); }
@@ -204,6 +205,19 @@ void horizontalBand(TaskFuncParams t)
     }
 }
 
+// One row of the vertical half: emit the window sums, then move every window down by one row. The
+// output never overlaps the rows read (the vertical half reads the work image or a copy).
+template <class F>
+void verticalStep(const typename F::T* __restrict enter, const typename F::T* __restrict leave,
+                  typename F::T* __restrict out, typename F::Acc* __restrict acc, int count,
+                  const typename F::Scale scale)
+{
+    for (int i = 0; i < count; ++i) {
+        out[i] = scale.ver(acc[i]);
+        acc[i] += static_cast<typename F::Acc>(enter[i] - leave[i]);
+    }
+}
+
 // Vertical half over the columns [first_column, end_column): one accumulator per sample walks down
 // the rows; per row the entering and the leaving row are chosen once and the inner loop runs plainly
 // along the band's samples.
@@ -256,10 +270,13 @@ void verticalBand(TaskFuncParams t)
         T* out = j.dst + rowSamples * k;
         const T* enter = row(j.wrap ? wrapIndex(k + r + 1, m) : std::min(k + r + 1, m - 1));
         const T* leave = row(j.wrap ? wrapIndex(k - r, m) : std::max(k - r, 0));
-        forSamples([&](int i) {
-            out[i] = j.scale.ver(acc[i]);
-            acc[i] += static_cast<Acc>(enter[i] - leave[i]);
-        });
+        if constexpr (F::allChannels)
+            verticalStep<F>(enter + b, leave + b, out + b, acc + b, e - b, j.scale);
+        else
+            forSamples([&](int i) {
+                out[i] = j.scale.ver(acc[i]);
+                acc[i] += static_cast<Acc>(enter[i] - leave[i]);
+            });
     }
 }
 
