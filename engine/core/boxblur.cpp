@@ -24,6 +24,13 @@ public:
     GrowBuffer& operator=(const GrowBuffer&) = delete;
     ~GrowBuffer() { platform::freeLarge(block_); }
 
+    void release()
+    {
+        platform::freeLarge(block_);
+        block_ = nullptr;
+        capacity_ = 0;
+    }
+
     // Null when the allocation fails; the old block is then gone too.
     void* get(size_t bytes)
     {
@@ -459,6 +466,14 @@ int totalRadius(int radius) { return std::min(radius, kMaxTotalRadius); }
 }  // namespace boxblur
 
 using namespace boxblur;
+
+void MP_BoxBlurFreeBuffers()
+{
+    Scratch& s = scratch();
+    s.image.release();
+    s.lines.release();
+    s.accumulators.release();
+}
 
 int MP_BoxBlurShort(int width, int height, const short* source, short* destination, int, int,
                     const MP_Params* params)

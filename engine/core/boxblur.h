@@ -29,6 +29,10 @@
 
 #define MP_BOXBLUR_NOSIZE -99
 
+// Frees the calling thread's blur work memory (the next blur allocates it again); for the engine's
+// buffer clean-up between series and at exit.
+void MP_BoxBlurFreeBuffers();
+
 struct MP_Params;
 
 // Signed 16-bit plane, wrapped edges, on the calling thread. Radius is element 0 of control block 0 and

@@ -337,6 +337,7 @@ TEST(BoxBlur, ResultsDoNotDependOnTheThreadCount)
     std::vector<float> firstFloat;
     for (int threads : {1, 3, 8}) {
         MP_UI_SetThreadCountForTests(threads);
+        MP_BoxBlurFreeBuffers();  // every count starts from fresh work memory
         U16 a(rgb.size()), b(plane), c(rgb);
         std::vector<float> f(frgb);
         ASSERT_EQ(MP_MT_BoxBlurRGB48(30, 3, w, h, rgb.data(), a.data(), 6, 6), 0);
