@@ -6,9 +6,6 @@
 #include "engine/core/settings.h"
 #include "platform/memory.h"
 
-float MP_curveTable[MP_TABLE_SIZE];
-float MP_curveTable2[MP_TABLE_SIZE];
-float MP_curveTable3[MP_TABLE_SIZE];
 int MP_intCurveTables[3 * MP_TABLE_SIZE];
 int MP_intScratchTable[MP_TABLE_SIZE];
 float MP_diffTable[2 * MP_TABLE_SIZE];
@@ -119,22 +116,15 @@ int layerMode(float v) { return v > -1000.0f && v < 1000.0f ? static_cast<int>(v
 
 }  // namespace opframe
 
-bool MP_FramePrepareBlend(MP_BandState& state, int width, int height, MP_Params* params, int layerBlock,
-                          int geometryBlock)
+int MP_FramePrepareBlend(MP_BandState& state, int width, int height, MP_Params* params, int layerBlock,
+                         int geometryBlock)
 {
     state.blendMode = opframe::layerMode(params->p[layerBlock][0]);
     state.opacity = params->p[layerBlock][1] * 0.01f;
     state.geometryControl = geometryBlock;
-    return state.blendMode > 0 || state.opacity < 1.0f || params->geometry_needed != 0;
-}
-
-float MP_FrameShapeOpacity(const MP_BandState& state, int x, int y) { return 1.0f; }
-
-void MP_FrameLayerBlend(const MP_BandState& state, const float* s, float* r)
-{
-    const float o = state.opacity;
-    for (int c = 0; c < 3; ++c) {
-        float v = o < 1.0f ? (1.0f - o) * s[c] + o * r[c] : r[c];
-        r[c] = MP_clamp(v, 0.0f, 1.0f);
-    }
+    // An empty image has nothing to prepare (and nothing to blend); geometry_needed is then 0.
+    if (MP_prepareGeometry(width, height, geometryBlock, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    state.blend = state.blendMode > 0 || state.opacity < 1.0f || params->geometry_needed != 0;
+    return MP_SUCCESS;
 }

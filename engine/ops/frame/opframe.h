@@ -21,7 +21,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/blend.h"
+#include "engine/core/curves.h"
 #include "engine/core/settings.h"
+#include "engine/core/shapes.h"
 #include "engine/core/tasks.h"
 #include "engine/exec/params.h"
 
@@ -31,7 +34,7 @@ constexpr float MP_INV32767 = 3.0518509e-05f;
 // Lift of colours that must not reach 0: c * (1 - MP_EPSILON) + MP_EPSILON.
 constexpr float MP_EPSILON = 0.001f;
 
-constexpr int MP_TABLE_SIZE = 65536;
+constexpr int MP_TABLE_SIZE = MP_CURVE_TABLE_SIZE;
 
 // ---- Band state
 
@@ -51,6 +54,7 @@ struct MP_BandState {
     float opacity = 1.0f;  // layer opacity in percent * 0.01
     int blendMode = 0;     // trunc(layer element 0); 0 none, 1..105 the layer methods
     int geometryControl = 0;  // control block of the local shapes
+    bool blend = false;       // the result must be blended over the source (MP_FramePrepareBlend)
     MP_Params* params = nullptr;
     const unsigned short* source = nullptr;
     unsigned short* destination = nullptr;
@@ -147,32 +151,30 @@ private:
 
 // ---- Shared tables (engine-wide; an operator refills the ones it uses and reads them only within its call)
 
-extern float MP_curveTable[MP_TABLE_SIZE];   // curves, masking weights, power tables
-extern float MP_curveTable2[MP_TABLE_SIZE];
-extern float MP_curveTable3[MP_TABLE_SIZE];
+// Besides the float curve tables MP_curveTable, MP_curveTable2 and MP_curveTable3 (engine/core/curves.h):
 extern int MP_intCurveTables[3 * MP_TABLE_SIZE];  // red, green, blue integer tables one after another
 extern int MP_intScratchTable[MP_TABLE_SIZE];
 extern float MP_diffTable[2 * MP_TABLE_SIZE];  // indexed by 65536 + a signed 16-bit difference
 extern float MP_kernelWeightTable[1001 * 1001];  // window weights, row stride 1001, centre at (500, 500)
 
+// Fills table[first..end - 1] with the six-knot curve of control block `block` (x at elements 0, 2 ... 10,
+// y at 1, 3 ... 11), evaluated at i / 65535 and clamped to 0..1. For value band workers.
+inline void MP_FrameCurveSlice(int first, int end, float* table, const MP_Params* params, int block)
+{
+    const float* k = params->p[block];
+    MP_cubicSplineFromCoefficients(first, end, table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
+                                   k[9], k[11]);
+}
+
 // ---- Blend of the result over the source
 
-// Reads the layer control of block `layerBlock` and the shapes of block `geometryBlock` into the state:
-// prepares the shapes (MP_prepareGeometry rewrites that block in the record), then returns true when the
-// result must be blended: a blend mode above 0, an opacity below 1 or active shapes.
-bool MP_FramePrepareBlend(MP_BandState& state, int width, int height, MP_Params* params, int layerBlock,
-                          int geometryBlock);
-
-// Local-shape opacity 0..1 of pixel (x, y) under the shapes prepared by MP_FramePrepareBlend.
-float MP_FrameShapeOpacity(const MP_BandState& state, int x, int y);
-// r = the layer method of the state over s, mixed with s by the state's opacity, clamped to 0..1.
-void MP_FrameLayerBlend(const MP_BandState& state, const float* s, float* r);
-// r = (1 - g) * s + g * r per channel.
-inline void MP_FrameShapeMix(const float* s, float* r, float g)
-{
-    for (int c = 0; c < 3; ++c)
-        r[c] = (1.0f - g) * s[c] + g * r[c];
-}
+// Reads the layer control of block `layerBlock` into the state and prepares the local shapes of block
+// `geometryBlock` (MP_prepareGeometry; geometry_needed then counts the shapes in use). state.blend tells
+// whether the result must be blended: a blend mode above 0, an opacity below 1 or shapes in use.
+// Returns MP_SUCCESS, or MP_OUTOFMEMORY when the shapes cannot be prepared (the driver then returns it
+// and writes nothing, rather than apply its effect outside the shapes).
+int MP_FramePrepareBlend(MP_BandState& state, int width, int height, MP_Params* params, int layerBlock,
+                         int geometryBlock);
 
 // 16-bit sample of a 0..1 value: trunc(v * 65535), with anything below 0 (or not a number) giving 0 and
 // anything above 1 giving 65535.
@@ -202,13 +204,18 @@ inline void MP_FrameBlendRows(const MP_BandState& state, const TaskFuncParams& t
 {
     const int width = state.width;
     const size_t rowLength = static_cast<size_t>(width) * 3;
-    const bool shapes = state.params->geometry_needed != 0;
+    const int height = state.height;
+    const MP_Params* params = state.params;
+    const bool shapes = params->geometry_needed != 0;
+    const int mode = state.blendMode;
+    const float opacity = state.opacity;
+    const int control = state.geometryControl;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = state.source + rowLength * y;
         unsigned short* out = state.destination + rowLength * y;
         for (int x = 0; x < width; ++x, in += 3, out += 3) {
             float s[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
-            const float g = shapes ? MP_FrameShapeOpacity(state, x, y) : 1.0f;
+            const float g = shapes ? MP_calcGeometryMethodOpacity(x, y, width, height, control, params) : 1.0f;
             if (g <= 0.0f) {
                 out[0] = MP_FrameTo16(s[0]);
                 out[1] = MP_FrameTo16(s[1]);
@@ -217,9 +224,9 @@ inline void MP_FrameBlendRows(const MP_BandState& state, const TaskFuncParams& t
             }
             float r[3];
             result(in, s, r, x, y);
-            MP_FrameLayerBlend(state, s, r);
+            MP_calcLayerMethodOpacity(s, r, mode, opacity);
             if (g < 1.0f)
-                MP_FrameShapeMix(s, r, g);
+                MP_calcGeometryMethodBlend(s, r, g);
             out[0] = MP_FrameTo16(r[0]);
             out[1] = MP_FrameTo16(r[1]);
             out[2] = MP_FrameTo16(r[2]);

@@ -159,7 +159,9 @@ int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, uns
         return MP_SUCCESS;
     }
     bwpoint::State s;
-    const bool blend = MP_FramePrepareBlend(s, width, height, params, 2, 3);
+    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
     params->lummin = bwpoint::blackPoint(params->p[0][0]);
     params->lummax = bwpoint::whitePoint(params->p[1][0]);
@@ -178,7 +180,9 @@ int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* source, 
     if (!table)
         return MP_SUCCESS;
     bwpoint::State s;
-    const bool blend = MP_FramePrepareBlend(s, width, height, params, 0, 1);
+    if (MP_FramePrepareBlend(s, width, height, params, 0, 1) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
     bwpoint::setStretch(s, params->lummin, params->lummax);
     bwpoint::fillTable(s, table, MP_FrameValueSlices());
@@ -194,7 +198,9 @@ int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, un
     if (!tables)
         return MP_SUCCESS;
     bwpoint::State s;
-    const bool blend = MP_FramePrepareBlend(s, width, height, params, 6, 7);
+    if (MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
     // Red from blocks 0 and 1, green from 2 and 3, blue from 4 and 5; the record keeps the last points.
     for (int c = 0; c < 3; ++c) {

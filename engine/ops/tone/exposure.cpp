@@ -179,7 +179,9 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* source, uns
     }
     MP_FrameRunValueBands(exposure::levelLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
 
-    const bool blend = MP_FramePrepareBlend(s, width, height, params, 2, 3);
+    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const bool blend = s.blend;
     s.table = levels16;
     MP_FrameRunPasses(blend ? exposure::levelBlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height, reported ? 0 : 8);
     return MP_SUCCESS;

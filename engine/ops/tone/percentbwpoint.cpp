@@ -91,7 +91,9 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* source, un
                                int sourceBpp, int destinationBpp, MP_Params* params)
 {
     percentbwpoint::State s;
-    const bool blend = MP_FramePrepareBlend(s, width, height, params, 3, 4);
+    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
 
     // Histogram of the 14-bit luminance, one per band, summed in band order afterwards.

@@ -105,19 +105,22 @@ TEST(OperatorFrame, BlendIsNeededForAModeAnOpacityBelowOneOrShapes)
 {
     struct Case {
         float mode, opacity;
-        int shapes;
+        float shapeDirection;  // of shape 0 of the geometry block; 0 none
         bool blend;
     } cases[] = {
-        {0.0f, 100.0f, 0, false}, {0.9f, 100.0f, 0, false}, {1.0f, 100.0f, 0, true},
-        {0.0f, 99.0f, 0, true},   {0.0f, 0.0f, 0, true},    {-3.0f, 100.0f, 0, false},
+        {0.0f, 100.0f, 0.0f, false}, {0.9f, 100.0f, 0.0f, false}, {1.0f, 100.0f, 0.0f, true},
+        {0.0f, 99.0f, 0.0f, true},   {0.0f, 0.0f, 0.0f, true},    {-3.0f, 100.0f, 0.0f, false},
+        {0.0f, 100.0f, 1.0f, true},  {0.0f, 100.0f, 2.0f, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.mode << " " << c.opacity);
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.opacity << " " << c.shapeDirection);
         auto params = optest::newParams();
         optest::setLayer(*params, 1, c.mode, c.opacity);
-        params->geometry_needed = c.shapes;
+        params->p[2][0] = c.shapeDirection;
+        params->p[2][1] = params->p[2][2] = 0.5f;
         MP_BandState s;
-        EXPECT_EQ(MP_FramePrepareBlend(s, 4, 4, params.get(), 1, 2), c.blend);
+        EXPECT_EQ(MP_FramePrepareBlend(s, 4, 4, params.get(), 1, 2), MP_SUCCESS);
+        EXPECT_EQ(s.blend, c.blend);
         EXPECT_EQ(s.geometryControl, 2);
         EXPECT_FLOAT_EQ(s.opacity, c.opacity * 0.01f);
     }
