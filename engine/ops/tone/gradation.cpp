@@ -29,30 +29,42 @@ void gainLUTBand(TaskFuncParams t)
 inline int luminanceIndex(float l) { return static_cast<int>(MP_clamp(l, 0.0f, 16777215.0f)) & 0xFFFF; }
 
 // Luminance by the header weights, or by the pixel's own weights of the artefact filter (of 32767).
-inline float luminance(const State& s, const unsigned short* in, const unsigned short* w, float r, float g, float b)
+inline float luminance(const State& s, const unsigned short* w, float r, float g, float b)
 {
     if (w)
         return w[0] / 32767.0f * r + w[1] / 32767.0f * g + w[2] / 32767.0f * b;
     return s.lumr * r + s.lumg * g + s.lumb * b;
 }
 
-void gainBand(TaskFuncParams t)
+// The gain of the pixel's luminance on every channel, out = trunc(min(gain * channel, 65535)).
+template <bool Weights>
+void gainRows(const State& s, const TaskFuncParams& t)
 {
-    const State& s = MP_FrameState<State>(t);
     const float* gain = s.gain;
+    const float lr = s.lumr, lg = s.lumg, lb = s.lumb;
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
-        const unsigned short* w = s.weights ? s.weights + rowLength * y : nullptr;
+        const unsigned short* w = Weights ? s.weights + rowLength * y : nullptr;
         for (size_t i = 0; i < rowLength; i += 3) {
             const float r = in[i], g = in[i + 1], b = in[i + 2];
-            const float k = gain[luminanceIndex(luminance(s, in + i, w ? w + i : nullptr, r, g, b))];
+            const float l = Weights ? luminance(s, w + i, r, g, b) : lr * r + lg * g + lb * b;
+            const float k = gain[luminanceIndex(l)];
             out[i] = MP_FrameClamp16(k * r);
             out[i + 1] = MP_FrameClamp16(k * g);
             out[i + 2] = MP_FrameClamp16(k * b);
         }
     }
+}
+
+void gainBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    if (s.weights)
+        gainRows<true>(s, t);
+    else
+        gainRows<false>(s, t);
 }
 
 void gainBlendBand(TaskFuncParams t)
@@ -62,7 +74,7 @@ void gainBlendBand(TaskFuncParams t)
     const size_t width = static_cast<size_t>(s.width);
     MP_FrameBlendRows(s, t, [&s, gain, width](const unsigned short* in, const float* c, float* r, int x, int y) {
         const unsigned short* w = s.weights ? s.weights + (width * y + x) * 3 : nullptr;
-        const float k = gain[luminanceIndex(luminance(s, in, w, c[0], c[1], c[2]) * 65535.0f)];
+        const float k = gain[luminanceIndex(luminance(s, w, c[0], c[1], c[2]) * 65535.0f)];
         r[0] = MP_fmin(k * c[0], 1.0f);
         r[1] = MP_fmin(k * c[1], 1.0f);
         r[2] = MP_fmin(k * c[2], 1.0f);
