@@ -42,7 +42,8 @@ constexpr int MP_TABLE_SIZE = MP_CURVE_TABLE_SIZE;
 // file, so that a band worker of one family can run on the state of a driver of another (the named scalars
 // and planes below are the ones such workers read). An operator derives its own record from it and adds
 // its prepared constants; the driver fills it completely before it starts a group of bands and changes it
-// only between groups.
+// only between groups. Drivers keep it on their own stack, one per call, so a driver may run another one
+// directly without either losing its state.
 struct MP_BandState {
     int width = 0;
     int height = 0;
@@ -50,7 +51,7 @@ struct MP_BandState {
     float windowScale = 0.0f;          // scale of the squared window distance
     float powerExponent = 0.0f;        // exponent of a power table
     float scaledPowerExponent = 0.0f;  // exponent of a scaled power table
-    // The blend of the result over the source (MP_FramePrepareBlend fills these three).
+    // The blend of the result over the source (MP_FramePrepareBlend fills these four).
     float opacity = 1.0f;  // layer opacity in percent * 0.01
     int blendMode = 0;     // trunc(layer element 0); 0 none, 1..105 the layer methods
     int geometryControl = 0;  // control block of the local shapes
