@@ -83,7 +83,7 @@ uint64_t fillHistogram(int group, const uint16_t* image, int width, int height, 
     const uint64_t counted = uint64_t((height + rowStep - 1) / rowStep) * uint64_t((width + columnStep - 1) / columnStep);
     const int bands = MP_UI_GetThreadCount();
     uint32_t* partial = nullptr;
-    if (group >= 0 && counted > (uint64_t(1) << 20) && bands > 1)
+    if (group >= 0 && counted > (uint64_t(1) << 18) && bands > 1)
         partial = static_cast<uint32_t*>(std::calloc(size_t(bands) * kBins, sizeof(uint32_t)));
     if (!partial) {
         TaskFuncParams whole{};

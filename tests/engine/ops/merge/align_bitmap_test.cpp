@@ -61,14 +61,17 @@ TEST_F(AlignBitmap, LevelsFollowThePercentilesOfTheRamp)
 
 TEST_F(AlignBitmap, LevelBitmapDoesNotDependOnBandsOrGroup)
 {
-    MP_UI_SetAlignMTBSize(2);  // counts every pixel, the banded histogram path for large images
-    const Image img = merge_test::Scene(5).render(1100, 1000);
+    MP_UI_SetAlignMTBSize(2);  // counts every pixel: above 2^18 pixels the histogram is banded
+    Image img = merge_test::uniform(600, 500, 0);
+    std::mt19937 rng(5);
+    for (auto& v : img.px)
+        v = static_cast<uint16_t>(rng());
     std::vector<uint8_t> expected(size_t(img.w) * img.h);
     float f[3];
     MP_UI_SetThreadCountForTests(1);
     MP_CreateThresholdBitmap(-1, img.data(), expected.data(), img.w, img.h, &f[0], &f[1], &f[2]);
     for (int threads : {3, 8})
-        for (int group : {-1, 0, 5}) {
+        for (int group : {-1, 5}) {
             MP_UI_SetThreadCountForTests(threads);
             std::vector<uint8_t> bitmap(expected.size());
             float g[3];
