@@ -75,10 +75,10 @@ void copySource(const unsigned short* source, unsigned short* destination, int w
     }
 }
 
-// Border rows raised to at least 1 and multiplied by the unit multiplier (truncated, at least 1).
+// Border rows multiplied by the unit multiplier, truncated and raised to at least 1.
 int scaledBorder(int border, float unitMultiplier)
 {
-    const float scaled = static_cast<float>(std::max(border, 1)) * unitMultiplier;
+    const float scaled = static_cast<float>(border) * unitMultiplier;
     if (!(scaled >= 1.0f))
         return 1;
     return scaled >= static_cast<float>(kMaxBorder) ? kMaxBorder : static_cast<int>(scaled);
@@ -344,14 +344,14 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uns
     chain_valid = false;
     chain_mode = mode;
     // Buffers of another size (a new image, a preview after a full-size run) are replaced.
-    if (image_buffers[input_index] && buffer_bytes[input_index] != inBytes) {
-        clReleaseMemObject(image_buffers[input_index]);
-        image_buffers[input_index] = nullptr;
-        fromDevice = false;
-    }
-    if (image_buffers[output_index] && buffer_bytes[output_index] != outBytes) {
-        clReleaseMemObject(image_buffers[output_index]);
-        image_buffers[output_index] = nullptr;
+    for (unsigned int i : {input_index, output_index}) {
+        const uint64_t wanted = i == input_index ? inBytes : outBytes;
+        if (image_buffers[i] && buffer_bytes[i] != wanted) {
+            err = clReleaseMemObject(image_buffers[i]);
+            checkErr(err, "clReleaseMemObject");
+            image_buffers[i] = nullptr;
+            buffer_bytes[i] = 0;
+        }
     }
     const bool mustUpload = !fromDevice;
 

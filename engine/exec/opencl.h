@@ -84,8 +84,10 @@ public:
     // 500-row stripes, falls back to the processor when the device fails, logs its timing when verbose.
     // Images are interleaved 16-bit RGB; source and destination may be the same buffer. A clear upload
     // flag says the device still holds the source from the previous run (left there by a clear download
-    // flag); the manager checks that claim and uploads whenever the device does not hold it. Returns 0, or
-    // the processor run's result (MP_OUTOFMEMORY, MP_ZEROPOINTER).
+    // flag); the manager checks that claim and uploads whenever the device does not hold it, and when such
+    // a run goes to the processor or to stripes it first reads the device's image into `source`. An
+    // operator that runs nothing (neutral controls, no driver, cancelled on the device) leaves its input
+    // in the destination. Returns 0, or the processor run's result (MP_OUTOFMEMORY, MP_ZEROPOINTER).
     int executeKernel(const char* kernelName, int width, int height, unsigned short* source,
                       unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                       MP_Params* params, int progressSlot, float progressBase, float progressScale,

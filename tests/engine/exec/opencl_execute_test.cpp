@@ -192,6 +192,25 @@ TEST_F(RunKernel, StripedRunEqualsTheProcessorDriver)
     EXPECT_TRUE(inPlace == processor) << "every stripe must read unchanged source rows";
 }
 
+// A border wider than a stripe (500 rows × unit multiplier 1.5 = 750): the second stripe's own rows lie
+// 500 rows into a block uploaded from row 0, not at its top.
+TEST_F(RunKernel, StripesWithABorderWiderThanAStripeKeepTheirRows)
+{
+    OpenCLManager* manager = initDevice(kTestProgram);
+    ASSERT_NE(manager, nullptr);
+    DriverOverride driver("MP_calcPixelColorClouds", addThousand);
+    MP_UI_SetUnitKernelMultiplier(1.5f);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 1.4e6);  // a stripe (1.15 MB), not the image (1.5 MB)
+    auto params = opencl_test::zeroRecord();
+    params->p[0][0] = 1.0f;  // border trunc(v × 500 × s) = 500
+    std::vector<unsigned short> source = opencl_test::seededImage(64, 2000, 10);
+    std::vector<unsigned short> destination(source.size());
+    StdoutCapture out;
+    EXPECT_EQ(run("MP_calcPixelColorClouds", 64, 2000, source, destination, params.get()), 0);
+    EXPECT_NE(out.text().find("MP_calcPixelColorClouds/OCL_GPU/zerlegt(750,500),Err:0"), std::string::npos);
+    EXPECT_TRUE(destination == plus(source, 1));
+}
+
 // A device run that fails falls back to the processor driver, logs the failed call and the mode "CPU".
 struct FallbackCase {
     const char* label;
