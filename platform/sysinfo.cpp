@@ -44,4 +44,19 @@ bool queryDiskFreeBytes(const char* path, uint64_t& freeBytes)
     return true;
 }
 
+bool queryDiskSpace(const char* path, DiskSpace& space)
+{
+    space = DiskSpace{};
+    if (!path || !*path)
+        return false;
+    struct statvfs s;
+    if (statvfs(path, &s) != 0)
+        return false;
+    const uint64_t unit = static_cast<uint64_t>(s.f_frsize);
+    space.totalBytes = static_cast<uint64_t>(s.f_blocks) * unit;
+    space.freeBytes = static_cast<uint64_t>(s.f_bfree) * unit;
+    space.availableBytes = static_cast<uint64_t>(s.f_bavail) * unit;
+    return true;
+}
+
 }  // namespace platform

@@ -16,4 +16,14 @@ bool queryMemoryStatus(MemoryStatus& status);
 // Free bytes for an unprivileged user on the file system holding path (UTF-8); false when unknown.
 bool queryDiskFreeBytes(const char* path, uint64_t& freeBytes);
 
+struct DiskSpace {
+    uint64_t totalBytes = 0;      // size of the file system
+    uint64_t freeBytes = 0;       // all free bytes, the part reserved for the system included
+    uint64_t availableBytes = 0;  // free bytes an unprivileged user may fill
+};
+
+// Sizes of the file system holding path (UTF-8, an existing file or folder); false (and zeros) when the
+// path is empty or cannot be queried.
+bool queryDiskSpace(const char* path, DiskSpace& space);
+
 }  // namespace platform

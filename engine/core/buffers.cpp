@@ -1,0 +1,197 @@
+#include "engine/core/buffers.h"
+
+#include <algorithm>
+
+#include "engine/core/settings.h"
+#include "engine/core/tasks.h"
+#include "platform/memory.h"
+#include "platform/sysinfo.h"
+
+namespace buffers {
+namespace {
+
+void* scratch = nullptr;
+
+struct MaskSet {
+    unsigned short* image = nullptr;     // RGB48, 3 samples per pixel
+    unsigned short* combined = nullptr;  // 1 sample per pixel
+    unsigned short* current = nullptr;   // 1 sample per pixel
+    int width = 0;
+    int height = 0;
+};
+MaskSet masks;
+
+// a × b × c bytes, or 0 when the product is beyond what the allocator accepts (each factor is below 2^31,
+// so a × b cannot wrap in 64 bits and the last step is checked by division).
+uint64_t checkedBytes(uint64_t a, uint64_t b, uint64_t c)
+{
+    const uint64_t ab = a * b;
+    if (c != 0 && ab > platform::kMaxAllocationBytes / c)
+        return 0;
+    return ab * c;
+}
+
+void freeMaskSet()
+{
+    platform::freeLarge(masks.image);
+    platform::freeLarge(masks.combined);
+    platform::freeLarge(masks.current);
+    masks = MaskSet{};
+}
+
+struct FillShared {
+    unsigned short* plane;
+    int width;
+};
+
+// Fills whole rows of a 16-bit plane with 0xFFFF (fully selected); bands also spread the first touch of
+// fresh pages over the workers.
+void fillSelectedBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const FillShared*>(t.shared);
+    const int64_t w = s->width;
+    std::fill(s->plane + t.first_row * w, s->plane + t.end_row * w, static_cast<unsigned short>(0xFFFF));
+}
+
+void fillSelected(unsigned short* plane, int width, int height)
+{
+    FillShared shared{plane, width};
+    TaskFuncParams tmpl{};
+    tmpl.shared = &shared;
+    MP_MT_RunBands(fillSelectedBand, tmpl, height);
+}
+
+}  // namespace
+}  // namespace buffers
+
+using namespace buffers;
+
+uint64_t MP_buffer_size = 0;
+
+void* MP_GetBuffer(uint64_t size)
+{
+    if (size <= MP_buffer_size)
+        return scratch;
+    platform::freeLarge(scratch);
+    scratch = platform::allocLarge(size);
+    // A failed request leaves no capacity behind: otherwise every later request up to the failed size
+    // would get null for the rest of the session.
+    MP_buffer_size = scratch ? size : 0;
+    return scratch;
+}
+
+void MP_FreeBuffer()
+{
+    platform::freeLarge(scratch);
+    scratch = nullptr;
+    MP_buffer_size = 0;
+}
+
+void MP_ClearBuffer()
+{
+    if (MP_UI_GetVideoProcessing() == 0)
+        MP_FreeBuffer();
+}
+
+int MP_UI_PrepareMaskBuffers(int width, int height, int reset)
+{
+    if (width <= 0 || height <= 0)
+        return MP_NORESOLUTION;
+    // 64-bit pixel counts: a 32-bit product could wrap and keep a set that is too small.
+    const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    const uint64_t held = static_cast<uint64_t>(masks.width) * static_cast<uint64_t>(masks.height);
+    if (masks.image && masks.combined && masks.current && pixels <= held) {
+        if (reset != 0)
+            fillSelected(masks.combined, masks.width, masks.height);
+        return MP_SUCCESS;
+    }
+    freeMaskSet();
+    masks.image = static_cast<unsigned short*>(platform::allocLarge(checkedBytes(width, height, 6)));
+    masks.combined = static_cast<unsigned short*>(platform::allocLarge(checkedBytes(width, height, 2)));
+    masks.current = static_cast<unsigned short*>(platform::allocLarge(checkedBytes(width, height, 2)));
+    if (!masks.image || !masks.combined || !masks.current) {
+        freeMaskSet();
+        return MP_OUTOFMEMORY;
+    }
+    masks.width = width;
+    masks.height = height;
+    fillSelected(masks.combined, width, height);
+    return MP_SUCCESS;
+}
+
+unsigned short* MP_UI_GetMaskImageBuffer() { return masks.image; }
+unsigned short* MP_UI_GetCombinedMaskBuffer() { return masks.combined; }
+unsigned short* MP_UI_GetCurrentMaskBuffer() { return masks.current; }
+int MP_UI_GetMaskBufferWidth() { return masks.width; }
+int MP_UI_GetMaskBufferHeight() { return masks.height; }
+
+void MP_UI_FreeMaskBuffers(int force)
+{
+    if (force == 0 && MP_UI_GetVideoProcessing() != 0)
+        return;
+    freeMaskSet();
+}
+
+void* MP_transfer_buffer = nullptr;
+int MP_transfer_width = 0;
+int MP_transfer_height = 0;
+int MP_transfer_bpp = 0;
+
+void MP_UI_EmptyTransferBuffer()
+{
+    platform::freeLarge(MP_transfer_buffer);
+    MP_transfer_buffer = nullptr;
+    MP_transfer_width = 0;
+    MP_transfer_height = 0;
+    MP_transfer_bpp = 0;
+}
+
+void* MP_UI_AllocTransferBuffer(int width, int height, int bitsPerPixel)
+{
+    MP_UI_EmptyTransferBuffer();
+    const int bytesPerPixel = bitsPerPixel / 8;
+    if (width <= 0 || height <= 0 || bytesPerPixel <= 0)
+        return nullptr;
+    void* block = platform::allocLarge(checkedBytes(width, height, bytesPerPixel));
+    if (!block)
+        return nullptr;
+    MP_transfer_buffer = block;
+    MP_transfer_width = width;
+    MP_transfer_height = height;
+    MP_transfer_bpp = bitsPerPixel;
+    return block;
+}
+
+void MP_RGB48ToGrey16(const unsigned short* source, unsigned short* destination, int width, int height)
+{
+    if (!source || !destination || width <= 0 || height <= 0)
+        return;
+    const int64_t pixels = static_cast<int64_t>(width) * height;
+    for (int64_t i = 0; i < pixels; ++i) {
+        const unsigned short* p = source + 3 * i;
+        destination[i] = static_cast<unsigned short>((p[0] + p[1] + p[2]) / 3);
+    }
+}
+
+void MP_UI_GetSystemMemory(float* totalMB, float* availableMB)
+{
+    platform::MemoryStatus status;
+    platform::queryMemoryStatus(status);  // zeros when unknown
+    const float total = static_cast<float>(static_cast<double>(status.totalPhysical) / 1048576.0);
+    const float available = static_cast<float>(static_cast<double>(status.availablePhysical) / 1048576.0);
+    if (totalMB)
+        *totalMB = total;
+    if (availableMB)
+        *availableMB = std::max(available, 1024.0f);
+}
+
+void MP_UI_GetDiskSpace(const char* path, double* totalGB, double* freeGB)
+{
+    platform::DiskSpace space;
+    const bool known = platform::queryDiskSpace(path, space);
+    const double gib = 1073741824.0;
+    if (totalGB)
+        *totalGB = known ? static_cast<double>(space.totalBytes) / gib : -1.0;
+    if (freeGB)
+        *freeGB = known ? static_cast<double>(space.freeBytes) / gib : -1.0;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Engine work buffers and system queries. Operators borrow large temporary memory from a few
+// process-wide buffers instead of allocating per call: the grow-only scratch buffer, the mask work set
+// in which the mask operators of a render combine their masks, and the transfer buffer that hands a mask
+// or an image to the selective painter. They survive between operator runs (and between video frames
+// while video processing is on), so a repeated run of the same size allocates nothing.
+//
+// No locks: one routine at a time uses each buffer, together with its band workers, which write disjoint
+// parts. Pointers stay valid until the next allocation or free of the same buffer.
+#include <cstdint>
+
+// ---- Scratch buffer
+
+// Capacity of the scratch block in bytes; 0 when there is none.
+extern uint64_t MP_buffer_size;
+
+// Returns the scratch block, at least size bytes. A request up to the capacity returns the current block
+// unchanged (its contents are whatever the last user left); a larger one replaces it. Null when the
+// allocation fails (the capacity then drops to 0, so a later smaller request allocates again) or when
+// size is 0 and there is no block. Users treat null as out of memory.
+void* MP_GetBuffer(uint64_t size);
+// Frees the scratch block; the capacity becomes 0.
+void MP_FreeBuffer();
+// As MP_FreeBuffer, but keeps the block while video processing is on.
+void MP_ClearBuffer();
+
+// ---- Mask work set
+
+// Provides the mask work set for a width × height image: the mask image (RGB48), the combined mask and the
+// current mask (16-bit each; 0xFFFF is fully selected). A set that is already large enough is kept, with
+// its recorded size unchanged, and its combined mask is refilled with 0xFFFF when reset is not 0. A new
+// set always starts fully selected. Returns MP_SUCCESS, MP_OUTOFMEMORY (no set is left) or
+// MP_NORESOLUTION for a width or height that is not positive (the set is left as it is).
+int MP_UI_PrepareMaskBuffers(int width, int height, int reset);
+unsigned short* MP_UI_GetMaskImageBuffer();
+unsigned short* MP_UI_GetCombinedMaskBuffer();
+unsigned short* MP_UI_GetCurrentMaskBuffer();
+int MP_UI_GetMaskBufferWidth();
+int MP_UI_GetMaskBufferHeight();
+// Frees the set, unless force is 0 and video processing is on.
+void MP_UI_FreeMaskBuffers(int force);
+
+// ---- Transfer buffer
+
+// The block and its description (16 bits per pixel: a grey mask; 48: an RGB48 image); all 0 when empty.
+extern void* MP_transfer_buffer;
+extern int MP_transfer_width;
+extern int MP_transfer_height;
+extern int MP_transfer_bpp;
+
+// Frees the previous block and allocates width × (bitsPerPixel / 8) × height bytes. Returns the block, or
+// null with every field 0 when the allocation fails or a size is not positive.
+void* MP_UI_AllocTransferBuffer(int width, int height, int bitsPerPixel);
+// Frees the block and sets every field to 0.
+void MP_UI_EmptyTransferBuffer();
+
+// Grey plane of an RGB48 image: (red + green + blue) / 3 per pixel, integer division. Does nothing when a
+// pointer is null or a size is not positive.
+void MP_RGB48ToGrey16(const unsigned short* source, unsigned short* destination, int width, int height);
+
+// ---- System queries
+
+// Physical memory of the machine in MiB; the available amount is reported as at least 1024. Null
+// out-pointers are skipped.
+void MP_UI_GetSystemMemory(float* totalMB, float* availableMB);
+// Size and free space, in GiB, of the file system holding path; -1 in both when it cannot be queried.
+// Null out-pointers are skipped.
+void MP_UI_GetDiskSpace(const char* path, double* totalGB, double* freeGB);

@@ -1,0 +1,20 @@
+#pragma once
+// Allocation of large work and image blocks. On these machines the first touch of a fresh 4 KiB page
+// costs about 10 µs, so big blocks are 2 MiB-aligned and advised to use transparent huge pages: one
+// fault then maps 2 MiB.
+#include <cstdint>
+
+namespace platform {
+
+// Requests above this many bytes are refused without asking the system (no machine holds them, and the
+// rounding to whole huge pages below cannot overflow).
+inline constexpr uint64_t kMaxAllocationBytes = uint64_t(1) << 46;
+inline constexpr uint64_t kHugePageBytes = uint64_t(2) << 20;
+
+// Returns an uninitialised block of at least bytes, or null when bytes is 0, above kMaxAllocationBytes
+// or the system has no memory left. Blocks of 2 MiB or more start on a 2 MiB boundary, are rounded up to
+// whole 2 MiB pages and carry the huge-page advice. Release with freeLarge.
+void* allocLarge(uint64_t bytes);
+void freeLarge(void* block);
+
+}  // namespace platform

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/buffers.h"
+#include "engine/core/settings.h"
+
+namespace {
+
+// Every test starts and ends with empty buffers and video processing off.
+class Buffers : public ::testing::Test {
+protected:
+    void SetUp() override { TearDown(); }
+    void TearDown() override
+    {
+        MP_UI_SetVideoProcessing(0);
+        MP_FreeBuffer();
+        MP_UI_FreeMaskBuffers(1);
+        MP_UI_EmptyTransferBuffer();
+    }
+};
+
+bool allSelected(const unsigned short* mask, int64_t count)
+{
+    return std::all_of(mask, mask + count, [](unsigned short v) { return v == 0xFFFF; });
+}
+
+TEST_F(Buffers, ScratchGrowsOnlyWhenTooSmall)
+{
+    void* first = MP_GetBuffer(1000);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(MP_GetBuffer(10), first);
+    EXPECT_EQ(MP_buffer_size, 1000u);
+    auto* grown = static_cast<unsigned char*>(MP_GetBuffer(2000));
+    ASSERT_NE(grown, nullptr);
+    std::memset(grown, 1, 2000);  // the whole new capacity is usable
+    EXPECT_EQ(MP_buffer_size, 2000u);
+
+    MP_FreeBuffer();
+    EXPECT_EQ(MP_GetBuffer(0), nullptr);
+    EXPECT_EQ(MP_buffer_size, 0u);
+}
+
+TEST_F(Buffers, FailedScratchAllocationDoesNotKeepItsSize)
+{
+    EXPECT_EQ(MP_GetBuffer(uint64_t(1) << 62), nullptr);
+    EXPECT_EQ(MP_buffer_size, 0u);
+    EXPECT_NE(MP_GetBuffer(4096), nullptr);
+    EXPECT_EQ(MP_buffer_size, 4096u);
+}
+
+TEST_F(Buffers, LargeScratchStartsOnHugePageBoundary)
+{
+    const uint64_t size = 3u << 20;
+    auto* block = static_cast<unsigned char*>(MP_GetBuffer(size));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % (2u << 20), 0u);
+    block[size - 1] = 7;
+}
+
+TEST_F(Buffers, ClearKeepsScratchDuringVideoButFreeAlwaysFrees)
+{
+    void* block = MP_GetBuffer(64);
+    MP_UI_SetVideoProcessing(1);
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_buffer_size, 64u);
+    EXPECT_EQ(MP_GetBuffer(64), block);
+    MP_FreeBuffer();
+    EXPECT_EQ(MP_buffer_size, 0u);
+    MP_UI_SetVideoProcessing(0);
+    MP_GetBuffer(64);
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_buffer_size, 0u);
+}
+
+TEST_F(Buffers, MaskSetIsKeptWhenLargeEnoughAndRefilledOnReset)
+{
+    ASSERT_EQ(MP_UI_PrepareMaskBuffers(100, 100, 0), MP_SUCCESS);
+    unsigned short* combined = MP_UI_GetCombinedMaskBuffer();
+    ASSERT_NE(combined, nullptr);
+    ASSERT_NE(MP_UI_GetMaskImageBuffer(), nullptr);
+    ASSERT_NE(MP_UI_GetCurrentMaskBuffer(), nullptr);
+    EXPECT_TRUE(allSelected(combined, 100 * 100));
+
+    std::fill(combined, combined + 100 * 100, 0);
+    EXPECT_EQ(MP_UI_PrepareMaskBuffers(50, 50, 0), MP_SUCCESS);
+    EXPECT_EQ(combined[9999], 0);  // kept as it was without reset
+    EXPECT_EQ(MP_UI_PrepareMaskBuffers(50, 50, 1), MP_SUCCESS);
+    EXPECT_EQ(MP_UI_GetCombinedMaskBuffer(), combined);
+    EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 100);
+    EXPECT_EQ(MP_UI_GetMaskBufferHeight(), 100);
+    EXPECT_TRUE(allSelected(combined, 100 * 100));
+
+    ASSERT_EQ(MP_UI_PrepareMaskBuffers(201, 100, 0), MP_SUCCESS);
+    EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 201);
+    EXPECT_TRUE(allSelected(MP_UI_GetCombinedMaskBuffer(), 201 * 100));
+    MP_UI_GetMaskImageBuffer()[201 * 100 * 3 - 1] = 1;
+    MP_UI_GetCurrentMaskBuffer()[201 * 100 - 1] = 1;
+}
+
+TEST_F(Buffers, MaskSizeThatWrapsIn32BitsIsNotMistakenForASmallSet)
+{
+    ASSERT_EQ(MP_UI_PrepareMaskBuffers(100, 100, 0), MP_SUCCESS);
+    // 2^30 × 2^20 pixels is 0 in 32 bits; it must not reuse the 100 × 100 set.
+    EXPECT_EQ(MP_UI_PrepareMaskBuffers(1 << 30, 1 << 20, 1), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_UI_GetCombinedMaskBuffer(), nullptr);
+    EXPECT_EQ(MP_UI_GetMaskImageBuffer(), nullptr);
+    EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 0);
+    EXPECT_EQ(MP_UI_PrepareMaskBuffers(0, 10, 1), MP_NORESOLUTION);
+}
+
+TEST_F(Buffers, MaskSetSurvivesVideoUnlessForced)
+{
+    ASSERT_EQ(MP_UI_PrepareMaskBuffers(8, 8, 1), MP_SUCCESS);
+    MP_UI_SetVideoProcessing(1);
+    MP_UI_FreeMaskBuffers(0);
+    EXPECT_NE(MP_UI_GetCombinedMaskBuffer(), nullptr);
+    MP_UI_FreeMaskBuffers(1);
+    EXPECT_EQ(MP_UI_GetCombinedMaskBuffer(), nullptr);
+    EXPECT_EQ(MP_UI_GetMaskBufferHeight(), 0);
+}
+
+TEST_F(Buffers, TransferBufferReplacesThePreviousBlock)
+{
+    auto* first = static_cast<unsigned char*>(MP_UI_AllocTransferBuffer(10, 10, 48));
+    ASSERT_NE(first, nullptr);
+    std::memset(first, 0, 600);
+    EXPECT_EQ(MP_transfer_buffer, first);
+    EXPECT_EQ(MP_transfer_width, 10);
+    EXPECT_EQ(MP_transfer_height, 10);
+    EXPECT_EQ(MP_transfer_bpp, 48);
+
+    ASSERT_NE(MP_UI_AllocTransferBuffer(4, 3, 16), nullptr);
+    EXPECT_EQ(MP_transfer_bpp, 16);
+    EXPECT_EQ(MP_transfer_width, 4);
+
+    EXPECT_EQ(MP_UI_AllocTransferBuffer(0, 3, 16), nullptr);
+    EXPECT_EQ(MP_transfer_buffer, nullptr);
+    EXPECT_EQ(MP_transfer_width, 0);
+    EXPECT_EQ(MP_transfer_height, 0);
+    EXPECT_EQ(MP_transfer_bpp, 0);
+}
+
+TEST_F(Buffers, GreyPlaneIsTheTruncatedMean)
+{
+    const unsigned short rgb[] = {65535, 65535, 65534, 3, 0, 0, 1, 1, 0};
+    unsigned short grey[3] = {9, 9, 9};
+    MP_RGB48ToGrey16(rgb, grey, 3, 1);
+    EXPECT_EQ(grey[0], 65534);
+    EXPECT_EQ(grey[1], 1);
+    EXPECT_EQ(grey[2], 0);
+    MP_RGB48ToGrey16(rgb, grey, 0, 1);
+    MP_RGB48ToGrey16(nullptr, grey, 3, 1);
+    EXPECT_EQ(grey[0], 65534);
+}
+
+TEST(SystemQueries, MemoryAndDisk)
+{
+    float total = 0, available = 0;
+    MP_UI_GetSystemMemory(&total, &available);
+    EXPECT_GT(total, 0.0f);
+    EXPECT_GE(available, 1024.0f);
+    MP_UI_GetSystemMemory(nullptr, nullptr);
+
+    double totalGB = 0, freeGB = 0;
+    MP_UI_GetDiskSpace("/", &totalGB, &freeGB);
+    EXPECT_GT(totalGB, 0.0);
+    EXPECT_LE(freeGB, totalGB);
+    MP_UI_GetDiskSpace("/no/such/volume", &totalGB, &freeGB);
+    EXPECT_EQ(totalGB, -1.0);
+    EXPECT_EQ(freeGB, -1.0);
+    MP_UI_GetDiskSpace(nullptr, &totalGB, nullptr);
+    EXPECT_EQ(totalGB, -1.0);
+}
+
+}  // namespace
