@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "engine/core/mathutil.h"
 #include "engine/core/settings.h"
 #include "engine/core/tasks.h"
 
@@ -251,6 +252,7 @@ void boxBand(TaskFuncParams t) { boxRows(*static_cast<const Rescale*>(t.shared),
 
 void rescale(const RescaleArgs& a, bool banded)
 {
+    MP_StartTimer();  // callers log the time the resize took
     const Method method = chooseMethod(a);
     if (method == Method::None)
         return;
@@ -290,6 +292,7 @@ void MP_MT_RescaleImage(float W, float H, float S, float SW, float SH, float x0,
 void MP_MT_ResampleImage(float W, float H, float S, float SW, float SH, float x0, float y0, float x1,
                          float y1, const uint16_t* src, uint16_t* dst)
 {
+    MP_StartTimer();
     const RescaleArgs a{W, H, S, SW, SH, x0, y0, x1, y1, src, dst};
     if (!usable(a))
         return;
@@ -321,7 +324,8 @@ void MP_FitSizeToMegapixels(float width, float height, float megapixels, float* 
     if (outHeight)
         *outHeight = whole(h);
     // An empty image needs no reduction.
-    const float scale = width > 0.0f ? w / width : 1.0f;
+    const float scale = width > 0.0f && std::isfinite(width) ? w / width : 1.0f;
     if (outScale)
         *outScale = scale;
+    MP_UI_SetScalingFactor(scale);  // the setter clamps to 0..1
 }

@@ -2,8 +2,10 @@
 
 #include <FreeImage.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -97,15 +99,104 @@ TEST(ImageConversion, WrongFormatOrTooSmallBitmapWritesNothing)
         ASSERT_EQ(v, 7);
 }
 
+struct GammaGuard {
+    float saved = MP_UI_GetGamma();
+    explicit GammaGuard(float gamma) { MP_UI_SetGamma(gamma); }
+    ~GammaGuard() { MP_UI_SetGamma(saved); }
+};
+
+// A one-row FIT_RGBF bitmap holding the given samples (three per pixel).
+Bitmap makeRGBF(const std::vector<float>& samples)
+{
+    const int w = static_cast<int>(samples.size() / 3);
+    Bitmap b(FreeImage_AllocateT(FIT_RGBF, w, 1));
+    std::memcpy(FreeImage_GetScanLine(b.get(), 0), samples.data(), samples.size() * sizeof(float));
+    return b;
+}
+
+std::vector<uint16_t> convertRGBF(FIBITMAP* b)
+{
+    const int w = static_cast<int>(FreeImage_GetWidth(b)), h = static_cast<int>(FreeImage_GetHeight(b));
+    std::vector<uint16_t> img(static_cast<size_t>(w) * h * 3);
+    MP_UI_ConvertRGBFToRGB48(w, h, b, static_cast<int>(FreeImage_GetPitch(b)), img.data());
+    return img;
+}
+
+TEST(ImageConversion, FloatBitmapRangeMapsThroughGammaAndLogRange)
+{
+    GammaGuard gamma(2.2f);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::vector<float> samples;
+        std::vector<float> expected;  // fractions of 65535 before truncation
+    };
+    const auto curve = [](float v, float add) { return std::pow(v, 1.0f / (2.2f + add)); };
+    const Case cases[] = {
+        {"unit range: no add, min 0, max 65535", {0.0f, 0.25f, 1.0f}, {0.0f, curve(0.25f, 0.0f), 1.0f}},
+        {"range 0..100: add ln(ln(100) + 1)", {0.0f, 50.0f, 100.0f}, {0.0f, curve(0.5f, 1.7237f), 1.0f}},
+        {"constant: every sample 0", {3.0f, 3.0f, 3.0f}, {0.0f, 0.0f, 0.0f}},
+        {"negative counts as 0", {-5.0f, 0.5f, 1.0f}, {0.0f, curve(0.5f, 0.0f), 1.0f}},
+        {"non-finite samples are ignored for the range", {nan, 0.5f, 1.0f, 0.0f, inf, -inf},
+         {0.0f, curve(0.5f, 0.0f), 1.0f, 0.0f, 1.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        Bitmap b = makeRGBF(c.samples);
+        const auto img = convertRGBF(b.get());
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_NEAR(img[i], c.expected[i] * 65535.0f, 2.0) << c.name << " sample " << i;
+    }
+    Bitmap negative = makeRGBF({-5.0f, 0.5f, 1.0f});
+    convertRGBF(negative.get());
+    EXPECT_EQ(reinterpret_cast<float*>(FreeImage_GetScanLine(negative.get(), 0))[0], 0.0f);
+}
+
+TEST(ImageConversion, ImageAndFloatBufferToFloatBitmapApplyGammaUpright)
+{
+    GammaGuard gamma(2.2f);
+    const uint16_t img[6] = {65535, 32768, 0, 0, 0, 13107};  // top row, then bottom row
+    const float floats[6] = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.2f};
+    for (bool fromFloats : {false, true}) {
+        Bitmap b(FreeImage_AllocateT(FIT_RGBF, 1, 2));
+        if (fromFloats)
+            MP_UI_ConvertFloatToRGBF(1, 2, b.get(), floats);
+        else
+            MP_UI_ConvertRGB48ToRGBF(1, 2, b.get(), img);
+        const auto* top = reinterpret_cast<const float*>(FreeImage_GetScanLine(b.get(), 1));
+        const auto* bottom = reinterpret_cast<const float*>(FreeImage_GetScanLine(b.get(), 0));
+        EXPECT_NEAR(top[0], 1.0f, 1e-5f);
+        EXPECT_NEAR(top[1], std::pow(0.5f, 2.2f), 1e-4f);
+        EXPECT_EQ(top[2], 0.0f);
+        EXPECT_NEAR(bottom[2], std::pow(0.2f, 2.2f), 1e-4f);
+    }
+}
+
 TEST(ImageConversion, IdenticalForOneAndEightThreads)
 {
     ThreadCountGuard guard;
     const int w = 31, h = 47;
     Bitmap b = makeRGB16(w, h, 3);
-    MP_UI_SetThreadCountForTests(1);
-    const auto one = convertRGB16(b.get(), w, h);
-    MP_UI_SetThreadCountForTests(8);
-    EXPECT_EQ(convertRGB16(b.get(), w, h), one);
+    std::vector<float> floats(static_cast<size_t>(w) * h * 3);
+    for (size_t i = 0; i < floats.size(); ++i)
+        floats[i] = static_cast<float>((i * 7919) % 1000) * 0.37f - 20.0f;
+    auto runAll = [&](int threads) {
+        MP_UI_SetThreadCountForTests(threads);
+        std::vector<uint16_t> all = convertRGB16(b.get(), w, h);
+        Bitmap f(FreeImage_AllocateT(FIT_RGBF, w, h));
+        MP_UI_ConvertFloatToRGBF(w, h, f.get(), floats.data());
+        MP_UI_ConvertRGB48ToRGBF(w, h, f.get(), all.data());
+        const auto back = convertRGBF(f.get());
+        all.insert(all.end(), back.begin(), back.end());
+        std::vector<uint16_t> reference(all.begin(), all.begin() + w * h * 3);
+        for (int mode = 0; mode <= 3; ++mode) {
+            std::vector<uint16_t> target(back.begin(), back.end());
+            MP_UI_BlendByMode(w, h, 0.7f, reference.data(), target.data(), mode);
+            MP_UI_BlendIntensity(reference.data(), target.data(), w, h, 1.3f);
+            all.insert(all.end(), target.begin(), target.end());
+        }
+        return all;
+    };
+    EXPECT_EQ(runAll(1), runAll(8));
 }
 
 TEST(ImageConversion, TwoLoadThreadsConvertingAtOnceMatchOneAtATime)
@@ -144,6 +235,33 @@ TEST(Blending, IntensityCases)
         uint16_t target[3] = {c.target, c.target, c.target};
         MP_UI_BlendIntensity(ref, target, 1, 1, c.amount);
         EXPECT_EQ(target[2], c.expected) << c.amount << " " << c.reference << " " << c.target;
+    }
+}
+
+TEST(Blending, ByModeCases)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        float amount;
+        uint16_t colour[3], target[3], expected[3];
+    };
+    const Case cases[] = {
+        {"black source: brightness floor 0.001 gives black", 0, 1.0f, {0, 0, 0}, {9000, 32768, 5000}, {0, 0, 0}},
+        {"grey source scaled to the target's green", 0, 1.0f, {13107, 13107, 13107}, {0, 32768, 65535},
+         {32768, 32768, 32768}},
+        {"half amount mixes", 0, 0.5f, {13107, 13107, 13107}, {0, 32768, 65535}, {16384, 32768, 49151}},
+        {"HSV: red at the target's value", 1, 1.0f, {65535, 0, 0}, {32768, 32768, 32768}, {32768, 0, 0}},
+        {"HSL: red at lightness of the largest channel", 2, 1.0f, {65535, 0, 0}, {32768, 32768, 32768},
+         {65535, 0, 0}},
+        {"luma: bright result clamped to 1", 3, 1.0f, {65535, 0, 0}, {32768, 32768, 32768}, {65535, 0, 0}},
+        {"unknown mode leaves the target", 4, 1.0f, {65535, 0, 0}, {1, 2, 3}, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        uint16_t target[3] = {c.target[0], c.target[1], c.target[2]};
+        MP_UI_BlendByMode(1, 1, c.amount, c.colour, target, c.mode);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(target[k], c.expected[k], 2) << c.name << " channel " << k;
     }
 }
 

@@ -161,7 +161,9 @@ TEST(FitSizeToMegapixels, ExamplesOfTheBudget)
         else
             EXPECT_NEAR(scale, c.outW / c.width, 0.001);
         EXPECT_LE(w * h, c.megapixels * 1e6f);
+        EXPECT_EQ(MP_UI_GetScalingFactor(), scale);
     }
+    MP_UI_SetScalingFactor(1.0f);
 }
 
 }  // namespace
