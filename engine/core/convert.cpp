@@ -133,9 +133,9 @@ void blendColour(int mode, const float* c, const float* t, float* n)
     case 1:
     case 2: {
         // Hue and saturation of the source; the target's largest channel as value (1) or lightness (2).
+        // n starts as the target: kept where the conversion writes nothing (h >= 1).
         float h = 0.0f, sat = 0.0f, unused = 0.0f;
         const float level = MP_clamp(std::max({t[0], t[1], t[2]}), 0.0f, 1.0f);
-        n[0] = t[0], n[1] = t[1], n[2] = t[2];  // kept where the conversion writes nothing (h >= 1)
         if (mode == 1) {
             MP_RGBtoHSV(c[0], c[1], c[2], &h, &sat, &unused);
             MP_HSVtoRGB(h, MP_clamp(sat, 0.001f, 1.0f), level, &n[0], &n[1], &n[2]);
@@ -161,6 +161,7 @@ void blendModeBand(TaskFuncParams t)
             for (int k = 0; k < 3; ++k) {
                 c[k] = static_cast<float>(colour[3 * x + k]) * kUnit;
                 tv[k] = static_cast<float>(target[3 * x + k]) * kUnit;
+                n[k] = tv[k];
             }
             blendColour(s.mode, c, tv, n);
             for (int k = 0; k < 3; ++k) {
