@@ -99,16 +99,18 @@ TEST(TaskPool, WorkerGetsRecordAsItWasAtStart)
 TEST(TaskPool, ListGrowsByDoublingAndKeepsCapacity)
 {
     const int group = 7;
-    EXPECT_EQ(MP_MT_GetGroupCapacity(group), 256);
+    const int before = MP_MT_GetGroupCapacity(group);  // 256 in a fresh process
+    ASSERT_GE(before, 256);
     Recorder rec;
     TaskFuncParams t{};
     t.shared = &rec;
     for (int i = 0; i < 300; ++i)
         MP_MT_StartGroupTask(countCall, &t, group);
-    EXPECT_EQ(MP_MT_GetGroupCapacity(group), 512);
+    const int grown = before == 256 ? 512 : before;
+    EXPECT_EQ(MP_MT_GetGroupCapacity(group), grown);
     MP_MT_WaitGroup(group);
     EXPECT_EQ(rec.calls.load(), 300);
-    EXPECT_EQ(MP_MT_GetGroupCapacity(group), 512);
+    EXPECT_EQ(MP_MT_GetGroupCapacity(group), grown);
     MP_MT_WaitGroup(11);  // a group nobody used
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// Processor dispatcher: runs an image operator by its kernel name ("MP_calcPixel" + the operator's name)
+// through the driver that bears that name. Images are interleaved 16-bit RGB, rows without gaps; every
+// caller passes 6 bytes per pixel. Source and destination may be the same buffer (most runs are in place).
+
+struct MP_Params;
+
+// Operator driver: reads the source and the record, writes the whole destination, returns MP_SUCCESS,
+// MP_OUTOFMEMORY (a work buffer could not be had) or MP_ZEROPOINTER (a buffer it needs is missing).
+// It reports progress through MP_ReportProgress (engine/core/progress.h).
+typedef int (*MP_KernelDriver)(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Stores the progress target (code, base, scale) first, whatever happens next; returns MP_ZEROPOINTER
+// when the source, the destination, the record or the name is missing; otherwise runs the driver whose
+// name equals kernelName as a whole (case-sensitive) and returns its result unchanged. A name with no
+// driver returns 0 and leaves the destination as it was.
+int MP_calcKernelCPU(const char* kernelName, int width, int height, unsigned short* source,
+                     unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
+                     MP_Params* params, int progressCode, float progressBase, float progressScale);
+
+struct MP_KernelEntry {
+    const char* name;
+    MP_KernelDriver driver;  // null while the operator's family is not built
+};
+
+// The name table in table order, with the drivers the dispatcher holds (test replacements included).
+int MP_GetKernelTableSize();
+MP_KernelEntry MP_GetKernelTableEntry(int index);  // {nullptr, nullptr} outside 0..size-1
+
+// The driver the dispatcher runs for this name; null for an unknown or pending name.
+MP_KernelDriver MP_FindKernelDriver(const char* kernelName);
+
+// Tests only: replaces the driver of a name the table lists (null makes it pending again and re-arms its
+// one log line). Returns 1 when the name is in the table, 0 otherwise (nothing changes).
+int MP_SetKernelDriverForTests(const char* kernelName, MP_KernelDriver driver);
