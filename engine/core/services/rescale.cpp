@@ -8,6 +8,7 @@
 #include <new>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/samplers.h"
 #include "engine/core/settings.h"
 #include "engine/core/tasks.h"
 
@@ -275,6 +276,118 @@ void rescale(const RescaleArgs& a, bool banded)
     MP_MT_RunBands(method == Method::Box ? boxBand : bilinearBand, tmpl, r.h, MP_UI_GetThreadCount());
 }
 
+// Sine over one turn in 65536 steps, entry i = sin(i / 65535 * 2 pi) in single precision, read with 16-bit
+// wrap-around indices (index + 16384 gives the cosine). Built once and never written again, so
+// rotations on several threads read it without a lock.
+struct SineTable {
+    float v[65536];
+    SineTable()
+    {
+        for (int i = 0; i < 65536; ++i)
+            v[i] = std::sin(static_cast<float>(i) * 1.5259022e-05f * 2.0f * 3.1415927f);
+    }
+};
+
+const float* sineTable()
+{
+    static const SineTable table;
+    return table.v;
+}
+
+struct RotateShared {
+    const uint16_t* src;
+    uint16_t* work;
+    const float* sine;
+    int width, height;
+    float angle, twist, inverseZoom, cx, cy;
+    int tiled;
+    uint16_t fill;  // outside the source: black or white
+};
+
+// 16-bit table index of a turn in table steps, wrapping modulo 65536; a non-finite turn reads entry 0.
+uint16_t turnIndex(float t)
+{
+    if (std::fabs(t) < 2147483648.0f)
+        return static_cast<uint16_t>(static_cast<int>(t));
+    if (std::fabs(t) < 9.2e18f)
+        return static_cast<uint16_t>(static_cast<int64_t>(t));
+    return 0;
+}
+
+// Tiled positions far outside the image are brought back by whole periods first, so the sampler's wrap
+// stays short (positions within one period of the image are passed unchanged).
+float nearPeriod(float p, float size)
+{
+    return (p < -size || p >= 2.0f * size) ? std::fmod(p, size) : p;
+}
+
+void rotateBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const RotateShared*>(t.shared);
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* out = s.work + static_cast<size_t>(y) * s.width * 3;
+        const float dy = static_cast<float>(y) - s.cy;
+        for (int x = 0; x < s.width; ++x) {
+            const float dx = static_cast<float>(x) - s.cx;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float theta = std::atan2(dy, dx);
+            const float len = s.inverseZoom * 0.9995f * r;
+            // 10430.378 table steps per radian (65536 / 2 pi); the twist turns more with the distance.
+            const uint16_t index = turnIndex((theta + s.angle + len * s.twist) * 10430.378f);
+            const float sx = s.cx - len * s.sine[index];
+            const float sy = len * s.sine[static_cast<uint16_t>(index + 16384)] + s.cy;
+            MP_Texel texel;
+            if (!s.tiled && sx >= 0.0f && sx < w && sy >= 0.0f && sy < h)
+                texel = MP_tex2D16intBilinear(sx, sy, s.width, s.height, s.src);
+            else if (s.tiled && std::isfinite(sx) && std::isfinite(sy))
+                texel = MP_tex2D16intBilinearSeemless(nearPeriod(sx, w), nearPeriod(sy, h), s.width, s.height, s.src);
+            else {
+                out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = s.fill;
+                continue;
+            }
+            out[3 * x] = static_cast<uint16_t>(static_cast<int64_t>(texel.r * 65535.0f));
+            out[3 * x + 1] = static_cast<uint16_t>(static_cast<int64_t>(texel.g * 65535.0f));
+            out[3 * x + 2] = static_cast<uint16_t>(static_cast<int64_t>(texel.b * 65535.0f));
+        }
+    }
+}
+
+int rotateScale(int width, int height, const uint16_t* src, uint16_t* dst, float angle, float twist, float zoom,
+                float centreX, float centreY, int tiled, uint16_t fill)
+{
+    if (!src || !dst)
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0)
+        return 0;
+    const size_t samples = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
+    // The result is built apart from the source, so dst may be the source.
+    std::unique_ptr<uint16_t[]> work = tryAllocate<uint16_t>(samples);
+    if (!work)
+        return -1;
+    RotateShared s{};
+    s.src = src;
+    s.work = work.get();
+    s.sine = sineTable();
+    s.width = width;
+    s.height = height;
+    s.angle = (angle - 0.75f) * 2.0f * 3.1415927f;
+    s.twist = (1.0f - twist - 0.5f) * 0.01f;
+    s.inverseZoom = 1.0f / (zoom + 1.0f);
+    s.cx = centreX * static_cast<float>(width);
+    s.cy = centreY * static_cast<float>(height);
+    s.tiled = tiled;
+    s.fill = fill;
+    // Bands of about 64 rows.
+    const int workers = MP_UI_GetThreadCount();
+    const int passes = std::max(1, static_cast<int>(static_cast<float>(height) / static_cast<float>(workers * 64)));
+    TaskFuncParams tmpl{};
+    tmpl.shared = &s;
+    MP_MT_RunBands(rotateBand, tmpl, height, workers * passes);
+    std::memcpy(dst, work.get(), samples * sizeof(uint16_t));
+    return 0;
+}
+
 }  // namespace
 
 void MP_RescaleImage(float W, float H, float S, float SW, float SH, float x0, float y0, float x1, float y1,
@@ -328,4 +441,16 @@ void MP_FitSizeToMegapixels(float width, float height, float megapixels, float* 
     if (outScale)
         *outScale = scale;
     MP_UI_SetScalingFactor(scale);  // the setter clamps to 0..1
+}
+
+int MP_RotateScaleImage(int width, int height, const uint16_t* src, uint16_t* dst, float angle, float twist,
+                        float zoom, float centreX, float centreY, int tiled)
+{
+    return rotateScale(width, height, src, dst, angle, twist, zoom, centreX, centreY, tiled, 0);
+}
+
+int MP_RotateScaleImageWhite(int width, int height, const uint16_t* src, uint16_t* dst, float angle,
+                             float twist, float zoom, float centreX, float centreY, int tiled)
+{
+    return rotateScale(width, height, src, dst, angle, twist, zoom, centreX, centreY, tiled, 65535);
 }

@@ -33,7 +33,8 @@ void MP_FitSizeToMegapixels(float width, float height, float megapixels, float* 
 // Rotates, twists and zooms the source about (centreX * width, centreY * height) into dst, which may be
 // the source. Controls: angle 0.5, twist 0.5 and zoom 0 leave the image in place (up to a 0.9995 pull
 // toward the centre). Positions outside the source become black (white for the White variant), or wrap
-// around with tiled set. Returns 0, or -1 when the working image cannot be allocated (dst unchanged).
+// around with tiled set. Returns 0, -1 when the working image cannot be allocated (dst unchanged), or
+// MP_ZEROPOINTER when an image is missing.
 int MP_RotateScaleImage(int width, int height, const uint16_t* src, uint16_t* dst, float angle, float twist,
                         float zoom, float centreX, float centreY, int tiled);
 int MP_RotateScaleImageWhite(int width, int height, const uint16_t* src, uint16_t* dst, float angle,

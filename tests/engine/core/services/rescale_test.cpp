@@ -166,4 +166,65 @@ TEST(FitSizeToMegapixels, ExamplesOfTheBudget)
     MP_UI_SetScalingFactor(1.0f);
 }
 
+// A smooth image: rotation samples between pixels, so neighbours must be close for a tight tolerance.
+std::vector<uint16_t> gradientImage(int w, int h)
+{
+    std::vector<uint16_t> img(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            img[(y * w + x) * 3] = static_cast<uint16_t>(1000 + x * 300);
+            img[(y * w + x) * 3 + 1] = static_cast<uint16_t>(2000 + y * 500);
+            img[(y * w + x) * 3 + 2] = static_cast<uint16_t>(40000 - x * 100 - y * 100);
+        }
+    return img;
+}
+
+TEST(Rotation, NeutralControlsReproduceTheImageAlsoInPlace)
+{
+    const int w = 41, h = 29;
+    const auto src = gradientImage(w, h);
+    std::vector<uint16_t> dst(src.size()), inPlace = src;
+    ASSERT_EQ(MP_RotateScaleImage(w, h, src.data(), dst.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0), 0);
+    ASSERT_EQ(MP_RotateScaleImage(w, h, inPlace.data(), inPlace.data(), 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0), 0);
+    EXPECT_EQ(inPlace, dst);
+    // The 0.9995 pull moves a pixel at most 0.013 pixels here (about 7 levels of the steepest channel),
+    // plus the table's angle steps and truncation.
+    for (size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(dst[i], src[i], 12) << "sample " << i;
+}
+
+TEST(Rotation, QuarterTurnFillsCornersBlackOrWhiteUnlessTiled)
+{
+    // Angle control 0.75 turns a 40 x 20 image by 90 degrees about its centre: the corners map outside.
+    const int w = 40, h = 20;
+    const std::vector<uint16_t> src(static_cast<size_t>(w) * h * 3, 30000);
+    struct Case {
+        bool white;
+        int tiled;
+        uint16_t corner;
+    };
+    for (const Case& c : {Case{false, 0, 0}, Case{true, 0, 65535}, Case{false, 1, 30000}, Case{true, 1, 30000}}) {
+        std::vector<uint16_t> dst(src.size());
+        const int result = c.white ? MP_RotateScaleImageWhite(w, h, src.data(), dst.data(), 0.75f, 0.5f, 0, 0.5f, 0.5f, c.tiled)
+                                   : MP_RotateScaleImage(w, h, src.data(), dst.data(), 0.75f, 0.5f, 0, 0.5f, 0.5f, c.tiled);
+        ASSERT_EQ(result, 0);
+        EXPECT_NEAR(dst[0], c.corner, 1) << "white " << c.white << " tiled " << c.tiled;
+        EXPECT_NEAR(dst[dst.size() - 1], c.corner, 1) << "white " << c.white << " tiled " << c.tiled;
+        EXPECT_NEAR(dst[(10 * w + 20) * 3], 30000, 1);  // the centre stays inside
+    }
+}
+
+TEST(Rotation, IdenticalForOneAndEightThreads)
+{
+    ThreadCountGuard guard;
+    const int w = 53, h = 150;
+    const auto src = randomImage(w, h, 9);
+    std::vector<uint16_t> one(src.size()), eight(src.size());
+    MP_UI_SetThreadCountForTests(1);
+    MP_RotateScaleImage(w, h, src.data(), one.data(), 0.3f, 0.2f, 0.4f, 0.4f, 0.6f, 1);
+    MP_UI_SetThreadCountForTests(8);
+    MP_RotateScaleImage(w, h, src.data(), eight.data(), 0.3f, 0.2f, 0.4f, 0.4f, 0.6f, 1);
+    EXPECT_EQ(one, eight);
+}
+
 }  // namespace
