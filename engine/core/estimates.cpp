@@ -9,6 +9,7 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
+#include "engine/core/services/rescale.h"
 #include "engine/core/services/stats.h"
 #include "engine/core/settings.h"
 #include "engine/core/tasks.h"
@@ -390,6 +391,46 @@ float MP_UI_EstimateSharpenImageCompare(int width, int height, int step, const u
     if (MP_UI_GetVerbose() && MP_UI_GetSliderAnimation() != 1)
         std::printf("%11.4f ms Estimate Sharpen ImageCompare (NxN:%d) - %f\r\n", MP_GetElapsedTime(stamp), N,
                     static_cast<double>(value));
+    return value;
+}
+
+float MP_UI_EstimateContrast(int width, int height, const uint16_t* image, float megapixels)
+{
+    using namespace estimates;
+    const double stamp = MP_GetTimeStamp();
+    float value = 0.0f;
+    if (image && width > 0 && height > 0 && megapixels > 0.0f) {
+        float w = static_cast<float>(width), h = static_cast<float>(height);
+        while (w * h > megapixels * 1000000.0f) {
+            w *= 0.95f;
+            h *= 0.95f;
+        }
+        const int cw = std::max(1, static_cast<int>(w));
+        const int ch = std::max(1, static_cast<int>(h));
+        auto* copy = static_cast<uint16_t*>(MP_GetBuffer(static_cast<uint64_t>(cw) * ch * 6));
+        if (!copy) {
+            value = 0.01f;
+        } else {
+            MP_MT_RescaleImage(static_cast<float>(cw), static_cast<float>(ch), static_cast<float>(cw),
+                               static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f,
+                               static_cast<float>(width), static_cast<float>(height), image, copy);
+            const int64_t across = cw / 3 - 4, down = ch / 3 - 4;
+            if (across > 0 && down > 0) {
+                const size_t rowLength = 3 * static_cast<size_t>(cw);
+                int64_t sum = 0;
+                for (int y = 3; y <= ch - 4; y += 3) {
+                    const uint16_t* mid = copy + rowLength * y;
+                    for (int x = 3; x <= cw - 4; x += 3)
+                        sum += laplace(Kernel::Noise, mid - rowLength, mid, mid + rowLength, x);
+                }
+                value = static_cast<float>(sum) * kThird * kInv65535 * sqrtHalfPi() /
+                        static_cast<float>(down * across * 6);
+            }
+        }
+    }
+    if (MP_UI_GetVerbose() && MP_UI_GetSliderAnimation() != 1)
+        std::printf("%11.4f ms Estimate Contrast (%f MP) - %f\r\n", MP_GetElapsedTime(stamp),
+                    static_cast<double>(megapixels), static_cast<double>(value));
     return value;
 }
 

@@ -38,6 +38,11 @@ float MP_UI_EstimateSharpen(int width, int height, int step, const uint16_t* ima
 // sum over the shifts / (N x N) x 10000.
 float MP_UI_EstimateSharpenImageCompare(int width, int height, int step, const uint16_t* image, int N);
 
+// The noise estimator on a copy shrunk by factors of 0.95 until it holds at most `megapixels` million
+// pixels (MP_MT_RescaleImage into the engine's scratch buffer, which keeps the copy), on the grid
+// 3, 6, 9, ... up to size - 4, single-threaded; without the scratch buffer 0.01.
+float MP_UI_EstimateContrast(int width, int height, const uint16_t* image, float megapixels);
+
 // Replaces pixels that are hot in the dark frame: a pixel is flagged when a channel of its own dark
 // sample or of one of its four direct neighbours is above the threshold. In `iterations` passes each
 // flagged pixel becomes, per channel, (sample x L + (16384 - L) x mean) >> 14, with L its 14-bit

@@ -6,7 +6,9 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/buffers.h"
 #include "engine/core/estimates.h"
+#include "engine/core/services/rescale.h"
 #include "engine/core/settings.h"
 
 namespace {
@@ -135,6 +137,26 @@ TEST_F(Estimates, ResultsDoNotDependOnTheThreadCount)
         }
         ++i;
     }
+}
+
+TEST_F(Estimates, ContrastMeasuresAShrunkCopy)
+{
+    // 200 x 150 under a budget of 0.01 megapixels: eleven steps of 0.95 give 113.76 x 85.32 (ten steps
+    // would leave about 10,750 pixels), measured at 113 x 85. The copy stays in the scratch buffer.
+    const int w = 200, h = 150;
+    const Image img = noisy(w, h, 4000, 5);
+    const float v = MP_UI_EstimateContrast(w, h, img.data(), 0.01f);
+    EXPECT_GT(v, 0.0f);
+    Image expected(size_t(113) * 85 * 3);
+    MP_MT_RescaleImage(113, 85, 113, w, h, 0, 0, w, h, img.data(), expected.data());
+    const auto* copy = static_cast<const uint16_t*>(MP_GetBuffer(expected.size() * 2));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), copy));
+
+    const Image flat = constant(w, h, 500, 600, 700);
+    EXPECT_EQ(MP_UI_EstimateContrast(w, h, flat.data(), 0.4f), 0.0f);
+    EXPECT_EQ(MP_UI_EstimateContrast(14, 40, img.data(), 0.4f), 0.0f);  // too small for its grid
+    EXPECT_GT(MP_UI_EstimateContrast(w, h, img.data(), 0.4f), 0.0f);   // within the budget: its own size
 }
 
 // ---- Dark frame
