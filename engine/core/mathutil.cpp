@@ -1,6 +1,8 @@
 #include "engine/core/mathutil.h"
+#include "engine/core/twins/blend_twin.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <utility>
 
@@ -28,7 +30,8 @@ uint32_t slotSeeds[16] = {};
 using Clock = std::chrono::steady_clock;
 double nowTicks() { return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count()); }
 constexpr double kTicksPerMs = 1.0e6;
-double timerStart = nowTicks();
+// Restarted by routines that may run on several alignment threads at once, so the stamp is atomic.
+std::atomic<double> timerStart{nowTicks()};
 
 }  // namespace
 
@@ -107,95 +110,36 @@ float* MP_normalize3(float* out, float* v)
     return out;
 }
 
+// The colour-space conversions are the twins the OpenCL program shares, so both sides agree bit for bit.
 void MP_RGBtoHSV(float r, float g, float b, float* h, float* s, float* v)
 {
-    // Sort the channels so that r is the largest, tracking the hue sector offset in K.
-    float K = 0.0f;
-    if (g < b) {
-        std::swap(g, b);
-        K = -1.0f;
-    }
-    if (r < g) {
-        std::swap(r, g);
-        K = -1.0f / 3.0f - K;
-    }
-    const float chroma = r - std::min(g, b);
-    *h = std::fabs(K + (g - b) / (6.0f * chroma + 1e-20f));
-    *s = chroma / (r + 1e-20f);
-    *v = r;
+    float hsv[3];
+    MP_twRGBtoHSV(r, g, b, hsv);
+    *h = hsv[0], *s = hsv[1], *v = hsv[2];
 }
 
+// The hue is taken modulo 1: a hue that rounds to a full turn gives red rather than no colour at all.
 void MP_HSVtoRGB(float h, float s, float v, float* r, float* g, float* b)
 {
-    if (s == 0.0f) {
-        *r = *g = *b = v;
-        return;
-    }
-    const float h6 = h * 6.0f;
-    const float fi = std::floor(h6);
-    const float f = h6 - fi;
-    const float p = v * (1.0f - s);
-    const float q = v * (1.0f - s * f);
-    const float t = v * (1.0f - s * (1.0f - f));
-    if (!(fi >= 0.0f && fi < 6.0f))
-        return;
-    switch (static_cast<int>(fi)) {
-    case 0: *r = v, *g = t, *b = p; break;
-    case 1: *r = q, *g = v, *b = p; break;
-    case 2: *r = p, *g = v, *b = t; break;
-    case 3: *r = p, *g = q, *b = v; break;
-    case 4: *r = t, *g = p, *b = v; break;
-    case 5: *r = v, *g = p, *b = q; break;
-    }
+    float rgb[3];
+    MP_twHSVtoRGB(h, s, v, rgb);
+    *r = rgb[0], *g = rgb[1], *b = rgb[2];
 }
 
 void MP_RGBtoHSL(float r, float g, float b, float* h, float* s, float* l)
 {
-    const float mi = std::min(std::min(r, g), b);
-    const float ma = std::max(std::max(r, g), b);
-    *l = (ma + mi) / 2.0f;
-    if (ma == mi) {
-        *h = *s = 0.0f;
-        return;
-    }
-    const float d = ma - mi;
-    *s = *l > 0.5f ? d / (2.0f - ma - mi) : d / (ma + mi);
-    float hue;
-    if (r == ma)
-        hue = (g - b) / d + (g < b ? 6.0f : 0.0f);
-    else if (g == ma)
-        hue = (b - r) / d + 2.0f;
-    else
-        hue = (r - g) / d + 4.0f;
-    *h = hue / 6.0f;
+    float hsl[3];
+    MP_twRGBtoHSL(r, g, b, hsl);
+    *h = hsl[0], *s = hsl[1], *l = hsl[2];
 }
 
-float MP_hue2rgb(float p, float q, float t)
-{
-    if (t < 0.0f)
-        t += 1.0f;
-    if (t > 1.0f)
-        t -= 1.0f;
-    if (t < 1.0f / 6.0f)
-        return p + (q - p) * 6.0f * t;
-    if (t < 1.0f / 2.0f)
-        return q;
-    if (t < 2.0f / 3.0f)
-        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
-    return p;
-}
+float MP_hue2rgb(float p, float q, float t) { return MP_twHue2RGB(p, q, t); }
 
 void MP_HSLtoRGB(float h, float s, float l, float* r, float* g, float* b)
 {
-    if (s == 0.0f) {
-        *r = *g = *b = l;
-        return;
-    }
-    const float q = l < 0.5f ? l * (1.0f + s) : l + s - l * s;
-    const float p = 2.0f * l - q;
-    *r = MP_hue2rgb(p, q, h + 1.0f / 3.0f);
-    *g = MP_hue2rgb(p, q, h);
-    *b = MP_hue2rgb(p, q, h - 1.0f / 3.0f);
+    float rgb[3];
+    MP_twHSLtoRGB(h, s, l, rgb);
+    *r = rgb[0], *g = rgb[1], *b = rgb[2];
 }
 
 float MP_hueRGBtoRYB(float hue) { return mapHue(hue, kRgbHue, kRybHue); }

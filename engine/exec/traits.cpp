@@ -1,5 +1,7 @@
 #include "engine/exec/traits.h"
 
+#include "engine/core/curves.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -164,34 +166,6 @@ int rowsForBorder(int b)
     return 32;
 }
 
-// Pack rows of the HD denoise and sharpen kernels by their quality slider (p[1][0], 0..1); 0 for every
-// other kernel.
-int hdPackRows(const KernelTraits& k, const MP_Params& r)
-{
-    const float v = r.p[1][0];
-    switch (k.hdPack) {
-    case kernel_traits::HdPack::None:
-        return 0;
-    case kernel_traits::HdPack::Hd: {
-        const long long quality = static_cast<long long>(truncToInt(v * 9.0f + 0.1f)) + 1;  // shown 1..10
-        if (quality <= 2)
-            return 64;
-        if (quality <= 4)
-            return 32;
-        if (quality <= 6)
-            return 16;
-        if (quality <= 8)
-            return 8;
-        return 4;
-    }
-    case kernel_traits::HdPack::Uhd:
-        return 4;
-    case kernel_traits::HdPack::U2hd:
-        return truncToInt(v * 49.0f + 1.0f + 0.001f) < 15 ? 16 : 8;  // shown quality 1..50
-    }
-    return 0;
-}
-
 }  // namespace
 }  // namespace traits
 
@@ -258,7 +232,7 @@ int MP_getPixelPerKernelPack(const char* kernel, const MP_Params* params)
     if (b > 2)  // exponent 1 (circular footprint) keeps the rows; wider footprints widen the pack
         rows = traits::truncToInt((exponent + 1.0f) * 0.5f * static_cast<float>(rows));
     if (k != nullptr) {
-        const int hdRows = traits::hdPackRows(*k, *params);
+        const int hdRows = MP_getHDPackFactor(kernel, params);
         if (hdRows > 0)
             rows = hdRows;
     }

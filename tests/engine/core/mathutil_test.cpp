@@ -98,10 +98,12 @@ TEST(MathColour, HsvAndHslConversions)
             EXPECT_NEAR(b, c.b, 1e-5f);
         }
     }
+    // A hue of a full turn (the forward conversion can round to it) is red, not an unwritten colour.
     float r = -1, g = -1, b = -1;
-    MP_HSVtoRGB(1, 1, 1, &r, &g, &b);  // sector 6
-    EXPECT_EQ(r, -1.0f);
-    EXPECT_EQ(b, -1.0f);
+    MP_HSVtoRGB(1, 1, 1, &r, &g, &b);
+    EXPECT_EQ(r, 1.0f);
+    EXPECT_EQ(g, 0.0f);
+    EXPECT_EQ(b, 0.0f);
 
     float h, s, l;
     MP_RGBtoHSL(0.2f, 0.4f, 0.8f, &h, &s, &l);

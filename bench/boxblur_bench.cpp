@@ -1,0 +1,46 @@
+// Box blurs of radius 1, 10 and 100 on the 24-megapixel image: running sums make the time independent
+// of the radius. Read against BM_Memcpy / BM_MemcpyPreview of the same bytes (core_bench.cpp).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench_image.h"
+#include "engine/core/boxblur.h"
+
+namespace {
+
+// One pass, source to a separate destination (the work image is reused between runs).
+void BM_BoxBlurRGB48(benchmark::State& state, const bench::Image16& img)
+{
+    const int radius = static_cast<int>(state.range(0));
+    std::vector<uint16_t> dst(img.pixels.size());
+    for (auto _ : state) {
+        MP_MT_BoxBlurRGB48(radius, 1, img.width, img.height, img.pixels.data(), dst.data(), 6, 6);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+}
+
+void BM_BoxBlurRGB48Full(benchmark::State& state) { BM_BoxBlurRGB48(state, bench::fullImage()); }
+BENCHMARK(BM_BoxBlurRGB48Full)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_BoxBlurRGB48Preview(benchmark::State& state) { BM_BoxBlurRGB48(state, bench::previewImage()); }
+BENCHMARK(BM_BoxBlurRGB48Preview)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The grey-mask blur: one 16-bit plane (a third of the bytes), in place as its callers run it.
+void BM_BoxBlurUShort(benchmark::State& state)
+{
+    const bench::Image16& img = bench::fullImage();
+    const int radius = static_cast<int>(state.range(0));
+    std::vector<uint16_t> plane(static_cast<size_t>(img.width) * img.height);
+    for (size_t i = 0; i < plane.size(); ++i)
+        plane[i] = img.pixels[i * 3 + 1];
+    for (auto _ : state) {
+        MP_MT_BoxBlurUShort(radius, 1, img.width, img.height, plane.data(), plane.data(), 2, 2);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+}
+BENCHMARK(BM_BoxBlurUShort)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

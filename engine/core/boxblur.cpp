@@ -1,0 +1,607 @@
+#include "engine/core/boxblur.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/settings.h"
+#include "engine/core/tasks.h"
+#include "engine/exec/params.h"
+#include "platform/memory.h"
+
+namespace boxblur {
+
+// Window sums of up to 65535 * (2r + 1) fit an unsigned 32-bit sum (and 32768 * (2r + 1) a signed one).
+constexpr int kMaxRadius = 32767;
+constexpr int kMaxPasses = 64;
+
+// A block that only grows: the next run of the same size allocates nothing. Large blocks carry the
+// huge-page advice, which makes the first touch of fresh memory far cheaper.
+class GrowBuffer {
+public:
+    GrowBuffer() = default;
+    GrowBuffer(const GrowBuffer&) = delete;
+    GrowBuffer& operator=(const GrowBuffer&) = delete;
+    ~GrowBuffer() { platform::freeLarge(block_); }
+
+    void release()
+    {
+        platform::freeLarge(block_);
+        block_ = nullptr;
+        capacity_ = 0;
+    }
+
+    // Null when the allocation fails; the old block is then gone too.
+    void* get(size_t bytes)
+    {
+        if (bytes <= capacity_ && block_)
+            return block_;
+        platform::freeLarge(block_);
+        block_ = platform::allocLarge(bytes);
+        capacity_ = block_ ? bytes : 0;
+        return block_;
+    }
+
+private:
+    void* block_ = nullptr;
+    size_t capacity_ = 0;
+};
+
+// The blurs' own work memory: the intermediate image, one padded line per row band and one row of
+// vertical accumulators. It is not the engine's shared scratch buffer, because callers hand that one to
+// the Buf members as their work image. One set per launching thread, so blurs on different threads
+// (the single-threaded members run beside other work) never share it.
+struct Scratch {
+    GrowBuffer image;
+    GrowBuffer lines;
+    GrowBuffer accumulators;
+};
+
+Scratch& scratch()
+{
+    thread_local Scratch s;
+    return s;
+}
+
+// --- scale functions ------------------------------------------------------------------------------
+
+// 16-bit reciprocal; Acc is int for the signed plane (arithmetic shifts) and unsigned for the others.
+template <class T, class Acc>
+struct Recip16 {
+    Acc q;
+    explicit Recip16(int r) : q(static_cast<Acc>(65536 / (2 * r + 1))) {}
+    T hor(Acc s) const { return static_cast<T>((q * (s >> 8)) >> 8); }
+    T ver(Acc s) const { return hor(s); }
+};
+
+// 24-bit reciprocal with a 64-bit product, clamped to 65535.
+// q is kept in 32 bits and widened at the product (q < 2^25, S < 2^32), a form that vectorises.
+struct Recip24 {
+    uint32_t q;
+    explicit Recip24(int r) : q(16777816u / static_cast<uint32_t>(2 * r + 1)) {}
+    unsigned short hor(uint32_t s) const
+    {
+        const uint32_t v = static_cast<uint32_t>((static_cast<uint64_t>(q) * s) >> 24);
+        return static_cast<unsigned short>(v > 65535 ? 65535 : v);
+    }
+    unsigned short ver(uint32_t s) const { return hor(s); }
+};
+
+// Float plane: scaled in both halves, no negative result after the vertical half.
+struct FloatMean {
+    float f;
+    explicit FloatMean(int r) : f(1.0f / static_cast<float>(2 * r + 1)) {}
+    float hor(float s) const { return s * f; }
+    float ver(float s) const
+    {
+        const float v = s * f;
+        return v < 0.0f ? 0.0f : v;
+    }
+};
+
+// Float RGB: raw sums horizontally, one scale by 1 / (2r + 1)^2 vertically, signs kept.
+struct FloatSum {
+    float u;
+    explicit FloatSum(int r)
+    {
+        const float n = static_cast<float>(2 * r + 1);
+        u = (1.0f / n) / n;
+    }
+    float hor(float s) const { return s; }
+    float ver(float s) const { return s * u; }
+};
+
+// A sample format: sample and sum types, samples per pixel, the channels blurred (bit c for channel c)
+// and the scale.
+template <class T_, class Acc_, int Stride, int Mask, class Scale_>
+struct Format {
+    using T = T_;
+    using Acc = Acc_;
+    using Scale = Scale_;
+    static constexpr int stride = Stride;
+    static constexpr int mask = Mask;
+    static constexpr bool allChannels = Mask == (1 << Stride) - 1;
+};
+
+using ShortPlane = Format<short, int32_t, 1, 1, Recip16<short, int32_t>>;
+using UShortPlane = Format<unsigned short, uint32_t, 1, 1, Recip16<unsigned short, uint32_t>>;
+using RGB48 = Format<unsigned short, uint32_t, 3, 7, Recip24>;
+using RGB48Outer = Format<unsigned short, uint32_t, 3, 5, Recip16<unsigned short, uint32_t>>;
+using FloatPlane = Format<float, float, 1, 1, FloatMean>;
+using FloatRGB = Format<float, float, 3, 7, FloatSum>;
+
+// What the band workers of one half-pass read.
+template <class F>
+struct Job {
+    using T = typename F::T;
+    const T* src = nullptr;
+    T* dst = nullptr;
+    int width = 0;
+    int height = 0;
+    int radius = 0;
+    bool wrap = false;
+    typename F::Scale scale{0};
+    T* lines = nullptr;          // lineSamples per row band
+    size_t lineSamples = 0;
+    typename F::Acc* acc = nullptr;  // width * stride, each column band uses its own columns
+};
+
+inline int wrapIndex(int i, int n)
+{
+    const int m = i % n;
+    return m < 0 ? m + n : m;
+}
+
+// Horizontal half over rows [first_row, end_row). The row is first copied into a padded line holding r
+// samples beyond each border (repeated or wrapped), so the running sum runs without index tests:
+// out[i] = scale(sum of pad[i .. i + 2r]).
+template <class F>
+void horizontalBand(TaskFuncParams t)
+{
+    using T = typename F::T;
+    using Acc = typename F::Acc;
+    constexpr int S = F::stride;
+    const Job<F>& j = *static_cast<const Job<F>*>(t.shared);
+    const int n = j.width;
+    const int r = j.radius;
+    T* pad = j.lines + j.lineSamples * static_cast<size_t>(t.band_index);
+    const size_t rowSamples = static_cast<size_t>(n) * S;
+
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const T* in = j.src + rowSamples * y;
+        T* out = j.dst + rowSamples * y;
+
+        if (j.wrap) {
+            int idx = wrapIndex(-r, n);
+            for (int k = 0; k < n + 2 * r; ++k) {
+                for (int c = 0; c < S; ++c)
+                    pad[k * S + c] = in[idx * S + c];
+                if (++idx == n)
+                    idx = 0;
+            }
+        } else {
+            for (int k = 0; k < r; ++k)
+                for (int c = 0; c < S; ++c) {
+                    pad[k * S + c] = in[c];
+                    pad[(r + n + k) * S + c] = in[(n - 1) * S + c];
+                }
+            std::memcpy(pad + static_cast<size_t>(r) * S, in, rowSamples * sizeof(T));
+        }
+
+        // Window [-r, r - 1] before the first output: r times x[0] and x[0..r-1] for the clamp, the
+        // wrapped samples for the wrap, summed in that order.
+        Acc s[S];
+        for (int c = 0; c < S; ++c) {
+            if (!((F::mask >> c) & 1))
+                continue;
+            Acc v = j.wrap ? Acc(0) : static_cast<Acc>(r) * static_cast<Acc>(pad[c]);
+            for (int k = j.wrap ? 0 : r; k < 2 * r; ++k)
+                v += pad[k * S + c];
+            s[c] = v;
+        }
+        const T* add = pad + 2 * r * S;
+        for (int i = 0; i < n; ++i) {
+            for (int c = 0; c < S; ++c) {
+                if (!((F::mask >> c) & 1))
+                    continue;
+                s[c] += add[i * S + c];
+                out[i * S + c] = j.scale.hor(s[c]);
+                s[c] -= pad[i * S + c];
+            }
+        }
+    }
+}
+
+// One row of the vertical half: emit the window sums, then move every window down by one row. The
+// output never overlaps the rows read (the vertical half reads the work image or a copy).
+template <class F>
+void verticalStep(const typename F::T* __restrict enter, const typename F::T* __restrict leave,
+                  typename F::T* __restrict out, typename F::Acc* __restrict acc, int count,
+                  const typename F::Scale scale)
+{
+    for (int i = 0; i < count; ++i) {
+        out[i] = scale.ver(acc[i]);
+        acc[i] += static_cast<typename F::Acc>(enter[i] - leave[i]);
+    }
+}
+
+// Vertical half over the columns [first_column, end_column): one accumulator per sample walks down
+// the rows; per row the entering and the leaving row are chosen once and the inner loop runs plainly
+// along the band's samples.
+template <class F>
+void verticalBand(TaskFuncParams t)
+{
+    using T = typename F::T;
+    using Acc = typename F::Acc;
+    constexpr int S = F::stride;
+    const Job<F>& j = *static_cast<const Job<F>*>(t.shared);
+    const int m = j.height;
+    const int r = j.radius;
+    const size_t rowSamples = static_cast<size_t>(j.width) * S;
+    const int b = t.first_column * S;
+    const int e = t.end_column * S;
+    Acc* acc = j.acc;
+    auto row = [&](int k) { return j.src + rowSamples * k; };
+
+    // Applies op(i) to every blurred sample of the band.
+    auto forSamples = [&](auto op) {
+        if constexpr (F::allChannels) {
+            for (int i = b; i < e; ++i)
+                op(i);
+        } else {
+            for (int p = b; p < e; p += S)
+                for (int c = 0; c < S; ++c)
+                    if ((F::mask >> c) & 1)
+                        op(p + c);
+        }
+    };
+
+    // Window [-r, r] before the first row: r times y[0] and y[0..r] (clamped) for the clamp, the wrapped
+    // rows for the wrap.
+    if (j.wrap) {
+        forSamples([&](int i) { acc[i] = 0; });
+        for (int k = -r; k <= r; ++k) {
+            const T* y = row(wrapIndex(k, m));
+            forSamples([&](int i) { acc[i] += y[i]; });
+        }
+    } else {
+        const T* y0 = row(0);
+        forSamples([&](int i) { acc[i] = static_cast<Acc>(r) * static_cast<Acc>(y0[i]); });
+        for (int k = 0; k <= r; ++k) {
+            const T* y = row(std::min(k, m - 1));
+            forSamples([&](int i) { acc[i] += y[i]; });
+        }
+    }
+
+    for (int k = 0; k < m; ++k) {
+        T* out = j.dst + rowSamples * k;
+        const T* enter = row(j.wrap ? wrapIndex(k + r + 1, m) : std::min(k + r + 1, m - 1));
+        const T* leave = row(j.wrap ? wrapIndex(k - r, m) : std::max(k - r, 0));
+        if constexpr (F::allChannels)
+            verticalStep<F>(enter + b, leave + b, out + b, acc + b, e - b, j.scale);
+        else
+            forSamples([&](int i) {
+                out[i] = j.scale.ver(acc[i]);
+                acc[i] += static_cast<Acc>(enter[i] - leave[i]);
+            });
+    }
+}
+
+enum class Edge { Clamp, Wrap };
+enum class Halves { Both, HorizontalOnly, VerticalOnly };
+
+// Runs the passes of the given radii (before the cap). Pass 1 reads the source, later passes the
+// destination. work may be given by the caller; otherwise it comes from the thread's grow-only buffer.
+template <class F>
+int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int width, int height, const int* radii,
+        int passCount, Edge edge, bool threaded, Halves halves = Halves::Both)
+{
+    using T = typename F::T;
+    using Acc = typename F::Acc;
+    constexpr int S = F::stride;
+    const int cap = std::min(width - 1, kMaxRadius);
+    int maxRadius = 0;
+    for (int p = 0; p < passCount; ++p)
+        maxRadius = std::max(maxRadius, std::min(radii[p], cap));
+
+    const int bands = threaded ? std::max(1, MP_UI_GetThreadCount() * MP_bandsperworker) : 1;
+    const size_t imageSamples = static_cast<size_t>(width) * height * S;
+    const size_t lineSamples = (static_cast<size_t>(width) + 2 * static_cast<size_t>(maxRadius)) * S;
+    Scratch& mem = scratch();
+    const bool needWork = halves == Halves::Both || (halves == Halves::VerticalOnly && src == dst);
+    if (needWork && !work)
+        work = static_cast<T*>(mem.image.get(imageSamples * sizeof(T)));
+    T* lines = halves != Halves::VerticalOnly ? static_cast<T*>(mem.lines.get(lineSamples * bands * sizeof(T)))
+                                              : nullptr;
+    Acc* acc = halves != Halves::HorizontalOnly
+                   ? static_cast<Acc*>(mem.accumulators.get(static_cast<size_t>(width) * S * sizeof(Acc)))
+                   : nullptr;
+    if ((needWork && !work) || (halves != Halves::VerticalOnly && !lines) || (halves != Halves::HorizontalOnly && !acc))
+        return MP_OUTOFMEMORY;
+
+    Job<F> job;
+    job.width = width;
+    job.height = height;
+    job.wrap = edge == Edge::Wrap;
+    job.lines = lines;
+    job.lineSamples = lineSamples;
+    job.acc = acc;
+    TaskFuncParams tmpl{};
+    tmpl.shared = &job;
+
+    auto horizontal = [&](const T* from, T* to) {
+        job.src = from;
+        job.dst = to;
+        if (threaded) {
+            MP_MT_RunBands(horizontalBand<F>, tmpl, height, bands);
+        } else {
+            TaskFuncParams whole = tmpl;
+            whole.first_row = 0;
+            whole.end_row = height;
+            horizontalBand<F>(whole);
+        }
+    };
+    auto vertical = [&](const T* from, T* to) {
+        job.src = from;
+        job.dst = to;
+        if (threaded) {
+            MP_MT_RunColumnBands(verticalBand<F>, tmpl, width, bands);
+        } else {
+            TaskFuncParams whole = tmpl;
+            whole.first_column = 0;
+            whole.end_column = width;
+            verticalBand<F>(whole);
+        }
+    };
+
+    const T* from = src;
+    for (int p = 0; p < passCount; ++p) {
+        job.radius = std::min(radii[p], cap);
+        job.scale = typename F::Scale(job.radius);
+        switch (halves) {
+        case Halves::Both:
+            horizontal(from, work);
+            vertical(work, dst);
+            break;
+        case Halves::HorizontalOnly:
+            horizontal(from, dst);  // the padded line makes this safe in place
+            break;
+        case Halves::VerticalOnly:
+            if (from == dst) {
+                std::memcpy(work, from, imageSamples * sizeof(T));
+                from = work;
+            }
+            vertical(from, dst);
+            break;
+        }
+        from = dst;
+    }
+    return MP_SUCCESS;
+}
+
+// Nothing to blur: a different destination receives the source's blurred channels unchanged.
+template <class F>
+int copyThrough(const typename F::T* src, typename F::T* dst, int width, int height)
+{
+    if (src == dst)
+        return MP_SUCCESS;
+    const size_t samples = static_cast<size_t>(width) * height * F::stride;
+    if constexpr (F::allChannels) {
+        std::memmove(dst, src, samples * sizeof(typename F::T));
+    } else {
+        for (size_t i = 0; i < samples; i += F::stride)
+            for (int c = 0; c < F::stride; ++c)
+                if ((F::mask >> c) & 1)
+                    dst[i + c] = src[i + c];
+    }
+    return MP_SUCCESS;
+}
+
+struct Split {
+    int radii[kMaxPasses];
+    int count = 0;
+};
+
+int clampPasses(int passes) { return std::min(passes, kMaxPasses); }
+
+// The same radius r for every pass; nothing when r or the passes are not positive.
+Split uniformSplit(int r, int passes)
+{
+    Split s;
+    passes = clampPasses(passes);
+    if (passes < 1 || r <= 0)
+        return s;
+    for (; s.count < passes; ++s.count)
+        s.radii[s.count] = r;
+    return s;
+}
+
+// Even split: radius / passes (integer division) for every pass.
+Split evenSplit(int radius, int passes)
+{
+    return passes < 1 ? Split{} : uniformSplit(radius / passes, passes);
+}
+
+// Split with a rest: every pass takes min(rest, step) until the radius is used up; empty passes are
+// skipped.
+Split restSplit(int radius, int passes, int step)
+{
+    Split s;
+    int rest = radius;
+    for (int p = 0; p < passes; ++p) {
+        const int r = std::min(rest, step);
+        rest = std::max(rest - step, 0);
+        if (r > 0)
+            s.radii[s.count++] = r;
+    }
+    return s;
+}
+
+// A stored float parameter as an int, clamped to 0..limit (NaN reads as 0).
+int storedInt(float v, int limit)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= static_cast<float>(limit) ? limit : static_cast<int>(v);
+}
+
+template <class F>
+int blurMember(const Split& split, int width, int height, const typename F::T* src, typename F::T* dst,
+               typename F::T* work, Edge edge, bool threaded)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (!src || !dst)
+        return MP_ZEROPOINTER;
+    if (split.count == 0)
+        return copyThrough<F>(src, dst, width, height);
+    return run<F>(src, dst, work, width, height, split.radii, split.count, edge, threaded);
+}
+
+// Largest total radius worth splitting: more than kMaxPasses passes of the largest pass radius.
+constexpr int kMaxTotalRadius = kMaxRadius * kMaxPasses;
+
+int totalRadius(int radius) { return std::min(radius, kMaxTotalRadius); }
+
+}  // namespace boxblur
+
+using namespace boxblur;
+
+void MP_BoxBlurFreeBuffers()
+{
+    Scratch& s = scratch();
+    s.image.release();
+    s.lines.release();
+    s.accumulators.release();
+}
+
+int MP_BoxBlurShort(int width, int height, const short* source, short* destination, int, int,
+                    const MP_Params* params)
+{
+    if (!params)
+        return MP_ZEROPOINTER;
+    // Every pass takes trunc(radius / passes), both floats.
+    const float passesF = params->p[1][0];
+    const int passes = storedInt(passesF, kMaxPasses);
+    const Split split = passes >= 1 ? uniformSplit(storedInt(params->p[0][0] / passesF, kMaxRadius), passes) : Split{};
+    return blurMember<ShortPlane>(split, width, height, source, destination, nullptr, Edge::Wrap, false);
+}
+
+int MP_MT_BoxBlurShort(int radius, int passes, int width, int height, const short* source, short* destination, int,
+                       int)
+{
+    return blurMember<ShortPlane>(evenSplit(totalRadius(radius), passes), width, height, source, destination,
+                                  nullptr, Edge::Clamp, true);
+}
+
+int MP_MT_BoxBlurShortBuf(int radius, int passes, int width, int height, const short* source, short* destination,
+                          int, int, short* work)
+{
+    if (!work)
+        return MP_OUTOFMEMORY;
+    return blurMember<ShortPlane>(evenSplit(totalRadius(radius), passes), width, height, source, destination, work,
+                                  Edge::Clamp, true);
+}
+
+int MP_BoxBlurUShortWrap(int width, int height, const unsigned short* source, unsigned short* destination, int,
+                         int, const MP_Params* params)
+{
+    if (!params)
+        return MP_ZEROPOINTER;
+    const int radius = storedInt(params->p[0][0], kMaxTotalRadius);
+    const int passes = storedInt(params->p[1][0], kMaxPasses);
+    Split split;
+    if (radius > 0 && passes > 0)
+        split = restSplit(radius, passes, (radius + 1) / passes);
+    return blurMember<UShortPlane>(split, width, height, source, destination, nullptr, Edge::Wrap, false);
+}
+
+int MP_MT_BoxBlurUShort(int radius, int passes, int width, int height, const unsigned short* source,
+                        unsigned short* destination, int, int)
+{
+    radius = totalRadius(radius);
+    passes = clampPasses(passes);
+    Split split;
+    if (radius > 0 && passes > 0)
+        split = restSplit(radius, passes, (radius + passes - 1) / passes);
+    return blurMember<UShortPlane>(split, width, height, source, destination, nullptr, Edge::Clamp, true);
+}
+
+int MP_MT_BoxBlurUShortBuf(int radius, int passes, int width, int height, const unsigned short* source,
+                           unsigned short* destination, int, int, unsigned short* work)
+{
+    if (!work)
+        return MP_OUTOFMEMORY;
+    return blurMember<UShortPlane>(evenSplit(totalRadius(radius), passes), width, height, source, destination,
+                                   work, Edge::Clamp, true);
+}
+
+int MP_MT_BoxBlurRGB48(int radius, int passes, int width, int height, const unsigned short* source,
+                       unsigned short* destination, int, int)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BOXBLUR_NOSIZE;
+    return blurMember<RGB48>(evenSplit(totalRadius(radius), passes), width, height, source, destination, nullptr,
+                             Edge::Clamp, true);
+}
+
+int MP_MT_BoxBlurRGB48Buf(int radius, int passes, int width, int height, const unsigned short* source,
+                          unsigned short* destination, int, int, unsigned short* work)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BOXBLUR_NOSIZE;
+    if (!work)
+        return MP_OUTOFMEMORY;
+    return blurMember<RGB48>(evenSplit(totalRadius(radius), passes), width, height, source, destination, work,
+                             Edge::Clamp, true);
+}
+
+namespace boxblur {
+
+int halfPass(Halves halves, int radius, int width, int height, const unsigned short* source,
+             unsigned short* destination)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BOXBLUR_NOSIZE;
+    if (!source || !destination)
+        return MP_ZEROPOINTER;
+    if (radius <= 0)
+        return copyThrough<RGB48>(source, destination, width, height);
+    const int r = std::min(radius, kMaxRadius);
+    return run<RGB48>(source, destination, nullptr, width, height, &r, 1, Edge::Clamp, true, halves);
+}
+
+}  // namespace boxblur
+
+int MP_MT_BoxBlurRGB48Hor(int radius, int width, int height, const unsigned short* source,
+                          unsigned short* destination)
+{
+    return halfPass(Halves::HorizontalOnly, radius, width, height, source, destination);
+}
+
+int MP_MT_BoxBlurRGB48Ver(int radius, int width, int height, const unsigned short* source,
+                          unsigned short* destination)
+{
+    return halfPass(Halves::VerticalOnly, radius, width, height, source, destination);
+}
+
+int MP_MT_BoxBlurRGB48FromSource(int radius, int passes, int width, int height, const unsigned short* source,
+                                 unsigned short* destination, int, int)
+{
+    return blurMember<RGB48Outer>(evenSplit(totalRadius(radius), passes), width, height, source, destination,
+                                  nullptr, Edge::Clamp, true);
+}
+
+int MP_BoxBlurFloat(int radius, int passes, int width, int height, const float* source, float* destination, int,
+                    int)
+{
+    return blurMember<FloatPlane>(evenSplit(totalRadius(radius), passes), width, height, source, destination,
+                                  nullptr, Edge::Clamp, false);
+}
+
+int MP_MT_BoxBlurFloatRGB(int radius, int passes, int width, int height, const float* source, float* destination,
+                          int, int)
+{
+    return blurMember<FloatRGB>(evenSplit(totalRadius(radius), passes), width, height, source, destination,
+                                nullptr, Edge::Clamp, true);
+}

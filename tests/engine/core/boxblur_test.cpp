@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/settings.h"
+#include "engine/exec/params.h"
+
+namespace {
+
+using U16 = std::vector<unsigned short>;
+
+struct ThreadCountGuard {
+    int saved = MP_UI_GetThreadCount();
+    ~ThreadCountGuard() { MP_UI_SetThreadCountForTests(saved); }
+};
+
+template <class T>
+std::vector<T> randomImage(size_t samples, int lo, int hi, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<int> dist(lo, hi);
+    std::vector<T> v(samples);
+    for (auto& s : v)
+        s = static_cast<T>(dist(gen));
+    return v;
+}
+
+// --- naive reference: every window summed afresh, indices clamped or wrapped -----------------------
+
+int16_t recip16(int64_t s, int r) { return static_cast<int16_t>(((65536 / (2 * r + 1)) * (s >> 8)) >> 8); }
+uint16_t recip16u(int64_t s, int r) { return static_cast<uint16_t>(((65536 / (2 * r + 1)) * (s >> 8)) >> 8); }
+uint16_t recip24(int64_t s, int r)
+{
+    return static_cast<uint16_t>(std::min<int64_t>(65535, ((16777816 / (2 * r + 1)) * s) >> 24));
+}
+
+// One pass (horizontal into a work image, then vertical) over the channels in mask.
+template <class T, class Sum, class H, class V>
+std::vector<T> referencePass(const std::vector<T>& in, int w, int h, int stride, int mask, int r, bool wrap, H scaleH,
+                             V scaleV)
+{
+    r = std::min(r, w - 1);
+    auto at = [&](int i, int n) { return wrap ? ((i % n) + n) % n : std::clamp(i, 0, n - 1); };
+    std::vector<T> mid(in), out(in);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < stride; ++c) {
+                if (!((mask >> c) & 1))
+                    continue;
+                Sum s = 0;
+                for (int d = -r; d <= r; ++d)
+                    s += in[(static_cast<size_t>(y) * w + at(x + d, w)) * stride + c];
+                mid[(static_cast<size_t>(y) * w + x) * stride + c] = scaleH(s, r);
+            }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < stride; ++c) {
+                if (!((mask >> c) & 1))
+                    continue;
+                Sum s = 0;
+                for (int d = -r; d <= r; ++d)
+                    s += mid[(static_cast<size_t>(at(y + d, h)) * w + x) * stride + c];
+                out[(static_cast<size_t>(y) * w + x) * stride + c] = scaleV(s, r);
+            }
+    return out;
+}
+
+U16 referenceRGB48(U16 img, int w, int h, std::initializer_list<int> radii)
+{
+    for (int r : radii)
+        img = referencePass<unsigned short, int64_t>(img, w, h, 3, 7, r, false, recip24, recip24);
+    return img;
+}
+
+U16 referenceUShort(U16 img, int w, int h, std::initializer_list<int> radii, bool wrap, int stride = 1, int mask = 1)
+{
+    for (int r : radii)
+        img = referencePass<unsigned short, int64_t>(img, w, h, stride, mask, r, wrap, recip16u, recip16u);
+    return img;
+}
+
+std::vector<short> referenceShort(std::vector<short> img, int w, int h, std::initializer_list<int> radii, bool wrap)
+{
+    for (int r : radii)
+        img = referencePass<short, int64_t>(img, w, h, 1, 1, r, wrap, recip16, recip16);
+    return img;
+}
+
+// A small image with an odd width; the last radius exceeds the width (it is capped at width - 1).
+constexpr int kW = 37, kH = 23;
+constexpr int kRadii[] = {1, 3, 10, 40};
+
+TEST(BoxBlur, RGB48MatchesNaiveReference)
+{
+    const U16 src = randomImage<unsigned short>(kW * kH * 3, 0, 65535, 1);
+    for (int r : kRadii)
+        for (int passes : {1, 2}) {
+            U16 dst(src.size());
+            ASSERT_EQ(MP_MT_BoxBlurRGB48(r * passes, passes, kW, kH, src.data(), dst.data(), 6, 6), 0);
+            EXPECT_EQ(dst, passes == 1 ? referenceRGB48(src, kW, kH, {r}) : referenceRGB48(src, kW, kH, {r, r}))
+                << "radius " << r << " passes " << passes;
+            U16 work(src.size());
+            U16 viaBuf(src);  // in place
+            ASSERT_EQ(MP_MT_BoxBlurRGB48Buf(r * passes, passes, kW, kH, viaBuf.data(), viaBuf.data(), 6, 6,
+                                            work.data()),
+                      0);
+            EXPECT_EQ(viaBuf, dst) << "radius " << r;
+        }
+}
+
+TEST(BoxBlur, SixteenBitPlanesMatchNaiveReference)
+{
+    const U16 src = randomImage<unsigned short>(kW * kH, 0, 65535, 2);
+    const std::vector<short> ssrc = randomImage<short>(kW * kH, -32768, 32767, 3);
+    MP_Params params{};
+    for (int r : kRadii) {
+        U16 dst(src), work(src.size());
+        ASSERT_EQ(MP_MT_BoxBlurUShort(r, 1, kW, kH, dst.data(), dst.data(), 2, 2), 0);
+        EXPECT_EQ(dst, referenceUShort(src, kW, kH, {r}, false)) << "radius " << r;
+        dst = src;
+        ASSERT_EQ(MP_MT_BoxBlurUShortBuf(r, 1, kW, kH, dst.data(), dst.data(), 2, 2, work.data()), 0);
+        EXPECT_EQ(dst, referenceUShort(src, kW, kH, {r}, false)) << "radius " << r;
+
+        params.p[0][0] = static_cast<float>(r);
+        params.p[1][0] = 1.0f;
+        dst = src;
+        ASSERT_EQ(MP_BoxBlurUShortWrap(kW, kH, dst.data(), dst.data(), 2, 2, &params), 0);
+        EXPECT_EQ(dst, referenceUShort(src, kW, kH, {r}, true)) << "radius " << r;
+
+        std::vector<short> sdst(ssrc), swork(ssrc.size());
+        ASSERT_EQ(MP_MT_BoxBlurShort(r, 1, kW, kH, sdst.data(), sdst.data(), 2, 2), 0);
+        EXPECT_EQ(sdst, referenceShort(ssrc, kW, kH, {r}, false)) << "radius " << r;
+        sdst = ssrc;
+        ASSERT_EQ(MP_MT_BoxBlurShortBuf(r, 1, kW, kH, sdst.data(), sdst.data(), 2, 2, swork.data()), 0);
+        EXPECT_EQ(sdst, referenceShort(ssrc, kW, kH, {r}, false)) << "radius " << r;
+        sdst = ssrc;
+        ASSERT_EQ(MP_BoxBlurShort(kW, kH, sdst.data(), sdst.data(), 2, 2, &params), 0);
+        EXPECT_EQ(sdst, referenceShort(ssrc, kW, kH, {r}, true)) << "radius " << r;
+    }
+}
+
+TEST(BoxBlur, OuterChannelsMatchReferenceAndMiddleChannelIsKept)
+{
+    const U16 src = randomImage<unsigned short>(kW * kH * 3, 0, 65535, 4);
+    for (int r : kRadii) {
+        U16 dst(src);
+        ASSERT_EQ(MP_MT_BoxBlurRGB48FromSource(r, 1, kW, kH, dst.data(), dst.data(), 6, 6), 0);
+        EXPECT_EQ(dst, referenceUShort(src, kW, kH, {r}, false, 3, 5)) << "radius " << r;
+    }
+}
+
+TEST(BoxBlur, FloatMembersMatchReference)
+{
+    const std::vector<float> plane = randomImage<float>(kW * kH, -1000, 1000, 5);
+    const std::vector<float> rgb = randomImage<float>(kW * kH * 3, -1000, 1000, 6);
+    for (int r : kRadii) {
+        const auto mean = [](double s, int rr) { return static_cast<float>(s / (2 * rr + 1)); };
+        const auto meanNonNegative = [&](double s, int rr) { return std::max(0.0f, mean(s, rr)); };
+        const auto expectedPlane = referencePass<float, double>(plane, kW, kH, 1, 1, r, false, mean, meanNonNegative);
+        std::vector<float> dst(plane);
+        ASSERT_EQ(MP_BoxBlurFloat(r, 1, kW, kH, dst.data(), dst.data(), 4, 4), 0);
+        for (size_t i = 0; i < dst.size(); ++i) {
+            ASSERT_NEAR(dst[i], expectedPlane[i], 0.05f) << i;
+            ASSERT_GE(dst[i], 0.0f);
+        }
+
+        const auto raw = [](double s, int) { return static_cast<float>(s); };
+        const auto scaled = [](double s, int rr) { return static_cast<float>(s / (2 * rr + 1) / (2 * rr + 1)); };
+        const auto expectedRGB = referencePass<float, double>(rgb, kW, kH, 3, 7, r, false, raw, scaled);
+        dst = rgb;
+        ASSERT_EQ(MP_MT_BoxBlurFloatRGB(r, 1, kW, kH, dst.data(), dst.data(), 12, 12), 0);
+        for (size_t i = 0; i < dst.size(); ++i)
+            ASSERT_NEAR(dst[i], expectedRGB[i], 0.05f) << i;
+    }
+}
+
+TEST(BoxBlur, FloatPlaneClampsNegativeResultsFloatRGBKeepsThem)
+{
+    std::vector<float> plane(6 * 4, -5.0f), rgb(6 * 4 * 3, -5.0f);
+    ASSERT_EQ(MP_BoxBlurFloat(2, 1, 6, 4, plane.data(), plane.data(), 4, 4), 0);
+    ASSERT_EQ(MP_MT_BoxBlurFloatRGB(2, 1, 6, 4, rgb.data(), rgb.data(), 12, 12), 0);
+    EXPECT_EQ(plane, std::vector<float>(plane.size(), 0.0f));
+    for (float v : rgb)
+        EXPECT_NEAR(v, -5.0f, 1e-5f);
+}
+
+// --- the integer arithmetic on constant images -----------------------------------------------------
+
+struct ConstantCase {
+    const char* member;
+    int width, value, expected;
+};
+
+TEST(BoxBlur, ConstantImagesKeepThePinnedRounding)
+{
+    const ConstantCase cases[] = {
+        // 16-bit reciprocal drops the low 8 bits: 1000 -> 938 (horizontal) -> 853 (vertical)
+        {"UShort", 8, 1000, 853},
+        {"UShort", 8, 65535, 65364},  // 65449 after the horizontal half
+        {"UShort", 1, 1000, 768},     // one pixel wide: radius 0, low 8 bits cleared
+        {"Short", 8, 1000, 853},
+        {"Short", 8, -1000, -1024},   // arithmetic shifts round toward minus infinity
+        // 24-bit reciprocal runs slightly high
+        {"RGB48", 8, 1000, 1000},
+        {"RGB48", 8, 28008, 28008},
+        {"RGB48", 8, 28009, 28011},
+        {"RGB48", 8, 30000, 30002},
+        {"RGB48", 8, 65535, 65535},   // the product 65537 is clamped
+        {"RGB48", 1, 30000, 30002},   // radius 0 per half-pass still adds 1
+    };
+    const int h = 5;
+    for (const ConstantCase& c : cases) {
+        const std::string m = c.member;
+        int result = 0;
+        if (m == "UShort") {
+            U16 img(c.width * h, static_cast<unsigned short>(c.value));
+            ASSERT_EQ(MP_MT_BoxBlurUShort(1, 1, c.width, h, img.data(), img.data(), 2, 2), 0);
+            result = img[c.width * h / 2];
+        } else if (m == "Short") {
+            std::vector<short> img(c.width * h, static_cast<short>(c.value));
+            ASSERT_EQ(MP_MT_BoxBlurShort(1, 1, c.width, h, img.data(), img.data(), 2, 2), 0);
+            result = img[c.width * h / 2];
+        } else {
+            U16 img(c.width * h * 3, static_cast<unsigned short>(c.value));
+            ASSERT_EQ(MP_MT_BoxBlurRGB48(1, 1, c.width, h, img.data(), img.data(), 6, 6), 0);
+            result = img[(c.width * h / 2) * 3 + 1];
+        }
+        EXPECT_EQ(result, c.expected) << c.member << " width " << c.width << " value " << c.value;
+    }
+}
+
+TEST(BoxBlur, HalfPassesOfRGB48)
+{
+    const int w = 6, h = 4;
+    U16 src(w * h * 3, 30000), mid(src.size()), dst(src.size());
+    ASSERT_EQ(MP_MT_BoxBlurRGB48Hor(1, w, h, src.data(), mid.data()), 0);
+    EXPECT_EQ(mid, U16(src.size(), 30001));
+    ASSERT_EQ(MP_MT_BoxBlurRGB48Ver(1, w, h, mid.data(), dst.data()), 0);
+    EXPECT_EQ(dst, U16(src.size(), 30002));
+
+    // The two halves in sequence are one full pass, also in place.
+    const U16 rnd = randomImage<unsigned short>(kW * kH * 3, 0, 65535, 7);
+    U16 halves(rnd);
+    ASSERT_EQ(MP_MT_BoxBlurRGB48Hor(4, kW, kH, halves.data(), halves.data()), 0);
+    ASSERT_EQ(MP_MT_BoxBlurRGB48Ver(4, kW, kH, halves.data(), halves.data()), 0);
+    EXPECT_EQ(halves, referenceRGB48(rnd, kW, kH, {4}));
+}
+
+// --- radius per pass --------------------------------------------------------------------------------
+
+TEST(BoxBlur, PassRadiiFollowEachMembersSplit)
+{
+    const U16 src = randomImage<unsigned short>(kW * kH, 0, 65535, 8);
+    U16 dst(src), work(src.size());
+    ASSERT_EQ(MP_MT_BoxBlurUShort(5, 2, kW, kH, dst.data(), dst.data(), 2, 2), 0);
+    EXPECT_EQ(dst, referenceUShort(src, kW, kH, {3, 2}, false)) << "ceiling split 5 / 2";
+    dst = src;
+    ASSERT_EQ(MP_MT_BoxBlurUShort(4, 3, kW, kH, dst.data(), dst.data(), 2, 2), 0);
+    EXPECT_EQ(dst, referenceUShort(src, kW, kH, {2, 2}, false)) << "ceiling split 4 / 3, third pass skipped";
+    dst = src;
+    ASSERT_EQ(MP_MT_BoxBlurUShortBuf(5, 2, kW, kH, dst.data(), dst.data(), 2, 2, work.data()), 0);
+    EXPECT_EQ(dst, referenceUShort(src, kW, kH, {2, 2}, false)) << "even split 5 / 2";
+
+    MP_Params params{};
+    params.p[0][0] = 4.0f;
+    params.p[1][0] = 3.0f;
+    dst = src;
+    ASSERT_EQ(MP_BoxBlurUShortWrap(kW, kH, dst.data(), dst.data(), 2, 2, &params), 0);
+    EXPECT_EQ(dst, referenceUShort(src, kW, kH, {1, 1, 1}, true)) << "wrap split 4 / 3";
+
+    std::vector<short> ssrc = randomImage<short>(kW * kH, -32768, 32767, 9), sdst(ssrc);
+    params.p[0][0] = 7.9f;
+    params.p[1][0] = 2.0f;
+    ASSERT_EQ(MP_BoxBlurShort(kW, kH, sdst.data(), sdst.data(), 2, 2, &params), 0);
+    EXPECT_EQ(sdst, referenceShort(ssrc, kW, kH, {3, 3}, true)) << "signed wrap split trunc(7.9 / 2)";
+}
+
+TEST(BoxBlur, NothingLeftToBlurCopiesOrKeeps)
+{
+    const U16 src = randomImage<unsigned short>(kW * kH * 3, 0, 65535, 10);
+    U16 dst(src.size(), 0);
+    ASSERT_EQ(MP_MT_BoxBlurRGB48(1, 2, kW, kH, src.data(), dst.data(), 6, 6), 0);  // 1 / 2 = 0
+    EXPECT_EQ(dst, src);
+    U16 same(src);
+    ASSERT_EQ(MP_MT_BoxBlurUShort(0, 1, kW, kH * 3, same.data(), same.data(), 2, 2), 0);
+    EXPECT_EQ(same, src);
+}
+
+TEST(BoxBlur, EmptyImagesAndMissingBuffers)
+{
+    U16 img(30, 1000);
+    EXPECT_EQ(MP_MT_BoxBlurRGB48(2, 1, 0, 5, img.data(), img.data(), 6, 6), MP_BOXBLUR_NOSIZE);
+    EXPECT_EQ(MP_MT_BoxBlurRGB48Buf(2, 1, 5, 0, img.data(), img.data(), 6, 6, nullptr), MP_BOXBLUR_NOSIZE);
+    EXPECT_EQ(MP_MT_BoxBlurRGB48Hor(2, -1, 5, img.data(), img.data()), MP_BOXBLUR_NOSIZE);
+    EXPECT_EQ(MP_MT_BoxBlurRGB48Ver(2, 5, 0, img.data(), img.data()), MP_BOXBLUR_NOSIZE);
+    EXPECT_EQ(MP_MT_BoxBlurRGB48Buf(2, 1, 5, 2, img.data(), img.data(), 6, 6, nullptr), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BoxBlurUShortBuf(2, 1, 5, 2, img.data(), img.data(), 2, 2, nullptr), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MT_BoxBlurUShort(2, 1, 0, 0, img.data(), img.data(), 2, 2), 0);
+    EXPECT_EQ(MP_MT_BoxBlurUShort(2, 1, 5, 2, nullptr, img.data(), 2, 2), MP_ZEROPOINTER);
+    EXPECT_EQ(img, U16(30, 1000));
+}
+
+TEST(BoxBlur, WrapSpreadsTheFirstColumnIntoTheLast)
+{
+    const int w = 20, h = 6;
+    U16 img(w * h, 0);
+    for (int y = 0; y < h; ++y)
+        img[y * w] = 60000;
+    MP_Params params{};
+    params.p[0][0] = 2.0f;
+    params.p[1][0] = 1.0f;
+    U16 clamped(img);
+    ASSERT_EQ(MP_BoxBlurUShortWrap(w, h, img.data(), img.data(), 2, 2, &params), 0);
+    ASSERT_EQ(MP_MT_BoxBlurUShort(2, 1, w, h, clamped.data(), clamped.data(), 2, 2), 0);
+    EXPECT_GT(img[w - 1], 0);
+    EXPECT_GT(img[w - 2], 0);
+    EXPECT_EQ(img[w - 3], 0);
+    EXPECT_EQ(clamped[w - 1], 0);
+}
+
+// --- robustness -------------------------------------------------------------------------------------
+
+TEST(BoxBlur, ResultsDoNotDependOnTheThreadCount)
+{
+    ThreadCountGuard guard;
+    const int w = 301, h = 67;
+    const U16 rgb = randomImage<unsigned short>(w * h * 3, 0, 65535, 11);
+    const U16 plane = randomImage<unsigned short>(w * h, 0, 65535, 12);
+    const std::vector<float> frgb = randomImage<float>(w * h * 3, -5000, 5000, 13);
+    U16 firstRgb, firstPlane, firstOuter;
+    std::vector<float> firstFloat;
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetThreadCountForTests(threads);
+        MP_BoxBlurFreeBuffers();  // every count starts from fresh work memory
+        U16 a(rgb.size()), b(plane), c(rgb);
+        std::vector<float> f(frgb);
+        ASSERT_EQ(MP_MT_BoxBlurRGB48(30, 3, w, h, rgb.data(), a.data(), 6, 6), 0);
+        ASSERT_EQ(MP_MT_BoxBlurUShort(17, 2, w, h, b.data(), b.data(), 2, 2), 0);
+        ASSERT_EQ(MP_MT_BoxBlurRGB48FromSource(9, 1, w, h, c.data(), c.data(), 6, 6), 0);
+        ASSERT_EQ(MP_MT_BoxBlurFloatRGB(12, 2, w, h, f.data(), f.data(), 12, 12), 0);
+        if (threads == 1) {
+            firstRgb = a;
+            firstPlane = b;
+            firstOuter = c;
+            firstFloat = f;
+            continue;
+        }
+        EXPECT_EQ(a, firstRgb) << threads << " threads";
+        EXPECT_EQ(b, firstPlane) << threads << " threads";
+        EXPECT_EQ(c, firstOuter) << threads << " threads";
+        EXPECT_EQ(f, firstFloat) << threads << " threads";
+    }
+}
+
+// With two buffers, every pass after the first once read the unblurred source again, so several passes
+// gave the result of one.
+TEST(BoxBlur, SeparateDestinationReceivesEveryPass)
+{
+    const U16 src = randomImage<unsigned short>(kW * kH, 0, 65535, 14);
+    U16 inPlace(src), separate(src.size());
+    ASSERT_EQ(MP_MT_BoxBlurUShort(6, 3, kW, kH, inPlace.data(), inPlace.data(), 2, 2), 0);
+    ASSERT_EQ(MP_MT_BoxBlurUShort(6, 3, kW, kH, src.data(), separate.data(), 2, 2), 0);
+    EXPECT_EQ(separate, inPlace);
+    EXPECT_EQ(separate, referenceUShort(src, kW, kH, {2, 2, 2}, false));
+}
+
+// Stored parameters are clamped: absurd radii or pass counts neither hang nor overflow the sums.
+TEST(BoxBlur, StoredRadiusAndPassesAreClamped)
+{
+    const int w = 9, h = 4;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[][2] = {{1e30f, 1.0f}, {1e9f, 1e9f}, {nan, 1.0f}, {5.0f, nan}, {-5.0f, 2.0f}, {5.0f, -1.0f}};
+    for (const auto& v : values) {
+        MP_Params params{};
+        params.p[0][0] = v[0];
+        params.p[1][0] = v[1];
+        U16 img(w * h, 40000);
+        std::vector<short> simg(w * h, 20000);
+        EXPECT_EQ(MP_BoxBlurUShortWrap(w, h, img.data(), img.data(), 2, 2, &params), 0);
+        EXPECT_EQ(MP_BoxBlurShort(w, h, simg.data(), simg.data(), 2, 2, &params), 0);
+        for (unsigned short s : img)
+            EXPECT_LE(s, 40000);
+        for (short s : simg)
+            EXPECT_GE(s, 0);
+    }
+    U16 img(w * h * 3, 65535);
+    EXPECT_EQ(MP_MT_BoxBlurRGB48(std::numeric_limits<int>::max(), 1, w, h, img.data(), img.data(), 6, 6), 0);
+    EXPECT_EQ(img, U16(w * h * 3, 65535));
+}
+
+}  // namespace
