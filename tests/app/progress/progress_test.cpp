@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QMutex>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTest>
-#include <QTimer>
-#include <utility>
 #include <vector>
 
 #include "app/progress/progress.h"
@@ -19,34 +15,11 @@
 #include "engine/core/settings.h"
 #include "fake_clock.h"
 #include "gui/kit/dialogs.h"
+#include "progress_capture.h"
+
+using progress_test::Capture;
 
 namespace {
-
-// Every message the active progress hands to its window, with the overall fraction, on any thread.
-class Capture {
-public:
-    explicit Capture(HDRProgressThread* progress)
-    {
-        QObject::connect(
-            progress, &HDRProgressThread::sendMessage, progress,
-            [this](SMessage message, f32 fraction) {
-                QMutexLocker lock(&m_Mutex);
-                m_Got.emplace_back(std::move(message), fraction);
-            },
-            Qt::DirectConnection);
-    }
-    std::vector<std::pair<SMessage, float>> Got()
-    {
-        QMutexLocker lock(&m_Mutex);
-        return m_Got;
-    }
-    float LastFraction() { return Got().empty() ? -1.0f : Got().back().second; }
-    size_t Count() { return Got().size(); }
-
-private:
-    QMutex m_Mutex;
-    std::vector<std::pair<SMessage, float>> m_Got;
-};
 
 // Restores the display setting and the video flag a test changes.
 struct SettingScope {
@@ -182,29 +155,16 @@ TEST(ProgressService, VideoProcessingLetsOnlyVideoStagesThrough)
 
 TEST(ProgressService, ErrorKeepsTheWindowUntilContinue)
 {
-    bool heldOpen = false;
-    QString log;
-    QTimer user;  // outlives the progress: it acts while the progress's end waits
+    progress_test::ContinueWhenPrompted user;
     {
         HDRProgressThread progress(1, 1000);
         HDRProgressThread::registerStage(CATEGORY_LOAD, false);
         HDRProgressThread::postText(CATEGORY_LOAD, "a.txt: Datei ist kein Bild", 2);
-        HDRProgressWindow* window = progress.window();
-        // The user: waits for the prompt, reads the log, presses Continue.
-        QObject::connect(&user, &QTimer::timeout, window, [&] {
-            if (!window->isVisible() || !window->continueButton()->isVisible()) return;
-            log = window->log()->toPlainText();
-            if (!log.contains("Protokoll")) return;
-            heldOpen = progress.isRunning();
-            user.stop();
-            window->continueButton()->click();
-        });
-        user.start(10);
-        QTimer::singleShot(10000, window, [window] { window->continueButton()->click(); });  // never hang
+        user.Arm(progress);
     }
-    EXPECT_TRUE(heldOpen);
-    EXPECT_TRUE(log.contains("a.txt: Datei ist kein Bild"));
-    EXPECT_TRUE(log.contains("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
+    EXPECT_TRUE(user.Held());
+    EXPECT_TRUE(user.Log().contains("a.txt: Datei ist kein Bild"));
+    EXPECT_TRUE(user.Log().contains("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
     EXPECT_EQ(HDRProgressThread::active(), nullptr);
 }
 
