@@ -33,8 +33,8 @@ const TiffSet& tiffSet()
         FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, img.width, img.height);
         const size_t rowBytes = size_t(img.width) * 3 * sizeof(uint16_t);
         for (int y = 0; y < img.height; ++y)
-            std::memcpy(FreeImage_GetScanLine(bitmap, img.height - 1 - y), img.pixels.data() + size_t(y) * img.width * 3,
-                        rowBytes);
+            std::memcpy(FreeImage_GetScanLine(bitmap, img.height - 1 - y),
+                        img.pixels.data() + size_t(y) * img.width * 3, rowBytes);
         const QString first = s->dir.filePath("exposure 0.tif");
         FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(first).constData(), TIFF_DEFAULT);
         FreeImage_Unload(bitmap);

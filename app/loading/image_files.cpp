@@ -18,8 +18,8 @@ int ExifOrientation(FIBITMAP* bitmap)
 {
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || tag == nullptr) return 0;
-    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 || FreeImage_GetTagValue(tag) == nullptr)
-        return 0;
+    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1) return 0;
+    if (FreeImage_GetTagValue(tag) == nullptr) return 0;
     return *static_cast<const uint16_t*>(FreeImage_GetTagValue(tag));
 }
 

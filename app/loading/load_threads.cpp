@@ -180,7 +180,8 @@ void CImageLoader::LoadAll()
             if (thread->isRunning() || thread->isFinished()) continue;
             const QString what = thread->IsLoad() ? QCoreApplication::translate("CImageLoader", "Lade Bild")
                                                   : QCoreApplication::translate("CImageLoader", "Prüfe Datei");
-            HDRProgressThread::postText(CATEGORY_LOAD, what + QStringLiteral(": ") + FileNameFromPath(thread->Path()), 0);
+            HDRProgressThread::postText(CATEGORY_LOAD, what + QStringLiteral(": ") + FileNameFromPath(thread->Path()),
+                                        0);
             thread->start(QThread::InheritPriority);
             ++started;
             if (m_iThreadLimit > 0 && started == m_iThreadLimit) break;
@@ -202,5 +203,6 @@ void CImageLoader::LoadAll()
     for (CLoadThread* thread : m_Threads) delete thread;
     m_Threads.clear();
     if (MP_UI_GetVerbose() != 0)
-        std::printf("CImageLoader::LoadAll() -> %d files at most at once (limit %d)\n", PeakConcurrency(), m_iThreadLimit);
+        std::printf("CImageLoader::LoadAll() -> %d files at most at once (limit %d)\n", PeakConcurrency(),
+                    m_iThreadLimit);
 }

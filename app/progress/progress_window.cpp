@@ -228,7 +228,8 @@ void HDRProgressWindow::placeWindow()
             host = h->HostWindow()->geometry();
         else if (QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr)
             host = screen->availableGeometry();
-        if (host.isValid()) frame.moveCenter(QPoint((host.left() + host.right()) / 2, (host.top() + host.bottom()) / 2));
+        if (host.isValid())
+            frame.moveCenter(QPoint((host.left() + host.right()) / 2, (host.top() + host.bottom()) / 2));
     }
     move(frame.topLeft());
 }

@@ -106,10 +106,11 @@ void COpacitySlider::SetDefaultValue(int value) { m_iDefaultValue = std::clamp(v
 
 void COpacitySlider::SetGrooveGradient(const QString& stops)
 {
-    m_strGrooveSheet = stops.isEmpty() ? QString()
-                                       : QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1:0, "
-                                                        "y1:0, x2:1, y2:0, ") +
-                                             stops + QStringLiteral("); }");
+    m_strGrooveSheet.clear();
+    if (!stops.isEmpty())
+        m_strGrooveSheet = QStringLiteral("QSlider::groove:horizontal { background: qlineargradient(x1:0, y1:0, x2:1, "
+                                          "y2:0, ") +
+                           stops + QStringLiteral("); }");
     if (isVisible()) RefreshStyle();
 }
 

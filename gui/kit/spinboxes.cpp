@@ -61,7 +61,8 @@ void CSpinBoxExt::RefreshStyle()
 {
     QString sheet = m_strBaseStyleSheet;
     if (m_bHighlightChanges && value() != m_iDefaultValue)
-        sheet += QStringLiteral("QSpinBox { color: COLOR_TAG; }").replace(QStringLiteral("COLOR_TAG"), m_HighlightColor.name());
+        sheet += QStringLiteral("QSpinBox { color: COLOR_TAG; }")
+                     .replace(QStringLiteral("COLOR_TAG"), m_HighlightColor.name());
     if (sheet != styleSheet()) setStyleSheet(sheet);
 }
 

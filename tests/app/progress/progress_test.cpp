@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTest>
@@ -183,8 +185,8 @@ TEST(ProgressService, DisplaySettingSwitchesOffAndChoosesTheDelay)
     struct Case {
         int setting, delay;
     };
-    for (const Case c : {Case{ePROGRESS_HALF_SECOND, 500}, Case{ePROGRESS_ONE_SECOND, 1000}, Case{ePROGRESS_ALWAYS, 2000},
-                         Case{-1, 2000}}) {
+    for (const Case c : {Case{ePROGRESS_HALF_SECOND, 500}, Case{ePROGRESS_ONE_SECOND, 1000},
+                         Case{ePROGRESS_ALWAYS, 2000}, Case{-1, 2000}}) {
         HDRProgressThread::setDisplaySetting(c.setting);
         HDRProgressThread progress(1, 2000);
         EXPECT_EQ(progress.showDelay(), c.delay) << c.setting;
@@ -290,4 +292,21 @@ TEST(ProgressWindow, OpensCentredOnTheMainWindowThenWhereItWasMoved)
     }
     GUI::SetDialogHost(previous);
     HDRProgressWindow::resetPlacement();
+}
+
+TEST(ProgressWindow, AbortLayoutOffersAnEnabledStopButtonAndTheUserCannotClose)
+{
+    HDRProgressWindow window;
+    const int heightWithoutLog = window.height();
+    window.show();
+    EXPECT_FALSE(window.stopButton()->isVisible());
+    QPushButton* stop = window.showAbortButton(true);
+    EXPECT_EQ(stop, window.stopButton());
+    EXPECT_TRUE(stop->isEnabled());
+    EXPECT_TRUE(stop->isVisible());
+    EXPECT_FALSE(window.waitingIcon()->isVisible());
+    EXPECT_TRUE(window.log()->isVisible());
+    EXPECT_GT(window.height(), heightWithoutLog);  // grown to hold the log
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
 }

@@ -23,7 +23,9 @@ HDRSlider* NewSlider(QWidget* parent, int minimum, int maximum, int step = 5, in
 struct Spies {
     QSignalSpy value, update, finish;
     explicit Spies(HDRSlider* s)
-        : value(s, &HDRSlider::valueUpdated), update(s, &HDRSlider::controlUpdated), finish(s, &HDRSlider::controlFinished)
+        : value(s, &HDRSlider::valueUpdated),
+          update(s, &HDRSlider::controlUpdated),
+          finish(s, &HDRSlider::controlFinished)
     {
     }
     void Expect(int v, int u, int f, int line)
