@@ -2,6 +2,7 @@
 #include "engine/core/twins/blend_twin.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <utility>
 
@@ -29,7 +30,8 @@ uint32_t slotSeeds[16] = {};
 using Clock = std::chrono::steady_clock;
 double nowTicks() { return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count()); }
 constexpr double kTicksPerMs = 1.0e6;
-double timerStart = nowTicks();
+// Restarted by routines that may run on several alignment threads at once, so the stamp is atomic.
+std::atomic<double> timerStart{nowTicks()};
 
 }  // namespace
 

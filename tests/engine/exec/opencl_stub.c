@@ -1,0 +1,25 @@
+/* A stand-in OpenCL runtime for the load test: it exports the first 21 entry points the manager resolves
+ * but not the 22nd (clFinish), so loading must stop there. None of them is ever called. */
+#define STUB(name) \
+    int name(void) { return -30; }
+STUB(clGetPlatformIDs)
+STUB(clGetPlatformInfo)
+STUB(clGetDeviceIDs)
+STUB(clGetDeviceInfo)
+STUB(clCreateContext)
+STUB(clReleaseContext)
+STUB(clCreateProgramWithSource)
+STUB(clBuildProgram)
+STUB(clGetProgramBuildInfo)
+STUB(clReleaseProgram)
+STUB(clCreateCommandQueue)
+STUB(clReleaseCommandQueue)
+STUB(clEnqueueWriteBuffer)
+STUB(clEnqueueReadBuffer)
+STUB(clCreateBuffer)
+STUB(clReleaseMemObject)
+STUB(clCreateKernel)
+STUB(clSetKernelArg)
+STUB(clEnqueueNDRangeKernel)
+STUB(clReleaseKernel)
+STUB(clFlush)

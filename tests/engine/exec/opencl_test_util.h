@@ -1,0 +1,127 @@
+#pragma once
+// Shared by the OpenCL tests: a fixture that resets the engine's execution settings and the manager, a
+// stdout capture, driver overrides and a seeded image. The device tests run on PoCL's processor device
+// through QUORREL_OPENCL_DEVICE=cpu (set by ctest for the engine tests).
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/mathutil.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
+#include "engine/exec/dispatcher.h"
+#include "engine/exec/opencl.h"
+#include "engine/exec/params.h"
+
+namespace opencl_test {
+
+// Everything an OpenCL test may change, put back before and after each test.
+inline void resetExecutionSettings()
+{
+    // PoCL offers a processor device only; ctest sets this too, a direct run of the binary may not.
+    setenv("QUORREL_OPENCL_DEVICE", "cpu", 1);
+    MP_UI_InitSettings(MP_UI_GetThreadCount(), 1920, 1080);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_NONE, 0.0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_UI_SetCancelCalculation(0);
+    MP_UI_SetVerbose(1);
+    MP_UI_SetMaxPixelPerKernelPack(8192);
+    MP_UI_SetUnitKernelMultiplier(1.0f);
+    MP_UI_SetKernelExponent(1.0f);
+    MP_SetProgressHook(nullptr);
+}
+
+class ManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetExecutionSettings();
+        OpenCLManager::deleteInstance();
+    }
+    void TearDown() override
+    {
+        OpenCLManager::deleteInstance();
+        resetExecutionSettings();
+    }
+
+    // Loads the runtime and builds `source` (empty: the embedded program) for mode 3 on PoCL.
+    OpenCLManager* initDevice(const QByteArray& source = QByteArray())
+    {
+        OpenCLManager* manager = OpenCLManager::instance();
+        if (!manager->loadLibrary())
+            return nullptr;
+        if (manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) != 0)
+            return nullptr;
+        manager->setProgramSource(source);
+        if (manager->init(MP_CALCMODE_OPENCL_GPU) != 0)
+            return nullptr;
+        return manager;
+    }
+};
+
+// Captures what the engine prints to standard output between construction and text().
+class StdoutCapture {
+public:
+    StdoutCapture() { ::testing::internal::CaptureStdout(); }
+    ~StdoutCapture()
+    {
+        if (!taken_)
+            ::testing::internal::GetCapturedStdout();
+    }
+    std::string text()
+    {
+        std::fflush(stdout);
+        taken_ = true;
+        return ::testing::internal::GetCapturedStdout();
+    }
+
+private:
+    bool taken_ = false;
+};
+
+// Puts a test driver in place of a table entry for one test.
+class DriverOverride {
+public:
+    DriverOverride(const char* name, MP_KernelDriver driver) : name_(name), saved_(MP_FindKernelDriver(name))
+    {
+        EXPECT_EQ(MP_SetKernelDriverForTests(name, driver), 1) << name;
+    }
+    ~DriverOverride() { MP_SetKernelDriverForTests(name_, saved_); }
+
+private:
+    const char* name_;
+    MP_KernelDriver saved_;
+};
+
+inline std::vector<unsigned short> seededImage(int width, int height, uint32_t seed)
+{
+    std::vector<unsigned short> image(static_cast<size_t>(width) * height * 3);
+    for (unsigned short& sample : image)
+        sample = static_cast<unsigned short>(MP_RandomNext(seed) * 2);  // 0..65534
+    return image;
+}
+
+inline std::unique_ptr<MP_Params> zeroRecord()
+{
+    auto params = std::make_unique<MP_Params>();
+    std::memset(params.get(), 0, sizeof(MP_Params));
+    params->loopstep = 1;
+    params->previewscalingfactor = 1.0f;
+    params->kernel_exponent = 1.0f;
+    return params;
+}
+
+}  // namespace opencl_test
