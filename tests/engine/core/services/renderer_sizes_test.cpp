@@ -10,6 +10,7 @@
 #include "engine/core/services/drawings.h"
 #include "engine/core/services/panorama.h"
 #include "engine/core/services/stamp.h"
+#include "engine/core/services/strip.h"
 #include "engine/core/services/views.h"
 #include "engine/core/settings.h"
 #include "engine/core/texslots.h"
@@ -146,6 +147,10 @@ TEST(RendererSizes, PicturesStayInsideTheirBoundsAtOddSizes)
         {"sequence frame", false, [&](uint32_t* p, int w, int h, int) {
              MP_RenderSequenceFrame(IW, IH, in.a.data(), in.plane.data(), in.map.data(), in.b.data(),
                                     in.plane.data(), in.map.data(), w, h, p, 0.3f, 0.8f, 1);
+         }},
+        {"sequence strip", false, [&](uint32_t* p, int w, int h, int) {
+             const uint16_t* frames[2] = {in.a.data(), in.b.data()};
+             MP_RenderSequenceStrip(IW, IH, w, h, 2, frames, p, 1);
          }},
     };
     for (const auto& r : renderers)
