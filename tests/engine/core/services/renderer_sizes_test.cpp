@@ -9,7 +9,7 @@
 #include "engine/core/services/compare.h"
 #include "engine/core/services/drawings.h"
 #include "engine/core/services/panorama.h"
-#include "engine/core/services/stamp.h"
+#include "engine/core/services/brushstamp.h"
 #include "engine/core/services/strip.h"
 #include "engine/core/services/views.h"
 #include "engine/core/settings.h"

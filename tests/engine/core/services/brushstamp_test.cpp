@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/curves.h"
-#include "engine/core/services/stamp.h"
+#include "engine/core/services/brushstamp.h"
 #include "engine/core/settings.h"
 
 namespace {

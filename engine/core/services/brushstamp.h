@@ -1,17 +1,22 @@
 #pragma once
-// Three whole-picture computations: the central preview's brush stamp, the soft halo behind caption text
-// in a saved image, and the sequence player's cross-faded frame.
+// The painting overlay of the central preview: a soft disc stamp of 32-bit words 0xAARRGGBB in the
+// brush colour and strength, engine-owned and rebuilt only when its size, colour or strength changes.
+// With it, two more whole-picture computations: the soft halo behind caption text in a saved image, and
+// the sequence player's cross-faded frame.
 
 #include <cstdint>
 
-// Builds (or keeps, when width, height, colour and strength equal the last call's) a width x height soft
-// disc of 0xAARRGGBB words in the brush colour (channels 0..255): alpha 31 x strength in the centre
-// falling to 1 x strength just inside the rim (at most 255), 0 outside the disc of diameter
-// max(width, height). Returns the engine-owned stamp, valid until the next call with another key or
+// The stamp (malloc'ed), null while there is none.
+extern uint32_t* MP_previewStampBuffer;
+
+// Builds (or keeps, when width, height, colour and strength equal the last call's) in MP_previewStampBuffer
+// a width x height soft disc of 0xAARRGGBB words in the brush colour (channels 0..255): alpha
+// 31 x strength in the centre falling to 1 x strength just inside the rim (at most 255), 0 outside the
+// disc of diameter max(width, height). Returns the engine-owned stamp, valid until the next call with another key or
 // the stamp is freed; null when a size is not positive or the allocation fails (then nothing is drawn).
 const uint32_t* MP_GetPreviewOverlayPattern(int width, int height, int red, int green, int blue, float strength);
 
-// Frees the stamp (engine exit).
+// Frees the stamp and sets its pointer to null (engine exit).
 void MP_FreePreviewOverlayPattern();
 
 // Darkens the pixels around caption text (within 5 pixels, inside the caption box) by the share of text

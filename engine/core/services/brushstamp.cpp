@@ -1,4 +1,4 @@
-#include "engine/core/services/stamp.h"
+#include "engine/core/services/brushstamp.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,7 +8,9 @@
 #include "engine/core/settings.h"
 #include "engine/core/tasks.h"
 
-namespace stamp {
+uint32_t* MP_previewStampBuffer = nullptr;
+
+namespace brushstamp {
 
 // Largest stamp in words; the preview asks for 129 x 129.
 constexpr int64_t kMaxStampWords = int64_t(1) << 26;
@@ -20,7 +22,6 @@ struct Key {
     bool operator==(const Key&) const = default;
 };
 
-uint32_t* stampWords = nullptr;
 Key stampKey{};
 
 int clampByte(int v) { return std::clamp(v, 0, 255); }
@@ -136,30 +137,30 @@ void frameBand(TaskFuncParams t)
     }
 }
 
-}  // namespace stamp
+}  // namespace brushstamp
 
-using namespace stamp;
+using namespace brushstamp;
 
 const uint32_t* MP_GetPreviewOverlayPattern(int width, int height, int red, int green, int blue, float strength)
 {
     if (width <= 0 || height <= 0 || int64_t(width) * height > kMaxStampWords)
         return nullptr;
     const Key key{width, height, clampByte(red), clampByte(green), clampByte(blue), strength};
-    if (stampWords && key == stampKey)
-        return stampWords;
+    if (MP_previewStampBuffer && key == stampKey)
+        return MP_previewStampBuffer;
     MP_FreePreviewOverlayPattern();
-    stampWords = static_cast<uint32_t*>(std::calloc(size_t(width) * size_t(height), sizeof(uint32_t)));
-    if (!stampWords)
+    MP_previewStampBuffer = static_cast<uint32_t*>(std::calloc(size_t(width) * size_t(height), sizeof(uint32_t)));
+    if (!MP_previewStampBuffer)
         return nullptr;
     stampKey = key;
-    buildStamp(stampWords, key);
-    return stampWords;
+    buildStamp(MP_previewStampBuffer, key);
+    return MP_previewStampBuffer;
 }
 
 void MP_FreePreviewOverlayPattern()
 {
-    std::free(stampWords);
-    stampWords = nullptr;
+    std::free(MP_previewStampBuffer);
+    MP_previewStampBuffer = nullptr;
 }
 
 void MP_PaintTextShadows(uint16_t* image, const uint16_t* mask, int imageWidth, int maskWidth, int maskHeight,
