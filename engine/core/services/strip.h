@@ -12,3 +12,18 @@
 // picture is then left untouched).
 int MP_RenderSequenceStrip(int frameWidth, int frameHeight, int stripWidth, int stripHeight, int frameCount,
                            const uint16_t* const* frames, uint32_t* picture, int interpolate);
+
+// Position picker view of width x height, drawn in the engine's scratch buffer: the background colour
+// (16-bit channels) when fillBackground is set, the source rescaled into the whole view when showSource is
+// set and a source is given, then by mode: position (grid, and by style 0 crosshair and marker, 1 a sun,
+// 2 the Mandelbrot picture with crosshair and marker, 3 a horizontal bar with crosshair and marker), line
+// (grid and the line through points 0 and 1), triangle (points 0, 1, 2), curve (the grey image through the
+// curve of twelve knot floats, a tinted ramp, optional diagonal, the curve itself) or colour (the colour
+// wheel with the chosen colour, floats 2..4, in the corners). Points are relative to the view. Returns 0,
+// or MP_ZEROPOINTER when the scratch buffer, the picture or the points are missing or a size is not
+// positive.
+int MP_RenderPositionPickerImage(int sourceWidth, int sourceHeight, const uint16_t* source, int width, int height,
+                                 uint32_t* picture, const float* points, int backgroundR, int backgroundG,
+                                 int backgroundB, int fillBackground, int showSource, int positionMode, int lineMode,
+                                 int triangleMode, int curveMode, int colourMode, int positionStyle, int curveKind,
+                                 int diagonal);

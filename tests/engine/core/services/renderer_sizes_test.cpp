@@ -152,6 +152,12 @@ TEST(RendererSizes, PicturesStayInsideTheirBoundsAtOddSizes)
              const uint16_t* frames[2] = {in.a.data(), in.b.data()};
              MP_RenderSequenceStrip(IW, IH, w, h, 2, frames, p, 1);
          }},
+        {"position picker", false, [&](uint32_t* p, int w, int h, int) {
+             const float pts[12] = {0.1f, 0.9f, 0.3f, 0.2f, 0.95f, 0.5f, 0.7f, 0.6f, 0.8f, 1.2f, 1, -0.1f};
+             for (int mode = 0; mode < 5; ++mode)
+                 MP_RenderPositionPickerImage(IW, IH, in.a.data(), w, h, p, pts, 0x2E00, 0x2E00, 0x2E00, 1, 1,
+                                              mode == 0, mode == 1, mode == 2, mode == 3, mode == 4, 2, 6, 1);
+         }},
     };
     for (const auto& r : renderers)
         checkConfined<uint32_t>(r.name, r.strided, 1, r.run);
