@@ -1,5 +1,7 @@
 #include "engine/core/init.h"
 
+#include "engine/core/boxblur.h"
+
 #include <cstdio>
 
 #include "engine/core/buffers.h"
@@ -85,6 +87,7 @@ void MP_UI_Exit()
     if (MP_UI_GetVideoProcessing() == 0) {
         MP_FreeBuffer();
         MP_FreeScratchSet();
+        MP_BoxBlurFreeBuffers();  // the work image of the blurs run from this thread
     }
     MP_UI_FreeAllTextures();
     MP_freeGeometryBuffers();
