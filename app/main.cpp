@@ -28,6 +28,7 @@
 #include "app/global_state.h"
 #include "app/options.h"
 #include "app/program.h"
+#include "app/progress/progress.h"
 #include "app/startup.h"
 #include "engine/core/init.h"
 #include "engine/core/mathutil.h"
@@ -159,6 +160,8 @@ int main(int argc, char** argv)
     const QByteArray textureFolder = (Program::ProgramFolder() + QStringLiteral("/textures/")).toLocal8Bit();
     const int idealThreads = QThread::idealThreadCount();
     MP_UI_Init(textureFolder.constData(), idealThreads, desktop.width(), desktop.height());
+    // Operator drivers report their bands to the progress service through the engine's hook.
+    HDRProgressThread::installEngineHook();
     // The widget kit takes its screen class from the size the engine holds.
     GUI::Style().SetDesktopSize(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight()));
     std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << " (ReadValue: " << idealThreads << ")"

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/program.h"
+#include "app/progress/progress.h"
 #include "engine/core/mathutil.h"
 #include "gui/kit/icons.h"
 
@@ -74,5 +75,7 @@ void HDRMainWindow::InterpretReceivedMessage(const QStringList& arguments, bool 
 
 void HDRMainWindow::closeEvent(QCloseEvent* event)
 {
+    // A long action still running ends its progress with the window.
+    HDRProgressThread::finishActive();
     event->accept();
 }
