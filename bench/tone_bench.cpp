@@ -63,4 +63,12 @@ TONE_BENCH(GradationHSVLagrange, "MP_calcPixelGradationHSVLagrange",
 TONE_BENCH(AddGrain, "MP_calcPixelAddGrain", p.p[0][0] = 0.5f; p.p[1][0] = 0.1f;
            setKnots(p, 2, {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f}); p.p[3][1] = 100.0f);
 
+// Light and shadow
+TONE_BENCH(LightShadow, "MP_calcPixelLightShadow", p.p[0][0] = 0.8f; p.p[1][0] = 0.1f; p.p[2][0] = 0.7f;
+           p.p[3][0] = 0.3f; p.p[4][1] = 100.0f);
+TONE_BENCH(ColorLightShadow, "MP_calcPixelColorLightShadow", p.p[0][0] = 0.8f; p.p[1][0] = 0.2f; p.p[2][1] = 100.0f);
+// Basic tools
+TONE_BENCH(BasicTools, "MP_calcPixelBasicTools", p.p[0][0] = 0.6f; p.p[1][0] = 0.7f; p.p[2][0] = 0.4f;
+           setKnots(p, 3, {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f}); p.p[4][1] = 100.0f);
+
 }  // namespace

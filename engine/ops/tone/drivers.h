@@ -65,3 +65,27 @@ void MP_BandSplineLUTControl0(TaskFuncParams t);
 // Seeded, smoothed grain weighted by a masking curve of the luminance (blocks 0, 1, 2); layer 3, shapes 4.
 int MP_calcPixelAddGrain(int width, int height, unsigned short* source, unsigned short* destination,
                          int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Basic tools (basictools.cpp)
+
+// Brightness, contrast and gamma (blocks 0, 1, 2) weighted by a masking curve of the luminance (block 3);
+// layer 4, shapes 5.
+int MP_calcPixelBasicTools(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Light and shadow (lightshadow.cpp)
+
+// Clips shadows (block 1) and highlights (block 0), then a light curve (block 2) and a shadow curve
+// (block 3) weighted by the luminance; layer 4, shapes 5.
+int MP_calcPixelLightShadow(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+// The two curves of blocks 2 and 3 without the clip, for the iterative tone mappers; layer 4, shapes 5.
+// `buffer` and `weightBuffer` (width * height * 6 bytes each) are the caller's; either null returns
+// MP_SUCCESS and writes nothing. One progress report at the end.
+int MP_calcLightShadowAdjust(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params, unsigned short* buffer,
+                             unsigned short* weightBuffer);
+// Highlights (block 0) and shadows (block 1) more or less colourful at a kept channel sum; layer 2,
+// shapes 3.
+int MP_calcPixelColorLightShadow(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);

@@ -45,6 +45,15 @@ const Operator kOperators[] = {
          p.p[1][0] = 0.2f;
          optest::setCurve(p, 2, kBrighterKnots);  // a masking curve between 0.1 and 1: the masked form
      }},
+    // Light and shadow
+    {"MP_calcPixelLightShadow", 4, [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.1f, p.p[2][0] = 0.7f, p.p[3][0] = 0.3f; }},
+    {"MP_calcPixelColorLightShadow", 2, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.2f; }},
+    // Basic tools
+    {"MP_calcPixelBasicTools", 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.4f;
+         optest::setCurve(p, 3, kBrighterKnots);
+     }},
 };
 
 // The record of a case: the operator's controls and its layer control, opacity 100 for the plain form and
