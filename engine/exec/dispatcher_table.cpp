@@ -71,17 +71,17 @@ const MP_KernelEntry kToneKernels[] = {
 };
 
 // ---- Colour (engine/ops/colour/) ----
-// #include "engine/ops/colour/drivers.h"
+#include "engine/ops/colour/drivers.h"
 
 const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelOriginalBlend),
     MP_KERNEL_PENDING(MP_calcPixelLocalWhitebalance),
-    MP_KERNEL_PENDING(MP_calcPixelColorIntensity),
-    MP_KERNEL_PENDING(MP_calcPixelColorVibrance),
-    MP_KERNEL_PENDING(MP_calcPixelSmartColorVibrance),
+    MP_KERNEL(MP_calcPixelColorIntensity),
+    MP_KERNEL(MP_calcPixelColorVibrance),
+    MP_KERNEL(MP_calcPixelSmartColorVibrance),
     MP_KERNEL_PENDING(MP_calcPixelColorMix),
     MP_KERNEL_PENDING(MP_calcPixelColorTemperature),
-    MP_KERNEL_PENDING(MP_calcPixelWeighedRGB),
+    MP_KERNEL(MP_calcPixelWeighedRGB),
     MP_KERNEL_PENDING(MP_calcPixelColorTint),
     MP_KERNEL_PENDING(MP_calcPixelColorHarmonic),  // built: MP_KERNEL_AS(MP_calcPixelColorHarmonic, MP_calcPixelColorDHarmonic)
     MP_KERNEL_PENDING(MP_calcPixelColorAHarmonic),
@@ -94,7 +94,7 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelAdjustHSL),
     MP_KERNEL_PENDING(MP_calcPixelHueShift),
     MP_KERNEL_PENDING(MP_calcPixelHueExpose),
-    MP_KERNEL_PENDING(MP_calcPixelRGBTransform),
+    MP_KERNEL(MP_calcPixelRGBTransform),
     MP_KERNEL_PENDING(MP_calcPixelAddReflector),
     MP_KERNEL_PENDING(MP_calcPixelGreyscale),
     MP_KERNEL_PENDING(MP_calcPixelColorFilter),
