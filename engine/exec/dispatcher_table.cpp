@@ -19,24 +19,24 @@
 #define MP_KERNEL_PENDING(name) MP_KernelEntry{#name, nullptr}
 
 // ---- Tone, light and grain (engine/ops/tone/) ----
-// #include "engine/ops/tone/drivers.h"
+#include "engine/ops/tone/drivers.h"
 
 const MP_KernelEntry kToneKernels[] = {
-    MP_KERNEL_PENDING(MP_calcPixelSyntheticExposePicture),
-    MP_KERNEL_PENDING(MP_calcPixelReExposePicture),
-    MP_KERNEL_PENDING(MP_calcPixelbwpoint),
-    MP_KERNEL_PENDING(MP_calcPixelmanualbwpoint),
-    MP_KERNEL_PENDING(MP_calcPixelautomaticbwpoint),
-    MP_KERNEL_PENDING(MP_calcPixelManualRGBpoint),
-    MP_KERNEL_PENDING(MP_calcPixelLightShadow),
-    MP_KERNEL_PENDING(MP_calcPixelColorLightShadow),
-    MP_KERNEL_PENDING(MP_calcPixelExposureValue),
+    MP_KERNEL(MP_calcPixelSyntheticExposePicture),
+    MP_KERNEL(MP_calcPixelReExposePicture),
+    MP_KERNEL(MP_calcPixelbwpoint),
+    MP_KERNEL(MP_calcPixelmanualbwpoint),
+    MP_KERNEL(MP_calcPixelautomaticbwpoint),
+    MP_KERNEL(MP_calcPixelManualRGBpoint),
+    MP_KERNEL(MP_calcPixelLightShadow),
+    MP_KERNEL(MP_calcPixelColorLightShadow),
+    MP_KERNEL(MP_calcPixelExposureValue),
     MP_KERNEL_PENDING(MP_calcPixelBalanceShadowLight),
     MP_KERNEL_PENDING(MP_calcPixelBalanceRGBShadowLight),
-    MP_KERNEL_PENDING(MP_calcPixelBasicTools),
+    MP_KERNEL(MP_calcPixelBasicTools),
     MP_KERNEL_PENDING(MP_calcPixelHighlightProtect),
     MP_KERNEL_PENDING(MP_calcPixelHighlightRecover),
-    MP_KERNEL_PENDING(MP_calcPixelAddGrain),
+    MP_KERNEL(MP_calcPixelAddGrain),
     MP_KERNEL_PENDING(MP_calcPixelFractalGrain),
     MP_KERNEL_PENDING(MP_calcPixelFractalHSVGrain),
     MP_KERNEL_PENDING(MP_calcPixelFractalHSLGrain),
@@ -48,10 +48,10 @@ const MP_KernelEntry kToneKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelTiltColor),
     MP_KERNEL_PENDING(MP_calcPixelTiltGamma),
     MP_KERNEL_PENDING(MP_calcPixelWhitebalance),
-    MP_KERNEL_PENDING(MP_calcPixelGradationLagrange),
-    MP_KERNEL_PENDING(MP_calcPixelLogGradationLagrange),
-    MP_KERNEL_PENDING(MP_calcPixelGradationHSLLagrange),
-    MP_KERNEL_PENDING(MP_calcPixelGradationHSVLagrange),
+    MP_KERNEL(MP_calcPixelGradationLagrange),
+    MP_KERNEL(MP_calcPixelLogGradationLagrange),
+    MP_KERNEL(MP_calcPixelGradationHSLLagrange),
+    MP_KERNEL(MP_calcPixelGradationHSVLagrange),
     MP_KERNEL_PENDING(MP_calcPixelAdjustLuminance),
     MP_KERNEL_PENDING(MP_calcPixelColorGradation),
     MP_KERNEL_PENDING(MP_calcPixelLogColorGradation),
@@ -67,21 +67,21 @@ const MP_KernelEntry kToneKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelSoftContour),
     MP_KERNEL_PENDING(MP_calcPixelSoftRGBContrast),
     MP_KERNEL_PENDING(MP_calcPixelSoftBorderlight),
-    MP_KERNEL_PENDING(MP_calcPixelpercentbwpoint),
+    MP_KERNEL(MP_calcPixelpercentbwpoint),
 };
 
 // ---- Colour (engine/ops/colour/) ----
-// #include "engine/ops/colour/drivers.h"
+#include "engine/ops/colour/drivers.h"
 
 const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelOriginalBlend),
     MP_KERNEL_PENDING(MP_calcPixelLocalWhitebalance),
-    MP_KERNEL_PENDING(MP_calcPixelColorIntensity),
-    MP_KERNEL_PENDING(MP_calcPixelColorVibrance),
-    MP_KERNEL_PENDING(MP_calcPixelSmartColorVibrance),
+    MP_KERNEL(MP_calcPixelColorIntensity),
+    MP_KERNEL(MP_calcPixelColorVibrance),
+    MP_KERNEL(MP_calcPixelSmartColorVibrance),
     MP_KERNEL_PENDING(MP_calcPixelColorMix),
     MP_KERNEL_PENDING(MP_calcPixelColorTemperature),
-    MP_KERNEL_PENDING(MP_calcPixelWeighedRGB),
+    MP_KERNEL(MP_calcPixelWeighedRGB),
     MP_KERNEL_PENDING(MP_calcPixelColorTint),
     MP_KERNEL_PENDING(MP_calcPixelColorHarmonic),  // built: MP_KERNEL_AS(MP_calcPixelColorHarmonic, MP_calcPixelColorDHarmonic)
     MP_KERNEL_PENDING(MP_calcPixelColorAHarmonic),
@@ -94,7 +94,7 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelAdjustHSL),
     MP_KERNEL_PENDING(MP_calcPixelHueShift),
     MP_KERNEL_PENDING(MP_calcPixelHueExpose),
-    MP_KERNEL_PENDING(MP_calcPixelRGBTransform),
+    MP_KERNEL(MP_calcPixelRGBTransform),
     MP_KERNEL_PENDING(MP_calcPixelAddReflector),
     MP_KERNEL_PENDING(MP_calcPixelGreyscale),
     MP_KERNEL_PENDING(MP_calcPixelColorFilter),
