@@ -71,7 +71,7 @@ const MP_KernelEntry kToneKernels[] = {
 };
 
 // ---- Colour (engine/ops/colour/) ----
-// #include "engine/ops/colour/drivers.h"
+#include "engine/ops/colour/drivers.h"
 
 const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelOriginalBlend),
@@ -79,8 +79,8 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelColorIntensity),
     MP_KERNEL_PENDING(MP_calcPixelColorVibrance),
     MP_KERNEL_PENDING(MP_calcPixelSmartColorVibrance),
-    MP_KERNEL_PENDING(MP_calcPixelColorMix),
-    MP_KERNEL_PENDING(MP_calcPixelColorTemperature),
+    MP_KERNEL(MP_calcPixelColorMix),
+    MP_KERNEL(MP_calcPixelColorTemperature),
     MP_KERNEL_PENDING(MP_calcPixelWeighedRGB),
     MP_KERNEL_PENDING(MP_calcPixelColorTint),
     MP_KERNEL_PENDING(MP_calcPixelColorHarmonic),  // built: MP_KERNEL_AS(MP_calcPixelColorHarmonic, MP_calcPixelColorDHarmonic)
@@ -89,9 +89,9 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelColorCHarmonic),
     MP_KERNEL_PENDING(MP_calcPixelColorDHarmonic),
     MP_KERNEL_PENDING(MP_calcPixelChromaticAberration),
-    MP_KERNEL_PENDING(MP_calcPixelHSL),
-    MP_KERNEL_PENDING(MP_calcPixelRYBHSL),
-    MP_KERNEL_PENDING(MP_calcPixelAdjustHSL),
+    MP_KERNEL(MP_calcPixelHSL),
+    MP_KERNEL(MP_calcPixelRYBHSL),
+    MP_KERNEL(MP_calcPixelAdjustHSL),
     MP_KERNEL_PENDING(MP_calcPixelHueShift),
     MP_KERNEL_PENDING(MP_calcPixelHueExpose),
     MP_KERNEL_PENDING(MP_calcPixelRGBTransform),
@@ -99,11 +99,11 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelGreyscale),
     MP_KERNEL_PENDING(MP_calcPixelColorFilter),
     MP_KERNEL_PENDING(MP_calcPixelNegative),
-    MP_KERNEL_PENDING(MP_calcPixelGammaColor),
+    MP_KERNEL(MP_calcPixelGammaColor),
     MP_KERNEL_PENDING(MP_calcPixelSigmoidColor),
     MP_KERNEL_PENDING(MP_calcPixelSepia),
-    MP_KERNEL_PENDING(MP_calcPixelColorBalance),
-    MP_KERNEL_PENDING(MP_calcPixelColorExchange),
+    MP_KERNEL(MP_calcPixelColorBalance),
+    MP_KERNEL(MP_calcPixelColorExchange),
     MP_KERNEL_PENDING(MP_calcPixelColorPalette),
     MP_KERNEL_PENDING(MP_calcPixelColorSpectrum),
     MP_KERNEL_PENDING(MP_calcPixelExtendedColorSpectrum),
