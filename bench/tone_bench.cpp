@@ -62,5 +62,6 @@ TONE_BENCH(GradationHSVLagrange, "MP_calcPixelGradationHSVLagrange",
            setKnots(p, 0, {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f}); p.p[1][1] = 100.0f);
 TONE_BENCH(AddGrain, "MP_calcPixelAddGrain", p.p[0][0] = 0.5f; p.p[1][0] = 0.1f;
            setKnots(p, 2, {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f}); p.p[3][1] = 100.0f);
+TONE_BENCH(DynamicLuminance, "MP_calcPixelDynamicLuminance", p.p[0][0] = 0.7f; p.p[1][0] = 0.3f; p.p[2][1] = 100.0f);
 
 }  // namespace

@@ -55,7 +55,7 @@ const MP_KernelEntry kToneKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelAdjustLuminance),
     MP_KERNEL_PENDING(MP_calcPixelColorGradation),
     MP_KERNEL_PENDING(MP_calcPixelLogColorGradation),
-    MP_KERNEL_PENDING(MP_calcPixelDynamicLuminance),
+    MP_KERNEL(MP_calcPixelDynamicLuminance),
     MP_KERNEL_PENDING(MP_calcPixelBleachBypass),
     MP_KERNEL_PENDING(MP_calcPixelLightTuner),
     MP_KERNEL_PENDING(MP_calcPixelSinCity),

@@ -65,3 +65,14 @@ void MP_BandSplineLUTControl0(TaskFuncParams t);
 // Seeded, smoothed grain weighted by a masking curve of the luminance (blocks 0, 1, 2); layer 3, shapes 4.
 int MP_calcPixelAddGrain(int width, int height, unsigned short* source, unsigned short* destination,
                          int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Dynamic luminance (dynamicluminance.cpp)
+
+// An S-curve family through the gradation operator: intensity (block 0, 0.5 neutral) and compression
+// (block 1); layer 2, shapes 3.
+int MP_calcPixelDynamicLuminance(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+// Row band worker: blends the result image in the state's table field over the source into the destination
+// (the destination may be the source), with the state's blend mode and opacity and the local shapes of
+// control 3. Callers run MP_prepareGeometry(width, height, 3, record) on the record first.
+void MP_DynamicLuminanceBlendBand(TaskFuncParams t);

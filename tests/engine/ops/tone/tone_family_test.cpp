@@ -45,6 +45,7 @@ const Operator kOperators[] = {
          p.p[1][0] = 0.2f;
          optest::setCurve(p, 2, kBrighterKnots);  // a masking curve between 0.1 and 1: the masked form
      }},
+    {"MP_calcPixelDynamicLuminance", 2, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.4f; }},
 };
 
 // The record of a case: the operator's controls and its layer control, opacity 100 for the plain form and
