@@ -6,6 +6,7 @@
 // that drivers of other families start themselves are declared here too.
 
 #include "engine/core/tasks.h"
+#include "engine/ops/frame/opframe.h"
 
 struct MP_Params;
 
@@ -48,3 +49,50 @@ int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* source
 // Value band worker of the three: MP_curveTable = the log-power curve, MP_curveTable2 = the masking curve
 // of control block 1, for the slice's indices.
 void MP_ColorIntensityLUTBand(TaskFuncParams t);
+
+// ---- Channel gamma, colour balance and colour exchange (channel.cpp)
+
+// Band state of the per-channel power tables: the frame state plus one exponent per channel.
+struct MP_ChannelPowerState : MP_BandState {
+    float exponentR = 1.0f, exponentG = 1.0f, exponentB = 1.0f;
+};
+
+// Value band workers over an MP_ChannelPowerState: entries first_row..end_row - 1 of MP_curveTable,
+// MP_curveTable2 and MP_curveTable3 become (i / 65535)^e of red, green and blue; the integer form fills
+// the three tables of MP_intCurveTables with trunc((i / 65535)^e * 65535). Callers wait for all slices
+// before a row band reads the tables.
+void MP_ChannelPowerTableBand(TaskFuncParams t);
+void MP_ChannelPowerIntTableBand(TaskFuncParams t);
+
+// One power curve per channel (blocks 0..2, 0.5 is exponent 1); layer 3, shapes 4.
+int MP_calcPixelGammaColor(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+// The same curves, each slider also lifting the two other channels by half its deviation; layer 3, shapes 4.
+int MP_calcPixelColorBalance(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);
+// Cross-fades red with green, then red with blue, then green with blue (blocks 0..2); layer 3, shapes 4.
+int MP_calcPixelColorExchange(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Colour mix and colour temperature (colourmix.cpp)
+
+// Mixes the colour of block 1 (elements 2..4), scaled to each pixel's luminance, into the fraction given by
+// slider 0; layer 2, shapes 3.
+int MP_calcPixelColorMix(int width, int height, unsigned short* source, unsigned short* destination,
+                         int sourceBpp, int destinationBpp, MP_Params* params);
+// Warms or cools by per-channel power curves from the slider position (block 0), weighted by the masking
+// curve of block 1 over luminance; layer 2, shapes 3.
+int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- HSL operators (hsl.cpp)
+
+// Hue (block 0), saturation (1) and value (2) shifts in the HSV model, weighted by the masking curve of
+// block 3 over luminance; layer 4, shapes 5. RYBHSL turns the hue on the red-yellow-blue wheel.
+int MP_calcPixelHSL(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                    int destinationBpp, MP_Params* params);
+int MP_calcPixelRYBHSL(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                       int destinationBpp, MP_Params* params);
+// The same shifts only near the reference colour of block 4, by tolerance (block 3); layer 5, shapes 6.
+int MP_calcPixelAdjustHSL(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                          int destinationBpp, MP_Params* params);

@@ -89,3 +89,27 @@ int MP_calcLightShadowAdjust(int width, int height, unsigned short* source, unsi
 // shapes 3.
 int MP_calcPixelColorLightShadow(int width, int height, unsigned short* source, unsigned short* destination,
                                  int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Dynamic luminance (dynamicluminance.cpp)
+
+// An S-curve family through the gradation operator: intensity (block 0, 0.5 neutral) and compression
+// (block 1); layer 2, shapes 3.
+int MP_calcPixelDynamicLuminance(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+// Row band worker: blends the result image in the state's table field over the source into the destination
+// (the destination may be the source), with the state's blend mode and opacity and the local shapes of
+// control 3. Callers run MP_prepareGeometry(width, height, 3, record) on the record first.
+void MP_DynamicLuminanceBlendBand(TaskFuncParams t);
+
+// ---- Tonal value and colour gradation (tonalvalue.cpp)
+
+// A luminance gain from one curve through ten knots at x = k / 9 whose heights are sliders 0..7; layer 8,
+// shapes 9.
+int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);
+// One six-knot curve per channel (blocks 0..2), each gain taken at the pixel's luminance; layer 3, shapes 4.
+int MP_calcPixelColorGradation(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+// The same after squaring every knot coordinate of blocks 0..2 in the record.
+int MP_calcPixelLogColorGradation(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBpp, int destinationBpp, MP_Params* params);

@@ -54,6 +54,24 @@ const Operator kOperators[] = {
          p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.4f;
          optest::setCurve(p, 3, kBrighterKnots);
      }},
+    {"MP_calcPixelDynamicLuminance", 2, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.4f; }},
+    {"MP_calcPixelAdjustLuminance", 8,
+     [](MP_Params& p) {
+         for (int k = 0; k < 8; ++k)
+             p.p[k][0] = 0.15f + 0.1f * k;
+     }},
+    {"MP_calcPixelColorGradation", 3,
+     [](MP_Params& p) {
+         optest::setCurve(p, 0, kBrighterKnots);
+         optest::setCurve(p, 1, optest::kDiagonalKnots);
+         optest::setCurve(p, 2, kBrighterKnots);
+     }},
+    {"MP_calcPixelLogColorGradation", 3,
+     [](MP_Params& p) {
+         optest::setCurve(p, 0, kBrighterKnots);
+         optest::setCurve(p, 1, optest::kDiagonalKnots);
+         optest::setCurve(p, 2, kBrighterKnots);
+     }},
 };
 
 // The record of a case: the operator's controls and its layer control, opacity 100 for the plain form and
