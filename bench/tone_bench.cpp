@@ -66,5 +66,20 @@ TONE_BENCH(GradationHSVLagrange, "MP_calcPixelGradationHSVLagrange", setCurve(p)
 TONE_BENCH(AddGrain, "MP_calcPixelAddGrain", p.p[0][0] = 0.5f; p.p[1][0] = 0.1f;
            setKnots(p, 2, {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f});
            p.p[3][1] = 100.0f);
+TONE_BENCH(DynamicLuminance, "MP_calcPixelDynamicLuminance", p.p[0][0] = 0.7f; p.p[1][0] = 0.3f; p.p[2][1] = 100.0f);
+TONE_BENCH(AdjustLuminance, "MP_calcPixelAdjustLuminance", for (int k = 0; k < 8; ++k) p.p[k][0] = 0.15f + 0.1f * k;
+           p.p[8][1] = 100.0f);
+TONE_BENCH(ColorGradation, "MP_calcPixelColorGradation",
+           setKnots(p, 0, {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f});
+           setKnots(p, 1, {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f});
+           setKnots(p, 2, {0.0f, 0.0f, 0.2f, 0.15f, 0.4f, 0.35f, 0.6f, 0.55f, 0.8f, 0.78f, 1.0f, 1.0f}); p.p[3][1] = 100.0f);
+
+// Light and shadow
+TONE_BENCH(LightShadow, "MP_calcPixelLightShadow", p.p[0][0] = 0.8f; p.p[1][0] = 0.1f; p.p[2][0] = 0.7f;
+           p.p[3][0] = 0.3f; p.p[4][1] = 100.0f);
+TONE_BENCH(ColorLightShadow, "MP_calcPixelColorLightShadow", p.p[0][0] = 0.8f; p.p[1][0] = 0.2f; p.p[2][1] = 100.0f);
+// Basic tools
+TONE_BENCH(BasicTools, "MP_calcPixelBasicTools", p.p[0][0] = 0.6f; p.p[1][0] = 0.7f; p.p[2][0] = 0.4f;
+           setKnots(p, 3, {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f}); p.p[4][1] = 100.0f);
 
 }  // namespace

@@ -65,3 +65,51 @@ void MP_BandSplineLUTControl0(TaskFuncParams t);
 // Seeded, smoothed grain weighted by a masking curve of the luminance (blocks 0, 1, 2); layer 3, shapes 4.
 int MP_calcPixelAddGrain(int width, int height, unsigned short* source, unsigned short* destination,
                          int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Basic tools (basictools.cpp)
+
+// Brightness, contrast and gamma (blocks 0, 1, 2) weighted by a masking curve of the luminance (block 3);
+// layer 4, shapes 5.
+int MP_calcPixelBasicTools(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Light and shadow (lightshadow.cpp)
+
+// Clips shadows (block 1) and highlights (block 0), then a light curve (block 2) and a shadow curve
+// (block 3) weighted by the luminance; layer 4, shapes 5.
+int MP_calcPixelLightShadow(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+// The two curves of blocks 2 and 3 without the clip, for the iterative tone mappers; layer 4, shapes 5.
+// `buffer` and `weightBuffer` (width * height * 6 bytes each) are the caller's; either null returns
+// MP_SUCCESS and writes nothing. One progress report at the end.
+int MP_calcLightShadowAdjust(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params, unsigned short* buffer,
+                             unsigned short* weightBuffer);
+// Highlights (block 0) and shadows (block 1) more or less colourful at a kept channel sum; layer 2,
+// shapes 3.
+int MP_calcPixelColorLightShadow(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Dynamic luminance (dynamicluminance.cpp)
+
+// An S-curve family through the gradation operator: intensity (block 0, 0.5 neutral) and compression
+// (block 1); layer 2, shapes 3.
+int MP_calcPixelDynamicLuminance(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+// Row band worker: blends the result image in the state's table field over the source into the destination
+// (the destination may be the source), with the state's blend mode and opacity and the local shapes of
+// control 3. Callers run MP_prepareGeometry(width, height, 3, record) on the record first.
+void MP_DynamicLuminanceBlendBand(TaskFuncParams t);
+
+// ---- Tonal value and colour gradation (tonalvalue.cpp)
+
+// A luminance gain from one curve through ten knots at x = k / 9 whose heights are sliders 0..7; layer 8,
+// shapes 9.
+int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);
+// One six-knot curve per channel (blocks 0..2), each gain taken at the pixel's luminance; layer 3, shapes 4.
+int MP_calcPixelColorGradation(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+// The same after squaring every knot coordinate of blocks 0..2 in the record.
+int MP_calcPixelLogColorGradation(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBpp, int destinationBpp, MP_Params* params);

@@ -45,6 +45,33 @@ const Operator kOperators[] = {
          p.p[1][0] = 0.2f;
          optest::setCurve(p, 2, kBrighterKnots);  // a masking curve between 0.1 and 1: the masked form
      }},
+    // Light and shadow
+    {"MP_calcPixelLightShadow", 4, [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.1f, p.p[2][0] = 0.7f, p.p[3][0] = 0.3f; }},
+    {"MP_calcPixelColorLightShadow", 2, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.2f; }},
+    // Basic tools
+    {"MP_calcPixelBasicTools", 4,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.4f;
+         optest::setCurve(p, 3, kBrighterKnots);
+     }},
+    {"MP_calcPixelDynamicLuminance", 2, [](MP_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.4f; }},
+    {"MP_calcPixelAdjustLuminance", 8,
+     [](MP_Params& p) {
+         for (int k = 0; k < 8; ++k)
+             p.p[k][0] = 0.15f + 0.1f * k;
+     }},
+    {"MP_calcPixelColorGradation", 3,
+     [](MP_Params& p) {
+         optest::setCurve(p, 0, kBrighterKnots);
+         optest::setCurve(p, 1, optest::kDiagonalKnots);
+         optest::setCurve(p, 2, kBrighterKnots);
+     }},
+    {"MP_calcPixelLogColorGradation", 3,
+     [](MP_Params& p) {
+         optest::setCurve(p, 0, kBrighterKnots);
+         optest::setCurve(p, 1, optest::kDiagonalKnots);
+         optest::setCurve(p, 2, kBrighterKnots);
+     }},
 };
 
 // The record of a case: the operator's controls and its layer control, opacity 100 for the plain form and
