@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/program.h"
 #include "gui/kit/screen.h"
 
 namespace About {
@@ -65,7 +66,7 @@ constexpr char kLicense[] =
 QString VersionHtml(const QString& homepage)
 {
     QString html = QStringLiteral("<H4>") + texts::TextOf("Program", "VERSION_NAME_NEUTRAL QUORREL", texts::kProductName) +
-                   QStringLiteral(" - ") + QLatin1String(HDRAboutWindow::VersionText()) + QStringLiteral(" - ") +
+                   QStringLiteral(" - ") + Program::ClientVersionText() + QStringLiteral(" - ") +
                    texts::TextOf(texts::kContext, "NEUTRAL About copyright text & links", texts::kNotice);
     html.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepage, Qt::CaseInsensitive);
     return html;

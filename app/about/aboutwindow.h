@@ -16,8 +16,6 @@ public:
     // becomes this text.
     explicit HDRAboutWindow(QWidget* parent = nullptr, const QString& homepage = QString());
 
-    static const char* VersionText() { return "V2.13.04078"; }
-
     QPushButton* OkButton() const { return m_pOkButton; }
     QGroupBox* Section(int index) const { return index >= 0 && index < 3 ? m_pSections[index] : nullptr; }
     QTextBrowser* Browser(int index) const { return index >= 0 && index < 3 ? m_pBrowsers[index] : nullptr; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/program.h"
 #include "platform/keepawake.h"
 #include "platform/outputredirect.h"
 
@@ -23,8 +24,6 @@ bool IsPlainName(const QString& name)
 
 }  // namespace logging
 
-QString UserFolderPath() { return QDir::homePath() + QStringLiteral("/Quorrel 2 Pro"); }
-
 void StartLogging(const QString& name)
 {
     std::printf("Helper::StartLogging() -> %s\n", name.toLatin1().constData());
@@ -34,9 +33,9 @@ void StartLogging(const QString& name)
         std::printf("Helper::StartLogging() -> Not a log name: %s\n", name.toLatin1().constData());
         return;
     }
-    const QString folder = UserFolderPath();
+    const QString folder = Program::UserDataFolder();  // ends in "/"
     QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".log");
+    const QString path = folder + name + QStringLiteral(".log");
     if (!platform::redirectStandardOutput(QFile::encodeName(path).constData()))
         std::printf("Helper::StartLogging() -> Log file could not be opened: %s\n", path.toLocal8Bit().constData());
 }

@@ -11,11 +11,8 @@
 
 namespace Helper {
 
-// The per-user folder: "Quorrel 2 Pro" in the home folder, without a trailing "/".
-QString UserFolderPath();
-
 // Writes "Helper::StartLogging() -> <name>" to the current output, ends an earlier redirection, then
-// sends standard output into <per-user folder>/<name>.log, emptied. An empty name only ends the earlier
+// sends standard output into <per-user folder>/<name>.log (the per-user folder of Program::UserDataFolder), emptied. An empty name only ends the earlier
 // redirection. A name that is not a plain file name is refused with a log line; a file that cannot be
 // opened leaves standard output where it was, with a log line.
 void StartLogging(const QString& name);

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <cstdio>
 
-#include "app/logging/logging.h"
+#include "app/program.h"
 #include "gui/kit/style.h"
 
 namespace stylesettings {
@@ -30,7 +30,7 @@ QVariant Read(const char* key, bool* exists)
 
 }  // namespace stylesettings
 
-QString StyleSettingsPath() { return Helper::UserFolderPath() + QStringLiteral("/stylecode.ini"); }
+QString StyleSettingsPath() { return Program::UserDataFolder() + QStringLiteral("stylecode.ini"); }
 
 int StyleCodeFromFolderSettings()
 {
@@ -79,7 +79,7 @@ QString StyleFontFamilyFromFolderSettings()
 
 void WriteStyleSettings(int code, int color, bool rounded, int fontSizeStep, const QString& fontFamily)
 {
-    QDir().mkpath(Helper::UserFolderPath());
+    QDir().mkpath(Program::UserDataFolder());
     {
         QSettings settings(StyleSettingsPath(), QSettings::IniFormat);
         settings.setValue(QLatin1String(stylesettings::kCode), code);
