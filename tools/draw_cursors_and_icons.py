@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's mouse cursors (resources/cursor/, 32 x 32), the theme icons of the line edit,
 the collapsible section and the style menus (resources/icons/silk/16x16/), and the start page picture
-(resources/images/quorrelbackpro.png). Uses the rasteriser of draw_kit_artwork.py. Run from anywhere:
+(app/files/images/quorrelbackpro.png, which the build copies into the program folder's images/).
+Uses the rasteriser of draw_kit_artwork.py. Run from anywhere:
 
     python3 tools/draw_cursors_and_icons.py
 
@@ -14,10 +15,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_kit_artwork import (ICONS, IMAGES, ROOT, Canvas, disc, hex_rgb, polyline,  # noqa: E402
+from draw_kit_artwork import (ICONS, ROOT, Canvas, disc, hex_rgb, polyline,  # noqa: E402
                               rounded_rect, triangle, vertical_gradient)
 
 CURSORS = os.path.join(ROOT, "resources", "cursor")
+PROGRAM_IMAGES = os.path.join(ROOT, "app", "files", "images")
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -337,7 +339,7 @@ def draw_start_page():
     c.shade(polyline([(cx + 24.0, cy + 30.0), (cx + 62.0, cy + 76.0)], 12.0), hex_rgb("a8a8a8"))
     c.shade(lambda x, y: abs(y - (cy + 6.0 * math.sin((x - cx) / 18.0))) < 1.6 and (x - cx) ** 2 < (r - 16.0) ** 2,
             hex_rgb("59b02f"))
-    c.png(os.path.join(IMAGES, "quorrelbackpro.png"))
+    c.png(os.path.join(PROGRAM_IMAGES, "quorrelbackpro.png"))
 
 
 def main():
