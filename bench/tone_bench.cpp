@@ -52,16 +52,20 @@ TONE_BENCH(PercentBWPoint, "MP_calcPixelpercentbwpoint", p.p[0][0] = 0.3f; p.p[1
 TONE_BENCH(ExposureValue, "MP_calcPixelExposureValue", p.p[0][0] = 0.3f; p.p[1][0] = 0.5f; p.p[2][1] = 100.0f);
 TONE_BENCH(SyntheticExposePicture, "MP_calcPixelSyntheticExposePicture", p.p[0][0] = 0.7f);
 TONE_BENCH(ReExposePicture, "MP_calcPixelReExposePicture", p.p[0][0] = 0.5f; p.p[1][0] = 0.7f);
-TONE_BENCH(GradationLagrange, "MP_calcPixelGradationLagrange",
-           setKnots(p, 0, {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f}); p.p[1][1] = 100.0f);
-TONE_BENCH(LogGradationLagrange, "MP_calcPixelLogGradationLagrange",
-           setKnots(p, 0, {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f}); p.p[1][1] = 100.0f);
-TONE_BENCH(GradationHSLLagrange, "MP_calcPixelGradationHSLLagrange",
-           setKnots(p, 0, {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f}); p.p[1][1] = 100.0f);
-TONE_BENCH(GradationHSVLagrange, "MP_calcPixelGradationHSVLagrange",
-           setKnots(p, 0, {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f}); p.p[1][1] = 100.0f);
+// A curve that lifts the midtones.
+void setCurve(MP_Params& p)
+{
+    setKnots(p, 0, {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f});
+    p.p[1][1] = 100.0f;
+}
+
+TONE_BENCH(GradationLagrange, "MP_calcPixelGradationLagrange", setCurve(p));
+TONE_BENCH(LogGradationLagrange, "MP_calcPixelLogGradationLagrange", setCurve(p));
+TONE_BENCH(GradationHSLLagrange, "MP_calcPixelGradationHSLLagrange", setCurve(p));
+TONE_BENCH(GradationHSVLagrange, "MP_calcPixelGradationHSVLagrange", setCurve(p));
 TONE_BENCH(AddGrain, "MP_calcPixelAddGrain", p.p[0][0] = 0.5f; p.p[1][0] = 0.1f;
-           setKnots(p, 2, {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f}); p.p[3][1] = 100.0f);
+           setKnots(p, 2, {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f});
+           p.p[3][1] = 100.0f);
 TONE_BENCH(DynamicLuminance, "MP_calcPixelDynamicLuminance", p.p[0][0] = 0.7f; p.p[1][0] = 0.3f; p.p[2][1] = 100.0f);
 TONE_BENCH(AdjustLuminance, "MP_calcPixelAdjustLuminance", for (int k = 0; k < 8; ++k) p.p[k][0] = 0.15f + 0.1f * k;
            p.p[8][1] = 100.0f);

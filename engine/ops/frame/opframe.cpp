@@ -2,6 +2,7 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
+#include "engine/core/postfilter.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
 #include "platform/memory.h"
@@ -105,6 +106,61 @@ void* MP_FrameBlock::get(uint64_t bytes)
     data_ = platform::allocLarge(bytes);
     size_ = data_ ? bytes : 0;
     return data_;
+}
+
+// ---- Weight image of the artefact filter
+
+namespace opframe {
+
+struct WeightFill {
+    unsigned short* image;
+    int width;
+    unsigned short w[3];
+};
+
+void weightFillBand(TaskFuncParams t)
+{
+    const auto* f = static_cast<const WeightFill*>(t.shared);
+    unsigned short* p = f->image + static_cast<size_t>(t.first_row) * f->width * 3;
+    unsigned short* end = f->image + static_cast<size_t>(t.end_row) * f->width * 3;
+    for (; p < end; p += 3) {
+        p[0] = f->w[0];
+        p[1] = f->w[1];
+        p[2] = f->w[2];
+    }
+}
+
+}  // namespace opframe
+
+MP_FrameWeights::~MP_FrameWeights() { platform::freeLarge(image_); }
+
+unsigned short* MP_FrameWeights::make(float strength, const unsigned short* source, int width, int height,
+                                      int sourceBpp, int destinationBpp, const MP_Params* params, bool* missing)
+{
+    if (missing)
+        *missing = false;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (MP_UI_GetArtifactFilter() <= 0 || pixels == 0)
+        return nullptr;
+    platform::freeLarge(image_);
+    image_ = static_cast<unsigned short*>(platform::allocLarge(pixels * 3 * sizeof(unsigned short)));
+    if (!image_) {
+        if (missing)
+            *missing = true;
+        return nullptr;
+    }
+    // The record's weights on the scale of 32767, the blue one taking the rest so the three sum to 32767.
+    opframe::WeightFill fill{image_, width, {}};
+    const int wr = static_cast<int>(MP_clamp(params->lumr, 0.0f, 1.0f) * 32767.0f);
+    const int wg = MP_min(32767 - wr, static_cast<int>(MP_clamp(params->lumg, 0.0f, 1.0f) * 32767.0f));
+    fill.w[0] = static_cast<unsigned short>(wr);
+    fill.w[1] = static_cast<unsigned short>(wg);
+    fill.w[2] = static_cast<unsigned short>(32767 - wr - wg);
+    TaskFuncParams t{};
+    t.shared = &fill;
+    MP_MT_RunBands(opframe::weightFillBand, t, height, MP_FrameBandCount());
+    MP_calcArtifactFilter(strength, source, image_, width, height, sourceBpp, destinationBpp);
+    return image_;
 }
 
 // ---- Blend

@@ -150,6 +150,27 @@ private:
     uint64_t size_ = 0;
 };
 
+// Weight image of the artefact filter for the operators that steer their effect by the source's luminance:
+// three 16-bit weights per pixel (wR, wG, wB, of 32767) that take the place of lumr, lumg, lumb, so the
+// steering luminance becomes (wR * R + wG * G + wB * B) / 32767. It exists only while the engine's artefact
+// filter is on (MP_UI_GetArtifactFilter() > 0): it starts from the record's weights and is then shaped by
+// MP_calcArtifactFilter with the given strength (colour ratios and blurs, as the filter's bits say).
+// The owner frees the image when it goes out of scope.
+class MP_FrameWeights {
+public:
+    MP_FrameWeights() = default;
+    MP_FrameWeights(const MP_FrameWeights&) = delete;
+    MP_FrameWeights& operator=(const MP_FrameWeights&) = delete;
+    ~MP_FrameWeights();
+    // The image, or null when the filter is off; `missing` is set when the filter is on and the image
+    // cannot be had.
+    unsigned short* make(float strength, const unsigned short* source, int width, int height, int sourceBpp,
+                         int destinationBpp, const MP_Params* params, bool* missing = nullptr);
+
+private:
+    unsigned short* image_ = nullptr;
+};
+
 // ---- Shared tables (engine-wide; an operator refills the ones it uses and reads them only within its call)
 
 // Besides the float curve tables MP_curveTable, MP_curveTable2 and MP_curveTable3 (engine/core/curves.h):

@@ -168,7 +168,8 @@ int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, uns
     bwpoint::setStretch(s, params->lummin, params->lummax);
     bwpoint::fillTable(s, table, MP_FrameValueSlices());
     bwpoint::useTable(s, table);
-    MP_FrameRunRows(blend ? bwpoint::stretchBlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height, MP_FrameBandCount());
+    MP_FrameRunRows(blend ? bwpoint::stretchBlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height,
+                    MP_FrameBandCount());
     MP_FrameReportDone();
     return MP_SUCCESS;
 }
@@ -187,7 +188,8 @@ int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* source, 
     bwpoint::setStretch(s, params->lummin, params->lummax);
     bwpoint::fillTable(s, table, MP_FrameValueSlices());
     bwpoint::useTable(s, table);
-    MP_FrameRunRows(blend ? bwpoint::stretchBlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height, MP_FrameBandCount());
+    MP_FrameRunRows(blend ? bwpoint::stretchBlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height,
+                    MP_FrameBandCount());
     return MP_SUCCESS;
 }
 
@@ -210,6 +212,7 @@ int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, un
         bwpoint::fillTable(s, tables + c * MP_TABLE_SIZE, MP_FrameValueSlices());
         s.lut[c] = tables + c * MP_TABLE_SIZE;
     }
-    MP_FrameRunRows(blend ? bwpoint::stretchBlendBand : bwpoint::channelStretchBand, MP_FrameTask(s), height, MP_FrameBandCount());
+    MP_FrameRunRows(blend ? bwpoint::stretchBlendBand : bwpoint::channelStretchBand, MP_FrameTask(s), height,
+                    MP_FrameBandCount());
     return MP_SUCCESS;
 }

@@ -161,6 +161,9 @@ int MP_calcPixelGradationLagrange(int width, int height, unsigned short* source,
                                   int sourceBpp, int destinationBpp, MP_Params* params)
 {
     gradation::State s;
+    // Without the weight image (filter off, or no memory for it) the header weights steer the gain.
+    MP_FrameWeights weights;
+    s.weights = weights.make(0.25f, source, width, height, sourceBpp, destinationBpp, params);
     if (MP_FramePrepareBlend(s, width, height, params, 1, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
@@ -185,6 +188,11 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short* sour
     if (!gain)
         return MP_OUTOFMEMORY;
     gradation::State s;
+    bool weightsMissing = false;
+    MP_FrameWeights weights;
+    s.weights = weights.make(0.25f, source, width, height, sourceBpp, destinationBpp, params, &weightsMissing);
+    if (weightsMissing)
+        return MP_OUTOFMEMORY;
     if (MP_FramePrepareBlend(s, width, height, params, 1, 2) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;

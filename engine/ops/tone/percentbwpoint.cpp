@@ -136,6 +136,7 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* source, un
     s.lumr = params->lumr;
     s.lumg = params->lumg;
     s.lumb = params->lumb;
-    MP_FrameRunRows(blend ? percentbwpoint::curveBlendBand : percentbwpoint::curveBand, MP_FrameTask(s), height, MP_FrameBandCount());
+    MP_FrameRunRows(blend ? percentbwpoint::curveBlendBand : percentbwpoint::curveBand, MP_FrameTask(s), height,
+                    MP_FrameBandCount());
     return MP_SUCCESS;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -113,6 +117,42 @@ TEST(GradationCurve, ColourModelVariantsMapAGreyPixelThroughTheCurve)
             EXPECT_GT(out.pixels[i], in.pixels[i]);
             EXPECT_NEAR(out.pixels[i], gain.pixels[i], 2) << in.pixels[i];
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ScopedArtifactFilter {
+public:
+    explicit ScopedArtifactFilter(int mask) : saved_(MP_UI_GetArtifactFilter()) { MP_UI_SetArtifactFilter(mask); }
+    ~ScopedArtifactFilter() { MP_UI_SetArtifactFilter(saved_); }
+
+private:
+    int saved_;
+};
+
+// With the artefact filter's colour ratios (bit 0x100) each pixel's luminance is weighted by its own
+// chromaticity: a pure red pixel is steered by (nearly all of) its red channel, like a grey pixel of that
+// value (its red weight is 32767 * 0.306 / 0.308).
+TEST(GradationCurve, ArtefactFilterWeightsSteerByThePixelsOwnColour)
+{
+    const std::array<float, 12> knots = {0.0f, 0.0f, 0.2f, 0.35f, 0.4f, 0.6f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f};
+    auto params = curveRecord(knots);
+    const Image in = optest::rowImage({{20000, 0, 0}, {20000, 20000, 20000}});
+    const Image plain = optest::applied("MP_calcPixelGradationLagrange", in, *params);
+    for (const char* kernel : {"MP_calcPixelGradationLagrange", "MP_calcPixelLogGradationLagrange"}) {
+        SCOPED_TRACE(kernel);
+        ScopedArtifactFilter filter(0x100);
+        auto record = curveRecord(knots);
+        if (std::string(kernel) == "MP_calcPixelLogGradationLagrange")
+            for (int i = 0; i < 12; ++i)
+                record->p[0][i] = std::sqrt(record->p[0][i]);  // squared back by the driver
+        const Image weighted = optest::applied(kernel, in, *record);
+        EXPECT_NEAR(weighted.at(0, 0)[0], plain.at(1, 0)[0], 0.01 * plain.at(1, 0)[0]);
+        EXPECT_GT(std::abs(weighted.at(0, 0)[0] - plain.at(0, 0)[0]), 1000);
+        EXPECT_NEAR(weighted.at(1, 0)[1], plain.at(1, 0)[1], 2);  // grey: the same weights either way
     }
 }
 
