@@ -331,7 +331,7 @@ const MP_KernelEntry kSmoothKernels[] = {
 };
 
 // ---- Artwork and painting (engine/ops/artwork/) ----
-// #include "engine/ops/artwork/drivers.h"
+#include "engine/ops/artwork/drivers.h"
 
 const MP_KernelEntry kArtworkKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelOilpaint),
@@ -349,7 +349,7 @@ const MP_KernelEntry kArtworkKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelUnderWater),
     MP_KERNEL_PENDING(MP_calcPixelSinePlasma),
     MP_KERNEL_PENDING(MP_calcPixelColorSolarize),
-    MP_KERNEL_PENDING(MP_calcPixelMandelbrot),
+    MP_KERNEL(MP_calcPixelMandelbrot),
     MP_KERNEL_PENDING(MP_calcPixelC64),
     MP_KERNEL_PENDING(MP_calcPixelHalftone),
     MP_KERNEL_PENDING(MP_calcPixelPainting),

@@ -1,0 +1,100 @@
+#include "engine/core/tables.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/progress.h"
+#include "engine/core/services/colorwheel.h"
+#include "engine/exec/params.h"
+#include "engine/ops/artwork/drivers.h"
+
+float MP_expLUT[MP_LUT_SIZE];
+float MP_sqrtTable[MP_LUT_SIZE];
+float MP_root4_table[MP_LUT_SIZE];
+float MP_log2LUT[MP_LUT_SIZE];
+float MP_cosTable[MP_COSTABLE_SIZE];
+int MP_colorDirectionTable[MP_COLORDIRECTION_SIZE];
+unsigned short MP_colorWheelPicture[MP_COLORWHEELPICTURE_SIZE * MP_COLORWHEELPICTURE_SIZE * 3];
+unsigned short MP_mandelbrotPicture[MP_MANDELBROTPICTURE_SIZE * MP_MANDELBROTPICTURE_SIZE * 3];
+
+void MP_InitLookupTables()
+{
+    const double ln2 = std::log(2.0);
+    for (int i = 0; i < MP_LUT_SIZE; ++i) {
+        const double u = i / 65535.0;
+        const float uf = static_cast<float>(i) / 65535.0f;
+        MP_expLUT[i] = static_cast<float>(std::exp(-u));
+        MP_sqrtTable[i] = static_cast<float>(std::sqrt(u));
+        MP_root4_table[i] = std::sqrt(std::sqrt(uf));
+        const float l = static_cast<float>(std::log(u + 1.0) / ln2);
+        MP_log2LUT[i] = l <= 0.0f ? 0.001f : l;
+    }
+    const float twoPi = 6.2831855f;
+    for (int i = 0; i < MP_COSTABLE_SIZE; ++i)
+        MP_cosTable[i] = std::cos(twoPi * static_cast<float>(i) / static_cast<float>(MP_COSTABLE_SIZE));
+}
+
+void MP_InitColorDirectionTable()
+{
+    // All in single precision; the 0.001 keeps the origin finite (its entry is 0) and shortens the
+    // vectors by about 0.1 %, so a pure channel gives 254 rather than 255.
+    for (int i = 0; i < 32; ++i) {
+        const float x = static_cast<float>(i) * 0.03125f;
+        for (int j = 0; j < 32; ++j) {
+            const float y = static_cast<float>(j) * 0.03125f;
+            for (int k = 0; k < 32; ++k) {
+                const float z = static_cast<float>(k) * 0.03125f;
+                const float e = 1.0f / (std::sqrt(x * x + y * y + z * z) + 0.001f);
+                const int r = static_cast<int>(x * e * 255.0f);
+                const int g = static_cast<int>(y * e * 255.0f);
+                const int b = static_cast<int>(z * e * 255.0f);
+                MP_colorDirectionTable[(i * 32 + j) * 32 + k] = r * 65536 + g * 256 + b;
+            }
+        }
+    }
+}
+
+void MP_InitColorWheelPicture()
+{
+    const int n = MP_COLORWHEELPICTURE_SIZE;
+    for (int l = 0; l < n; ++l) {
+        unsigned short* row = MP_colorWheelPicture + static_cast<size_t>(l) * n * 3;
+        for (int m = 0; m < n; ++m) {
+            float rgb[3] = {0.0f, 0.0f, 0.0f};
+            MP_GetColorWheelColor(static_cast<float>(m) / static_cast<float>(n),
+                                  static_cast<float>(l) / static_cast<float>(n), &rgb[0], &rgb[1], &rgb[2]);
+            for (int c = 0; c < 3; ++c) {
+                const float v = rgb[c] * 65535.0f;
+                row[m * 3 + c] = static_cast<unsigned short>(v <= 0.0f ? 0.0f : (v >= 65535.0f ? 65535.0f : v));
+            }
+        }
+    }
+}
+
+void MP_RenderMandelbrotPicture()
+{
+    // The catalogue defaults: 256 iterations, zoom 1, one sample per pixel, the view centred on
+    // (-0.65, 0), no blend mode at full opacity and no local shapes.
+    MP_Params params{};
+    params.p[0][0] = 0.0241f;  // Iterationen
+    params.p[1][0] = 0.0f;     // Zoom
+    params.p[2][0] = 0.25f;    // FarbOffset
+    params.p[3][0] = 0.25f;    // FarbStreuung
+    params.p[4][0] = 0.5f;     // FarbTwirl
+    params.p[5][0] = 0.0f;     // Alias
+    params.p[6][0] = 0.5f;     // Position
+    params.p[6][1] = 0.5f;
+    params.p[7][2] = 0.5f;     // Farbton
+    params.p[7][3] = 0.7f;
+    params.p[7][4] = 0.7f;
+    params.p[8][0] = 0.0f;     // layer control: no blend mode, opacity 100 %
+    params.p[8][1] = 100.0f;
+
+    const int code = MP_progress_code;
+    const float base = MP_progress_base;
+    const float scale = MP_progress_scale;
+    MP_SetProgressTarget(-1, 0.0f, 0.0f);
+    MP_calcPixelMandelbrot(MP_MANDELBROTPICTURE_SIZE, MP_MANDELBROTPICTURE_SIZE, MP_mandelbrotPicture,
+                           MP_mandelbrotPicture, 6, 6, &params);
+    MP_SetProgressTarget(code, base, scale);
+}

@@ -1,0 +1,292 @@
+// Grey-plane steps shared by the mask operators and the engine's artefact post-filter: luminance plane,
+// detail mask, normalisation and smoothing. Integer fixed point where the values allow it; the detail
+// mask works in float because its power curve needs it.
+#include "engine/ops/masks/mask_core.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/settings.h"
+#include "engine/core/tasks.h"
+#include "engine/exec/params.h"
+
+namespace mask_core {
+
+constexpr int kMaxBands = 64;
+constexpr float kInv65535 = 1.5259022e-05f;  // the float nearest 1/65535
+
+// Starts `bands` row bands of the worker over the plane's rows and waits; nothing for bands <= 0.
+void runRowBands(MP_TaskFunc worker, void* shared, const MP_Params* params, int height, int bands)
+{
+    if (bands <= 0 || height <= 0)
+        return;
+    TaskFuncParams tmpl{};
+    tmpl.params = const_cast<MP_Params*>(params);
+    tmpl.shared = shared;
+    MP_MT_RunBands(worker, tmpl, height, bands);
+}
+
+// ---- Luminance plane
+
+struct LuminanceShared {
+    const uint16_t* image;
+    const uint16_t* weights;  // null: the record's luminance weights
+    uint16_t* plane;
+    int width;
+    int kr, kg, kb;           // 14-bit luminance weights
+};
+
+void luminanceBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const LuminanceShared*>(t.shared);
+    const size_t w = static_cast<size_t>(s->width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const uint16_t* in = s->image + w * 3 * y;
+        uint16_t* out = s->plane + w * y;
+        if (s->weights) {
+            // Products of two 16-bit samples: summed in 64 bits, so weights that are no colour-ratio
+            // image (sum above 32767) saturate instead of wrapping.
+            const uint16_t* k = s->weights + w * 3 * y;
+            for (size_t x = 0; x < w; ++x) {
+                const uint64_t v = (uint64_t(k[3 * x]) * in[3 * x] + uint64_t(k[3 * x + 1]) * in[3 * x + 1] +
+                                    uint64_t(k[3 * x + 2]) * in[3 * x + 2]) >> 15;
+                out[x] = static_cast<uint16_t>(v > 65535u ? 65535u : v);
+            }
+        } else {
+            const int kr = s->kr, kg = s->kg, kb = s->kb;
+            for (size_t x = 0; x < w; ++x) {
+                const int v = (kr * in[3 * x] + kg * in[3 * x + 1] + kb * in[3 * x + 2]) >> 14;
+                out[x] = static_cast<uint16_t>(std::clamp(v, 0, 65535));
+            }
+        }
+    }
+}
+
+// ---- Detail mask
+
+struct DetailShared {
+    const uint16_t* source;
+    uint16_t* destination;
+    int width, height;
+    float exponent;  // k = 0.8 - 0.799 sqrt(level)
+    float floor;     // epsilon: the detail of a flat area before the power
+    float addFactor;
+    float sign;
+    bool panorama;
+};
+
+// Stored mask value of a raw value r (0..1) with the luminance term of the add factor (L is the source
+// value of the pixel): positive factors lift bright areas, negative factors lift dark ones.
+inline uint16_t maskOutput(float r, int L, float a, float sign)
+{
+    int v = static_cast<int>(r * 65535.0f);
+    if (a > 0.0f)
+        v += static_cast<int>(static_cast<float>(2 * std::max(0, L - 32768)) * a);
+    else if (a < 0.0f)
+        v += static_cast<int>(static_cast<float>(2 * std::min(32767, L) - 65534) * a);
+    v = std::clamp(v, 0, 65535);
+    return static_cast<uint16_t>(sign < 0.0f ? 65535 - v : v);
+}
+
+// Variance of an edge column: only the neighbours inside the plane take part (columns wrap in panorama
+// mode), each weighted by 1 2 1 / 2 4 2 / 1 2 1, divided by the weights that took part.
+float edgeVariance(const DetailShared& s, int x, int y)
+{
+    static constexpr int kWeight[3][3] = {{1, 2, 1}, {2, 4, 2}, {1, 2, 1}};
+    int values[9];
+    int weights[9];
+    int count = 0;
+    int sum = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= s.height)
+            continue;
+        for (int dx = -1; dx <= 1; ++dx) {
+            int xx = x + dx;
+            if (xx < 0 || xx >= s.width) {
+                if (!s.panorama)
+                    continue;
+                xx = xx < 0 ? s.width - 1 : 0;
+            }
+            const int v = s.source[static_cast<size_t>(yy) * s.width + xx];
+            values[count] = v;
+            weights[count] = kWeight[dy + 1][dx + 1];
+            sum += v;
+            ++count;
+        }
+    }
+    const float mean = static_cast<float>(sum) / static_cast<float>(count);
+    float acc = 0.0f;
+    int weightSum = 0;
+    for (int i = 0; i < count; ++i) {
+        const float d = mean - static_cast<float>(values[i]);
+        acc += static_cast<float>(weights[i]) * d * d;
+        weightSum += weights[i];
+    }
+    return acc / (65535.0f * 65535.0f) / static_cast<float>(weightSum);
+}
+
+void detailBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const DetailShared*>(t.shared);
+    const int w = s->width;
+    const float scale = kInv65535 * kInv65535 * 0.0625f;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        // Rows beyond the plane are replaced by the pixel's own row for the inner columns.
+        const uint16_t* up = s->source + static_cast<size_t>(y > 0 ? y - 1 : y) * w;
+        const uint16_t* mid = s->source + static_cast<size_t>(y) * w;
+        const uint16_t* down = s->source + static_cast<size_t>(y < s->height - 1 ? y + 1 : y) * w;
+        uint16_t* out = s->destination + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            float variance;
+            if (x == 0 || x == w - 1) {
+                variance = edgeVariance(*s, x, y);
+            } else {
+                const int a0 = up[x - 1], a1 = up[x], a2 = up[x + 1];
+                const int b0 = mid[x - 1], b1 = mid[x], b2 = mid[x + 1];
+                const int c0 = down[x - 1], c1 = down[x], c2 = down[x + 1];
+                const float mean = static_cast<float>(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2) * 0.11111111f;
+                auto sq = [mean](int v) {
+                    const float d = mean - static_cast<float>(v);
+                    return d * d;
+                };
+                const float acc = sq(a0) + 2.0f * sq(a1) + sq(a2) + 2.0f * sq(b0) + 4.0f * sq(b1) + 2.0f * sq(b2) +
+                                  sq(c0) + 2.0f * sq(c1) + sq(c2);
+                variance = acc * scale;
+            }
+            const float r = std::pow(variance * (1.0f - s->floor) + s->floor, s->exponent);
+            out[x] = maskOutput(r, mid[x], s->addFactor, s->sign);
+        }
+    }
+}
+
+// ---- Normalisation
+
+struct NormaliseShared {
+    uint16_t* plane;
+    int width;
+    int minimum[kMaxBands];
+    int maximum[kMaxBands];
+};
+
+uint16_t stretchTable[65536];  // rebuilt by every normalisation, on the calling thread between its passes
+
+void minMaxBand(TaskFuncParams t)
+{
+    auto* s = static_cast<NormaliseShared*>(t.shared);
+    const size_t w = static_cast<size_t>(s->width);
+    int lo = 65535, hi = 0;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const uint16_t* row = s->plane + w * y;
+        for (size_t x = 0; x < w; ++x) {
+            lo = std::min<int>(lo, row[x]);
+            hi = std::max<int>(hi, row[x]);
+        }
+    }
+    s->minimum[t.band_index] = lo;
+    s->maximum[t.band_index] = hi;
+}
+
+void stretchBand(TaskFuncParams t)
+{
+    auto* s = static_cast<NormaliseShared*>(t.shared);
+    const size_t w = static_cast<size_t>(s->width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* row = s->plane + w * y;
+        for (size_t x = 0; x < w; ++x)
+            row[x] = stretchTable[row[x]];
+    }
+}
+
+}  // namespace mask_core
+
+int MP_maskStepBands(int bands, int width, int height)
+{
+    const int64_t pixels = static_cast<int64_t>(width) * height;
+    if (bands > 8 && pixels < 250000)
+        return 8;
+    if (bands > 12 && pixels < 500000)
+        return 12;
+    if (bands > 16 && pixels < 1000000)
+        return 16;
+    if (bands > 32 && pixels < 1500000)
+        return 32;
+    return bands;
+}
+
+void MP_calcMaskLuminance(const uint16_t* image, const uint16_t* weights, uint16_t* plane, int width, int height,
+                          const MP_Params* params)
+{
+    using namespace mask_core;
+    if (!image || !plane || !params || width <= 0 || height <= 0)
+        return;
+    LuminanceShared shared{};
+    shared.image = image;
+    shared.weights = MP_UI_GetArtifactFilter() > 0 ? weights : nullptr;
+    shared.plane = plane;
+    shared.width = width;
+    shared.kr = static_cast<int>(params->lumr * 16384.0f);
+    shared.kg = static_cast<int>(params->lumg * 16384.0f);
+    shared.kb = static_cast<int>(params->lumb * 16384.0f);
+    runRowBands(luminanceBand, &shared, params, height, MP_maskStepBands(MP_UI_GetThreadCount(), width, height));
+}
+
+void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int bands, int width, int height,
+                       const uint16_t* source, uint16_t* destination, const MP_Params* params)
+{
+    using namespace mask_core;
+    (void)flag;
+    if (!source || !destination || source == destination || width <= 0 || height <= 0)
+        return;
+    DetailShared shared{};
+    shared.source = source;
+    shared.destination = destination;
+    shared.width = width;
+    shared.height = height;
+    shared.exponent = 0.8f - 0.799f * std::sqrt(level);
+    shared.floor = ((1.0f - level) * 0.99f + 0.01f) * 0.0001f;
+    shared.addFactor = addFactor;
+    shared.sign = sign;
+    shared.panorama = MP_UI_GetPanoramaMode() != 0;
+    runRowBands(detailBand, &shared, params, height, MP_maskStepBands(bands, width, height));
+}
+
+void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* params)
+{
+    using namespace mask_core;
+    if (!plane || width <= 0 || height <= 0)
+        return;
+    NormaliseShared shared{};
+    shared.plane = plane;
+    shared.width = width;
+    std::fill(std::begin(shared.minimum), std::end(shared.minimum), 65535);
+    const int bands = MP_maskStepBands(std::min(kMaxBands, MP_UI_GetThreadCount()), width, height);
+    runRowBands(minMaxBand, &shared, params, height, bands);
+    int f = 65535, g = 0;
+    for (int b = 0; b < kMaxBands; ++b) {
+        f = std::min(f, shared.minimum[b]);
+        g = std::max(g, shared.maximum[b]);
+    }
+    if (g <= f)
+        return;
+    for (int j = 0; j < 65536; ++j)
+        stretchTable[j] = static_cast<uint16_t>(std::clamp(4 * (16383 * (j - f) / (g - f)), 0, 65535));
+    runRowBands(stretchBand, &shared, params, height, bands);
+}
+
+void MP_smoothMaskBuffered(uint16_t* plane, int width, int height, float radius, uint16_t* scratch)
+{
+    if (!plane || !(radius >= 1.0f))
+        return;
+    const int passes = radius > 1.0f ? 2 : 1;
+    if (MP_UI_GetPanoramaMode() != 0) {
+        static MP_Params record;  // only the radius and pass count are read
+        record.p[0][0] = radius;
+        record.p[1][0] = static_cast<float>(passes);
+        MP_BoxBlurUShortWrap(width, height, plane, plane, 2, 2, &record);
+        return;
+    }
+    MP_MT_BoxBlurUShortBuf(static_cast<int>(radius), passes, width, height, plane, plane, 2, 2, scratch);
+}

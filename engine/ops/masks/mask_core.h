@@ -1,0 +1,44 @@
+#pragma once
+// Grey-plane steps of the mask pipeline that the engine core's post-filter also runs: the luminance
+// plane of an image, the detail (local variance) mask of a grey plane, the stretch of a plane to the full
+// range and the box-blur smoothing of a plane. Planes are one unsigned 16-bit value per pixel, rows
+// without gaps; images are RGB48.
+//
+// Every step splits its rows into bands on the task pool and waits for them before it returns. The
+// bands of a step write disjoint rows; the detail mask reads rows outside its band only from its source
+// plane, which no band writes. One step runs at a time (the engine runs one operator at a time).
+
+#include <cstdint>
+
+struct MP_Params;
+
+// Band count of a step for a wanted count and image size: with P = width x height, at most 8 bands
+// below 250,000 pixels, 12 below 500,000, 16 below 1,000,000 and 32 below 1,500,000.
+int MP_maskStepBands(int bands, int width, int height);
+
+// Luminance plane of an RGB48 image. With a weight image and a non-zero artefact filter mask
+// (MP_UI_GetArtifactFilter) each value is (w_r x r + w_g x g + w_b x b) >> 15 with the weight image's
+// three samples as channel weights in 1/32768 units (the artefact filter's colour-ratio image); a value
+// beyond 16 bits (weights that add up to more than 32767) is stored as 65535. Otherwise each value is
+// (trunc(lumr x 16384) x r + trunc(lumg x 16384) x g + trunc(lumb x 16384) x b) >> 14 with the record's
+// luminance weights. Nothing happens for a missing image, plane or record.
+void MP_calcMaskLuminance(const uint16_t* image, const uint16_t* weights, uint16_t* plane, int width, int height,
+                          const MP_Params* params);
+
+// Detail mask of a grey plane into a different plane: the weighted variance of each pixel's 3 x 3
+// neighbourhood (weights 1 2 1 / 2 4 2 / 1 2 1, value scale 1/65535), floored and raised to a power set
+// by the level (0: only strong detail, 1: nearly everything white), then lifted by the luminance term of
+// the add factor and inverted for a negative sign. The flag is not read. `bands` is the caller's band
+// count (before the size rule). Nothing happens when a plane is missing or the planes are the same.
+void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int bands, int width, int height,
+                       const uint16_t* source, uint16_t* destination, const MP_Params* params);
+
+// Stretches the plane in place: its minimum becomes 0 and its maximum 65532 (4 x 16383), through a
+// 65536-entry table. A plane whose values are all equal stays as it is.
+void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* params);
+
+// Box blur of the plane in place: nothing for a radius below 1, one pass at radius 1, two passes above
+// (MP_BoxBlurUShortWrap in panorama mode, which wraps around the left and right edges; otherwise
+// MP_MT_BoxBlurUShortBuf of trunc(radius) with clamped edges and the caller's scratch plane of
+// width x height values as its work plane).
+void MP_smoothMaskBuffered(uint16_t* plane, int width, int height, float radius, uint16_t* scratch);
