@@ -34,6 +34,8 @@ struct Run {
     double* prefix = nullptr;  // per row: W + 1 running sums (of the point measures or of the luminance)
     float* Dp = hdr_frame::differenceTable[0];
     uint32_t* accumulation = nullptr;
+    double* bandSums = nullptr;  // per band: W segment sums and W pixel counts of the average pass
+    int* bandCounts = nullptr;
 
     Run(const MP_Params* params, int w, int h, const uint16_t* s, uint16_t* d)
         : c(hdr_frame::readControls(params)), p(params), source(s), destination(d), width(w), height(h)
@@ -181,32 +183,43 @@ void pointPass(TaskFuncParams t)
             float v = 0.0f;
             switch (r.point) {
             case kMce: {
+                // h = |S(n) - S(c)| / 65535 x 0.33333, S = R + G + B; point = sqrt(sum of h^3 / 4)
                 const int S = c[0] + c[1] + c[2];
                 for (const uint16_t* q : n) {
-                    const float hq = static_cast<float>(std::abs(q[0] + q[1] + q[2] - S)) / 65535.0f * 0.33333f;
+                    const float hq = static_cast<float>(std::abs(q[0] + q[1] + q[2] - S)) * (0.33333f / 65535.0f);
                     v += hq * hq * hq;
                 }
                 v = std::sqrt(v * 0.25f);
                 break;
             }
-            case kMse:
+            case kMse: {
+                // sqrt of the mean of the twelve squared differences, in units of full scale
+                int64_t sum = 0;
                 for (const uint16_t* q : n)
                     for (int ch = 0; ch < 3; ++ch) {
-                        const float d = static_cast<float>(q[ch] - c[ch]) / 65535.0f;
-                        v += d * d / 12.0f;
+                        const int64_t d = q[ch] - c[ch];
+                        sum += d * d;
                     }
-                v = std::sqrt(v);
+                v = std::sqrt(static_cast<float>(static_cast<double>(sum) * (1.0 / (65535.0 * 65535.0 * 12.0))));
                 break;
-            case kVar:
+            }
+            case kVar: {
+                // mean of the twelve absolute differences
+                int sum = 0;
                 for (const uint16_t* q : n)
                     for (int ch = 0; ch < 3; ++ch)
-                        v += static_cast<float>(std::abs(q[ch] - c[ch])) / 65535.0f / 12.0f;
+                        sum += std::abs(q[ch] - c[ch]);
+                v = static_cast<float>(sum) * (1.0f / (65535.0f * 12.0f));
                 break;
+            }
             case kRgb: {
-                int L[5] = {int(lum(c)), int(lum(n[0])), int(lum(n[1])), int(lum(n[2])), int(lum(n[3]))};
+                // mean absolute deviation of the five luminances from their integer mean
+                const int L[5] = {int(lum(c)), int(lum(n[0])), int(lum(n[1])), int(lum(n[2])), int(lum(n[3]))};
                 const int M = (L[0] + L[1] + L[2] + L[3] + L[4]) / 5;
+                int sum = 0;
                 for (int l : L)
-                    v += static_cast<float>(std::abs(l - M)) / 65535.0f / 5.0f;
+                    sum += std::abs(l - M);
+                v = static_cast<float>(sum) * (1.0f / (65535.0f * 5.0f));
                 break;
             }
             }
@@ -216,20 +229,43 @@ void pointPass(TaskFuncParams t)
     }
 }
 
+// Row by row of the footprint, all columns at once: sums[x] collects the row segment sums (prefix
+// differences) and counts[x] the pixels, so the inner loops run straight along memory.
 void averagePass(TaskFuncParams t)
 {
     const Run& r = *static_cast<const Run*>(t.shared);
+    const int R = r.c.r, W = r.width, H = r.height;
+    int hw[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    for (int dy = -R; dy <= R; ++dy)
+        hw[dy + R] = hdr_frame::halfWidth(r.p, dy);
+    const size_t stride = size_t(W) + 1;
+    double* sums = r.bandSums + size_t(t.band_index) * W;
+    int* counts = r.bandCounts + size_t(t.band_index) * W;
     for (int y = t.first_row; y < t.end_row; ++y) {
-        uint16_t* out = r.destination + r.at(0, y);
-        for (int x = 0; x < r.width; ++x) {
-            double sum = 0.0;
-            int64_t k = 0;
-            hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, 1, [&](int dy, int a, int b) {
-                sum += r.rowSum(y + dy, x + a, x + b);
-                k += b - a + 1;
-            });
-            out[x] = enc(static_cast<float>(sum / static_cast<double>(k)) * r.gain - r.threshold);
+        std::fill(sums, sums + W, 0.0);
+        std::fill(counts, counts + W, 0);
+        for (int dy = std::max(-R, -y); dy <= std::min(R, H - 1 - y); ++dy) {
+            const double* row = r.prefix + size_t(y + dy) * stride;
+            const int h = hw[dy + R];
+            auto clipped = [&](int x) {
+                const int a = std::max(x - h, 0), b = std::min(x + h, W - 1);
+                sums[x] += row[b + 1] - row[a];
+                counts[x] += b - a + 1;
+            };
+            // Columns h .. W - 1 - h see the whole segment; the others are clipped at an edge.
+            const int first = std::min(h, W), last = W - 1 - h;
+            for (int x = 0; x < first; ++x)
+                clipped(x);
+            for (int x = first; x <= last; ++x) {
+                sums[x] += row[x + h + 1] - row[x - h];
+                counts[x] += 2 * h + 1;
+            }
+            for (int x = std::max(first, last + 1); x < W; ++x)
+                clipped(x);
         }
+        uint16_t* out = r.destination + r.at(0, y);
+        for (int x = 0; x < W; ++x)
+            out[x] = enc(static_cast<float>(sums[x] / static_cast<double>(counts[x])) * r.gain - r.threshold);
     }
 }
 
@@ -264,15 +300,22 @@ float boxThreshold(Point point, float t3, int width, int height)
     return threshold;
 }
 
-// Point measures and their row sums for a W x H image from the engine's scratch buffer.
+// Point measures, their row sums and the average pass's per-band rows for a W x H image, from the
+// engine's scratch buffer.
 bool takePlanes(Run& r, int width, int height)
 {
-    const uint64_t measureBytes = uint64_t(width) * uint64_t(height) * sizeof(float);
-    auto* block = static_cast<uint8_t*>(MP_GetBuffer(measureBytes + uint64_t(width + 1) * uint64_t(height) * sizeof(double)));
+    const uint64_t w = uint64_t(width), h = uint64_t(height);
+    const uint64_t bands = uint64_t(MP_UI_GetThreadCount());
+    const uint64_t prefixBytes = (w + 1) * h * sizeof(double);
+    const uint64_t sumBytes = bands * w * sizeof(double);
+    const uint64_t countBytes = bands * w * sizeof(int);
+    auto* block = static_cast<uint8_t*>(MP_GetBuffer(prefixBytes + sumBytes + countBytes + w * h * sizeof(float)));
     if (!block)
         return false;
     r.prefix = reinterpret_cast<double*>(block);
-    r.measure = reinterpret_cast<float*>(block + uint64_t(width + 1) * uint64_t(height) * sizeof(double));
+    r.bandSums = reinterpret_cast<double*>(block + prefixBytes);
+    r.bandCounts = reinterpret_cast<int*>(block + prefixBytes + sumBytes);
+    r.measure = reinterpret_cast<float*>(block + prefixBytes + sumBytes + countBytes);
     return true;
 }
 
@@ -319,6 +362,8 @@ int runPyramid(int width, int height, const uint16_t* source, uint16_t* destinat
         level.threshold = threshold;
         level.prefix = full.prefix;
         level.measure = full.measure;
+        level.bandSums = full.bandSums;
+        level.bandCounts = full.bandCounts;
         uint16_t* plane = nullptr;
         if (f < 1.0f) {
             uint16_t* image = work;
