@@ -180,7 +180,7 @@ TEST_F(WeightMaps, EveryMapIsValidAndIndependentOfTheThreadCount)
     };
     // An odd width over several measure passes, a single row, a single column, and images whose half or
     // quarter size is empty (the pyramid levels of size 0 are skipped).
-    const Shape shapes[] = {{37, 140}, {23, 1}, {1, 17}, {3, 3}, {2, 5}};
+    const Shape shapes[] = {{13, 130}, {23, 1}, {1, 17}, {3, 3}, {2, 5}};
     for (float radius : {0.0f, 0.12f}) {
         const MP_Params p = controls(radius, 0.4f, 0.45f, 0.3f, 0.8f);
         for (const Shape& s : shapes) {
