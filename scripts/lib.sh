@@ -37,5 +37,7 @@ configure_and_build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$QUORREL_ROOT" -B "$dir" -G Ninja "$@"
   fi
+  # Moc sometimes misses Q_OBJECT headers that appear in an existing build folder: let it rescan.
+  find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
   cmake --build "$dir" -j "$(nproc)"
 }

@@ -1,5 +1,7 @@
 #include "engine/core/services/focus.h"
 
+#include "engine/core/services/drawings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -145,23 +147,6 @@ int histogramStep(int64_t pixels)
         if (pixels > kAbove[i])
             return 10 - i;
     return 1;
-}
-
-// A line of single pixels stepped along its length (at most `height` steps), clipped to the picture.
-void drawLine(uint32_t* picture, int stride, int width, int height, float x0, float y0, float x1, float y1,
-              uint32_t colour)
-{
-    const float dx = x1 - x0, dy = y1 - y0;
-    float length = std::sqrt(dx * dx + dy * dy);
-    if (length <= 0.0f)
-        length = 1.0f;
-    const int steps = std::min(height, static_cast<int>(length));
-    for (int k = 0; k < steps; ++k) {
-        const int x = static_cast<int>(x0 + dx / length * (static_cast<float>(k) + 0.5f));
-        const int y = static_cast<int>(y0 + dy / length * (static_cast<float>(k) + 0.5f));
-        if (x >= 0 && x < width && y >= 0 && y < height)
-            picture[static_cast<size_t>(y) * stride + x] = colour;
-    }
 }
 
 inline uint32_t argb(int r, int g, int b) { return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
@@ -321,9 +306,11 @@ void MP_DrawSharpnessHistogram(uint32_t* picture, int pictureWidth, int pictureH
     for (int k = 2; k <= pw - 2; ++k) {
         const int c = k * 255 / pw;
         const int O = (c * 3 / 4 + 256) / 2;
-        const uint32_t colour = k < T ? argb(O, O, O) : argb((red + 255) / 2, (green + 255) / 2, (blue + 255) / 2);
-        drawLine(picture, stride, pw, ph, static_cast<float>(k - 1), static_cast<float>(ph - bar(k - 1)),
-                 static_cast<float>(k), static_cast<float>(ph - bar(k)), colour);
+        const int r = k < T ? O : (red + 255) / 2;
+        const int g = k < T ? O : (green + 255) / 2;
+        const int b = k < T ? O : (blue + 255) / 2;
+        MP_DrawLineARGB(picture, stride, pw, ph, static_cast<float>(k - 1), static_cast<float>(ph - bar(k - 1)),
+                        static_cast<float>(k), static_cast<float>(ph - bar(k)), r, g, b);
     }
 
     const int L = static_cast<int>(ph / 5.0);

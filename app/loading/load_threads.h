@@ -1,0 +1,83 @@
+#pragma once
+// Loading or checking a list of image files in parallel, with progress under the load stage.
+//
+// CLoadThread is one worker: it finds the file's format and either only confirms that it is a readable
+// image or loads it as a FreeImage bitmap. CImageLoader runs the workers of a list of files in batches of
+// at most min(16, ideal thread count): it starts a batch, waits for all of it, then starts the next, and
+// hands back the results in the order the files were added. It runs on the calling (GUI) thread and
+// blocks it while it waits; the caller holds the progress scope.
+#include <FreeImage.h>
+
+#include <QString>
+#include <QThread>
+#include <atomic>
+#include <vector>
+
+// How many workers of one loader run at the same moment, and the most that ever did.
+struct SLoadConcurrency {
+    std::atomic<int> running{0};
+    std::atomic<int> peak{0};
+};
+
+class CLoadThread : public QThread {
+    Q_OBJECT
+public:
+    // load: true loads the bitmap; false only checks that the file is a readable image. concurrency,
+    // when given, counts this worker while it runs.
+    CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency = nullptr);
+
+    // The result of a check that found an image (no bitmap is kept).
+    static FIBITMAP* CheckedImage() { return reinterpret_cast<FIBITMAP*>(uintptr_t(1)); }
+
+    // The loaded bitmap (not owned: whoever takes it frees it), CheckedImage() for a checked image, null
+    // when the file is not a readable image or loading failed.
+    FIBITMAP* Result() const { return m_pResult; }
+    // Mean luminance 0..1 of a RAW file's embedded preview; -1 when not measured.
+    float PreviewLuminance() const { return m_fPreviewLuminance; }
+    const QString& Path() const { return m_strPath; }
+    bool IsLoad() const { return m_bLoad; }
+
+protected:
+    void run() override;
+
+private:
+    void MeasurePreview(const QString& name);
+
+    void Work();
+
+    QString m_strPath;
+    bool m_bLoad;
+    SLoadConcurrency* m_pConcurrency;
+    FIBITMAP* m_pResult = nullptr;
+    float m_fPreviewLuminance = -1.0f;
+};
+
+class CImageLoader {
+public:
+    // At most min(16, QThread::idealThreadCount()) files at a time; a limit of 0 or less (the count is
+    // unknown) starts all of them at once.
+    CImageLoader();
+    explicit CImageLoader(int threadLimit);
+    // Deletes the workers; the bitmaps in the results are the caller's.
+    ~CImageLoader();
+    CImageLoader(const CImageLoader&) = delete;
+    CImageLoader& operator=(const CImageLoader&) = delete;
+
+    void Add(const QString& path, bool load);
+    // Some worker has been neither started nor finished.
+    bool HasPending() const;
+    // Runs every worker to its end with progress, then fills the two result vectors in the order the
+    // files were added and deletes the workers.
+    void LoadAll();
+    int ThreadLimit() const { return m_iThreadLimit; }
+    // The most files that were being worked on at once during LoadAll.
+    int PeakConcurrency() const { return m_Concurrency.peak.load(); }
+
+    std::vector<FIBITMAP*> m_Results;
+    std::vector<float> m_PreviewLuminances;
+
+private:
+    int m_iThreadLimit;
+    std::vector<CLoadThread*> m_Threads;
+    SLoadConcurrency m_Concurrency;
+};
