@@ -1,15 +1,211 @@
+// The program's entry: one running instance, the interface language, the per-user folder, the start-up
+// log, the engine and OpenCL, the splash screen, the main window, the event loop and the orderly release
+// after it.
+//
+// A start ends on one of three roads: the installer road ("-InitializeAndExit", optionally followed by a
+// language option: the language is stored, exit code 0, nothing logged, no window), the hand-over road
+// (another instance runs: the arguments go to it, exit code 0, or 1 when it did not take them) and the
+// full run. "startup.log" in the per-user folder takes what is written to std::cout from the moment the
+// arguments are looked at until just before the event loop.
+//
+// QUORREL_QUIT_AFTER_MS (tests only): when set to a number of milliseconds, the main window closes that
+// long after it has been shown, so that a test can watch a whole run end normally.
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QPixmap>
+#include <QSplashScreen>
 #include <QThread>
+#include <QTimer>
 
+#include <FreeImage.h>
+
+#include <iostream>
+
+#include "app/application.h"
+#include "app/family_registration.h"
+#include "app/file_association.h"
+#include "app/global_state.h"
+#include "app/options.h"
+#include "app/program.h"
+#include "app/progress/progress.h"
+#include "app/startup.h"
 #include "engine/core/init.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/settings.h"
+#include "engine/exec/opencl.h"
+#include "gui/kit/screen.h"
+#include "gui/kit/style.h"
+#include "ui/mainwindow/mainwindow.h"
+
+namespace {
+
+constexpr int kWindowDelayMs = 2500;
+constexpr int kOpenCLCheckTimeoutMs = 30000;
+constexpr double kProcessorAllocationLimit = 1073741824.0;  // 1 GiB
+
+void logSeparator()
+{
+    std::cout << std::string(61, '_') << std::endl;
+}
+
+// Decides between OpenCL on the graphics device and the processor. 0 when OpenCL is ready, -1 otherwise.
+int initialiseCalculation()
+{
+    logSeparator();
+    std::cout << "Checking availability of calculation methods" << std::endl;
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, kProcessorAllocationLimit);
+    std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU) << " Megapixel"
+              << std::endl;
+
+    const int check = runOpenCLCheck(Program::ProgramFolder() + QStringLiteral("/OpenCLCheck"), kOpenCLCheckTimeoutMs);
+    std::cout << "OpenCLCheck = " << check << std::endl;
+    int errorFlag = -1;
+    OpenCLManager* manager = OpenCLManager::instance();
+    if (check == 0 && manager->loadLibrary()) {
+        const int result = manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
+        std::cout << "g_OpenCLManager.setMaxMemAllocSize finished, error: " << result << std::endl;
+        if (result == 0) {
+            std::cout << "call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU)" << std::endl;
+            MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
+            std::cout << "OpenCL GPU -> possible maximum picture size: "
+                      << MP_UI_GetMaxPictureSize(MP_CALCMODE_OPENCL_GPU) << " Megapixel" << std::endl;
+            std::cout << "call MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,0.0)" << std::endl;
+            MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+            std::cout << "call g_OpenCLManager.init(MP_CALCMODE_OPENCL_GPU)" << std::endl;
+            if (manager->init(MP_CALCMODE_OPENCL_GPU) == 0) errorFlag = 0;
+        }
+    }
+    std::cout << "siErrorFlag: " << errorFlag << std::endl;
+    if (errorFlag == -1) {
+        std::cout << "OpenCL init failed" << std::endl;
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
+        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+        // The mode may have been moved to the graphics device before its initialisation failed.
+        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    } else {
+        std::cout << "OpenCL init successful" << std::endl;
+        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)" << std::endl;
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    }
+    logSeparator();
+    std::cout << "OpenCL initialisation finished" << std::endl;
+    return errorFlag;
+}
+
+// The page named in the installation's link file, at the first two starts that see it.
+void openStartPageOnce()
+{
+    const QUrl page = takeStartPage(Program::ProgramFolder() + QStringLiteral("/settings/link_quorrel.ini"),
+                                    Program::UserDataFolder() + QStringLiteral("oem.ini"));
+    if (!page.isEmpty()) QDesktopServices::openUrl(page);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    // No windows yet: the engine gets a full-HD desktop size until the application shell measures one.
-    const QByteArray textureFolder = (QCoreApplication::applicationDirPath() + "/textures/").toLocal8Bit();
-    MP_UI_Init(textureFolder.constData(), QThread::idealThreadCount(), 1920, 1080);
+    const double startTime = MP_GetTimeStamp();
+    HDRApplication app(argc, argv, Program::InstanceKey());
+    QCoreApplication::setOrganizationName(QLatin1String(Program::kOrganisation));
+    writeFamilyRegistration();
+
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("-InitializeAndExit")) {
+        if (arguments.size() > 1) {
+            const QString code = languageOfInstallerOption(arguments[1]);
+            if (!code.isEmpty()) COptions::StoreLanguage(code);
+        }
+        return 0;
+    }
+
+    redirectStartupLog();
+    std::cout << "Programm-ID: " << Program::InstanceKey().toStdString() << std::endl;
+    std::cout << "Programm-Version: " << Program::VersionText().toStdString() << std::endl;
+
+    const QString commandLine = joinedCommandLine(arguments);
+    if (app.isRunning()) {
+        std::cout << "Application already running: terminating" << std::endl;
+        std::cout << "SendMessage: " << commandLine.toStdString() << std::endl;
+        const bool delivered = app.sendMessage(arguments);
+        if (!delivered) std::cout << "SendMessage failed: the running instance did not take the message" << std::endl;
+        restoreStartupLog();
+        return delivered ? 0 : 1;
+    }
+
+    QDir().mkpath(Program::UserDataFolder());
+    QDir::setCurrent(Program::ProgramFolder());
+    openStartPageOnce();
+
+    COptions* options = COptions::Instance();
+    options->init();
+    QCoreApplication::installTranslator(&options->m_Translator);
+    std::cout << std::endl;
+
+    const QPixmap splashImage(Program::ProgramFolder() + QStringLiteral("/images/quorrelstartuppro.png"));
+    QSplashScreen splash(splashImage);
+    splash.show();
+    splash.showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System"),
+                       Qt::AlignBottom | Qt::AlignHCenter, QColor(150, 150, 150, 255));
+    QCoreApplication::processEvents();
+
+    const QString operatingSystem = Program::OperatingSystemText();
+    std::cout << operatingSystem.toStdString() << std::endl;
+    std::cout << "QSysInfo::kernelVersion: " << Program::OperatingSystemVersion().toStdString() << std::endl;
+
+    const QRect desktop = desktopScreenGeometry();
+    const QByteArray textureFolder = (Program::ProgramFolder() + QStringLiteral("/textures/")).toLocal8Bit();
+    const int idealThreads = QThread::idealThreadCount();
+    MP_UI_Init(textureFolder.constData(), idealThreads, desktop.width(), desktop.height());
+    // Operator drivers report their bands to the progress service through the engine's hook.
+    HDRProgressThread::installEngineHook();
+    // The widget kit takes its screen class from the size the engine holds.
+    GUI::Style().SetDesktopSize(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight()));
+    std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << " (ReadValue: " << idealThreads << ")"
+              << std::endl;
+    std::cout << "Setting Screen Resolution: " << MP_UI_GetScreenWidth() << " x " << MP_UI_GetScreenHeight()
+              << std::endl;
+
+    const int openCLErrorFlag = initialiseCalculation();
+    FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT format, const char* message) {
+        freeImageMessageHandler(int(format), message);
+    });
+    if (openCLErrorFlag == 0) {
+        OpenCLManager* manager = OpenCLManager::instance();
+        if (!manager->loadKernelSettings()) {
+            manager->compareKernelSpeeds();
+            manager->saveKernelSettings();
+        }
+        manager->calcPixelPerKernelPack();
+    }
+
+    std::cout << "Argc: " << argc << " Argv: " << commandLine.toStdString() << std::endl;
+    registerProjectFileType();
+
+    HDRMainWindow window(openCLErrorFlag, arguments, operatingSystem);
+    QObject::connect(&app, &HDRApplication::messageAvailable, &window, &HDRMainWindow::receiveMessage);
+    const int quitAfterMs = qEnvironmentVariableIsSet("QUORREL_QUIT_AFTER_MS")
+                                ? qEnvironmentVariableIntValue("QUORREL_QUIT_AFTER_MS")
+                                : -1;
+    QTimer::singleShot(kWindowDelayMs, &splash, &QWidget::close);
+    QTimer::singleShot(kWindowDelayMs, &window, [&window, quitAfterMs] {
+        window.show();
+        if (quitAfterMs >= 0) QTimer::singleShot(quitAfterMs, &window, &QWidget::close);
+    });
+
+    logSeparator();
+    std::cout << "Starting..." << std::endl;
+    restoreStartupLog();
+    std::cout << "Startup-Time: " << int(MP_GetElapsedTime(startTime)) << " ms" << std::endl;
+
+    const int result = QApplication::exec();
+
     MP_UI_Exit();
-    return 0;
+    COptions::Release();
+    OpenCLManager::deleteInstance();
+    CGlobalState::Remove();
+    return result;
 }

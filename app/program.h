@@ -1,0 +1,41 @@
+#pragma once
+// Identity of the program and the places it keeps its files. The per-user folder and the family folder
+// lie in the home folder (read afresh at every call, so a changed HOME is followed); the program folder is
+// the folder of the running program file.
+#include <QString>
+
+namespace Program {
+
+// Version 2.13.4078 of family 21, product 3 within the family.
+constexpr int kVersionMajor = 2;
+constexpr int kVersionMinor = 13;
+constexpr int kVersionBuild = 4078;
+constexpr int kFamily = 21;
+constexpr int kFamilyVersion = 3;
+
+inline constexpr char kOrganisation[] = "Pelmarin";
+inline constexpr char kProductFolder[] = "Quorrel 2 Pro";  // per-user folder and family file name
+inline constexpr char kFamilyFolder[] = "BrimvaleData";
+inline constexpr char kProjectExtension[] = ".quorrelProject";
+
+// "QUORREL_BRIMVALE_2_3_CF2177DE": names the single-instance channel.
+QString InstanceKey();
+// "2.13.4078"
+QString VersionText();
+// "V2.13.04078", the form of the exception report.
+QString ClientVersionText();
+
+// Home folder + "/Quorrel 2 Pro/".
+QString UserDataFolder();
+// Home folder + "/BrimvaleData/".
+QString FamilyFolder();
+// The folder of the running program file, "/" separators, no trailing "/".
+QString ProgramFolder();
+
+// Name of the operating system for logs and reports: the distribution's name and version followed by
+// " (x64 Client)" (or the processor architecture when it is not x86-64).
+QString OperatingSystemText();
+// The kernel version, logged where a version code of the system is wanted.
+QString OperatingSystemVersion();
+
+}  // namespace Program

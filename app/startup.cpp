@@ -1,0 +1,114 @@
+#include "app/startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+
+#include <FreeImage.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/program.h"
+
+namespace startup {
+
+// The start-up log lives for the whole process; std::cout borrows its buffer while it is redirected.
+std::ofstream log;
+std::streambuf* savedBuffer = nullptr;
+
+const struct {
+    const char* option;
+    const char* code;
+} kInstallerLanguages[] = {
+    {"-Lang_DE", "de_DE"}, {"-Lang_EN", "en_GB"}, {"-Lang_FR", "fr_FR"}, {"-Lang_ES", "es_ES"},
+    {"-Lang_IT", "it_IT"}, {"-Lang_JP", "jp_JP"}, {"-Lang_RU", "ru_RU"}, {"-Lang_PL", "pl_PL"},
+    {"-Lang_PT", "pt_PT"}, {"-Lang_NL", "nl_NL"}, {"-Lang_DK", "dk_DK"}, {"-Lang_CN", "cn_CN"},
+    {"-Lang_IN", "in_IN"}, {"-Lang_NO", "no_NO"}, {"-Lang_SE", "se_SE"}, {"-Lang_FI", "fi_FI"},
+};
+
+}  // namespace startup
+
+bool redirectStartupLog()
+{
+    if (startup::savedBuffer != nullptr) return true;
+    const QString folder = Program::UserDataFolder();
+    QDir().mkpath(folder);
+    startup::log.open(QFile::encodeName(folder + QStringLiteral("startup.log")).constData(),
+                      std::ios::out | std::ios::trunc);
+    if (!startup::log.is_open()) return false;
+    startup::savedBuffer = std::cout.rdbuf(startup::log.rdbuf());
+    return true;
+}
+
+void restoreStartupLog()
+{
+    if (startup::savedBuffer == nullptr) return;
+    std::cout.flush();
+    std::cout.rdbuf(startup::savedBuffer);
+    startup::savedBuffer = nullptr;
+    startup::log.close();
+}
+
+QString languageOfInstallerOption(const QString& option)
+{
+    for (const auto& entry : startup::kInstallerLanguages) {
+        if (option == QLatin1String(entry.option)) return QLatin1String(entry.code);
+    }
+    return QString();
+}
+
+QString joinedCommandLine(const QStringList& arguments)
+{
+    return arguments.join(QLatin1Char(' '));
+}
+
+QUrl takeStartPage(const QString& linkFile, const QString& oemFile)
+{
+    if (!QFile::exists(linkFile)) return QUrl();
+    const QString address = QSettings(linkFile, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
+    if (address.isEmpty()) return QUrl();
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        std::cout << "openbrowserpage ignored: not an http or https address" << std::endl;
+        return QUrl();
+    }
+    QSettings oem(oemFile, QSettings::IniFormat);
+    const uint loaded = QFile::exists(oemFile) ? oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1u : 1u;
+    oem.setValue(QStringLiteral("loaded"), loaded);
+    oem.sync();
+    return loaded <= 2u ? url : QUrl();
+}
+
+int runOpenCLCheck(const QString& program, int timeoutMs)
+{
+    // What the check program reports goes into the start-up log.
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, QStringList());
+    if (!process.waitForStarted(timeoutMs)) return -2;
+    int result = -1;
+    if (process.waitForFinished(timeoutMs)) {
+        if (process.exitStatus() == QProcess::NormalExit) result = process.exitCode();
+    } else {
+        // A driver that hangs while it is probed counts as no OpenCL.
+        process.kill();
+        process.waitForFinished(2000);
+    }
+    std::cout << process.readAll().toStdString() << std::flush;
+    return result;
+}
+
+void freeImageMessageHandler(int format, const char* message)
+{
+    std::printf("\n*** ");
+    if (format != FIF_UNKNOWN) {
+        const char* name = FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format));
+        std::printf("%s Format\n", name != nullptr ? name : "");
+    }
+    std::printf("%s\n", message != nullptr ? message : "");
+    std::printf(" ***\n");
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Pieces of the program's start-up that main puts together: the start-up log, the installer's language
+// option, the page opened once from the installation's link file, the OpenCL check program and the
+// FreeImage message handler.
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// Creates the per-user folder when missing and makes "startup.log" in it (truncated) the buffer of the
+// standard output stream object (std::cout). Text printed through C stdio (the engine's log lines, the
+// FreeImage handler) does not reach the log. False when the log cannot be opened (output stays where it
+// was).
+bool redirectStartupLog();
+// Gives std::cout its earlier buffer back and closes the log; nothing when it is not redirected.
+void restoreStartupLog();
+
+// The language code stored for an installer option ("-Lang_DK" gives "dk_DK"); empty for any other text.
+// The comparison is exact and case-sensitive.
+QString languageOfInstallerOption(const QString& option);
+
+// The arguments after the program name joined with one blank, for the logs.
+QString joinedCommandLine(const QStringList& arguments);
+
+// The page of "openbrowserpage" in linkFile to open at this start: at the first two starts that see a
+// non-empty address, counted under "loaded" in oemFile (made when missing). Only an http or https address
+// with a host counts; anything else is ignored and not counted. Empty when nothing is to be opened.
+QUrl takeStartPage(const QString& linkFile, const QString& oemFile);
+
+// Runs the OpenCL check program (absolute path, no arguments) and waits at most timeoutMs. Its exit code;
+// -1 when it crashed or did not finish in time (it is then killed), -2 when it could not be started.
+// What it printed is written to std::cout.
+int runOpenCLCheck(const QString& program, int timeoutMs);
+
+// FreeImage's output handler: "\n*** ", the format's name and " Format" unless the format is unknown,
+// the message, " ***" (C stdio).
+void freeImageMessageHandler(int format, const char* message);

@@ -1,0 +1,130 @@
+#include "engine/ops/frame/opframe.h"
+
+#include "engine/core/buffers.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
+#include "platform/memory.h"
+
+int MP_intCurveTables[3 * MP_TABLE_SIZE];
+int MP_intScratchTable[MP_TABLE_SIZE];
+float MP_diffTable[2 * MP_TABLE_SIZE];
+float MP_kernelWeightTable[1001 * 1001];
+
+// ---- Bands and passes
+
+int MP_FrameBandCount() { return MP_bandsperworker * MP_UI_GetThreadCount(); }
+
+int MP_FrameBandCountBySize(int width, int height)
+{
+    const int n = MP_FrameBandCount();
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (pixels < 125000 && n >= 3)
+        return 2;
+    if (pixels < 250000 && n >= 5)
+        return 4;
+    if (pixels < 500000 && n > 8)
+        return 8;
+    return n;
+}
+
+int MP_FrameValueSlicesCapped() { return MP_min(16, MP_UI_GetThreadCount()); }
+
+int MP_FrameValueSlices() { return MP_UI_GetThreadCount(); }
+
+void MP_FrameRunRows(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int bands)
+{
+    if (height > 0)
+        MP_MT_RunBands(worker, tmpl, height, bands);
+}
+
+void MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery)
+{
+    const int threads = MP_UI_GetThreadCount();
+    const int n = MP_FrameBandCount();
+    const int passes = MP_max(1, static_cast<int>(static_cast<float>(height) / static_cast<float>(threads * 64)));
+    const float slices = static_cast<float>(n) * static_cast<float>(passes);
+    TaskFuncParams band = tmpl;
+    band.band_count = n;
+    int first = 0;
+    for (int i = 0; i < passes; ++i) {
+        const float start = (static_cast<float>(i) / static_cast<float>(passes)) * static_cast<float>(height);
+        int end = first;
+        for (int k = 1; k <= n; ++k) {
+            end = MP_min(height, static_cast<int>(static_cast<float>(k) * static_cast<float>(height) / slices + start));
+            // The last band of the last pass ends at the last row whatever the float sums give.
+            if (i == passes - 1 && k == n)
+                end = height;
+            if (end > first) {
+                band.first_row = first;
+                band.end_row = end;
+                band.band_index = k - 1;
+                MP_MT_StartTask(worker, &band);
+                first = end;
+            }
+        }
+        MP_MT_WaitTasks();
+        if (reportEvery > 0 && i % reportEvery == 0)
+            MP_ReportProgress(height > 0 ? static_cast<float>(end) / static_cast<float>(height) : 1.0f);
+    }
+}
+
+void MP_FrameRunValueBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int slices)
+{
+    MP_MT_RunBands(worker, tmpl, MP_TABLE_SIZE, slices);
+}
+
+void MP_FrameLUT16Band(TaskFuncParams t)
+{
+    const MP_BandState& s = *static_cast<const MP_BandState*>(t.shared);
+    const auto* lut = static_cast<const unsigned short*>(s.table);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (size_t i = 0; i < rowLength; ++i)
+            out[i] = lut[in[i]];
+    }
+}
+
+void MP_FrameReportDone() { MP_ReportProgress(1.0f); }
+
+// ---- Work memory
+
+void* MP_FrameScratch(uint64_t bytes) { return MP_GetBuffer(bytes > 0 ? bytes : 1); }
+
+MP_FrameBlock::~MP_FrameBlock() { platform::freeLarge(data_); }
+
+void* MP_FrameBlock::get(uint64_t bytes)
+{
+    if (bytes == 0)
+        bytes = 1;
+    if (bytes <= size_)
+        return data_;
+    platform::freeLarge(data_);
+    data_ = platform::allocLarge(bytes);
+    size_ = data_ ? bytes : 0;
+    return data_;
+}
+
+// ---- Blend
+
+namespace opframe {
+
+// trunc(v) of a layer element; anything that is no mode number (not a number, beyond an int) gives 0.
+int layerMode(float v) { return v > -1000.0f && v < 1000.0f ? static_cast<int>(v) : 0; }
+
+}  // namespace opframe
+
+int MP_FramePrepareBlend(MP_BandState& state, int width, int height, MP_Params* params, int layerBlock,
+                         int geometryBlock)
+{
+    state.blendMode = opframe::layerMode(params->p[layerBlock][0]);
+    state.opacity = params->p[layerBlock][1] * 0.01f;
+    state.geometryControl = geometryBlock;
+    // An empty image has nothing to prepare (and nothing to blend); geometry_needed is then 0.
+    if (MP_prepareGeometry(width, height, geometryBlock, params) == MP_OUTOFMEMORY)
+        return MP_OUTOFMEMORY;
+    state.blend = state.blendMode > 0 || state.opacity < 1.0f || params->geometry_needed != 0;
+    return MP_SUCCESS;
+}

@@ -1,0 +1,236 @@
+#pragma once
+// Operator band frame: the shape every image operator driver shares. It lives in engine/ops/frame/
+// (opframe.h and opframe.cpp), next to the operator families that use it.
+//
+// A driver (named by its kernel name, signature MP_KernelDriver of engine/exec/dispatcher.h) reads its
+// controls, gets its work memory, prepares the local shapes and the blend (MP_FramePrepareBlend), fills its
+// 65536-entry tables in value bands (MP_FrameRunValueBands), runs its row bands on the task pool
+// (MP_FrameRunRows, or MP_FrameRunPasses with progress reports), reports, and returns MP_SUCCESS or
+// MP_OUTOFMEMORY. Band workers take one TaskFuncParams: rows first_row..end_row - 1 (or table indices for a
+// value band), the record in `params` and the driver's band state in `shared`.
+//
+// Images are interleaved 16-bit RGB, rows without padding; source and destination may be the same image,
+// since every pass here reads only the pixel it writes. A 16-bit value v enters floating point as
+// v * MP_INV65535 and leaves as trunc(result * 65535); the round trip lowers 512 of the 65536 values by one
+// step (257 comes back as 256) and keeps 0 and 65535.
+//
+// Per-pixel ending of the blending band workers (MP_FrameBlendRows): the local-shape opacity g of the
+// pixel (1 without shapes; g = 0 keeps the source and skips the operator's work), the layer method and the
+// opacity over the source, a clamp to 0..1, then the mix of source and result by g.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/blend.h"
+#include "engine/core/curves.h"
+#include "engine/core/settings.h"
+#include "engine/core/shapes.h"
+#include "engine/core/tasks.h"
+#include "engine/exec/params.h"
+
+// The float nearest 1/65535 (16-bit sample to 0..1) and the one nearest 1/32767 (planes of 0..32767).
+constexpr float MP_INV65535 = 1.5259022e-05f;
+constexpr float MP_INV32767 = 3.0518509e-05f;
+// Lift of colours that must not reach 0: c * (1 - MP_EPSILON) + MP_EPSILON.
+constexpr float MP_EPSILON = 0.001f;
+
+constexpr int MP_TABLE_SIZE = MP_CURVE_TABLE_SIZE;
+
+// ---- Band state
+
+// The state a driver hands its band workers through TaskFuncParams::shared. One layout for every operator
+// file, so that a band worker of one family can run on the state of a driver of another (the named scalars
+// and planes below are the ones such workers read). An operator derives its own record from it and adds
+// its prepared constants; the driver fills it completely before it starts a group of bands and changes it
+// only between groups. Drivers keep it on their own stack, one per call, so a driver may run another one
+// directly without either losing its state.
+struct MP_BandState {
+    int width = 0;
+    int height = 0;
+    int windowRadius = 0;              // radius of a weight window, in pixels
+    float windowScale = 0.0f;          // scale of the squared window distance
+    float powerExponent = 0.0f;        // exponent of a power table
+    float scaledPowerExponent = 0.0f;  // exponent of a scaled power table
+    // The blend of the result over the source (MP_FramePrepareBlend fills these four).
+    float opacity = 1.0f;  // layer opacity in percent * 0.01
+    int blendMode = 0;     // trunc(layer element 0); 0 none, 1..105 the layer methods
+    int geometryControl = 0;  // control block of the local shapes
+    bool blend = false;       // the result must be blended over the source (MP_FramePrepareBlend)
+    MP_Params* params = nullptr;
+    const unsigned short* source = nullptr;
+    unsigned short* destination = nullptr;
+    void* table = nullptr;                     // work buffer or lookup table
+    unsigned short* luminancePlane = nullptr;  // 16-bit luminance, one sample per pixel
+    float* floatPlane = nullptr;               // float luminance, one sample per pixel
+    unsigned short* weights = nullptr;         // artefact-filter weights (wR, wG, wB per pixel, of 32767)
+};
+
+// Fills the frame part of a state: size, images, record.
+inline void MP_FrameSetImages(MP_BandState& state, int width, int height, const unsigned short* source,
+                              unsigned short* destination, MP_Params* params)
+{
+    state.width = width;
+    state.height = height;
+    state.source = source;
+    state.destination = destination;
+    state.params = params;
+}
+
+// The task template of a state: record and state pointer set, ranges zero.
+inline TaskFuncParams MP_FrameTask(MP_BandState& state)
+{
+    TaskFuncParams t{};
+    t.params = state.params;
+    t.shared = &state;
+    return t;
+}
+
+// The operator's own state record inside a band worker.
+template <class State>
+inline const State& MP_FrameState(const TaskFuncParams& t)
+{
+    return *static_cast<const State*>(static_cast<const MP_BandState*>(t.shared));
+}
+
+// ---- Bands and passes
+
+// Row bands of one pass: band multiplier * thread count.
+int MP_FrameBandCount();
+// Row bands chosen by image size: 2 below 125,000 pixels, 4 below 250,000, 8 below 500,000 (never more than
+// MP_FrameBandCount()), else MP_FrameBandCount().
+int MP_FrameBandCountBySize(int width, int height);
+// Slices of a value-band table fill: min(16, thread count), or the thread count.
+int MP_FrameValueSlicesCapped();
+int MP_FrameValueSlices();
+
+// Runs the worker over rows 0..height - 1 in `bands` row bands (every non-empty band a task) and waits.
+void MP_FrameRunRows(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int bands);
+
+// Runs the worker over rows 0..height - 1 in progress passes of MP_FrameBandCount() bands each: a pass
+// covers about thread count * 64 rows, and after passes 0, reportEvery, 2 * reportEvery ... the driver
+// reports the rows done (MP_ReportProgress). reportEvery 0 reports nothing.
+void MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery);
+
+// Runs the worker over the table indices 0..65535 in `slices` value bands and waits.
+void MP_FrameRunValueBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int slices);
+
+// Row band worker shared by the table operators: every channel of every pixel becomes its entry in the
+// 16-bit table `table` of the state (65536 entries).
+void MP_FrameLUT16Band(TaskFuncParams t);
+
+// Final report of a driver: base + scale of the dispatcher's progress target.
+void MP_FrameReportDone();
+
+// ---- Work memory
+
+// Pixels of a width * height image in 64 bits; 0 when a side is not positive.
+inline uint64_t MP_FramePixels(int width, int height)
+{
+    return width > 0 && height > 0 ? static_cast<uint64_t>(width) * static_cast<uint64_t>(height) : 0;
+}
+
+// The engine's scratch buffer of at least `bytes` (at least one byte is asked for, so an empty image
+// still gets a valid block); null when it cannot be had. The engine owns it; the next user may replace it.
+void* MP_FrameScratch(uint64_t bytes);
+
+// A grow-only block that a driver keeps between its runs (declare it `static thread_local` in the driver):
+// a repeated run of the same size allocates and first-touches nothing. Large blocks get huge pages.
+class MP_FrameBlock {
+public:
+    MP_FrameBlock() = default;
+    MP_FrameBlock(const MP_FrameBlock&) = delete;
+    MP_FrameBlock& operator=(const MP_FrameBlock&) = delete;
+    ~MP_FrameBlock();
+    // At least `bytes` (one byte at least); contents are whatever the last run left. Null when the block
+    // cannot be had (the old one is then released).
+    void* get(uint64_t bytes);
+
+private:
+    void* data_ = nullptr;
+    uint64_t size_ = 0;
+};
+
+// ---- Shared tables (engine-wide; an operator refills the ones it uses and reads them only within its call)
+
+// Besides the float curve tables MP_curveTable, MP_curveTable2 and MP_curveTable3 (engine/core/curves.h):
+extern int MP_intCurveTables[3 * MP_TABLE_SIZE];  // red, green, blue integer tables one after another
+extern int MP_intScratchTable[MP_TABLE_SIZE];
+extern float MP_diffTable[2 * MP_TABLE_SIZE];  // indexed by 65536 + a signed 16-bit difference
+extern float MP_kernelWeightTable[1001 * 1001];  // window weights, row stride 1001, centre at (500, 500)
+
+// Fills table[first..end - 1] with the six-knot curve of control block `block` (x at elements 0, 2 ... 10,
+// y at 1, 3 ... 11), evaluated at i / 65535 and clamped to 0..1. For value band workers.
+inline void MP_FrameCurveSlice(int first, int end, float* table, const MP_Params* params, int block)
+{
+    const float* k = params->p[block];
+    MP_cubicSplineFromCoefficients(first, end, table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7],
+                                   k[9], k[11]);
+}
+
+// ---- Blend of the result over the source
+
+// Reads the layer control of block `layerBlock` into the state and prepares the local shapes of block
+// `geometryBlock` (MP_prepareGeometry; geometry_needed then counts the shapes in use). state.blend tells
+// whether the result must be blended: a blend mode above 0, an opacity below 1 or shapes in use.
+// Returns MP_SUCCESS, or MP_OUTOFMEMORY when the shapes cannot be prepared (the driver then returns it
+// and writes nothing, rather than apply its effect outside the shapes).
+int MP_FramePrepareBlend(MP_BandState& state, int width, int height, MP_Params* params, int layerBlock,
+                         int geometryBlock);
+
+// 16-bit sample of a 0..1 value: trunc(v * 65535), with anything below 0 (or not a number) giving 0 and
+// anything above 1 giving 65535.
+inline unsigned short MP_FrameTo16(float v)
+{
+    float s = v * 65535.0f;
+    s = s > 0.0f ? s : 0.0f;
+    s = s < 65535.0f ? s : 65535.0f;
+    return static_cast<unsigned short>(s);
+}
+
+// The same on the 0..65535 scale: trunc(v) clamped.
+inline unsigned short MP_FrameClamp16(float v)
+{
+    v = v > 0.0f ? v : 0.0f;
+    v = v < 65535.0f ? v : 65535.0f;
+    return static_cast<unsigned short>(v);
+}
+
+// Blending row loop. For each pixel of rows first_row..end_row - 1 of the state's images: s = the source
+// colour in 0..1; g = the local-shape opacity (1 without shapes); g = 0 writes s back. Otherwise
+// result(in, s, r, x, y) writes the operator's colour r (0..1, unclamped; `in` points at the 16-bit source
+// pixel), which is blended over s by the state's layer method and opacity, clamped, mixed with s by g and
+// stored. The source pixel is read before the destination pixel is written.
+template <class Result>
+inline void MP_FrameBlendRows(const MP_BandState& state, const TaskFuncParams& t, Result&& result)
+{
+    const int width = state.width;
+    const size_t rowLength = static_cast<size_t>(width) * 3;
+    const int height = state.height;
+    const MP_Params* params = state.params;
+    const bool shapes = params->geometry_needed != 0;
+    const int mode = state.blendMode;
+    const float opacity = state.opacity;
+    const int control = state.geometryControl;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = state.source + rowLength * y;
+        unsigned short* out = state.destination + rowLength * y;
+        for (int x = 0; x < width; ++x, in += 3, out += 3) {
+            float s[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+            const float g = shapes ? MP_calcGeometryMethodOpacity(x, y, width, height, control, params) : 1.0f;
+            if (g <= 0.0f) {
+                out[0] = MP_FrameTo16(s[0]);
+                out[1] = MP_FrameTo16(s[1]);
+                out[2] = MP_FrameTo16(s[2]);
+                continue;
+            }
+            float r[3];
+            result(in, s, r, x, y);
+            MP_calcLayerMethodOpacity(s, r, mode, opacity);
+            if (g < 1.0f)
+                MP_calcGeometryMethodBlend(s, r, g);
+            out[0] = MP_FrameTo16(r[0]);
+            out[1] = MP_FrameTo16(r[1]);
+            out[2] = MP_FrameTo16(r[2]);
+        }
+    }
+}

@@ -1,0 +1,115 @@
+#pragma once
+// Processor drivers of the tone, light and grain operators, each named by its kernel name and with the
+// MP_KernelDriver signature (engine/exec/dispatcher.h): width, height, 16-bit RGB source and destination
+// (may be the same image), bytes per pixel in and out (6 and 6), the parameter record. They return
+// MP_SUCCESS, or MP_OUTOFMEMORY when their work memory cannot be had (the destination is then untouched).
+// Band workers that drivers of other families start themselves are declared here too.
+
+#include "engine/core/tasks.h"
+
+struct MP_Params;
+
+// ---- Black and white points (bwpoint.cpp, percentbwpoint.cpp)
+
+// Stretches every channel between lummin and lummax of the record; lummax <= lummin leaves the image as it
+// is. The post-processing stack's black and white point stage.
+int MP_calcPixelbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
+                        int sourceBpp, int destinationBpp, MP_Params* params);
+// Half of that stretch: each channel halfway between its value and the stretched value.
+int MP_calcHalfBWPoint(int width, int height, unsigned short* source, unsigned short* destination,
+                       int sourceBpp, int destinationBpp, MP_Params* params);
+// The stretch between two slider points (blocks 0, 1), written to lummin and lummax; layer 2, shapes 3.
+int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);
+// The stretch between lummin and lummax as the caller measured them; layer 0, shapes 1.
+int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+// A stretch per channel between two slider points each (blocks 0..5); layer 6, shapes 7.
+int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+// A luminance curve through points found at three percentiles of the luminance histogram; layer 3, shapes 4.
+int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Exposure (exposure.cpp)
+
+// Brightens or darkens by a gain-and-power table with a level stretch when darkening; layer 2, shapes 3.
+int MP_calcPixelExposureValue(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);
+// A synthetic brighter or darker exposure steered by the pixel luminance (block 0, 0.5 neutral).
+int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short* source, unsigned short* destination,
+                                       int sourceBpp, int destinationBpp, MP_Params* params);
+// Re-exposes from an old (block 0) to a new (block 1) exposure setting by a power curve.
+int MP_calcPixelReExposePicture(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Gradation curves (gradation.cpp)
+
+// A six-knot curve (block 0) applied as a luminance gain on all channels; layer 1, shapes 2.
+int MP_calcPixelGradationLagrange(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBpp, int destinationBpp, MP_Params* params);
+// The same after squaring every knot coordinate in the record.
+int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short* source, unsigned short* destination,
+                                     int sourceBpp, int destinationBpp, MP_Params* params);
+// The curve on the HSL lightness and on the HSV value.
+int MP_calcPixelGradationHSLLagrange(int width, int height, unsigned short* source, unsigned short* destination,
+                                     int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelGradationHSVLagrange(int width, int height, unsigned short* source, unsigned short* destination,
+                                     int sourceBpp, int destinationBpp, MP_Params* params);
+// Value band worker: fills MP_curveTable[first_row..end_row - 1] with the curve of control block 0 of the
+// task's record. Callers start it in value bands and wait before they read the table.
+void MP_BandSplineLUTControl0(TaskFuncParams t);
+
+// ---- Film grain (grain.cpp)
+
+// Seeded, smoothed grain weighted by a masking curve of the luminance (blocks 0, 1, 2); layer 3, shapes 4.
+int MP_calcPixelAddGrain(int width, int height, unsigned short* source, unsigned short* destination,
+                         int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Basic tools (basictools.cpp)
+
+// Brightness, contrast and gamma (blocks 0, 1, 2) weighted by a masking curve of the luminance (block 3);
+// layer 4, shapes 5.
+int MP_calcPixelBasicTools(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Light and shadow (lightshadow.cpp)
+
+// Clips shadows (block 1) and highlights (block 0), then a light curve (block 2) and a shadow curve
+// (block 3) weighted by the luminance; layer 4, shapes 5.
+int MP_calcPixelLightShadow(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+// The two curves of blocks 2 and 3 without the clip, for the iterative tone mappers; layer 4, shapes 5.
+// `buffer` and `weightBuffer` (width * height * 6 bytes each) are the caller's; either null returns
+// MP_SUCCESS and writes nothing. One progress report at the end.
+int MP_calcLightShadowAdjust(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params, unsigned short* buffer,
+                             unsigned short* weightBuffer);
+// Highlights (block 0) and shadows (block 1) more or less colourful at a kept channel sum; layer 2,
+// shapes 3.
+int MP_calcPixelColorLightShadow(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Dynamic luminance (dynamicluminance.cpp)
+
+// An S-curve family through the gradation operator: intensity (block 0, 0.5 neutral) and compression
+// (block 1); layer 2, shapes 3.
+int MP_calcPixelDynamicLuminance(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+// Row band worker: blends the result image in the state's table field over the source into the destination
+// (the destination may be the source), with the state's blend mode and opacity and the local shapes of
+// control 3. Callers run MP_prepareGeometry(width, height, 3, record) on the record first.
+void MP_DynamicLuminanceBlendBand(TaskFuncParams t);
+
+// ---- Tonal value and colour gradation (tonalvalue.cpp)
+
+// A luminance gain from one curve through ten knots at x = k / 9 whose heights are sliders 0..7; layer 8,
+// shapes 9.
+int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);
+// One six-knot curve per channel (blocks 0..2), each gain taken at the pixel's luminance; layer 3, shapes 4.
+int MP_calcPixelColorGradation(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+// The same after squaring every knot coordinate of blocks 0..2 in the record.
+int MP_calcPixelLogColorGradation(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBpp, int destinationBpp, MP_Params* params);

@@ -1,0 +1,227 @@
+// Exposure: three per-channel curves. ExposureValue brightens by a gain and a power below 1 (clipping at
+// white) or darkens by a gain below 1 and a power above 1, mixing in up to 10 % of a stretch of the darkened
+// image between its darkest and brightest pixel means. SyntheticExposePicture makes a brighter or darker
+// exposure whose gain follows the pixel's luminance. ReExposePicture moves an image from one exposure
+// setting to another by v -> v^k, so that runs (a, b) then (b, c) give the run (a, c) up to rounding.
+#include <algorithm>
+#include <cfloat>
+#include <vector>
+
+#include "engine/core/mathutil.h"
+#include "engine/exec/params.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/tone/drivers.h"
+
+namespace exposure {
+
+// ---- ExposureValue
+
+struct ValueState : MP_BandState {
+    float gain = 1.0f;   // F
+    float power = 1.0f;  // 1 / (sign(x) * 0.5 * x^2 + 1)
+    // Level stretch: v = (f - black) * strength / (white - black) + f * (1 - strength), f = the table value.
+    float black = 0.0f, white = 1.0f, strength = 0.0f;
+    float* curve = nullptr;             // f per 16-bit value
+    float* levels = nullptr;            // v per 16-bit value
+    unsigned short* levels16 = nullptr;  // trunc(clamp(v, 0, 1) * 65535)
+    float* bandLow = nullptr;            // smallest and largest channel sum per band index
+    float* bandHigh = nullptr;
+};
+
+void exposureLUTBand(TaskFuncParams t)
+{
+    const ValueState& s = MP_FrameState<ValueState>(t);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        s.curve[i] = MP_pow(static_cast<float>(i) * MP_INV65535 * s.gain, s.power);
+}
+
+// Smallest and largest channel sum f(R) + f(G) + f(B) of the band's pixels, kept per band index across the
+// passes (minimum and maximum do not depend on the order in which the bands meet them).
+void channelSumRangeBand(TaskFuncParams t)
+{
+    const ValueState& s = MP_FrameState<ValueState>(t);
+    const float* f = s.curve;
+    float low = s.bandLow[t.band_index], high = s.bandHigh[t.band_index];
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        for (size_t i = 0; i < rowLength; i += 3) {
+            const float sum = f[in[i]] + f[in[i + 1]] + f[in[i + 2]];
+            low = std::min(low, sum);
+            high = std::max(high, sum);
+        }
+    }
+    s.bandLow[t.band_index] = low;
+    s.bandHigh[t.band_index] = high;
+}
+
+void levelLUTBand(TaskFuncParams t)
+{
+    const ValueState& s = MP_FrameState<ValueState>(t);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float f = s.curve[i];
+        const float v = (f - s.black) * s.strength / (s.white - s.black) + f * (1.0f - s.strength);
+        s.levels[i] = v;
+        s.levels16[i] = MP_FrameTo16(v);
+    }
+}
+
+void levelBlendBand(TaskFuncParams t)
+{
+    const ValueState& s = MP_FrameState<ValueState>(t);
+    const float* v = s.levels;
+    MP_FrameBlendRows(s, t, [v](const unsigned short* in, const float*, float* r, int, int) {
+        r[0] = v[in[0]];
+        r[1] = v[in[1]];
+        r[2] = v[in[2]];
+    });
+}
+
+// ---- SyntheticExposePicture
+
+struct SyntheticState : MP_BandState {
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    float offset = 0.0f;  // added when brightening, taken off when darkening
+    const float* gain = nullptr;  // (i / 65535)^(q - 1)
+};
+
+void syntheticLUTBand(TaskFuncParams t)
+{
+    const SyntheticState& s = MP_FrameState<SyntheticState>(t);
+    float* table = static_cast<float*>(s.table);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        table[i] = MP_pow(static_cast<float>(i) * MP_INV65535, s.powerExponent);
+}
+
+// Gain of a pixel: the table at min(65535, trunc((L + 0.001) * 65535)).
+inline float luminanceGain(const SyntheticState& s, float r, float g, float b)
+{
+    float index = (s.lumr * r + s.lumg * g + s.lumb * b + 0.001f) * 65535.0f;
+    index = index > 0.0f ? index : 0.0f;
+    return s.gain[index < 65535.0f ? static_cast<int>(index) : 65535];
+}
+
+template <bool Brighten>
+void syntheticBand(TaskFuncParams t)
+{
+    const SyntheticState& s = MP_FrameState<SyntheticState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (size_t i = 0; i < rowLength; i += 3) {
+            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
+            const float g = luminanceGain(s, c[0], c[1], c[2]);
+            for (int k = 0; k < 3; ++k)
+                out[i + k] = MP_FrameTo16(Brighten ? MP_fmin(1.0f, g * c[k] + s.offset)
+                                                   : MP_fmax(0.0f, g * c[k] - s.offset));
+        }
+    }
+}
+
+// ---- ReExposePicture
+
+void reExposeLUTBand(TaskFuncParams t)
+{
+    const MP_BandState& s = *static_cast<const MP_BandState*>(t.shared);
+    auto* table = static_cast<unsigned short*>(s.table);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        table[i] = MP_FrameTo16(MP_pow(static_cast<float>(i) * MP_INV65535, s.powerExponent));
+}
+
+// d or e of an exposure setting v (0.5 neutral): ((1 - v) + 0.5)^1.3.
+float settingFactor(float v) { return MP_pow(1.0f - v + 0.5f, 1.3f); }
+
+}  // namespace exposure
+
+int MP_calcPixelExposureValue(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    // The combined exposure x in -1..1 from "Belichtung" and a tenth of "Justieren".
+    const float eA = (params->p[0][0] - 0.5f) * 2.0f;
+    const float eB = (params->p[1][0] - 0.5f) * 2.0f;
+    const float x = (eB * 0.1f + eA) / 1.1f;
+    const float a = MP_fabs(x);
+
+    static thread_local MP_FrameBlock levelBlock;
+    auto* levels16 = static_cast<unsigned short*>(levelBlock.get(MP_TABLE_SIZE * sizeof(unsigned short)));
+    if (!levels16)
+        return MP_OUTOFMEMORY;
+
+    exposure::ValueState s;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.gain = x < 0.0f ? 1.0f / (a * 3.75f + 1.0f) : a * 5.5f + 1.0f;
+    s.power = 1.0f / (MP_sign(x) * 0.5f * (a * a) + 1.0f);
+    s.curve = MP_curveTable;
+    s.levels = MP_curveTable2;
+    s.levels16 = levels16;
+    MP_FrameRunValueBands(exposure::exposureLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
+
+    // Darkening stretches between the darkest and the brightest pixel mean of the darkened image. The
+    // table values are looked up again in the apply pass instead of being kept as a float image.
+    bool reported = false;
+    if (x < 0.0f) {
+        const int bands = MP_FrameBandCount();
+        std::vector<float> low(bands, FLT_MAX), high(bands, -FLT_MAX);
+        s.bandLow = low.data();
+        s.bandHigh = high.data();
+        MP_FrameRunPasses(exposure::channelSumRangeBand, MP_FrameTask(s), height, 8);
+        reported = true;
+        float black = *std::min_element(low.begin(), low.end()) / 3.0f;
+        float white = *std::max_element(high.begin(), high.end()) / 3.0f;
+        black = black < 0.0f ? 0.0f : black;
+        white = white > 1.0f ? 1.0f : white;
+        if (black >= white)
+            white = black + 0.001f;
+        s.black = black;
+        s.white = white;
+        s.strength = a * 0.1f;
+    }
+    MP_FrameRunValueBands(exposure::levelLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
+
+    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const bool blend = s.blend;
+    s.table = levels16;
+    MP_FrameRunPasses(blend ? exposure::levelBlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height, reported ? 0 : 8);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short* source, unsigned short* destination,
+                                       int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    const float v = params->p[0][0];
+    const bool brighten = v > 0.5f;
+    const float strength = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+    const float q = brighten ? 1.0f / (2.0f * strength + 1.0f) : 2.0f * strength + 1.0f;
+
+    exposure::SyntheticState s;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.powerExponent = q - 1.0f;
+    s.offset = brighten ? 0.5f * strength : 0.125f * strength;
+    s.table = MP_curveTable;
+    s.gain = MP_curveTable;
+    s.lumr = params->lumr;
+    s.lumg = params->lumg;
+    s.lumb = params->lumb;
+    MP_FrameRunValueBands(exposure::syntheticLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
+    MP_FrameRunRows(brighten ? exposure::syntheticBand<true> : exposure::syntheticBand<false>, MP_FrameTask(s), height,
+                    MP_FrameBandCount());
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelReExposePicture(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    static thread_local MP_FrameBlock tableBlock;
+    auto* table = static_cast<unsigned short*>(tableBlock.get(MP_TABLE_SIZE * sizeof(unsigned short)));
+    if (!table)
+        return MP_OUTOFMEMORY;
+    MP_BandState s;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.powerExponent = exposure::settingFactor(params->p[1][0]) * (1.0f / exposure::settingFactor(params->p[0][0]));
+    s.table = table;
+    MP_FrameRunValueBands(exposure::reExposeLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
+    MP_FrameRunRows(MP_FrameLUT16Band, MP_FrameTask(s), height, MP_FrameBandCount());
+    return MP_SUCCESS;
+}

@@ -1,0 +1,209 @@
+// Gradation curves: a user-drawn curve of six knots (the natural spline through (-0.01, y0), (x1, y1) ...
+// (x4, y4), (1.01, y5)) bends the tonal scale. The main operator turns it into a gain table,
+// gain(l) = curve(l) / l, looked up by the pixel's luminance and applied to all three channels alike, so
+// the channel ratios stay; the logarithmic variant squares the knots first. The HSL and HSV variants map
+// the lightness or the value through the curve itself.
+#include "engine/core/mathutil.h"
+#include "engine/core/progress.h"
+#include "engine/exec/params.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/tone/drivers.h"
+
+namespace gradation {
+
+struct State : MP_BandState {
+    float* gain = nullptr;  // gain table (65536 floats), or the curve itself for the colour-model variants
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+};
+
+// Gain table: the curve at i / 65535, divided by i / 65535 (entry 0 is 0).
+void gainLUTBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameCurveSlice(t.first_row, t.end_row, s.gain, t.params, 0);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        s.gain[i] = i == 0 ? 0.0f : s.gain[i] / (static_cast<float>(i) * MP_INV65535);
+}
+
+// Table index of a luminance on the 0..65535 scale: trunc, low 16 bits.
+inline int luminanceIndex(float l) { return static_cast<int>(MP_clamp(l, 0.0f, 16777215.0f)) & 0xFFFF; }
+
+// Luminance by the header weights, or by the pixel's own weights of the artefact filter (of 32767).
+inline float luminance(const State& s, const unsigned short* w, float r, float g, float b)
+{
+    if (w)
+        return w[0] / 32767.0f * r + w[1] / 32767.0f * g + w[2] / 32767.0f * b;
+    return s.lumr * r + s.lumg * g + s.lumb * b;
+}
+
+// The gain of the pixel's luminance on every channel, out = trunc(min(gain * channel, 65535)).
+template <bool Weights>
+void gainRows(const State& s, const TaskFuncParams& t)
+{
+    const float* gain = s.gain;
+    const float lr = s.lumr, lg = s.lumg, lb = s.lumb;
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        const unsigned short* w = Weights ? s.weights + rowLength * y : nullptr;
+        for (size_t i = 0; i < rowLength; i += 3) {
+            const float r = in[i], g = in[i + 1], b = in[i + 2];
+            const float l = Weights ? luminance(s, w + i, r, g, b) : lr * r + lg * g + lb * b;
+            const float k = gain[luminanceIndex(l)];
+            out[i] = MP_FrameClamp16(k * r);
+            out[i + 1] = MP_FrameClamp16(k * g);
+            out[i + 2] = MP_FrameClamp16(k * b);
+        }
+    }
+}
+
+void gainBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    if (s.weights)
+        gainRows<true>(s, t);
+    else
+        gainRows<false>(s, t);
+}
+
+void gainBlendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const float* gain = s.gain;
+    const size_t width = static_cast<size_t>(s.width);
+    MP_FrameBlendRows(s, t, [&s, gain, width](const unsigned short* in, const float* c, float* r, int x, int y) {
+        const unsigned short* w = s.weights ? s.weights + (width * y + x) * 3 : nullptr;
+        const float k = gain[luminanceIndex(luminance(s, w, c[0], c[1], c[2]) * 65535.0f)];
+        r[0] = MP_fmin(k * c[0], 1.0f);
+        r[1] = MP_fmin(k * c[1], 1.0f);
+        r[2] = MP_fmin(k * c[2], 1.0f);
+    });
+}
+
+// The curve on the HSL lightness or the HSV value of a colour c (0..1), into r.
+template <bool HSL>
+inline void mapThroughCurve(const float* curve, const float* c, float* r)
+{
+    float h = 0.0f, sat = 0.0f, l = 0.0f;
+    if (HSL)
+        MP_RGBtoHSL(c[0], c[1], c[2], &h, &sat, &l);
+    else
+        MP_RGBtoHSV(c[0], c[1], c[2], &h, &sat, &l);
+    const float mapped = curve[static_cast<int>(MP_clamp(l, 0.0f, 1.0f) * 65535.0f)];
+    r[0] = r[1] = r[2] = mapped;
+    if (HSL)
+        MP_HSLtoRGB(h, sat, mapped, &r[0], &r[1], &r[2]);
+    else
+        MP_HSVtoRGB(h, sat, mapped, &r[0], &r[1], &r[2]);
+}
+
+template <bool HSL>
+void colourModelBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (size_t i = 0; i < rowLength; i += 3) {
+            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
+            float r[3];
+            mapThroughCurve<HSL>(s.gain, c, r);
+            out[i] = MP_FrameTo16(r[0]);
+            out[i + 1] = MP_FrameTo16(r[1]);
+            out[i + 2] = MP_FrameTo16(r[2]);
+        }
+    }
+}
+
+template <bool HSL>
+void colourModelBlendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int, int) {
+        mapThroughCurve<HSL>(s.gain, c, r);
+    });
+}
+
+void setLuminanceWeights(State& s, const MP_Params* params)
+{
+    s.lumr = params->lumr;
+    s.lumg = params->lumg;
+    s.lumb = params->lumb;
+}
+
+// The HSL and HSV drivers: the curve itself in MP_curveTable, one group of row bands, one report.
+template <bool HSL>
+int runColourModel(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params)
+{
+    State s;
+    if (MP_FramePrepareBlend(s, width, height, params, 1, 2) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const bool blend = s.blend;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.gain = MP_curveTable;
+    MP_FrameRunValueBands(MP_BandSplineLUTControl0, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    MP_FrameRunRows(blend ? colourModelBlendBand<HSL> : colourModelBand<HSL>, MP_FrameTask(s), height,
+                    MP_FrameBandCountBySize(width, height));
+    MP_FrameReportDone();
+    return MP_SUCCESS;
+}
+
+}  // namespace gradation
+
+void MP_BandSplineLUTControl0(TaskFuncParams t)
+{
+    MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable, t.params, 0);
+}
+
+int MP_calcPixelGradationLagrange(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    gradation::State s;
+    if (MP_FramePrepareBlend(s, width, height, params, 1, 2) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const bool blend = s.blend;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    gradation::setLuminanceWeights(s, params);
+    s.gain = MP_curveTable;
+    MP_FrameRunValueBands(gradation::gainLUTBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    MP_FrameRunRows(blend ? gradation::gainBlendBand : gradation::gainBand, MP_FrameTask(s), height,
+                    MP_FrameBandCountBySize(width, height));
+    MP_FrameReportDone();
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short* source, unsigned short* destination,
+                                     int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    // The knots act squared: a knot stored as (0.5, 0.5) bends the curve at (0.25, 0.25). The record keeps
+    // the squared values.
+    for (int i = 0; i < 12; ++i)
+        params->p[0][i] *= params->p[0][i];
+    auto* gain = static_cast<float*>(MP_FrameScratch(MP_TABLE_SIZE * sizeof(float)));
+    if (!gain)
+        return MP_OUTOFMEMORY;
+    gradation::State s;
+    if (MP_FramePrepareBlend(s, width, height, params, 1, 2) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const bool blend = s.blend;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    gradation::setLuminanceWeights(s, params);
+    s.gain = gain;
+    MP_FrameRunValueBands(gradation::gainLUTBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    MP_FrameRunPasses(blend ? gradation::gainBlendBand : gradation::gainBand, MP_FrameTask(s), height, 8);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelGradationHSLLagrange(int width, int height, unsigned short* source, unsigned short* destination,
+                                     int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    return gradation::runColourModel<true>(width, height, source, destination, params);
+}
+
+int MP_calcPixelGradationHSVLagrange(int width, int height, unsigned short* source, unsigned short* destination,
+                                     int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    return gradation::runColourModel<false>(width, height, source, destination, params);
+}

@@ -1,0 +1,176 @@
+// Runs the built program as its users do: installer option, full start and shut-down, a second start
+// that hands its arguments over, a start after a killed instance. Each test gets its own home, data and
+// runtime folders; every wait is bounded and a program that does not end is killed.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+const QString kProgram = QStringLiteral(QUORREL_PROGRAM);
+const QString kKey = QStringLiteral("QUORREL_BRIMVALE_2_3_CF2177DE");
+constexpr int kRunTimeoutMs = 60000;
+
+class ProgramRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Root.isValid());
+        for (const char* folder : {"home", "run", "share", "config", "cache"}) QDir(m_Root.path()).mkdir(QLatin1String(folder));
+        QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString path(const char* folder) const { return m_Root.path() + QLatin1Char('/') + QLatin1String(folder); }
+    QString userFile(const char* name) const { return path("home") + QStringLiteral("/Quorrel 2 Pro/") + QLatin1String(name); }
+
+    std::unique_ptr<QProcess> start(const QStringList& arguments, int quitAfterMs = -1)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), path("home"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), path("share"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), path("cache"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("QUORREL_OPENCL_DEVICE"));
+        env.remove(QStringLiteral("QUORREL_QUIT_AFTER_MS"));
+        if (quitAfterMs >= 0) env.insert(QStringLiteral("QUORREL_QUIT_AFTER_MS"), QString::number(quitAfterMs));
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->start(kProgram, arguments);
+        EXPECT_TRUE(process->waitForStarted(10000)) << process->errorString().toStdString();
+        return process;
+    }
+
+    // Collects the program's standard output until it holds text or the time is up.
+    bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& text, int timeoutMs = kRunTimeoutMs)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!output.contains(text) && !deadline.hasExpired()) {
+            process.waitForReadyRead(100);
+            output += process.readAllStandardOutput();
+            if (process.state() == QProcess::NotRunning) {
+                output += process.readAllStandardOutput();
+                break;
+            }
+        }
+        return output.contains(text);
+    }
+
+    // Waits for the end of the program (killing it after the time-out); its exit code, -1 when killed or
+    // crashed.
+    int finish(QProcess& process, QByteArray& output, int timeoutMs = kRunTimeoutMs)
+    {
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished(5000);
+            ADD_FAILURE() << "the program did not end: killed";
+        }
+        output += process.readAllStandardOutput();
+        const QByteArray errors = process.readAllStandardError();
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            std::cerr << errors.toStdString();
+            return -1;
+        }
+        return process.exitCode();
+    }
+
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_Root;
+};
+
+}  // namespace
+
+TEST_F(ProgramRun, InstallerRunStoresTheLanguageRegistersTheFamilyAndOpensNoWindow)
+{
+    auto process = start({QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_DK")});
+    QByteArray output;
+    ASSERT_EQ(finish(*process, output), 0);
+    EXPECT_FALSE(output.contains("Startup-Time")) << "no full run";
+    EXPECT_FALSE(QFile::exists(userFile("startup.log")));
+    EXPECT_EQ(QSettings(userFile("language.ini"), QSettings::IniFormat).value(QStringLiteral("locale")).toString(),
+              QStringLiteral("dk_DK"));
+
+    const QSettings family(path("home") + QStringLiteral("/BrimvaleData/Quorrel 2 Pro.ini"), QSettings::IniFormat);
+    const QFileInfo program(kProgram);
+    EXPECT_EQ(family.value(QStringLiteral("Path")).toString(), program.absolutePath());
+    EXPECT_EQ(family.value(QStringLiteral("Display_Name")).toString(), QStringLiteral("quorrel"));
+    EXPECT_EQ(family.value(QStringLiteral("Application")).toString(), program.absoluteFilePath());
+    EXPECT_EQ(family.value(QStringLiteral("Version_Family")).toInt(), 21);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Version")).toInt(), 3);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Major")).toInt(), 2);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Minor")).toInt(), 13);
+    EXPECT_EQ(family.value(QStringLiteral("Version_Build")).toInt(), 4078);
+
+    auto other = start({QStringLiteral("-InitializeAndExit"), QStringLiteral("-lang_FI")});
+    ASSERT_EQ(finish(*other, output), 0);
+    EXPECT_EQ(QSettings(userFile("language.ini"), QSettings::IniFormat).value(QStringLiteral("locale")).toString(),
+              QStringLiteral("dk_DK")) << "an option in other letter case matches nothing";
+}
+
+TEST_F(ProgramRun, FullRunShowsTheWindowAndShutsDownCleanly)
+{
+    auto process = start({}, 100);
+    QByteArray output;
+    ASSERT_EQ(finish(*process, output), 0);
+    EXPECT_TRUE(output.contains("Startup-Time: ")) << output.toStdString();
+    const QByteArray log = readFile(userFile("startup.log"));
+    for (const char* line : {"Programm-ID: QUORREL_BRIMVALE_2_3_CF2177DE", "Programm-Version: 2.13.4078",
+                             "Selected Locale: ", "Setting IdealThreadCount: ", "Setting Screen Resolution: ",
+                             "OpenCLCheck = ", "siErrorFlag: ", " ms - MainWindow Init", "Starting..."}) {
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.toStdString();
+    }
+    EXPECT_FALSE(log.contains("Startup-Time")) << "that line goes to the restored output";
+    EXPECT_TRUE(QFile::exists(userFile("language.ini")));
+    EXPECT_TRUE(QFile::exists(path("share") + QStringLiteral("/applications/quorrel.desktop")));
+    EXPECT_FALSE(QFile::exists(path("run") + QLatin1Char('/') + kKey)) << "the channel is given up at the end";
+}
+
+TEST_F(ProgramRun, SecondStartHandsOverBothPathsIntactAndEnds)
+{
+    auto first = start({}, 2500);
+    QByteArray firstOutput;
+    ASSERT_TRUE(waitForOutput(*first, firstOutput, "Startup-Time: ")) << firstOutput.toStdString();
+
+    auto second = start({QStringLiteral("a.jpg"), QStringLiteral("b c.jpg")});
+    QByteArray secondOutput;
+    ASSERT_EQ(finish(*second, secondOutput), 0);
+    const QByteArray secondLog = readFile(userFile("startup.log"));
+    EXPECT_TRUE(secondLog.contains("Application already running: terminating")) << secondLog.toStdString();
+    EXPECT_TRUE(secondLog.contains("SendMessage: a.jpg b c.jpg"));
+
+    ASSERT_TRUE(waitForOutput(*first, firstOutput, "  [1] b c.jpg\n", 10000)) << firstOutput.toStdString();
+    EXPECT_TRUE(firstOutput.contains("Message received: a.jpg b c.jpg\n"));
+    EXPECT_TRUE(firstOutput.contains("  [0] a.jpg\n"));
+    EXPECT_EQ(finish(*first, firstOutput), 0);
+}
+
+TEST_F(ProgramRun, StaleChannelOfAKilledInstanceDoesNotBlockANewStart)
+{
+    auto killed = start({});
+    QByteArray output;
+    ASSERT_TRUE(waitForOutput(*killed, output, "Startup-Time: ")) << output.toStdString();
+    killed->kill();
+    ASSERT_TRUE(killed->waitForFinished(10000));
+    EXPECT_TRUE(QFile::exists(path("run") + QLatin1Char('/') + kKey + QStringLiteral(".lock")));
+
+    auto next = start({}, 0);
+    QByteArray nextOutput;
+    ASSERT_EQ(finish(*next, nextOutput), 0);
+    EXPECT_TRUE(nextOutput.contains("Startup-Time: ")) << "a full run, not a hand-over";
+    EXPECT_FALSE(readFile(userFile("startup.log")).contains("Application already running"));
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/startup.h"
+
+namespace {
+
+QString writeScript(const QTemporaryDir& dir, const char* name, const QByteArray& body)
+{
+    const QString path = dir.path() + QLatin1Char('/') + QLatin1String(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+}  // namespace
+
+TEST(Startup, InstallerLanguageOptionsMatchExactly)
+{
+    EXPECT_EQ(languageOfInstallerOption(QStringLiteral("-Lang_DK")), QStringLiteral("dk_DK"));
+    EXPECT_EQ(languageOfInstallerOption(QStringLiteral("-Lang_EN")), QStringLiteral("en_GB"));
+    EXPECT_EQ(languageOfInstallerOption(QStringLiteral("-Lang_JP")), QStringLiteral("jp_JP"));
+    EXPECT_EQ(languageOfInstallerOption(QStringLiteral("-Lang_FI")), QStringLiteral("fi_FI"));
+    EXPECT_TRUE(languageOfInstallerOption(QStringLiteral("-lang_DK")).isEmpty());
+    EXPECT_TRUE(languageOfInstallerOption(QStringLiteral("-Lang_XX")).isEmpty());
+    EXPECT_TRUE(languageOfInstallerOption(QString()).isEmpty());
+}
+
+TEST(Startup, StartPageOpensAtTheFirstTwoStartsOnly)
+{
+    QTemporaryDir dir;
+    const QString link = dir.path() + QStringLiteral("/link_quorrel.ini");
+    const QString oem = dir.path() + QStringLiteral("/oem.ini");
+    EXPECT_TRUE(takeStartPage(link, oem).isEmpty()) << "no link file";
+    QSettings(link, QSettings::IniFormat).setValue(QStringLiteral("openbrowserpage"), QStringLiteral("https://example.org/welcome"));
+    for (uint start = 1; start <= 3; ++start) {
+        const QUrl page = takeStartPage(link, oem);
+        EXPECT_EQ(page.isEmpty(), start > 2) << start;
+        EXPECT_EQ(QSettings(oem, QSettings::IniFormat).value(QStringLiteral("loaded")).toUInt(), start);
+    }
+}
+
+TEST(Startup, StartPageOtherThanHttpIsIgnoredAndNotCounted)
+{
+    QTemporaryDir dir;
+    const QString link = dir.path() + QStringLiteral("/link_quorrel.ini");
+    const QString oem = dir.path() + QStringLiteral("/oem.ini");
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "http://"}) {
+        QSettings(link, QSettings::IniFormat).setValue(QStringLiteral("openbrowserpage"), QLatin1String(address));
+        EXPECT_TRUE(takeStartPage(link, oem).isEmpty()) << address;
+    }
+    EXPECT_FALSE(QFile::exists(oem));
+}
+
+TEST(Startup, OpenCLCheckCodesAndFailures)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(runOpenCLCheck(writeScript(dir, "usable", "exit 0"), 5000), 0);
+    EXPECT_EQ(runOpenCLCheck(writeScript(dir, "no_device", "exit 2"), 5000), 2);
+    EXPECT_EQ(runOpenCLCheck(writeScript(dir, "crash", "kill -SEGV $$"), 5000), -1);
+    EXPECT_EQ(runOpenCLCheck(dir.path() + QStringLiteral("/missing"), 5000), -2);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(runOpenCLCheck(writeScript(dir, "hang", "exec sleep 30"), 300), -1);
+    EXPECT_LT(timer.elapsed(), 5000) << "a hanging check is killed after its time-out";
+}

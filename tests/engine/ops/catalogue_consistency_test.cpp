@@ -1,0 +1,150 @@
+// The operator catalogue, the dispatcher's name table and the embedded OpenCL program describe one set of
+// operators: every catalogue entry must name a kernel with a processor driver that runs at the entry's
+// defaults, and every kernel of the OpenCL program must be one the run-kernel operation can select.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/exec/dispatcher.h"
+#include "engine/exec/params.h"
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+// One catalogue entry with its parameter elements by kind, each kind in document order.
+struct Entry {
+    QString kernel;
+    QString name;
+    int version = 0;
+    std::map<QString, std::vector<QXmlStreamAttributes>> elements;  // kind -> elements
+};
+
+const QStringList kKinds = {"slider", "position", "line", "color", "spline", "combo", "geometry"};
+
+std::vector<Entry> readCatalogue(QString* error)
+{
+    std::vector<Entry> entries;
+    QFile file(":/operators/PPOperators.xml");
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = "cannot open the embedded catalogue";
+        return entries;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("operator")) {
+            Entry e;
+            e.kernel = xml.attributes().value("kernel").toString();
+            e.name = xml.attributes().value("name").toString();
+            e.version = xml.attributes().value("version").toInt();
+            entries.push_back(e);
+        } else if (kKinds.contains(xml.name().toString()) && !entries.empty()) {
+            entries.back().elements[xml.name().toString()].push_back(xml.attributes());
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString() + " at line " + QString::number(xml.lineNumber());
+    return entries;
+}
+
+// The record an operator gets from its catalogue defaults: control blocks in the order sliders, positions,
+// lines, colours, curves, layer controls, geometry; a curve at its neutral diagonal.
+std::unique_ptr<MP_Params> defaultsOf(const Entry& e)
+{
+    auto p = optest::newParams();
+    int block = 0;
+    for (const QString& kind : kKinds) {
+        auto it = e.elements.find(kind);
+        if (it == e.elements.end())
+            continue;
+        for (const QXmlStreamAttributes& a : it->second) {
+            if (block >= MP_MAX_PARAMETER)
+                return p;
+            float* b = p->p[block++];
+            if (kind == "slider") {
+                b[0] = a.value("default").toFloat();
+            } else if (kind == "position") {
+                b[0] = a.value("x").toFloat();
+                b[1] = a.value("y").toFloat();
+            } else if (kind == "line") {
+                b[0] = a.value("x1").toFloat();
+                b[1] = a.value("y1").toFloat();
+                b[2] = a.value("x2").toFloat();
+                b[3] = a.value("y2").toFloat();
+            } else if (kind == "color") {
+                b[2] = a.value("r").toFloat();
+                b[3] = a.value("g").toFloat();
+                b[4] = a.value("b").toFloat();
+            } else if (kind == "spline") {
+                for (int i = 0; i < 12; ++i)
+                    b[i] = optest::kDiagonalKnots[i];
+            } else if (kind == "combo") {
+                b[0] = 0.0f;
+                b[1] = 100.0f;
+            }
+        }
+    }
+    return p;
+}
+
+int blockCount(const Entry& e)
+{
+    int n = 0;
+    for (const auto& [kind, list] : e.elements)
+        n += static_cast<int>(list.size());
+    return n;
+}
+
+TEST(OperatorCatalogue, EveryEntryNamesAKernelWithADriverThatRunsAtItsDefaults)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_FALSE(entries.empty());
+    QSet<QString> seen;
+    const optest::Image in = optest::randomImage(19, 13, 3);
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.kernel.toStdString());
+        EXPECT_FALSE(e.name.isEmpty());
+        EXPECT_FALSE(seen.contains(e.kernel.toLower())) << "listed twice";
+        seen.insert(e.kernel.toLower());
+        EXPECT_LE(blockCount(e), MP_MAX_PARAMETER);
+        EXPECT_EQ(e.elements.count("combo") ? e.elements.at("combo").size() : 0u, 1u);
+        EXPECT_EQ(e.elements.count("geometry") ? e.elements.at("geometry").size() : 0u, 1u);
+        const QByteArray kernel = e.kernel.toLatin1();
+        ASSERT_NE(MP_FindKernelDriver(kernel.constData()), nullptr) << "no processor driver";
+        auto params = defaultsOf(e);
+        optest::Image out(in.width, in.height);
+        optest::Image source = in;
+        EXPECT_EQ(optest::run(kernel.constData(), source, out, *params), MP_SUCCESS);
+        EXPECT_EQ(source, in) << "the source was written";
+    }
+}
+
+TEST(OperatorCatalogue, EveryOpenCLKernelIsOneTheRunKernelOperationCanSelect)
+{
+    QFile file(":/kernels/MP_calc.cl");
+    if (!file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no embedded OpenCL program";
+    const QString source = QString::fromUtf8(file.readAll());
+    std::set<std::string> known;
+    for (int i = 0; i < MP_GetKernelTableSize(); ++i)
+        known.insert(MP_GetKernelTableEntry(i).name);
+    const QRegularExpression kernelRe(R"((?:__kernel|kernel)\s+void\s+(\w+)\s*\()");
+    for (auto it = kernelRe.globalMatch(source); it.hasNext();) {
+        const std::string name = it.next().captured(1).toStdString();
+        EXPECT_TRUE(known.count(name)) << name << " is no kernel name of the dispatcher";
+    }
+}
+
+}  // namespace

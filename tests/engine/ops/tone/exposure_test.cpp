@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+using optest::Image;
+
+Image greyRow(std::initializer_list<uint16_t> values)
+{
+    Image img(static_cast<int>(values.size()), 1);
+    int x = 0;
+    for (uint16_t v : values) {
+        uint16_t* p = img.at(x++, 0);
+        p[0] = p[1] = p[2] = v;
+    }
+    return img;
+}
+
+// Every 16-bit value once, as a grey ramp of 65536 pixels.
+Image fullRamp()
+{
+    Image img(65536, 1);
+    for (int i = 0; i < 65536; ++i)
+        img.at(i, 0)[0] = img.at(i, 0)[1] = img.at(i, 0)[2] = static_cast<uint16_t>(i);
+    return img;
+}
+
+void expectRoundTrip(const Image& in, const Image& out)
+{
+    for (size_t i = 0; i < in.pixels.size(); ++i)
+        ASSERT_EQ(out.pixels[i], optest::roundTrip(in.pixels[i])) << i;
+}
+
+TEST(Exposure, NeutralSettingsGiveTheFloatRoundTrip)
+{
+    const Image in = fullRamp();
+    struct Case {
+        const char* kernel;
+        float block0, block1;
+    } cases[] = {
+        {"MP_calcPixelExposureValue", 0.5f, 0.5f},
+        {"MP_calcPixelSyntheticExposePicture", 0.5f, 0.0f},
+        {"MP_calcPixelReExposePicture", 0.5f, 0.5f},
+        {"MP_calcPixelReExposePicture", 0.8f, 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kernel);
+        auto params = optest::newParams();
+        params->p[0][0] = c.block0;
+        params->p[1][0] = c.block1;
+        params->p[2][1] = 100.0f;
+        expectRoundTrip(in, optest::applied(c.kernel, in, *params));
+    }
+}
+
+// (v / 65535 * gain)^power * 65535 in double, clipped at white.
+double curve(int v, double gain, double power)
+{
+    return std::min(65535.0, std::pow(v / 65535.0 * gain, power) * 65535.0);
+}
+
+TEST(Exposure, BrighteningIsTheGainAndPowerTableClippedAtWhite)
+{
+    // "Belichtung" 1: x = 1 / 1.1, gain 1 + 5.5x (about 6), power 1 / (1 + 0.5x^2).
+    auto params = optest::newParams();
+    params->p[0][0] = 1.0f;
+    params->p[1][0] = 0.5f;
+    params->p[2][1] = 100.0f;
+    const double x = 1.0 / 1.1, gain = x * 5.5 + 1.0, power = 1.0 / (0.5 * x * x + 1.0);
+    const Image in = greyRow({0, 1000, 5000, 10000, 11000, 40000});
+    Image out = optest::applied("MP_calcPixelExposureValue", in, *params);
+    for (int i = 0; i < in.width; ++i)
+        EXPECT_NEAR(out.at(i, 0)[0], curve(in.at(i, 0)[0], gain, power), 2.0) << in.at(i, 0)[0];
+    EXPECT_EQ(out.at(4, 0)[1], 65535);  // above about 65535 / 6 everything clips
+}
+
+TEST(Exposure, DarkeningMixesInATenthOfTheStretchBetweenDarkestAndBrightest)
+{
+    // "Belichtung" 0: x = -1 / 1.1, gain 1 / (1 + 3.75|x|), power 1 / (1 - 0.5x^2), strength h = |x| / 10.
+    auto params = optest::newParams();
+    params->p[0][0] = 0.0f;
+    params->p[1][0] = 0.5f;
+    params->p[2][1] = 100.0f;
+    const double x = 1.0 / 1.1, gain = 1.0 / (x * 3.75 + 1.0), power = 1.0 / (1.0 - 0.5 * x * x), h = x * 0.1;
+    const Image in = greyRow({4000, 32768, 60000});
+    Image out = optest::applied("MP_calcPixelExposureValue", in, *params);
+    // Darkest and brightest pixel means of the darkened image are its two grey ends.
+    const double black = curve(4000, gain, power) / 65535.0, white = curve(60000, gain, power) / 65535.0;
+    for (int i = 0; i < in.width; ++i) {
+        const double f = curve(in.at(i, 0)[0], gain, power) / 65535.0;
+        const double expected = ((f - black) * h / (white - black) + f * (1.0 - h)) * 65535.0;
+        EXPECT_NEAR(out.at(i, 0)[2], expected, 2.0) << in.at(i, 0)[0];
+    }
+}
+
+TEST(Exposure, SyntheticExposureFollowsTheLuminance)
+{
+    auto params = optest::newParams();
+    const Image in = greyRow({65535, 16384});
+    // Darkening by 1 (value 0): q = 3, offset 0.125; white keeps gain 1 and loses the offset.
+    params->p[0][0] = 0.0f;
+    Image dark = optest::applied("MP_calcPixelSyntheticExposePicture", in, *params);
+    EXPECT_EQ(dark.at(0, 0)[0], static_cast<uint16_t>((1.0f - 0.125f) * 65535.0f));
+    const double l = 16384 / 65535.0;
+    EXPECT_NEAR(dark.at(1, 0)[1], std::max(0.0, std::pow(l + 0.001, 2.0) * l - 0.125) * 65535.0, 2.0);
+    // Brightening by 1 (value 1): q = 1 / 3, offset 0.5.
+    params->p[0][0] = 1.0f;
+    Image bright = optest::applied("MP_calcPixelSyntheticExposePicture", in, *params);
+    EXPECT_EQ(bright.at(0, 0)[0], 65535);
+    EXPECT_NEAR(bright.at(1, 0)[1], std::min(1.0, std::pow(l + 0.001, -2.0 / 3.0) * l + 0.5) * 65535.0, 2.0);
+}
+
+TEST(Exposure, ReExposeRaisesByThePowerOfTheTwoSettings)
+{
+    // Old 0.5, new 1.0: k = (0.5^1.3) / (1^1.3), about 0.406, a strong brightening.
+    auto params = optest::newParams();
+    params->p[0][0] = 0.5f;
+    params->p[1][0] = 1.0f;
+    const Image in = greyRow({0, 100, 6553, 32768, 65535});
+    Image out = optest::applied("MP_calcPixelReExposePicture", in, *params);
+    const double k = std::pow(0.5, 1.3);
+    for (int i = 0; i < in.width; ++i)
+        EXPECT_NEAR(out.at(i, 0)[0], std::pow(in.at(i, 0)[0] / 65535.0, k) * 65535.0, 1.0) << in.at(i, 0)[0];
+}
+
+TEST(Exposure, ReExposeStepsComposeUpToRounding)
+{
+    // Values from a quarter up, where the slope of v^k (k about 0.6 for the second step) stays near 1.
+    Image in = optest::randomImage(64, 8, 77);
+    for (uint16_t& v : in.pixels)
+        v |= 0x4000;
+    auto step = [](const Image& img, float from, float to) {
+        auto params = optest::newParams();
+        params->p[0][0] = from;
+        params->p[1][0] = to;
+        return optest::applied("MP_calcPixelReExposePicture", img, *params);
+    };
+    const Image twice = step(step(in, 0.3f, 0.6f), 0.6f, 0.9f);
+    const Image once = step(in, 0.3f, 0.9f);
+    for (size_t i = 0; i < in.pixels.size(); ++i)
+        ASSERT_NEAR(twice.pixels[i], once.pixels[i], 2) << i;
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME QUORREL</source>
+        <translation>Quorrel 2 Pro</translation>
+    </message>
+    <message>
+        <source>VERSION_NAME_NEUTRAL QUORREL</source>
+        <translation>Quorrel 2 Pro</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client Version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Quorrel Brimvale Projektdatei</source>
+        <translation>Quorrel Brimvale Projektdatei</translation>
+    </message>
+</context>
+</TS>

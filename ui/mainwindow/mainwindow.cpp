@@ -1,0 +1,81 @@
+#include "ui/mainwindow/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+#include "app/program.h"
+#include "app/progress/progress.h"
+#include "engine/core/mathutil.h"
+#include "gui/kit/icons.h"
+
+HDRMainWindow* g_pMainWindow = nullptr;
+
+HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, const QString& operatingSystemText,
+                             QWidget* parent)
+    : QMainWindow(parent)
+{
+    const double start = MP_GetTimeStamp();
+    g_pMainWindow = this;
+    setDockOptions(QMainWindow::DockOptions());
+    setMinimumSize(1360, 750);
+    m_iOpenCLErrorFlag = openCLErrorFlag;
+    m_strWindowsVersion = operatingSystemText;
+    m_strHomePath = QDir::homePath();
+    m_strUserDataFolder = Program::UserDataFolder();
+    GUI::InstallIconTheme();
+    setWindowTitle(QLatin1String(Program::kProductFolder));
+
+    // Until the central view exists the window shows the program's name.
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    auto* name = new QLabel(QLatin1String(Program::kProductFolder), central);
+    name->setObjectName(QStringLiteral("m_pProgramNameLabel"));
+    name->setAlignment(Qt::AlignCenter);
+    QFont font = name->font();
+    font.setPointSize(font.pointSize() * 3);
+    name->setFont(font);
+    layout->addWidget(name);
+    setCentralWidget(central);
+
+    InterpretReceivedMessage(arguments, true);
+    m_dInitTimeStamp = MP_GetTimeStamp();
+    std::cout << int(MP_GetElapsedTime(start)) << " ms - MainWindow Init" << std::endl;
+}
+
+HDRMainWindow::~HDRMainWindow()
+{
+    // The pointer must not outlive the window: the application's last-chance handler reads it.
+    if (g_pMainWindow == this) g_pMainWindow = nullptr;
+}
+
+bool HDRMainWindow::saveProjectTo(const QString& path)
+{
+    (void)path;
+    return false;  // no project can be saved yet
+}
+
+void HDRMainWindow::receiveMessage(const QStringList& arguments)
+{
+    std::cout << "Message received: " << arguments.join(QLatin1Char(' ')).toStdString() << std::endl;
+    InterpretReceivedMessage(arguments, false);
+}
+
+void HDRMainWindow::InterpretReceivedMessage(const QStringList& arguments, bool fromCommandLine)
+{
+    std::cout << "HDRMainWindow::InterpretReceivedMessage() -> " << (fromCommandLine ? "command line" : "hand-over")
+              << ", arguments: " << arguments.size() << std::endl;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        std::cout << "  [" << i << "] " << arguments[i].toStdString() << std::endl;
+    }
+}
+
+void HDRMainWindow::closeEvent(QCloseEvent* event)
+{
+    // A long action still running ends its progress with the window.
+    HDRProgressThread::finishActive();
+    event->accept();
+}
