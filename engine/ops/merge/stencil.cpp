@@ -20,9 +20,9 @@
 #include "engine/core/settings.h"
 #include "engine/core/tables.h"
 #include "engine/core/tasks.h"
-#include "engine/exec/dispatcher.h"
 #include "engine/exec/params.h"
 #include "engine/ops/merge/exposure.h"
+#include "engine/ops/tone/drivers.h"
 #include "platform/memory.h"
 
 namespace stencil {
@@ -414,7 +414,6 @@ void MP_StencilPrepareImage(float strength, int width, int height, const uint16_
     p->kernel_exponent = MP_UI_GetKernelExponent();
     p->p[0][0] = 0.0f;    // blend mode 0
     p->p[0][1] = 100.0f;  // at 100 percent
-    if (MP_KernelDriver stretch = MP_FindKernelDriver("MP_calcPixelautomaticbwpoint"))
-        stretch(width, height, destination, destination, 6, 6, p);
+    MP_calcPixelautomaticbwpoint(width, height, destination, destination, 6, 6, p);
     delete p;
 }

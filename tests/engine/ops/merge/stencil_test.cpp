@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -142,6 +143,15 @@ TEST_F(Stencil, EdgeViewBrightensEdgesOverFlatAreas)
     // Same source value, one pixel beside the step and far from it.
     EXPECT_GT(at(img, w, 29, 10)[1], at(img, w, 3, 10)[1]);
     EXPECT_GT(at(img, w, 30, 10)[1], at(img, w, 56, 10)[1]);
+    // The view is stretched between its luminance extremes: the flat dark side becomes black, the
+    // brightest edge pixels white.
+    int low = 65535, high = 0;
+    for (size_t i = 1; i < img.size(); i += 3) {
+        low = std::min<int>(low, img[i]);
+        high = std::max<int>(high, img[i]);
+    }
+    EXPECT_LE(low, 300);
+    EXPECT_GE(high, 65000);
 }
 
 }  // namespace
