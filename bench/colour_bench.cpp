@@ -6,42 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "bench_image.h"
+#include "bench_operator.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/params.h"
 
 namespace {
 
-void setKnots(MP_Params& p, int block, std::initializer_list<float> knots)
-{
-    int i = 0;
-    for (float k : knots)
-        p.p[block][i++] = k;
-}
+using bench::setKnots;
 
-void runOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
-{
-    const bench::Image16& img = state.range(0) == 0 ? bench::fullImage() : bench::previewImage();
-    std::vector<uint16_t> src = img.pixels;
-    std::vector<uint16_t> dst(img.pixels.size());
-    auto params = std::make_unique<MP_Params>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        *params = MP_Params{};
-        params->lumr = 0.3333f;
-        params->lumg = 0.3334f;
-        params->lumb = 0.3333f;
-        set(*params);
-        state.ResumeTiming();
-        MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
-        benchmark::ClobberMemory();
-    }
-    bench::setMegapixels(state, img.width, img.height);
-}
-
-#define COLOUR_BENCH(name, kernel, ...)                                                                 \
-    void BM_##name(benchmark::State& state) { runOperator(state, kernel, [](MP_Params& p) { __VA_ARGS__; }); } \
-    BENCHMARK(BM_##name)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)
+#define COLOUR_BENCH QUORREL_OP_BENCH
 
 // RGB transform and weighted RGB
 COLOUR_BENCH(RGBTransform, "MP_calcPixelRGBTransform", for (int c = 0; c < 3; ++c) {

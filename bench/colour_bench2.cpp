@@ -6,35 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "bench_image.h"
+#include "bench_operator.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/params.h"
 
 namespace {
 
-void runColourOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
-{
-    const bench::Image16& img = state.range(0) == 0 ? bench::fullImage() : bench::previewImage();
-    std::vector<uint16_t> src = img.pixels;
-    std::vector<uint16_t> dst(img.pixels.size());
-    auto params = std::make_unique<MP_Params>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        *params = MP_Params{};
-        params->lumr = 0.3333f;
-        params->lumg = 0.3334f;
-        params->lumb = 0.3333f;
-        set(*params);
-        state.ResumeTiming();
-        MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
-        benchmark::ClobberMemory();
-    }
-    bench::setMegapixels(state, img.width, img.height);
-}
+using bench::setKnots;
 
-#define COLOUR_BENCH(name, kernel, ...)                                                                       \
-    void BM_##name(benchmark::State& state) { runColourOperator(state, kernel, [](MP_Params& p) { __VA_ARGS__; }); } \
-    BENCHMARK(BM_##name)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)
+#define COLOUR_BENCH QUORREL_OP_BENCH
 
 COLOUR_BENCH(GammaColor, "MP_calcPixelGammaColor", p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.5f;
              p.p[3][1] = 100.0f);

@@ -4,6 +4,7 @@
 // colour, weighted by their hue, saturation and value distances from it.
 #include <cmath>
 
+#include "engine/ops/frame/valuebands.h"
 #include "engine/core/mathutil.h"
 #include "engine/exec/params.h"
 #include "engine/ops/colour/drivers.h"
@@ -161,9 +162,6 @@ void adjustBlendBand(TaskFuncParams t)
     });
 }
 
-// The masking curve of control block 3 into MP_curveTable2 (a value band).
-void maskLUTBand(TaskFuncParams t) { MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, 3); }
-
 void readShifts(State& s, const MP_Params* params)
 {
     s.hueShift = params->p[0][0] - 0.5f;
@@ -183,7 +181,7 @@ int runShift(int width, int height, unsigned short* source, unsigned short* dest
     s.lumg = params->lumg;
     s.lumb = params->lumb;
     s.mask = MP_curveTable2;
-    MP_FrameRunValueBands(maskLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
+    MP_FrameRunValueBands(MP_calcCurveLUTBandC3, MP_FrameTask(s), MP_FrameValueSlices());
     MP_FrameRunPasses(s.blend ? shiftBlendBand<RYB> : shiftBand<RYB>, MP_FrameTask(s), height, 8);
     return MP_SUCCESS;
 }

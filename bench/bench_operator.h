@@ -1,0 +1,50 @@
+#pragma once
+// Runs one operator by kernel name on the 24-megapixel image (argument 0) or the preview (argument 1), out of
+// place, with the record refilled outside the timed part; read against BM_Memcpy and BM_MemcpyPreview.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "bench_image.h"
+#include "engine/exec/dispatcher.h"
+#include "engine/exec/params.h"
+
+namespace bench {
+
+inline void setKnots(MP_Params& p, int block, std::initializer_list<float> knots)
+{
+    int i = 0;
+    for (float k : knots)
+        p.p[block][i++] = k;
+}
+
+inline void runOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
+{
+    const Image16& img = state.range(0) == 0 ? fullImage() : previewImage();
+    std::vector<uint16_t> src = img.pixels;
+    std::vector<uint16_t> dst(img.pixels.size());
+    auto params = std::make_unique<MP_Params>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        *params = MP_Params{};
+        params->lumr = 0.3333f;
+        params->lumg = 0.3334f;
+        params->lumb = 0.3333f;
+        set(*params);
+        state.ResumeTiming();
+        MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
+        benchmark::ClobberMemory();
+    }
+    setMegapixels(state, img.width, img.height);
+}
+
+}  // namespace bench
+
+// BM_<name> runs the kernel with the record set by the statements that follow.
+#define QUORREL_OP_BENCH(name, kernel, ...)                                                                        \
+    void BM_##name(benchmark::State& state) { bench::runOperator(state, kernel, [](MP_Params& p) { __VA_ARGS__; }); } \
+    BENCHMARK(BM_##name)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)

@@ -1,0 +1,72 @@
+// Weight-map operators of the merge family at 24 megapixels and at preview size, run by kernel name as
+// the series runs them: the exposure-weight average (a constant plane: the floor of what writing a
+// 16-bit map costs) and the focus-stacking variance (a point pass and a window mean of radius 7, the
+// working radius of control 0.3 at the default unit multiplier). Megapixels per second; read them against
+// BM_Memcpy and BM_MemcpyPreview of the RGB48 image.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "bench_image.h"
+#include "engine/core/curves.h"
+#include "engine/core/settings.h"
+#include "engine/core/tables.h"
+#include "engine/exec/dispatcher.h"
+#include "engine/exec/params.h"
+
+namespace {
+
+std::unique_ptr<MP_Params> weightRecord(float radius)
+{
+    auto p = std::make_unique<MP_Params>();
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->loopstep = MP_UI_GetLoopstep();
+    p->cpu_loopstep_mulitplier = 8.0f;
+    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+    p->kernel_exponent = MP_UI_GetKernelExponent();
+    p->p[0][0] = radius;
+    p->p[2][0] = 0.5f;
+    p->p[3][0] = 0.2f;
+    MP_calcKernelWidths(static_cast<int>(radius * 50.0f * p->unit_kernel_multiplier), p.get());
+    return p;
+}
+
+void runKernel(benchmark::State& state, const char* kernel, const bench::Image16& img, float radius)
+{
+    MP_InitLookupTables();
+    auto params = weightRecord(radius);
+    std::vector<uint16_t> map(size_t(img.width) * img.height);
+    auto* source = const_cast<uint16_t*>(img.pixels.data());
+    for (auto _ : state) {
+        MP_calcKernelCPU(kernel, img.width, img.height, source, map.data(), 6, 2, params.get(), -1, 0.0f, 1.0f);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+}
+
+void BM_HDRaverage(benchmark::State& state) { runKernel(state, "MP_calcPixelHDRaverage", bench::fullImage(), 0.3f); }
+BENCHMARK(BM_HDRaverage)->UseRealTime();
+
+void BM_HDRaveragePreview(benchmark::State& state)
+{
+    runKernel(state, "MP_calcPixelHDRaverage", bench::previewImage(), 0.3f);
+}
+BENCHMARK(BM_HDRaveragePreview)->UseRealTime();
+
+void BM_HDRfocusstackvar(benchmark::State& state)
+{
+    runKernel(state, "MP_calcPixelHDRfocusstackvar", bench::fullImage(), 0.3f);
+}
+BENCHMARK(BM_HDRfocusstackvar)->UseRealTime();
+
+void BM_HDRfocusstackvarPreview(benchmark::State& state)
+{
+    runKernel(state, "MP_calcPixelHDRfocusstackvar", bench::previewImage(), 0.3f);
+}
+BENCHMARK(BM_HDRfocusstackvarPreview)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,710 @@
+// Exposure weight maps from a window around each pixel: local contrast of the mapped luminance (linear,
+// log-linear, quadric), detail energy, colour spread against luminance, saturation and lightness, and
+// local entropy. Each member fills its value tables, computes a per-pixel plane in a pre-pass, fills the
+// window weights and then measures every pixel over its footprint (radius r > 1) or over its four
+// neighbours (r = 1). Window weights are K(dx, dy) = exp(-trunc((dx^2 + dy^2) / r^2) / 65535).
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/buffers.h"
+#include "engine/core/settings.h"
+#include "engine/ops/merge/drivers.h"
+#include "engine/ops/merge/hdr_frame.h"
+
+namespace hdr_window {
+
+using hdr_frame::centred;
+using hdr_frame::enc;
+using hdr_frame::kInv65535;
+
+// What every member's band workers share.
+struct Base {
+    hdr_frame::Controls c;
+    const MP_Params* p = nullptr;
+    const uint16_t* source = nullptr;
+    uint16_t* destination = nullptr;
+    int width = 0, height = 0;
+    bool window = false;  // window form (r > 1) or neighbour form
+    Base(const MP_Params* params, int w, int h, const uint16_t* s, uint16_t* d, float smoothing = 1.99f)
+        : c(hdr_frame::readControls(params, smoothing)), p(params), source(s), destination(d), width(w), height(h)
+    {
+        window = c.r > 1;
+    }
+    size_t at(int x, int y) const { return size_t(y) * width + x; }
+    // The four neighbours (left, right, above, below), clamped to the image.
+    void neighbours(int x, int y, size_t* n) const
+    {
+        n[0] = at(hdr_frame::left(x), y);
+        n[1] = at(hdr_frame::right(x, width), y);
+        n[2] = at(x, y > 0 ? y - 1 : 0);
+        n[3] = at(x, y + 1 < height ? y + 1 : height - 1);
+    }
+};
+
+float dayNight(float dn, float e) { return 1.0f - std::fabs(dn - e); }
+
+// Reciprocal difference 1 / (|d| / 65535 + 0.001), the weight that favours samples of like value.
+float reciprocal(int d) { return 1.0f / (static_cast<float>(std::abs(d)) * kInv65535 + 0.001f); }
+
+int mapped(float e, float ex) { return static_cast<int>(std::pow(e, ex) * 65535.0f); }
+
+// Runs a member: table pass, pre-pass, window weights, measure passes.
+template <typename Run>
+int run(Run& r, MP_Params* params, MP_TaskFunc table, MP_TaskFunc pre, MP_TaskFunc measure)
+{
+    hdr_frame::runTablePass(table, &r, params);
+    if (r.width <= 0 || r.height <= 0)
+        return MP_SUCCESS;
+    if (pre)
+        hdr_frame::runRowPass(pre, &r, params, r.height);
+    hdr_frame::fillWeights(params, r.c.r);
+    hdr_frame::runMeasurePasses(measure, &r, params, r.height);
+    return MP_SUCCESS;
+}
+
+// Scratch of n bytes per pixel from the engine's scratch buffer (null for an empty image).
+void* scratch(int width, int height, uint64_t bytesPerPixel)
+{
+    return MP_GetBuffer(uint64_t(width > 0 ? width : 0) * uint64_t(height > 0 ? height : 0) * bytesPerPixel);
+}
+
+// ---- linear: mean |mapped luminance difference|^bp over the stepped window, day-night damped
+
+struct Linear : Base {
+    using Base::Base;
+    uint16_t* lum = nullptr;  // L, weights x 16383
+    int* E = hdr_frame::valueTableInt[0];
+    int* B = hdr_frame::differenceTableInt;
+    float* Dl = hdr_frame::valueTable[0];
+};
+
+void linearTable(TaskFuncParams t)
+{
+    Linear& r = *static_cast<Linear*>(t.shared);
+    int* B = r.B + 65535;
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float e = static_cast<float>(i) * kInv65535;
+        r.E[i] = mapped(e, r.c.ex);
+        B[i] = B[-i] = static_cast<int>(std::pow(e, r.c.bp) * 65535.0f);
+        r.Dl[i] = dayNight(r.c.dn, static_cast<float>(r.E[i]) / 65535.0f) * r.c.w;
+    }
+}
+
+template <typename R>
+void lumPre(TaskFuncParams t, R& r, float scale, uint16_t* plane)
+{
+    const hdr_frame::Lum lum(r.p, scale);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const uint16_t* px = r.source + r.at(0, y) * 3;
+        uint16_t* out = plane + r.at(0, y);
+        for (int x = 0; x < r.width; ++x, px += 3)
+            out[x] = static_cast<uint16_t>(lum(px));
+    }
+}
+
+void linearPre(TaskFuncParams t)
+{
+    Linear& r = *static_cast<Linear*>(t.shared);
+    lumPre(t, r, 16383.0f, r.lum);
+}
+
+void linearMeasure(TaskFuncParams t)
+{
+    const Linear& r = *static_cast<const Linear*>(t.shared);
+    const int* B = centred(r.B);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* out = r.destination + r.at(0, y);
+        for (int x = 0; x < r.width; ++x) {
+            const int m = r.E[r.lum[r.at(x, y)]];
+            if (r.window) {
+                int64_t sum = 0;
+                int k = 0;
+                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
+                    const uint16_t* row = r.lum + r.at(x, y + dy);
+                    for (int dx = a; dx <= b; dx += r.c.s, ++k)
+                        sum += B[r.E[row[dx]] - m];
+                });
+                const float v = dayNight(r.c.dn, static_cast<float>(m) / 65535.0f) *
+                                (static_cast<float>(sum) / 65535.0f) / static_cast<float>(k) * r.c.w;
+                out[x] = enc(v);
+            } else {
+                size_t n[4];
+                r.neighbours(x, y, n);
+                int64_t sum = 0;
+                for (size_t q : n)
+                    sum += B[r.E[r.lum[q]] - m];
+                out[x] = enc(static_cast<float>(sum) * (1.0f / 16383.0f) * r.Dl[r.lum[r.at(x, y)]]);
+            }
+        }
+    }
+}
+
+// ---- detail: square root of the window's summed neighbour energy, damped by the pixel's mean
+
+struct Detail : Base {
+    using Base::Base;
+    bool colour = false;      // per-channel member
+    double* prefix = nullptr;  // per row: W + 1 running sums of the energy Q
+    float* Dd = hdr_frame::valueTable[0];
+    float* A = hdr_frame::valueTable[1];
+    int* G = hdr_frame::valueTableInt[0];
+    double q(int x, int y) const
+    {
+        const double* row = prefix + size_t(y) * (width + 1);
+        return row[x + 1] - row[x];
+    }
+};
+
+void detailTable(TaskFuncParams t)
+{
+    Detail& r = *static_cast<Detail*>(t.shared);
+    const float rootEx = std::sqrt(r.c.ex), ex15 = std::pow(r.c.ex, 1.5f);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float e = static_cast<float>(i) * kInv65535;
+        r.Dd[i] = dayNight(r.c.dn, e) * 0.2f * r.c.w;
+        if (r.colour)
+            r.G[i] = mapped(e, ex15);
+        else
+            r.A[i] = std::pow(e, rootEx) * 65535.0f;
+    }
+}
+
+void detailPre(TaskFuncParams t)
+{
+    Detail& r = *static_cast<Detail*>(t.shared);
+    const hdr_frame::Lum lum(r.p, 16383.0f);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        double* row = r.prefix + size_t(y) * (r.width + 1);
+        row[0] = 0.0;
+        for (int x = 0; x < r.width; ++x) {
+            size_t n[4];
+            r.neighbours(x, y, n);
+            const uint16_t* c = r.source + r.at(x, y) * 3;
+            float energy = 0.0f;
+            if (r.colour) {
+                for (size_t k : n) {
+                    const uint16_t* o = r.source + k * 3;
+                    int d = 0;
+                    for (int ch = 0; ch < 3; ++ch)
+                        d = std::max(d, std::abs(r.G[o[ch]] - r.G[c[ch]]));
+                    energy += static_cast<float>(d);
+                }
+            } else {
+                const float centre = r.A[lum(c)];
+                for (size_t k : n) {
+                    const float d = r.A[lum(r.source + k * 3)] - centre;
+                    energy += d * d;
+                }
+            }
+            row[x + 1] = row[x] + static_cast<double>(energy);
+        }
+    }
+}
+
+void detailMeasure(TaskFuncParams t)
+{
+    const Detail& r = *static_cast<const Detail*>(t.shared);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* out = r.destination + r.at(0, y);
+        for (int x = 0; x < r.width; ++x) {
+            double S = 0.0;
+            if (r.window) {
+                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, 1, [&](int dy, int a, int b) {
+                    const double* row = r.prefix + size_t(y + dy) * (r.width + 1);
+                    S += row[x + b + 1] - row[x + a];
+                });
+            } else {
+                size_t n[4];
+                r.neighbours(x, y, n);
+                S = r.q(x, y);
+                for (size_t k : n)
+                    S += r.q(int(k % size_t(r.width)), int(k / size_t(r.width)));
+            }
+            const uint16_t* c = r.source + r.at(x, y) * 3;
+            const uint32_t mean = ((uint32_t(c[0]) + c[1] + c[2]) * 5461u) >> 14;
+            out[x] = enc(static_cast<float>(std::sqrt(S)) / 65535.0f * r.Dd[mean]);
+        }
+    }
+}
+
+// ---- lumrgb: colour spread against luminance, weighted toward samples of like luminance
+
+struct LumRgb : Base {
+    using Base::Base;
+    int32_t* Li = nullptr;  // luminance, weights x 16384
+    float* C = nullptr;     // (|R - L| + |G - L| + |B - L|) >> 2
+    float* Rc = hdr_frame::differenceTable[0];
+    float* Gs = hdr_frame::valueTable[0];
+    float* Dn = hdr_frame::valueTable[1];
+};
+
+void lumRgbTable(TaskFuncParams t)
+{
+    LumRgb& r = *static_cast<LumRgb*>(t.shared);
+    float* Rc = r.Rc + 65535;
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float e = static_cast<float>(i) * kInv65535;
+        Rc[i] = Rc[-i] = reciprocal(i);
+        r.Gs[i] = std::pow(4.0f * static_cast<float>(i) / 65535.0f, r.c.bp);
+        r.Dn[i] = dayNight(r.c.dn, e) * r.c.w;
+    }
+}
+
+void lumRgbPre(TaskFuncParams t)
+{
+    LumRgb& r = *static_cast<LumRgb*>(t.shared);
+    const hdr_frame::Lum lum(r.p, 16384.0f);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const size_t i = r.at(x, y);
+            const uint16_t* px = r.source + i * 3;
+            const int L = int(lum(px));
+            r.Li[i] = L;
+            r.C[i] = static_cast<float>((std::abs(px[0] - L) + std::abs(px[1] - L) + std::abs(px[2] - L)) >> 2);
+        }
+}
+
+void lumRgbMeasure(TaskFuncParams t)
+{
+    const LumRgb& r = *static_cast<const LumRgb*>(t.shared);
+    const float* Rc = centred(r.Rc);
+    const float lr = r.p->lumr, lg = r.p->lumg, lb = r.p->lumb;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* out = r.destination + r.at(0, y);
+        for (int x = 0; x < r.width; ++x) {
+            float num = 0.0f, den = 0.0f, v;
+            if (r.window) {
+                const uint16_t* px = r.source + r.at(x, y) * 3;
+                const float Lc = (lr * px[0] + lg * px[1] + lb * px[2]) / 65535.0f;
+                const float q = 1.0f / (Lc + 0.001f);
+                const int ic = static_cast<int>(std::clamp(Lc * 65535.0f, 0.0f, 65535.0f));
+                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
+                    const size_t row = r.at(x, y + dy);
+                    const float* K = hdr_frame::weightRow(dy);
+                    for (int dx = a; dx <= b; dx += r.c.s) {
+                        const float w = K[dx] * Rc[ic - r.Li[row + dx]];
+                        const float g = q * r.C[row + dx];
+                        num += w * r.Gs[g < 65535.0f ? static_cast<int>(g) : 65535];
+                        den += w;
+                    }
+                });
+                v = dayNight(r.c.dn, Lc) * num / den * r.c.w;
+            } else {
+                const size_t i = r.at(x, y);
+                size_t n[4];
+                r.neighbours(x, y, n);
+                for (size_t k : n) {
+                    const float w = Rc[r.Li[i] - r.Li[k]];
+                    const float g = r.C[k] * Rc[r.Li[i]];
+                    num += w * r.Gs[g < 65535.0f ? static_cast<int>(g) : 65535];
+                    den += w;
+                }
+                v = r.Dn[r.Li[i]] * num / den;
+            }
+            out[x] = enc(v);
+        }
+    }
+}
+
+// ---- loglinear: window contrast of log2 of the mapped luminance
+
+constexpr int kLogSteps = 524288;  // entries of the squared-difference power table
+
+struct LogLinear : Base {
+    using Base::Base;
+    float* pair = nullptr;  // per pixel V = (L / 65535)^ex and its log2
+    float* Qs = nullptr;    // pow((j / 524287)^2, bp)
+    float* V = hdr_frame::valueTable[0];
+    float* Lambda = hdr_frame::valueTable[1];
+};
+
+void logLinearTable(TaskFuncParams t)
+{
+    LogLinear& r = *static_cast<LogLinear*>(t.shared);
+    const bool plain = std::fabs(1.0f - r.c.bp) <= 0.001f;
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        r.V[i] = std::pow(static_cast<float>(i) * kInv65535, r.c.ex);
+        // A black sample has no logarithm; it stands at 2^-66, far below any lit value.
+        r.Lambda[i] = std::log2(std::max(r.V[i], 1.0e-20f));
+        for (int j = i * 8; j < i * 8 + 8; ++j) {
+            const float e = static_cast<float>(j) / 524287.0f;
+            r.Qs[j] = plain ? e * e : std::pow(e * e, r.c.bp);
+        }
+    }
+}
+
+void logLinearPre(TaskFuncParams t)
+{
+    LogLinear& r = *static_cast<LogLinear*>(t.shared);
+    const hdr_frame::Lum lum(r.p, 16383.0f);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const size_t i = r.at(x, y);
+            const uint32_t L = lum(r.source + i * 3);
+            r.pair[2 * i] = r.V[L];
+            r.pair[2 * i + 1] = r.Lambda[L];
+        }
+}
+
+void logLinearMeasure(TaskFuncParams t)
+{
+    const LogLinear& r = *static_cast<const LogLinear*>(t.shared);
+    const float gain = r.c.w * 150.0f;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* out = r.destination + r.at(0, y);
+        for (int x = 0; x < r.width; ++x) {
+            const size_t i = r.at(x, y);
+            const float Vc = r.pair[2 * i], Lc = r.pair[2 * i + 1];
+            float num = 0.0f, den = 0.0f;
+            auto add = [&](float weight, size_t k) {
+                const float d = std::fabs(r.pair[2 * k + 1] - Lc);
+                const float a = weight / (d + 0.001f);
+                num += a * r.Qs[static_cast<int>(d * 524287.0f) & (kLogSteps - 1)];
+                den += a;
+            };
+            float v;
+            if (r.window) {
+                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
+                    const size_t row = r.at(x, y + dy);
+                    const float* K = hdr_frame::weightRow(dy);
+                    for (int dx = a; dx <= b; dx += r.c.s)
+                        add(K[dx], row + dx);
+                });
+                v = std::clamp(dayNight(r.c.dn, Vc) * num / den * gain, 0.0f, 1.0f);
+            } else {
+                size_t n[4];
+                r.neighbours(x, y, n);
+                for (size_t k : n)
+                    add(1.0f, k);
+                v = std::min((1.0f - std::max(r.c.dn - Vc, 0.0f)) * gain * num / den, 1.0f);
+            }
+            out[x] = enc(std::sqrt(std::sqrt(std::max(v, 0.0f))));
+        }
+    }
+}
+
+// ---- quadric: weighted mean of |mapped difference|^(4 bp), eighth root
+
+struct Quadric : Base {
+    using Base::Base;
+    uint16_t* m = nullptr;  // E[L], weights x 16384
+    float* Rc = hdr_frame::differenceTable[0];
+    float* X = hdr_frame::differenceTable[1];
+    float* Dn = hdr_frame::valueTable[0];
+    int* E = hdr_frame::valueTableInt[0];
+};
+
+void quadricTable(TaskFuncParams t)
+{
+    Quadric& r = *static_cast<Quadric*>(t.shared);
+    float* Rc = r.Rc + 65535;
+    float* X = r.X + 65535;
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float e = static_cast<float>(i) * kInv65535;
+        Rc[i] = Rc[-i] = reciprocal(i);
+        X[i] = X[-i] = std::pow(e, 4.0f * r.c.bp) * Rc[i];
+        r.Dn[i] = dayNight(r.c.dn, e) * r.c.w * 150.0f;
+        r.E[i] = mapped(e, r.c.ex);
+    }
+}
+
+template <typename R>
+void mappedPre(TaskFuncParams t, R& r)
+{
+    const hdr_frame::Lum lum(r.p, 16384.0f);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const size_t i = r.at(x, y);
+            r.m[i] = static_cast<uint16_t>(std::clamp(r.E[lum(r.source + i * 3)], 0, 65535));
+        }
+}
+
+void quadricPre(TaskFuncParams t) { mappedPre(t, *static_cast<Quadric*>(t.shared)); }
+
+void quadricMeasure(TaskFuncParams t)
+{
+    const Quadric& r = *static_cast<const Quadric*>(t.shared);
+    const float* Rc = centred(r.Rc);
+    const float* X = centred(r.X);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* out = r.destination + r.at(0, y);
+        for (int x = 0; x < r.width; ++x) {
+            const int mc = r.m[r.at(x, y)];
+            float num = 0.0f, den = 0.0f;
+            if (r.window) {
+                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
+                    const uint16_t* row = r.m + r.at(x, y + dy);
+                    const float* K = hdr_frame::weightRow(dy);
+                    for (int dx = a; dx <= b; dx += r.c.s) {
+                        const int d = mc - row[dx];
+                        const float w = K[dx] * Rc[d];
+                        num += w * X[d];
+                        den += w;
+                    }
+                });
+            } else {
+                size_t n[4];
+                r.neighbours(x, y, n);
+                for (size_t k : n) {
+                    const int d = mc - r.m[k];
+                    num += X[d];
+                    den += Rc[d];
+                }
+            }
+            const float v = std::max(std::min(num / den * r.Dn[mc], 1.0f), 0.0f);
+            out[x] = enc(std::sqrt(std::sqrt(std::sqrt(v))));
+        }
+    }
+}
+
+// ---- satlig: differences of saturation and brightest channel, weighted toward like luminance
+
+struct SatLig : Base {
+    using Base::Base;
+    uint16_t* lum = nullptr;  // L, weights x 16384
+    uint16_t* mq = nullptr;   // per pixel max(R, G, B) and trunc(min / max x 65535)
+    float* Rc = hdr_frame::differenceTable[0];
+    float* G1 = hdr_frame::differenceTable[1];
+    float* Dn = hdr_frame::valueTable[0];
+};
+
+void satLigTable(TaskFuncParams t)
+{
+    SatLig& r = *static_cast<SatLig*>(t.shared);
+    float* Rc = r.Rc + 65535;
+    float* G1 = r.G1 + 65535;
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float e = static_cast<float>(i) * kInv65535;
+        Rc[i] = Rc[-i] = reciprocal(i);
+        G1[i] = G1[-i] = std::pow(e, r.c.bp);
+        r.Dn[i] = dayNight(r.c.dn, e) * r.c.w * 10.0f;
+    }
+}
+
+void satLigPre(TaskFuncParams t)
+{
+    SatLig& r = *static_cast<SatLig*>(t.shared);
+    const hdr_frame::Lum lum(r.p, 16384.0f);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const size_t i = r.at(x, y);
+            const uint16_t* px = r.source + i * 3;
+            const int M = std::max(px[0], std::max(px[1], px[2]));
+            const int lo = std::min(px[0], std::min(px[1], px[2]));
+            r.lum[i] = static_cast<uint16_t>(lum(px));
+            r.mq[2 * i] = static_cast<uint16_t>(M);
+            r.mq[2 * i + 1] = M > 0 ? static_cast<uint16_t>(static_cast<float>(lo) / static_cast<float>(M) * 65535.0f) : 0;
+        }
+}
+
+void satLigMeasure(TaskFuncParams t)
+{
+    const SatLig& r = *static_cast<const SatLig*>(t.shared);
+    const float* Rc = centred(r.Rc);
+    const float* G1 = centred(r.G1);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* out = r.destination + r.at(0, y);
+        for (int x = 0; x < r.width; ++x) {
+            const size_t i = r.at(x, y);
+            const int Lc = r.lum[i], Mc = r.mq[2 * i], Qc = r.mq[2 * i + 1];
+            float num = 0.0f, den = 0.0f;
+            auto add = [&](float K, size_t k) {
+                const float a = K * Rc[Lc - r.lum[k]];
+                num += a * (G1[r.mq[2 * k + 1] - Qc] + G1[r.mq[2 * k] - Mc]);
+                den += a;
+            };
+            if (r.window) {
+                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
+                    const size_t row = r.at(x, y + dy);
+                    const float* K = hdr_frame::weightRow(dy);
+                    for (int dx = a; dx <= b; dx += r.c.s)
+                        add(K[dx], row + dx);
+                });
+            } else {
+                den = hdr_frame::weightRow(0)[0] * Rc[0];
+                const float K1 = hdr_frame::weightRow(0)[1];
+                size_t n[4];
+                r.neighbours(x, y, n);
+                for (size_t k : n)
+                    add(K1, k);
+            }
+            out[x] = enc(std::sqrt(std::max(std::min(num / den * r.Dn[Lc], 1.0f), 0.0f)));
+        }
+    }
+}
+
+// ---- lumentropy: weighted local information of the mapped luminance
+
+struct LumEntropy : Base {
+    using Base::Base;
+    uint16_t* m = nullptr;  // E[L], weights x 16384
+    float* Rc = hdr_frame::differenceTable[0];
+    float* Gt = hdr_frame::differenceTable[1];
+    float* Ht = hdr_frame::valueTable[0];
+    float* P2 = hdr_frame::valueTable[1];
+    float* Dn = hdr_frame::valueTable[2];
+    int* E = hdr_frame::valueTableInt[0];
+};
+
+void lumEntropyTable(TaskFuncParams t)
+{
+    LumEntropy& r = *static_cast<LumEntropy*>(t.shared);
+    float* Rc = r.Rc + 65535;
+    float* Gt = r.Gt + 65535;
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float e = static_cast<float>(i) * kInv65535;
+        Rc[i] = Rc[-i] = reciprocal(i);
+        Gt[i] = Gt[-i] = std::pow(e, 0.1f);
+        r.Ht[i] = -e * std::log2(0.999f * e + 0.001f);
+        r.P2[i] = std::pow(2.0f * static_cast<float>(i) / 65535.0f, r.c.bp);
+        r.Dn[i] = dayNight(r.c.dn, e) * r.c.w;
+        r.E[i] = mapped(e, r.c.ex);
+    }
+}
+
+void lumEntropyPre(TaskFuncParams t) { mappedPre(t, *static_cast<LumEntropy*>(t.shared)); }
+
+void lumEntropyMeasure(TaskFuncParams t)
+{
+    const LumEntropy& r = *static_cast<const LumEntropy*>(t.shared);
+    const float* Rc = centred(r.Rc);
+    const float* Gt = centred(r.Gt);
+    const float dnCode = static_cast<float>(static_cast<int>(std::clamp(r.c.dn * 65535.0f, -1.0e9f, 1.0e9f)));
+    auto information = [&](float I) { return r.P2[static_cast<int>(std::min(I, 2.0f) * 32767.5f)]; };
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* out = r.destination + r.at(0, y);
+        for (int x = 0; x < r.width; ++x) {
+            const int mc = r.m[r.at(x, y)];
+            float num = 0.0f, den = 0.0f, v;
+            if (r.window) {
+                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
+                    const uint16_t* row = r.m + r.at(x, y + dy);
+                    const float* K = hdr_frame::weightRow(dy);
+                    for (int dx = a; dx <= b; dx += r.c.s) {
+                        const int d = mc - row[dx];
+                        const float w = K[dx] * Rc[d];
+                        num += w * information(r.Ht[row[dx]] + Gt[d]);
+                        den += w;
+                    }
+                });
+                v = (1.0f - std::fabs(dnCode - static_cast<float>(mc)) / 65535.0f) * num / den * r.c.w;
+            } else {
+                const float K0 = hdr_frame::weightRow(0)[0] * Rc[0];
+                const float K1 = hdr_frame::weightRow(0)[1];
+                num = K0 * information(r.Ht[mc]);
+                den = K0;
+                size_t n[4];
+                r.neighbours(x, y, n);
+                for (size_t k : n) {
+                    const int d = mc - r.m[k];
+                    const float w = K1 * Rc[d];
+                    num += w * information(r.Ht[r.m[k]] + Gt[d]);
+                    den += w;
+                }
+                v = r.Dn[mc] * num / den;
+            }
+            out[x] = enc(v);
+        }
+    }
+}
+
+int detailDriver(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
+                 bool colour)
+{
+    Detail r(params, width, height, source, destination);
+    r.colour = colour;
+    r.prefix = static_cast<double*>(MP_GetBuffer(uint64_t(width > 0 ? width + 1 : 0) *
+                                                 uint64_t(height > 0 ? height : 0) * sizeof(double)));
+    if (!r.prefix)
+        return MP_OUTOFMEMORY;
+    return run(r, params, detailTable, detailPre, detailMeasure);
+}
+
+}  // namespace hdr_window
+
+int MP_calcPixelHDRlinear(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                          MP_Params* params)
+{
+    using namespace hdr_window;
+    Linear r(params, width, height, source, destination);
+    r.lum = static_cast<uint16_t*>(scratch(width, height, sizeof(uint16_t)));
+    if (!r.lum)
+        return MP_OUTOFMEMORY;
+    return run(r, params, linearTable, linearPre, linearMeasure);
+}
+
+int MP_calcPixelHDRdetail(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                          MP_Params* params)
+{
+    return hdr_window::detailDriver(width, height, source, destination, params, false);
+}
+
+int MP_calcPixelHDRrgbdetail(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                             MP_Params* params)
+{
+    return hdr_window::detailDriver(width, height, source, destination, params, true);
+}
+
+int MP_calcPixelHDRlumrgb(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                          MP_Params* params)
+{
+    using namespace hdr_window;
+    LumRgb r(params, width, height, source, destination);
+    auto* block = static_cast<uint32_t*>(scratch(width, height, 2 * sizeof(uint32_t)));
+    if (!block)
+        return MP_OUTOFMEMORY;
+    r.Li = reinterpret_cast<int32_t*>(block);
+    r.C = reinterpret_cast<float*>(block + size_t(width) * height);
+    return run(r, params, lumRgbTable, lumRgbPre, lumRgbMeasure);
+}
+
+int MP_calcPixelHDRloglinear(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                             MP_Params* params)
+{
+    using namespace hdr_window;
+    LogLinear r(params, width, height, source, destination, 1.999f);
+    r.pair = static_cast<float*>(scratch(width, height, 2 * sizeof(float)));
+    if (!r.pair)
+        return MP_OUTOFMEMORY;
+    r.Qs = static_cast<float*>(std::malloc(kLogSteps * sizeof(float)));
+    if (!r.Qs)
+        return MP_OUTOFMEMORY;
+    const int result = run(r, params, logLinearTable, logLinearPre, logLinearMeasure);
+    std::free(r.Qs);
+    return result;
+}
+
+int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short* source, unsigned short* destination, int,
+                                 int, MP_Params* params)
+{
+    using namespace hdr_window;
+    Quadric r(params, width, height, source, destination);
+    r.m = static_cast<uint16_t*>(scratch(width, height, sizeof(uint16_t)));
+    if (!r.m)
+        return MP_OUTOFMEMORY;
+    return run(r, params, quadricTable, quadricPre, quadricMeasure);
+}
+
+int MP_calcPixelHDRsatlig(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                          MP_Params* params)
+{
+    using namespace hdr_window;
+    SatLig r(params, width, height, source, destination);
+    auto* block = static_cast<uint16_t*>(scratch(width, height, 3 * sizeof(uint16_t)));
+    if (!block)
+        return MP_OUTOFMEMORY;
+    r.mq = block;
+    r.lum = block + 2 * size_t(width) * height;
+    return run(r, params, satLigTable, satLigPre, satLigMeasure);
+}
+
+int MP_calcPixelHDRlumentropy(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                              MP_Params* params)
+{
+    using namespace hdr_window;
+    LumEntropy r(params, width, height, source, destination);
+    r.m = static_cast<uint16_t*>(scratch(width, height, sizeof(uint16_t)));
+    if (!r.m)
+        return MP_OUTOFMEMORY;
+    return run(r, params, lumEntropyTable, lumEntropyPre, lumEntropyMeasure);
+}

@@ -1,0 +1,383 @@
+// Side-file coding of exposure images: lossy recodings that make the image compress well (differences,
+// byte planes, 8 x 8 DCT blocks grouped by frequency) and the checked reassembly of a side file's pieces.
+// The DCT is an integer horizontal pass and a single-precision vertical pass with 106-entry cosine
+// tables; coefficients are quantised to whole units of (orthonormal DCT / 64).
+#include "engine/ops/merge/sidefile.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/settings.h"
+#include "platform/memory.h"
+
+namespace sidefile {
+
+constexpr float kSqrtHalf = 0.70710677f;
+constexpr int kCosEntries = 106;  // u (2x + 1) for u, x in 0..7 reaches 7 x 15 = 105
+
+// Zig-zag order of the 64 positions of a block as row (vertical frequency) * 8 + column.
+constexpr uint8_t kZigZag[64] = {
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+float cosArg(int n) { return std::cos(static_cast<float>(n) * 3.14159265f * 0.0625f); }
+
+// cos(n pi / 16) x 2048, truncated: the integer pass's weights.
+void integerTable(int* cI)
+{
+    for (int n = 0; n < kCosEntries; ++n)
+        cI[n] = static_cast<int>(cosArg(n) * 2048.0f);
+}
+
+void forwardBlock(const uint16_t* in, uint16_t* out, size_t stride, const int* cI, const float* cF)
+{
+    int32_t t[8][8];  // t[y][u]
+    for (int y = 0; y < 8; ++y) {
+        const uint16_t* row = in + stride * y;
+        for (int u = 0; u < 8; ++u) {
+            int32_t s = 0;
+            for (int x = 0; x < 8; ++x)
+                s += int32_t(row[x]) * cI[u * (2 * x + 1)];
+            t[y][u] = s;
+        }
+    }
+    for (int v = 0; v < 8; ++v) {
+        uint16_t* o = out + stride * v;
+        for (int u = 0; u < 8; ++u) {
+            float f = 0.0f;
+            for (int y = 0; y < 8; ++y)
+                f += static_cast<float>(t[y][u]) * cF[v * (2 * y + 1)];
+            if (v == 0)
+                f *= kSqrtHalf;
+            if (u == 0)
+                f *= kSqrtHalf;
+            f = std::clamp(f, -32767.0f, 32767.0f);
+            o[u] = static_cast<uint16_t>(f + 32767.5f);
+        }
+    }
+}
+
+void inverseBlock(const uint16_t* in, uint16_t* out, size_t stride, const int* cI, const float* cF)
+{
+    float t[8][8];  // t[v][x]
+    for (int v = 0; v < 8; ++v) {
+        const uint16_t* row = in + stride * v;
+        const float dc = static_cast<float>(int32_t(row[0]) - 32767) * 2048.0f * kSqrtHalf;
+        for (int x = 0; x < 8; ++x) {
+            int32_t s = 0;
+            for (int u = 1; u < 8; ++u)
+                s += (int32_t(row[u]) - 32767) * cI[u * (2 * x + 1)];
+            t[v][x] = dc + static_cast<float>(s);
+        }
+    }
+    for (int y = 0; y < 8; ++y) {
+        uint16_t* o = out + stride * y;
+        for (int x = 0; x < 8; ++x) {
+            float f = 0.0f;
+            for (int v = 0; v < 8; ++v)
+                f += t[v][x] * cF[v * (2 * y + 1)];
+            o[x] = static_cast<uint16_t>(std::clamp(f, 0.0f, 65535.0f));
+        }
+    }
+}
+
+// Interleaved RGB -> three planes and back.
+void split(const uint16_t* in, uint16_t* out, size_t n)
+{
+    uint16_t* r = out;
+    uint16_t* g = out + n;
+    uint16_t* b = out + 2 * n;
+    for (size_t i = 0; i < n; ++i) {
+        r[i] = in[3 * i];
+        g[i] = in[3 * i + 1];
+        b[i] = in[3 * i + 2];
+    }
+}
+
+void interleave(const uint16_t* in, uint16_t* out, size_t n)
+{
+    const uint16_t* r = in;
+    const uint16_t* g = in + n;
+    const uint16_t* b = in + 2 * n;
+    for (size_t i = 0; i < n; ++i) {
+        out[3 * i] = r[i];
+        out[3 * i + 1] = g[i];
+        out[3 * i + 2] = b[i];
+    }
+}
+
+// Step 0x02: per channel and row, s[0] kept, then ((s[x] >> 1) - (s[x - 1] >> 1) + 32768) mod 65536,
+// right to left so that every difference reads the uncoded neighbour.
+void encodeDifferences(uint16_t* buffer, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        uint16_t* row = buffer + size_t(y) * width * 3;
+        for (int x = width - 1; x >= 1; --x)
+            for (int c = 0; c < 3; ++c)
+                row[3 * x + c] = static_cast<uint16_t>((row[3 * x + c] >> 1) - (row[3 * (x - 1) + c] >> 1) + 32768);
+    }
+}
+
+void decodeDifferences(uint16_t* buffer, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        uint16_t* row = buffer + size_t(y) * width * 3;
+        for (int x = 1; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                row[3 * x + c] = static_cast<uint16_t>(row[3 * (x - 1) + c] + 2 * row[3 * x + c] - 65536);
+    }
+}
+
+// Step 0x01: the words' low bytes of R, G, B and then their high bytes, six planes of n bytes.
+void encodeBytePlanes(uint16_t* buffer, uint16_t* scratch, size_t n)
+{
+    auto* planes = reinterpret_cast<uint8_t*>(scratch);
+    for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < 3; ++c) {
+            const uint16_t w = buffer[3 * i + c];
+            planes[c * n + i] = static_cast<uint8_t>(w & 0xFF);
+            planes[(3 + c) * n + i] = static_cast<uint8_t>(w >> 8);
+        }
+    std::memcpy(buffer, scratch, 6 * n);
+}
+
+void decodeBytePlanes(uint16_t* buffer, uint16_t* scratch, size_t n)
+{
+    const auto* planes = reinterpret_cast<const uint8_t*>(buffer);
+    for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < 3; ++c)
+            scratch[3 * i + c] = static_cast<uint16_t>(planes[c * n + i] | (planes[(3 + c) * n + i] << 8));
+    std::memcpy(buffer, scratch, 6 * n);
+}
+
+// Step 0x04: planes with DCT blocks and sample margins.
+void encodeBlocks(uint16_t* buffer, uint16_t* scratch, int width, int height)
+{
+    const size_t n = size_t(width) * height;
+    split(buffer, scratch, n);
+    std::memcpy(buffer, scratch, 6 * n);
+    for (int c = 0; c < 3; ++c)
+        MP_ForwardDCT8x8(scratch + c * n, buffer + c * n, width, height);
+}
+
+void decodeBlocks(uint16_t* buffer, uint16_t* scratch, int width, int height)
+{
+    const size_t n = size_t(width) * height;
+    std::memcpy(scratch, buffer, 6 * n);
+    for (int c = 0; c < 3; ++c)
+        MP_InverseDCT8x8(buffer + c * n, scratch + c * n, width, height);
+    interleave(scratch, buffer, n);
+}
+
+// Step 0x08 reordering of one plane: coefficient k of every block (block rows from the top, each from the
+// left) for k in zig-zag order, then the right margin row by row, then the bottom margin row by row.
+// toGrouped false puts the words back.
+void regroup(const uint16_t* in, uint16_t* out, int width, int height, bool toGrouped)
+{
+    const int bx = width / 8, by = height / 8;
+    const size_t w = size_t(width);
+    size_t o = 0;
+    auto move = [&](size_t position) {
+        if (toGrouped)
+            out[o++] = in[position];
+        else
+            out[position] = in[o++];
+    };
+    if (bx > 0 && by > 0)
+        for (int k = 0; k < 64; ++k) {
+            const int v = kZigZag[k] >> 3, u = kZigZag[k] & 7;
+            for (int j = 0; j < by; ++j)
+                for (int i = 0; i < bx; ++i)
+                    move(w * (8 * j + v) + 8 * i + u);
+        }
+    const int blockRows = bx > 0 ? 8 * by : 0;
+    const int blockColumns = by > 0 ? 8 * bx : 0;
+    for (int y = 0; y < blockRows; ++y)
+        for (int x = blockColumns; x < width; ++x)
+            move(w * y + x);
+    for (int y = blockRows; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            move(w * y + x);
+}
+
+void encodeGrouped(uint16_t* buffer, uint16_t* scratch, int width, int height)
+{
+    const size_t n = size_t(width) * height;
+    encodeBlocks(buffer, scratch, width, height);
+    for (int c = 0; c < 3; ++c)
+        regroup(buffer + c * n, scratch + c * n, width, height, true);
+    std::memcpy(buffer, scratch, 6 * n);
+}
+
+void decodeGrouped(uint16_t* buffer, uint16_t* scratch, int width, int height)
+{
+    const size_t n = size_t(width) * height;
+    for (int c = 0; c < 3; ++c)
+        regroup(buffer + c * n, scratch + c * n, width, height, false);
+    std::memcpy(buffer, scratch, 6 * n);
+    decodeBlocks(buffer, scratch, width, height);
+}
+
+constexpr int kModeBits = 0x0F;
+constexpr int kScratchSteps = 0x01 | 0x04 | 0x08;
+
+}  // namespace sidefile
+
+uint64_t MP_SideFileImageBytes(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    const uint64_t bytes = uint64_t(6) * uint64_t(width) * uint64_t(height);
+    return bytes <= MP_SIDEFILE_MAX_IMAGE_BYTES ? bytes : 0;
+}
+
+void MP_ForwardDCT8x8(const uint16_t* source, uint16_t* destination, int width, int height)
+{
+    using namespace sidefile;
+    if (!source || !destination || width < 8 || height < 8)
+        return;
+    int cI[kCosEntries];
+    float cF[kCosEntries];
+    integerTable(cI);
+    for (int n = 0; n < kCosEntries; ++n)
+        cF[n] = cosArg(n) * 0.25f * 0.015625f * 0.00048828125f;
+    const size_t w = size_t(width);
+    for (int j = 0; j < height / 8; ++j)
+        for (int i = 0; i < width / 8; ++i)
+            forwardBlock(source + w * 8 * j + 8 * i, destination + w * 8 * j + 8 * i, w, cI, cF);
+}
+
+void MP_InverseDCT8x8(const uint16_t* source, uint16_t* destination, int width, int height)
+{
+    using namespace sidefile;
+    if (!source || !destination || width < 8 || height < 8)
+        return;
+    int cI[kCosEntries];
+    float cF[kCosEntries];
+    integerTable(cI);
+    for (int n = 0; n < kCosEntries; ++n)
+        cF[n] = cosArg(n) * 0.00048828125f * 0.25f * 64.0f;
+    cF[0] *= kSqrtHalf;
+    const size_t w = size_t(width);
+    for (int j = 0; j < height / 8; ++j)
+        for (int i = 0; i < width / 8; ++i)
+            inverseBlock(source + w * 8 * j + 8 * i, destination + w * 8 * j + 8 * i, w, cI, cF);
+}
+
+int MP_EncodeImageDCTWithScratch(uint16_t* buffer, int width, int height, int mode, uint16_t* scratch)
+{
+    using namespace sidefile;
+    if (!buffer)
+        return MP_ZEROPOINTER;
+    if (MP_SideFileImageBytes(width, height) == 0)
+        return 0;
+    int applied = mode & kModeBits;
+    if (!scratch)
+        applied &= ~kScratchSteps;
+    const size_t n = size_t(width) * height;
+    if (applied & 0x02)
+        encodeDifferences(buffer, width, height);
+    if (applied & 0x01)
+        encodeBytePlanes(buffer, scratch, n);
+    if (applied & 0x04)
+        encodeBlocks(buffer, scratch, width, height);
+    if (applied & 0x08)
+        encodeGrouped(buffer, scratch, width, height);
+    return applied;
+}
+
+int MP_DecodeImageDCTWithScratch(uint16_t* buffer, int width, int height, int mode, uint16_t* scratch)
+{
+    using namespace sidefile;
+    if (!buffer)
+        return MP_ZEROPOINTER;
+    if (MP_SideFileImageBytes(width, height) == 0)
+        return MP_NORESOLUTION;
+    mode &= kModeBits;
+    if ((mode & kScratchSteps) && !scratch)
+        return MP_OUTOFMEMORY;
+    const size_t n = size_t(width) * height;
+    if (mode & 0x08)
+        decodeGrouped(buffer, scratch, width, height);
+    if (mode & 0x04)
+        decodeBlocks(buffer, scratch, width, height);
+    if (mode & 0x01)
+        decodeBytePlanes(buffer, scratch, n);
+    if (mode & 0x02)
+        decodeDifferences(buffer, width, height);
+    return MP_SUCCESS;
+}
+
+int MP_EncodeImageDCT(uint16_t* buffer, int width, int height, int mode)
+{
+    const uint64_t bytes = MP_SideFileImageBytes(width, height);
+    uint16_t* scratch = nullptr;
+    if (buffer && bytes && (mode & sidefile::kScratchSteps))
+        scratch = static_cast<uint16_t*>(platform::allocLarge(bytes));
+    const int applied = MP_EncodeImageDCTWithScratch(buffer, width, height, mode, scratch);
+    platform::freeLarge(scratch);
+    return applied;
+}
+
+int MP_DecodeImageDCT(uint16_t* buffer, int width, int height, int mode)
+{
+    const uint64_t bytes = MP_SideFileImageBytes(width, height);
+    uint16_t* scratch = nullptr;
+    if (buffer && bytes && (mode & sidefile::kScratchSteps))
+        scratch = static_cast<uint16_t*>(platform::allocLarge(bytes));
+    const int result = MP_DecodeImageDCTWithScratch(buffer, width, height, mode, scratch);
+    platform::freeLarge(scratch);
+    return result;
+}
+
+int MP_AssembleSideFile(int count, const unsigned char* const* data, const uint64_t* sizes, int compressed,
+                        int width, int height, uint16_t* image)
+{
+    if (!data || !sizes || !image || count < 0)
+        return MP_ZEROPOINTER;
+    const uint64_t total = MP_SideFileImageBytes(width, height);
+    if (total == 0)
+        return MP_NORESOLUTION;
+
+    // Every piece's length (the claimed one for a compressed stream) is checked before anything is written.
+    uint64_t expected = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!data[i])
+            return MP_ZEROPOINTER;
+        uint64_t length = sizes[i];
+        if (compressed) {
+            if (length <= 4 || length > MP_SIDEFILE_MAX_IMAGE_BYTES)
+                return MP_SIDEFILE_BADPIECE;
+            const unsigned char* h = data[i];
+            length = (uint64_t(h[0]) << 24) | (uint64_t(h[1]) << 16) | (uint64_t(h[2]) << 8) | uint64_t(h[3]);
+        }
+        if (length == 0 || length > MP_SIDEFILE_MAX_PIECE_BYTES || length > total - expected)
+            return MP_SIDEFILE_BADPIECE;
+        expected += length;
+    }
+    if (expected != total)
+        return MP_SIDEFILE_BADPIECE;
+
+    auto* out = reinterpret_cast<unsigned char*>(image);
+    uint64_t offset = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!compressed) {
+            std::memcpy(out + offset, data[i], size_t(sizes[i]));
+            offset += sizes[i];
+            continue;
+        }
+        const unsigned char* h = data[i];
+        const uint64_t claimed =
+            (uint64_t(h[0]) << 24) | (uint64_t(h[1]) << 16) | (uint64_t(h[2]) << 8) | uint64_t(h[3]);
+        const QByteArray piece = qUncompress(data[i], static_cast<qsizetype>(sizes[i]));
+        if (uint64_t(piece.size()) != claimed)
+            return MP_SIDEFILE_BADPIECE;
+        std::memcpy(out + offset, piece.constData(), size_t(claimed));
+        offset += claimed;
+    }
+    return MP_SUCCESS;
+}
