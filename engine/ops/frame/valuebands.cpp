@@ -1,6 +1,9 @@
 #include "engine/ops/frame/valuebands.h"
 
+#include <cstdint>
+
 #include "engine/core/mathutil.h"
+#include "engine/core/tables.h"
 #include "engine/ops/frame/opframe.h"
 
 void MP_calcCurveLUTBandC3(TaskFuncParams t) { MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, 3); }
@@ -12,4 +15,73 @@ void MP_calcPowLUTBand(TaskFuncParams t)
     const float p = static_cast<const MP_BandState*>(t.shared)->powerExponent;
     for (int i = t.first_row; i < t.end_row; ++i)
         MP_curveTable[i] = MP_pow(static_cast<float>(i) * MP_INV65535, p);
+}
+
+void MP_calcPowScaledLUTBand(TaskFuncParams t)
+{
+    const float p = static_cast<const MP_BandState*>(t.shared)->scaledPowerExponent;
+    const float gain = p * 0.5f + 1.0f;
+    for (int i = t.first_row; i < t.end_row; ++i)
+        MP_curveTable[i] = MP_pow(static_cast<float>(i) * MP_INV65535, p) * gain;
+}
+
+void MP_calcRadialWeightTableBand(TaskFuncParams t)
+{
+    const MP_BandState& s = *static_cast<const MP_BandState*>(t.shared);
+    const int e = MP_clampInt(s.windowRadius, 0, 500);
+    const int first = MP_clampInt(t.first_row, -e, e);
+    const int last = MP_clampInt(t.end_row, -e, e);
+    for (int ky = first; ky <= last; ++ky) {
+        float* row = MP_kernelWeightTable + (500 + ky) * 1001 + 500;
+        for (int kx = -e; kx <= e; ++kx) {
+            const float d = static_cast<float>(kx * kx + ky * ky) * s.windowScale;
+            // NaN and negative scales count as 0; anything past the table takes its last entry.
+            const int k = d >= 65535.0f ? 65535 : (d > 0.0f ? static_cast<int>(d) : 0);
+            row[kx] = MP_expLUT[k];
+        }
+    }
+}
+
+namespace {
+
+// Weights in 64 bits: a record whose weights sum well above 1 must not overflow the sum.
+struct LuminanceWeights {
+    int64_t r, g, b;
+};
+
+LuminanceWeights luminanceWeights(const MP_Params* p)
+{
+    return {static_cast<int>(p->lumr * 16384.0f), static_cast<int>(p->lumg * 16384.0f),
+            static_cast<int>(p->lumb * 16384.0f)};
+}
+
+}  // namespace
+
+void MP_calcLuminanceBand(TaskFuncParams t)
+{
+    const MP_BandState& s = *static_cast<const MP_BandState*>(t.shared);
+    const LuminanceWeights w = luminanceWeights(t.params);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        unsigned short* out = s.luminancePlane + width * y;
+        for (size_t x = 0; x < width; ++x) {
+            const int64_t l = (w.r * in[3 * x] + w.g * in[3 * x + 1] + w.b * in[3 * x + 2]) >> 14;
+            out[x] = static_cast<unsigned short>(l < 0 ? 0 : (l > 65535 ? 65535 : l));
+        }
+    }
+}
+
+void MP_calcLuminanceFloatBand(TaskFuncParams t)
+{
+    const MP_BandState& s = *static_cast<const MP_BandState*>(t.shared);
+    const LuminanceWeights w = luminanceWeights(t.params);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        float* out = s.floatPlane + width * y;
+        for (size_t x = 0; x < width; ++x)
+            out[x] = static_cast<float>((w.r * in[3 * x] + w.g * in[3 * x + 1] + w.b * in[3 * x + 2]) >> 14) *
+                     MP_INV65535;
+    }
 }
