@@ -34,6 +34,9 @@ configure_and_build() {
   local dir=$1; shift
   export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/quorrel-ccache}
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+  # Paths relative to the checkout, so several checkouts of the tree share one cache.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$QUORREL_ROOT}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$QUORREL_ROOT" -B "$dir" -G Ninja "$@"
   fi
