@@ -32,19 +32,7 @@ inline void mix(const MixState& s, const float* c, float* r)
 void mixBand(TaskFuncParams t)
 {
     const MixState& s = MP_FrameState<MixState>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
-            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
-            float r[3];
-            mix(s, c, r);
-            out[i] = MP_FrameTo16(r[0]);
-            out[i + 1] = MP_FrameTo16(r[1]);
-            out[i + 2] = MP_FrameTo16(r[2]);
-        }
-    }
+    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int, int) { mix(s, c, r); });
 }
 
 void mixBlendBand(TaskFuncParams t)
@@ -81,23 +69,12 @@ void maskBand(TaskFuncParams t)
     MP_FrameCurveSlice(t.first_row, t.end_row, const_cast<float*>(s.mask), t.params, 1);
 }
 
-// Every term lies in 0..1, so the plain form needs no clamp.
 void temperatureBand(TaskFuncParams t)
 {
     const TemperatureState& s = MP_FrameState<TemperatureState>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
-            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
-            float r[3];
-            temperature(s, in + i, c, r);
-            out[i] = static_cast<unsigned short>(r[0] * 65535.0f);
-            out[i + 1] = static_cast<unsigned short>(r[1] * 65535.0f);
-            out[i + 2] = static_cast<unsigned short>(r[2] * 65535.0f);
-        }
-    }
+    MP_FramePlainRows(s, t, [&s](const unsigned short* in, const float* c, float* r, int, int) {
+        temperature(s, in, c, r);
+    });
 }
 
 void temperatureBlendBand(TaskFuncParams t)

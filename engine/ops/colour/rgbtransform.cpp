@@ -21,9 +21,9 @@ struct ChannelMap {
     float exponent = 1.0f;
 };
 
-struct State : MP_BandState {
+struct State : MP_ChannelLUTState {
     ChannelMap map[3];
-    unsigned short* lut[3] = {nullptr, nullptr, nullptr};  // red, green, blue tables
+    unsigned short* tables = nullptr;  // red, green, blue tables one after another, being filled
     uint32_t* histograms = nullptr;  // per band: red, green and blue counts of 65536 levels each
 };
 
@@ -34,7 +34,7 @@ void tableBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     for (int c = 0; c < 3; ++c) {
         const ChannelMap m = s.map[c];
-        unsigned short* lut = s.lut[c];
+        unsigned short* lut = s.tables + static_cast<size_t>(c) * MP_TABLE_SIZE;
         if (m.exponent == 1.0f) {
             for (int i = t.first_row; i < t.end_row; ++i)
                 lut[i] = MP_FrameTo16(MP_clamp((static_cast<float>(i) * MP_INV65535 - m.offset) * m.scale, 0.0f, 1.0f));
@@ -44,38 +44,6 @@ void tableBand(TaskFuncParams t)
                     MP_pow(MP_clamp((static_cast<float>(i) * MP_INV65535 - m.offset) * m.scale, 0.0f, 1.0f), m.exponent));
         }
     }
-}
-
-void channelBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    const unsigned short* r = s.lut[0];
-    const unsigned short* g = s.lut[1];
-    const unsigned short* b = s.lut[2];
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
-            out[i] = r[in[i]];
-            out[i + 1] = g[in[i + 1]];
-            out[i + 2] = b[in[i + 2]];
-        }
-    }
-}
-
-// The table entries as the result, blended over the source (the state's shape control).
-void channelBlendBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    const unsigned short* r = s.lut[0];
-    const unsigned short* g = s.lut[1];
-    const unsigned short* b = s.lut[2];
-    MP_FrameBlendRows(s, t, [r, g, b](const unsigned short* in, const float*, float* out, int, int) {
-        out[0] = r[in[0]] * MP_INV65535;
-        out[1] = g[in[1]] * MP_INV65535;
-        out[2] = b[in[2]] * MP_INV65535;
-    });
 }
 
 // Counts of the three channels over the band's rows into the band's own histograms.
@@ -117,7 +85,8 @@ float histogramBlackPoint(const uint32_t* histograms, int bands, int channel, fl
 void apply(State& s, int height, int reportEvery)
 {
     MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
-    MP_FrameRunPasses(s.blend ? channelBlendBand : channelBand, MP_FrameTask(s), height, reportEvery);
+    MP_FrameRunPasses(s.blend ? MP_FrameChannelLUT16BlendBand : MP_FrameChannelLUT16Band, MP_FrameTask(s), height,
+                      reportEvery);
 }
 
 unsigned short* tables()
@@ -128,6 +97,7 @@ unsigned short* tables()
 
 void useTables(State& s, unsigned short* lut)
 {
+    s.tables = lut;
     for (int c = 0; c < 3; ++c)
         s.lut[c] = lut + c * MP_TABLE_SIZE;
 }

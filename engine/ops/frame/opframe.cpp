@@ -88,6 +88,37 @@ void MP_FrameLUT16Band(TaskFuncParams t)
     }
 }
 
+void MP_FrameChannelLUT16Band(TaskFuncParams t)
+{
+    const MP_ChannelLUTState& s = MP_FrameState<MP_ChannelLUTState>(t);
+    const unsigned short* r = s.lut[0];
+    const unsigned short* g = s.lut[1];
+    const unsigned short* b = s.lut[2];
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (size_t i = 0; i < rowLength; i += 3) {
+            out[i] = r[in[i]];
+            out[i + 1] = g[in[i + 1]];
+            out[i + 2] = b[in[i + 2]];
+        }
+    }
+}
+
+void MP_FrameChannelLUT16BlendBand(TaskFuncParams t)
+{
+    const MP_ChannelLUTState& s = MP_FrameState<MP_ChannelLUTState>(t);
+    const unsigned short* r = s.lut[0];
+    const unsigned short* g = s.lut[1];
+    const unsigned short* b = s.lut[2];
+    MP_FrameBlendRows(s, t, [r, g, b](const unsigned short* in, const float*, float* out, int, int) {
+        out[0] = r[in[0]] * MP_INV65535;
+        out[1] = g[in[1]] * MP_INV65535;
+        out[2] = b[in[2]] * MP_INV65535;
+    });
+}
+
 void MP_FrameReportDone() { MP_ReportProgress(1.0f); }
 
 // ---- Work memory

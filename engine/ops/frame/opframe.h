@@ -118,6 +118,15 @@ void MP_FrameRunValueBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int s
 // 16-bit table `table` of the state (65536 entries).
 void MP_FrameLUT16Band(TaskFuncParams t);
 
+// Per-channel 16-bit tables: every channel of every pixel becomes its entry in its own channel's table
+// (65536 entries each; the three may be one table). The plain worker writes the entries; the blending one
+// blends them over the source (MP_FrameBlendRows).
+struct MP_ChannelLUTState : MP_BandState {
+    const unsigned short* lut[3] = {nullptr, nullptr, nullptr};  // red, green, blue
+};
+void MP_FrameChannelLUT16Band(TaskFuncParams t);
+void MP_FrameChannelLUT16BlendBand(TaskFuncParams t);
+
 // Final report of a driver: base + scale of the dispatcher's progress target.
 void MP_FrameReportDone();
 
@@ -214,6 +223,28 @@ inline unsigned short MP_FrameClamp16(float v)
     v = v > 0.0f ? v : 0.0f;
     v = v < 65535.0f ? v : 65535.0f;
     return static_cast<unsigned short>(v);
+}
+
+// Plain row loop of the float operators: for each pixel of rows first_row..end_row - 1, result(in, c, r, x, y)
+// writes the operator's colour r (0..1) of the source colour c (0..1; `in` points at the 16-bit source pixel),
+// which is stored clamped and truncated. The source pixel is read before the destination pixel is written.
+template <class Result>
+inline void MP_FramePlainRows(const MP_BandState& state, const TaskFuncParams& t, Result&& result)
+{
+    const int width = state.width;
+    const size_t rowLength = static_cast<size_t>(width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = state.source + rowLength * y;
+        unsigned short* out = state.destination + rowLength * y;
+        for (int x = 0; x < width; ++x, in += 3, out += 3) {
+            const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+            float r[3];
+            result(in, c, r, x, y);
+            out[0] = MP_FrameTo16(r[0]);
+            out[1] = MP_FrameTo16(r[1]);
+            out[2] = MP_FrameTo16(r[2]);
+        }
+    }
 }
 
 // Blending row loop. For each pixel of rows first_row..end_row - 1 of the state's images: s = the source

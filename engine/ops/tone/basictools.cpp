@@ -36,19 +36,7 @@ inline void tools(const State& s, const float* c, float* r)
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
-            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
-            float r[3];
-            tools(s, c, r);
-            out[i] = MP_FrameTo16(r[0]);
-            out[i + 1] = MP_FrameTo16(r[1]);
-            out[i + 2] = MP_FrameTo16(r[2]);
-        }
-    }
+    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int, int) { tools(s, c, r); });
 }
 
 void blendBand(TaskFuncParams t)

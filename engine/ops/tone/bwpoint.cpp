@@ -12,15 +12,13 @@ namespace bwpoint {
 
 constexpr uint64_t kTableBytes = MP_TABLE_SIZE * sizeof(unsigned short);
 
-struct State : MP_BandState {
+struct State : MP_ChannelLUTState {
     // The table being filled: entry i = trunc(clamp((i / 65535 - black) * scale, 0, 1) * 65535), or i itself
     // when `identity` is set.
     unsigned short* fill = nullptr;
     float black = 0.0f;
     float scale = 1.0f;
     bool identity = false;
-    // Red, green and blue tables of the per-channel points (the same table three times otherwise).
-    const unsigned short* lut[3] = {nullptr, nullptr, nullptr};
 };
 
 // Table of the stretch between lummin-like points: q = 1 / (white - black) when white > black; otherwise
@@ -67,38 +65,6 @@ void halfStretchBand(TaskFuncParams t)
         for (size_t i = 0; i < rowLength; ++i)
             out[i] = static_cast<unsigned short>((lut[in[i]] + in[i]) >> 1);
     }
-}
-
-void channelStretchBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    const unsigned short* r = s.lut[0];
-    const unsigned short* g = s.lut[1];
-    const unsigned short* b = s.lut[2];
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
-            out[i] = r[in[i]];
-            out[i + 1] = g[in[i + 1]];
-            out[i + 2] = b[in[i + 2]];
-        }
-    }
-}
-
-// The table entries of the three channels (0..1) as the result blended over the source.
-void stretchBlendBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    const unsigned short* r = s.lut[0];
-    const unsigned short* g = s.lut[1];
-    const unsigned short* b = s.lut[2];
-    MP_FrameBlendRows(s, t, [r, g, b](const unsigned short* in, const float*, float* out, int, int) {
-        out[0] = r[in[0]] * MP_INV65535;
-        out[1] = g[in[1]] * MP_INV65535;
-        out[2] = b[in[2]] * MP_INV65535;
-    });
 }
 
 void fillTable(State& s, unsigned short* table, int slices)
@@ -168,7 +134,7 @@ int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, uns
     bwpoint::setStretch(s, params->lummin, params->lummax);
     bwpoint::fillTable(s, table, MP_FrameValueSlices());
     bwpoint::useTable(s, table);
-    MP_FrameRunRows(blend ? bwpoint::stretchBlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height,
+    MP_FrameRunRows(blend ? MP_FrameChannelLUT16BlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height,
                     MP_FrameBandCount());
     MP_FrameReportDone();
     return MP_SUCCESS;
@@ -188,7 +154,7 @@ int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* source, 
     bwpoint::setStretch(s, params->lummin, params->lummax);
     bwpoint::fillTable(s, table, MP_FrameValueSlices());
     bwpoint::useTable(s, table);
-    MP_FrameRunRows(blend ? bwpoint::stretchBlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height,
+    MP_FrameRunRows(blend ? MP_FrameChannelLUT16BlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height,
                     MP_FrameBandCount());
     return MP_SUCCESS;
 }
@@ -212,7 +178,7 @@ int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, un
         bwpoint::fillTable(s, tables + c * MP_TABLE_SIZE, MP_FrameValueSlices());
         s.lut[c] = tables + c * MP_TABLE_SIZE;
     }
-    MP_FrameRunRows(blend ? bwpoint::stretchBlendBand : bwpoint::channelStretchBand, MP_FrameTask(s), height,
+    MP_FrameRunRows(blend ? MP_FrameChannelLUT16BlendBand : MP_FrameChannelLUT16Band, MP_FrameTask(s), height,
                     MP_FrameBandCount());
     return MP_SUCCESS;
 }

@@ -122,19 +122,9 @@ inline void colourCurves(const State& s, const unsigned short* in, const float* 
 void colourBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
-            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
-            float r[3];
-            colourCurves(s, in + i, c, r);
-            out[i] = MP_FrameTo16(r[0]);
-            out[i + 1] = MP_FrameTo16(r[1]);
-            out[i + 2] = MP_FrameTo16(r[2]);
-        }
-    }
+    MP_FramePlainRows(s, t, [&s](const unsigned short* in, const float* c, float* r, int, int) {
+        colourCurves(s, in, c, r);
+    });
 }
 
 void colourBlendBand(TaskFuncParams t)
