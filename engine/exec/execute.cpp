@@ -145,6 +145,29 @@ void OpenCLManager::releaseImageBuffers()
     chain_valid = false;
 }
 
+bool OpenCLManager::enqueueUpload(cl_command_queue queue, cl_mem buffer, uint64_t bytes, const void* host)
+{
+    cl_event event = nullptr;
+    const cl_int err = clEnqueueWriteBuffer(queue, buffer, CL_FALSE, 0, bytes, host, 0, nullptr, &event);
+    if (!checkErr(err, "clEnqueueWriteBuffer"))
+        return false;
+    wait_events.append(event);
+    return true;
+}
+
+bool OpenCLManager::setImageKernelArgs(cl_kernel kernel, int width, int height, cl_mem input, cl_mem output,
+                                       cl_mem record)
+{
+    const cl_uint sizeX = static_cast<cl_uint>(width);
+    const cl_uint sizeY = static_cast<cl_uint>(height);
+    bool ok = checkErr(clSetKernelArg(kernel, 0, sizeof(sizeX), &sizeX), "clSetKernelArg");
+    ok = checkErr(clSetKernelArg(kernel, 1, sizeof(sizeY), &sizeY), "clSetKernelArg") && ok;
+    ok = checkErr(clSetKernelArg(kernel, 2, sizeof(cl_mem), &input), "clSetKernelArg") && ok;
+    ok = checkErr(clSetKernelArg(kernel, 3, sizeof(cl_mem), &output), "clSetKernelArg") && ok;
+    ok = checkErr(clSetKernelArg(kernel, 4, sizeof(cl_mem), &record), "clSetKernelArg") && ok;
+    return ok;
+}
+
 bool OpenCLManager::fetchPendingImage(unsigned short* host, uint64_t bytes)
 {
     const bool pending = chain_valid && host && bytes > 0 && buffer_bytes[input_index] == bytes
@@ -377,18 +400,9 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uns
     cl_kernel kernel = nullptr;
     releaseEvents();
     if (result == 0) {
-        cl_event event = nullptr;
-        if (mustUpload) {
-            err = clEnqueueWriteBuffer(queue, input, CL_FALSE, 0, inBytes, source, 0, nullptr, &event);
-            if (checkErr(err, "clEnqueueWriteBuffer"))
-                wait_events.append(event);
-            else
-                result = -6;
-        }
-        err = clEnqueueWriteBuffer(queue, record, CL_FALSE, 0, execute::kRecordBytes, params, 0, nullptr, &event);
-        if (checkErr(err, "clEnqueueWriteBuffer"))
-            wait_events.append(event);
-        else
+        if (mustUpload && !enqueueUpload(queue, input, inBytes, source))
+            result = -6;
+        if (!enqueueUpload(queue, record, execute::kRecordBytes, params))
             result = -6;
     }
     if (result == 0) {
@@ -397,14 +411,7 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uns
             result = -6;
     }
     if (result == 0) {
-        const cl_uint sizeX = static_cast<cl_uint>(width);
-        const cl_uint sizeY = static_cast<cl_uint>(height);
-        bool ok = checkErr(err = clSetKernelArg(kernel, 0, sizeof(sizeX), &sizeX), "clSetKernelArg");
-        ok = checkErr(err = clSetKernelArg(kernel, 1, sizeof(sizeY), &sizeY), "clSetKernelArg") && ok;
-        ok = checkErr(err = clSetKernelArg(kernel, 2, sizeof(cl_mem), &input), "clSetKernelArg") && ok;
-        ok = checkErr(err = clSetKernelArg(kernel, 3, sizeof(cl_mem), &output), "clSetKernelArg") && ok;
-        ok = checkErr(err = clSetKernelArg(kernel, 4, sizeof(cl_mem), &record), "clSetKernelArg") && ok;
-        if (!ok)
+        if (!setImageKernelArgs(kernel, width, height, input, output, record))
             result = -6;
     }
     if (result == 0
@@ -524,29 +531,14 @@ int OpenCLManager::runStripes(const char* name, int width, int height, unsigned 
         params->y_offset = first;
 
         releaseEvents();
-        cl_event event = nullptr;
-        err = clEnqueueWriteBuffer(queue, input, CL_FALSE, 0, static_cast<uint64_t>(uploaded) * inRow,
-                                   reinterpret_cast<unsigned char*>(source) + static_cast<uint64_t>(first) * inRow, 0,
-                                   nullptr, &event);
-        if (checkErr(err, "clEnqueueWriteBuffer"))
-            wait_events.append(event);
-        else
+        if (!enqueueUpload(queue, input, static_cast<uint64_t>(uploaded) * inRow,
+                           reinterpret_cast<unsigned char*>(source) + static_cast<uint64_t>(first) * inRow))
             result = -6;
-        err = clEnqueueWriteBuffer(queue, record, CL_FALSE, 0, execute::kRecordBytes, params, 0, nullptr, &event);
-        if (checkErr(err, "clEnqueueWriteBuffer"))
-            wait_events.append(event);
-        else
+        if (!enqueueUpload(queue, record, execute::kRecordBytes, params))
             result = -6;
 
         if (result == 0) {
-            const cl_uint sizeX = static_cast<cl_uint>(width);
-            const cl_uint sizeY = static_cast<cl_uint>(uploaded);
-            bool ok = checkErr(err = clSetKernelArg(kernel, 0, sizeof(sizeX), &sizeX), "clSetKernelArg");
-            ok = checkErr(err = clSetKernelArg(kernel, 1, sizeof(sizeY), &sizeY), "clSetKernelArg") && ok;
-            ok = checkErr(err = clSetKernelArg(kernel, 2, sizeof(cl_mem), &input), "clSetKernelArg") && ok;
-            ok = checkErr(err = clSetKernelArg(kernel, 3, sizeof(cl_mem), &output), "clSetKernelArg") && ok;
-            ok = checkErr(err = clSetKernelArg(kernel, 4, sizeof(cl_mem), &record), "clSetKernelArg") && ok;
-            if (!ok)
+            if (!setImageKernelArgs(kernel, width, uploaded, input, output, record))
                 result = -6;
         }
         if (result == 0

@@ -185,6 +185,11 @@ private:
 
     void releaseEvents();
     void releaseImageBuffers();
+    // Non-blocking write of bytes from host into buffer at offset 0; its event joins wait_events. False
+    // when the call failed.
+    bool enqueueUpload(cl_command_queue queue, cl_mem buffer, uint64_t bytes, const void* host);
+    // The five arguments every image kernel takes: width, height, input, output, parameter record.
+    bool setImageKernelArgs(cl_kernel kernel, int width, int height, cl_mem input, cl_mem output, cl_mem record);
     // Reads the pending image of the device chain into host (width × height × bytesPerPixel bytes) and
     // ends the chain. False when there was none or the read failed.
     bool fetchPendingImage(unsigned short* host, uint64_t bytes);
