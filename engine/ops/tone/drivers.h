@@ -113,3 +113,44 @@ int MP_calcPixelColorGradation(int width, int height, unsigned short* source, un
 // The same after squaring every knot coordinate of blocks 0..2 in the record.
 int MP_calcPixelLogColorGradation(int width, int height, unsigned short* source, unsigned short* destination,
                                   int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Soft family: local contrast against a smoothed guide plane (softfamily.cpp, softluminance.cpp,
+// softcontrast.cpp, softglow.cpp)
+
+// Local luminance contrast: strength (block 0), detail radius (block 1), brightness exponent (block 2),
+// masking curve (block 3); layer 4, shapes 5.
+int MP_calcPixelLuminanceContrast(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBpp, int destinationBpp, MP_Params* params);
+// Clarity: strength (block 0), smoothing (block 1); layer 2, shapes 3.
+int MP_calcPixelSoftAstroDetail(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);
+// Soft contrast, soft detail and soft contour: smoothing (block 0), signed strength (block 1, 0.5 neutral
+// for contrast and detail), masking curve (block 2); layer 3, shapes 4.
+int MP_calcPixelSoftContrast(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelSoftDetail(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelSoftContour(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+// Soft contrast and soft detail with the caller's work memory, for callers that run them many times:
+// `plane` and `work` width * height 16-bit values each, `weights` width * height * 3 values (written only
+// while the artefact filter is on). MP_OUTOFMEMORY, writing nothing, when plane or weights is null (soft
+// detail: also when work is null); soft contrast with a null work image runs unsmoothed.
+int MP_calcPixelSoftContrastBuf(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params, short* plane,
+                                unsigned short* weights, short* work);
+int MP_calcPixelSoftDetailBuf(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params, short* plane,
+                              unsigned short* weights, short* work);
+// Intense glow: smoothing (block 0), glow (block 1), masking curve (block 2); layer 3, shapes 4.
+int MP_calcPixelSoftRGBContrast(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);
+// Border light: smoothing (block 0), signed strength (block 1), left, right, top and bottom light
+// (blocks 2..5, 0.5 neutral), masking curve (block 6); layer 7, shapes 8.
+int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);
+// Row band worker: the luminance guide plane of rows first_row..end_row - 1, half the 16-bit luminance
+// (0..32767), or 32767 minus it when the amount is negative. `shared` points at an MP_SoftState
+// (engine/ops/tone/softfamily.h) with width, source, plane, weights (or null) and amount set; the luminance
+// weights come from the task's record.
+void MP_SoftLuminancePlaneBand(TaskFuncParams t);
