@@ -110,7 +110,8 @@ void stampLayer(TaskFuncParams t)
             const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
             float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
             for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
-                const uint16_t* texRow = s.texture + static_cast<size_t>(MP_clampInt(static_cast<int>(tr), 0, th - 1)) * tw;
+                const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
+                const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
                 uint16_t* row = plane + static_cast<size_t>(wrapped(y, height)) * width;
                 for (size_t i = 0; i < n; ++i) {
                     const int v = row[columns[i]] + ((texRow[texColumns[i]] * a) >> 14);
@@ -249,12 +250,13 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     // preview scale + 1 pixels, so a preview shows grain of the same relative size; variation count
     // trunc(p * 1000) + trunc(253 d), so the ISO alone also changes the pattern.
     const int slot = kFirstTexture +
-                     MP_clampInt(static_cast<int>(MP_clamp(params->p[0][0], 0.0f, 1.0f) * 17.0f + 0.05f), 0,
+                     MP_clampInt(static_cast<int>(MP_GrainControl(params->p[0][0], 0.0f, 1.0f) * 17.0f + 0.05f), 0,
                                  kTextureChoices);
-    const float strength = MP_sqrt(MP_clamp(params->p[1][0], 0.0f, 1.0f));
-    const float preview = MP_clamp(params->previewscalingfactor, 0.0f, 1000.0f);
-    const float size = MP_fmin(MP_pow(MP_clamp(params->p[2][0], 0.0f, 1.0f), 1.5f) * 10.0f * preview + 1.0f, kMaxSize);
-    const int variations = static_cast<int>(MP_clamp(params->p[3][0], 0.0f, 1000.0f) * 1000.0f) -
+    const float strength = MP_sqrt(MP_GrainControl(params->p[1][0], 0.0f, 1.0f));
+    const float preview = MP_GrainControl(params->previewscalingfactor, 0.0f, 1000.0f);
+    const float size =
+        MP_fmin(MP_pow(MP_GrainControl(params->p[2][0], 0.0f, 1.0f), 1.5f) * 10.0f * preview + 1.0f, kMaxSize);
+    const int variations = static_cast<int>(MP_GrainControl(params->p[3][0], 0.0f, 1000.0f) * 1000.0f) -
                            static_cast<int>(strength * -253.0f);
 
     const uint64_t pixels = MP_FramePixels(width, height);

@@ -179,10 +179,11 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     // Base amplitude min(32767, trunc(iso^0.75 * 32766 + 1)); variation count trunc(p * 1000) (callers pass
     // values above 1 for unrelated patterns); level count trunc(p * 50); every level gets the amplitude
     // trunc(A0 / (sqrt(N) + 1)), so more levels do not make the grain stronger.
-    const float iso = MP_clamp(params->p[0][0], 0.0f, 1.0f);
-    const float baseAmplitude = MP_fmin(32767.0f, static_cast<float>(static_cast<int>(MP_pow(iso, 0.75f) * 32766.0f + 1.0f)));
-    const int variations = static_cast<int>(MP_clamp(params->p[1][0], 0.0f, 1000.0f) * 1000.0f);
-    const int levels = MP_clampInt(static_cast<int>(MP_clamp(params->p[2][0], 0.0f, 1.0f) * 50.0f), 0, kMaxLevels);
+    const float iso = MP_GrainControl(params->p[0][0], 0.0f, 1.0f);
+    const float baseAmplitude =
+        MP_fmin(32767.0f, static_cast<float>(static_cast<int>(MP_pow(iso, 0.75f) * 32766.0f + 1.0f)));
+    const int variations = static_cast<int>(MP_GrainControl(params->p[1][0], 0.0f, 1000.0f) * 1000.0f);
+    const int levels = static_cast<int>(MP_GrainControl(params->p[2][0], 0.0f, 1.0f) * kMaxLevels);
     const int amplitude = static_cast<int>(baseAmplitude / (MP_sqrt(static_cast<float>(levels)) + 1.0f));
 
     MP_SetGrainFrameSeed(kWarmupDraws);

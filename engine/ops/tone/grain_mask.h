@@ -17,6 +17,9 @@ inline void MP_GrainMaskSlice(const TaskFuncParams& t, int block)
         MP_intCurveTables[i] = static_cast<int>(MP_curveTable[i] * 16384.0f);
 }
 
+// A stored control held to lo..hi before it is truncated or used as a size; not a number gives lo.
+inline float MP_GrainControl(float v, float lo, float hi) { return v >= lo ? (v <= hi ? v : hi) : lo; }
+
 // Luminance index weights trunc(weight * 16383), each weight taken as 0..1.
 struct MP_GrainMaskWeights {
     uint32_t r = 0, g = 0, b = 0;
@@ -24,7 +27,7 @@ struct MP_GrainMaskWeights {
 
 inline MP_GrainMaskWeights MP_GrainMaskWeightsOf(const MP_Params* params)
 {
-    const auto weight = [](float w) { return static_cast<uint32_t>(MP_clamp(w, 0.0f, 1.0f) * 16383.0f); };
+    const auto weight = [](float w) { return static_cast<uint32_t>(MP_GrainControl(w, 0.0f, 1.0f) * 16383.0f); };
     return {weight(params->lumr), weight(params->lumg), weight(params->lumb)};
 }
 

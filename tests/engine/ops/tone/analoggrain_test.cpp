@@ -45,12 +45,18 @@ protected:
             return static_cast<uint16_t>(65535.0f * std::max(0.0f, 1.0f - 2.0f * std::sqrt(dx * dx + dy * dy)));
         });
         registerTexture(901, 5, 3, [](int, int, int, int) { return kFlatTexel; });
+        // The same ramp at 8 bits in slot 902 and at 16 bits (x 257) in slot 903.
+        ASSERT_EQ(MP_UI_AllocTexture(902, 16, 8, 3, 0), MP_SUCCESS);
+        auto* bytes = static_cast<uint8_t*>(MP_GetTextureData(902));
+        for (int i = 0; i < 16 * 8 * 3; ++i)
+            bytes[i] = static_cast<uint8_t>(i % 48 * 5);
+        registerTexture(903, 16, 8, [](int x, int, int, int) { return static_cast<uint16_t>((x * 3 + 1) * 5 * 257); });
         MP_UI_FreeTexture(917);
     }
     void TearDown() override
     {
-        MP_UI_FreeTexture(900);
-        MP_UI_FreeTexture(901);
+        for (int slot : {900, 901, 902, 903})
+            MP_UI_FreeTexture(slot);
     }
 };
 
@@ -158,6 +164,18 @@ TEST_F(AnalogGrain, ParticlesWrapAroundTheImageAsTheNaiveStampingDoes)
         }
         EXPECT_GT(moved, w * h / 2);
     }
+}
+
+TEST_F(AnalogGrain, EightBitTexturesActAsTheirSixteenBitEquals)
+{
+    const Image in = optest::randomImage(40, 30, 9);
+    Controls eight, sixteen;
+    eight.texture = 2.0f / 17.0f;
+    sixteen.texture = 3.0f / 17.0f;
+    eight.size = sixteen.size = 0.6f;
+    const Image out = grained("MP_calcPixelAnalogGrain", in, eight);
+    EXPECT_NE(out, in);
+    EXPECT_EQ(out, grained("MP_calcPixelAnalogGrain", in, sixteen));
 }
 
 TEST_F(AnalogGrain, EmptyTextureSlotPassesThePictureThrough)
