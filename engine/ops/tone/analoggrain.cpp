@@ -60,6 +60,8 @@ void clearBand(TaskFuncParams t)
 // Position modulo the image side, so a particle wraps to the opposite edge however far it reaches.
 inline int wrapped(int v, int side)
 {
+    if (v >= 0 && v < side)
+        return v;
     const int m = v % side;
     return m < 0 ? m + side : m;
 }
@@ -107,12 +109,22 @@ void stampLayer(TaskFuncParams t)
                 texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
             }
 
+            // A particle inside the image writes a contiguous run of each row.
+            const bool inside = xFirst >= 0 && xLast < width;
             const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
             float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
             for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
                 const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
                 const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
                 uint16_t* row = plane + static_cast<size_t>(wrapped(y, height)) * width;
+                if (inside) {
+                    uint16_t* out = row + xFirst;
+                    for (size_t i = 0; i < n; ++i) {
+                        const int v = out[i] + ((texRow[texColumns[i]] * a) >> 14);
+                        out[i] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+                    }
+                    continue;
+                }
                 for (size_t i = 0; i < n; ++i) {
                     const int v = row[columns[i]] + ((texRow[texColumns[i]] * a) >> 14);
                     row[columns[i]] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
