@@ -4,6 +4,7 @@
 // scaled by the grain colour), or to the HSV value or HSL lightness and then mixed per channel by the grain
 // colour, weighted by a masking curve. Particles wrap around the image edges, so the grain tiles.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -66,68 +67,108 @@ inline int wrapped(int v, int side)
     return m < 0 ? m + side : m;
 }
 
-// Stamps the particles of layer k (band index) into its plane. Cells 2z wide cover -z .. side + z row by
-// row; each cell draws jx, jy, ja from the layer's generator (values -16383..16384), puts a particle at
-// the cell corner moved by up to z, with amplitude trunc(ja * e), and adds (texel * a) >> 14 to every pixel
-// under it, the texture stretched over the particle (its right edge at the particle's left). The order of
-// the particles and so the plane depend only on the layer, its seed, the size, the strength and the image
-// size; additions saturate at 0 and 65535.
-void stampLayer(TaskFuncParams t)
+// State of the engine's generator (s = s * 214013 + 2531011, 32-bit wrap) after `steps` steps from `seed`,
+// by doubling: a band starts the sequence of a cell row without drawing all the cells before it.
+inline uint32_t jumped(uint32_t seed, uint64_t steps)
+{
+    uint32_t mul = 1u, add = 0u;
+    uint32_t a = 214013u, c = 2531011u;  // the step applied 2^i times
+    for (; steps != 0; steps >>= 1) {
+        if (steps & 1u) {
+            mul *= a;
+            add = add * a + c;
+        }
+        c = c * (a + 1u);
+        a *= a;
+    }
+    return mul * seed + add;
+}
+
+// Whether any row lo..hi, taken modulo the height, lies in first..end - 1.
+inline bool reachesBand(int lo, int hi, int first, int end, int height)
+{
+    if (hi - lo + 1 >= height)
+        return true;
+    const int a = wrapped(lo, height), b = a + (hi - lo);
+    return (a < end && b >= first) || (b >= height && a - height < end && b - height >= first);
+}
+
+// Stamps the particles of every layer into rows first..end - 1 of the layer planes. Layer k (size z) lays
+// cells 2z wide over -z .. side + z row by row; each cell draws jx, jy, ja from the layer's generator
+// (values -16383..16384), puts a particle at the cell corner moved by up to z, with amplitude trunc(ja * e),
+// and adds (texel * a) >> 14 to every pixel under it, the texture stretched over the particle (its right
+// edge at the particle's left), positions wrapping around the image; additions saturate at 0 and 65535.
+// A band replays only the cell rows whose particles can reach its rows (jumping the generator to each) and
+// writes only its own rows, in the particles' own order, so the planes do not depend on the band split.
+void stampBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const int k = t.band_index;
     const int width = s.width, height = s.height;
     const int tw = s.textureWidth, th = s.textureHeight;
-    const float z = s.layerSize[k];
-    const float twoZ = 2.0f * z;
-    const float jitter = z * (1.0f / 16384.0f);
     const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
-    const float stepX = static_cast<float>(tw) / twoZ;
-    const float stepY = static_cast<float>(th) / twoZ;
-    uint16_t* plane = s.map + s.planeSize * k;
-    uint32_t seed = s.slotSeeds[k];
+    for (int k = 0; k < kLayers; ++k) {
+        const float z = s.layerSize[k];
+        const float twoZ = 2.0f * z;
+        const float jitter = z * (1.0f / 16384.0f);
+        const float stepX = static_cast<float>(tw) / twoZ;
+        const float stepY = static_cast<float>(th) / twoZ;
+        uint16_t* plane = s.map + s.planeSize * k;
+        uint64_t cellsPerRow = 0;
+        for (float x0 = -z; x0 < static_cast<float>(width) + z; x0 += twoZ)
+            ++cellsPerRow;
 
-    // A particle spans trunc(cx + z) - trunc(cx - z) + 1 <= 2z + 2 columns.
-    const size_t span = static_cast<size_t>(twoZ) + 3;
-    std::vector<int> columns(span), texColumns(span);
-    for (float y0 = -z; y0 < static_cast<float>(height) + z; y0 += twoZ) {
-        for (float x0 = -z; x0 < static_cast<float>(width) + z; x0 += twoZ) {
-            const int jx = MP_RandomNext(seed) - 16383;
-            const int jy = MP_RandomNext(seed) - 16383;
-            const int ja = MP_RandomNext(seed) - 16383;
-            const float cx = static_cast<float>(jx) * jitter + x0;
-            const float cy = static_cast<float>(jy) * jitter + y0;
-            const int a = static_cast<int>(static_cast<float>(ja) * e);
-            if (a == 0)
+        // A particle spans trunc(cx + z) - trunc(cx - z) + 1 <= 2z + 2 columns.
+        const size_t span = static_cast<size_t>(twoZ) + 3;
+        std::vector<int> columns(span), texColumns(span);
+        uint64_t cellRow = 0;
+        for (float y0 = -z; y0 < static_cast<float>(height) + z; y0 += twoZ, ++cellRow) {
+            // Rows a particle of this cell row can cover: trunc(cy -+ z) with |cy - y0| <= z.
+            const int lo = static_cast<int>(std::floor(y0 - twoZ)) - 1;
+            const int hi = static_cast<int>(std::ceil(y0 + twoZ)) + 1;
+            if (!reachesBand(lo, hi, t.first_row, t.end_row, height))
                 continue;
-
-            const int xFirst = static_cast<int>(cx - z), xLast = static_cast<int>(cx + z);
-            size_t n = 0;
-            float tc = static_cast<float>(tw) * 0.5f + (cx - static_cast<float>(xFirst)) * stepX;
-            for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX) {
-                columns[n] = wrapped(x, width);
-                texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
-            }
-
-            // A particle inside the image writes a contiguous run of each row.
-            const bool inside = xFirst >= 0 && xLast < width;
-            const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
-            float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
-            for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
-                const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
-                const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
-                uint16_t* row = plane + static_cast<size_t>(wrapped(y, height)) * width;
-                if (inside) {
-                    uint16_t* out = row + xFirst;
-                    for (size_t i = 0; i < n; ++i) {
-                        const int v = out[i] + ((texRow[texColumns[i]] * a) >> 14);
-                        out[i] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
-                    }
+            uint32_t seed = jumped(s.slotSeeds[k], 3u * cellsPerRow * cellRow);
+            for (float x0 = -z; x0 < static_cast<float>(width) + z; x0 += twoZ) {
+                const int jx = MP_RandomNext(seed) - 16383;
+                const int jy = MP_RandomNext(seed) - 16383;
+                const int ja = MP_RandomNext(seed) - 16383;
+                const float cx = static_cast<float>(jx) * jitter + x0;
+                const float cy = static_cast<float>(jy) * jitter + y0;
+                const int a = static_cast<int>(static_cast<float>(ja) * e);
+                if (a == 0)
                     continue;
+
+                const int xFirst = static_cast<int>(cx - z), xLast = static_cast<int>(cx + z);
+                size_t n = 0;
+                float tc = static_cast<float>(tw) * 0.5f + (cx - static_cast<float>(xFirst)) * stepX;
+                for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX) {
+                    columns[n] = wrapped(x, width);
+                    texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
                 }
-                for (size_t i = 0; i < n; ++i) {
-                    const int v = row[columns[i]] + ((texRow[texColumns[i]] * a) >> 14);
-                    row[columns[i]] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+
+                // A particle inside the image writes a contiguous run of each row.
+                const bool inside = xFirst >= 0 && xLast < width;
+                const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
+                float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
+                for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
+                    const int mapRow = wrapped(y, height);
+                    if (mapRow < t.first_row || mapRow >= t.end_row)
+                        continue;
+                    const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
+                    const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
+                    uint16_t* row = plane + static_cast<size_t>(mapRow) * width;
+                    if (inside) {
+                        uint16_t* out = row + xFirst;
+                        for (size_t i = 0; i < n; ++i) {
+                            const int v = out[i] + ((texRow[texColumns[i]] * a) >> 14);
+                            out[i] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+                        }
+                        continue;
+                    }
+                    for (size_t i = 0; i < n; ++i) {
+                        const int v = row[columns[i]] + ((texRow[texColumns[i]] * a) >> 14);
+                        row[columns[i]] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+                    }
                 }
             }
         }
@@ -323,14 +364,7 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     if (form == Form::Rgb)
         std::printf("%11.4f ms - clear noisemap\r\n", MP_GetElapsedTime(stamp));
 
-    // The seven layers at once, whatever the thread count: each writes only its own plane.
-    TaskFuncParams layer = MP_FrameTask(s);
-    layer.band_count = kLayers;
-    for (int k = 0; k < kLayers; ++k) {
-        layer.band_index = k;
-        MP_MT_StartTask(stampLayer, &layer);
-    }
-    MP_MT_WaitTasks();
+    MP_FrameRunRows(stampBand, MP_FrameTask(s), height, MP_FrameBandCount());
 
     MP_TaskFunc apply = nullptr;
     switch (form) {
