@@ -154,3 +154,25 @@ int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* source, u
 // (engine/ops/tone/softfamily.h) with width, source, plane, weights (or null) and amount set; the luminance
 // weights come from the task's record.
 void MP_SoftLuminancePlaneBand(TaskFuncParams t);
+
+// ---- Fractal and analogue grain (fractalgrain.cpp, analoggrain.cpp)
+
+// Noise drawn at a ladder of sizes and enlarged from level to level: ISO (block 0), variation (block 1),
+// levels (block 2), masking curve (block 3); layer 4, shapes 5. Added to R, G and B alike, to the HSV
+// value or to the HSL lightness.
+int MP_calcPixelFractalGrain(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelFractalHSVGrain(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelFractalHSLGrain(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);
+// Texture-shaped particles in seven layers of shrinking size: texture (block 0, slots 900..917), ISO
+// (block 1), size (block 2), variation (block 3), masking curve (block 4), grain colour (block 5); layer 6,
+// shapes 7. Added to R, G and B, to the HSV value or to the HSL lightness. An empty texture slot passes the
+// picture through.
+int MP_calcPixelAnalogGrain(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelAnalogHSVGrain(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelAnalogHSLGrain(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);

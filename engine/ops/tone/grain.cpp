@@ -10,6 +10,7 @@
 #include "engine/exec/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
+#include "engine/ops/tone/grain_mask.h"
 #include "engine/ops/tone/grain_seed.h"
 
 namespace grain {
@@ -18,18 +19,13 @@ struct State : MP_BandState {
     int amplitude = 1;         // grain values run from -amplitude to amplitude - 1
     uint32_t seedTerm = 0;     // seed * 12727479, the frame's part of the hash
     short* plane = nullptr;    // width * height grain values
-    uint32_t wr = 0, wg = 0, wb = 0;  // mask index weights trunc(weight * 16383)
+    MP_GrainMaskWeights weights;      // mask index weights trunc(weight * 16383)
     const int* mask14 = nullptr;      // masking curve in 14-bit fixed point (16384 = 1)
     const float* mask = nullptr;      // masking curve 0..1
 };
 
 // Masking curve of control block 2: float table, then the same in 14-bit fixed point.
-void maskLUTBand(TaskFuncParams t)
-{
-    MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable, t.params, 2);
-    for (int i = t.first_row; i < t.end_row; ++i)
-        MP_intCurveTables[i] = static_cast<int>(MP_curveTable[i] * 16384.0f);
-}
+void maskLUTBand(TaskFuncParams t) { MP_GrainMaskSlice(t, 2); }
 
 void noiseBand(TaskFuncParams t)
 {
@@ -51,16 +47,9 @@ void noiseBand(TaskFuncParams t)
     }
 }
 
-inline int addGrain(int c, int g)
-{
-    const int v = c + g;
-    return v < 0 ? 0 : (v > 65535 ? 65535 : v);
-}
+inline int addGrain(int c, int g) { return MP_GrainAdd(c, g); }
 
-inline uint32_t maskIndex(const State& s, const unsigned short* in)
-{
-    return ((s.wr * in[0] + s.wg * in[1] + s.wb * in[2]) >> 14) & 0xFFFFu;
-}
+inline uint32_t maskIndex(const State& s, const unsigned short* in) { return MP_GrainMaskIndex(s.weights, in); }
 
 void plainBand(TaskFuncParams t)
 {
@@ -105,8 +94,6 @@ void blendBand(TaskFuncParams t)
     });
 }
 
-uint32_t weight14(float w) { return static_cast<uint32_t>(MP_clamp(w, 0.0f, 1.0f) * 16383.0f); }
-
 // Smooths the plane in place: three passes from a radius of 3 on, two from 2, else one; the panorama form
 // wraps around all four borders.
 void smooth(short* plane, int width, int height, float radius)
@@ -146,9 +133,7 @@ int MP_calcPixelAddGrain(int width, int height, unsigned short* source, unsigned
     s.amplitude = amplitude > 0.0f && amplitude < 32767.0f ? static_cast<int>(amplitude) : (amplitude > 0 ? 32767 : 0);
     s.seedTerm = seed * 12727479u;
     s.plane = plane;
-    s.wr = grain::weight14(params->lumr);
-    s.wg = grain::weight14(params->lumg);
-    s.wb = grain::weight14(params->lumb);
+    s.weights = MP_GrainMaskWeightsOf(params);
     s.mask = MP_curveTable;
     s.mask14 = MP_intCurveTables;
 

@@ -1,0 +1,397 @@
+// Analogue grain: particles shaped by a grain texture are scattered over the picture in seven layers of
+// shrinking size, each layer from its own generator slot, into a noise map of seven 16-bit values per pixel
+// (grain 0 at 32639 each). The sum of a pixel's seven values is its grain; it is added to R, G and B (each
+// scaled by the grain colour), or to the HSV value or HSL lightness and then mixed per channel by the grain
+// colour, weighted by a masking curve. Particles wrap around the image edges, so the grain tiles.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/mathutil.h"
+#include "engine/core/texslots.h"
+#include "engine/exec/params.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/tone/drivers.h"
+#include "engine/ops/tone/grain_mask.h"
+#include "engine/ops/tone/grain_seed.h"
+
+namespace analoggrain {
+
+constexpr int kLayers = 7;                  // generator slots 0..6, one per layer
+constexpr int kZero = 32639;                // map value of grain 0 (every byte 0x7F)
+constexpr int kZeroSum = kLayers * kZero;   // 228473, the layer sum of grain 0
+constexpr int kFirstTexture = 900;          // grain textures in slots 900..917
+constexpr int kTextureChoices = 17;
+// Largest particle size (half-width in pixels): a particle then spans at most 1001 columns and rows.
+constexpr float kMaxSize = 500.0f;
+
+enum class Form { Rgb, Hsv, Hsl };
+
+struct State : MP_BandState {
+    const uint16_t* texture = nullptr;  // green channel of the grain texture, tw x th
+    int textureWidth = 0;
+    int textureHeight = 0;
+    float layerSize[kLayers] = {};  // particle half-width of each layer, shrinking towards 1
+    float strength = 0.0f;          // d / 7
+    uint16_t* map = nullptr;        // seven planes of width * height, layer k at k * planeSize
+    size_t planeSize = 0;
+    uint32_t slotSeeds[kLayers] = {};
+    float colour[3] = {1.0f, 1.0f, 1.0f};  // grain colour, largest component 1
+    int colour14[3] = {16384, 16384, 16384};
+    MP_GrainMaskWeights weights;
+    const int* mask14 = nullptr;
+    const float* mask = nullptr;
+};
+
+void maskLUTBand(TaskFuncParams t) { MP_GrainMaskSlice(t, 4); }
+
+// Rows first..end - 1 of the seven planes laid end to end (7 * height rows) to kZero.
+void clearBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    std::fill(s.map + width * t.first_row, s.map + width * t.end_row, static_cast<uint16_t>(kZero));
+}
+
+// Position modulo the image side, so a particle wraps to the opposite edge however far it reaches.
+inline int wrapped(int v, int side)
+{
+    if (v >= 0 && v < side)
+        return v;
+    const int m = v % side;
+    return m < 0 ? m + side : m;
+}
+
+// State of the engine's generator (s = s * 214013 + 2531011, 32-bit wrap) after `steps` steps from `seed`,
+// by doubling: a band starts the sequence of a cell row without drawing all the cells before it.
+inline uint32_t jumped(uint32_t seed, uint64_t steps)
+{
+    uint32_t mul = 1u, add = 0u;
+    uint32_t a = 214013u, c = 2531011u;  // the step applied 2^i times
+    for (; steps != 0; steps >>= 1) {
+        if (steps & 1u) {
+            mul *= a;
+            add = add * a + c;
+        }
+        c = c * (a + 1u);
+        a *= a;
+    }
+    return mul * seed + add;
+}
+
+// Whether any row lo..hi, taken modulo the height, lies in first..end - 1.
+inline bool reachesBand(int lo, int hi, int first, int end, int height)
+{
+    if (hi - lo + 1 >= height)
+        return true;
+    const int a = wrapped(lo, height), b = a + (hi - lo);
+    return (a < end && b >= first) || (b >= height && a - height < end && b - height >= first);
+}
+
+// Stamps the particles of every layer into rows first..end - 1 of the layer planes. Layer k (size z) lays
+// cells 2z wide over -z .. side + z row by row; each cell draws jx, jy, ja from the layer's generator
+// (values -16383..16384), puts a particle at the cell corner moved by up to z, with amplitude trunc(ja * e),
+// and adds (texel * a) >> 14 to every pixel under it, the texture stretched over the particle (its right
+// edge at the particle's left), positions wrapping around the image; additions saturate at 0 and 65535.
+// A band replays only the cell rows whose particles can reach its rows (jumping the generator to each) and
+// writes only its own rows, in the particles' own order, so the planes do not depend on the band split.
+void stampBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const int width = s.width, height = s.height;
+    const int tw = s.textureWidth, th = s.textureHeight;
+    const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
+    for (int k = 0; k < kLayers; ++k) {
+        const float z = s.layerSize[k];
+        const float twoZ = 2.0f * z;
+        const float jitter = z * (1.0f / 16384.0f);
+        const float stepX = static_cast<float>(tw) / twoZ;
+        const float stepY = static_cast<float>(th) / twoZ;
+        uint16_t* plane = s.map + s.planeSize * k;
+        uint64_t cellsPerRow = 0;
+        for (float x0 = -z; x0 < static_cast<float>(width) + z; x0 += twoZ)
+            ++cellsPerRow;
+
+        // A particle spans trunc(cx + z) - trunc(cx - z) + 1 <= 2z + 2 columns.
+        const size_t span = static_cast<size_t>(twoZ) + 3;
+        std::vector<int> columns(span), texColumns(span);
+        uint64_t cellRow = 0;
+        for (float y0 = -z; y0 < static_cast<float>(height) + z; y0 += twoZ, ++cellRow) {
+            // Rows a particle of this cell row can cover: trunc(cy -+ z) with |cy - y0| <= z.
+            const int lo = static_cast<int>(std::floor(y0 - twoZ)) - 1;
+            const int hi = static_cast<int>(std::ceil(y0 + twoZ)) + 1;
+            if (!reachesBand(lo, hi, t.first_row, t.end_row, height))
+                continue;
+            uint32_t seed = jumped(s.slotSeeds[k], 3u * cellsPerRow * cellRow);
+            for (float x0 = -z; x0 < static_cast<float>(width) + z; x0 += twoZ) {
+                const int jx = MP_RandomNext(seed) - 16383;
+                const int jy = MP_RandomNext(seed) - 16383;
+                const int ja = MP_RandomNext(seed) - 16383;
+                const float cx = static_cast<float>(jx) * jitter + x0;
+                const float cy = static_cast<float>(jy) * jitter + y0;
+                const int a = static_cast<int>(static_cast<float>(ja) * e);
+                if (a == 0)
+                    continue;
+
+                const int xFirst = static_cast<int>(cx - z), xLast = static_cast<int>(cx + z);
+                size_t n = 0;
+                float tc = static_cast<float>(tw) * 0.5f + (cx - static_cast<float>(xFirst)) * stepX;
+                for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX) {
+                    columns[n] = wrapped(x, width);
+                    texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
+                }
+
+                // A particle inside the image writes a contiguous run of each row.
+                const bool inside = xFirst >= 0 && xLast < width;
+                const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
+                float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
+                for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
+                    const int mapRow = wrapped(y, height);
+                    if (mapRow < t.first_row || mapRow >= t.end_row)
+                        continue;
+                    const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
+                    const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
+                    uint16_t* row = plane + static_cast<size_t>(mapRow) * width;
+                    if (inside) {
+                        uint16_t* out = row + xFirst;
+                        for (size_t i = 0; i < n; ++i) {
+                            const int v = out[i] + ((texRow[texColumns[i]] * a) >> 14);
+                            out[i] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+                        }
+                        continue;
+                    }
+                    for (size_t i = 0; i < n; ++i) {
+                        const int v = row[columns[i]] + ((texRow[texColumns[i]] * a) >> 14);
+                        row[columns[i]] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// G = the pixel's layer sum - 228473.
+inline int grainAt(const State& s, size_t i)
+{
+    int sum = 0;
+    for (int k = 0; k < kLayers; ++k)
+        sum += s.map[s.planeSize * k + i];
+    return sum - kZeroSum;
+}
+
+// Channel c plus the grain scaled by the colour component in 14-bit fixed point, clamped (64-bit product:
+// 16384 * G exceeds 32 bits).
+inline int tinted(int c, int colour14, int g)
+{
+    return MP_GrainAdd(c, static_cast<int>((static_cast<int64_t>(colour14) * g) >> 14));
+}
+
+void rgbMaskBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const size_t first = static_cast<size_t>(y) * s.width;
+        const unsigned short* in = s.source + first * 3;
+        unsigned short* out = s.destination + first * 3;
+        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
+            const int g = grainAt(s, first + x);
+            const int w = s.mask14[MP_GrainMaskIndex(s.weights, in)];
+            const int c0 = in[0], c1 = in[1], c2 = in[2];
+            out[0] = static_cast<unsigned short>((tinted(c0, s.colour14[0], g) * w + c0 * (16384 - w)) >> 14);
+            out[1] = static_cast<unsigned short>((tinted(c1, s.colour14[1], g) * w + c1 * (16384 - w)) >> 14);
+            out[2] = static_cast<unsigned short>((tinted(c2, s.colour14[2], g) * w + c2 * (16384 - w)) >> 14);
+        }
+    }
+}
+
+void rgbBlendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short* in, const float* c, float* r, int x, int y) {
+        const int g = grainAt(s, static_cast<size_t>(y) * s.width + x);
+        const float w = s.mask[MP_GrainMaskIndex(s.weights, in)];
+        for (int k = 0; k < 3; ++k)
+            r[k] = static_cast<float>(tinted(in[k], s.colour14[k], g)) * w * MP_INV65535 + (1.0f - w) * c[k];
+    });
+}
+
+// The source colour c (0..1) with the layer average G / 7 added to its HSV value (HSL lightness) on the
+// scale 1/32767 and weighted by 2 (V + 1), so light tones get more grain; clamped to 0..1, converted back and
+// mixed per channel with the source by the grain colour, into out. Returns the value (lightness) before the
+// grain, which indexes the mask.
+template <Form F>
+inline float withGrain(const State& s, const float* c, int g, float* out)
+{
+    float h, sat, v;
+    if constexpr (F == Form::Hsv)
+        MP_RGBtoHSV(c[0], c[1], c[2], &h, &sat, &v);
+    else
+        MP_RGBtoHSL(c[0], c[1], c[2], &h, &sat, &v);
+    const float lifted =
+        MP_clamp(v + (v + 1.0f) * 0.5f * 4.0f * static_cast<float>(g) / 7.0f * MP_INV32767, 0.0f, 1.0f);
+    float rgb[3] = {lifted, lifted, lifted};
+    if constexpr (F == Form::Hsv)
+        MP_HSVtoRGB(h, sat, lifted, &rgb[0], &rgb[1], &rgb[2]);
+    else
+        MP_HSLtoRGB(h, sat, lifted, &rgb[0], &rgb[1], &rgb[2]);
+    for (int k = 0; k < 3; ++k)
+        out[k] = (1.0f - s.colour[k]) * c[k] + s.colour[k] * rgb[k];
+    return v;
+}
+
+template <Form F>
+void hsMaskBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const size_t first = static_cast<size_t>(y) * s.width;
+        const unsigned short* in = s.source + first * 3;
+        unsigned short* out = s.destination + first * 3;
+        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
+            const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+            float mixed[3];
+            const float v = withGrain<F>(s, c, grainAt(s, first + x), mixed);
+            const int w = s.mask14[MP_FrameTo16(v)];
+            for (int k = 0; k < 3; ++k)
+                out[k] = static_cast<unsigned short>(((16384 - w) * in[k] + w * MP_FrameTo16(mixed[k])) >> 14);
+        }
+    }
+}
+
+template <Form F>
+void hsBlendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        float mixed[3];
+        const float v = withGrain<F>(s, c, grainAt(s, static_cast<size_t>(y) * s.width + x), mixed);
+        const float w = s.mask[MP_FrameTo16(v)];
+        for (int k = 0; k < 3; ++k)
+            r[k] = (1.0f - w) * c[k] + w * mixed[k];
+    });
+}
+
+// Green channel of a texture slot (16-bit samples, or 8-bit ones scaled by 257) into a plane of tw * th;
+// null when it cannot be had.
+std::unique_ptr<uint16_t[]> greenPlane(int slot, int tw, int th)
+{
+    const size_t texels = static_cast<size_t>(tw) * static_cast<size_t>(th);
+    std::unique_ptr<uint16_t[]> plane(new (std::nothrow) uint16_t[texels]);
+    if (!plane)
+        return plane;
+    if (MP_GetTextureBytesPerPixel(slot) == 3) {
+        const auto* data = static_cast<const uint8_t*>(MP_GetTextureData(slot));
+        for (size_t i = 0; i < texels; ++i)
+            plane[i] = static_cast<uint16_t>(data[3 * i + 1] * 257);
+    } else {
+        const auto* data = static_cast<const uint16_t*>(MP_GetTextureData(slot));
+        for (size_t i = 0; i < texels; ++i)
+            plane[i] = data[3 * i + 1];
+    }
+    return plane;
+}
+
+int run(Form form, int width, int height, const unsigned short* source, unsigned short* destination,
+        MP_Params* params)
+{
+    // Texture slot 900 + trunc(p * 17 + 0.05); strength d = sqrt(iso); particle size powf(p, 1.5) * 10 *
+    // preview scale + 1 pixels, so a preview shows grain of the same relative size; variation count
+    // trunc(p * 1000) + trunc(253 d), so the ISO alone also changes the pattern.
+    const int slot = kFirstTexture +
+                     MP_clampInt(static_cast<int>(MP_GrainControl(params->p[0][0], 0.0f, 1.0f) * 17.0f + 0.05f), 0,
+                                 kTextureChoices);
+    const float strength = MP_sqrt(MP_GrainControl(params->p[1][0], 0.0f, 1.0f));
+    const float preview = MP_GrainControl(params->previewscalingfactor, 0.0f, 1000.0f);
+    const float size =
+        MP_fmin(MP_pow(MP_GrainControl(params->p[2][0], 0.0f, 1.0f), 1.5f) * 10.0f * preview + 1.0f, kMaxSize);
+    const int variations = static_cast<int>(MP_GrainControl(params->p[3][0], 0.0f, 1000.0f) * 1000.0f) -
+                           static_cast<int>(strength * -253.0f);
+
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (pixels == 0)
+        return MP_SUCCESS;
+    const int tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
+    if (!MP_GetTextureData(slot) || tw < 1 || th < 1) {
+        // No grain texture loaded: the picture passes through.
+        if (destination != source)
+            std::memcpy(destination, source, pixels * 3 * sizeof(unsigned short));
+        return MP_SUCCESS;
+    }
+    std::unique_ptr<uint16_t[]> texture = greenPlane(slot, tw, th);
+    auto* map = static_cast<uint16_t*>(MP_FrameScratch(pixels * kLayers * sizeof(uint16_t)));
+    if (!texture || !map)
+        return MP_OUTOFMEMORY;
+
+    State s;
+    if (MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.texture = texture.get();
+    s.textureWidth = tw;
+    s.textureHeight = th;
+    float f = size;
+    for (int k = 0; k < kLayers; ++k) {
+        f = f * 0.9f + 0.1f;
+        s.layerSize[k] = f;
+    }
+    s.strength = strength / 7.0f;
+    s.map = map;
+    s.planeSize = static_cast<size_t>(pixels);
+    // Grain colour: each component over the largest (negative ones taken as 0); black acts as white.
+    float colour[3] = {MP_fmax(params->p[5][2], 0.0f), MP_fmax(params->p[5][3], 0.0f), MP_fmax(params->p[5][4], 0.0f)};
+    const float largest = MP_fmax(colour[0], MP_fmax(colour[1], colour[2]));
+    for (int k = 0; k < 3; ++k) {
+        s.colour[k] = largest > 0.0f ? colour[k] / largest : 1.0f;
+        s.colour14[k] = static_cast<int>(s.colour[k] * 16384.0f);
+    }
+    s.weights = MP_GrainMaskWeightsOf(params);
+    s.mask = MP_curveTable;
+    s.mask14 = MP_intCurveTables;
+    MP_FrameRunValueBands(maskLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
+
+    MP_SetGrainFrameSeed();
+    MP_SetGrainSlotSeeds(kLayers, variations);
+    for (int k = 0; k < kLayers; ++k)
+        s.slotSeeds[k] = static_cast<uint32_t>(MP_GetRandomSeedSlot(k));
+
+    const double stamp = MP_GetTimeStamp();
+    MP_MT_RunBands(clearBand, MP_FrameTask(s), kLayers * height, MP_FrameValueSlicesCapped());
+    if (form == Form::Rgb)
+        std::printf("%11.4f ms - clear noisemap\r\n", MP_GetElapsedTime(stamp));
+
+    MP_FrameRunRows(stampBand, MP_FrameTask(s), height, MP_FrameBandCount());
+
+    MP_TaskFunc apply = nullptr;
+    switch (form) {
+    case Form::Rgb: apply = s.blend ? rgbBlendBand : rgbMaskBand; break;
+    case Form::Hsv: apply = s.blend ? hsBlendBand<Form::Hsv> : hsMaskBand<Form::Hsv>; break;
+    case Form::Hsl: apply = s.blend ? hsBlendBand<Form::Hsl> : hsMaskBand<Form::Hsl>; break;
+    }
+    MP_FrameRunPasses(apply, MP_FrameTask(s), height, 8);
+    return MP_SUCCESS;
+}
+
+}  // namespace analoggrain
+
+int MP_calcPixelAnalogGrain(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                            MP_Params* params)
+{
+    return analoggrain::run(analoggrain::Form::Rgb, width, height, source, destination, params);
+}
+
+int MP_calcPixelAnalogHSVGrain(int width, int height, unsigned short* source, unsigned short* destination, int,
+                               int, MP_Params* params)
+{
+    return analoggrain::run(analoggrain::Form::Hsv, width, height, source, destination, params);
+}
+
+int MP_calcPixelAnalogHSLGrain(int width, int height, unsigned short* source, unsigned short* destination, int,
+                               int, MP_Params* params)
+{
+    return analoggrain::run(analoggrain::Form::Hsl, width, height, source, destination, params);
+}

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/mathutil.h"
+#include "engine/core/texslots.h"
+#include "engine/ops/op_test_util.h"
+#include "engine/ops/tone/grain_seed.h"
+
+namespace {
+
+using optest::Image;
+
+constexpr const char* kForms[] = {"MP_calcPixelAnalogGrain", "MP_calcPixelAnalogHSVGrain",
+                                  "MP_calcPixelAnalogHSLGrain"};
+
+// Texture choices: slot 900 holds a round grain (bright centre falling to 0 at the rim), slot 901 a flat
+// texture of one value, slot 917 stays empty.
+constexpr float kRoundTexture = 0.0f;
+constexpr float kFlatTexture = 1.0f / 17.0f;
+constexpr float kEmptyTexture = 1.0f;
+constexpr uint16_t kFlatTexel = 40000;
+
+void registerTexture(int slot, int w, int h, uint16_t (*green)(int, int, int, int))
+{
+    ASSERT_EQ(MP_UI_AllocTexture(slot, w, h, 6, 0), MP_SUCCESS);
+    auto* data = static_cast<uint16_t*>(MP_GetTextureData(slot));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                data[(y * w + x) * 3 + c] = c == 1 ? green(x, y, w, h) : 7;
+}
+
+class AnalogGrain : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerTexture(900, 24, 20, [](int x, int y, int w, int h) {
+            const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
+            return static_cast<uint16_t>(65535.0f * std::max(0.0f, 1.0f - 2.0f * std::sqrt(dx * dx + dy * dy)));
+        });
+        registerTexture(901, 5, 3, [](int, int, int, int) { return kFlatTexel; });
+        // The same ramp at 8 bits in slot 902 and at 16 bits (x 257) in slot 903.
+        ASSERT_EQ(MP_UI_AllocTexture(902, 16, 8, 3, 0), MP_SUCCESS);
+        auto* bytes = static_cast<uint8_t*>(MP_GetTextureData(902));
+        for (int i = 0; i < 16 * 8 * 3; ++i)
+            bytes[i] = static_cast<uint8_t>(i % 48 * 5);
+        registerTexture(903, 16, 8, [](int x, int, int, int) { return static_cast<uint16_t>((x * 3 + 1) * 5 * 257); });
+        MP_UI_FreeTexture(917);
+    }
+    void TearDown() override
+    {
+        for (int slot : {900, 901, 902, 903})
+            MP_UI_FreeTexture(slot);
+    }
+};
+
+struct Controls {
+    float texture = kRoundTexture;
+    float iso = 0.5f;
+    float size = 0.251f;
+    float variation = 0.5f;
+    std::array<float, 3> colour = {1.0f, 1.0f, 1.0f};
+    float maskLevel = 1.0f;
+    float opacity = 100.0f;
+    float preview = 1.0f;
+};
+
+std::unique_ptr<MP_Params> analogRecord(const Controls& c)
+{
+    auto p = optest::newParams();
+    p->previewscalingfactor = c.preview;
+    p->p[0][0] = c.texture;
+    p->p[1][0] = c.iso;
+    p->p[2][0] = c.size;
+    p->p[3][0] = c.variation;
+    std::array<float, 12> knots = optest::kDiagonalKnots;
+    for (int k = 1; k < 12; k += 2)
+        knots[k] = c.maskLevel;
+    optest::setCurve(*p, 4, knots);
+    for (int k = 0; k < 3; ++k)
+        p->p[5][2 + k] = c.colour[k];
+    optest::setLayer(*p, 6, 0.0f, c.opacity);
+    return p;
+}
+
+Image grained(const char* kernel, const Image& in, const Controls& c)
+{
+    auto params = analogRecord(c);
+    return optest::applied(kernel, in, *params);
+}
+
+Image flatGrey(int w, int h, uint16_t v)
+{
+    Image img(w, h);
+    std::fill(img.pixels.begin(), img.pixels.end(), v);
+    return img;
+}
+
+// Naive grain of every pixel for a flat texture: per layer k (size f_k, generator slot k) a grid of cells
+// 2z wide from -z, each particle covering trunc(c - z) .. trunc(c + z) in both directions, positions taken
+// modulo the image sides, each pixel under it raised by (texel * a) >> 14 and held to 0..65535.
+std::vector<int> referenceGrain(int width, int height, const Controls& c)
+{
+    const float d = std::sqrt(c.iso);
+    const int variations = static_cast<int>(c.variation * 1000.0f) + static_cast<int>(253.0f * d);
+    MP_SetGrainFrameSeed();
+    MP_SetGrainSlotSeeds(7, variations);
+    std::vector<int> sum(static_cast<size_t>(width) * height, 0);
+    float f = std::pow(c.size, 1.5f) * 10.0f * c.preview + 1.0f;
+    for (int k = 0; k < 7; ++k) {
+        f = f * 0.9f + 0.1f;
+        const float z = f;
+        const float e = d / 7.0f * 1.5259022e-05f * 32639.0f;
+        uint32_t seed = static_cast<uint32_t>(MP_GetRandomSeedSlot(k));
+        std::vector<int> layer(sum.size(), 32639);
+        for (float y0 = -z; y0 < height + z; y0 += 2.0f * z) {
+            for (float x0 = -z; x0 < width + z; x0 += 2.0f * z) {
+                const int jx = MP_RandomNext(seed) - 16383;
+                const int jy = MP_RandomNext(seed) - 16383;
+                const int ja = MP_RandomNext(seed) - 16383;
+                const float cx = jx * (z / 16384.0f) + x0, cy = jy * (z / 16384.0f) + y0;
+                const int a = static_cast<int>(ja * e);
+                for (int y = static_cast<int>(cy - z); y <= static_cast<int>(cy + z); ++y) {
+                    for (int x = static_cast<int>(cx - z); x <= static_cast<int>(cx + z); ++x) {
+                        int& v = layer[((y % height + height) % height) * width + (x % width + width) % width];
+                        v = std::clamp(v + ((kFlatTexel * a) >> 14), 0, 65535);
+                    }
+                }
+            }
+        }
+        for (size_t i = 0; i < sum.size(); ++i)
+            sum[i] += layer[i] - 32639;
+    }
+    return sum;
+}
+
+// On a mid grey with a white grain colour and the mask at 1 the RGB form adds the grain itself. The image
+// is smaller than the particles, which wrap around it several times.
+TEST_F(AnalogGrain, ParticlesWrapAroundTheImageAsTheNaiveStampingDoes)
+{
+    for (auto [w, h, size] : {std::tuple{31, 23, 0.251f}, {9, 7, 0.8f}, {7, 7, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " size " << size);
+        Controls c;
+        c.texture = kFlatTexture;
+        c.iso = 0.7f;
+        c.size = size;
+        const Image in = flatGrey(w, h, 32768);
+        const Image out = grained("MP_calcPixelAnalogGrain", in, c);
+        const std::vector<int> g = referenceGrain(w, h, c);
+        int moved = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int expected = std::clamp(32768 + g[y * w + x], 0, 65535);
+                for (int ch = 0; ch < 3; ++ch)
+                    ASSERT_EQ(out.at(x, y)[ch], expected) << x << "," << y;
+                moved += expected != 32768;
+            }
+        }
+        EXPECT_GT(moved, w * h / 2);
+    }
+}
+
+TEST_F(AnalogGrain, EightBitTexturesActAsTheirSixteenBitEquals)
+{
+    const Image in = optest::randomImage(40, 30, 9);
+    Controls eight, sixteen;
+    eight.texture = 2.0f / 17.0f;
+    sixteen.texture = 3.0f / 17.0f;
+    eight.size = sixteen.size = 0.6f;
+    const Image out = grained("MP_calcPixelAnalogGrain", in, eight);
+    EXPECT_NE(out, in);
+    EXPECT_EQ(out, grained("MP_calcPixelAnalogGrain", in, sixteen));
+}
+
+TEST_F(AnalogGrain, EmptyTextureSlotPassesThePictureThrough)
+{
+    const Image in = optest::randomImage(33, 21, 4);
+    Controls c;
+    c.texture = kEmptyTexture;
+    for (const char* kernel : kForms) {
+        SCOPED_TRACE(kernel);
+        EXPECT_EQ(grained(kernel, in, c), in);
+        Image work = in;
+        auto params = analogRecord(c);
+        ASSERT_EQ(optest::run(kernel, work, work, *params), MP_SUCCESS);
+        EXPECT_EQ(work, in);
+    }
+}
+
+// ISO 0 gives every particle amplitude 0: the masked RGB form keeps the image exactly, the value forms up
+// to the float round trip of their colour conversions (one step).
+TEST_F(AnalogGrain, IsoZeroLeavesTheImage)
+{
+    const Image in = optest::randomImage(40, 30, 6);
+    Controls c;
+    c.iso = 0.0f;
+    EXPECT_EQ(grained(kForms[0], in, c), in);
+    for (const char* kernel : {kForms[1], kForms[2]}) {
+        const Image out = grained(kernel, in, c);
+        for (size_t i = 0; i < in.pixels.size(); ++i)
+            ASSERT_LE(std::abs(out.pixels[i] - in.pixels[i]), 1) << kernel << " sample " << i;
+    }
+}
+
+TEST_F(AnalogGrain, SameControlsRepeatTheGrainAndTheIsoAloneChangesThePattern)
+{
+    const Image in = flatGrey(48, 36, 30000);
+    for (const char* kernel : kForms) {
+        SCOPED_TRACE(kernel);
+        Controls c;
+        const Image first = grained(kernel, in, c);
+        EXPECT_NE(first, in);
+        EXPECT_EQ(grained(kernel, in, c), first);
+        // A slightly different ISO scales the grain by sqrt(0.51 / 0.5) but also takes another variation
+        // count, so the pattern is unrelated rather than a little stronger.
+        Controls stronger = c;
+        stronger.iso = 0.51f;
+        const Image other = grained(kernel, in, stronger);
+        int sameSign = 0, moved = 0;
+        for (size_t i = 0; i < in.pixels.size(); i += 3) {
+            const int a = first.pixels[i] - 30000, b = other.pixels[i] - 30000;
+            moved += a != 0 && b != 0;
+            sameSign += (a > 0 && b > 0) || (a < 0 && b < 0);
+        }
+        EXPECT_GT(moved, 1000);
+        EXPECT_LT(sameSign, moved * 3 / 4);
+    }
+}
+
+// Each component is divided by the largest; black acts as white.
+TEST_F(AnalogGrain, GrainColourIsScaledToItsLargestComponent)
+{
+    const Image in = optest::randomImage(40, 30, 14);
+    const std::array<std::array<float, 3>, 2> given[] = {{{{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}},
+                                                         {{{0.5f, 0.5f, 0.25f}, {1.0f, 1.0f, 0.5f}}}};
+    for (const char* kernel : kForms) {
+        for (const auto& [colour, actsAs] : given) {
+            SCOPED_TRACE(testing::Message() << kernel << " blue " << colour[2]);
+            Controls a, b;
+            a.colour = colour;
+            b.colour = actsAs;
+            EXPECT_EQ(grained(kernel, in, a), grained(kernel, in, b));
+        }
+    }
+}
+
+TEST_F(AnalogGrain, OnlyTheRgbFormPrintsTheClearingTime)
+{
+    const Image in = optest::randomImage(20, 20, 2);
+    Controls c;
+    for (const char* kernel : kForms) {
+        testing::internal::CaptureStdout();
+        grained(kernel, in, c);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        const bool rgb = std::string(kernel) == kForms[0];
+        EXPECT_EQ(printed.find(" ms - clear noisemap\r\n") != std::string::npos, rgb) << kernel << ": " << printed;
+        EXPECT_EQ(printed.empty(), !rgb);
+    }
+}
+
+// The largest particles: "Größe" 100 % at preview scales 1 and 300 (particle half-width capped at 500
+// pixels) on a 7 x 7 image, in place and at 1, 3 and 8 threads.
+TEST_F(AnalogGrain, LargestParticlesOnASevenPixelImageRunClean)
+{
+    const Image in = optest::randomImage(7, 7, 31);
+    for (float preview : {1.0f, 300.0f}) {
+        SCOPED_TRACE(preview);
+        Controls c;
+        c.iso = 1.0f;
+        c.size = 1.0f;
+        c.preview = preview;
+        c.maskLevel = 0.6f;
+        Image first;
+        for (int threads : {1, 3, 8}) {
+            optest::ScopedThreads scoped(threads);
+            const Image out = grained("MP_calcPixelAnalogGrain", in, c);
+            if (threads == 1)
+                first = out;
+            else
+                EXPECT_EQ(out, first);
+        }
+        EXPECT_NE(first, in);
+    }
+}
+
+// Run in place equals out of place; the result does not depend on the thread count; in the masked and
+// in the blending form.
+TEST_F(AnalogGrain, InPlaceAndThreadCountsGiveTheSameResult)
+{
+    const Image in = optest::randomImage(71, 53, 23);
+    for (const char* kernel : kForms) {
+        for (float opacity : {100.0f, 60.0f}) {
+            SCOPED_TRACE(testing::Message() << kernel << " opacity " << opacity);
+            Controls c;
+            c.iso = 0.8f;
+            c.size = 0.4f;
+            c.colour = {1.0f, 0.6f, 0.3f};
+            c.maskLevel = 0.7f;
+            c.opacity = opacity;
+            auto params = analogRecord(c);
+            Image first;
+            for (int threads : {1, 3, 8}) {
+                optest::ScopedThreads scoped(threads);
+                const Image out = optest::applied(kernel, in, *params);
+                if (threads == 1)
+                    first = out;
+                else
+                    EXPECT_EQ(out, first) << threads << " threads";
+            }
+            EXPECT_NE(first, in);
+            Image work = in;
+            auto copy = std::make_unique<MP_Params>(*params);
+            ASSERT_EQ(optest::run(kernel, work, work, *copy), MP_SUCCESS);
+            EXPECT_EQ(work, first);
+        }
+    }
+}
+
+}  // namespace
