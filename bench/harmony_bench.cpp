@@ -7,6 +7,7 @@
 
 #include "bench_operator.h"
 #include "engine/core/curves.h"
+#include "engine/core/tables.h"
 #include "engine/core/texslots.h"
 #include "engine/exec/params.h"
 
@@ -41,9 +42,12 @@ void harmonyDefaults(MP_Params& p)
     p.p[7][1] = 100.0f;
 }
 
-// The record as the run-kernel operation completes it for a full-size render at quality step 1.
+// The record as the run-kernel operation completes it for a full-size render at quality step 1; the
+// spatial weights read the engine's exponential table, which its start fills.
 void whitebalance(MP_Params& p, float radius)
 {
+    static const bool tables = (MP_InitLookupTables(), true);
+    (void)tables;
     p.p[0][0] = radius;
     p.p[1][0] = 0.5f;
     p.p[2][1] = 100.0f;
