@@ -276,8 +276,9 @@ void gradePoint(const float* o, const float* in, float* out, float s, uint32_t s
         MP_RGBtoHSV(o[0], o[1], o[2], &H0, &S0, &V0);
 
     float c[3];
+    // Mixed as (1 - s) o + s x, which gives x exactly at s = 1 (a grey entry stays grey) and o at s = 0.
     for (int i = 0; i < 3; ++i)
-        c[i] = o[i] + s * (in[i] - o[i]);
+        c[i] = (1.0f - s) * o[i] + s * in[i];
     clamp3(c);
 
     if (steps & kHueRanges)
@@ -348,7 +349,7 @@ void gradePoint(const float* o, const float* in, float* out, float s, uint32_t s
         clamp3(c);
     }
     for (int i = 0; i < 3; ++i)
-        out[i] = MP_clamp(o[i] + s * (c[i] - o[i]), 0.0f, 1.0f);
+        out[i] = MP_clamp((1.0f - s) * o[i] + s * c[i], 0.0f, 1.0f);
 }
 
 }  // namespace lattice

@@ -75,7 +75,7 @@ const MP_KernelEntry kToneKernels[] = {
 
 const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelOriginalBlend),
-    MP_KERNEL_PENDING(MP_calcPixelLocalWhitebalance),
+    MP_KERNEL(MP_calcPixelLocalWhitebalance),
     MP_KERNEL(MP_calcPixelColorIntensity),
     MP_KERNEL(MP_calcPixelColorVibrance),
     MP_KERNEL(MP_calcPixelSmartColorVibrance),
@@ -83,11 +83,11 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL(MP_calcPixelColorTemperature),
     MP_KERNEL(MP_calcPixelWeighedRGB),
     MP_KERNEL_PENDING(MP_calcPixelColorTint),
-    MP_KERNEL_PENDING(MP_calcPixelColorHarmonic),  // built: MP_KERNEL_AS(MP_calcPixelColorHarmonic, MP_calcPixelColorDHarmonic)
-    MP_KERNEL_PENDING(MP_calcPixelColorAHarmonic),
-    MP_KERNEL_PENDING(MP_calcPixelColorBHarmonic),
-    MP_KERNEL_PENDING(MP_calcPixelColorCHarmonic),
-    MP_KERNEL_PENDING(MP_calcPixelColorDHarmonic),
+    MP_KERNEL_AS(MP_calcPixelColorHarmonic, MP_calcPixelColorDHarmonic),
+    MP_KERNEL(MP_calcPixelColorAHarmonic),
+    MP_KERNEL(MP_calcPixelColorBHarmonic),
+    MP_KERNEL(MP_calcPixelColorCHarmonic),
+    MP_KERNEL(MP_calcPixelColorDHarmonic),
     MP_KERNEL_PENDING(MP_calcPixelChromaticAberration),
     MP_KERNEL(MP_calcPixelHSL),
     MP_KERNEL(MP_calcPixelRYBHSL),

@@ -96,3 +96,30 @@ int MP_calcPixelRYBHSL(int width, int height, unsigned short* source, unsigned s
 // The same shifts only near the reference colour of block 4, by tolerance (block 3); layer 5, shapes 6.
 int MP_calcPixelAdjustHSL(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                           int destinationBpp, MP_Params* params);
+
+// ---- Colour harmony and local white balance (harmony.cpp, localwhitebalance.cpp)
+
+// Colour schemes after the reference picture of a texture slot (block 0 chooses it in the scheme's range:
+// A 880..889, B 690..701, C 710..719, D 950..979): the picture becomes a 17^3 lattice, graded by intensity
+// (1), brightness (2), contrast (3), colour (4), sky (5) and skin (6) colouring, and applied by trilinear
+// lookup; layer 7, shapes 8. An empty slot (or missing work memory) passes the image through; they always
+// return MP_SUCCESS.
+int MP_calcPixelColorAHarmonic(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelColorBHarmonic(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelColorCHarmonic(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelColorDHarmonic(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+// The colour lattice of a picture of width x height 16-bit RGB pixels: n^3 entries (n 2..64, red fastest),
+// per channel the picture's quantile curve (40 %) over the identity (60 %) raised to an exponent set by the
+// channel's median, each colour desaturated toward its luminance where the picture lacks its hue.
+// MP_SUCCESS; MP_ZEROPOINTER, MP_NORESOLUTION or MP_OUTOFMEMORY (histograms) with the lattice unwritten.
+int MP_calcTextureToLUT(const unsigned short* pixels, int width, int height, float* lattice, int n);
+
+// Removes colour casts that change across the picture: each pixel's channels move away from the
+// edge-preserving mean colour of its neighbourhood (radius block 0 of up to 500 px, read with the footprint
+// table lx; strength block 1); layer 2, shapes 3.
+int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBpp, int destinationBpp, MP_Params* params);

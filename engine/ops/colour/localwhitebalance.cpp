@@ -1,0 +1,237 @@
+// Local white balance: colour casts that change across the picture. For every pixel the colour of the light
+// is estimated as an edge-preserving weighted mean of its neighbourhood (spatial Gaussian times an inverse
+// luminance difference), and each channel moves away from that cast: a channel that dominates the
+// neighbourhood is lowered, the weak ones are raised, a neutral neighbourhood leaves the pixel as it is.
+#include <cstring>
+
+#include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/settings.h"
+#include "engine/exec/params.h"
+#include "engine/ops/colour/drivers.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/valuebands.h"
+
+namespace localwhitebalance {
+
+constexpr int kMaxRadius = 500;  // the window tables hold offsets -500 .. 500
+constexpr int kCentre = 500;
+constexpr int kStride = 1001;
+
+struct State : MP_BandState {
+    int radius = 1;    // e: rows -e .. e of the footprint
+    int step = 1;      // f: the footprint's lattice step in rows and columns
+    float strength = 0.0f;
+    bool panorama = false;
+    int reach[2 * kMaxRadius + 1] = {};  // footprint half-width of row ky at kCentre + ky, 0 .. 500
+};
+
+// T[65536 + d] = 1 / (|d| / 65535 + 0.001), the range weight of a luminance difference d, and
+// Q[i] = (i / 65535)^2, for the slice's values.
+void tablesBand(TaskFuncParams t)
+{
+    for (int j = t.first_row; j < t.end_row; ++j) {
+        const float x = static_cast<float>(j) * MP_INV65535;
+        MP_curveTable[j] = x * x;
+        const float w = 1.0f / (static_cast<float>(j) / 65535.0f + 0.001f);
+        MP_diffTable[MP_TABLE_SIZE + j] = w;
+        MP_diffTable[MP_TABLE_SIZE - j] = w;
+    }
+}
+
+// First row offset of the footprint of image row y, last row offset, as the lattice of the step gives
+// them: outside panorama mode rows above the image are stepped over; in panorama mode the top rows start
+// at row 0 itself. Rows never wrap.
+inline void rowRange(const State& s, int y, int* first, int* last)
+{
+    const int e = s.radius, f = s.step;
+    int y1 = -e;
+    if (y + y1 < 0)
+        y1 = s.panorama ? -y : y1 + f * ((-(y + y1) + f - 1) / f);
+    *first = y1;
+    *last = MP_min(e, s.height - 1 - y);
+}
+
+// The corrected colour of pixel (x, y) from its own colour c (0..1), into r (unclamped). A footprint
+// without any sample keeps the pixel's own colour.
+inline void correct(const State& s, int x, int y, const float* c, float* r)
+{
+    const int width = s.width;
+    const int f = s.step;
+    const size_t w = static_cast<size_t>(width);
+    const int l0 = s.luminancePlane[w * y + x];
+    const float* range = MP_diffTable + MP_TABLE_SIZE - l0;  // range[l1] = T[65536 + l1 - l0]
+    int y1, y2;
+    rowRange(s, y, &y1, &y2);
+    float sr = 0.0f, sg = 0.0f, sb = 0.0f, sw = 0.0f;
+    for (int ky = y1; ky <= y2; ky += f) {
+        const size_t row = w * static_cast<size_t>(y + ky);
+        const unsigned short* pix = s.source + row * 3;
+        const unsigned short* lum = s.luminancePlane + row;
+        const float* spatial = MP_kernelWeightTable + (kCentre + ky) * kStride + kCentre;
+        const int l = s.reach[kCentre + ky];
+        if (!s.panorama) {
+            int x1 = -l;
+            if (x + x1 < 0)
+                x1 += f * ((-(x + x1) + f - 1) / f);
+            const int x2 = MP_min(l, width - 1 - x);
+            for (int kx = x1; kx <= x2; kx += f) {
+                const int col = x + kx;
+                const float weight = range[lum[col]] * spatial[kx];
+                sr += static_cast<float>(pix[3 * col]) * weight;
+                sg += static_cast<float>(pix[3 * col + 1]) * weight;
+                sb += static_cast<float>(pix[3 * col + 2]) * weight;
+                sw += weight;
+            }
+        } else {
+            int col = (x - l) % width;
+            if (col < 0)
+                col += width;
+            for (int kx = -l; kx <= l; kx += f) {
+                const float weight = range[lum[col]] * spatial[kx];
+                sr += static_cast<float>(pix[3 * col]) * weight;
+                sg += static_cast<float>(pix[3 * col + 1]) * weight;
+                sb += static_cast<float>(pix[3 * col + 2]) * weight;
+                sw += weight;
+                col += f;
+                if (col >= width)
+                    col %= width;
+            }
+        }
+    }
+    if (!(sw > 0.0f)) {
+        r[0] = c[0];
+        r[1] = c[1];
+        r[2] = c[2];
+        return;
+    }
+    // Squared channel means, scaled so the strongest is 1; v - a is then about 1 for every channel of a
+    // neutral neighbourhood and larger for the weak channels of a tinted one.
+    const float* square = MP_curveTable;
+    float a[3] = {square[MP_FrameClamp16(sr / sw)], square[MP_FrameClamp16(sg / sw)],
+                  square[MP_FrameClamp16(sb / sw)]};
+    const float m = MP_fmax(a[0], MP_fmax(a[1], a[2]));
+    if (m > 0.0f) {
+        a[0] /= m;
+        a[1] /= m;
+        a[2] /= m;
+    }
+    const float v = 1.0f + (a[0] + a[1] + a[2]) * 0.33333f;
+    const float keep = 1.0f - s.strength;
+    for (int k = 0; k < 3; ++k) {
+        const float d = v - a[k];
+        r[k] = c[k] * (d * d * s.strength + keep);
+    }
+}
+
+void applyBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (int x = 0; x < s.width; ++x) {
+            const float c[3] = {in[3 * x] * MP_INV65535, in[3 * x + 1] * MP_INV65535, in[3 * x + 2] * MP_INV65535};
+            float r[3];
+            correct(s, x, y, c, r);
+            out[3 * x] = MP_FrameTo16(r[0]);
+            out[3 * x + 1] = MP_FrameTo16(r[1]);
+            out[3 * x + 2] = MP_FrameTo16(r[2]);
+        }
+    }
+}
+
+// Where the local-shape opacity is 0 the neighbourhood is not evaluated at all.
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        correct(s, x, y, c, r);
+    });
+}
+
+// The 16-bit luminance plane, kept between runs.
+unsigned short* luminancePlane(uint64_t pixels)
+{
+    static thread_local MP_FrameBlock block;
+    return static_cast<unsigned short*>(block.get(pixels * sizeof(unsigned short)));
+}
+
+}  // namespace localwhitebalance
+
+int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int, int, MP_Params* params)
+{
+    using namespace localwhitebalance;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (pixels == 0)
+        return MP_SUCCESS;
+
+    // Radius in pixels of the rendered image, at most the reach of the window tables; the loop step thins
+    // wide footprints, and the radius is a whole number of steps (at least 1).
+    const float scaled = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    int e = scaled >= static_cast<float>(kMaxRadius) ? kMaxRadius : (scaled > 0.0f ? static_cast<int>(scaled) : 0);
+    const int f = MP_max(1, MP_calcLoopstep(params->loopstep, e, params));
+    e = MP_max(1, e - e % f);
+
+    // In place the neighbourhood sums must still read the source: the result then goes to the scratch
+    // buffer and is copied at the end.
+    unsigned short* output = destination;
+    if (source == destination) {
+        output = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
+        if (!output)
+            return MP_OUTOFMEMORY;
+    }
+    unsigned short* luminance = luminancePlane(pixels);
+    if (!luminance)
+        return MP_OUTOFMEMORY;
+
+    State s;
+    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, output, params);
+    s.luminancePlane = luminance;
+    s.radius = e;
+    s.step = f;
+    s.strength = params->p[1][0] * 0.45f;
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    // Footprint rows from the record's table, kept inside the window tables; the window is filled as wide
+    // as the widest row, with the Gaussian of the radius e.
+    int widest = e;
+    for (int ky = -e; ky <= e; ++ky) {
+        const int l = MP_clampInt(params->lx[kCentre + ky], 0, kMaxRadius);
+        s.reach[kCentre + ky] = l;
+        widest = MP_max(widest, l);
+    }
+    s.windowRadius = widest;
+    s.windowScale = 65535.0f / static_cast<float>(e * 2 * e);
+
+    MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
+
+    // Window rows -e .. e in thread-count bands, each band's last row included.
+    {
+        TaskFuncParams band = MP_FrameTask(s);
+        const int threads = MP_UI_GetThreadCount();
+        int first = -e;
+        for (int j = 1; j <= threads; ++j) {
+            const int end = MP_min(static_cast<int>(static_cast<float>(j) * static_cast<float>(2 * e + 1) /
+                                                    static_cast<float>(threads)) - e,
+                                   e);
+            if (end < first)
+                continue;
+            band.first_row = first;
+            band.end_row = end;
+            MP_MT_StartTask(MP_calcRadialWeightTableBand, &band);
+            first = end + 1;
+        }
+        MP_MT_WaitTasks();
+    }
+    MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
+
+    MP_FrameRunPasses(s.blend ? blendBand : applyBand, MP_FrameTask(s), height, 1);
+
+    if (output != destination)
+        std::memcpy(destination, output, pixels * 6);
+    return MP_SUCCESS;
+}
