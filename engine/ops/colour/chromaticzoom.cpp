@@ -63,7 +63,7 @@ struct Sampler {
     }
 };
 
-void band(TaskFuncParams t)
+void MP_ChromaticZoomBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const Sampler sample(s);
@@ -80,7 +80,7 @@ void band(TaskFuncParams t)
     }
 }
 
-void blendBand(TaskFuncParams t)
+void MP_ChromaticZoomBlendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const Sampler sample(s);
@@ -97,7 +97,7 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short* source, uns
     (void)sourceBpp;
     (void)destinationBpp;
     chromaticzoom::State s;
-    // Sliders 0, 1, 2 are green, blue, red.
+    // Factors in red, green, blue order: the sliders of blocks 2, 0 and 1.
     const float sliders[3] = {params->p[2][0], params->p[0][0], params->p[1][0]};
     float largest = 0.0f;
     for (int c = 0; c < 3; ++c) {
@@ -121,7 +121,8 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short* source, uns
     if (MP_FramePrepareBlend(s, width, height, params, 5, 6) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, work, params);
-    MP_FrameRunPasses(s.blend ? chromaticzoom::blendBand : chromaticzoom::band, MP_FrameTask(s), height, 8);
+    MP_FrameRunPasses(s.blend ? chromaticzoom::MP_ChromaticZoomBlendBand : chromaticzoom::MP_ChromaticZoomBand,
+                      MP_FrameTask(s), height, 8);
     std::memcpy(destination, work, bytes);
     return MP_SUCCESS;
 }

@@ -122,8 +122,8 @@ std::unique_ptr<MP_Params> aberrationRecord(int width, int height, float radius,
 }
 
 // The device computes the spatial weight with its own exp where the processor reads a table computed in
-// double precision; the grey share moves by a few parts in a million, a result by at most this many steps.
-constexpr int kAberrationTolerance = 2;
+// double precision; the grey share moves by a few parts in a million, a result by at most one step.
+constexpr int kAberrationTolerance = 1;
 
 TEST_F(ColourOpenCL, ChromaticAberrationTwinEqualsTheProcessorDriver)
 {
