@@ -88,7 +88,7 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL(MP_calcPixelColorBHarmonic),
     MP_KERNEL(MP_calcPixelColorCHarmonic),
     MP_KERNEL(MP_calcPixelColorDHarmonic),
-    MP_KERNEL_PENDING(MP_calcPixelChromaticAberration),
+    MP_KERNEL(MP_calcPixelChromaticAberration),
     MP_KERNEL(MP_calcPixelHSL),
     MP_KERNEL(MP_calcPixelRYBHSL),
     MP_KERNEL(MP_calcPixelAdjustHSL),
@@ -107,8 +107,8 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelColorPalette),
     MP_KERNEL_PENDING(MP_calcPixelColorSpectrum),
     MP_KERNEL_PENDING(MP_calcPixelExtendedColorSpectrum),
-    MP_KERNEL_PENDING(MP_calcPixelChromaticZoom),
-    MP_KERNEL_PENDING(MP_calcPixelColorSpaceConversion),
+    MP_KERNEL(MP_calcPixelChromaticZoom),
+    MP_KERNEL(MP_calcPixelColorSpaceConversion),
     MP_KERNEL_PENDING(MP_calcPixelRedEyes),
 };
 

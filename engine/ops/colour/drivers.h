@@ -123,3 +123,35 @@ int MP_calcTextureToLUT(const unsigned short* pixels, int width, int height, flo
 // table lx; strength block 1); layer 2, shapes 3.
 int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source, unsigned short* destination,
                                   int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Chromatic aberration removal, channel zoom and colour space conversion (chromatic.cpp,
+//      chromaticzoom.cpp, colourspace.cpp)
+
+// Pulls pixels whose neighbours of similar luminance differ in colour toward their own luminance: slider 0
+// the window radius (hidden; r = trunc(value * 30 * previewscalingfactor * unit_kernel_multiplier), 1..500,
+// footprint rows from lx), slider 1 the strength (power = value * 20); layer 2, shapes 3. Reads lumr, lumg,
+// lumb. Its work memory is the engine's scratch block (8 bytes a pixel).
+int MP_calcPixelChromaticAberration(int width, int height, unsigned short* source, unsigned short* destination,
+                                    int sourceBpp, int destinationBpp, MP_Params* params);
+// Luminance plane worker of the removal, also started by composite operators with their own band state:
+// for rows first_row..end_row - 1 the 14-bit luminance of the state's source (width wide) into its
+// luminancePlane, weights from lumr, lumg, lumb of the task's record (MP_calcLuminanceBand).
+void MP_ChromaticAberrationLumBand(TaskFuncParams t);
+// Value band worker: MP_diffTable[65536 +- i] = 1 / (i / 65535 + 0.05) for the slice's i.
+void MP_ChromaticAberrationRangeTableBand(TaskFuncParams t);
+// Row band workers of the removal's result, without and with the blend over the source; they read the
+// removal's own band state, so only its driver starts them.
+void MP_ChromaticAberrationBand(TaskFuncParams t);
+void MP_ChromaticAberrationBlendBand(TaskFuncParams t);
+
+// Scales red, green and blue about the centre (position 4) each by its own factor growing with the
+// distance (sliders 2, 0, 1: red, green, blue; 0.5 neutral; slider 3 unused) and resamples bilinearly;
+// layer 5, shapes 6. Work memory: the engine's scratch block.
+int MP_calcPixelChromaticZoom(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);
+
+// Every pixel through matrix M1 (block 3, elements 0..8, row-major: RGB to XYZ) and then M2 (block 4, XYZ
+// to the target space) in fixed point (coefficients trunc(entry * 1024), 64-bit products), clamped to
+// 0..65535. No blend, no progress reports; in place is safe. Always MP_SUCCESS.
+int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* source, unsigned short* destination,
+                                     int sourceBpp, int destinationBpp, MP_Params* params);
