@@ -176,3 +176,30 @@ int MP_calcPixelAnalogHSVGrain(int width, int height, unsigned short* source, un
                                int sourceBpp, int destinationBpp, MP_Params* params);
 int MP_calcPixelAnalogHSLGrain(int width, int height, unsigned short* source, unsigned short* destination,
                                int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- White balance, normalisation, highlights and the light tuner (whitebalance.cpp, normalise.cpp,
+// highlight.cpp, lighttuner.cpp)
+
+// Multiplies each channel by (m - w_c)^2 of a picked colour w (block 0, elements 2..4), m = mean(w) + 1;
+// a grey pick leaves the image as it is. Layer 1, shapes 2.
+int MP_calcPixelWhitebalance(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);
+// Stretches every channel between the mean colours of the darkest and the brightest samples, with one
+// shadow (block 0) and one highlight (block 1) strength; layer 2, shapes 3.
+int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
+                                   int sourceBpp, int destinationBpp, MP_Params* params);
+// The same with a shadow and a highlight strength per channel (blocks 0..5); layer 6, shapes 7.
+int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
+                                      int sourceBpp, int destinationBpp, MP_Params* params);
+// Darkens bright areas by a blurred highlight map: strength (block 0), smoothing (block 1), hidden
+// contrast (block 2); layer 3, shapes 4.
+int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+// Compresses bright pixels through a logarithmic curve: passes (block 0, 1..10), protection (block 1),
+// curve strength (block 2); layer 3, shapes 4.
+int MP_calcPixelHighlightProtect(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+// Relights the luminance relief from a movable light: radius (block 0; reads the footprint lx), light
+// sharpness (block 1), light position (block 2); layer 3, shapes 4.
+int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
