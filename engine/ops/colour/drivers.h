@@ -155,3 +155,20 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short* source, uns
 // 0..65535. No blend, no progress reports; in place is safe. Always MP_SUCCESS.
 int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* source, unsigned short* destination,
                                      int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Greyscale, colour filter, hue shift and hue expose (greyscale.cpp, hueshift.cpp)
+
+// Black and white from the channel mean, weighted by six hue weights (blocks 0..5, 0.5 neutral) in
+// proportion to the saturation; layer 6, shapes 7.
+int MP_calcPixelGreyscale(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                          int destinationBpp, MP_Params* params);
+// The picture through a coloured filter: filter hue (block 0, one turn), strength (1) and desaturation (2);
+// layer 3, shapes 4. Source and destination may be the same image.
+int MP_calcPixelColorFilter(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+// Turns (hue shift) or brightens and darkens (hue expose) the pixels of six hue ranges, one slider each
+// (blocks 0..5, 0.5 neutral); layer 6, shapes 7.
+int MP_calcPixelHueShift(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                         int destinationBpp, MP_Params* params);
+int MP_calcPixelHueExpose(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                          int destinationBpp, MP_Params* params);

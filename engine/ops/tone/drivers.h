@@ -203,3 +203,23 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* source, 
 // sharpness (block 1), light position (block 2); layer 3, shapes 4.
 int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsigned short* destination,
                            int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Vignette, centre light, tilt colour and tilt gamma (vignette.cpp, tilt.cpp)
+
+// Darkens or brightens towards the edges by the distance from the centre of block 3 on an ellipse:
+// intensity (block 0, 0.5 neutral), sharpness (1), aspect (2, 0 circle .. 1 picture proportions), edge
+// colour (4, elements 2..4; a true colour tints the edges); layer 5, shapes 6.
+int MP_calcPixelVignette(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                         int destinationBpp, MP_Params* params);
+// A gamma whose exponent runs from the centre value (block 0) through 1 to the border value (block 1) with
+// the distance from the centre of block 3 (aspect block 2); layer 4, shapes 5.
+int MP_calcPixelCenterLight(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+// Tints towards the colour of block 3 with the distance from the line of block 2: width (block 0) and
+// luminance keeping (block 1); layer 4, shapes 5.
+int MP_calcPixelTiltColor(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                          int destinationBpp, MP_Params* params);
+// Mixes towards a gamma curve (brightness, block 0) with the distance from the line of block 2, softness
+// block 1; layer 3, shapes 4.
+int MP_calcPixelTiltGamma(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                          int destinationBpp, MP_Params* params);

@@ -1,0 +1,228 @@
+// Six hue ranges (red, yellow, green, cyan, blue, violet), each with its own slider: hue shift turns the hue
+// of the pixels in a range by that range's angle, hue expose brightens or darkens them. Hue and saturation
+// are measured on the squared colour (each channel 0..1 squared), which narrows the ranges towards the
+// saturated colours. The effect is weighted by a window 60 degrees wide around the range's centre hue
+// (1 at the centre, 0 at the border, the windows do not overlap) and by the saturation, so greys keep
+// their value; a range whose slider is neutral leaves its pixels exactly as they are.
+#include <cmath>
+
+#include "engine/core/mathutil.h"
+#include "engine/exec/params.h"
+#include "engine/ops/colour/drivers.h"
+#include "engine/ops/frame/opframe.h"
+
+namespace hueshift {
+
+// Hue (degrees) and saturation of the squared colour of c (0..1). Black and greys have hue 0 and
+// saturation 0; the chroma that divides the hue is floored at 0.001.
+inline void hueOfSquares(const float* c, float& H, float& S, float& V)
+{
+    const float r = c[0] * c[0], g = c[1] * c[1], b = c[2] * c[2];
+    V = MP_fmax(r, MP_fmax(g, b));
+    const float m = MP_fmin(r, MP_fmin(g, b));
+    if (V == 0.0f) {
+        H = S = 0.0f;
+        return;
+    }
+    S = (V - m) / V;
+    float chroma = V - m;
+    if (chroma <= 0.0f)
+        chroma = 0.001f;
+    if (V == r)
+        H = (g - b) / chroma;
+    else if (V == g)
+        H = (b - r) / chroma + 2.0f;
+    else
+        H = (r - g) / chroma + 4.0f;
+    H *= 60.0f;
+    if (H < 0.0f)
+        H += 360.0f;
+}
+
+// Window of hue H: 0 red (330..30), 1 yellow (30..90) ... 5 violet (270..330); d = distance in degrees
+// from the window's centre, 0..30.
+inline int windowOf(float H, float& d)
+{
+    if (H >= 330.0f || H < 30.0f) {
+        d = H < 30.0f ? H : 360.0f - H;
+        return 0;
+    }
+    const int k = MP_clampInt(static_cast<int>((H + 30.0f) / 60.0f), 1, 5);
+    d = MP_fabs(H - 60.0f * static_cast<float>(k));
+    return k;
+}
+
+struct ShiftState : MP_BandState {
+    float angles[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};  // degrees, red .. violet
+    const float* saturationPower = nullptr;  // S^0.1
+    const float* power06 = nullptr;          // x^0.6: cyan and violet windows
+    const float* power08 = nullptr;          // x^0.8: green window
+};
+
+// Powers of i / 65535 that the shift reads instead of computing them per pixel.
+void tablesBand(TaskFuncParams t)
+{
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float x = static_cast<float>(i) * MP_INV65535;
+        MP_curveTable[i] = MP_pow(x, 0.1f);
+        MP_curveTable2[i] = MP_pow(x, 0.6f);
+        MP_curveTable3[i] = MP_pow(x, 0.8f);
+    }
+}
+
+// Effect weight W (0 when the pixel's range is not turned) and the turned colour r (0..1) of c.
+inline float shift(const ShiftState& s, const float* c, float* r)
+{
+    float H, S, V;
+    hueOfSquares(c, H, S, V);
+    float d;
+    const int k = windowOf(H, d);
+    const float a = s.angles[k];
+    if (a == 0.0f || S <= 0.0f)
+        return 0.0f;
+    // Window weight: tri = 1 - d / 30, shaped per window (the tables take the index of tri).
+    const float tri = MP_fmax(1.0f - d * 0.033333335f, 0.0f);
+    const int index = MP_clampInt(static_cast<int>(65535.0f - d * 2184.5f), 0, 65535);
+    float w;
+    switch (k) {
+    case 2: w = s.power08[index]; break;
+    case 3:
+    case 5: w = s.power06[index]; break;
+    case 4: w = std::sqrt(tri); break;
+    default: w = tri; break;
+    }
+    S = MP_fmin(S, 1.0f);
+    const float W = w * s.saturationPower[static_cast<int>(S * 65535.0f)];
+    // The turned hue, back to the squared colour by sectors of 60 degrees, then the square root.
+    float h2 = H + a;
+    h2 -= 360.0f * std::floor(h2 / 360.0f);
+    const float sector = h2 / 60.0f;
+    int i = static_cast<int>(sector);
+    float f = sector - static_cast<float>(i);
+    if (i < 0 || i > 5)
+        i = 0, f = 0.0f;
+    const float p = (1.0f - S) * V, q = (1.0f - f * S) * V, t = (1.0f - (1.0f - f) * S) * V;
+    float n[3];
+    switch (i) {
+    case 0: n[0] = V, n[1] = t, n[2] = p; break;
+    case 1: n[0] = q, n[1] = V, n[2] = p; break;
+    case 2: n[0] = p, n[1] = V, n[2] = t; break;
+    case 3: n[0] = p, n[1] = q, n[2] = V; break;
+    case 4: n[0] = t, n[1] = p, n[2] = V; break;
+    default: n[0] = V, n[1] = p, n[2] = q; break;
+    }
+    r[0] = std::sqrt(n[0]);
+    r[1] = std::sqrt(n[1]);
+    r[2] = std::sqrt(n[2]);
+    return W;
+}
+
+// Plain form: out = c + W (r - c) on the 16-bit scale, so W = 0 writes the sample back unchanged.
+void shiftBand(TaskFuncParams t)
+{
+    const ShiftState& s = MP_FrameState<ShiftState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (size_t i = 0; i < rowLength; i += 3) {
+            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
+            float r[3];
+            const float W = shift(s, c, r);
+            if (W == 0.0f) {
+                out[i] = in[i], out[i + 1] = in[i + 1], out[i + 2] = in[i + 2];
+                continue;
+            }
+            for (int k = 0; k < 3; ++k)
+                out[i + k] = MP_FrameClamp16(in[i + k] + W * (r[k] * 65535.0f - in[i + k]));
+        }
+    }
+}
+
+void shiftBlendBand(TaskFuncParams t)
+{
+    const ShiftState& s = MP_FrameState<ShiftState>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int, int) {
+        float turned[3];
+        const float W = shift(s, c, turned);
+        for (int k = 0; k < 3; ++k)
+            r[k] = W == 0.0f ? c[k] : W * turned[k] + (1.0f - W) * c[k];
+    });
+}
+
+struct ExposeState : MP_BandState {
+    float amounts[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};  // -1..1, red .. violet
+};
+
+// Brightness gain of c (0..1): 1 + sqrt(tri) S e, doubling a saturated pixel at its window's centre at
+// e = 1 and turning it black at e = -1.
+inline float exposeGain(const ExposeState& s, const float* c)
+{
+    float H, S, V;
+    hueOfSquares(c, H, S, V);
+    float d;
+    const int k = windowOf(H, d);
+    return 1.0f + std::sqrt(MP_fmax(1.0f - d * 0.0333333f, 0.0f)) * S * s.amounts[k];
+}
+
+void exposeBand(TaskFuncParams t)
+{
+    const ExposeState& s = MP_FrameState<ExposeState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (size_t i = 0; i < rowLength; i += 3) {
+            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
+            const float gain = exposeGain(s, c);
+            out[i] = MP_FrameClamp16(in[i] * gain);
+            out[i + 1] = MP_FrameClamp16(in[i + 1] * gain);
+            out[i + 2] = MP_FrameClamp16(in[i + 2] * gain);
+        }
+    }
+}
+
+void exposeBlendBand(TaskFuncParams t)
+{
+    const ExposeState& s = MP_FrameState<ExposeState>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int, int) {
+        const float gain = exposeGain(s, c);
+        for (int k = 0; k < 3; ++k)
+            r[k] = MP_clamp(c[k] * gain, 0.0f, 1.0f);
+    });
+}
+
+// A slider that is not a number counts as neutral.
+inline float slider(const MP_Params* params, int block) { return std::isfinite(params->p[block][0]) ? params->p[block][0] : 0.5f; }
+
+}  // namespace hueshift
+
+int MP_calcPixelHueShift(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                         int destinationBpp, MP_Params* params)
+{
+    hueshift::ShiftState s;
+    if (MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    for (int k = 0; k < 6; ++k)
+        s.angles[k] = hueshift::slider(params, k) * 360.0f - 180.0f;
+    MP_FrameRunValueBands(hueshift::tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    s.saturationPower = MP_curveTable;
+    s.power06 = MP_curveTable2;
+    s.power08 = MP_curveTable3;
+    MP_FrameRunPasses(s.blend ? hueshift::shiftBlendBand : hueshift::shiftBand, MP_FrameTask(s), height, 8);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelHueExpose(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                          int destinationBpp, MP_Params* params)
+{
+    hueshift::ExposeState s;
+    if (MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    for (int k = 0; k < 6; ++k)
+        s.amounts[k] = hueshift::slider(params, k) * 2.0f - 1.0f;
+    MP_FrameRunPasses(s.blend ? hueshift::exposeBlendBand : hueshift::exposeBand, MP_FrameTask(s), height, 8);
+    return MP_SUCCESS;
+}
