@@ -56,10 +56,10 @@ const MP_KernelEntry kToneKernels[] = {
     MP_KERNEL(MP_calcPixelColorGradation),
     MP_KERNEL(MP_calcPixelLogColorGradation),
     MP_KERNEL(MP_calcPixelDynamicLuminance),
-    MP_KERNEL_PENDING(MP_calcPixelBleachBypass),
+    MP_KERNEL(MP_calcPixelBleachBypass),
     MP_KERNEL_PENDING(MP_calcPixelLightTuner),
-    MP_KERNEL_PENDING(MP_calcPixelSinCity),
-    MP_KERNEL_PENDING(MP_calcPixelInvSinCity),
+    MP_KERNEL(MP_calcPixelSinCity),
+    MP_KERNEL(MP_calcPixelInvSinCity),
     MP_KERNEL_PENDING(MP_calcPixelSoftAstroDetail),
     MP_KERNEL_PENDING(MP_calcPixelSoftContrast),
     MP_KERNEL_PENDING(MP_calcPixelLuminanceContrast),
@@ -74,7 +74,7 @@ const MP_KernelEntry kToneKernels[] = {
 #include "engine/ops/colour/drivers.h"
 
 const MP_KernelEntry kColourKernels[] = {
-    MP_KERNEL_PENDING(MP_calcPixelOriginalBlend),
+    MP_KERNEL(MP_calcPixelOriginalBlend),
     MP_KERNEL_PENDING(MP_calcPixelLocalWhitebalance),
     MP_KERNEL(MP_calcPixelColorIntensity),
     MP_KERNEL(MP_calcPixelColorVibrance),
@@ -82,7 +82,7 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL(MP_calcPixelColorMix),
     MP_KERNEL(MP_calcPixelColorTemperature),
     MP_KERNEL(MP_calcPixelWeighedRGB),
-    MP_KERNEL_PENDING(MP_calcPixelColorTint),
+    MP_KERNEL(MP_calcPixelColorTint),
     MP_KERNEL_PENDING(MP_calcPixelColorHarmonic),  // built: MP_KERNEL_AS(MP_calcPixelColorHarmonic, MP_calcPixelColorDHarmonic)
     MP_KERNEL_PENDING(MP_calcPixelColorAHarmonic),
     MP_KERNEL_PENDING(MP_calcPixelColorBHarmonic),
@@ -109,7 +109,7 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelExtendedColorSpectrum),
     MP_KERNEL_PENDING(MP_calcPixelChromaticZoom),
     MP_KERNEL_PENDING(MP_calcPixelColorSpaceConversion),
-    MP_KERNEL_PENDING(MP_calcPixelRedEyes),
+    MP_KERNEL(MP_calcPixelRedEyes),
 };
 
 // ---- Alignment and HDR merge (engine/ops/merge/) ----
