@@ -130,6 +130,13 @@ TEST(FlattenLuminanceApplyBand, GreyWeightAndFlatnessMixTowardThePower)
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(result.at(1, 0)[c], source.at(1, 0)[c]);  // grey level far from a
 
+    // A strength above 1 would give weights past 16384 and mixes outside the 16-bit range; the weight is
+    // kept at full, which here gives the same result as strength 1.
+    MP_FlattenLuminanceWeightTable(0.2f, 2.0f, 0.0f);
+    result = source;
+    runRows(MP_FlattenLuminanceApplyBand, s, 1);
+    EXPECT_EQ(result.at(0, 0)[1], 24414);
+
     MP_FlattenLuminanceWeightTable(0.2f, 0.0f, 0.5f);
     for (int i = 0; i < 65536; i += 97)
         ASSERT_EQ(MP_intCurveTables[i], 0);
