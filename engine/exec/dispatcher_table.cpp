@@ -56,10 +56,7 @@ const MP_KernelEntry kToneKernels[] = {
     MP_KERNEL(MP_calcPixelColorGradation),
     MP_KERNEL(MP_calcPixelLogColorGradation),
     MP_KERNEL(MP_calcPixelDynamicLuminance),
-    MP_KERNEL_PENDING(MP_calcPixelBleachBypass),
     MP_KERNEL(MP_calcPixelLightTuner),
-    MP_KERNEL_PENDING(MP_calcPixelSinCity),
-    MP_KERNEL_PENDING(MP_calcPixelInvSinCity),
     MP_KERNEL(MP_calcPixelSoftAstroDetail),
     MP_KERNEL(MP_calcPixelSoftContrast),
     MP_KERNEL(MP_calcPixelLuminanceContrast),
@@ -67,6 +64,9 @@ const MP_KernelEntry kToneKernels[] = {
     MP_KERNEL(MP_calcPixelSoftContour),
     MP_KERNEL(MP_calcPixelSoftRGBContrast),
     MP_KERNEL(MP_calcPixelSoftBorderlight),
+    MP_KERNEL(MP_calcPixelBleachBypass),
+    MP_KERNEL(MP_calcPixelSinCity),
+    MP_KERNEL(MP_calcPixelInvSinCity),
     MP_KERNEL(MP_calcPixelpercentbwpoint),
 };
 
@@ -74,21 +74,21 @@ const MP_KernelEntry kToneKernels[] = {
 #include "engine/ops/colour/drivers.h"
 
 const MP_KernelEntry kColourKernels[] = {
-    MP_KERNEL_PENDING(MP_calcPixelOriginalBlend),
     MP_KERNEL(MP_calcPixelLocalWhitebalance),
+    MP_KERNEL(MP_calcPixelOriginalBlend),
     MP_KERNEL(MP_calcPixelColorIntensity),
     MP_KERNEL(MP_calcPixelColorVibrance),
     MP_KERNEL(MP_calcPixelSmartColorVibrance),
     MP_KERNEL(MP_calcPixelColorMix),
     MP_KERNEL(MP_calcPixelColorTemperature),
     MP_KERNEL(MP_calcPixelWeighedRGB),
-    MP_KERNEL_PENDING(MP_calcPixelColorTint),
     MP_KERNEL_AS(MP_calcPixelColorHarmonic, MP_calcPixelColorDHarmonic),
     MP_KERNEL(MP_calcPixelColorAHarmonic),
     MP_KERNEL(MP_calcPixelColorBHarmonic),
     MP_KERNEL(MP_calcPixelColorCHarmonic),
     MP_KERNEL(MP_calcPixelColorDHarmonic),
     MP_KERNEL(MP_calcPixelChromaticAberration),
+    MP_KERNEL(MP_calcPixelColorTint),
     MP_KERNEL(MP_calcPixelHSL),
     MP_KERNEL(MP_calcPixelRYBHSL),
     MP_KERNEL(MP_calcPixelAdjustHSL),
@@ -109,7 +109,7 @@ const MP_KernelEntry kColourKernels[] = {
     MP_KERNEL_PENDING(MP_calcPixelExtendedColorSpectrum),
     MP_KERNEL(MP_calcPixelChromaticZoom),
     MP_KERNEL(MP_calcPixelColorSpaceConversion),
-    MP_KERNEL_PENDING(MP_calcPixelRedEyes),
+    MP_KERNEL(MP_calcPixelRedEyes),
 };
 
 // ---- Alignment and HDR merge (engine/ops/merge/) ----

@@ -172,3 +172,54 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* source, unsigned
                          int destinationBpp, MP_Params* params);
 int MP_calcPixelHueExpose(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                           int destinationBpp, MP_Params* params);
+
+// ---- Colour tint, red eyes, original blend and band workers of composite operators (tint.cpp,
+// originalblend.cpp, compositebands.cpp)
+
+// Bleaches toward white by slider 0 (the bleach c), weighted by the masking curve of block 1 over
+// luminance; layer 2, shapes 3.
+int MP_calcPixelColorTint(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBpp, int destinationBpp, MP_Params* params);
+// Pulls red toward the green-blue mean where it exceeds T = (1 - slider 0) * 5 times that mean; green and
+// blue stay. Layer 1, shapes 2.
+int MP_calcPixelRedEyes(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                        int destinationBpp, MP_Params* params);
+// Blends the unprocessed picture (source) into the processed one (destination, read and overwritten):
+// P + K k (O - P), k = slider 0 * 2 - 1, K the masking curve of block 1 over P's luminance; layer 2,
+// shapes 3 (blended over P). With source and destination the same image the picture stays.
+int MP_calcPixelOriginalBlend(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);
+// Value band worker: MP_curveTable2[first_row..end_row - 1] = the six-knot curve of control block 1 of the
+// task's record. Callers start it in value bands and wait before they read the table.
+void MP_BandSplineLUTControl1(TaskFuncParams t);
+
+// Band state of the composite operators' band workers below. Besides width, height, source and
+// destination they read: pastel, `strength` a (0..1); histogram, `histograms` (one block of 65536 counts
+// per band index); opacity mix, `table` (the work image) and `opacity`; flatness, `luminancePlane` (the grey
+// plane, written) with the flatness plane in `destination`; flattening mix, `luminancePlane` (grey plane),
+// `table` (flatness plane) and `exponent` P, modifying `destination` (the result) in place.
+struct MP_CompositeBandState : MP_BandState {
+    float strength = 0.0f;
+    float exponent = 1.0f;
+    uint32_t* histograms = nullptr;
+};
+
+// Pastel colours: in the HSV model of the HSL operators, V' = V^(1 - 0.9 a) and saturation times
+// 1 - 0.7125 a (floor 0.001); written to the destination without blend.
+void MP_PastellColorBand(TaskFuncParams t);
+// Clears the band's 65536 counts (histograms + band_index * 65536) and counts every red, green and blue
+// value of its rows into them.
+void MP_WeighedRGBHistogramBand(TaskFuncParams t);
+// destination = (f work + (16384 - f) source) >> 14 per channel, f = trunc(opacity * 16384).
+void MP_WeighedRGBApplyBand(TaskFuncParams t);
+// Per pixel, with S = R + G + B: the mean absolute difference of S over the 7 x 7 window (clipped at the
+// image edges) gives the flatness, 65535 where the picture is flat (at most 2.5 % of the range) and 0 where
+// it is busy; the grey plane gets S / 3. Reads source rows up to three beyond the band.
+void MP_FlattenLuminanceFlatnessBand(TaskFuncParams t);
+// Fills the first table of MP_intCurveTables with the grey weights W[i] = trunc(sqrt(1 - min(|a - i/65535|,
+// d) / d) * 16383 * b), d = c * 0.15 + 0.1: an arch of height 16383 b around the grey level a. Runs in the
+// calling thread.
+void MP_FlattenLuminanceWeightTable(float a, float b, float c);
+// Per channel, with s the source and x the result value: y = (x / 65535)^P, mix = s toward y by the grey
+// weight W[grey], result = s toward mix by the flatness >> 2 (14-bit fixed point).
+void MP_FlattenLuminanceApplyBand(TaskFuncParams t);

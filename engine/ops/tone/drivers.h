@@ -223,3 +223,16 @@ int MP_calcPixelTiltColor(int width, int height, unsigned short* source, unsigne
 // block 1; layer 3, shapes 4.
 int MP_calcPixelTiltGamma(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                           int destinationBpp, MP_Params* params);
+
+// ---- Film looks (filmlooks.cpp)
+
+// An S-shaped contrast curve (strength, block 0) as a luminance gain, then a pull toward the gained
+// colour's luminance (desaturation, block 1), weighted by the masking curve of block 2; layer 3, shapes 4.
+int MP_calcPixelBleachBypass(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);
+// Grey through the curve of block 0 except near the colour direction of block 1 (elements 2..4), where the
+// colour stays and is strengthened; the inverse greys the pixels near that colour. Layer 2, shapes 3.
+int MP_calcPixelSinCity(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                        int destinationBpp, MP_Params* params);
+int MP_calcPixelInvSinCity(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
