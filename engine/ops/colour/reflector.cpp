@@ -34,6 +34,15 @@ struct State : MP_BandState {
     float weight[kWeights] = {};
     float area[kWeights] = {};
     float areaPrefix[kWeights + 1] = {};
+    // Column form of the window (see Sweep): set when the footprint rows shrink away from the centre row
+    // and mirror about it, as every footprint of the run-kernel operation does.
+    bool columnForm = false;
+    int widest = 0;                      // reach of the centre row, the widest
+    int columns = 0;                     // distinct column heights
+    int columnHeight[kMaxReach + 1] = {};  // each distinct column half-height, descending
+    int columnOf[kMaxReach + 1] = {};      // |kx| 1..widest -> its column height's index
+    double* work = nullptr;              // per band: column sums, row prefix ring, one row of gains
+    size_t workPerBand = 0;              // doubles
 };
 
 // Sums over one contiguous run of n window samples: sx += sum (y0 - y[i]) * w[i], sd += sum (y0 - y[i]).
@@ -57,9 +66,18 @@ inline void runSums(const float* y, const float* w, int n, float y0, float& sx, 
     sd += (d0 + d1) + (d2 + d3);
 }
 
-// The light a pixel gains, per unit of colour factor: |cos|^q * (q / 2 + 1) * 0.95 Y0 * |L|, the cosine
-// taken between the local surface vector (gx, gy, 0.125) and L. gx and gy are the luminance differences to
-// the window, weighted by W of the column and of the row offset and normalised by the summed |W|.
+// The light a pixel of luminance y0 gains, per unit of colour factor: |cos|^q * (q / 2 + 1) * 0.95 y0 * |L|,
+// the cosine taken between the local surface vector (gx, gy, 0.125) and L.
+inline float gainOf(const State& s, float gx, float gy, float y0)
+{
+    const float cosine = (gx * s.light[0] + gy * s.light[1] + kSurfaceZ * s.light[2]) /
+                         (std::sqrt(gx * gx + gy * gy + kSurfaceZ * kSurfaceZ) * s.lightLength);
+    const float q = s.exponent;
+    return std::pow(std::fabs(cosine), q) * (q * 0.5f + 1.0f) * (y0 * 0.95f) * s.lightLength;
+}
+
+// The gain of pixel (x, y) straight from the window: gx and gy are the luminance differences to the window,
+// weighted by W of the column and of the row offset and normalised by the summed |W|. Any footprint.
 inline float lightAt(const State& s, int x, int y)
 {
     const int width = s.width;
@@ -101,40 +119,231 @@ inline float lightAt(const State& s, int x, int y)
     }
     gx = nx > 0.0f ? gx / nx : 0.0f;
     gy = ny > 0.0f ? gy / ny : 0.0f;
-    const float cosine = (gx * s.light[0] + gy * s.light[1] + kSurfaceZ * s.light[2]) /
-                         (std::sqrt(gx * gx + gy * gy + kSurfaceZ * kSurfaceZ) * s.lightLength);
-    const float q = s.exponent;
-    return std::pow(std::fabs(cosine), q) * (q * 0.5f + 1.0f) * (y0 * 0.95f) * s.lightLength;
+    return gainOf(s, gx, gy, y0);
 }
 
-void applyBand(TaskFuncParams t)
+// Column form of the same sums, for footprints whose rows shrink away from the centre row. Then the rows
+// reaching column offset kx are one run -v..v around the centre, and
+//   Gx = sum over kx of W(kx) * (n * Y0 - C_v(x + kx)),   Nx = sum over kx of A(kx) * n,
+// with C_v the sum of Y over rows y - v..y + v of one column (cut at the top and bottom, n rows), and
+//   Gy = sum over ky of W(ky) * (m * Y0 - S(ky)),          Ny = sum over ky of A(ky) * m,
+// with S the sum of Y over the m columns of window row ky, from a prefix sum of that row. The column sums
+// are carried from row to row (one row in, one out) and the row prefixes kept in a ring of 2k + 1 rows.
+// All sums are in double precision, where they are exact: every luminance is 0 or at least 2^-16, hence
+// a multiple of 2^-39, and a column sum stays below 2^10. So the carried sums do not depend on the row
+// where a band starts, and the results do not depend on the band count. (Row prefixes are exact up to
+// 16384 columns and computed whole per row beyond that.) Per pixel the cost falls from the window's area
+// to its width and height.
+class Sweep {
+public:
+    Sweep(const State& s, double* work) : s_(s)
+    {
+        if (!work)
+            return;
+        const size_t w = static_cast<size_t>(s.width);
+        sums_ = work;
+        ring_ = sums_ + static_cast<size_t>(s.columns) * w;
+        gains_ = ring_ + static_cast<size_t>(2 * s.radius + 1) * (w + 1);
+    }
+
+    // Gains of row y (0..1 light per unit of colour factor) into gains(); rows come in ascending order.
+    void row(int y)
+    {
+        if (y != y_ + 1 || y_ < 0)
+            start(y);
+        else
+            advance(y);
+        y_ = y;
+        gainsOf(y);
+    }
+
+    const double* gains() const { return gains_; }
+
+private:
+    const float* plane(int r) const { return s_.floatPlane + static_cast<size_t>(r) * s_.width; }
+    double* prefix(int r) const { return ring_ + static_cast<size_t>(r % (2 * s_.radius + 1)) * (s_.width + 1); }
+    double* sums(int c) const { return sums_ + static_cast<size_t>(c) * s_.width; }
+
+    void fillPrefix(int r) const
+    {
+        const float* in = plane(r);
+        double* p = prefix(r);
+        double acc = 0.0;
+        p[0] = 0.0;
+        for (int x = 0; x < s_.width; ++x) {
+            acc += in[x];
+            p[x + 1] = acc;
+        }
+    }
+
+    void addRow(double* sum, int r, double sign) const
+    {
+        const float* in = plane(r);
+        for (int x = 0; x < s_.width; ++x)
+            sum[x] += sign * in[x];
+    }
+
+    void start(int y)
+    {
+        const int k = s_.radius, last = s_.height - 1;
+        for (int r = MP_max(0, y - k); r <= MP_min(last, y + k); ++r)
+            fillPrefix(r);
+        for (int c = 0; c < s_.columns; ++c) {
+            double* sum = sums(c);
+            for (int x = 0; x < s_.width; ++x)
+                sum[x] = 0.0;
+            const int v = s_.columnHeight[c];
+            for (int r = MP_max(0, y - v); r <= MP_min(last, y + v); ++r)
+                addRow(sum, r, 1.0);
+        }
+    }
+
+    void advance(int y)
+    {
+        const int k = s_.radius, last = s_.height - 1;
+        if (y + k <= last)
+            fillPrefix(y + k);
+        for (int c = 0; c < s_.columns; ++c) {
+            const int v = s_.columnHeight[c];
+            if (y + v <= last)
+                addRow(sums(c), y + v, 1.0);
+            if (y - 1 - v >= 0)
+                addRow(sums(c), y - 1 - v, -1.0);
+        }
+    }
+
+    // Sum of the prefix row p over the columns x + a .. x + b, wrapped modulo the width in panorama mode.
+    double rowSum(const double* p, int x, int a, int b) const
+    {
+        if (!s_.panorama)
+            return p[x + b + 1] - p[x + a];
+        const int w = s_.width;
+        const int length = b - a + 1;
+        int from = (x + a) % w;
+        if (from < 0)
+            from += w;
+        const int rest = length % w;
+        double sum = static_cast<double>(length / w) * p[w];
+        if (from + rest <= w)
+            sum += p[from + rest] - p[from];
+        else
+            sum += (p[w] - p[from]) + p[from + rest - w];
+        return sum;
+    }
+
+    void gainsOf(int y)
+    {
+        const int w = s_.width, k = s_.radius, H = s_.widest;
+        const bool wrap = s_.panorama;
+        const float* weight = s_.weight + kMaxReach;
+        const float* area = s_.area + kMaxReach;
+        const float* centre = plane(y);
+        const int top = MP_max(-k, -y), bottom = MP_min(k, s_.height - 1 - y);
+        // Rows of each column height at this row, after the cut at the top and bottom.
+        double rows[kMaxReach + 1];
+        for (int c = 0; c < s_.columns; ++c) {
+            const int v = s_.columnHeight[c];
+            rows[c] = MP_min(v, bottom) - MP_max(-v, top) + 1;
+        }
+        for (int x = 0; x < w; ++x) {
+            const double y0 = centre[x];
+            double gx = 0.0, nx = 0.0, gy = 0.0, ny = 0.0;
+            const int left = wrap ? -H : MP_max(-H, -x), right = wrap ? H : MP_min(H, w - 1 - x);
+            for (int kx = left; kx <= right; ++kx) {
+                if (kx == 0)
+                    continue;
+                const int c = s_.columnOf[kx < 0 ? -kx : kx];
+                int column = x + kx;
+                if (wrap) {
+                    column %= w;
+                    if (column < 0)
+                        column += w;
+                }
+                gx += weight[kx] * (rows[c] * y0 - sums(c)[column]);
+                nx += area[kx] * rows[c];
+            }
+            for (int ky = top; ky <= bottom; ++ky) {
+                if (ky == 0)
+                    continue;
+                const int h = s_.reach[MP_MAX_KERNEL_HEIGHT + ky];
+                const int a = wrap ? -h : MP_max(-h, -x), b = wrap ? h : MP_min(h, w - 1 - x);
+                const double m = b - a + 1;
+                gy += weight[ky] * (m * y0 - rowSum(prefix(y + ky), x, a, b));
+                ny += area[ky] * m;
+            }
+            const float fx = nx > 0.0 ? static_cast<float>(gx / nx) : 0.0f;
+            const float fy = ny > 0.0 ? static_cast<float>(gy / ny) : 0.0f;
+            gains_[x] = gainOf(s_, fx, fy, static_cast<float>(y0));
+        }
+    }
+
+    const State& s_;
+    double* sums_ = nullptr;
+    double* ring_ = nullptr;
+    double* gains_ = nullptr;
+    int y_ = -1;
+};
+
+// Gain of pixel x of the row whose gains the sweep holds, or straight from the window without one.
+inline float gainAt(const State& s, const Sweep* sweep, int x, int y)
+{
+    return sweep ? static_cast<float>(sweep->gains()[x]) : lightAt(s, x, y);
+}
+
+template <bool Blend>
+void band(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+    Sweep column(s, s.columnForm ? s.work + s.workPerBand * static_cast<size_t>(t.band_index) : nullptr);
+    Sweep* sweep = s.columnForm ? &column : nullptr;
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     for (int y = t.first_row; y < t.end_row; ++y) {
+        if (sweep)
+            sweep->row(y);
+        if (Blend) {
+            TaskFuncParams one = t;
+            one.first_row = y;
+            one.end_row = y + 1;
+            MP_FrameBlendRows(s, one, [&](const unsigned short*, const float* c, float* r, int x, int) {
+                const float gain = gainAt(s, sweep, x, y);
+                r[0] = c[0] + gain * s.colour[0];
+                r[1] = c[1] + gain * s.colour[1];
+                r[2] = c[2] + gain * s.colour[2];
+            });
+            continue;
+        }
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
         for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
-            const float gain = lightAt(s, x, y);
-            const float r = in[0] * MP_INV65535 + gain * s.colour[0];
-            const float g = in[1] * MP_INV65535 + gain * s.colour[1];
-            const float b = in[2] * MP_INV65535 + gain * s.colour[2];
-            out[0] = MP_FrameTo16(r);
-            out[1] = MP_FrameTo16(g);
-            out[2] = MP_FrameTo16(b);
+            const float gain = gainAt(s, sweep, x, y);
+            out[0] = MP_FrameTo16(in[0] * MP_INV65535 + gain * s.colour[0]);
+            out[1] = MP_FrameTo16(in[1] * MP_INV65535 + gain * s.colour[1]);
+            out[2] = MP_FrameTo16(in[2] * MP_INV65535 + gain * s.colour[2]);
         }
     }
 }
 
-void blendBand(TaskFuncParams t)
+// The column form needs footprint rows that mirror about the centre row and shrink away from it. Fills
+// the column heights: for each |kx| the largest |ky| whose row still reaches it.
+void prepareColumns(State& s)
 {
-    const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        const float gain = lightAt(s, x, y);
-        r[0] = c[0] + gain * s.colour[0];
-        r[1] = c[1] + gain * s.colour[1];
-        r[2] = c[2] + gain * s.colour[2];
-    });
+    const int k = s.radius;
+    const short* reach = s.reach + MP_MAX_KERNEL_HEIGHT;
+    s.columnForm = false;
+    for (int j = 1; j <= k; ++j)
+        if (reach[j] != reach[-j] || reach[j] > reach[j - 1])
+            return;
+    s.widest = reach[0];
+    s.columns = 0;
+    int j = k;
+    for (int d = 1; d <= s.widest; ++d) {
+        while (reach[j] < d)
+            --j;  // stops at 0 at the latest, the widest row
+        if (s.columns == 0 || s.columnHeight[s.columns - 1] != j)
+            s.columnHeight[s.columns++] = j;
+        s.columnOf[d] = s.columns - 1;
+    }
+    s.columnForm = true;
 }
 
 // The window's vertical reach: previewscalingfactor * 25 (half the light tuner's largest kernel) times the
@@ -196,7 +405,20 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsi
     for (int i = 0; i < MP_LX_SIZE; ++i)
         s.reach[i] = static_cast<short>(MP_clampInt(params->lx[i], 0, reflector::kMaxReach));
     reflector::fillWeights(s);
+    reflector::prepareColumns(s);
+    if (s.columnForm) {
+        // Per band: the column sums, the ring of row prefixes and one row of gains. Without it every pixel
+        // sums its window directly.
+        static thread_local MP_FrameBlock work;
+        const uint64_t w = static_cast<uint64_t>(width > 0 ? width : 0);
+        s.workPerBand = static_cast<size_t>(static_cast<uint64_t>(s.columns) * w +
+                                            static_cast<uint64_t>(2 * s.radius + 1) * (w + 1) + w);
+        const uint64_t bytes = static_cast<uint64_t>(s.workPerBand) * MP_FrameBandCount() * sizeof(double);
+        constexpr uint64_t kMaxWork = uint64_t(512) << 20;
+        s.work = bytes <= kMaxWork ? static_cast<double*>(work.get(bytes)) : nullptr;
+        s.columnForm = s.work != nullptr;
+    }
 
-    MP_FrameRunPasses(s.blend ? reflector::blendBand : reflector::applyBand, MP_FrameTask(s), height, 1);
+    MP_FrameRunPasses(s.blend ? reflector::band<true> : reflector::band<false>, MP_FrameTask(s), height, 1);
     return MP_SUCCESS;
 }

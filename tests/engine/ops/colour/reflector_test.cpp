@@ -116,11 +116,21 @@ TEST(AddReflector, FlatPictureGainsByItsLuminanceOnly)
     }
 }
 
+// Footprints of the run-kernel operation (rows shrinking away from the centre), one that reads the
+// centre column only (no footprint filled) and an irregular one.
 TEST(AddReflector, MatchesThePixelRuleOnARandomPicture)
 {
     const Image in = optest::randomImage(31, 27, 17);
     auto p = reflector(0.8f, 0.3f, 1.0f, 0.7f, 0.2f);
     expectNear(optest::applied(kReflector, in, *p), reference(in, *p, false), 1);
+    auto bare = reflector(0.8f, 0.3f, 1.0f, 0.7f, 0.2f);
+    std::fill(std::begin(bare->lx), std::end(bare->lx), short(0));
+    expectNear(optest::applied(kReflector, in, *bare), reference(in, *bare, false), 1);
+    auto irregular = reflector(0.1f, 0.6f, 1.0f, 0.7f, 0.2f);
+    const short reach[11] = {1, 4, 2, 0, 3, 2, 5, 1, 1, 3, 2};
+    for (int ky = -5; ky <= 5; ++ky)
+        irregular->lx[MP_MAX_KERNEL_HEIGHT + ky] = reach[ky + 5];
+    expectNear(optest::applied(kReflector, in, *irregular), reference(in, *irregular, false), 1);
 }
 
 // In panorama mode the columns wrap modulo the width, also when the window is wider than the picture.
@@ -156,8 +166,7 @@ TEST(AddReflector, RadiusBeyondTheFootprintTableIsHeld)
     const Image in = optest::randomImage(9, 7, 41);
     auto p = reflector(0.3f, 0.3f, 0.9f, 0.9f, 0.6f, 40.0f);
     ASSERT_EQ(p->lx_max, MP_MAX_KERNEL_HEIGHT + 1);
-    const Image out = optest::applied(kReflector, in, *p);
-    EXPECT_NE(out, in);
+    expectNear(optest::applied(kReflector, in, *p), reference(in, *p, false), 1);
 }
 
 }  // namespace
