@@ -41,7 +41,7 @@ struct State : MP_BandState {
     int columns = 0;                     // distinct column heights
     int columnHeight[kMaxReach + 1] = {};  // each distinct column half-height, descending
     int columnOf[kMaxReach + 1] = {};      // |kx| 1..widest -> its column height's index
-    double* work = nullptr;              // per band: column sums, row prefix ring, one row of gains
+    double* work = nullptr;              // per band: column sums, row prefix ring, three rows of sums
     size_t workPerBand = 0;              // doubles
 };
 
@@ -144,6 +144,8 @@ public:
         sums_ = work;
         ring_ = sums_ + static_cast<size_t>(s.columns) * w;
         gains_ = ring_ + static_cast<size_t>(2 * s.radius + 1) * (w + 1);
+        accX_ = gains_ + w;
+        accY_ = accX_ + w;
     }
 
     // Gains of row y (0..1 light per unit of colour factor) into gains(); rows come in ascending order.
@@ -231,6 +233,10 @@ private:
         return sum;
     }
 
+    // Gains of row y. Columns far enough from the edges that the widest window row needs neither cut nor
+    // wrap are summed offset by offset over the whole run of them (a loop over x the compiler vectorises);
+    // the columns near the edges pixel by pixel. Both add the offsets in the same ascending order, so a
+    // pixel's sums do not depend on the way they were formed.
     void gainsOf(int y)
     {
         const int w = s_.width, k = s_.radius, H = s_.widest;
@@ -239,15 +245,21 @@ private:
         const float* area = s_.area + kMaxReach;
         const float* centre = plane(y);
         const int top = MP_max(-k, -y), bottom = MP_min(k, s_.height - 1 - y);
-        // Rows of each column height at this row, after the cut at the top and bottom.
+        // Rows of each column height at this row, after the cut at the top and bottom; the prefix row of
+        // each window row.
         double rows[kMaxReach + 1];
         for (int c = 0; c < s_.columns; ++c) {
             const int v = s_.columnHeight[c];
             rows[c] = MP_min(v, bottom) - MP_max(-v, top) + 1;
         }
-        for (int x = 0; x < w; ++x) {
+        const double* prefixes[2 * MP_MAX_KERNEL_HEIGHT + 1];
+        const double** prefixOf = prefixes + MP_MAX_KERNEL_HEIGHT;
+        for (int ky = top; ky <= bottom; ++ky)
+            prefixOf[ky] = prefix(y + ky);
+
+        auto pixel = [&](int x, double& gx, double& nx, double& gy, double& ny) {
             const double y0 = centre[x];
-            double gx = 0.0, nx = 0.0, gy = 0.0, ny = 0.0;
+            gx = nx = gy = ny = 0.0;
             const int left = wrap ? -H : MP_max(-H, -x), right = wrap ? H : MP_min(H, w - 1 - x);
             for (int kx = left; kx <= right; ++kx) {
                 if (kx == 0)
@@ -268,12 +280,50 @@ private:
                 const int h = s_.reach[MP_MAX_KERNEL_HEIGHT + ky];
                 const int a = wrap ? -h : MP_max(-h, -x), b = wrap ? h : MP_min(h, w - 1 - x);
                 const double m = b - a + 1;
-                gy += weight[ky] * (m * y0 - rowSum(prefix(y + ky), x, a, b));
+                gy += weight[ky] * (m * y0 - rowSum(prefixOf[ky], x, a, b));
                 ny += area[ky] * m;
+            }
+        };
+
+        // The inner run of columns: H <= x <= w - 1 - H.
+        const int first = H, last = w - 1 - H;
+        double nxInner = 0.0, nyInner = 0.0;
+        if (first <= last) {
+            double* gxRow = accX_;
+            double* gyRow = accY_;
+            for (int x = first; x <= last; ++x)
+                gxRow[x] = gyRow[x] = 0.0;
+            for (int kx = -H; kx <= H; ++kx) {
+                if (kx == 0)
+                    continue;
+                const int c = s_.columnOf[kx < 0 ? -kx : kx];
+                const double wk = weight[kx], r = rows[c];
+                const double* sum = sums(c);
+                for (int x = first; x <= last; ++x)
+                    gxRow[x] += wk * (r * centre[x] - sum[x + kx]);
+                nxInner += area[kx] * r;
+            }
+            for (int ky = top; ky <= bottom; ++ky) {
+                if (ky == 0)
+                    continue;
+                const int h = s_.reach[MP_MAX_KERNEL_HEIGHT + ky];
+                const double wk = weight[ky], m = 2 * h + 1;
+                const double* p = prefixOf[ky];
+                for (int x = first; x <= last; ++x)
+                    gyRow[x] += wk * (m * centre[x] - (p[x + h + 1] - p[x - h]));
+                nyInner += area[ky] * m;
+            }
+        }
+        for (int x = 0; x < w; ++x) {
+            double gx, nx, gy, ny;
+            if (x >= first && x <= last) {
+                gx = accX_[x], gy = accY_[x], nx = nxInner, ny = nyInner;
+            } else {
+                pixel(x, gx, nx, gy, ny);
             }
             const float fx = nx > 0.0 ? static_cast<float>(gx / nx) : 0.0f;
             const float fy = ny > 0.0 ? static_cast<float>(gy / ny) : 0.0f;
-            gains_[x] = gainOf(s_, fx, fy, static_cast<float>(y0));
+            gains_[x] = gainOf(s_, fx, fy, centre[x]);
         }
     }
 
@@ -281,6 +331,8 @@ private:
     double* sums_ = nullptr;
     double* ring_ = nullptr;
     double* gains_ = nullptr;
+    double* accX_ = nullptr;  // inner run: Gx and Gy of one row
+    double* accY_ = nullptr;
     int y_ = -1;
 };
 
@@ -412,7 +464,7 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsi
         static thread_local MP_FrameBlock work;
         const uint64_t w = static_cast<uint64_t>(width > 0 ? width : 0);
         s.workPerBand = static_cast<size_t>(static_cast<uint64_t>(s.columns) * w +
-                                            static_cast<uint64_t>(2 * s.radius + 1) * (w + 1) + w);
+                                            static_cast<uint64_t>(2 * s.radius + 1) * (w + 1) + 3 * w);
         const uint64_t bytes = static_cast<uint64_t>(s.workPerBand) * MP_FrameBandCount() * sizeof(double);
         constexpr uint64_t kMaxWork = uint64_t(512) << 20;
         s.work = bytes <= kMaxWork ? static_cast<double*>(work.get(bytes)) : nullptr;
