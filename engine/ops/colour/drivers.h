@@ -223,3 +223,32 @@ void MP_FlattenLuminanceWeightTable(float a, float b, float c);
 // Per channel, with s the source and x the result value: y = (x / 65535)^P, mix = s toward y by the grey
 // weight W[grey], result = s toward mix by the flatness >> 2 (14-bit fixed point).
 void MP_FlattenLuminanceApplyBand(TaskFuncParams t);
+
+// ---- Negative, sepia, channel curves, colour palette and spectra, photo reflector (negative.cpp,
+// palette.cpp, reflector.cpp)
+
+// Inverts every channel; layer 0, shapes 1.
+int MP_calcPixelNegative(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                         int destinationBpp, MP_Params* params);
+// Tones towards luminance times the colour of block 1 (elements 2..4), weighted by the masking curve of
+// block 0 over luminance; layer 2, shapes 3.
+int MP_calcPixelSepia(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                      int destinationBpp, MP_Params* params);
+// An S-curve per channel: gamma (blocks 0, 2, 4) and steepness (blocks 1, 3, 5) of red, green, blue;
+// layer 6, shapes 7.
+int MP_calcPixelSigmoidColor(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);
+// Saturation (and for the spectra lightness) hue by hue: eight sliders (blocks 0..7, 0.5 neutral) for red,
+// orange, yellow, green, sky blue, royal blue, purple and magenta (the extended spectrum: the hues between
+// them); layer 8, shapes 9.
+int MP_calcPixelColorPalette(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelColorSpectrum(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelExtendedColorSpectrum(int width, int height, unsigned short* source, unsigned short* destination,
+                                      int sourceBpp, int destinationBpp, MP_Params* params);
+// Light of the colour of block 1 (elements 2..4) from the direction of the position of block 0, by each
+// pixel's luminance and local slope in the window of lx (radius previewscalingfactor * 25 * the unit
+// multiplier); layer 2, shapes 3. MP_OUTOFMEMORY when the luminance plane cannot be had.
+int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);

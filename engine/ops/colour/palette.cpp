@@ -1,0 +1,220 @@
+// Colour palette and colour spectra: selective colour by eight sliders, one per reference hue. Each pixel
+// measures how close its colour direction lies to every reference colour (city-block distance of unit
+// vectors); the slider weights times powers of these closeness values steer a change of saturation (HSV
+// for the palette) or of saturation and lightness (HSL for the two spectra).
+#include <cmath>
+
+#include "engine/core/mathutil.h"
+#include "engine/exec/params.h"
+#include "engine/ops/colour/drivers.h"
+#include "engine/ops/frame/opframe.h"
+
+namespace palette {
+
+constexpr int kColours = 8;
+
+// Reference colours (R, G, B) before normalisation, and the palette's exponent per reference: a larger
+// exponent narrows the range of hues a slider reaches. The spectra use 7 for every reference.
+constexpr float kMainHues[kColours][3] = {
+    {1.0f, 0.01f, 0.01f},   // red
+    {1.0f, 0.5f, 0.01f},    // orange
+    {1.0f, 1.0f, 0.01f},    // yellow
+    {0.01f, 1.0f, 0.01f},   // green
+    {0.01f, 1.0f, 1.0f},    // sky blue
+    {0.01f, 0.01f, 1.0f},   // royal blue
+    {1.0f, 0.01f, 1.0f},    // purple
+    {1.0f, 0.05f, 0.5f},    // magenta
+};
+constexpr int kPaletteExponents[kColours] = {4, 12, 12, 3, 7, 2, 12, 12};
+constexpr float kBetweenHues[kColours][3] = {
+    {1.0f, 0.25f, 0.01f}, {1.0f, 0.75f, 0.01f}, {0.5f, 1.0f, 0.01f},  {0.01f, 1.0f, 0.5f},
+    {0.01f, 0.5f, 1.0f},  {0.51f, 0.01f, 1.0f}, {1.0f, 0.01f, 0.75f}, {1.0f, 0.05f, 0.25f},
+};
+constexpr int kSpectrumExponent = 7;
+
+enum class Model { Palette, Spectrum, ExtendedSpectrum };
+
+struct State : MP_BandState {
+    float weights[kColours] = {};  // slider * 2 - 1, -1..1
+};
+
+// What a band task prepares once: the normalised references and their exponents.
+struct References {
+    float colour[kColours][3];
+    int exponent[kColours];
+};
+
+inline References referencesOf(Model model)
+{
+    References r;
+    const float(*hues)[3] = model == Model::ExtendedSpectrum ? kBetweenHues : kMainHues;
+    for (int k = 0; k < kColours; ++k) {
+        float v[3] = {hues[k][0], hues[k][1], hues[k][2]};
+        MP_normalize3(r.colour[k], v);
+        r.exponent[k] = model == Model::Palette ? kPaletteExponents[k] : kSpectrumExponent;
+    }
+    return r;
+}
+
+inline float power(float x, int n)
+{
+    float p = x;
+    for (int i = 1; i < n; ++i)
+        p *= x;
+    return p;
+}
+
+// Steering value of a colour c (0..1): sum over the references of weight * closeness^exponent, where
+// the closeness is 1 - (city-block distance of the unit colour direction and the reference) * 0.3333.
+// The 0.001 lift points black to grey.
+inline float steering(const State& s, const References& refs, const float* c)
+{
+    float p[3] = {c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f};
+    const float inv = 1.0f / std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+    p[0] *= inv, p[1] *= inv, p[2] *= inv;
+    float sum = 0.0f;
+    for (int k = 0; k < kColours; ++k) {
+        const float* q = refs.colour[k];
+        const float near =
+            1.0f - (std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1]) + std::fabs(p[2] - q[2])) * 0.3333f;
+        sum += s.weights[k] * power(near, refs.exponent[k]);
+    }
+    return sum;
+}
+
+inline float bound01(float v)
+{
+    if (v > 1.0f)
+        return 1.0f;
+    return v < 0.001f ? 0.001f : v;
+}
+
+// Palette: saturation in the HSV model, S' = S + sqrt(S) * I; hue and value stay. The chroma is taken
+// as at least 0.001, so a grey gets hue 0 and a small saturation.
+inline void paletteColour(float steer, const float* c, float* r)
+{
+    const float v = MP_fmax(c[0], MP_fmax(c[1], c[2]));
+    float d = v - MP_fmin(c[0], MP_fmin(c[1], c[2]));
+    if (d <= 0.0f)
+        d = 0.001f;
+    float h = 0.0f, sat = 0.0f, value = 0.0f;
+    if (v > 0.0f) {
+        value = v;
+        sat = d / v;
+        if (c[0] == v)
+            h = (c[1] - c[2]) / d;
+        else if (c[1] == v)
+            h = (c[2] - c[0]) / d + 2.0f;
+        else
+            h = (c[0] - c[1]) / d + 4.0f;
+        h *= 60.0f;
+        if (h < 0.0f)
+            h += 360.0f;
+        // A hue just below 0 can round to a full turn; it is the same hue as 0.
+        if (h >= 360.0f)
+            h -= 360.0f;
+    }
+    const float s2 = bound01(sat + std::sqrt(sat) * steer);
+    const float sector = h / 60.0f;
+    const float i = std::floor(sector);
+    const float f = sector - i;
+    const float p = (1.0f - s2) * value;
+    const float q = (1.0f - f * s2) * value;
+    const float t = (1.0f - (1.0f - f) * s2) * value;
+    switch (static_cast<int>(i)) {
+    case 0: r[0] = value, r[1] = t, r[2] = p; break;
+    case 1: r[0] = q, r[1] = value, r[2] = p; break;
+    case 2: r[0] = p, r[1] = value, r[2] = t; break;
+    case 3: r[0] = p, r[1] = q, r[2] = value; break;
+    case 4: r[0] = t, r[1] = p, r[2] = value; break;
+    case 5: r[0] = value, r[1] = p, r[2] = q; break;
+    default: r[0] = c[0], r[1] = c[1], r[2] = c[2]; break;
+    }
+}
+
+// Spectra: saturation as for the palette, in the HSL model; lightness moves against the steering value,
+// most in the mid-tones: L' = L - (1 - |2L - 1|^4) * I / 2, within 0.001..1.
+inline void spectrumColour(float steer, const float* c, float* r)
+{
+    float h, sat, l;
+    MP_RGBtoHSL(c[0], c[1], c[2], &h, &sat, &l);
+    const float s2 = bound01(sat + std::sqrt(sat) * steer);
+    const float z = std::fabs(l - 0.5f) * 2.0f;
+    const float z2 = z * z;
+    const float l2 = bound01(l + (1.0f - z2 * z2) * (steer * -0.5f));
+    MP_HSLtoRGB(h, s2, l2, &r[0], &r[1], &r[2]);
+}
+
+template <Model M>
+inline void colour(const State& s, const References& refs, const float* c, float* r)
+{
+    const float steer = steering(s, refs, c);
+    if (M == Model::Palette)
+        paletteColour(steer, c, r);
+    else
+        spectrumColour(steer, c, r);
+}
+
+// Every result channel lies in 0..1, so the plain form stores without a clamp but for stray rounding.
+template <Model M>
+void applyBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const References refs = referencesOf(M);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (size_t i = 0; i < rowLength; i += 3) {
+            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
+            float r[3];
+            colour<M>(s, refs, c, r);
+            out[i] = MP_FrameTo16(r[0]);
+            out[i + 1] = MP_FrameTo16(r[1]);
+            out[i + 2] = MP_FrameTo16(r[2]);
+        }
+    }
+}
+
+template <Model M>
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const References refs = referencesOf(M);
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int, int) {
+        colour<M>(s, refs, c, r);
+    });
+}
+
+template <Model M>
+int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params)
+{
+    State s;
+    if (MP_FramePrepareBlend(s, width, height, params, 8, 9) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    for (int k = 0; k < kColours; ++k)
+        s.weights[k] = params->p[k][0] * 2.0f - 1.0f;
+    MP_FrameRunPasses(s.blend ? blendBand<M> : applyBand<M>, MP_FrameTask(s), height, 4);
+    return MP_SUCCESS;
+}
+
+}  // namespace palette
+
+int MP_calcPixelColorPalette(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    return palette::run<palette::Model::Palette>(width, height, source, destination, params);
+}
+
+int MP_calcPixelColorSpectrum(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    return palette::run<palette::Model::Spectrum>(width, height, source, destination, params);
+}
+
+int MP_calcPixelExtendedColorSpectrum(int width, int height, unsigned short* source, unsigned short* destination,
+                                      int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    return palette::run<palette::Model::ExtendedSpectrum>(width, height, source, destination, params);
+}
