@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/settings.h"
@@ -197,6 +198,20 @@ TEST(SoftFamily, ControlsOutOfRangeStayWithinTheBlursAndTables)
             Image out(in.width, in.height);
             EXPECT_EQ(optest::run(op.kernel, source, out, *params), MP_SUCCESS);
             EXPECT_EQ(source, in);
+        }
+    }
+}
+
+TEST(SoftFamily, EmptyImagesRunWithoutWork)
+{
+    for (const Operator& op : kOperators) {
+        for (auto [w, h] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{0, 0}}) {
+            SCOPED_TRACE(testing::Message() << op.kernel << " " << w << "x" << h);
+            auto params = recordOf(op, Mode::Plain);
+            std::vector<uint16_t> pixel(3, 7);
+            EXPECT_EQ(MP_calcKernelCPU(op.kernel, w, h, pixel.data(), pixel.data(), 6, 6, params.get(), -1, 0.0f, 1.0f),
+                      MP_SUCCESS);
+            EXPECT_EQ(pixel, std::vector<uint16_t>(3, 7));
         }
     }
 }
