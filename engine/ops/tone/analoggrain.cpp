@@ -343,7 +343,9 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     s.map = map;
     s.planeSize = static_cast<size_t>(pixels);
     // Grain colour: each component over the largest (negative ones taken as 0); black acts as white.
-    float colour[3] = {MP_fmax(params->p[5][2], 0.0f), MP_fmax(params->p[5][3], 0.0f), MP_fmax(params->p[5][4], 0.0f)};
+    float colour[3];
+    for (int k = 0; k < 3; ++k)
+        colour[k] = MP_GrainControl(params->p[5][2 + k], 0.0f, 1.0e6f);
     const float largest = MP_fmax(colour[0], MP_fmax(colour[1], colour[2]));
     for (int k = 0; k < 3; ++k) {
         s.colour[k] = largest > 0.0f ? colour[k] / largest : 1.0f;
