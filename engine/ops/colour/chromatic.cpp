@@ -20,7 +20,7 @@ constexpr int kCentre = MP_CHROMA_MAX_REACH;  // entry of row offset 0 in lx, re
 constexpr int kStride = 2 * MP_CHROMA_MAX_REACH + 1;
 
 struct State : MP_BandState {
-    int radius = 1;  // window rows -radius..radius; windowRadius holds the widest footprint row
+    int radius = 1;  // window rows -radius..radius
     float power = 0.0f;
     int reach[kStride] = {};  // footprint half-width of row offset ky at kCentre + ky, 0..500
     const int* wrap = nullptr;  // panorama: column of x + kx at wrap[x + kx + wrapMargin]
@@ -68,97 +68,17 @@ inline float greyShare(const State& s, int x, int y, const unsigned short* c0, i
     return MP_twChromaDeviation(sum, weights, s.power);
 }
 
-// Grey shares of the eight pixels x..x + 7 of row y at once: the same sums in the same order as
-// greyShare, eight independent chains instead of one, so the additions of one pixel wait on nothing of
-// another. Needs windows that stay inside the image horizontally, or panorama mode, and x + 7 < width.
-constexpr int kLanes = 8;
-
-template <bool Panorama>
-inline void greyShares8(const State& s, int x, int y, float* k)
-{
-    const int width = s.width;
-    const int y1 = MP_max(-s.radius, -y);
-    const int y2 = MP_min(s.radius, s.height - 1 - y);
-    const unsigned short* centre = s.source + (static_cast<size_t>(y) * width + x) * 3;
-    const unsigned short* centreLum = s.luminancePlane + static_cast<size_t>(y) * width + x;
-    const float* range[kLanes];
-    int r0[kLanes], g0[kLanes], b0[kLanes];
-    float sum[kLanes], weights[kLanes];
-    for (int j = 0; j < kLanes; ++j) {
-        range[j] = MP_diffTable + MP_TABLE_SIZE - centreLum[j];
-        r0[j] = centre[3 * j], g0[j] = centre[3 * j + 1], b0[j] = centre[3 * j + 2];
-        sum[j] = 0.0f;
-        weights[j] = 0.0f;
-    }
-    for (int ky = y1; ky <= y2; ++ky) {
-        const int l = s.reach[kCentre + ky];
-        const float* spatial = MP_kernelWeightTable + (kCentre + ky) * kStride + kCentre;
-        const unsigned short* lum = s.luminancePlane + static_cast<size_t>(y + ky) * width;
-        const unsigned short* px = s.source + static_cast<size_t>(y + ky) * width * 3;
-        const int* column = Panorama ? s.wrap + x + s.wrapMargin : nullptr;
-        for (int kx = -l; kx <= l; ++kx) {
-            const float sw = spatial[kx];
-            for (int j = 0; j < kLanes; ++j) {
-                const int c = Panorama ? column[kx + j] : x + kx + j;
-                const float w = sw * range[j][lum[c]];
-                sum[j] += w * static_cast<float>(
-                                  MP_twChromaDifference(r0[j], g0[j], b0[j], px[3 * c], px[3 * c + 1], px[3 * c + 2]));
-                weights[j] += w;
-            }
-        }
-    }
-    for (int j = 0; j < kLanes; ++j)
-        k[j] = MP_twChromaDeviation(sum[j], weights[j], s.power);
-}
-
-// Grey shares of the pixels of a row in the order a row loop asks for them: eight at a time where the
-// windows allow it, one at a time at the edges (and after pixels that a blend skipped).
-template <bool Panorama>
-class Shares {
-public:
-    explicit Shares(const State& s) : s_(s) {}
-
-    float at(int x, int y)
-    {
-        if (y != y_ || x < first_ || x >= end_)
-            fill(x, y);
-        return k_[x - first_];
-    }
-
-private:
-    void fill(int x, int y)
-    {
-        y_ = y;
-        first_ = x;
-        const bool group = Panorama ? x + kLanes <= s_.width
-                                    : x >= s_.windowRadius && x + kLanes - 1 + s_.windowRadius <= s_.width - 1;
-        if (group) {
-            end_ = x + kLanes;
-            greyShares8<Panorama>(s_, x, y, k_);
-        } else {
-            end_ = x + 1;
-            const size_t i = static_cast<size_t>(y) * s_.width + x;
-            k_[0] = greyShare<Panorama>(s_, x, y, s_.source + 3 * i, s_.luminancePlane[i]);
-        }
-    }
-
-    const State& s_;
-    int y_ = -1, first_ = 0, end_ = 0;
-    float k_[kLanes];
-};
-
 template <bool Panorama>
 void plainRows(const State& s, const TaskFuncParams& t)
 {
     const size_t width = static_cast<size_t>(s.width);
-    Shares<Panorama> shares(s);
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + width * 3 * y;
         const unsigned short* lum = s.luminancePlane + width * y;
         unsigned short* out = s.destination + width * 3 * y;
         for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
             const int l0 = lum[x];
-            const float k = shares.at(x, y);
+            const float k = greyShare<Panorama>(s, x, y, in, l0);
             out[0] = static_cast<unsigned short>(MP_twChromaMix16(in[0], l0, k));
             out[1] = static_cast<unsigned short>(MP_twChromaMix16(in[1], l0, k));
             out[2] = static_cast<unsigned short>(MP_twChromaMix16(in[2], l0, k));
@@ -169,10 +89,9 @@ void plainRows(const State& s, const TaskFuncParams& t)
 template <bool Panorama>
 void blendRows(const State& s, const TaskFuncParams& t)
 {
-    Shares<Panorama> shares(s);
-    MP_FrameBlendRows(s, t, [&s, &shares](const unsigned short*, const float* c, float* r, int x, int y) {
+    MP_FrameBlendRows(s, t, [&s](const unsigned short* in, const float* c, float* r, int x, int y) {
         const int l0 = s.luminancePlane[static_cast<size_t>(y) * s.width + x];
-        const float k = shares.at(x, y);
+        const float k = greyShare<Panorama>(s, x, y, in, l0);
         r[0] = MP_twChromaMixUnit(c[0], l0, k);
         r[1] = MP_twChromaMixUnit(c[1], l0, k);
         r[2] = MP_twChromaMixUnit(c[2], l0, k);
