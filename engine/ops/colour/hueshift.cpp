@@ -193,7 +193,10 @@ void exposeBlendBand(TaskFuncParams t)
 }
 
 // A slider that is not a number counts as neutral.
-inline float slider(const MP_Params* params, int block) { return std::isfinite(params->p[block][0]) ? params->p[block][0] : 0.5f; }
+inline float slider(const MP_Params* params, int block)
+{
+    return std::isfinite(params->p[block][0]) ? params->p[block][0] : 0.5f;
+}
 
 }  // namespace hueshift
 

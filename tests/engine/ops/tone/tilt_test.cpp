@@ -86,7 +86,8 @@ TEST(TiltGamma, FarSideTakesTheCurveOfTheBrightnessSlider)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.brightness);
         for (float opacity : {100.0f, 99.999f}) {
-            const Image out = optest::applied(kTiltGamma, in, *gammaRecord(c.brightness, 0.5f, {0.1f, 1.0f, 0.9f, 1.0f}, opacity));
+            const Image out =
+                optest::applied(kTiltGamma, in, *gammaRecord(c.brightness, 0.5f, {0.1f, 1.0f, 0.9f, 1.0f}, opacity));
             for (int x = 0; x < 4; ++x)
                 for (int k = 0; k < 3; ++k) {
                     // The blending form reads its float curve at the value after the float round trip.

@@ -216,13 +216,15 @@ struct Operator {
 };
 
 const Operator kOperators[] = {
-    {kVignette, 5, [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.2f, p.p[2][0] = 0.7f, p.p[3][0] = p.p[3][1] = 0.5f; }},
+    {kVignette, 5,
+     [](MP_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.2f, p.p[2][0] = 0.7f, p.p[3][0] = p.p[3][1] = 0.5f; }},
     {kVignette, 5,
      [](MP_Params& p) {
          p.p[0][0] = 0.8f, p.p[1][0] = 0.1f, p.p[2][0] = 1.0f, p.p[3][0] = 0.4f, p.p[3][1] = 0.5f;
          p.p[4][2] = 1.0f, p.p[4][3] = 0.6f, p.p[4][4] = 0.3f;
      }},
-    {kCenterLight, 4, [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = p.p[3][1] = 0.5f; }},
+    {kCenterLight, 4,
+     [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = p.p[3][1] = 0.5f; }},
     {"MP_calcPixelTiltColor", 4,
      [](MP_Params& p) {
          p.p[0][0] = 0.5f, p.p[1][0] = 0.7f;
