@@ -41,8 +41,13 @@ TEST(OriginalBlend, StrengthMovesBetweenProcessedAndOriginal)
     const Image expected = optest::rowImage({{40000, 65535, 0}, {200, 54465, 7408}});
     EXPECT_EQ(doubled, expected);
     // The same picture on both sides stays whatever the strength.
-    for (float slider : {0.0f, 0.3f, 1.0f})
+    for (float slider : {0.0f, 0.3f, 1.0f}) {
         EXPECT_EQ(blended(processed, processed, *record(slider)), processed) << slider;
+        Image same = processed;
+        auto params = record(slider);
+        ASSERT_EQ(optest::run(kKernel, same, same, *params), MP_SUCCESS);
+        EXPECT_EQ(same, processed) << slider;
+    }
 }
 
 // A mask at 0 for dark luminances keeps dark processed pixels while bright ones take the original; the mask
