@@ -38,10 +38,9 @@ struct State : MP_BandState {
     float weights[kColours] = {};  // slider * 2 - 1, -1..1
 };
 
-// What a band task prepares once: the normalised references and their exponents.
+// What a band task prepares once: the normalised references.
 struct References {
     float colour[kColours][3];
-    int exponent[kColours];
 };
 
 inline References referencesOf(Model model)
@@ -51,7 +50,6 @@ inline References referencesOf(Model model)
     for (int k = 0; k < kColours; ++k) {
         float v[3] = {hues[k][0], hues[k][1], hues[k][2]};
         MP_normalize3(r.colour[k], v);
-        r.exponent[k] = model == Model::Palette ? kPaletteExponents[k] : kSpectrumExponent;
     }
     return r;
 }
@@ -59,25 +57,34 @@ inline References referencesOf(Model model)
 inline float power(float x, int n)
 {
     float p = x;
+#pragma GCC unroll 12
     for (int i = 1; i < n; ++i)
         p *= x;
     return p;
 }
 
+template <Model M>
+constexpr int exponentOf(int k)
+{
+    return M == Model::Palette ? kPaletteExponents[k] : kSpectrumExponent;
+}
+
 // Steering value of a colour c (0..1): sum over the references of weight * closeness^exponent, where
 // the closeness is 1 - (city-block distance of the unit colour direction and the reference) * 0.3333.
-// The 0.001 lift points black to grey.
+// The 0.001 lift points black to grey. The exponents are constants, so the powers unroll into products.
+template <Model M>
 inline float steering(const State& s, const References& refs, const float* c)
 {
     float p[3] = {c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f};
     const float inv = 1.0f / std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
     p[0] *= inv, p[1] *= inv, p[2] *= inv;
     float sum = 0.0f;
+#pragma GCC unroll 8
     for (int k = 0; k < kColours; ++k) {
         const float* q = refs.colour[k];
         const float near =
             1.0f - (std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1]) + std::fabs(p[2] - q[2])) * 0.3333f;
-        sum += s.weights[k] * power(near, refs.exponent[k]);
+        sum += s.weights[k] * power(near, exponentOf<M>(k));
     }
     return sum;
 }
@@ -148,7 +155,7 @@ inline void spectrumColour(float steer, const float* c, float* r)
 template <Model M>
 inline void colour(const State& s, const References& refs, const float* c, float* r)
 {
-    const float steer = steering(s, refs, c);
+    const float steer = steering<M>(s, refs, c);
     if (M == Model::Palette)
         paletteColour(steer, c, r);
     else
