@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/exec/dispatcher.h"
+#include "engine/exec/dispatcher_table.h"
 #include "engine/exec/params.h"
 #include "engine/ops/op_test_util.h"
 
@@ -144,6 +145,48 @@ TEST(OperatorCatalogue, EveryOpenCLKernelIsOneTheRunKernelOperationCanSelect)
     for (auto it = kernelRe.globalMatch(source); it.hasNext();) {
         const std::string name = it.next().captured(1).toStdString();
         EXPECT_TRUE(known.count(name)) << name << " is no kernel name of the dispatcher";
+    }
+}
+
+// Every kernel of the tone, light and grain family and of the colour family (the first two sections of the
+// name table) has a driver, and each runs without a fault on a small odd-sized image: at its catalogue
+// defaults when the catalogue lists it, otherwise on a zeroed record and on one with every element at 0.5
+// (names only stages and other operators use, whose records the catalogue does not describe).
+TEST(OperatorCatalogue, EveryToneAndColourKernelHasADriverThatRunsOnASmallImage)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    std::map<std::string, const Entry*> byKernel;
+    for (const Entry& e : entries)
+        byKernel[e.kernel.toStdString()] = &e;
+    const optest::Image in = optest::randomImage(17, 11, 21);
+    ASSERT_GE(MP_kernelSectionCount, 2);
+    for (int section = 0; section < 2; ++section) {
+        for (int i = 0; i < MP_kernelSections[section].count; ++i) {
+            const MP_KernelEntry& k = MP_kernelSections[section].entries[i];
+            SCOPED_TRACE(k.name);
+            EXPECT_NE(k.driver, nullptr) << "no driver";
+            if (!k.driver)
+                continue;
+            std::vector<std::unique_ptr<MP_Params>> records;
+            if (auto it = byKernel.find(k.name); it != byKernel.end()) {
+                records.push_back(defaultsOf(*it->second));
+            } else {
+                records.push_back(optest::newParams());
+                auto half = optest::newParams();
+                for (auto& block : half->p)
+                    for (float& v : block)
+                        v = 0.5f;
+                records.push_back(std::move(half));
+            }
+            for (auto& params : records) {
+                optest::Image source = in;
+                optest::Image out(in.width, in.height);
+                EXPECT_EQ(optest::run(k.name, source, out, *params), MP_SUCCESS);
+                EXPECT_EQ(source, in) << "the source was written";
+            }
+        }
     }
 }
 
