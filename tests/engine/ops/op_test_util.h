@@ -109,4 +109,29 @@ private:
     int saved_;
 };
 
+// The two properties every driver keeps, for one kernel and record: a run in place (source = destination)
+// equals the run out of place and changes the image; and the result is the same for 1, 3 and 8 threads.
+inline void expectInPlaceEqualsOutOfPlace(const char* kernel, const Image& in, const MP_Params& params)
+{
+    const Image outOfPlace = applied(kernel, in, params);
+    Image work = in;
+    auto copy = std::make_unique<MP_Params>(params);
+    ASSERT_EQ(run(kernel, work, work, *copy), MP_SUCCESS);
+    EXPECT_EQ(work, outOfPlace);
+    EXPECT_NE(outOfPlace, in);
+}
+
+inline void expectSameForEveryThreadCount(const char* kernel, const Image& in, const MP_Params& params)
+{
+    Image first;
+    for (int threads : {1, 3, 8}) {
+        ScopedThreads scoped(threads);
+        const Image out = applied(kernel, in, params);
+        if (threads == 1)
+            first = out;
+        else
+            EXPECT_EQ(out, first) << threads << " threads";
+    }
+}
+
 }  // namespace optest

@@ -320,16 +320,7 @@ TEST_F(ChromaticColourProperties, ResultDoesNotDependOnTheThreadCount)
             if (blending && op.layerBlock < 0)
                 continue;
             SCOPED_TRACE(testing::Message() << op.kernel << (blending ? " blending" : " plain"));
-            auto params = recordOf(op, blending);
-            Image first;
-            for (int threads : {1, 3, 8}) {
-                optest::ScopedThreads scoped(threads);
-                Image out = optest::applied(op.kernel, in, *params);
-                if (threads == 1)
-                    first = out;
-                else
-                    EXPECT_EQ(out, first) << threads << " threads";
-            }
+            optest::expectSameForEveryThreadCount(op.kernel, in, *recordOf(op, blending));
         }
     }
 }

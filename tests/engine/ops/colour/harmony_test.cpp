@@ -210,12 +210,7 @@ TEST_F(Pictures, InPlaceEqualsOutOfPlace)
     const Image in = optest::randomImage(45, 23, 11);
     for (bool blending : {false, true}) {
         SCOPED_TRACE(blending ? "blending" : "plain");
-        auto params = busyRecord(blending);
-        const Image outOfPlace = optest::applied("MP_calcPixelColorAHarmonic", in, *params);
-        Image work = in;
-        ASSERT_EQ(optest::run("MP_calcPixelColorAHarmonic", work, work, *params), MP_SUCCESS);
-        EXPECT_EQ(work, outOfPlace);
-        EXPECT_NE(outOfPlace, in);
+        optest::expectInPlaceEqualsOutOfPlace("MP_calcPixelColorAHarmonic", in, *busyRecord(blending));
     }
 }
 

@@ -185,12 +185,7 @@ TEST_F(LocalWhitebalance, InPlaceEqualsOutOfPlace)
     const Image in = optest::randomImage(45, 23, 11);
     for (bool blending : {false, true}) {
         SCOPED_TRACE(blending ? "blending" : "plain");
-        auto params = busyRecord(blending);
-        const Image outOfPlace = optest::applied(kKernel, in, *params);
-        Image work = in;
-        ASSERT_EQ(optest::run(kKernel, work, work, *params), MP_SUCCESS);
-        EXPECT_EQ(work, outOfPlace);
-        EXPECT_NE(outOfPlace, in);
+        optest::expectInPlaceEqualsOutOfPlace(kKernel, in, *busyRecord(blending));
     }
 }
 

@@ -206,12 +206,7 @@ TEST(NegativePaletteReflectorProperties, InPlaceEqualsOutOfPlace)
     for (const Operator& op : kOperators) {
         for (bool blending : {false, true}) {
             SCOPED_TRACE(testing::Message() << op.kernel << (blending ? " blending" : " plain"));
-            auto params = recordOf(op, blending);
-            const Image outOfPlace = optest::applied(op.kernel, in, *params);
-            Image work = in;
-            ASSERT_EQ(optest::run(op.kernel, work, work, *params), MP_SUCCESS);
-            EXPECT_EQ(work, outOfPlace);
-            EXPECT_NE(outOfPlace, in);
+            optest::expectInPlaceEqualsOutOfPlace(op.kernel, in, *recordOf(op, blending));
         }
     }
 }
@@ -222,16 +217,7 @@ TEST(NegativePaletteReflectorProperties, ResultDoesNotDependOnTheThreadCount)
     for (const Operator& op : kOperators) {
         for (bool blending : {false, true}) {
             SCOPED_TRACE(testing::Message() << op.kernel << (blending ? " blending" : " plain"));
-            auto params = recordOf(op, blending);
-            Image first;
-            for (int threads : {1, 3, 8}) {
-                optest::ScopedThreads scoped(threads);
-                Image out = optest::applied(op.kernel, in, *params);
-                if (threads == 1)
-                    first = out;
-                else
-                    EXPECT_EQ(out, first) << threads << " threads";
-            }
+            optest::expectSameForEveryThreadCount(op.kernel, in, *recordOf(op, blending));
         }
     }
 }

@@ -163,20 +163,8 @@ TEST(RGBTransformFamily, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
             SCOPED_TRACE(testing::Message() << op.kernel << " opacity " << opacity);
             auto params = op.record();
             params->p[op.layerBlock][1] = opacity;
-            Image first;
-            for (int threads : {1, 3, 8}) {
-                optest::ScopedThreads scoped(threads);
-                const Image out = optest::applied(op.kernel, in, *params);
-                if (threads == 1)
-                    first = out;
-                else
-                    EXPECT_EQ(out, first) << threads << " threads";
-            }
-            EXPECT_NE(first, in);
-            Image work = in;
-            auto copy = std::make_unique<MP_Params>(*params);
-            ASSERT_EQ(optest::run(op.kernel, work, work, *copy), MP_SUCCESS);
-            EXPECT_EQ(work, first);
+            optest::expectSameForEveryThreadCount(op.kernel, in, *params);
+            optest::expectInPlaceEqualsOutOfPlace(op.kernel, in, *params);
         }
     }
 }

@@ -138,20 +138,8 @@ TEST(FractalGrain, InPlaceAndThreadCountsGiveTheSameResult)
         for (float opacity : {100.0f, 60.0f}) {
             SCOPED_TRACE(testing::Message() << kernel << " opacity " << opacity);
             auto params = fractalRecord(0.6f, 0.3f, 0.1f, 0.7f, opacity);
-            Image first;
-            for (int threads : {1, 3, 8}) {
-                optest::ScopedThreads scoped(threads);
-                const Image out = optest::applied(kernel, in, *params);
-                if (threads == 1)
-                    first = out;
-                else
-                    EXPECT_EQ(out, first) << threads << " threads";
-            }
-            EXPECT_NE(first, in);
-            Image work = in;
-            auto copy = std::make_unique<MP_Params>(*params);
-            ASSERT_EQ(optest::run(kernel, work, work, *copy), MP_SUCCESS);
-            EXPECT_EQ(work, first);
+            optest::expectSameForEveryThreadCount(kernel, in, *params);
+            optest::expectInPlaceEqualsOutOfPlace(kernel, in, *params);
         }
     }
 }

@@ -84,8 +84,9 @@ TEST_F(HighlightRecover, PullsBrightGreysDownAndKeepsThemGrey)
         EXPECT_NEAR(out.at(5, 3)[0], expected, 4.0);
         EXPECT_NEAR(out.at(5, 3)[1], out.at(5, 3)[0], 1.0);
         EXPECT_NEAR(out.at(5, 3)[2], out.at(5, 3)[0], 1.0);
-        if (level > 5000 && level < 65535)  // white is its own square
+        if (level > 5000 && level < 65535) {  // white is its own square
             EXPECT_LT(out.at(5, 3)[0], level * 0.9);
+        }
     }
 }
 
@@ -217,12 +218,7 @@ TEST_F(HighlightGroup, InPlaceEqualsOutOfPlace)
             for (bool blending : {false, true}) {
                 SCOPED_TRACE(testing::Message() << op.kernel << (blending ? " blending" : " plain") << " panorama "
                                                 << panorama);
-                auto params = recordOf(op, blending);
-                const Image outOfPlace = optest::applied(op.kernel, in, *params);
-                Image work = in;
-                ASSERT_EQ(optest::run(op.kernel, work, work, *params), MP_SUCCESS);
-                EXPECT_EQ(work, outOfPlace);
-                EXPECT_NE(outOfPlace, in);
+                optest::expectInPlaceEqualsOutOfPlace(op.kernel, in, *recordOf(op, blending));
             }
         }
     }
@@ -237,16 +233,7 @@ TEST_F(HighlightGroup, ResultDoesNotDependOnTheThreadCount)
             for (bool blending : {false, true}) {
                 SCOPED_TRACE(testing::Message() << op.kernel << (blending ? " blending" : " plain") << " filter "
                                                 << filter);
-                auto params = recordOf(op, blending);
-                Image first;
-                for (int threads : {1, 3, 8}) {
-                    optest::ScopedThreads threadCount(threads);
-                    Image out = optest::applied(op.kernel, in, *params);
-                    if (threads == 1)
-                        first = out;
-                    else
-                        EXPECT_EQ(out, first) << threads << " threads";
-                }
+                optest::expectSameForEveryThreadCount(op.kernel, in, *recordOf(op, blending));
             }
         }
     }

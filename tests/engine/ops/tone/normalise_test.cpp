@@ -100,8 +100,9 @@ TEST(Normalise, ChannelWithoutStrengthKeepsItsValues)
     const Image in = fixture();
     const Image out = optest::applied(kNormaliseRGB, in, *rgbRecord({1.0f, 0.4f, 0.0f, 0.0f, 0.0f, 0.0f}));
     for (size_t i = 0; i < in.pixels.size(); ++i) {
-        if (i % 3 != 0)
+        if (i % 3 != 0) {
             ASSERT_EQ(out.pixels[i], optest::roundTrip(in.pixels[i])) << i;
+        }
     }
     EXPECT_LE(out.at(3, 4)[0], 1);
     EXPECT_NEAR(out.at(15, 9)[0], (60000 - 2000) / (0.8 * 60000 + 0.2 * 65535 - 2000) * 65535.0, 2.0);

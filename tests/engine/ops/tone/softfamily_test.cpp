@@ -122,12 +122,7 @@ TEST(SoftFamily, InPlaceEqualsOutOfPlace)
         for (Mode mode : {Mode::Plain, Mode::Blending, Mode::Weights}) {
             SCOPED_TRACE(testing::Message() << op.kernel << " " << nameOf(mode));
             ScopedEngineModes modes(mode);
-            auto params = recordOf(op, mode);
-            const Image outOfPlace = optest::applied(op.kernel, in, *params);
-            Image work = in;
-            ASSERT_EQ(optest::run(op.kernel, work, work, *params), MP_SUCCESS);
-            EXPECT_EQ(work, outOfPlace);
-            EXPECT_NE(outOfPlace, in);
+            optest::expectInPlaceEqualsOutOfPlace(op.kernel, in, *recordOf(op, mode));
         }
     }
 }
@@ -139,16 +134,7 @@ TEST(SoftFamily, ResultDoesNotDependOnTheThreadCount)
         for (Mode mode : {Mode::Plain, Mode::Blending, Mode::Weights, Mode::Panorama}) {
             SCOPED_TRACE(testing::Message() << op.kernel << " " << nameOf(mode));
             ScopedEngineModes modes(mode);
-            auto params = recordOf(op, mode);
-            Image first;
-            for (int threads : {1, 3, 8}) {
-                optest::ScopedThreads scoped(threads);
-                Image out = optest::applied(op.kernel, in, *params);
-                if (threads == 1)
-                    first = out;
-                else
-                    EXPECT_EQ(out, first) << threads << " threads";
-            }
+            optest::expectSameForEveryThreadCount(op.kernel, in, *recordOf(op, mode));
         }
     }
 }

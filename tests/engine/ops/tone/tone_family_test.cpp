@@ -93,12 +93,7 @@ TEST(ToneFamily, InPlaceEqualsOutOfPlace)
             if (blending && op.layerBlock < 0)
                 continue;
             SCOPED_TRACE(testing::Message() << op.kernel << (blending ? " blending" : " plain"));
-            auto params = recordOf(op, blending);
-            const Image outOfPlace = optest::applied(op.kernel, in, *params);
-            Image work = in;
-            ASSERT_EQ(optest::run(op.kernel, work, work, *params), MP_SUCCESS);
-            EXPECT_EQ(work, outOfPlace);
-            EXPECT_NE(outOfPlace, in);
+            optest::expectInPlaceEqualsOutOfPlace(op.kernel, in, *recordOf(op, blending));
         }
     }
 }
@@ -111,16 +106,7 @@ TEST(ToneFamily, ResultDoesNotDependOnTheThreadCount)
             if (blending && op.layerBlock < 0)
                 continue;
             SCOPED_TRACE(testing::Message() << op.kernel << (blending ? " blending" : " plain"));
-            auto params = recordOf(op, blending);
-            Image first;
-            for (int threads : {1, 3, 8}) {
-                optest::ScopedThreads scoped(threads);
-                Image out = optest::applied(op.kernel, in, *params);
-                if (threads == 1)
-                    first = out;
-                else
-                    EXPECT_EQ(out, first) << threads << " threads";
-            }
+            optest::expectSameForEveryThreadCount(op.kernel, in, *recordOf(op, blending));
         }
     }
 }

@@ -252,20 +252,8 @@ TEST(PositionalToneOperators, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
             auto params = optest::newParams();
             op.set(*params);
             optest::setLayer(*params, op.layerBlock, 0.0f, blending ? 60.0f : 100.0f);
-            Image first;
-            for (int threads : {1, 8}) {
-                optest::ScopedThreads scoped(threads);
-                const Image out = optest::applied(op.kernel, in, *params);
-                if (threads == 1)
-                    first = out;
-                else
-                    EXPECT_EQ(out, first);
-            }
-            EXPECT_NE(first, in);
-            Image work = in;
-            auto copy = std::make_unique<MP_Params>(*params);
-            ASSERT_EQ(optest::run(op.kernel, work, work, *copy), MP_SUCCESS);
-            EXPECT_EQ(work, first);
+            optest::expectSameForEveryThreadCount(op.kernel, in, *params);
+            optest::expectInPlaceEqualsOutOfPlace(op.kernel, in, *params);
         }
     }
 }
