@@ -168,19 +168,9 @@ void applyBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const References refs = referencesOf(M);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
-            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
-            float r[3];
-            colour<M>(s, refs, c, r);
-            out[i] = MP_FrameTo16(r[0]);
-            out[i + 1] = MP_FrameTo16(r[1]);
-            out[i + 2] = MP_FrameTo16(r[2]);
-        }
-    }
+    MP_FramePlainRows(s, t, [&](const unsigned short*, const float* c, float* r, int, int) {
+        colour<M>(s, refs, c, r);
+    });
 }
 
 template <Model M>

@@ -163,6 +163,25 @@ void weightFillBand(TaskFuncParams t)
 
 }  // namespace opframe
 
+unsigned short* MP_FrameFillWeights(unsigned short* image, float strength, const unsigned short* source, int width,
+                                    int height, int sourceBpp, int destinationBpp, const MP_Params* params)
+{
+    if (MP_UI_GetArtifactFilter() <= 0 || MP_FramePixels(width, height) == 0)
+        return nullptr;
+    // The record's weights on the scale of 32767, the blue one taking the rest so the three sum to 32767.
+    opframe::WeightFill fill{image, width, {}};
+    const int wr = static_cast<int>(MP_clamp(params->lumr, 0.0f, 1.0f) * 32767.0f);
+    const int wg = MP_min(32767 - wr, static_cast<int>(MP_clamp(params->lumg, 0.0f, 1.0f) * 32767.0f));
+    fill.w[0] = static_cast<unsigned short>(wr);
+    fill.w[1] = static_cast<unsigned short>(wg);
+    fill.w[2] = static_cast<unsigned short>(32767 - wr - wg);
+    TaskFuncParams t{};
+    t.shared = &fill;
+    MP_MT_RunBands(opframe::weightFillBand, t, height, MP_FrameBandCount());
+    MP_calcArtifactFilter(strength, source, image, width, height, sourceBpp, destinationBpp);
+    return image;
+}
+
 MP_FrameWeights::~MP_FrameWeights() { platform::freeLarge(image_); }
 
 unsigned short* MP_FrameWeights::make(float strength, const unsigned short* source, int width, int height,
@@ -180,17 +199,7 @@ unsigned short* MP_FrameWeights::make(float strength, const unsigned short* sour
             *missing = true;
         return nullptr;
     }
-    // The record's weights on the scale of 32767, the blue one taking the rest so the three sum to 32767.
-    opframe::WeightFill fill{image_, width, {}};
-    const int wr = static_cast<int>(MP_clamp(params->lumr, 0.0f, 1.0f) * 32767.0f);
-    const int wg = MP_min(32767 - wr, static_cast<int>(MP_clamp(params->lumg, 0.0f, 1.0f) * 32767.0f));
-    fill.w[0] = static_cast<unsigned short>(wr);
-    fill.w[1] = static_cast<unsigned short>(wg);
-    fill.w[2] = static_cast<unsigned short>(32767 - wr - wg);
-    TaskFuncParams t{};
-    t.shared = &fill;
-    MP_MT_RunBands(opframe::weightFillBand, t, height, MP_FrameBandCount());
-    MP_calcArtifactFilter(strength, source, image_, width, height, sourceBpp, destinationBpp);
+    MP_FrameFillWeights(image_, strength, source, width, height, sourceBpp, destinationBpp, params);
     return image_;
 }
 

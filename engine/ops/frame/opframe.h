@@ -165,6 +165,11 @@ private:
 // filter is on (MP_UI_GetArtifactFilter() > 0): it starts from the record's weights and is then shaped by
 // MP_calcArtifactFilter with the given strength (colour ratios and blurs, as the filter's bits say).
 // The owner frees the image when it goes out of scope.
+// Fills a weight image the caller owns (width * height * 3 values) the same way; returns it, or null
+// (writing nothing) while the filter is off.
+unsigned short* MP_FrameFillWeights(unsigned short* image, float strength, const unsigned short* source, int width,
+                                    int height, int sourceBpp, int destinationBpp, const MP_Params* params);
+
 class MP_FrameWeights {
 public:
     MP_FrameWeights() = default;

@@ -62,7 +62,7 @@ void runContrast(int width, int height, unsigned short* source, unsigned short* 
     const float amount = params->p[1][0] * 8.0f - 4.0f;
     const int radius = softfamily::radius(width, height, p0 * 0.25f, 2);
     MP_FrameWeights own;
-    s.weights = f.weights ? softfamily::fillWeights(f.weights, p0, source, width, height, sourceBpp, destinationBpp, params)
+    s.weights = f.weights ? MP_FrameFillWeights(f.weights, p0, source, width, height, sourceBpp, destinationBpp, params)
                           : own.make(p0, source, width, height, sourceBpp, destinationBpp, params);
     MP_FrameSetImages(s, width, height, source, destination, params);
     softfamily::setLuminance(s, params);
@@ -141,7 +141,7 @@ void runDetail(int width, int height, unsigned short* source, unsigned short* de
     const float p0 = params->p[0][0];
     const int radius = softfamily::radius(width, height, p0 * 0.25f + 0.01f, 2);
     MP_FrameWeights own;
-    s.weights = f.weights ? softfamily::fillWeights(f.weights, p0, source, width, height, sourceBpp, destinationBpp, params)
+    s.weights = f.weights ? MP_FrameFillWeights(f.weights, p0, source, width, height, sourceBpp, destinationBpp, params)
                           : own.make(p0, source, width, height, sourceBpp, destinationBpp, params);
     MP_FrameSetImages(s, width, height, source, destination, params);
     softfamily::setLuminance(s, params);

@@ -88,44 +88,6 @@ void blur(short* plane, int width, int height, int radius, int passes, BlurWork 
         MP_MT_BoxBlurShort(radius, passes, width, height, plane, plane, 2, 2);
 }
 
-struct WeightFill {
-    unsigned short* image;
-    int width;
-    unsigned short w[3];
-};
-
-void weightFillBand(TaskFuncParams t)
-{
-    const auto* f = static_cast<const WeightFill*>(t.shared);
-    unsigned short* p = f->image + static_cast<size_t>(t.first_row) * f->width * 3;
-    unsigned short* end = f->image + static_cast<size_t>(t.end_row) * f->width * 3;
-    for (; p < end; p += 3) {
-        p[0] = f->w[0];
-        p[1] = f->w[1];
-        p[2] = f->w[2];
-    }
-}
-
-unsigned short* fillWeights(unsigned short* image, float strength, const unsigned short* source, int width, int height,
-                            int sourceBpp, int destinationBpp, const MP_Params* params)
-{
-    if (MP_UI_GetArtifactFilter() <= 0 || MP_FramePixels(width, height) == 0)
-        return nullptr;
-    // The record's weights on the scale of 32767, blue taking the rest so that the three sum to 32767,
-    // as the engine's own weight images start.
-    WeightFill fill{image, width, {}};
-    const int wr = static_cast<int>(MP_clamp(params->lumr, 0.0f, 1.0f) * 32767.0f);
-    const int wg = MP_min(32767 - wr, static_cast<int>(MP_clamp(params->lumg, 0.0f, 1.0f) * 32767.0f));
-    fill.w[0] = static_cast<unsigned short>(wr);
-    fill.w[1] = static_cast<unsigned short>(wg);
-    fill.w[2] = static_cast<unsigned short>(32767 - wr - wg);
-    TaskFuncParams t{};
-    t.shared = &fill;
-    MP_FrameRunRows(weightFillBand, t, height, MP_FrameBandCount());
-    MP_calcArtifactFilter(strength, source, image, width, height, sourceBpp, destinationBpp);
-    return image;
-}
-
 }  // namespace softfamily
 
 void MP_SoftLuminancePlaneBand(TaskFuncParams t)

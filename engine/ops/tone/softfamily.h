@@ -46,12 +46,6 @@ enum class BlurWork { Own, Given };
 void blur(short* plane, int width, int height, int radius, int passes, BlurWork mode, short* work,
           bool wrapAllowed = true);
 
-// Fills the caller's weight image (width * height * 3 values) for the artefact filter: the record's
-// weights, then MP_calcArtifactFilter with the given strength. Returns the image, or null when the filter
-// is off (the image is then not written).
-unsigned short* fillWeights(unsigned short* image, float strength, const unsigned short* source, int width,
-                            int height, int sourceBpp, int destinationBpp, const MP_Params* params);
-
 // Copies the record's luminance weights into the state.
 void setLuminance(MP_SoftState& s, const MP_Params* params);
 
