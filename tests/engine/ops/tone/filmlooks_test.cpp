@@ -150,17 +150,8 @@ TEST(FilmLooks, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
             SCOPED_TRACE(testing::Message() << op.kernel << (blending ? " blending" : " plain"));
             auto params = op.record();
             optest::setLayer(*params, op.layerBlock, 0.0f, blending ? 60.0f : 100.0f);
-            Image single;
-            {
-                optest::ScopedThreads one(1);
-                single = optest::applied(op.kernel, in, *params);
-            }
-            optest::ScopedThreads eight(8);
-            EXPECT_EQ(optest::applied(op.kernel, in, *params), single);
-            Image work = in;
-            ASSERT_EQ(optest::run(op.kernel, work, work, *params), MP_SUCCESS);
-            EXPECT_EQ(work, single);
-            EXPECT_NE(single, in);
+            optest::expectSameForEveryThreadCount(op.kernel, in, *params);
+            optest::expectInPlaceEqualsOutOfPlace(op.kernel, in, *params);
         }
     }
 }
