@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +123,62 @@ inline std::unique_ptr<MP_Params> zeroRecord()
     params->previewscalingfactor = 1.0f;
     params->kernel_exponent = 1.0f;
     return params;
+}
+
+// Twin parity: a kernel of the embedded program run on the device over a whole interleaved 16-bit RGB
+// image, the processor driver of the same name, and the largest difference of two results.
+using Samples = std::vector<unsigned short>;
+
+inline Samples onDevice(OpenCLManager* m, const char* kernel, int width, int height, const Samples& source,
+                        const MP_Params& params)
+{
+    const size_t bytes = source.size() * sizeof(unsigned short);
+    Samples result(source.size(), 0);
+    cl_int err = 0;
+    cl_mem in = m->clCreateBuffer(m->gpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
+                                  const_cast<unsigned short*>(source.data()), &err);
+    EXPECT_EQ(err, CL_SUCCESS);
+    cl_mem out = m->clCreateBuffer(m->gpu_context, CL_MEM_WRITE_ONLY, bytes, nullptr, &err);
+    EXPECT_EQ(err, CL_SUCCESS);
+    cl_mem record = m->clCreateBuffer(m->gpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
+                                      const_cast<MP_Params*>(&params), &err);
+    EXPECT_EQ(err, CL_SUCCESS);
+    cl_kernel k = m->clCreateKernel(m->gpu_program, kernel, &err);
+    EXPECT_EQ(err, CL_SUCCESS) << kernel;
+    if (k) {
+        const cl_uint sx = static_cast<cl_uint>(width), sy = static_cast<cl_uint>(height);
+        EXPECT_EQ(m->clSetKernelArg(k, 0, sizeof(cl_uint), &sx), CL_SUCCESS);
+        EXPECT_EQ(m->clSetKernelArg(k, 1, sizeof(cl_uint), &sy), CL_SUCCESS);
+        EXPECT_EQ(m->clSetKernelArg(k, 2, sizeof(cl_mem), &in), CL_SUCCESS);
+        EXPECT_EQ(m->clSetKernelArg(k, 3, sizeof(cl_mem), &out), CL_SUCCESS);
+        EXPECT_EQ(m->clSetKernelArg(k, 4, sizeof(cl_mem), &record), CL_SUCCESS);
+        MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
+        EXPECT_EQ(m->enqueueKernelPacks(k, 0, width, height, 8192, m->gpu_queue, -1, 0.0f, 1.0f), 0);
+        EXPECT_EQ(m->clEnqueueReadBuffer(m->gpu_queue, out, CL_TRUE, 0, bytes, result.data(), 0, nullptr, nullptr),
+                  CL_SUCCESS);
+        m->clReleaseKernel(k);
+    }
+    m->clReleaseMemObject(in);
+    m->clReleaseMemObject(out);
+    m->clReleaseMemObject(record);
+    return result;
+}
+
+inline Samples onProcessor(const char* kernel, int width, int height, const Samples& source, const MP_Params& params)
+{
+    Samples in = source, out(source.size(), 0);
+    auto copy = std::make_unique<MP_Params>(params);
+    EXPECT_EQ(MP_calcKernelCPU(kernel, width, height, in.data(), out.data(), 6, 6, copy.get(), -1, 0.0f, 1.0f),
+              MP_SUCCESS);
+    return out;
+}
+
+inline int largestDifference(const Samples& a, const Samples& b)
+{
+    int worst = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        worst = std::max(worst, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+    return worst;
 }
 
 }  // namespace opencl_test

@@ -14,7 +14,10 @@
 
 namespace {
 
-using Image = std::vector<unsigned short>;
+using Image = opencl_test::Samples;
+using opencl_test::largestDifference;
+using opencl_test::onDevice;
+using opencl_test::onProcessor;
 
 constexpr int kWidth = 301;
 constexpr int kHeight = 1203;
@@ -33,59 +36,6 @@ Image everyValue()
 
 class ToneOpenCL : public opencl_test::ManagerTest {
 protected:
-    // Runs a kernel of the embedded program on the device over the whole image.
-    Image onDevice(OpenCLManager* m, const char* kernel, int width, int height, const Image& source,
-                   const MP_Params& params)
-    {
-        const size_t bytes = source.size() * sizeof(unsigned short);
-        Image result(source.size(), 0);
-        cl_int err = 0;
-        cl_mem in = m->clCreateBuffer(m->gpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
-                                      const_cast<unsigned short*>(source.data()), &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        cl_mem out = m->clCreateBuffer(m->gpu_context, CL_MEM_WRITE_ONLY, bytes, nullptr, &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        cl_mem record = m->clCreateBuffer(m->gpu_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
-                                          const_cast<MP_Params*>(&params), &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        cl_kernel k = m->clCreateKernel(m->gpu_program, kernel, &err);
-        EXPECT_EQ(err, CL_SUCCESS) << kernel;
-        if (k) {
-            const cl_uint sx = static_cast<cl_uint>(width), sy = static_cast<cl_uint>(height);
-            EXPECT_EQ(m->clSetKernelArg(k, 0, sizeof(cl_uint), &sx), CL_SUCCESS);
-            EXPECT_EQ(m->clSetKernelArg(k, 1, sizeof(cl_uint), &sy), CL_SUCCESS);
-            EXPECT_EQ(m->clSetKernelArg(k, 2, sizeof(cl_mem), &in), CL_SUCCESS);
-            EXPECT_EQ(m->clSetKernelArg(k, 3, sizeof(cl_mem), &out), CL_SUCCESS);
-            EXPECT_EQ(m->clSetKernelArg(k, 4, sizeof(cl_mem), &record), CL_SUCCESS);
-            MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
-            EXPECT_EQ(m->enqueueKernelPacks(k, 0, width, height, 8192, m->gpu_queue, -1, 0.0f, 1.0f), 0);
-            EXPECT_EQ(m->clEnqueueReadBuffer(m->gpu_queue, out, CL_TRUE, 0, bytes, result.data(), 0, nullptr, nullptr),
-                      CL_SUCCESS);
-            m->clReleaseKernel(k);
-        }
-        m->clReleaseMemObject(in);
-        m->clReleaseMemObject(out);
-        m->clReleaseMemObject(record);
-        return result;
-    }
-
-    static Image onProcessor(const char* kernel, int width, int height, const Image& source, const MP_Params& params)
-    {
-        Image in = source, out(source.size(), 0);
-        auto copy = std::make_unique<MP_Params>(params);
-        EXPECT_EQ(MP_calcKernelCPU(kernel, width, height, in.data(), out.data(), 6, 6, copy.get(), -1, 0.0f, 1.0f),
-                  MP_SUCCESS);
-        return out;
-    }
-
-    static int largestDifference(const Image& a, const Image& b)
-    {
-        int worst = 0;
-        for (size_t i = 0; i < a.size(); ++i)
-            worst = std::max(worst, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
-        return worst;
-    }
-
     // Samples where the synthetic exposure of the device and of the processor differ by more than the
     // processor's table quantisation explains: the processor looks the gain (L + 0.001)^(q - 1) up at
     // trunc((L + 0.001) * 65535) / 65535, up to one step below the exact luminance the device uses, so a
