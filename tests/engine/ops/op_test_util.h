@@ -100,6 +100,25 @@ inline Image applied(const char* kernel, const Image& source, const MP_Params& p
 // The float round trip of a 16-bit value: trunc(v * (float nearest 1/65535) * 65535).
 inline uint16_t roundTrip(uint16_t v) { return static_cast<uint16_t>(v * 1.5259022e-05f * 65535.0f); }
 
+// The engine's panorama switch and artefact-filter mask for one scope.
+class ScopedPanorama {
+public:
+    explicit ScopedPanorama(int mode = 1) : saved_(MP_UI_GetPanoramaMode()) { MP_UI_SetPanoramaMode(mode); }
+    ~ScopedPanorama() { MP_UI_SetPanoramaMode(saved_); }
+
+private:
+    int saved_;
+};
+
+class ScopedArtifactFilter {
+public:
+    explicit ScopedArtifactFilter(int mask) : saved_(MP_UI_GetArtifactFilter()) { MP_UI_SetArtifactFilter(mask); }
+    ~ScopedArtifactFilter() { MP_UI_SetArtifactFilter(saved_); }
+
+private:
+    int saved_;
+};
+
 class ScopedThreads {
 public:
     explicit ScopedThreads(int n) : saved_(MP_UI_GetThreadCount()) { MP_UI_SetThreadCountForTests(n); }

@@ -28,15 +28,6 @@ std::unique_ptr<MP_Params> reflector(float px, float py, float r, float g, float
     return p;
 }
 
-class ScopedPanorama {
-public:
-    explicit ScopedPanorama(int mode) : saved_(MP_UI_GetPanoramaMode()) { MP_UI_SetPanoramaMode(mode); }
-    ~ScopedPanorama() { MP_UI_SetPanoramaMode(saved_); }
-
-private:
-    int saved_;
-};
-
 // The rule pixel by pixel, in double precision: luminance plane, window cut at the edges (columns wrapped
 // in panorama mode), gradient by the signed Gaussian weights, |cos|^q of the angle to the light vector.
 Image reference(const Image& in, const MP_Params& p, bool panorama)
@@ -136,7 +127,7 @@ TEST(AddReflector, MatchesThePixelRuleOnARandomPicture)
 // In panorama mode the columns wrap modulo the width, also when the window is wider than the picture.
 TEST(AddReflector, PanoramaWrapsColumnsOfANarrowPicture)
 {
-    ScopedPanorama panorama(1);
+    optest::ScopedPanorama panorama(1);
     for (int width : {4, 30}) {
         SCOPED_TRACE(width);
         const Image in = optest::randomImage(width, 13, 29);

@@ -124,15 +124,6 @@ TEST(GradationCurve, ColourModelVariantsMapAGreyPixelThroughTheCurve)
 
 namespace {
 
-class ScopedArtifactFilter {
-public:
-    explicit ScopedArtifactFilter(int mask) : saved_(MP_UI_GetArtifactFilter()) { MP_UI_SetArtifactFilter(mask); }
-    ~ScopedArtifactFilter() { MP_UI_SetArtifactFilter(saved_); }
-
-private:
-    int saved_;
-};
-
 // With the artefact filter's colour ratios (bit 0x100) each pixel's luminance is weighted by its own
 // chromaticity: a pure red pixel is steered by (nearly all of) its red channel, like a grey pixel of that
 // value (its red weight is 32767 * 0.306 / 0.308).
@@ -144,7 +135,7 @@ TEST(GradationCurve, ArtefactFilterWeightsSteerByThePixelsOwnColour)
     const Image plain = optest::applied("MP_calcPixelGradationLagrange", in, *params);
     for (const char* kernel : {"MP_calcPixelGradationLagrange", "MP_calcPixelLogGradationLagrange"}) {
         SCOPED_TRACE(kernel);
-        ScopedArtifactFilter filter(0x100);
+        optest::ScopedArtifactFilter filter(0x100);
         auto record = curveRecord(knots);
         if (std::string(kernel) == "MP_calcPixelLogGradationLagrange")
             for (int i = 0; i < 12; ++i)

@@ -191,29 +191,11 @@ std::unique_ptr<MP_Params> recordOf(const Operator& op, bool blending)
     return p;
 }
 
-class ScopedPanorama {
-public:
-    explicit ScopedPanorama(int mode) : saved_(MP_UI_GetPanoramaMode()) { MP_UI_SetPanoramaMode(mode); }
-    ~ScopedPanorama() { MP_UI_SetPanoramaMode(saved_); }
-
-private:
-    int saved_;
-};
-
-class ScopedArtifactFilter {
-public:
-    explicit ScopedArtifactFilter(int mask) : saved_(MP_UI_GetArtifactFilter()) { MP_UI_SetArtifactFilter(mask); }
-    ~ScopedArtifactFilter() { MP_UI_SetArtifactFilter(saved_); }
-
-private:
-    int saved_;
-};
-
 TEST_F(HighlightGroup, InPlaceEqualsOutOfPlace)
 {
     const Image in = optest::randomImage(45, 23, 11);
     for (int panorama : {0, 1}) {
-        ScopedPanorama scoped(panorama);
+        optest::ScopedPanorama scoped(panorama);
         for (const Operator& op : kOperators) {
             for (bool blending : {false, true}) {
                 SCOPED_TRACE(testing::Message() << op.kernel << (blending ? " blending" : " plain") << " panorama "
@@ -228,7 +210,7 @@ TEST_F(HighlightGroup, ResultDoesNotDependOnTheThreadCount)
 {
     const Image in = optest::randomImage(61, 67, 23);
     for (int filter : {0, 0x100}) {  // the artefact filter's weights steer the highlight map
-        ScopedArtifactFilter scoped(filter);
+        optest::ScopedArtifactFilter scoped(filter);
         for (const Operator& op : kOperators) {
             for (bool blending : {false, true}) {
                 SCOPED_TRACE(testing::Message() << op.kernel << (blending ? " blending" : " plain") << " filter "

@@ -238,15 +238,6 @@ TEST(SoftOperators, IntenseGlowKeepsGreysGrey)
         }
 }
 
-class ScopedPanorama {
-public:
-    ScopedPanorama() : saved_(MP_UI_GetPanoramaMode()) { MP_UI_SetPanoramaMode(1); }
-    ~ScopedPanorama() { MP_UI_SetPanoramaMode(saved_); }
-
-private:
-    int saved_;
-};
-
 // Dark grey with a bright rightmost column: in panorama mode the smoothing wraps it onto the leftmost
 // column; border light never wraps.
 TEST(SoftOperators, PanoramaModeWrapsTheSmoothingExceptForBorderLight)
@@ -266,7 +257,7 @@ TEST(SoftOperators, PanoramaModeWrapsTheSmoothingExceptForBorderLight)
 
     const Image contrastFlat = optest::applied("MP_calcPixelSoftContrast", in, *contrast);
     const Image borderFlat = optest::applied("MP_calcPixelSoftBorderlight", in, *border);
-    ScopedPanorama panorama;
+    optest::ScopedPanorama panorama;
     const Image contrastWrapped = optest::applied("MP_calcPixelSoftContrast", in, *contrast);
     EXPECT_NE(contrastWrapped.at(0, 5)[0], contrastFlat.at(0, 5)[0]);
     EXPECT_EQ(optest::applied("MP_calcPixelSoftBorderlight", in, *border), borderFlat);
