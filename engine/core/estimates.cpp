@@ -142,6 +142,20 @@ void brightnessBand(TaskFuncParams t)
     s->brightness[t.band_index] = sum;
 }
 
+// Runs a sampling worker over every row of the image; returns the number of bands, each of which left its
+// partial sum in `shared`.
+int runSampleBands(MP_TaskFunc worker, SampleShared& shared, const uint16_t* image, int width, int height)
+{
+    shared = SampleShared{};
+    shared.image = image;
+    shared.width = width;
+    TaskFuncParams tmpl{};
+    tmpl.shared = &shared;
+    const int bands = estimateBands();
+    MP_MT_RunBands(worker, tmpl, height, bands);
+    return bands;
+}
+
 // ---- Image compare
 
 struct CompareShared {
@@ -313,13 +327,8 @@ float MP_UI_EstimateColor(int width, int height, const uint16_t* image)
     float value = 0.0f;
     const int64_t divisor = static_cast<int64_t>(std::max(width, 0)) * std::max(height, 0) / 9;
     if (image && divisor > 0) {
-        SampleShared shared{};
-        shared.image = image;
-        shared.width = width;
-        TaskFuncParams tmpl{};
-        tmpl.shared = &shared;
-        const int bands = estimateBands();
-        MP_MT_RunBands(colourBand, tmpl, height, bands);
+        SampleShared shared;
+        const int bands = runSampleBands(colourBand, shared, image, width, height);
         double sum = 0.0;
         for (int b = 0; b < bands; ++b)
             sum += shared.colour[b];
@@ -336,13 +345,8 @@ float MP_UI_EstimateGamma(int width, int height, const uint16_t* image)
     float value = 0.0f;
     const int64_t divisor = (static_cast<int64_t>(std::max(width, 0) / 2) * std::max(height, 0)) / 2;
     if (image && divisor > 0) {
-        SampleShared shared{};
-        shared.image = image;
-        shared.width = width;
-        TaskFuncParams tmpl{};
-        tmpl.shared = &shared;
-        const int bands = estimateBands();
-        MP_MT_RunBands(brightnessBand, tmpl, height, bands);
+        SampleShared shared;
+        const int bands = runSampleBands(brightnessBand, shared, image, width, height);
         int64_t sum = 0;
         for (int b = 0; b < bands; ++b)
             sum += shared.brightness[b];
