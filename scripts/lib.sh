@@ -42,5 +42,5 @@ configure_and_build() {
   fi
   # Moc sometimes misses Q_OBJECT headers that appear in an existing build folder: let it rescan.
   find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "${QUORREL_JOBS:-$(nproc)}"
 }
