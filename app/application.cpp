@@ -12,9 +12,9 @@
 #include <typeinfo>
 
 #include "app/instance_channel.h"
-#include "app/program.h"
 #include "engine/core/settings.h"
-#include "ui/mainwindow/mainwindow.h"
+#include "gui/base/program.h"
+#include "gui/base/recovery.h"
 
 namespace application {
 
@@ -115,11 +115,7 @@ bool HDRApplication::notify(QObject* receiver, QEvent* event)
 void HDRApplication::reportException(bool memoryError, const QString& detail)
 {
     QMessageBox box;
-    bool saved = false;
-    if (g_pMainWindow != nullptr) {
-        const QString path = g_pMainWindow->userDataFolder() + QStringLiteral("Recover") + QLatin1String(Program::kProjectExtension);
-        saved = g_pMainWindow->saveProjectTo(path);
-    }
+    const bool saved = Recovery::saveRecoveryProject();
     box.setText(exceptionReport(memoryError, saved, detail, m_strOperatingSystem));
     box.exec();
     QCoreApplication::exit(0);

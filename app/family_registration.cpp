@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "app/program.h"
+#include "gui/base/program.h"
 
 bool writeFamilyRegistrationFile(const QString& iniPath, const QString& programFile)
 {

@@ -27,16 +27,16 @@
 #include "app/file_association.h"
 #include "app/global_state.h"
 #include "app/options.h"
-#include "app/program.h"
-#include "app/progress/progress.h"
 #include "app/startup.h"
-#include "engine/core/init.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/settings.h"
 #include "engine/exec/opencl.h"
+#include "engine/ops/init.h"
+#include "gui/base/program.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/style.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/progress/progress.h"
 
 namespace {
 

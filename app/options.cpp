@@ -8,8 +8,8 @@
 
 #include <iostream>
 
-#include "app/program.h"
 #include "engine/core/settings.h"
+#include "gui/base/program.h"
 
 COptions* g_Options = nullptr;
 

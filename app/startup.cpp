@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/program.h"
+#include "gui/base/program.h"
 
 namespace startup {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bench_image.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/artwork/drivers.h"
 
 namespace {

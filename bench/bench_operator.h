@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "engine/core/params.h"
 #include "engine/exec/dispatcher.h"
-#include "engine/exec/params.h"
 
 namespace bench {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench_operator.h"
+#include "engine/core/params.h"
 #include "engine/exec/dispatcher.h"
-#include "engine/exec/params.h"
 
 namespace {
 

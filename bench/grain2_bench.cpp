@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "bench_operator.h"
+#include "engine/core/params.h"
 #include "engine/core/texslots.h"
-#include "engine/exec/params.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "bench_operator.h"
 #include "engine/core/curves.h"
+#include "engine/core/params.h"
 #include "engine/core/tables.h"
 #include "engine/core/texslots.h"
-#include "engine/exec/params.h"
 
 namespace {
 

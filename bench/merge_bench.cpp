@@ -11,10 +11,10 @@
 
 #include "bench_image.h"
 #include "engine/core/curves.h"
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/tables.h"
 #include "engine/exec/dispatcher.h"
-#include "engine/exec/params.h"
 
 namespace {
 

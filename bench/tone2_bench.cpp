@@ -5,7 +5,7 @@
 
 #include "bench_operator.h"
 #include "engine/core/curves.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Time only moves forward across the whole test run, because some stamps are process-wide.
 #include <atomic>
 
-#include "app/helper/clock.h"
+#include "gui/base/clock.h"
 
 namespace test_clock {
 

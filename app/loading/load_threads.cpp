@@ -7,11 +7,11 @@
 #include <new>
 
 #include "app/loading/image_files.h"
-#include "app/progress/progress.h"
 #include "engine/core/convert.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/services/stats.h"
 #include "engine/core/settings.h"
+#include "ui/progress/progress.h"
 
 namespace load_threads {
 

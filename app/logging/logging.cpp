@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/program.h"
+#include "gui/base/program.h"
 #include "platform/keepawake.h"
 #include "platform/outputredirect.h"
 

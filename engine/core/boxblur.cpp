@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/tasks.h"
-#include "engine/exec/params.h"
 #include "platform/memory.h"
 
 namespace boxblur {

@@ -3,9 +3,9 @@
 // spline. The loop step and the spline's evaluation are shared with the OpenCL kernels
 // (twins/curves_twin.h).
 
+#include "engine/core/params.h"
 #include "engine/core/tasks.h"
 #include "engine/core/twins/curves_twin.h"
-#include "engine/exec/params.h"
 
 #define MP_CURVE_TABLE_SIZE 65536
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/lut_bands.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/settings.h"
-#include "engine/ops/masks/lut_bands.h"
 #include "platform/memory.h"
 
 namespace lattice {

@@ -12,8 +12,8 @@
 
 #include <cstddef>
 
+#include "engine/core/params.h"
 #include "engine/core/twins/shapes_twin.h"
-#include "engine/exec/params.h"
 
 // The prepared state of the last prepared control (one operator runs at a time). Band workers only
 // read it; MP_prepareGeometry and the buffer functions write it.

@@ -3,10 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/core/progress.h"
 #include "engine/core/services/colorwheel.h"
-#include "engine/exec/params.h"
-#include "engine/ops/artwork/drivers.h"
 
 float MP_expLUT[MP_LUT_SIZE];
 float MP_sqrtTable[MP_LUT_SIZE];
@@ -69,32 +66,4 @@ void MP_InitColorWheelPicture()
             }
         }
     }
-}
-
-void MP_RenderMandelbrotPicture()
-{
-    // The catalogue defaults: 256 iterations, zoom 1, one sample per pixel, the view centred on
-    // (-0.65, 0), no blend mode at full opacity and no local shapes.
-    MP_Params params{};
-    params.p[0][0] = 0.0241f;  // Iterationen
-    params.p[1][0] = 0.0f;     // Zoom
-    params.p[2][0] = 0.25f;    // FarbOffset
-    params.p[3][0] = 0.25f;    // FarbStreuung
-    params.p[4][0] = 0.5f;     // FarbTwirl
-    params.p[5][0] = 0.0f;     // Alias
-    params.p[6][0] = 0.5f;     // Position
-    params.p[6][1] = 0.5f;
-    params.p[7][2] = 0.5f;     // Farbton
-    params.p[7][3] = 0.7f;
-    params.p[7][4] = 0.7f;
-    params.p[8][0] = 0.0f;     // layer control: no blend mode, opacity 100 %
-    params.p[8][1] = 100.0f;
-
-    const int code = MP_progress_code;
-    const float base = MP_progress_base;
-    const float scale = MP_progress_scale;
-    MP_SetProgressTarget(-1, 0.0f, 0.0f);
-    MP_calcPixelMandelbrot(MP_MANDELBROTPICTURE_SIZE, MP_MANDELBROTPICTURE_SIZE, MP_mandelbrotPicture,
-                           MP_mandelbrotPicture, 6, 6, &params);
-    MP_SetProgressTarget(code, base, scale);
 }

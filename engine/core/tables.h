@@ -39,6 +39,3 @@ void MP_InitLookupTables();
 void MP_InitColorDirectionTable();
 // Fills the colour-wheel picture from MP_GetColorWheelColor at (column / 80, row / 80).
 void MP_InitColorWheelPicture();
-// Renders the Mandelbrot picture with the Mandelbrot operator at its catalogue defaults. Progress is
-// reported as none (stage -1, fraction 0); the progress target is restored afterwards.
-void MP_RenderMandelbrotPicture();

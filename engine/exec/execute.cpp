@@ -19,12 +19,12 @@
 #include "engine/core/buffers.h"
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
 #include "engine/exec/control_traits.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
-#include "engine/exec/params.h"
 #include "engine/exec/traits.h"
 
 namespace execute {

@@ -13,9 +13,9 @@
 #include <new>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/exec/opencl.h"
-#include "engine/exec/params.h"
 #include "engine/exec/traits.h"
 
 int forceCPU_MP_loaded = 0;

@@ -7,10 +7,10 @@
 
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
 #include "engine/exec/opencl.h"
-#include "engine/exec/params.h"
 
 namespace packs {
 

@@ -6,7 +6,7 @@
 // case-sensitive equality; an unknown, misspelled, empty or null name gets each trait's default. All
 // functions are pure and may be called from any thread.
 
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 
 // Set once at start-up by the per-kernel device choice (0 or 1), before any operator runs: 1 when the
 // processor was measured faster for that kernel.

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/helper/clock.h"
 #include "engine/core/settings.h"
+#include "gui/base/clock.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/spinboxes.h"
 

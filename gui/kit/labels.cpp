@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "app/helper/helpers.h"
+#include "gui/base/helpers.h"
 #include "gui/kit/style.h"
 
 namespace GUI {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/helper/clock.h"
-#include "app/helper/helpers.h"
+#include "gui/base/clock.h"
+#include "gui/base/helpers.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/spinboxes.h"
 #include "gui/kit/style.h"

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <cstdio>
 
-#include "app/program.h"
+#include "gui/base/program.h"
 #include "gui/kit/style.h"
 
 namespace stylesettings {

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 
 #include "app/application.h"
-#include "app/program.h"
 #include "engine/core/settings.h"
+#include "gui/base/program.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 
 #include <iostream>
 
-#include "app/program.h"
-#include "app/progress/progress.h"
 #include "engine/core/mathutil.h"
+#include "gui/base/program.h"
+#include "gui/base/recovery.h"
 #include "gui/kit/icons.h"
+#include "ui/progress/progress.h"
 
 HDRMainWindow* g_pMainWindow = nullptr;
 
@@ -41,6 +42,12 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
     layout->addWidget(name);
     setCentralWidget(central);
 
+    // What escapes an event handler ends in the application object, which saves the open project through
+    // this routine before it tells the user.
+    Recovery::registerSaveRoutine(this, [this] {
+        return saveProjectTo(m_strUserDataFolder + QStringLiteral("Recover") + QLatin1String(Program::kProjectExtension));
+    });
+
     InterpretReceivedMessage(arguments, true);
     m_dInitTimeStamp = MP_GetTimeStamp();
     std::cout << int(MP_GetElapsedTime(start)) << " ms - MainWindow Init" << std::endl;
@@ -48,7 +55,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
 
 HDRMainWindow::~HDRMainWindow()
 {
-    // The pointer must not outlive the window: the application's last-chance handler reads it.
+    // Neither the pointer nor the recovery routine may outlive the window.
+    Recovery::unregisterSaveRoutine(this);
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }
 

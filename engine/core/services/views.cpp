@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "engine/core/curves.h"
+#include "engine/core/params.h"
 #include "engine/core/samplers.h"
 #include "engine/core/settings.h"
 #include "engine/core/shapes.h"
 #include "engine/core/tasks.h"
 #include "engine/core/texslots.h"
-#include "engine/exec/params.h"
 
 uint16_t MP_gammaTable[65536];
 

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/twins/chromatic_twin.h"
-#include "engine/exec/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"

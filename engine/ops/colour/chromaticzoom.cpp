@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/samplers.h"
-#include "engine/exec/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 

@@ -2,8 +2,8 @@
 // matrix M2 (block 4, XYZ to the target space), both row-major, in fixed point (twins/colourspace_twin.h,
 // shared with the OpenCL kernel). The loader runs it in place to bring a picture into the working space.
 // No other control, no blend, no progress reports.
+#include "engine/core/params.h"
 #include "engine/core/twins/colourspace_twin.h"
-#include "engine/exec/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/mathutil.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/colour/hsvmodel.h"
 #include "engine/ops/frame/opframe.h"

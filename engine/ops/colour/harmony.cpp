@@ -10,9 +10,9 @@
 
 #include "engine/core/lattice.h"
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/texslots.h"
-#include "engine/exec/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 

@@ -4,12 +4,12 @@
 // colour, weighted by their hue, saturation and value distances from it.
 #include <cmath>
 
-#include "engine/ops/frame/valuebands.h"
 #include "engine/core/mathutil.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/colour/hsvmodel.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/valuebands.h"
 
 namespace hsl {
 

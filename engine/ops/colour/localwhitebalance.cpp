@@ -6,8 +6,8 @@
 
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
-#include "engine/exec/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/mathutil.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"

@@ -3,7 +3,7 @@
 // processed picture's luminance and k the strength in -1..1. A negative k pushes the picture further away
 // from the unprocessed one (2P - O at k = -1).
 #include "engine/core/mathutil.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 

@@ -1,6 +1,6 @@
 // The result blend family: one body, instantiated per shape control, so that every composite operator
 // blends its result exactly as the frame's blending band workers do.
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 

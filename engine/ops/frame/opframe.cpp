@@ -2,9 +2,9 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
-#include "engine/core/postfilter.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
+#include "engine/ops/frame/postfilter.h"
 #include "platform/memory.h"
 
 int MP_intCurveTables[3 * MP_TABLE_SIZE];

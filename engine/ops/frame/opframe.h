@@ -23,10 +23,10 @@
 
 #include "engine/core/blend.h"
 #include "engine/core/curves.h"
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/shapes.h"
 #include "engine/core/tasks.h"
-#include "engine/exec/params.h"
 
 // The float nearest 1/65535 (16-bit sample to 0..1) and the one nearest 1/32767 (planes of 0..32767).
 constexpr float MP_INV65535 = 1.5259022e-05f;

@@ -8,9 +8,9 @@
 #include <iterator>
 
 #include "engine/core/boxblur.h"
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/tasks.h"
-#include "engine/exec/params.h"
 
 namespace mask_core {
 

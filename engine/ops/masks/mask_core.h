@@ -1,5 +1,5 @@
 #pragma once
-// Grey-plane steps of the mask pipeline that the engine core's post-filter also runs: the luminance
+// Grey-plane steps of the mask pipeline that the operator frame's post-filter also runs: the luminance
 // plane of an image, the detail (local variance) mask of a grey plane, the stretch of a plane to the full
 // range and the box-blur smoothing of a plane. Planes are one unsigned 16-bit value per pixel, rows
 // without gaps; images are RGB48.

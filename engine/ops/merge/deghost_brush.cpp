@@ -7,8 +7,8 @@
 #include <cstring>
 #include <new>
 
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
-#include "engine/exec/params.h"
 #include "engine/ops/merge/deghost.h"
 #include "engine/ops/merge/exposure.h"
 

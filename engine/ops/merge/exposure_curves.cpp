@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
-#include "engine/exec/params.h"
 #include "engine/ops/merge/exposure.h"
 
 namespace exposure_curves {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/params.h"
 #include "engine/core/tasks.h"
-#include "engine/exec/params.h"
 
 namespace hdr_frame {
 

@@ -13,14 +13,14 @@
 #include <new>
 #include <vector>
 
-#include "engine/core/init.h"
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/services/stats.h"
 #include "engine/core/settings.h"
 #include "engine/core/tables.h"
 #include "engine/core/tasks.h"
-#include "engine/exec/params.h"
+#include "engine/ops/init.h"
 #include "engine/ops/merge/exposure.h"
 #include "engine/ops/tone/drivers.h"
 #include "platform/memory.h"

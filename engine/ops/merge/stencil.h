@@ -9,7 +9,7 @@
 // the shorter image side). Images are RGB48 (three unsigned 16-bit samples per pixel, rows without gaps).
 //
 // The matching settings (MP_stencil_rings, MP_stencil_inner, MP_stencil_outer, MP_stencil_density of
-// engine/core/init.h) hold until the next MP_SetStencilMatchType. The search and the edge view run their
+// engine/ops/init.h) hold until the next MP_SetStencilMatchType. The search and the edge view run their
 // bands on the calling thread's default task list.
 #include <cstdint>
 

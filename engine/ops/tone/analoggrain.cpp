@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/texslots.h"
-#include "engine/exec/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 #include "engine/ops/tone/grain_mask.h"

@@ -3,7 +3,7 @@
 // to 0..1 (brightness b in -1..1 and contrast k in 0..2 scaled in by the mask), then the gamma table at v
 // mixed in by the mask again, t gamma(v) + (1 - t) c.
 #include "engine/core/mathutil.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/tone/drivers.h"

@@ -3,8 +3,8 @@
 // is one lookup per channel. The stack's black and white point stage (bwpoint), its half-strength form,
 // the slider and measured-point operators and the per-channel points share the table and its workers.
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/progress.h"
-#include "engine/exec/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 

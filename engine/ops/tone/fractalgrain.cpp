@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/services/rescale.h"
-#include "engine/exec/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 #include "engine/ops/tone/grain_mask.h"

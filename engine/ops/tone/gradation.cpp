@@ -4,8 +4,8 @@
 // the channel ratios stay; the logarithmic variant squares the knots first. The HSL and HSV variants map
 // the lightness or the value through the curve itself.
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/progress.h"
-#include "engine/exec/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/mathutil.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/frame/opframe.h"
 
 // Value band worker body: MP_curveTable[first..end - 1] = the curve of control block `block`, then the

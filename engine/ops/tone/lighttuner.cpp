@@ -15,8 +15,8 @@
 #include <cstdint>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
-#include "engine/exec/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/tone/drivers.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/core/mathutil.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 

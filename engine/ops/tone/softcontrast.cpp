@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/core/mathutil.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/tone/drivers.h"

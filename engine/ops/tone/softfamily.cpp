@@ -6,9 +6,9 @@
 
 #include "engine/core/boxblur.h"
 #include "engine/core/mathutil.h"
-#include "engine/core/postfilter.h"
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
-#include "engine/exec/params.h"
+#include "engine/ops/frame/postfilter.h"
 #include "engine/ops/tone/drivers.h"
 
 namespace softfamily {

@@ -6,7 +6,7 @@
 // image by it: with the (default) negative strength a border value below the middle darkens towards that
 // border and one above it brightens.
 #include "engine/core/mathutil.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/tone/drivers.h"

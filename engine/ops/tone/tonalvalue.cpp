@@ -3,8 +3,8 @@
 // heights are eight sliders; the colour gradation gives each channel its own six-knot curve, every gain
 // taken at the common luminance; its logarithmic variant squares the knots first.
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/services/hdrmerge32.h"
-#include "engine/exec/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 

@@ -2,7 +2,7 @@
 // k_c = (m - w_c)^2 with m = mean(w) + 1. A grey pick (black and white included) gives factors 1; a pick with
 // too much of one channel lowers that channel and raises the other two.
 #include "engine/core/mathutil.h"
-#include "engine/exec/params.h"
+#include "engine/core/params.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 

@@ -13,7 +13,7 @@
 
 #include "app/loading/image_files.h"
 #include "app/loading/load_threads.h"
-#include "app/progress/progress_capture.h"
+#include "ui/progress/progress_capture.h"
 
 using progress_test::Capture;
 using progress_test::ContinueWhenPrompted;

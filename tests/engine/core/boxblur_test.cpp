@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/boxblur.h"
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
-#include "engine/exec/params.h"
 
 namespace {
 

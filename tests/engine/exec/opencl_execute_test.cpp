@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
 #include "engine/exec/opencl.h"
-#include "engine/exec/params.h"
 #include "engine/exec/traits.h"
 #include "opencl_test_util.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/exec/opencl.h"
-#include "engine/exec/params.h"
 #include "opencl_test_util.h"
 
 namespace {

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
-#include "engine/exec/params.h"
 
 namespace opencl_test {
 

@@ -14,9 +14,9 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/params.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/dispatcher_table.h"
-#include "engine/exec/params.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {

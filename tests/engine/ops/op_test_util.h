@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
 #include "engine/exec/dispatcher.h"
-#include "engine/exec/params.h"
 
 namespace optest {
 

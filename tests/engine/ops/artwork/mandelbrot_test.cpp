@@ -7,10 +7,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
 #include "engine/exec/dispatcher.h"
-#include "engine/exec/params.h"
 #include "engine/ops/artwork/drivers.h"
 
 namespace {

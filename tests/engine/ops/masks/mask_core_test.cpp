@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
-#include "engine/exec/params.h"
 #include "engine/ops/masks/mask_core.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/init.h"
 #include "engine/core/settings.h"
 #include "engine/core/tables.h"
+#include "engine/ops/init.h"
 #include "engine/ops/merge/stencil.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/curves.h"
+#include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/tables.h"
 #include "engine/exec/dispatcher.h"
-#include "engine/exec/params.h"
 #include "engine/ops/merge/drivers.h"
 
 namespace {

@@ -1,0 +1,116 @@
+#include "gui/base/buffers.h"
+
+#include <QColor>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace Helper {
+
+namespace {
+constexpr std::uint64_t kHugePage = 2ull << 20;
+constexpr std::uint64_t kCacheLine = 64;
+}  // namespace
+
+const char* ClearPolicyName(EClearPolicy policy)
+{
+    switch (policy) {
+    case eCP_NO_CLEAR: return "eCP_NO_CLEAR";
+    case eCP_ON_CREATE: return "eCP_ON_CREATE";
+    case eCP_ON_FIRST_USE: return "eCP_ON_FIRST_USE";
+    }
+    return "unknown";
+}
+
+void* CGrowingBufferBase::AllocateBlock(std::uint64_t bytes)
+{
+    const std::uint64_t alignment = bytes >= kHugePage ? kHugePage : kCacheLine;
+    // aligned_alloc wants a multiple of the alignment; a size beyond the address space fails like any
+    // other allocation.
+    if (bytes > std::uint64_t(PTRDIFF_MAX) - alignment) throw std::bad_alloc();
+    const std::uint64_t rounded = bytes == 0 ? alignment : (bytes + alignment - 1) / alignment * alignment;
+    void* block = std::aligned_alloc(std::size_t(alignment), std::size_t(rounded));
+    if (block == nullptr) throw std::bad_alloc();
+#ifdef __linux__
+    if (alignment == kHugePage) madvise(block, std::size_t(rounded), MADV_HUGEPAGE);
+#endif
+    return block;
+}
+
+void CGrowingBufferBase::FreeBlock(void* block) { std::free(block); }
+
+void CGrowingBufferBase::LogCreate(std::uint64_t bytes, EClearPolicy policy)
+{
+    std::printf("CGrowingBuffer::tCreate() -> Size: %llu - Clear policy: %s\n", static_cast<unsigned long long>(bytes),
+                ClearPolicyName(policy));
+    std::fflush(stdout);
+}
+
+void CGrowingBufferBase::LogDestroy(std::uint64_t bytes)
+{
+    std::printf("CGrowingBuffer::Destroy() -> Size: %llu\n", static_cast<unsigned long long>(bytes));
+    std::fflush(stdout);
+}
+
+void CGrowingBufferBase::LogClearing()
+{
+    std::printf("CGrowingBuffer::HandleClearPolicy() -> Not cleard yet -> Clearing...\n");
+    std::fflush(stdout);
+}
+
+bool CRGB48Buffer::SetCheckerboard()
+{
+    std::printf("CRGB48Buffer::SetCheckerboard()\n");
+    std::fflush(stdout);
+    QImage picture(m_Size, QImage::Format_RGB32);
+    if (!DrawCheckerboard(picture, 24, QColor(0x58, 0x58, 0x58), QColor(0xA8, 0xA8, 0xA8))) return false;
+    if (m_pData == nullptr) return true;
+    // 8-bit channels to 16 bits: v * 257 maps 0..255 exactly onto 0..65535.
+    const int width = m_Size.width();
+    for (int y = 0; y < m_Size.height(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        unsigned short int* dst = m_pData + std::size_t(y) * std::size_t(width) * 3;
+        for (int x = 0; x < width; ++x) {
+            dst[3 * x + 0] = static_cast<unsigned short int>(qRed(src[x]) * 257);
+            dst[3 * x + 1] = static_cast<unsigned short int>(qGreen(src[x]) * 257);
+            dst[3 * x + 2] = static_cast<unsigned short int>(qBlue(src[x]) * 257);
+        }
+    }
+    return true;
+}
+
+bool IsValidImageRef(const SImageRef& ref)
+{
+    return ref.m_pData != nullptr && ref.m_Size.width() > 0 && ref.m_Size.height() > 0;
+}
+
+bool DrawCheckerboard(QImage& picture, int tileCount, const QColor& base, const QColor& tile)
+{
+    if (picture.isNull() || tileCount <= 0 || !base.isValid() || !tile.isValid()) return false;
+    const int width = picture.width();
+    const int height = picture.height();
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(0, 0, width, height), base);
+    const float s = std::max(float(std::max(width, height)) / float(tileCount), 16.0f);
+    for (int i = 0; i < tileCount; ++i) {
+        for (int j = 0; j < tileCount; ++j) {
+            if (((i + j) & 1) == 0) continue;
+            const float x = float(j) * s;
+            const float y = float(i) * s;
+            if (x >= float(width) || y >= float(height)) continue;
+            const float w = s + (j == tileCount - 1 ? 1.0f : 0.0f);
+            const float h = s + (i == tileCount - 1 ? 1.0f : 0.0f);
+            painter.fillRect(QRectF(x, y, w, h), tile);
+        }
+    }
+    return true;
+}
+
+}  // namespace Helper

@@ -1,0 +1,51 @@
+#include "gui/base/program.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSysInfo>
+
+namespace Program {
+
+QString InstanceKey()
+{
+    return QStringLiteral("QUORREL_BRIMVALE_%1_%2_CF2177DE").arg(kVersionMajor).arg(kFamilyVersion);
+}
+
+QString VersionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionBuild);
+}
+
+QString ClientVersionText()
+{
+    return QStringLiteral("V%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionBuild, 5, 10, QLatin1Char('0'));
+}
+
+QString UserDataFolder()
+{
+    return QDir::homePath() + QLatin1Char('/') + QLatin1String(kProductFolder) + QLatin1Char('/');
+}
+
+QString FamilyFolder()
+{
+    return QDir::homePath() + QLatin1Char('/') + QLatin1String(kFamilyFolder) + QLatin1Char('/');
+}
+
+QString ProgramFolder()
+{
+    return QDir::fromNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString OperatingSystemText()
+{
+    const QString arch = QSysInfo::currentCpuArchitecture();
+    const QString client = arch == QLatin1String("x86_64") ? QStringLiteral("x64") : arch;
+    return QSysInfo::prettyProductName() + QStringLiteral(" (%1 Client)").arg(client);
+}
+
+QString OperatingSystemVersion()
+{
+    return QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion();
+}
+
+}  // namespace Program

@@ -1,0 +1,166 @@
+// Grow-only buffers, image buffers, the checkerboard and the helper exceptions.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <string>
+
+#include "gui/base/buffers.h"
+
+using namespace Helper;
+
+TEST(CGrowingBuffer, KeepsItsBlockForSmallerRequests)
+{
+    CGrowingBuffer<unsigned short> buffer;
+    EXPECT_TRUE(buffer.tCreate(100, eCP_ON_CREATE));
+    unsigned short* data = buffer.GetData();
+    ASSERT_NE(data, nullptr);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(data[i], 0);
+    for (int i = 0; i < 50; ++i) data[i] = static_cast<unsigned short>(i + 1);
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(buffer.tCreate(50, eCP_NO_CLEAR));
+    EXPECT_FALSE(buffer.tCreate(100, eCP_ON_FIRST_USE));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // a kept block costs nothing and logs nothing
+    EXPECT_EQ(buffer.GetClearPolicy(), eCP_ON_CREATE);
+    EXPECT_EQ(buffer.GetData(), data);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(data[i], i + 1);
+
+    EXPECT_TRUE(buffer.tCreate(101, eCP_NO_CLEAR));
+    EXPECT_EQ(buffer.GetCapacity(), 101u);
+    EXPECT_EQ(buffer.GetClearPolicy(), eCP_NO_CLEAR);
+}
+
+TEST(CGrowingBuffer, FirstUseClearsOnce)
+{
+    CGrowingBuffer<unsigned int> buffer;
+    buffer.tCreate(100, eCP_ON_FIRST_USE);
+    EXPECT_FALSE(buffer.IsCleared());
+    testing::internal::CaptureStdout();
+    unsigned int* data = buffer.GetData();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "CGrowingBuffer::HandleClearPolicy() -> Not cleard yet -> Clearing...\n");
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(data[i], 0u);
+    data[7] = 42;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(buffer.GetData()[7], 42u);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(CGrowingBuffer, DestroyAndEmptyRequests)
+{
+    CGrowingBuffer<unsigned char> buffer;
+    testing::internal::CaptureStdout();
+    buffer.Destroy();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    testing::internal::CaptureStdout();
+    buffer.tCreate(64, eCP_ON_FIRST_USE);
+    buffer.Destroy();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "CGrowingBuffer::tCreate() -> Size: 64 - Clear policy: eCP_ON_FIRST_USE\n"
+              "CGrowingBuffer::Destroy() -> Size: 64\n");
+    EXPECT_EQ(buffer.GetClearPolicy(), eCP_ON_CREATE);
+    EXPECT_EQ(buffer.GetCapacity(), 0u);
+    EXPECT_EQ(buffer.GetData(), nullptr);
+
+    buffer.tCreate(0, eCP_ON_CREATE);
+    EXPECT_EQ(buffer.GetData(), nullptr);
+}
+
+TEST(CGrowingBuffer, OverflowingElementCountIsRefusedNotWrapped)
+{
+    CGrowingBuffer<unsigned short> buffer;
+    buffer.tCreate(16, eCP_ON_CREATE);
+    unsigned short* data = buffer.GetData();
+    EXPECT_THROW(buffer.tCreate(CGrowingBufferBase::kMaxElements + 1, eCP_ON_CREATE), CExceptionInvalidImageMetric);
+    EXPECT_EQ(buffer.GetData(), data);  // the buffer is unchanged
+    EXPECT_EQ(buffer.GetCapacity(), 16u);
+
+    // 65536 x 65536 grey pixels are 2^32 elements, which a 32-bit count would have wrapped to 0; an RGB
+    // image of 40000 x 40000 would have wrapped to about 505 million elements.
+    CMono16Buffer mask;
+    EXPECT_THROW(mask.Create(QSize(65536, 65536), eCP_NO_CLEAR), CExceptionInvalidImageMetric);
+    CRGB48Buffer image;
+    image.Create(QSize(8, 8), eCP_NO_CLEAR);
+    EXPECT_THROW(image.Create(QSize(40000, 40000), eCP_NO_CLEAR), CExceptionInvalidImageMetric);
+    EXPECT_EQ(image.GetSize(), QSize(8, 8));
+    EXPECT_EQ(image.GetCapacity(), 192u);
+}
+
+TEST(CImageBuffer, CreateCountsElementsPerChannel)
+{
+    CRGB48Buffer image;
+    EXPECT_THROW(image.Create(QSize(0, 10), eCP_NO_CLEAR), CExceptionInvalidParameter);
+    EXPECT_THROW(image.Create(QSize(10, -1), eCP_NO_CLEAR), CExceptionInvalidParameter);
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(image.Create(QSize(10, 10), eCP_ON_CREATE));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "CGrowingBuffer::tCreate() -> Size: 600 - Clear policy: eCP_ON_CREATE\n");
+    EXPECT_EQ(image.GetCapacity(), 300u);
+
+    EXPECT_FALSE(image.Create(QSize(5, 4), eCP_ON_CREATE));  // block kept, size stored
+    EXPECT_EQ(image.GetSize(), QSize(5, 4));
+    image.Destroy();
+    EXPECT_EQ(image.GetSize(), QSize(0, 0));
+
+    CARGB32Buffer argb;
+    CMono16Buffer mono;
+    CRGB24Buffer rgb24;
+    argb.Create(QSize(3, 2));
+    mono.Create(QSize(3, 2));
+    rgb24.Create(QSize(3, 2));
+    EXPECT_EQ(argb.GetCapacity(), 6u);
+    EXPECT_EQ(mono.GetCapacity(), 6u);
+    EXPECT_EQ(rgb24.GetCapacity(), 18u);
+}
+
+TEST(CRGB48Buffer, CheckerboardInSixteenBits)
+{
+    CRGB48Buffer image;
+    EXPECT_FALSE(image.SetCheckerboard());  // no size yet
+    image.Create(QSize(48, 20), eCP_NO_CLEAR);
+    ASSERT_TRUE(image.SetCheckerboard());
+    // Tiles are max(48 / 24, 16) = 16 pixels; the top-left tile keeps the base colour 0x58.
+    const unsigned short* p = image.GetData();
+    auto at = [&](int x, int y) { return p[(y * 48 + x) * 3]; };
+    EXPECT_EQ(at(0, 0), 0x58 * 257);
+    EXPECT_EQ(at(16, 0), 0xA8 * 257);
+    EXPECT_EQ(at(16, 16), 0x58 * 257);
+    EXPECT_EQ(at(0, 19), 0xA8 * 257);
+    EXPECT_EQ(p[(5 * 48 + 20) * 3 + 1], p[(5 * 48 + 20) * 3 + 2]);
+}
+
+TEST(DrawCheckerboard, RefusesWhatItCannotDraw)
+{
+    QImage null;
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    EXPECT_FALSE(DrawCheckerboard(null, 4, Qt::black, Qt::white));
+    EXPECT_FALSE(DrawCheckerboard(picture, 0, Qt::black, Qt::white));
+    EXPECT_FALSE(DrawCheckerboard(picture, 4, QColor(), Qt::white));
+    picture.fill(QColor(1, 2, 3, 4));
+    EXPECT_TRUE(DrawCheckerboard(picture, 4, QColor(10, 20, 30, 128), Qt::white));
+    EXPECT_EQ(picture.pixel(0, 0), qRgba(10, 20, 30, 128));  // pixels replaced, not blended
+}
+
+TEST(HelperExceptions, WhatTexts)
+{
+    EXPECT_STREQ(CExceptionIOFailure().what(), "Failure during IO process detected");
+    EXPECT_STREQ(CExceptionInvalidParameter().what(), "Invalid parameter detected");
+    EXPECT_STREQ(CExceptionInvalidImageMetric().what(), "Invalid image metric detected");
+}
+
+TEST(SImageRef, ValidOnlyWithPixelsAndSize)
+{
+    unsigned short pixels[12] = {};
+    SImageRef ref;
+    EXPECT_FALSE(IsValidImageRef(ref));
+    ref.Set(pixels, QSize(2, 2));
+    EXPECT_TRUE(IsValidImageRef(ref));
+    ref.Set(pixels, QSize(2, 0));
+    EXPECT_FALSE(IsValidImageRef(ref));
+    ref.Clear();
+    EXPECT_EQ(ref.m_pData, nullptr);
+    EXPECT_EQ(ref.m_Size, QSize(0, 0));
+}
