@@ -12,7 +12,8 @@
 #include <typeinfo>
 
 #include "app/instance_channel.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/interface.h"
 #include "gui/base/program.h"
 #include "gui/base/recovery.h"
 

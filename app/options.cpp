@@ -8,7 +8,7 @@
 
 #include <iostream>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
 #include "gui/base/program.h"
 
 COptions* g_Options = nullptr;

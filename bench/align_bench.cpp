@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "bench_image.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
 #include "engine/ops/merge/align.h"
 
 namespace {

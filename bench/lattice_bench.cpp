@@ -8,7 +8,7 @@
 
 #include "bench_image.h"
 #include "engine/core/lattice.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 namespace {
 

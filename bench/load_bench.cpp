@@ -13,7 +13,7 @@
 
 #include "app/loading/load_threads.h"
 #include "bench_image.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 namespace {
 

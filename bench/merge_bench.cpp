@@ -12,7 +12,7 @@
 #include "bench_image.h"
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
 #include "engine/exec/dispatcher.h"
 

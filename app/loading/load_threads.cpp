@@ -10,7 +10,7 @@
 #include "engine/core/convert.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/services/stats.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "ui/progress/progress.h"
 
 namespace load_threads {

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 #include "platform/memory.h"
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
+#include "engine/core/settings/video.h"
 #include "engine/core/tasks.h"
 #include "platform/memory.h"
 #include "platform/sysinfo.h"

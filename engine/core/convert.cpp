@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/core/mathutil.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/image.h"
 
 namespace {
 

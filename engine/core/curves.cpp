@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 float MP_curveTable[MP_CURVE_TABLE_SIZE];
 float MP_curveTable2[MP_CURVE_TABLE_SIZE];

@@ -11,7 +11,9 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/services/stats.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/tasks.h"
 #include "platform/memory.h"
 

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/codes.h"
 #include "engine/core/lut_bands.h"
 #include "engine/core/mathutil.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "platform/memory.h"
 
 namespace lattice {

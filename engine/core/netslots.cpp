@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <new>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
 
 namespace {
 

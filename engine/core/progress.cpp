@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
 
 int MP_progress_code = -1;
 float MP_progress_base = 0.0f;

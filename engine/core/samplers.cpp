@@ -1,6 +1,6 @@
 #include "engine/core/samplers.h"
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/image.h"
 
 namespace {
 

@@ -1,4 +1,12 @@
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
+#include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/project.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/settings/style.h"
+#include "engine/core/settings/video.h"
 
 #include <algorithm>
 #include <cmath>

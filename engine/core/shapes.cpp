@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 
 namespace shapes {

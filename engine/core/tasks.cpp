@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 int MP_bandsperworker = 1;
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
 
 namespace {
 

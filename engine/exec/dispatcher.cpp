@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/codes.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
 #include "engine/exec/dispatcher_table.h"
 
 namespace dispatcher {

@@ -17,11 +17,14 @@
 #include <cstring>
 
 #include "engine/core/buffers.h"
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/record.h"
 #include "engine/exec/control_traits.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"

@@ -14,7 +14,8 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/exec/opencl.h"
 #include "engine/exec/traits.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/mathutil.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 OpenCLManager* g_OpenCLManager = nullptr;
 

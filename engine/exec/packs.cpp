@@ -9,7 +9,8 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/interface.h"
 #include "engine/exec/opencl.h"
 
 namespace packs {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/exec/traits_table.h"
 
 int forceCPU_MP_calcPixelSyntheticExposePicture = 0;

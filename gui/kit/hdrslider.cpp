@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/record.h"
 #include "gui/base/clock.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/spinboxes.h"

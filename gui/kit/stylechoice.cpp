@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QMenu>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/style.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/messages.h"
 #include "gui/kit/style.h"

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 
 #include "app/application.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
 #include "gui/base/program.h"
 
 namespace {

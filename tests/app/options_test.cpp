@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/options.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/exec/opencl.h"
 
 namespace {

@@ -9,7 +9,9 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/video.h"
 #include "gui/base/clock.h"
 #include "gui/kit/style.h"
 #include "ui/progress/progress_window.h"

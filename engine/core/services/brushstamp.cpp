@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
-#include "engine/core/settings.h"
 #include "engine/core/tasks.h"
 
 uint32_t* MP_previewStampBuffer = nullptr;

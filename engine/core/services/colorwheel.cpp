@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/codes.h"
 #include "engine/core/services/colortemp.h"
-#include "engine/core/settings.h"
 
 namespace colorwheel {
 

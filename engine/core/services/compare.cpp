@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "engine/core/codes.h"
 #include "engine/core/samplers.h"
 #include "engine/core/services/views.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/style.h"
 #include "engine/core/tasks.h"
 
 unsigned char MP_markerTable[65536];

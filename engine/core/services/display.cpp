@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 
 namespace {

@@ -5,8 +5,11 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/settings/style.h"
 
 namespace drawings {
 

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "engine/core/buffers.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 
 namespace focus {

@@ -7,9 +7,10 @@
 #include <memory>
 #include <new>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/image.h"
 
 namespace hdrmerge32 {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/mathutil.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 
 namespace mirror {

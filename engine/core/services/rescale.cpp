@@ -7,9 +7,11 @@
 #include <memory>
 #include <new>
 
+#include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/samplers.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
 #include "engine/core/tasks.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <climits>
 #include <iterator>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/tasks.h"
 
 namespace stats {

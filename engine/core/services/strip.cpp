@@ -6,11 +6,13 @@
 #include <cstdlib>
 
 #include "engine/core/buffers.h"
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/services/display.h"
 #include "engine/core/services/drawings.h"
 #include "engine/core/services/rescale.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
 
 namespace strip {

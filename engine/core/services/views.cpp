@@ -5,10 +5,13 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
 #include "engine/core/samplers.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/style.h"
 #include "engine/core/shapes.h"
 #include "engine/core/tasks.h"
 #include "engine/core/texslots.h"

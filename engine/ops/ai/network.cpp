@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/video.h"
 
 void* MP_NN_scratch = nullptr;
 uint64_t MP_NN_scratch_size = 0;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 namespace artframe {
 

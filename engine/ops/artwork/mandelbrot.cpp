@@ -9,8 +9,8 @@
 #include <cstddef>
 
 #include "engine/core/blend.h"
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
 #include "engine/core/shapes.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"

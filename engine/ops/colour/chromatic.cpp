@@ -6,9 +6,10 @@
 // built once per run and the luminance from a 16-bit plane.
 #include <cstring>
 
+#include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/twins/chromatic_twin.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"

@@ -4,10 +4,12 @@
 // neighbourhood is lowered, the weak ones are raised, a neutral neighbourhood leaves the pixel as it is.
 #include <cstring>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"

@@ -4,9 +4,10 @@
 // slope vector (gx, gy, 0.125) against the light vector L; the gain is |cos|^q of their angle.
 #include <cmath>
 
+#include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/record.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"

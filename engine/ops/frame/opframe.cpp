@@ -1,9 +1,10 @@
 #include "engine/ops/frame/opframe.h"
 
 #include "engine/core/buffers.h"
+#include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/ops/frame/postfilter.h"
 #include "platform/memory.h"
 

@@ -22,9 +22,10 @@
 #include <cstdint>
 
 #include "engine/core/blend.h"
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/shapes.h"
 #include "engine/core/tasks.h"
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/shapes.h"
 #include "engine/ops/masks/mask_core.h"
 #include "platform/memory.h"

@@ -9,7 +9,8 @@
 
 #include "engine/core/boxblur.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/tasks.h"
 
 namespace mask_core {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 unsigned short* MP_createmask_buffer = nullptr;
 int MP_createmask_width = 0;

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/tasks.h"
 #include "engine/ops/merge/align.h"
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
 #include "engine/ops/merge/align.h"
 #include "platform/memory.h"
 

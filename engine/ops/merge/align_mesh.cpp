@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/codes.h"
 #include "engine/core/samplers.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/align.h"
 #include "engine/ops/merge/align.h"
 #include "engine/ops/merge/align_common.h"
 

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/samplers.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 #include "engine/ops/merge/align.h"
 #include "engine/ops/merge/align_common.h"

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/record.h"
 
 namespace deghost {
 

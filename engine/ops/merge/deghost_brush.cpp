@@ -7,8 +7,9 @@
 #include <cstring>
 #include <new>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/image.h"
 #include "engine/ops/merge/deghost.h"
 #include "engine/ops/merge/exposure.h"
 

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/record.h"
 #include "engine/ops/merge/exposure.h"
 
 namespace exposure_curves {

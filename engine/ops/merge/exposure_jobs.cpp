@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
 #include "engine/ops/merge/exposure.h"
 #include "platform/memory.h"
 #include "platform/sysinfo.h"

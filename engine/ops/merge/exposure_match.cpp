@@ -7,10 +7,10 @@
 #include <cstring>
 #include <new>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/services/stats.h"
-#include "engine/core/settings.h"
 #include "engine/ops/merge/exposure.h"
 
 namespace exposure_match {

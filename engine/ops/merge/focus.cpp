@@ -7,8 +7,9 @@
 #include <cstdlib>
 
 #include "engine/core/buffers.h"
+#include "engine/core/codes.h"
 #include "engine/core/services/rescale.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/ops/merge/drivers.h"
 #include "engine/ops/merge/hdr_frame.h"
 #include "platform/memory.h"

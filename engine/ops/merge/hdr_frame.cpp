@@ -6,7 +6,7 @@
 
 #include "engine/core/curves.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
 
 namespace hdr_frame {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/buffers.h"
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
 #include "engine/ops/merge/drivers.h"
 #include "engine/ops/merge/hdr_frame.h"
 

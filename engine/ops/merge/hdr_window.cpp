@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/core/buffers.h"
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
 #include "engine/ops/merge/drivers.h"
 #include "engine/ops/merge/hdr_frame.h"
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
 #include "platform/memory.h"
 
 namespace sidefile {

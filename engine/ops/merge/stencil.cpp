@@ -13,11 +13,13 @@
 #include <new>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/services/stats.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
 #include "engine/core/tasks.h"
 #include "engine/ops/init.h"

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/record.h"
 #include "engine/ops/merge/drivers.h"
 #include "platform/memory.h"
 

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "engine/core/mathutil.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/settings/video.h"
 
 // The current video frame: frame rate * position in seconds, rounded to the nearest whole frame (the
 // position is frame / rate in float, and truncating the product would give frame - 1 for many frames, so

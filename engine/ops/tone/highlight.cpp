@@ -12,10 +12,11 @@
 #include <new>
 
 #include "engine/core/boxblur.h"
+#include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"

@@ -7,7 +7,7 @@
 #include "engine/core/boxblur.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/record.h"
 #include "engine/ops/frame/postfilter.h"
 #include "engine/ops/tone/drivers.h"
 

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/core/boxblur.h"
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 namespace {
 

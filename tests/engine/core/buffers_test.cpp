@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "engine/core/buffers.h"
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
+#include "engine/core/settings/video.h"
 
 namespace {
 

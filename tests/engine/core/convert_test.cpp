@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/core/convert.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
 #include "engine/core/tasks.h"
 
 namespace {

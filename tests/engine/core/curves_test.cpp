@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/curves.h"
-#include "engine/core/settings.h"
 
 namespace {
 

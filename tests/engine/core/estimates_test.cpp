@@ -9,7 +9,8 @@
 #include "engine/core/buffers.h"
 #include "engine/core/estimates.h"
 #include "engine/core/services/rescale.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 
 namespace {
 

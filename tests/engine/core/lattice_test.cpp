@@ -5,8 +5,9 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/lattice.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <climits>
 
+#include "engine/core/codes.h"
 #include "engine/core/netslots.h"
-#include "engine/core/settings.h"
 
 namespace {
 

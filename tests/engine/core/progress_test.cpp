@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
 
 namespace {
 

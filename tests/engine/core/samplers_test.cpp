@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/samplers.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/image.h"
 
 namespace {
 

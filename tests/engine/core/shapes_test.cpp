@@ -7,7 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/shapes.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 
 namespace {

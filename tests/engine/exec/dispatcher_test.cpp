@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
 #include "engine/exec/dispatcher.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/exec/opencl.h"
 #include "engine/exec/traits.h"
 #include "opencl_test_util.h"

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/exec/opencl.h"
 #include "engine/exec/traits.h"
 #include "opencl_test_util.h"

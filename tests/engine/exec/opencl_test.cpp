@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/exec/opencl.h"
 #include "opencl_test_util.h"
 

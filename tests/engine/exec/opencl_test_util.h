@@ -16,10 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/project.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/settings/style.h"
+#include "engine/core/settings/video.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
 

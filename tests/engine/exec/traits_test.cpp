@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/exec/traits.h"
 
 namespace {

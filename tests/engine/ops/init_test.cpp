@@ -6,9 +6,17 @@
 #include <vector>
 
 #include "engine/core/buffers.h"
+#include "engine/core/codes.h"
 #include "engine/core/netslots.h"
 #include "engine/core/services/brushstamp.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/project.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/settings/style.h"
+#include "engine/core/settings/video.h"
 #include "engine/core/tables.h"
 #include "engine/core/texslots.h"
 #include "engine/ops/ai/network.h"

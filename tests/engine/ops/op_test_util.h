@@ -9,9 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/exec/dispatcher.h"
 
 namespace optest {

@@ -7,7 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/record.h"
 #include "fake_clock.h"
 #include "gui/kit/hdrslider.h"
 #include "gui/kit/spinboxes.h"

@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <optional>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/style.h"
 #include "gui/kit/stylechoice.h"
 #include "gui/kit/stylesettings.h"
 #include "kit_test_support.h"

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/video.h"
 #include "fake_clock.h"
 #include "gui/kit/dialogs.h"
 #include "progress_capture.h"

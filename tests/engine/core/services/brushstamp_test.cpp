@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/services/brushstamp.h"
-#include "engine/core/settings.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/services/colortemp.h"
 #include "engine/core/services/colorwheel.h"
-#include "engine/core/settings.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/services/compare.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/style.h"
 
 namespace {
 

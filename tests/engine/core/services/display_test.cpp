@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/services/display.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 namespace {
 

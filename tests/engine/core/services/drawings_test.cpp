@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/services/drawings.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/style.h"
 
 namespace {
 

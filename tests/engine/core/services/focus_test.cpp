@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/services/focus.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 
 namespace {
 

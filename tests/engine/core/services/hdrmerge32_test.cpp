@@ -9,10 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/progress.h"
 #include "engine/core/services/hdrmerge32.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/interface.h"
 
 namespace {
 

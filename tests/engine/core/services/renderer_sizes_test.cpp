@@ -6,13 +6,15 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/codes.h"
+#include "engine/core/services/brushstamp.h"
 #include "engine/core/services/compare.h"
 #include "engine/core/services/drawings.h"
 #include "engine/core/services/panorama.h"
-#include "engine/core/services/brushstamp.h"
 #include "engine/core/services/strip.h"
 #include "engine/core/services/views.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/interface.h"
 #include "engine/core/texslots.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/core/services/rescale.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
 
 namespace {
 

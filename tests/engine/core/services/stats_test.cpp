@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/core/services/stats.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/services/strip.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/record.h"
 
 namespace {
 

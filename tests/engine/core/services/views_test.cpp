@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/services/views.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/style.h"
 #include "engine/core/shapes.h"
 #include "engine/core/texslots.h"
 

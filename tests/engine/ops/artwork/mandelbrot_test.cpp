@@ -7,9 +7,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/ops/artwork/drivers.h"
 

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
 #include "engine/ops/op_test_util.h"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/curves.h"
-#include "engine/core/settings.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/settings/interface.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/op_test_util.h"
 

@@ -6,9 +6,10 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/shapes.h"
 #include "engine/ops/frame/postfilter.h"
 

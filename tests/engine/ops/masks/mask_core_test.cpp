@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
 #include "engine/ops/masks/mask_core.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/ops/merge/align.h"
 #include "tests/engine/ops/merge/merge_test_images.h"
 

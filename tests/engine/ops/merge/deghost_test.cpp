@@ -6,8 +6,10 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/record.h"
 #include "engine/ops/merge/deghost.h"
 #include "engine/ops/merge/exposure.h"
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
 #include "engine/ops/merge/exposure.h"
 #include "tests/engine/ops/merge/merge_test_images.h"
 

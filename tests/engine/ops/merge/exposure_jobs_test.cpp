@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
 #include "engine/ops/merge/exposure.h"
 #include "platform/sysinfo.h"
 

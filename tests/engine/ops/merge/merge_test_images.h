@@ -8,7 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/settings.h"
+#include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/ops/merge/align.h"
 
 namespace merge_test {

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
 #include "engine/ops/merge/sidefile.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
 #include "engine/ops/init.h"
 #include "engine/ops/merge/stencil.h"

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/ops/merge/drivers.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
-#include "engine/core/settings.h"
 #include "engine/core/tables.h"
 #include "engine/ops/op_test_util.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/curves.h"
-#include "engine/core/settings.h"
+#include "engine/core/settings/record.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {

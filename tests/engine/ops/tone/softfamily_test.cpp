@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/tone/drivers.h"
 

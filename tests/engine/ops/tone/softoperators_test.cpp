@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/settings.h"
+#include "engine/core/codes.h"
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/tone/drivers.h"
 
