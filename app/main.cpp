@@ -23,6 +23,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "app/calculation_start.h"
 #include "app/family_registration.h"
 #include "app/file_association.h"
 #include "app/global_state.h"
@@ -62,36 +63,14 @@ int initialiseCalculation()
 
     const int check = runOpenCLCheck(Program::ProgramFolder() + QStringLiteral("/OpenCLCheck"), kOpenCLCheckTimeoutMs);
     std::cout << "OpenCLCheck = " << check << std::endl;
-    int errorFlag = -1;
-    OpenCLManager* manager = OpenCLManager::instance();
-    if (check == 0 && manager->loadLibrary()) {
-        const int result = manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
-        std::cout << "g_OpenCLManager.setMaxMemAllocSize finished, error: " << result << std::endl;
-        if (result == 0) {
-            std::cout << "call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU)" << std::endl;
-            MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
-            std::cout << "OpenCL GPU -> possible maximum picture size: "
-                      << MP_UI_GetMaxPictureSize(MP_CALCMODE_OPENCL_GPU) << " Megapixel" << std::endl;
-            std::cout << "call MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,0.0)" << std::endl;
-            MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
-            std::cout << "call g_OpenCLManager.init(MP_CALCMODE_OPENCL_GPU)" << std::endl;
-            if (manager->init(MP_CALCMODE_OPENCL_GPU) == 0) errorFlag = 0;
-        }
+    // The device start-up, the per-kernel device choice and the pack size: the sequence the tests run too.
+    const int errorFlag = startCalculation(check == 0) ? 0 : -1;
+    if (errorFlag == 0) {
+        std::cout << "OpenCL GPU -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(MP_CALCMODE_OPENCL_GPU)
+                  << " Megapixel" << std::endl;
     }
     std::cout << "siErrorFlag: " << errorFlag << std::endl;
-    if (errorFlag == -1) {
-        std::cout << "OpenCL init failed" << std::endl;
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
-        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
-        // The mode may have been moved to the graphics device before its initialisation failed.
-        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    } else {
-        std::cout << "OpenCL init successful" << std::endl;
-        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)" << std::endl;
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    }
+    std::cout << (errorFlag == 0 ? "OpenCL init successful" : "OpenCL init failed") << std::endl;
     logSeparator();
     std::cout << "OpenCL initialisation finished" << std::endl;
     return errorFlag;
@@ -174,14 +153,6 @@ int main(int argc, char** argv)
     FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT format, const char* message) {
         freeImageMessageHandler(int(format), message);
     });
-    if (openCLErrorFlag == 0) {
-        OpenCLManager* manager = OpenCLManager::instance();
-        if (!manager->loadKernelSettings()) {
-            manager->compareKernelSpeeds();
-            manager->saveKernelSettings();
-        }
-        manager->calcPixelPerKernelPack();
-    }
 
     std::cout << "Argc: " << argc << " Argv: " << commandLine.toStdString() << std::endl;
     registerProjectFileType();

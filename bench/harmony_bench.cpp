@@ -60,6 +60,10 @@ void whitebalance(MP_Params& p, float radius)
 }
 
 QUORREL_OP_BENCH(ColorDHarmonic, "MP_calcPixelColorDHarmonic", harmonyDefaults(p));
+QUORREL_OP_BENCH(ColorHarmonic, "MP_calcPixelColorHarmonic", harmonyDefaults(p));
+QUORREL_OP_BENCH(ColorAHarmonic, "MP_calcPixelColorAHarmonic", harmonyDefaults(p));
+QUORREL_OP_BENCH(ColorBHarmonic, "MP_calcPixelColorBHarmonic", harmonyDefaults(p));
+QUORREL_OP_BENCH(ColorCHarmonic, "MP_calcPixelColorCHarmonic", harmonyDefaults(p));
 QUORREL_OP_BENCH(LocalWhitebalance, "MP_calcPixelLocalWhitebalance", whitebalance(p, 0.5f));
 QUORREL_OP_BENCH(LocalWhitebalanceLargestRadius, "MP_calcPixelLocalWhitebalance", whitebalance(p, 1.0f));
 

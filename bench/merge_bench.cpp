@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench_image.h"
@@ -68,5 +69,29 @@ void BM_HDRfocusstackvarPreview(benchmark::State& state)
     runKernel(state, "MP_calcPixelHDRfocusstackvar", bench::previewImage(), 0.3f);
 }
 BENCHMARK(BM_HDRfocusstackvarPreview)->UseRealTime();
+
+// The other weight measures, focus-stacking kernels and the map smoothing at 24 megapixels, one case
+// each under the kernel's name (BM_ + the part after MP_calcPixel), same record as above.
+const char* const kOtherMapKernels[] = {
+    "MP_calcPixelFastHDRentropy",      "MP_calcPixelFastHDRdistance",        "MP_calcPixelFastHDRrgrbgb",
+    "MP_calcPixelHDRlumentropy",       "MP_calcPixelHDRlumrgb",              "MP_calcPixelHDRlinear",
+    "MP_calcPixelHDRloglinear",        "MP_calcPixelHDRquadriclinear",       "MP_calcPixelHDRsatlig",
+    "MP_calcPixelFastHDRabsdist",      "MP_calcPixelHDRdetail",              "MP_calcPixelHDRrgbdetail",
+    "MP_calcPixelFastHDRrgbabsdist",   "MP_calcPixelFastHDRmaxentropy",      "MP_calcPixelHDRfocusstackpsflum",
+    "MP_calcPixelHDRfocusstackpsfrgb", "MP_calcPixelHDRfocusstacklin",       "MP_calcPixelHDRfocusstacklum",
+    "MP_calcPixelHDRfocusstackrgb",    "MP_calcPixelHDRfocusstackmse",       "MP_calcPixelHDRfocusstackmce",
+    "MP_calcPixelHDRfocusstackpyramidmse", "MP_calcPixelHDRfocusstackpyramidmce",
+    "MP_calcPixelHDRfocusstackpyramidrgb", "MP_calcPixelHDRfocusstackpyramidvar", "MP_calcPixelHDRlinBlurHorVer",
+};
+
+const bool kOtherMapKernelsRegistered = [] {
+    for (const char* kernel : kOtherMapKernels) {
+        const std::string name = std::string("BM_") + (kernel + std::strlen("MP_calcPixel"));
+        benchmark::RegisterBenchmark(name.c_str(), [kernel](benchmark::State& state) {
+            runKernel(state, kernel, bench::fullImage(), 0.3f);
+        })->UseRealTime();
+    }
+    return true;
+}();
 
 }  // namespace

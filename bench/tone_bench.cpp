@@ -19,6 +19,7 @@ using bench::setKnots;
 TONE_BENCH(BWPoint, "MP_calcPixelbwpoint", p.lummin = 0.1f; p.lummax = 0.8f);
 TONE_BENCH(ManualBWPoint, "MP_calcPixelmanualbwpoint", p.p[0][0] = 0.2f; p.p[1][0] = 0.7f; p.p[2][1] = 100.0f);
 TONE_BENCH(ManualBWPointBlend, "MP_calcPixelmanualbwpoint", p.p[0][0] = 0.2f; p.p[1][0] = 0.7f; p.p[2][1] = 60.0f);
+TONE_BENCH(AutomaticBWPoint, "MP_calcPixelautomaticbwpoint", p.lummin = 0.1f; p.lummax = 0.8f; p.p[0][1] = 100.0f);
 TONE_BENCH(ManualRGBPoint, "MP_calcPixelManualRGBpoint", p.p[0][0] = 0.2f; p.p[1][0] = 0.7f; p.p[6][1] = 100.0f);
 TONE_BENCH(PercentBWPoint, "MP_calcPixelpercentbwpoint", p.p[0][0] = 0.3f; p.p[1][0] = 0.5f; p.p[2][0] = 0.9f;
            p.p[3][1] = 100.0f);
@@ -43,6 +44,10 @@ TONE_BENCH(DynamicLuminance, "MP_calcPixelDynamicLuminance", p.p[0][0] = 0.7f; p
 TONE_BENCH(AdjustLuminance, "MP_calcPixelAdjustLuminance", for (int k = 0; k < 8; ++k) p.p[k][0] = 0.15f + 0.1f * k;
            p.p[8][1] = 100.0f);
 TONE_BENCH(ColorGradation, "MP_calcPixelColorGradation",
+           setKnots(p, 0, {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f});
+           setKnots(p, 1, {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f});
+           setKnots(p, 2, {0.0f, 0.0f, 0.2f, 0.15f, 0.4f, 0.35f, 0.6f, 0.55f, 0.8f, 0.78f, 1.0f, 1.0f}); p.p[3][1] = 100.0f);
+TONE_BENCH(LogColorGradation, "MP_calcPixelLogColorGradation",
            setKnots(p, 0, {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f});
            setKnots(p, 1, {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f});
            setKnots(p, 2, {0.0f, 0.0f, 0.2f, 0.15f, 0.4f, 0.35f, 0.6f, 0.55f, 0.8f, 0.78f, 1.0f, 1.0f}); p.p[3][1] = 100.0f);

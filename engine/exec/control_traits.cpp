@@ -11,7 +11,7 @@ int MP_getMaskingCurveIndex(const char* kernel)
 int MP_getGeometryIndex(const char* kernel)
 {
     const kernel_traits::KernelTraits* k = kernel_traits::find(kernel);
-    return k ? k->geometry : -1;
+    return k ? k->geometryBlock : -1;
 }
 
 int MP_getKernelCategory(const char* kernel)

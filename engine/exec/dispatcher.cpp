@@ -14,7 +14,8 @@ namespace dispatcher {
 
 struct Slot {
     std::string_view name;
-    MP_KernelDriver driver = nullptr;
+    const MP_KernelRow* row = nullptr;
+    MP_KernelDriver driver = nullptr;  // the row's, or a test's replacement
     std::atomic<bool> logged{false};  // the pending line has been printed
 };
 
@@ -23,8 +24,9 @@ struct Key {
     int slot;
 };
 
-// Built once from the compiled table: the slots in table order and a name-sorted key array for a
-// binary search (about nine comparisons for 389 names, each a length check plus a memcmp).
+// Built once from the families' rows: the slots in table order and a name-sorted key array for a binary
+// search (about nine comparisons for 389 names, each a length check plus a memcmp). Built on first use,
+// under the guard of a function-local static, so any thread may ask first.
 struct Index {
     int count = 0;
     std::unique_ptr<Slot[]> slots;
@@ -32,20 +34,23 @@ struct Index {
 
     Index()
     {
-        for (int s = 0; s < MP_kernelSectionCount; ++s)
-            count += MP_kernelSections[s].count;
+        for (int s = 0; s < MP_kernelFamilyCount; ++s)
+            count += MP_kernelFamilies[s]->count;
         slots = std::make_unique<Slot[]>(count);
         keys = std::make_unique<Key[]>(count);
         int i = 0;
-        for (int s = 0; s < MP_kernelSectionCount; ++s) {
-            for (int e = 0; e < MP_kernelSections[s].count; ++e, ++i) {
-                const MP_KernelEntry& entry = MP_kernelSections[s].entries[e];
-                slots[i].name = entry.name;
-                slots[i].driver = entry.driver;
+        for (int s = 0; s < MP_kernelFamilyCount; ++s) {
+            for (int e = 0; e < MP_kernelFamilies[s]->count; ++e, ++i) {
+                const MP_KernelRow& row = MP_kernelFamilies[s]->entries[e];
+                slots[i].name = row.name;
+                slots[i].row = &row;
+                slots[i].driver = row.driver;
                 keys[i] = {slots[i].name, i};
             }
         }
-        std::sort(keys.get(), keys.get() + count, [](const Key& a, const Key& b) { return a.name < b.name; });
+        // A name two families both list finds the first family's row; the consistency test refuses it.
+        std::stable_sort(keys.get(), keys.get() + count,
+                         [](const Key& a, const Key& b) { return a.name < b.name; });
     }
 
     Slot* find(std::string_view name) const
@@ -91,7 +96,23 @@ MP_KernelEntry MP_GetKernelTableEntry(int index)
     dispatcher::Index& all = dispatcher::index();
     if (index < 0 || index >= all.count)
         return {nullptr, nullptr};
-    return {all.slots[index].name.data(), all.slots[index].driver};
+    MP_KernelEntry entry = *all.slots[index].row;
+    entry.driver = all.slots[index].driver;
+    return entry;
+}
+
+const MP_KernelRow* MP_FindKernelRow(const char* kernelName)
+{
+    if (!kernelName)
+        return nullptr;
+    const dispatcher::Slot* slot = dispatcher::index().find(kernelName);
+    return slot ? slot->row : nullptr;
+}
+
+MP_KernelBlocks MP_GetKernelBlocks(const char* kernelName)
+{
+    const MP_KernelRow* row = MP_FindKernelRow(kernelName);
+    return row ? MP_KernelBlocks{row->layer, row->geometryBlock} : MP_KernelBlocks{-1, -1};
 }
 
 MP_KernelDriver MP_FindKernelDriver(const char* kernelName)

@@ -3,13 +3,7 @@
 // through the driver that bears that name. Images are interleaved 16-bit RGB, rows without gaps; every
 // caller passes 6 bytes per pixel. Source and destination may be the same buffer (most runs are in place).
 
-struct MP_Params;
-
-// Operator driver: reads the source and the record, writes the whole destination, returns MP_SUCCESS,
-// MP_OUTOFMEMORY (a work buffer could not be had) or MP_ZEROPOINTER (a buffer it needs is missing).
-// It reports progress through MP_ReportProgress (engine/core/progress.h).
-typedef int (*MP_KernelDriver)(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+#include "engine/exec/kernel_row.h"
 
 // Stores the progress target (code, base, scale) first, whatever happens next; returns MP_ZEROPOINTER
 // when the source, the destination, the record or the name is missing; otherwise runs the driver whose
@@ -19,12 +13,10 @@ int MP_calcKernelCPU(const char* kernelName, int width, int height, unsigned sho
                      unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                      MP_Params* params, int progressCode, float progressBase, float progressScale);
 
-struct MP_KernelEntry {
-    const char* name;
-    MP_KernelDriver driver;  // null while the operator's family is not built
-};
+// A kernel's row as the dispatcher hands it out: name, driver (null while not written) and the other facts.
+using MP_KernelEntry = MP_KernelRow;
 
-// The name table in table order, with the drivers the dispatcher holds (test replacements included).
+// The rows in table order, with the drivers the dispatcher holds (test replacements included).
 int MP_GetKernelTableSize();
 MP_KernelEntry MP_GetKernelTableEntry(int index);  // {nullptr, nullptr} outside 0..size-1
 

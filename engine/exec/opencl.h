@@ -1,67 +1,28 @@
 #pragma once
-// The engine's one gateway to OpenCL. The runtime is loaded at run time (nothing links against it): the
-// manager resolves the 22 entry points it uses, checks the first device of the wanted kind on the first
-// platform, builds the embedded program ":/kernels/MP_calc.cl" for it, and runs image operators on it
-// (executeKernel) with a fallback to the processor drivers whenever anything on the device fails.
-//
-// Calculation modes: MP_CALCMODE_OPENCL_CPU (2) uses the cpu_* handles and an OpenCL processor device,
-// MP_CALCMODE_OPENCL_GPU (3) the gpu_* handles and the graphics device. With the environment variable
-// QUORREL_OPENCL_DEVICE=cpu, mode 3 takes the first processor device in place of the graphics device
-// (machines and test runs with a CPU-only runtime such as PoCL); without it mode 3 looks for a graphics
-// device only.
+// The engine's one gateway to OpenCL, in three parts: the device runtime (OpenCLRuntime, opencl_runtime.h
+// and opencl.cpp), the run-kernel operation that runs image operators on the device (executeKernel) with
+// a fallback to the processor drivers whenever anything on the device fails (execute.cpp, packs.cpp), and
+// the per-kernel device choice measured at start-up (kernel_choice.cpp; the application stores it,
+// kernel_choice.h).
 //
 // Every OpenCL call runs on the calling thread. No locks: one operator runs at a time, and the start-up
 // initialises the manager before any operator runs.
 
-#ifndef CL_TARGET_OPENCL_VERSION
-#define CL_TARGET_OPENCL_VERSION 120
-#endif
-#include <CL/cl.h>
-
-#include <QByteArray>
-#include <QLibrary>
-#include <QString>
 #include <QVarLengthArray>
 
 #include <cstdint>
 
+#include "engine/exec/opencl_runtime.h"
+
 struct MP_Params;
 
-class OpenCLManager {
+class OpenCLManager : public OpenCLRuntime {
 public:
     static OpenCLManager* instance();  // created on first use
     static void deleteInstance();
 
     OpenCLManager();
-    ~OpenCLManager();
-    OpenCLManager(const OpenCLManager&) = delete;
-    OpenCLManager& operator=(const OpenCLManager&) = delete;
-
-    // ---- Runtime, device check and program
-
-    // Loads the runtime and resolves the 22 entry points in order; false when the library or an entry
-    // point is missing (the entry points after the missing one stay unset).
-    bool loadLibrary();
-    // Logs "SUCCESS checkFuncPtr: name address" or "ERROR checkFuncPtr: ..."; true when address is set.
-    bool checkFuncPtr(const void* address, const char* name);
-    // Logs "ERROR checkErr: name (code)" for a non-zero code; true when the code is 0.
-    bool checkErr(cl_int code, const char* name);
-    // As checkErr under "ERROR checkBuildErr: ", followed by the program's build log for the device.
-    bool checkBuildErr(cl_int code, const char* name, cl_device_id device, cl_program program);
-    // Checks the mode's device (2 or 3) and stores its allocation limit (CL_DEVICE_MAX_MEM_ALLOC_SIZE
-    // minus 128 KiB, or 0 for a device that is not available or has no compiler). 0, or -1 for a failed
-    // query or an OpenCL 1.0 device (limit 0).
-    int setMaxMemAllocSize(int mode);
-    // Creates context, queue and program of the mode's device. 0, or -1 when the device query failed, the
-    // mode's limit is 0, or (mode 3) the program did not build.
-    int init(int mode);
-
-    // The start-up's calling order in one call: when allowed (the check program exited 0), load the
-    // runtime, check and initialise the graphics device (mode 3), set the limit of mode 2 to 0, read or
-    // measure the per-kernel device choice and set the pixels per pack. Without success both OpenCL
-    // limits are 0 and the forced mode is MP_CALCMODE_CPU; with it the forced mode is MP_CALCMODE_NONE.
-    // Returns true when OpenCL is in use.
-    bool startUp(bool allowed);
+    ~OpenCLManager();  // gives back the events and image buffers before the runtime releases the contexts
 
     // ---- Pack launcher and kernel footprint
 
@@ -98,12 +59,8 @@ public:
                            MP_Params* params, int progressSlot, float progressBase, float progressScale,
                            bool upload, bool download);
 
-    // ---- Per-kernel device choice ("kernel.ini" in the per-user folder)
+    // ---- Per-kernel device choice (kernel_choice.cpp; the values the application stores: kernel_choice.h)
 
-    // Counts the start and takes the stored force-CPU flags over; false when they must be measured (no
-    // file, or the 20th start since the last measurement).
-    bool loadKernelSettings();
-    void saveKernelSettings();
     // Times the buffer copy and three kernels on the processor and on the device and sets the four flags.
     void compareKernelSpeeds();
     // Runs the kernel forced on the processor, then by the usual choice; true when the processor wins:
@@ -113,75 +70,22 @@ public:
                        MP_Params* params, bool upload, bool download, double copyTimeMs);
     static bool processorWins(double cpuMs, double copyMs, double autoMs);
 
-    // ---- Settings of tools and tests
-
-    // Library to load in place of "OpenCL" (the check program's --library option, tests).
-    void setLibraryFileName(const QString& fileName);
-    // Program text to build in place of the embedded source (the switch lines are still put in front);
-    // an empty text restores the embedded source.
-    void setProgramSource(const QByteArray& source);
-    // The device type the mode uses: processor for mode 2, graphics device for mode 3 unless
-    // QUORREL_OPENCL_DEVICE=cpu.
-    static cl_device_type deviceTypeForMode(int mode);
     // True while the device holds an image that a run with a clear upload flag may take as its source.
     bool deviceHoldsImage() const { return chain_valid; }
 
-    // ---- State (declaration order as documented)
+    // ---- State of the run-kernel operation
 
-    cl_int err = 0;
-    cl_context cpu_context = nullptr;
-    cl_command_queue cpu_queue = nullptr;
-    cl_program cpu_program = nullptr;
-    cl_context gpu_context = nullptr;
-    cl_command_queue gpu_queue = nullptr;
-    cl_program gpu_program = nullptr;
     cl_mem image_buffers[2] = {nullptr, nullptr};
     unsigned int input_index = 0;
     unsigned int output_index = 1;
     QVarLengthArray<cl_event, 256> wait_events;
     QVarLengthArray<cl_event, 256> kernel_events;
-    QString device_opencl_version;
-    QLibrary library;
-
-    decltype(&::clGetPlatformIDs) clGetPlatformIDs = nullptr;
-    decltype(&::clGetPlatformInfo) clGetPlatformInfo = nullptr;
-    decltype(&::clGetDeviceIDs) clGetDeviceIDs = nullptr;
-    decltype(&::clGetDeviceInfo) clGetDeviceInfo = nullptr;
-    decltype(&::clCreateContext) clCreateContext = nullptr;
-    decltype(&::clReleaseContext) clReleaseContext = nullptr;
-    decltype(&::clCreateProgramWithSource) clCreateProgramWithSource = nullptr;
-    decltype(&::clBuildProgram) clBuildProgram = nullptr;
-    decltype(&::clGetProgramBuildInfo) clGetProgramBuildInfo = nullptr;
-    decltype(&::clReleaseProgram) clReleaseProgram = nullptr;
-    decltype(&::clCreateCommandQueue) clCreateCommandQueue = nullptr;
-    decltype(&::clReleaseCommandQueue) clReleaseCommandQueue = nullptr;
-    decltype(&::clEnqueueWriteBuffer) clEnqueueWriteBuffer = nullptr;
-    decltype(&::clEnqueueReadBuffer) clEnqueueReadBuffer = nullptr;
-    decltype(&::clCreateBuffer) clCreateBuffer = nullptr;
-    decltype(&::clReleaseMemObject) clReleaseMemObject = nullptr;
-    decltype(&::clCreateKernel) clCreateKernel = nullptr;
-    decltype(&::clSetKernelArg) clSetKernelArg = nullptr;
-    decltype(&::clEnqueueNDRangeKernel) clEnqueueNDRangeKernel = nullptr;
-    decltype(&::clReleaseKernel) clReleaseKernel = nullptr;
-    decltype(&::clFlush) clFlush = nullptr;
-    decltype(&::clFinish) clFinish = nullptr;
-    // Not one of the 22: resolved when present so that the events of a finished run are given back;
-    // a runtime without it still runs (its events then stay with the runtime).
-    decltype(&::clReleaseEvent) clReleaseEvent = nullptr;
 
 private:
     // Which device the persistent image buffers belong to and what they hold (see executeKernelWhole).
     bool chain_valid = false;        // image_buffers[input_index] holds the pending image
     int chain_mode = 0;              // mode whose context made the buffers
     uint64_t buffer_bytes[2] = {0, 0};
-
-    QByteArray program_source;       // replacement of the embedded source; empty: the embedded one
-    bool library_loaded = false;
-
-    static void logSeparator();  // the line of 61 underscores that opens each start-up step
-    cl_context contextFor(int mode) const;
-    cl_command_queue queueFor(int mode) const;
-    cl_program programFor(int mode) const;
 
     void releaseEvents();
     void releaseImageBuffers();
@@ -211,7 +115,7 @@ private:
 
 extern OpenCLManager* g_OpenCLManager;
 
-// Starts since the last measurement of the per-kernel device choice (0..19), kept in "kernel.ini".
+// Starts since the last measurement of the per-kernel device choice (0..19), stored by the application.
 extern int forceCPU_MP_loaded;
 
 // Log labels of the calculation modes 0..3: "none", "CPU", "OCL_CPU", "OCL_GPU".

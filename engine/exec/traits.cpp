@@ -188,19 +188,14 @@ int MP_isForceCPUKernel(const char* kernel)
     const traits::KernelTraits* k = kernel_traits::find(kernel);
     if (k == nullptr)
         return 0;
-    switch (k->forceCpu) {
-    case kernel_traits::ForceCpu::Always:
+    switch (k->twin) {
+    case kernel_traits::Twin::None:
+    case kernel_traits::Twin::SwitchedOff:
         return 1;
-    case kernel_traits::ForceCpu::Never:
+    case kernel_traits::Twin::Device:
         return 0;
-    case kernel_traits::ForceCpu::SyntheticExposePicture:
-        return forceCPU_MP_calcPixelSyntheticExposePicture;
-    case kernel_traits::ForceCpu::ColorSpaceConversion:
-        return forceCPU_MP_calcPixelColorSpaceConversion;
-    case kernel_traits::ForceCpu::DeNoiseLumHD:
-        return forceCPU_MP_calcPixelDeNoiseLumHD;
-    case kernel_traits::ForceCpu::HDLumSharpen:
-        return forceCPU_MP_calcPixelHDLumSharpen;
+    case kernel_traits::Twin::Measured:
+        return k->measuredFlag ? *k->measuredFlag : 1;
     }
     return 1;
 }

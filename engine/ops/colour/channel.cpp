@@ -138,7 +138,7 @@ int MP_calcPixelGammaColor(int width, int height, unsigned short* source, unsign
                            int sourceBpp, int destinationBpp, MP_Params* params)
 {
     MP_ChannelPowerState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.exponentR = channel::sliderExponent(params->p[0][0]);
@@ -153,7 +153,7 @@ int MP_calcPixelColorBalance(int width, int height, unsigned short* source, unsi
                              int sourceBpp, int destinationBpp, MP_Params* params)
 {
     MP_ChannelPowerState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     // Raw exponents and their deviations from 1; each channel's working exponent drops by half the other two
@@ -176,7 +176,7 @@ int MP_calcPixelColorExchange(int width, int height, unsigned short* source, uns
                               int sourceBpp, int destinationBpp, MP_Params* params)
 {
     channel::ExchangeState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.a = params->p[0][0];

@@ -166,7 +166,7 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* sourc
     auto* block = static_cast<unsigned short*>(MP_FrameScratch(pixels * 8));
     if (!block)
         return MP_OUTOFMEMORY;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, block + pixels, params);
     s.luminancePlane = block;

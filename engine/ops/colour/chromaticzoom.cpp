@@ -118,7 +118,7 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short* source, uns
     auto* work = static_cast<unsigned short*>(MP_FrameScratch(bytes));
     if (!work)
         return MP_OUTOFMEMORY;
-    if (MP_FramePrepareBlend(s, width, height, params, 5, 6) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, work, params);
     MP_FrameRunPasses(s.blend ? chromaticzoom::MP_ChromaticZoomBlendBand : chromaticzoom::MP_ChromaticZoomBand,

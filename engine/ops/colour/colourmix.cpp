@@ -118,7 +118,7 @@ int MP_calcPixelColorMix(int width, int height, unsigned short* source, unsigned
                          int destinationBpp, MP_Params* params)
 {
     colourmix::MixState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.lumr = params->lumr;
@@ -141,7 +141,7 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, 
 {
     colourmix::TemperatureState s;
     colourmix::temperatureExponents(params->p[0][0], &s.exponentR, &s.exponentG, &s.exponentB);
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.lumr = params->lumr;

@@ -119,7 +119,7 @@ int MP_calcPixelGreyscale(int width, int height, unsigned short* source, unsigne
                           int destinationBpp, MP_Params* params)
 {
     greyscale::GreyState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     for (int k = 0; k < 6; ++k)
@@ -133,7 +133,7 @@ int MP_calcPixelColorFilter(int width, int height, unsigned short* source, unsig
                             int sourceBpp, int destinationBpp, MP_Params* params)
 {
     greyscale::FilterState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     // Filter colour: linear between the sextant colours around the circle (hue slider 0..1 is one turn;

@@ -190,7 +190,7 @@ int run(const Scheme& scheme, int width, int height, unsigned short* source, uns
         return passThrough(width, height, source, destination);
 
     MP_BandState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 7, 8) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelColorHarmonic")) != MP_SUCCESS)
         return passThrough(width, height, source, destination);
     unsigned short* image = destination;
     if (s.blend) {

@@ -118,7 +118,7 @@ template <bool RYB>
 int runShift(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params)
 {
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 4, 5) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelHSL")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     readShifts(s, params);
@@ -149,7 +149,7 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short* source, unsigne
                           int destinationBpp, MP_Params* params)
 {
     hsl::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 5, 6) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     hsl::readShifts(s, params);

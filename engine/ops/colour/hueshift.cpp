@@ -204,7 +204,7 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* source, unsigned
                          int destinationBpp, MP_Params* params)
 {
     hueshift::ShiftState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     for (int k = 0; k < 6; ++k)
@@ -221,7 +221,7 @@ int MP_calcPixelHueExpose(int width, int height, unsigned short* source, unsigne
                           int destinationBpp, MP_Params* params)
 {
     hueshift::ExposeState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     for (int k = 0; k < 6; ++k)

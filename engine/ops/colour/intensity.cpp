@@ -144,7 +144,7 @@ template <Weight W>
 int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params)
 {
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelColorIntensity")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);

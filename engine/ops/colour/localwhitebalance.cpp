@@ -190,7 +190,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source,
         return MP_OUTOFMEMORY;
 
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, output, params);
     s.luminancePlane = luminance;

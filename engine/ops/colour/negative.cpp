@@ -159,7 +159,7 @@ int MP_calcPixelNegative(int width, int height, unsigned short* source, unsigned
                          int destinationBpp, MP_Params* params)
 {
     MP_BandState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 0, 1) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     MP_FrameRunPasses(s.blend ? negative::negativeBlendBand : negative::negativeBand, MP_FrameTask(s), height, 8);
@@ -170,7 +170,7 @@ int MP_calcPixelSepia(int width, int height, unsigned short* source, unsigned sh
                       int destinationBpp, MP_Params* params)
 {
     negative::SepiaState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     MP_FrameRunValueBands(MP_BandSplineLUTControl0, MP_FrameTask(s), MP_FrameValueSlicesCapped());
@@ -194,7 +194,7 @@ int MP_calcPixelSigmoidColor(int width, int height, unsigned short* source, unsi
                              int sourceBpp, int destinationBpp, MP_Params* params)
 {
     negative::SigmoidState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     for (int c = 0; c < 3; ++c) {

@@ -67,7 +67,7 @@ int MP_calcPixelOriginalBlend(int width, int height, unsigned short* source, uns
                               int sourceBpp, int destinationBpp, MP_Params* params)
 {
     originalblend::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.original = source;

@@ -187,7 +187,7 @@ template <Model M>
 int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params)
 {
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 8, 9) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelColorPalette")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     for (int k = 0; k < kColours; ++k)

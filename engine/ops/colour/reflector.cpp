@@ -434,7 +434,7 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsi
     auto* plane = static_cast<float*>(MP_FrameScratch(MP_FramePixels(width, height) * sizeof(float)));
     if (!plane)
         return MP_OUTOFMEMORY;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.floatPlane = plane;

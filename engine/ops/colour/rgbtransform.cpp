@@ -113,7 +113,7 @@ int MP_calcPixelRGBTransform(int width, int height, unsigned short* source, unsi
         return MP_OUTOFMEMORY;
     }
     rgbtransform::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 9, 10) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     rgbtransform::useTables(s, lut);
@@ -163,7 +163,7 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short* source, unsign
         s.map[c].exponent = 1.0f;
     }
     MP_ReportProgress(0.5f);
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     rgbtransform::apply(s, height, 0);
     MP_FrameReportDone();

@@ -108,7 +108,7 @@ int MP_calcPixelColorTint(int width, int height, unsigned short* source, unsigne
                           int destinationBpp, MP_Params* params)
 {
     tint::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.bleach = params->p[0][0];
@@ -125,7 +125,7 @@ int MP_calcPixelRedEyes(int width, int height, unsigned short* source, unsigned 
                         int destinationBpp, MP_Params* params)
 {
     tint::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 1, 2) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     // Correction 0..1: T = 5 (only red above five times the green-blue mean) down to T = 0 (any red).

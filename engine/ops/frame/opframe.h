@@ -28,6 +28,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/shapes.h"
 #include "engine/core/tasks.h"
+#include "engine/exec/kernel_row.h"
 
 // The float nearest 1/65535 (16-bit sample to 0..1) and the one nearest 1/32767 (planes of 0..32767).
 constexpr float MP_INV65535 = 1.5259022e-05f;
@@ -212,6 +213,12 @@ inline void MP_FrameCurveSlice(int first, int end, float* table, const MP_Params
 // and writes nothing, rather than apply its effect outside the shapes).
 int MP_FramePrepareBlend(MP_BandState& state, int width, int height, MP_Params* params, int layerBlock,
                          int geometryBlock);
+// The same with the blocks of a kernel's row: a driver passes MP_GetKernelBlocks(__func__), its own row.
+inline int MP_FramePrepareBlend(MP_BandState& state, int width, int height, MP_Params* params,
+                                MP_KernelBlocks blocks)
+{
+    return MP_FramePrepareBlend(state, width, height, params, blocks.layer, blocks.geometry);
+}
 
 // 16-bit sample of a 0..1 value: trunc(v * 65535), with anything below 0 (or not a number) giving 0 and
 // anything above 1 giving 65535.

@@ -30,7 +30,7 @@ constexpr int kTextureChoices = 17;
 // Largest particle size (half-width in pixels): a particle then spans at most 1001 columns and rows.
 constexpr float kMaxSize = 500.0f;
 
-enum class Form { Rgb, Hsv, Hsl };
+using Form = MP_GrainForm;
 
 struct State : MP_BandState {
     const uint16_t* texture = nullptr;  // green channel of the grain texture, tw x th
@@ -328,7 +328,7 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
         return MP_OUTOFMEMORY;
 
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelAnalogGrain")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.texture = texture.get();
@@ -380,20 +380,8 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
 
 }  // namespace analoggrain
 
-int MP_calcPixelAnalogGrain(int width, int height, unsigned short* source, unsigned short* destination, int, int,
-                            MP_Params* params)
+int MP_calcAnalogGrain(MP_GrainForm form, int width, int height, const unsigned short* source,
+                       unsigned short* destination, MP_Params* params)
 {
-    return analoggrain::run(analoggrain::Form::Rgb, width, height, source, destination, params);
-}
-
-int MP_calcPixelAnalogHSVGrain(int width, int height, unsigned short* source, unsigned short* destination, int,
-                               int, MP_Params* params)
-{
-    return analoggrain::run(analoggrain::Form::Hsv, width, height, source, destination, params);
-}
-
-int MP_calcPixelAnalogHSLGrain(int width, int height, unsigned short* source, unsigned short* destination, int,
-                               int, MP_Params* params)
-{
-    return analoggrain::run(analoggrain::Form::Hsl, width, height, source, destination, params);
+    return analoggrain::run(form, width, height, source, destination, params);
 }

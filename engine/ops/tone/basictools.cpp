@@ -51,7 +51,7 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* source, unsign
                            int destinationBpp, MP_Params* params)
 {
     basictools::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 4, 5) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);

@@ -125,7 +125,7 @@ int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, uns
         return MP_SUCCESS;
     }
     bwpoint::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
@@ -147,7 +147,7 @@ int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* source, 
     if (!table)
         return MP_SUCCESS;
     bwpoint::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 0, 1) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
@@ -166,7 +166,7 @@ int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, un
     if (!tables)
         return MP_SUCCESS;
     bwpoint::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);

@@ -157,25 +157,21 @@ void MP_SoftLuminancePlaneBand(TaskFuncParams t);
 
 // ---- Fractal and analogue grain (fractalgrain.cpp, analoggrain.cpp)
 
+// Where the grain goes: added to R, G and B alike, to the HSV value or to the HSL lightness. The drivers of
+// the three forms (MP_calcPixelFractalGrain, MP_calcPixelFractalHSVGrain, MP_calcPixelFractalHSLGrain and
+// the same for the analogue grain) are one body each with the form as template argument (MP_FormDriver in
+// the family's kernel rows).
+enum class MP_GrainForm { Rgb, Hsv, Hsl };
+
 // Noise drawn at a ladder of sizes and enlarged from level to level: ISO (block 0), variation (block 1),
-// levels (block 2), masking curve (block 3); layer 4, shapes 5. Added to R, G and B alike, to the HSV
-// value or to the HSL lightness.
-int MP_calcPixelFractalGrain(int width, int height, unsigned short* source, unsigned short* destination,
-                             int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelFractalHSVGrain(int width, int height, unsigned short* source, unsigned short* destination,
-                                int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelFractalHSLGrain(int width, int height, unsigned short* source, unsigned short* destination,
-                                int sourceBpp, int destinationBpp, MP_Params* params);
+// levels (block 2), masking curve (block 3); layer 4, shapes 5.
+int MP_calcFractalGrain(MP_GrainForm form, int width, int height, const unsigned short* source,
+                        unsigned short* destination, MP_Params* params);
 // Texture-shaped particles in seven layers of shrinking size: texture (block 0, slots 900..917), ISO
 // (block 1), size (block 2), variation (block 3), masking curve (block 4), grain colour (block 5); layer 6,
-// shapes 7. Added to R, G and B, to the HSV value or to the HSL lightness. An empty texture slot passes the
-// picture through.
-int MP_calcPixelAnalogGrain(int width, int height, unsigned short* source, unsigned short* destination,
-                            int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelAnalogHSVGrain(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelAnalogHSLGrain(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sourceBpp, int destinationBpp, MP_Params* params);
+// shapes 7. An empty texture slot passes the picture through.
+int MP_calcAnalogGrain(MP_GrainForm form, int width, int height, const unsigned short* source,
+                       unsigned short* destination, MP_Params* params);
 
 // ---- White balance, normalisation, highlights and the light tuner (whitebalance.cpp, normalise.cpp,
 // highlight.cpp, lighttuner.cpp)

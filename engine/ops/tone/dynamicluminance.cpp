@@ -51,7 +51,7 @@ int MP_calcPixelDynamicLuminance(int width, int height, unsigned short* source, 
     // The blend decision on a copy, so the given record's shape lists are prepared only for the blend pass.
     auto copy = std::make_unique<MP_Params>(*params);
     MP_BandState s;
-    if (MP_FramePrepareBlend(s, width, height, copy.get(), 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, copy.get(), MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     static thread_local MP_FrameBlock work;
@@ -71,7 +71,7 @@ int MP_calcPixelDynamicLuminance(int width, int height, unsigned short* source, 
     MP_calcPixelGradationLagrange(width, height, source, result, sourceBpp, destinationBpp, copy.get());
     if (!blend)
         return MP_SUCCESS;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.table = result;

@@ -179,7 +179,7 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* source, uns
     }
     MP_FrameRunValueBands(exposure::levelLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
 
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     s.table = levels16;

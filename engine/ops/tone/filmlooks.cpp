@@ -158,7 +158,7 @@ template <bool Inverse>
 int runSinCity(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params)
 {
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelSinCity")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.power = 3.0f;
@@ -181,7 +181,7 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* source, unsi
                              int sourceBpp, int destinationBpp, MP_Params* params)
 {
     filmlooks::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     // Contrast knots on the diagonal at strength 0, a steeper S as it grows (0.04, 0.16, 0.84, 0.96 at 1).

@@ -23,7 +23,7 @@ constexpr uint16_t kZero = 32639;       // accumulator value of grain 0 (every b
 constexpr int kMinLevelSide = 16;       // a level with a side below this is skipped
 constexpr int kMaxLevels = 50;          // "Iterationen" at 100 %
 
-enum class Form { Rgb, Hsv, Hsl };
+using Form = MP_GrainForm;
 
 struct State : MP_BandState {
     int amplitude = 0;       // noise runs from -amplitude to amplitude - 1
@@ -197,7 +197,7 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
         return MP_OUTOFMEMORY;
 
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 4, 5) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelFractalGrain")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.amplitude = amplitude;
@@ -249,20 +249,8 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
 
 }  // namespace fractalgrain
 
-int MP_calcPixelFractalGrain(int width, int height, unsigned short* source, unsigned short* destination, int,
-                             int, MP_Params* params)
+int MP_calcFractalGrain(MP_GrainForm form, int width, int height, const unsigned short* source,
+                        unsigned short* destination, MP_Params* params)
 {
-    return fractalgrain::run(fractalgrain::Form::Rgb, width, height, source, destination, params);
-}
-
-int MP_calcPixelFractalHSVGrain(int width, int height, unsigned short* source, unsigned short* destination, int,
-                                int, MP_Params* params)
-{
-    return fractalgrain::run(fractalgrain::Form::Hsv, width, height, source, destination, params);
-}
-
-int MP_calcPixelFractalHSLGrain(int width, int height, unsigned short* source, unsigned short* destination, int,
-                                int, MP_Params* params)
-{
-    return fractalgrain::run(fractalgrain::Form::Hsl, width, height, source, destination, params);
+    return fractalgrain::run(form, width, height, source, destination, params);
 }

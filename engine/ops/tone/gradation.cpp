@@ -128,7 +128,8 @@ template <bool HSL>
 int runColourModel(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params)
 {
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 1, 2) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params,
+                             MP_GetKernelBlocks("MP_calcPixelGradationHSLLagrange")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
@@ -154,7 +155,7 @@ int MP_calcPixelGradationLagrange(int width, int height, unsigned short* source,
     // Without the weight image (filter off, or no memory for it) the header weights steer the gain.
     MP_FrameWeights weights;
     s.weights = weights.make(0.25f, source, width, height, sourceBpp, destinationBpp, params);
-    if (MP_FramePrepareBlend(s, width, height, params, 1, 2) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
@@ -183,7 +184,7 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short* sour
     s.weights = weights.make(0.25f, source, width, height, sourceBpp, destinationBpp, params, &weightsMissing);
     if (weightsMissing)
         return MP_OUTOFMEMORY;
-    if (MP_FramePrepareBlend(s, width, height, params, 1, 2) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);

@@ -126,7 +126,7 @@ int MP_calcPixelAddGrain(int width, int height, unsigned short* source, unsigned
         return MP_OUTOFMEMORY;
 
     grain::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);

@@ -219,7 +219,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     const float strength = MP_clamp(params->p[0][0], 0.0f, 1.0f);
     const float smoothing = params->p[1][0];
     highlight::RecoverState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     // The artefact filter's weights (with the operator's strength); without them the record's weights.
@@ -262,7 +262,7 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* source, 
 {
     const int passes = highlight::protectPasses(params->p[0][0]);
     highlight::ProtectState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.powerExponent = highlight::protectExponent(passes, params->p[2][0]);

@@ -166,7 +166,7 @@ int MP_calcPixelLightShadow(int width, int height, unsigned short* source, unsig
                             int destinationBpp, MP_Params* params)
 {
     lightshadow::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 4, 5) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
@@ -184,7 +184,7 @@ int MP_calcLightShadowAdjust(int width, int height, unsigned short* source, unsi
     if (!buffer || !weightBuffer)
         return MP_SUCCESS;
     lightshadow::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 4, 5) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelLightShadow")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
@@ -199,7 +199,7 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short* source, 
                                  int sourceBpp, int destinationBpp, MP_Params* params)
 {
     lightshadow::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);

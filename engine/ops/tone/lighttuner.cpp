@@ -253,7 +253,7 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
         return MP_OUTOFMEMORY;
 
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.radius = t;

@@ -211,7 +211,8 @@ int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* source
     const float light = params->p[1][0] * 2.0f;
     const float shadows[3] = {shadow, shadow, shadow};
     const float lights[3] = {light, light, light};
-    return normalise::run(width, height, source, destination, params, shadows, lights, true, 2);
+    return normalise::run(width, height, source, destination, params, shadows, lights, true,
+                          MP_GetKernelBlocks(__func__).layer);
 }
 
 int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short* source, unsigned short* destination,
@@ -222,5 +223,6 @@ int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short* sou
         shadows[c] = params->p[2 * c][0] * 2.0f;
         lights[c] = params->p[2 * c + 1][0] * 2.0f;
     }
-    return normalise::run(width, height, source, destination, params, shadows, lights, false, 6);
+    return normalise::run(width, height, source, destination, params, shadows, lights, false,
+                          MP_GetKernelBlocks(__func__).layer);
 }

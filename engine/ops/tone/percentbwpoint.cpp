@@ -91,7 +91,7 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* source, un
                                int sourceBpp, int destinationBpp, MP_Params* params)
 {
     percentbwpoint::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);

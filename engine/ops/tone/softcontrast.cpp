@@ -249,7 +249,7 @@ int MP_calcPixelSoftContrast(int width, int height, unsigned short* source, unsi
     const uint64_t pixels = MP_FramePixels(width, height);
     auto* block = static_cast<short*>(MP_FrameScratch(pixels * 2 * sizeof(short)));
     MP_SoftState s;
-    if (!block || MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS) {
+    if (!block || MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS) {
         MP_FrameReportDone();
         return MP_OUTOFMEMORY;
     }
@@ -264,7 +264,8 @@ int MP_calcPixelSoftContrastBuf(int width, int height, unsigned short* source, u
                                 unsigned short* weights, short* work)
 {
     MP_SoftState s;
-    if (!plane || !weights || MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (!plane || !weights || MP_FramePrepareBlend(s, width, height, params,
+                                                   MP_GetKernelBlocks("MP_calcPixelSoftContrast")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const softcontrast::Frame frame{plane, work, weights, MP_FrameValueSlices(), false, true};
     softcontrast::runContrast(width, height, source, destination, sourceBpp, destinationBpp, params, frame, s);
@@ -277,7 +278,7 @@ int MP_calcPixelSoftDetail(int width, int height, unsigned short* source, unsign
     const uint64_t pixels = MP_FramePixels(width, height);
     auto* block = static_cast<short*>(MP_FrameScratch(pixels * 2 * sizeof(short)));
     MP_SoftState s;
-    if (!block || MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS) {
+    if (!block || MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS) {
         MP_FrameReportDone();
         return MP_OUTOFMEMORY;
     }
@@ -292,7 +293,8 @@ int MP_calcPixelSoftDetailBuf(int width, int height, unsigned short* source, uns
                               unsigned short* weights, short* work)
 {
     MP_SoftState s;
-    if (!plane || !weights || !work || MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS) {
+    if (!plane || !weights || !work || MP_FramePrepareBlend(s, width, height, params,
+                                                            MP_GetKernelBlocks("MP_calcPixelSoftDetail")) != MP_SUCCESS) {
         MP_FrameReportDone();
         return MP_OUTOFMEMORY;
     }
@@ -314,7 +316,8 @@ int MP_calcPixelSoftContour(int width, int height, unsigned short* source, unsig
     auto* plane = static_cast<short*>(planeBlock.get(MP_FramePixels(width, height) * sizeof(short)));
     auto* columns = static_cast<int*>(columnBlock.get(static_cast<uint64_t>(MP_max(width, 0)) * bands * sizeof(int)));
     MP_SoftState s;
-    if (!plane || !columns || MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (!plane || !columns || MP_FramePrepareBlend(s, width, height, params,
+                                                   MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.amount = amount;

@@ -125,7 +125,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, unsigned short* source, u
     const uint64_t pixels = MP_FramePixels(width, height);
     auto* block = static_cast<short*>(MP_FrameScratch(pixels * 4 * sizeof(short)));
     MP_SoftState s;
-    if (!block || MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (!block || MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.amount = amount;
@@ -154,7 +154,7 @@ int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* source, u
     const uint64_t pixels = MP_FramePixels(width, height);
     auto* block = static_cast<short*>(MP_FrameScratch(pixels * 2 * sizeof(short)));
     MP_SoftState s;
-    if (!block || MP_FramePrepareBlend(s, width, height, params, 7, 8) != MP_SUCCESS)
+    if (!block || MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.amount = amount;

@@ -119,7 +119,7 @@ int MP_calcPixelLuminanceContrast(int width, int height, unsigned short* source,
     s.weights = weights.make(p0, source, width, height, sourceBpp, destinationBpp, params, &weightsMissing);
     if (weightsMissing)
         return MP_OUTOFMEMORY;
-    if (MP_FramePrepareBlend(s, width, height, params, 4, 5) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     softfamily::setLuminance(s, params);
@@ -152,7 +152,7 @@ int MP_calcPixelSoftAstroDetail(int width, int height, unsigned short* source, u
 
     auto* plane = static_cast<short*>(MP_FrameScratch(MP_FramePixels(width, height) * sizeof(short)));
     MP_SoftState s;
-    if (!plane || MP_FramePrepareBlend(s, width, height, params, 2, 3) != MP_SUCCESS) {
+    if (!plane || MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS) {
         MP_FrameReportDone();
         return MP_OUTOFMEMORY;
     }

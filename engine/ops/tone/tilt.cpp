@@ -155,7 +155,7 @@ int MP_calcPixelTiltColor(int width, int height, unsigned short* source, unsigne
                           int destinationBpp, MP_Params* params)
 {
     tilt::ColorState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 4, 5) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.gain = params->p[0][0] * 2.0f * 2.0f;
@@ -174,7 +174,7 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short* source, unsigne
                           int destinationBpp, MP_Params* params)
 {
     tilt::GammaState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     // Exponent from the brightness slider: 0.1 (lightest) .. 1 (slider 0.5) .. 1.9^3 = 6.859 (darkest).

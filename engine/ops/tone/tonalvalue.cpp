@@ -94,7 +94,7 @@ int runColour(int width, int height, unsigned short* source, unsigned short* des
     if (!tables)
         return MP_OUTOFMEMORY;
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 3, 4) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelColorGradation")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     setWeights(s, params);
@@ -114,7 +114,7 @@ int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* source, u
     if (!gain)
         return MP_OUTOFMEMORY;
     tonalvalue::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 8, 9) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     tonalvalue::setWeights(s, params);

@@ -171,7 +171,7 @@ int MP_calcPixelVignette(int width, int height, unsigned short* source, unsigned
                          int destinationBpp, MP_Params* params)
 {
     vignette::VignetteState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 5, 6) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.strength = 3.9f * (params->p[0][0] - 0.5f);
@@ -201,7 +201,7 @@ int MP_calcPixelCenterLight(int width, int height, unsigned short* source, unsig
                             int sourceBpp, int destinationBpp, MP_Params* params)
 {
     vignette::CenterLightState s;
-    if (MP_FramePrepareBlend(s, width, height, params, 4, 5) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.centreChange = params->p[0][0] * 2.0f - 1.0f;

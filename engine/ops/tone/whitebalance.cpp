@@ -55,7 +55,7 @@ int MP_calcPixelWhitebalance(int width, int height, unsigned short* source, unsi
                              int sourceBpp, int destinationBpp, MP_Params* params)
 {
     whitebalance::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, 1, 2) != MP_SUCCESS)
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     whitebalance::setFactors(s, params->p[0] + 2);

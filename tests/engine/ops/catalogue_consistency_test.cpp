@@ -3,6 +3,7 @@
 // defaults, and every kernel of the OpenCL program must be one the run-kernel operation can select.
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -187,6 +188,112 @@ TEST(OperatorCatalogue, EveryToneAndColourKernelHasADriverThatRunsOnASmallImage)
                 EXPECT_EQ(source, in) << "the source was written";
             }
         }
+    }
+}
+
+// ---- The kernel rows against the catalogue, the OpenCL program and the test and benchmark sources
+
+std::vector<MP_KernelEntry> allRows()
+{
+    std::vector<MP_KernelEntry> rows;
+    for (int i = 0; i < MP_GetKernelTableSize(); ++i)
+        rows.push_back(MP_GetKernelTableEntry(i));
+    return rows;
+}
+
+TEST(KernelRows, EveryNameBelongsToOneFamily)
+{
+    std::map<std::string, int> families;
+    for (int s = 0; s < MP_kernelSectionCount; ++s) {
+        for (int i = 0; i < MP_kernelSections[s].count; ++i) {
+            const std::string name = MP_kernelSections[s].entries[i].name;
+            EXPECT_EQ(families.count(name), 0u) << name << " is listed by families " << families[name] << " and " << s;
+            families[name] = s;
+        }
+    }
+}
+
+// The record's blocks follow the catalogue's element order, so the combo (the layer control) and the
+// geometry element of an entry sit in the blocks its kernel's row names.
+TEST(KernelRows, LayerAndGeometryBlocksAreWhereTheCatalogueHasThem)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.kernel.toStdString());
+        int block = 0, layer = -1, geometry = -1;
+        for (const QString& kind : kKinds) {
+            auto it = e.elements.find(kind);
+            const int n = it == e.elements.end() ? 0 : static_cast<int>(it->second.size());
+            if (kind == "combo" && n > 0)
+                layer = block;
+            if (kind == "geometry" && n > 0)
+                geometry = block;
+            block += n;
+        }
+        const QByteArray kernel = e.kernel.toLatin1();
+        const MP_KernelBlocks blocks = MP_GetKernelBlocks(kernel.constData());
+        EXPECT_EQ(blocks.layer, layer);
+        EXPECT_EQ(blocks.geometry, geometry);
+    }
+}
+
+// Every kernel of the program has a row and is guarded by its own CL_DISABLE_Pixel switch, and every
+// switch the program tests names a row, so a row that switches its twin off does leave it out.
+TEST(KernelRows, OpenCLKernelsAndSwitchesNameRows)
+{
+    QFile file(":/kernels/MP_calc.cl");
+    if (!file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no embedded OpenCL program";
+    const QString source = QString::fromUtf8(file.readAll());
+    const QRegularExpression guardedRe(R"(#ifndef\s+CL_DISABLE_Pixel(\w+)\s*\n\s*(?:__kernel|kernel)\s+void\s+(\w+)\s*\()");
+    const QRegularExpression kernelRe(R"((?:__kernel|kernel)\s+void\s+(\w+)\s*\()");
+    const QRegularExpression switchRe(R"(CL_DISABLE_Pixel(\w+))");
+    std::set<std::string> guarded;
+    for (auto it = guardedRe.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        EXPECT_EQ("MP_calcPixel" + m.captured(1).toStdString(), m.captured(2).toStdString());
+        guarded.insert(m.captured(2).toStdString());
+    }
+    for (auto it = kernelRe.globalMatch(source); it.hasNext();) {
+        const std::string name = it.next().captured(1).toStdString();
+        EXPECT_NE(MP_FindKernelRow(name.c_str()), nullptr) << name;
+        EXPECT_TRUE(guarded.count(name)) << name << " has no CL_DISABLE_Pixel switch of its own";
+    }
+    for (auto it = switchRe.globalMatch(source); it.hasNext();) {
+        const std::string name = "MP_calcPixel" + it.next().captured(1).toStdString();
+        EXPECT_NE(MP_FindKernelRow(name.c_str()), nullptr) << "the switch of " << name << " names no row";
+    }
+}
+
+// The text of every source file below folder, joined.
+QString sourcesBelow(const QString& folder)
+{
+    QString text;
+    QDirIterator it(folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(f.readAll());
+    }
+    return text;
+}
+
+// A kernel with a driver is named by a test (tests/) and by a benchmark case (bench/).
+TEST(KernelRows, EveryDriverHasATestAndABenchmarkCase)
+{
+    const QString root = QStringLiteral(QUORREL_SOURCE_DIR);
+    const QString tests = sourcesBelow(root + "/tests");
+    const QString bench = sourcesBelow(root + "/bench");
+    ASSERT_FALSE(tests.isEmpty());
+    ASSERT_FALSE(bench.isEmpty());
+    for (const MP_KernelEntry& row : allRows()) {
+        if (!row.driver)
+            continue;
+        const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QLatin1String(row.name)));
+        EXPECT_TRUE(tests.contains(named)) << row.name << " is named by no test";
+        EXPECT_TRUE(bench.contains(named)) << row.name << " is named by no benchmark case";
     }
 }
 

@@ -1,11 +1,6 @@
-// Per-kernel device choice. For three kernels that have both a device kernel and a processor driver, the
-// start-up measures which side is faster on this machine and keeps the answers as force-CPU flags in
-// "kernel.ini" (per-user folder); the flags are taken over at the next 19 starts and measured again at the
-// 20th. The force-processor trait reads the flags.
+// Per-kernel device choice: the measurement and the values the application stores (kernel_choice.h).
 
-#include <QDir>
-#include <QFile>
-#include <QSettings>
+#include "engine/exec/kernel_choice.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,26 +16,13 @@
 
 int forceCPU_MP_loaded = 0;
 
-namespace kernel_bench {
+namespace kernel_choice {
 
-// File and keys of the stored choice.
-const char kFolderName[] = "Quorrel 2 Pro";
-const char kFileName[] = "kernel.ini";
-const char kKeyLoaded[] = "forceCPU_MP_loaded";
-const char kKeySyntheticExpose[] = "forceCPU_MP_calcPixelSyntheticExposePicture";
-const char kKeyColorSpace[] = "forceCPU_MP_calcPixelColorSpaceConversion";
-const char kKeyDeNoiseLumHD[] = "forceCPU_MP_calcPixelDeNoiseLumHD";
-const char kKeyHDLumSharpen[] = "forceCPU_MP_calcPixelHDLumSharpen";
-
-// Starts between two measurements.
-constexpr int kMeasureEvery = 20;
 // The processor wins below this ratio of (processor + copy) to device time; the single-precision 0.98
 // widened to double.
 constexpr double kWinRatio = static_cast<double>(0.98f);
 constexpr int kSize = 700;      // test image, pixels per side
 constexpr int kHDSize = 500;    // the HD denoise kernel is measured on a smaller image
-
-QString settingsPath() { return QDir::homePath() + QLatin1Char('/') + QLatin1String(kFolderName) + QLatin1Char('/') + QLatin1String(kFileName); }
 
 const float kIdentityCurve[12] = {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f};
 
@@ -57,44 +39,36 @@ void baseSetting(MP_Params& params, float v)
     params.p[4][1] = 100.0f;
 }
 
-}  // namespace kernel_bench
+}  // namespace kernel_choice
 
-bool OpenCLManager::loadKernelSettings()
+MP_KernelChoice MP_GetKernelChoice()
 {
-    const QString path = kernel_bench::settingsPath();
-    if (!QFile::exists(path))
-        return false;
-    QSettings settings(path, QSettings::IniFormat);
-    forceCPU_MP_loaded = static_cast<int>(settings.value(QLatin1String(kernel_bench::kKeyLoaded), 0).toUInt()) + 1;
-    if (forceCPU_MP_loaded < kernel_bench::kMeasureEvery) {
-        settings.setValue(QLatin1String(kernel_bench::kKeyLoaded), forceCPU_MP_loaded);
-        forceCPU_MP_calcPixelSyntheticExposePicture =
-            static_cast<int>(settings.value(QLatin1String(kernel_bench::kKeySyntheticExpose), 0).toUInt());
-        forceCPU_MP_calcPixelColorSpaceConversion =
-            static_cast<int>(settings.value(QLatin1String(kernel_bench::kKeyColorSpace), 0).toUInt());
-        forceCPU_MP_calcPixelDeNoiseLumHD =
-            static_cast<int>(settings.value(QLatin1String(kernel_bench::kKeyDeNoiseLumHD), 0).toUInt());
-        forceCPU_MP_calcPixelHDLumSharpen =
-            static_cast<int>(settings.value(QLatin1String(kernel_bench::kKeyHDLumSharpen), 0).toUInt());
+    MP_KernelChoice choice;
+    choice.starts = forceCPU_MP_loaded;
+    choice.syntheticExposePicture = forceCPU_MP_calcPixelSyntheticExposePicture;
+    choice.colorSpaceConversion = forceCPU_MP_calcPixelColorSpaceConversion;
+    choice.deNoiseLumHD = forceCPU_MP_calcPixelDeNoiseLumHD;
+    choice.hdLumSharpen = forceCPU_MP_calcPixelHDLumSharpen;
+    return choice;
+}
+
+bool MP_TakeOverKernelChoice(const MP_KernelChoice& stored)
+{
+    forceCPU_MP_loaded = stored.starts + 1;
+    if (forceCPU_MP_loaded < MP_KERNEL_CHOICE_MEASURE_EVERY) {
+        forceCPU_MP_calcPixelSyntheticExposePicture = stored.syntheticExposePicture;
+        forceCPU_MP_calcPixelColorSpaceConversion = stored.colorSpaceConversion;
+        forceCPU_MP_calcPixelDeNoiseLumHD = stored.deNoiseLumHD;
+        forceCPU_MP_calcPixelHDLumSharpen = stored.hdLumSharpen;
         return true;
     }
     forceCPU_MP_loaded = 0;
     return false;
 }
 
-void OpenCLManager::saveKernelSettings()
-{
-    QSettings settings(kernel_bench::settingsPath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(kernel_bench::kKeyLoaded), forceCPU_MP_loaded);
-    settings.setValue(QLatin1String(kernel_bench::kKeySyntheticExpose), forceCPU_MP_calcPixelSyntheticExposePicture);
-    settings.setValue(QLatin1String(kernel_bench::kKeyColorSpace), forceCPU_MP_calcPixelColorSpaceConversion);
-    settings.setValue(QLatin1String(kernel_bench::kKeyDeNoiseLumHD), forceCPU_MP_calcPixelDeNoiseLumHD);
-    settings.setValue(QLatin1String(kernel_bench::kKeyHDLumSharpen), forceCPU_MP_calcPixelHDLumSharpen);
-}
-
 bool OpenCLManager::processorWins(double cpuMs, double copyMs, double autoMs)
 {
-    return (cpuMs + copyMs) / autoMs < kernel_bench::kWinRatio;
+    return (cpuMs + copyMs) / autoMs < kernel_choice::kWinRatio;
 }
 
 bool OpenCLManager::measureKernel(const char* kernelName, int width, int height, unsigned short* source,
@@ -130,12 +104,12 @@ bool OpenCLManager::measureKernel(const char* kernelName, int width, int height,
 
 void OpenCLManager::compareKernelSpeeds()
 {
-    using kernel_bench::baseSetting;
+    using kernel_choice::baseSetting;
     const double start = MP_GetTimeStamp();
     logSeparator();
     std::printf("Checking kernel specific execution speeds\r\n");
 
-    const size_t samples = static_cast<size_t>(kernel_bench::kSize) * kernel_bench::kSize * 3;
+    const size_t samples = static_cast<size_t>(kernel_choice::kSize) * kernel_choice::kSize * 3;
     std::unique_ptr<unsigned short[]> source(new (std::nothrow) unsigned short[samples]);
     std::unique_ptr<unsigned short[]> destination(new (std::nothrow) unsigned short[samples]);
     if (source && destination) {
@@ -152,7 +126,7 @@ void OpenCLManager::compareKernelSpeeds()
         params->previewscalingfactor = 1.0f;
         params->kernel_exponent = MP_UI_GetKernelExponent();
 
-        const int n = kernel_bench::kSize;
+        const int n = kernel_choice::kSize;
         auto run = [&](const char* name, bool upload, bool download) {
             executeKernel(name, n, n, source.get(), destination.get(), 6, 6, params.get(), -1, 0.0f, 0.0f, upload,
                           download);
@@ -193,11 +167,11 @@ void OpenCLManager::compareKernelSpeeds()
                           params.get(), false, false, copyMs);
 
         params->p[1][0] = 0.445f;
-        std::memcpy(params->p[2], kernel_bench::kIdentityCurve, sizeof(kernel_bench::kIdentityCurve));
+        std::memcpy(params->p[2], kernel_choice::kIdentityCurve, sizeof(kernel_choice::kIdentityCurve));
         params->p[3][0] = 0.0f;
         params->p[3][1] = 100.0f;
         std::memset(params->p[4], 0, sizeof(params->p[4]));
-        const int hd = kernel_bench::kHDSize;
+        const int hd = kernel_choice::kHDSize;
         const bool hdProcessor = measureKernel("MP_calcPixelDeNoiseLumHD", hd, hd, source.get(), destination.get(),
                                                6, 6, params.get(), false, false, copyMs);
         forceCPU_MP_calcPixelDeNoiseLumHD = hdProcessor;

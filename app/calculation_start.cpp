@@ -1,0 +1,68 @@
+#include "app/calculation_start.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include "app/program.h"
+#include "engine/exec/kernel_choice.h"
+#include "engine/exec/opencl.h"
+
+namespace {
+
+// Keys of "kernel.ini".
+const char kKeyStarts[] = "forceCPU_MP_loaded";
+const char kKeySyntheticExpose[] = "forceCPU_MP_calcPixelSyntheticExposePicture";
+const char kKeyColorSpace[] = "forceCPU_MP_calcPixelColorSpaceConversion";
+const char kKeyDeNoiseLumHD[] = "forceCPU_MP_calcPixelDeNoiseLumHD";
+const char kKeyHDLumSharpen[] = "forceCPU_MP_calcPixelHDLumSharpen";
+
+int readInt(const QSettings& settings, const char* key)
+{
+    return static_cast<int>(settings.value(QLatin1String(key), 0).toUInt());
+}
+
+}  // namespace
+
+QString kernelChoicePath() { return Program::UserDataFolder() + QStringLiteral("kernel.ini"); }
+
+bool loadKernelChoice()
+{
+    const QString path = kernelChoicePath();
+    if (!QFile::exists(path))
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
+    MP_KernelChoice stored;
+    stored.starts = readInt(settings, kKeyStarts);
+    stored.syntheticExposePicture = readInt(settings, kKeySyntheticExpose);
+    stored.colorSpaceConversion = readInt(settings, kKeyColorSpace);
+    stored.deNoiseLumHD = readInt(settings, kKeyDeNoiseLumHD);
+    stored.hdLumSharpen = readInt(settings, kKeyHDLumSharpen);
+    if (!MP_TakeOverKernelChoice(stored))
+        return false;
+    settings.setValue(QLatin1String(kKeyStarts), MP_GetKernelChoice().starts);
+    return true;
+}
+
+void saveKernelChoice()
+{
+    const MP_KernelChoice choice = MP_GetKernelChoice();
+    QSettings settings(kernelChoicePath(), QSettings::IniFormat);
+    settings.setValue(QLatin1String(kKeyStarts), choice.starts);
+    settings.setValue(QLatin1String(kKeySyntheticExpose), choice.syntheticExposePicture);
+    settings.setValue(QLatin1String(kKeyColorSpace), choice.colorSpaceConversion);
+    settings.setValue(QLatin1String(kKeyDeNoiseLumHD), choice.deNoiseLumHD);
+    settings.setValue(QLatin1String(kKeyHDLumSharpen), choice.hdLumSharpen);
+}
+
+bool startCalculation(bool allowed)
+{
+    OpenCLManager* manager = OpenCLManager::instance();
+    if (!manager->startUp(allowed))
+        return false;
+    if (!loadKernelChoice()) {
+        manager->compareKernelSpeeds();
+        saveKernelChoice();
+    }
+    manager->calcPixelPerKernelPack();
+    return true;
+}
