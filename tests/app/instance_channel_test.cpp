@@ -83,8 +83,9 @@ TEST(InstanceChannel, MalformedFrameIsRefusedAndTheChannelKeepsWorking)
     QTemporaryDir dir;
     CSingleInstanceChannel owner(kKey, dir.path());
     QSignalSpy spy(&owner, &CSingleInstanceChannel::messageAvailable);
-    // A wrong magic, and a frame announcing more than the limit.
-    for (const QByteArray& junk : {QByteArray("XXXX\0\0\0\1a", 9), QByteArray("QRL1\xff\xff\xff\xff", 8)}) {
+    // A wrong magic, and frames announcing more than the limit: the largest size, and one byte more.
+    for (const QByteArray& junk : {QByteArray("XXXX\0\0\0\1a", 9), QByteArray("QRL1\xff\xff\xff\xff", 8),
+                                   QByteArray("QRL1\x00\x10\x00\x01", 8)}) {
         QLocalSocket raw;
         raw.connectToServer(dir.path() + QLatin1Char('/') + kKey);
         ASSERT_TRUE(raw.waitForConnected(2000));
@@ -98,10 +99,15 @@ TEST(InstanceChannel, MalformedFrameIsRefusedAndTheChannelKeepsWorking)
         EXPECT_EQ(raw.state(), QLocalSocket::UnconnectedState);
     }
     EXPECT_EQ(spy.count(), 0);
+    // A message of exactly the limit is delivered: the list's count and one string's length (4 bytes
+    // each), then its UTF-16 characters.
+    static_assert(CSingleInstanceChannel::kMaxMessageBytes == 1 << 20);
+    const QStringList largest{QString((CSingleInstanceChannel::kMaxMessageBytes - 8) / 2, QLatin1Char('x'))};
     CSingleInstanceChannel second(kKey, dir.path());
-    QFuture<bool> sent = sendAsync(second, {QStringLiteral("x.jpg")});
+    QFuture<bool> sent = sendAsync(second, largest);
     ASSERT_TRUE(waitFor(spy, 1));
     EXPECT_TRUE(sent.result());
+    EXPECT_EQ(spy.at(0).at(0).toStringList(), largest);
 }
 
 TEST(InstanceChannel, StaleLockAndSocketOfAVanishedOwnerAreTakenOver)

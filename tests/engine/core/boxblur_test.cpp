@@ -79,14 +79,14 @@ U16 referenceRGB48(U16 img, int w, int h, std::initializer_list<int> radii)
     return img;
 }
 
-U16 referenceUShort(U16 img, int w, int h, std::initializer_list<int> radii, bool wrap, int stride = 1, int mask = 1)
+U16 referenceUShort(U16 img, int w, int h, const std::vector<int>& radii, bool wrap, int stride = 1, int mask = 1)
 {
     for (int r : radii)
         img = referencePass<unsigned short, int64_t>(img, w, h, stride, mask, r, wrap, recip16u, recip16u);
     return img;
 }
 
-std::vector<short> referenceShort(std::vector<short> img, int w, int h, std::initializer_list<int> radii, bool wrap)
+std::vector<short> referenceShort(std::vector<short> img, int w, int h, const std::vector<int>& radii, bool wrap)
 {
     for (int r : radii)
         img = referencePass<short, int64_t>(img, w, h, 1, 1, r, wrap, recip16, recip16);
@@ -371,24 +371,39 @@ TEST(BoxBlur, SeparateDestinationReceivesEveryPass)
     EXPECT_EQ(separate, referenceUShort(src, kW, kH, {2, 2, 2}, false));
 }
 
-// Stored parameters are clamped: absurd radii or pass counts neither hang nor overflow the sums.
+// Stored parameters are clamped: absurd radii or pass counts neither hang nor overflow the sums, and blur
+// as the clamped values do. Unsigned: the total radius at most 64 x 32767, taken (R + 1) / P per pass;
+// signed: trunc(radius / passes) at most 32767 per pass; at most 64 passes; a radius or pass count that is
+// not above 0 blurs nothing. Every pass radius is then capped at width - 1.
 TEST(BoxBlur, StoredRadiusAndPassesAreClamped)
 {
     const int w = 9, h = 4;
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float values[][2] = {{1e30f, 1.0f}, {1e9f, 1e9f}, {nan, 1.0f}, {5.0f, nan}, {-5.0f, 2.0f}, {5.0f, -1.0f}};
-    for (const auto& v : values) {
+    const std::vector<int> none, ushortOfHuge(64, 32767), shortOfHuge(64, 1);
+    const struct {
+        float radius, passes;
+        std::vector<int> ushortRadii, shortRadii;  // the passes they run
+    } cases[] = {
+        {1e30f, 1.0f, {64 * 32767}, {32767}},
+        {1e9f, 1e9f, ushortOfHuge, shortOfHuge},
+        {nan, 1.0f, none, none},
+        {5.0f, nan, none, none},
+        {-5.0f, 2.0f, none, none},
+        {5.0f, -1.0f, none, none},
+    };
+    const U16 src = randomImage<unsigned short>(w * h, 0, 65535, 15);
+    const std::vector<short> ssrc = randomImage<short>(w * h, -32768, 32767, 16);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.radius << " " << c.passes);
         MP_Params params{};
-        params.p[0][0] = v[0];
-        params.p[1][0] = v[1];
-        U16 img(w * h, 40000);
-        std::vector<short> simg(w * h, 20000);
+        params.p[0][0] = c.radius;
+        params.p[1][0] = c.passes;
+        U16 img(src);
+        std::vector<short> simg(ssrc);
         EXPECT_EQ(MP_BoxBlurUShortWrap(w, h, img.data(), img.data(), 2, 2, &params), 0);
         EXPECT_EQ(MP_BoxBlurShort(w, h, simg.data(), simg.data(), 2, 2, &params), 0);
-        for (unsigned short s : img)
-            EXPECT_LE(s, 40000);
-        for (short s : simg)
-            EXPECT_GE(s, 0);
+        EXPECT_EQ(img, referenceUShort(src, w, h, c.ushortRadii, true));
+        EXPECT_EQ(simg, referenceShort(ssrc, w, h, c.shortRadii, true));
     }
     U16 img(w * h * 3, 65535);
     EXPECT_EQ(MP_MT_BoxBlurRGB48(std::numeric_limits<int>::max(), 1, w, h, img.data(), img.data(), 6, 6), 0);

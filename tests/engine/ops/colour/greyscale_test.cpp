@@ -49,8 +49,8 @@ TEST(Greyscale, GreysKeepTheirValueWhateverTheHueWeights)
 
 TEST(Greyscale, SaturatedHuesTakeTheirInterpolatedWeight)
 {
-    // Weights w = slider * 2: red 2, yellow 0, green 1, cyan 0.5, blue 1.5, violet 1.
-    const std::array<float, 6> sliders = {1.0f, 0.0f, 0.5f, 0.25f, 0.75f, 0.5f};
+    // Weights w = slider * 2, each hue its own: red 2, yellow 0, green 1, cyan 0.5, blue 1.5, violet 1.25.
+    const std::array<float, 6> sliders = {1.0f, 0.0f, 0.5f, 0.25f, 0.75f, 0.625f};
     struct Case {
         std::array<uint16_t, 3> pixel;
         uint16_t expected;
@@ -58,9 +58,12 @@ TEST(Greyscale, SaturatedHuesTakeTheirInterpolatedWeight)
     const Case cases[] = {
         {{60000, 0, 0}, 40000},      // red: mean 20000 * 2
         {{30000, 30000, 0}, 0},      // yellow: weight 0
+        {{0, 60000, 0}, 20000},      // green: 20000 * 1
+        {{0, 60000, 60000}, 20000},  // cyan: 40000 * 0.5
         {{0, 0, 60000}, 30000},      // blue: 20000 * 1.5
+        {{60000, 0, 60000}, 50000},  // violet: 40000 * 1.25
         {{60000, 30000, 0}, 30000},  // hue 30, halfway between red and yellow: 30000 * (2 + 0) / 2
-        {{60000, 0, 30000}, 45000},  // hue 330, halfway between violet and red: 30000 * (1 + 2) / 2
+        {{60000, 0, 30000}, 48750},  // hue 330, halfway between violet and red: 30000 * (1.25 + 2) / 2
         {{0, 0, 0}, 0},              // black stays black
     };
     for (const Case& c : cases) {

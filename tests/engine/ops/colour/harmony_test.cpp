@@ -220,15 +220,7 @@ TEST_F(Pictures, ResultDoesNotDependOnTheThreadCount)
     const Image in = optest::randomImage(61, 150, 23);
     for (bool blending : {false, true}) {
         SCOPED_TRACE(blending ? "blending" : "plain");
-        Image first;
-        for (int threads : {1, 3, 8}) {
-            optest::ScopedThreads scoped(threads);
-            const Image out = optest::applied("MP_calcPixelColorAHarmonic", in, *busyRecord(blending));
-            if (threads == 1)
-                first = out;
-            else
-                EXPECT_EQ(out, first) << threads << " threads";
-        }
+        optest::expectSameForEveryThreadCount("MP_calcPixelColorAHarmonic", in, *busyRecord(blending));
     }
 }
 

@@ -132,25 +132,29 @@ TEST_F(LocalWhitebalance, FootprintWithoutSampleKeepsThePixelsColour)
 }
 
 // Radii beyond the 1001-entry window and footprint tables are clamped to them (a fault here reads past
-// the tables), and a zero loop step still advances.
+// the tables) and give the result of the largest radius, 500; a zero loop step advances as a step of 1.
 TEST_F(LocalWhitebalance, RadiusAndFootprintStayInsideTheTables)
 {
     const Image in = optest::randomImage(33, 21, 4);
     const struct {
         const char* name;
         std::function<void(MP_Params&)> set;
+        std::function<void(MP_Params&)> actsAs;  // the change that gives the same result
     } cases[] = {
-        {"largest radius", [](MP_Params& p) { MP_calcKernelWidths(500, &p); }},
-        {"unit multiplier 3", [](MP_Params& p) { p.unit_kernel_multiplier = 3.0f; }},
-        {"loop step 0", [](MP_Params& p) { p.loopstep = 0, p.cpu_loopstep_mulitplier = 0.0f, p.previewscalingfactor = 0.0f; }},
+        {"largest radius", [](MP_Params& p) { MP_calcKernelWidths(500, &p); }, [](MP_Params&) {}},
+        {"unit multiplier 3", [](MP_Params& p) { p.unit_kernel_multiplier = 3.0f; }, [](MP_Params&) {}},
+        {"loop step 0", [](MP_Params& p) { p.loopstep = 0, p.cpu_loopstep_mulitplier = 0.0f, p.previewscalingfactor = 0.0f; },
+         [](MP_Params& p) { p.loopstep = 1, p.cpu_loopstep_mulitplier = 0.0f, p.previewscalingfactor = 0.0f; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto params = record(1.0f, 1.0f);
+        auto params = record(1.0f, 1.0f), same = record(1.0f, 1.0f);
         c.set(*params);
+        c.actsAs(*same);
         Image out(in.width, in.height);
         Image source = in;
         EXPECT_EQ(optest::run(kKernel, source, out, *params), MP_SUCCESS);
+        EXPECT_EQ(out, optest::applied(kKernel, in, *same));
     }
 }
 
@@ -197,15 +201,7 @@ TEST_F(LocalWhitebalance, ResultDoesNotDependOnTheThreadCount)
         MP_UI_SetPanoramaMode(panorama);
         for (bool blending : {false, true}) {
             SCOPED_TRACE(testing::Message() << (blending ? "blending" : "plain") << " panorama " << panorama);
-            Image first;
-            for (int threads : {1, 3, 8}) {
-                optest::ScopedThreads scoped(threads);
-                const Image out = optest::applied(kKernel, in, *busyRecord(blending));
-                if (threads == 1)
-                    first = out;
-                else
-                    EXPECT_EQ(out, first) << threads << " threads";
-            }
+            optest::expectSameForEveryThreadCount(kKernel, in, *busyRecord(blending));
         }
     }
     MP_UI_SetPanoramaMode(0);

@@ -2,6 +2,8 @@
 // and of the palette, spectra and reflector operators.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -84,18 +86,54 @@ TEST(Sepia, FullCurveTonesTheLuminance)
     EXPECT_EQ(optest::applied("MP_calcPixelSepia", in, *grey).at(0, 0)[1], 65531);
 }
 
+// The blending form in float: v = the weighted luminance of the 0..1 colour, each channel v * tone, mixed
+// with the source by the opacity; an uneven colour gives every channel its own tone.
 TEST(Sepia, BlendingFormFollowsTheFloatRule)
 {
-    const Image in = optest::rowImage({{50000, 30000, 10000}, {1000, 2000, 3000}});
+    const Image in = optest::rowImage({{50000, 30000, 10000}, {1000, 2000, 3000}, {60000, 61000, 62000}});
     auto p = optest::newParams();
-    setSepia(*p, kOneCurve, 1.0f, 0.0f, 0.0f);
+    setSepia(*p, kOneCurve, 0.9f, 0.8f, 0.6f);
     optest::setLayer(*p, 2, 0.0f, 99.999f);
     const Image out = optest::applied("MP_calcPixelSepia", in, *p);
+    const double mean = (0.9 + 0.8 + 0.6) / 3.0;
+    const double tone[3] = {0.9 - mean + 1.0, 0.8 - mean + 1.0, 0.6 - mean + 1.0};
     for (int x = 0; x < in.width; ++x) {
         const uint16_t* s = in.at(x, 0);
-        const double v = (0.3333 * s[0] + 0.3334 * s[1] + 0.3333 * s[2]);
-        EXPECT_NEAR(out.at(x, 0)[0], std::min(65535.0, v * 5.0 / 3.0), 3);
-        EXPECT_NEAR(out.at(x, 0)[1], v * 2.0 / 3.0, 3);
+        const double v = (p->lumr * s[0] + p->lumg * s[1] + p->lumb * s[2]) / 65535.0;
+        for (int ch = 0; ch < 3; ++ch) {
+            const double source = s[ch] / 65535.0;
+            const double mixed = std::clamp(source + (v * tone[ch] - source) * 0.99999, 0.0, 1.0);
+            EXPECT_NEAR(out.at(x, 0)[ch], std::trunc(mixed * 65535.0), 1) << x << " " << ch;
+        }
+    }
+}
+
+// A colour or luminance weight outside 0..1 (an edited preset) acts as its nearest value inside; in both
+// forms, and the plain form's fixed-point products stay in range.
+TEST(Sepia, OutOfRangeColourAndWeightsActAsTheirClampedValues)
+{
+    const Image in = optest::randomImage(23, 9, 17);
+    struct Case {
+        std::array<float, 3> colour, lum;       // as stored
+        std::array<float, 3> colourIn, lumIn;  // the values they act as
+    };
+    const Case cases[] = {
+        {{1.5f, 0.8f, -0.4f}, {0.3f, 0.6f, 0.1f}, {1.0f, 0.8f, 0.0f}, {0.3f, 0.6f, 0.1f}},
+        {{0.9f, 0.8f, 0.6f}, {2.0f, -1.0f, 0.5f}, {0.9f, 0.8f, 0.6f}, {1.0f, 0.0f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        for (float opacity : {100.0f, 60.0f}) {
+            SCOPED_TRACE(testing::Message() << c.colour[0] << " " << c.lum[0] << " opacity " << opacity);
+            auto stored = optest::newParams(), inside = optest::newParams();
+            setSepia(*stored, kOneCurve, c.colour[0], c.colour[1], c.colour[2]);
+            setSepia(*inside, kOneCurve, c.colourIn[0], c.colourIn[1], c.colourIn[2]);
+            stored->lumr = c.lum[0], stored->lumg = c.lum[1], stored->lumb = c.lum[2];
+            inside->lumr = c.lumIn[0], inside->lumg = c.lumIn[1], inside->lumb = c.lumIn[2];
+            optest::setLayer(*stored, 2, 0.0f, opacity);
+            optest::setLayer(*inside, 2, 0.0f, opacity);
+            EXPECT_EQ(optest::applied("MP_calcPixelSepia", in, *stored),
+                      optest::applied("MP_calcPixelSepia", in, *inside));
+        }
     }
 }
 
@@ -116,6 +154,8 @@ TEST(SigmoidColor, MiddleSlidersKeepTheEndsAndSteepenTheMiddle)
     EXPECT_GT(out.at(1, 0)[2], 49151);
 }
 
+// Red gamma slider 0 is gamma 1.5: 0.63 ^ 1.5 is about 0.5, the middle of the red curve; green keeps gamma 1
+// and lies above its middle. Both at steepness 2.5, the curve stretched so that 0 and 1 stay.
 TEST(SigmoidColor, HighRedGammaMovesTheRedMidpointUp)
 {
     const uint16_t x = static_cast<uint16_t>(0.63 * 65535);
@@ -126,8 +166,15 @@ TEST(SigmoidColor, HighRedGammaMovesTheRedMidpointUp)
     p->p[0][0] = 0.0f;
     optest::setLayer(*p, 6, 0.0f, 100.0f);
     const Image out = optest::applied("MP_calcPixelSigmoidColor", in, *p);
-    EXPECT_NEAR(out.at(0, 0)[0], 32768, 400);
-    EXPECT_GT(out.at(0, 0)[1], x);
+    const auto curve = [](double v, double gamma) {
+        const double k = 2.5;
+        const double s0 = 1.0 / (std::exp(k) + 1.0), s1 = 1.0 / (std::exp(-k) + 1.0);
+        const double s = 1.0 / (std::exp(-(2.0 * std::pow(v / 65535.0, gamma) - 1.0) * k) + 1.0);
+        return std::trunc((s - s0) / (s1 - s0) * 65535.0);
+    };
+    EXPECT_NEAR(out.at(0, 0)[0], curve(x, 1.5), 1);
+    EXPECT_NEAR(out.at(0, 0)[1], curve(x, 1.0), 1);
+    EXPECT_NEAR(out.at(0, 0)[2], curve(x, 1.0), 1);
 }
 
 // A steepness of 0 (a slider below its range) would stretch by a span of 0; the curve takes its limit,

@@ -115,6 +115,17 @@ TEST(SideFileCoding, ConstantPlaneKeepsOnlyItsDcCoefficient)
         ASSERT_LE(std::abs(int(coded[i]) - int(img[i])), 5) << i;
 }
 
+// Block positions (row, column) in zig-zag order.
+constexpr int kZigZag[64][2] = {
+    {0, 0}, {0, 1}, {1, 0}, {2, 0}, {1, 1}, {0, 2}, {0, 3}, {1, 2},
+    {2, 1}, {3, 0}, {4, 0}, {3, 1}, {2, 2}, {1, 3}, {0, 4}, {0, 5},
+    {1, 4}, {2, 3}, {3, 2}, {4, 1}, {5, 0}, {6, 0}, {5, 1}, {4, 2},
+    {3, 3}, {2, 4}, {1, 5}, {0, 6}, {0, 7}, {1, 6}, {2, 5}, {3, 4},
+    {4, 3}, {5, 2}, {6, 1}, {7, 0}, {7, 1}, {6, 2}, {5, 3}, {4, 4},
+    {3, 5}, {2, 6}, {1, 7}, {2, 7}, {3, 6}, {4, 5}, {5, 4}, {6, 3},
+    {7, 2}, {7, 3}, {6, 4}, {5, 5}, {4, 6}, {3, 7}, {4, 7}, {5, 6},
+    {6, 5}, {7, 4}, {7, 5}, {6, 6}, {5, 7}, {6, 7}, {7, 6}, {7, 7}};
+
 TEST(SideFileCoding, GroupedLayoutOfThirteenByTen)
 {
     // One block per plane: 64 coefficient words in zig-zag order, the right margin (8 rows x 5 columns),
@@ -124,12 +135,6 @@ TEST(SideFileCoding, GroupedLayoutOfThirteenByTen)
     const std::vector<uint16_t> img = photo(w, h, 9);
     std::vector<uint16_t> coded = img;
     ASSERT_EQ(MP_EncodeImageDCT(coded.data(), w, h, 8), 8);
-    const int zigzag[64][2] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}, {1, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 1}, {3, 0}, {4, 0},
-                               {3, 1}, {2, 2}, {1, 3}, {0, 4}, {0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}, {5, 0}, {6, 0},
-                               {5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}, {0, 6}, {0, 7}, {1, 6}, {2, 5}, {3, 4}, {4, 3},
-                               {5, 2}, {6, 1}, {7, 0}, {7, 1}, {6, 2}, {5, 3}, {4, 4}, {3, 5}, {2, 6}, {1, 7}, {2, 7},
-                               {3, 6}, {4, 5}, {5, 4}, {6, 3}, {7, 2}, {7, 3}, {6, 4}, {5, 5}, {4, 6}, {3, 7}, {4, 7},
-                               {5, 6}, {6, 5}, {7, 4}, {7, 5}, {6, 6}, {5, 7}, {6, 7}, {7, 6}, {7, 7}};
     for (int c = 0; c < 3; ++c) {
         std::vector<uint16_t> plane(n), coefficients(n, 0);
         for (size_t i = 0; i < n; ++i)
@@ -137,7 +142,7 @@ TEST(SideFileCoding, GroupedLayoutOfThirteenByTen)
         MP_ForwardDCT8x8(plane.data(), coefficients.data(), w, h);
         const uint16_t* p = coded.data() + c * n;
         size_t o = 0;
-        for (const auto& rc : zigzag)
+        for (const auto& rc : kZigZag)
             ASSERT_EQ(p[o++], coefficients[size_t(rc[0]) * w + rc[1]]) << "plane " << c;
         for (int y = 0; y < 8; ++y)
             for (int x = 8; x < 13; ++x)
@@ -183,15 +188,63 @@ TEST(SideFileCoding, ModeRecordsOnlyStepsAppliedWhenScratchIsMissing)
     EXPECT_EQ(coded, before);
 }
 
+// Arbitrary words give block samples far outside 0..65535. Each decodes to the exact orthonormal inverse
+// DCT of its block (q = word - 32767 in units of 64) held to 0..65535, up to the error of the integer
+// cosines (within 1 of cos x 2048, so at most sum |q| / 128 over the coefficients of a horizontal
+// frequency); the bottom margin's words are samples and come back as they are.
 TEST(SideFileCoding, ArbitraryWordsDecodeWithinRange)
 {
-    const int w = 24, h = 17;
-    std::vector<uint16_t> junk(size_t(w) * h * 3);
+    const int w = 24, h = 17;  // 3 x 2 blocks and one margin row
+    const size_t n = size_t(w) * h;
+    std::vector<uint16_t> junk(n * 3);
     std::mt19937 rng(11);
     for (auto& v : junk)
         v = static_cast<uint16_t>(rng());
-    for (int mode : {4, 8, 15})
-        EXPECT_EQ(MP_DecodeImageDCT(std::vector<uint16_t>(junk).data(), w, h, mode), MP_SUCCESS);
+    const double pi = std::acos(-1.0);
+    for (int mode : {4, 8}) {
+        SCOPED_TRACE(mode);
+        // The planes in block order: the words as they stand, or put back from the grouped order.
+        std::vector<uint16_t> planes = junk;
+        if (mode == 8)
+            for (int c = 0; c < 3; ++c) {
+                size_t o = c * n;
+                for (const auto& rc : kZigZag)
+                    for (int j = 0; j < 2; ++j)
+                        for (int i = 0; i < 3; ++i)
+                            planes[c * n + size_t(8 * j + rc[0]) * w + 8 * i + rc[1]] = junk[o++];
+                for (int x = 0; x < w; ++x)
+                    planes[c * n + size_t(16) * w + x] = junk[o++];
+            }
+        std::vector<uint16_t> decoded = junk;
+        ASSERT_EQ(MP_DecodeImageDCT(decoded.data(), w, h, mode), MP_SUCCESS);
+        int ends[2] = {0, 0};  // samples at 0 and at 65535
+        for (int c = 0; c < 3; ++c)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint16_t* plane = planes.data() + c * n;
+                    const uint16_t got = decoded[(size_t(y) * w + x) * 3 + c];
+                    if (y >= 16) {
+                        ASSERT_EQ(got, plane[size_t(y) * w + x]) << x;
+                        continue;
+                    }
+                    const uint16_t* block = plane + size_t(y / 8 * 8) * w + x / 8 * 8;
+                    double exact = 0.0, bound = 32.0;
+                    for (int v = 0; v < 8; ++v)
+                        for (int u = 0; u < 8; ++u) {
+                            const double q = int(block[size_t(v) * w + u]) - 32767;
+                            exact += (u ? 1.0 : std::sqrt(0.5)) * (v ? 1.0 : std::sqrt(0.5)) * 16.0 * q *
+                                     std::cos((2 * (x % 8) + 1) * u * pi / 16) * std::cos((2 * (y % 8) + 1) * v * pi / 16);
+                            if (u > 0)
+                                bound += std::abs(q) / 128.0;
+                        }
+                    ASSERT_NEAR(got, std::clamp(exact, 0.0, 65535.0), bound) << c << " " << x << "," << y;
+                    ends[0] += got == 0;
+                    ends[1] += got == 65535;
+                }
+        EXPECT_GT(ends[0], 0);
+        EXPECT_GT(ends[1], 0);
+    }
+    EXPECT_EQ(MP_DecodeImageDCT(std::vector<uint16_t>(junk).data(), w, h, 15), MP_SUCCESS);
     EXPECT_EQ(MP_DecodeImageDCT(junk.data(), 0, 5, 8), MP_NORESOLUTION);
     EXPECT_EQ(MP_DecodeImageDCT(nullptr, 4, 5, 8), MP_ZEROPOINTER);
 }

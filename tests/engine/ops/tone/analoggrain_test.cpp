@@ -102,7 +102,8 @@ Image flatGrey(int w, int h, uint16_t v)
     return img;
 }
 
-// Naive grain of every pixel for a flat texture: per layer k (size f_k, generator slot k) a grid of cells
+// Naive grain of every pixel for a flat texture: per layer k (size f_k, at most 500 pixels before the first
+// layer's shrink, generator slot k) a grid of cells
 // 2z wide from -z, each particle covering trunc(c - z) .. trunc(c + z) in both directions, positions taken
 // modulo the image sides, each pixel under it raised by (texel * a) >> 14 and held to 0..65535.
 std::vector<int> referenceGrain(int width, int height, const Controls& c)
@@ -112,7 +113,7 @@ std::vector<int> referenceGrain(int width, int height, const Controls& c)
     MP_SetGrainFrameSeed();
     MP_SetGrainSlotSeeds(7, variations);
     std::vector<int> sum(static_cast<size_t>(width) * height, 0);
-    float f = std::pow(c.size, 1.5f) * 10.0f * c.preview + 1.0f;
+    float f = std::min(std::pow(c.size, 1.5f) * 10.0f * c.preview + 1.0f, 500.0f);
     for (int k = 0; k < 7; ++k) {
         f = f * 0.9f + 0.1f;
         const float z = f;
@@ -141,15 +142,20 @@ std::vector<int> referenceGrain(int width, int height, const Controls& c)
 }
 
 // On a mid grey with a white grain colour and the mask at 1 the RGB form adds the grain itself. The image
-// is smaller than the particles, which wrap around it several times.
+// is smaller than the particles, which wrap around it several times; on the smallest images and with the
+// largest particles (preview scale 300) the stacked particles drive the layer values to 0 and 65535, where
+// they stop. The one-row image keeps whole particles inside its width while they wrap over its rows.
 TEST_F(AnalogGrain, ParticlesWrapAroundTheImageAsTheNaiveStampingDoes)
 {
-    for (auto [w, h, size] : {std::tuple{31, 23, 0.251f}, {9, 7, 0.8f}, {7, 7, 1.0f}}) {
-        SCOPED_TRACE(testing::Message() << w << "x" << h << " size " << size);
+    for (auto [w, h, size, iso, preview] :
+         {std::tuple{31, 23, 0.251f, 0.7f, 1.0f}, {9, 7, 0.8f, 0.7f, 1.0f}, {7, 7, 1.0f, 0.7f, 1.0f},
+          {7, 7, 1.0f, 1.0f, 300.0f}, {64, 1, 1.0f, 1.0f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " size " << size << " preview " << preview);
         Controls c;
         c.texture = kFlatTexture;
-        c.iso = 0.7f;
+        c.iso = iso;
         c.size = size;
+        c.preview = preview;
         const Image in = flatGrey(w, h, 32768);
         const Image out = grained("MP_calcPixelAnalogGrain", in, c);
         const std::vector<int> g = referenceGrain(w, h, c);

@@ -132,7 +132,9 @@ void setShape(MP_Params& p, int block, float opacity)
         p.p[block][i] = shape[i];
 }
 
-TEST(ToneFamily, LocalShapeOfOpacityZeroKeepsTheSource)
+// A shape of opacity g mixes source and result by g inside it; outside it the source stays. At g = 0 the
+// whole picture keeps the source.
+TEST(ToneFamily, LocalShapeOpacityMixesSourceAndResult)
 {
     const Image in = optest::randomImage(48, 20, 31);
     Image roundTrip = in;
@@ -141,20 +143,21 @@ TEST(ToneFamily, LocalShapeOfOpacityZeroKeepsTheSource)
     for (const Operator& op : kOperators) {
         if (op.layerBlock < 0)
             continue;
-        SCOPED_TRACE(op.kernel);
         auto params = recordOf(op, false);
         setShape(*params, op.layerBlock + 1, 0.0f);
-        EXPECT_EQ(optest::applied(op.kernel, in, *params), roundTrip);
+        EXPECT_EQ(optest::applied(op.kernel, in, *params), roundTrip) << op.kernel;
 
-        // At full opacity the shape's inside gets the operator's result and its outside the source.
         const Image plain = optest::applied(op.kernel, in, *recordOf(op, false));
-        setShape(*params, op.layerBlock + 1, 1.0f);
-        const Image shaped = optest::applied(op.kernel, in, *params);
-        for (int y = 0; y < in.height; ++y) {
-            for (int c = 0; c < 3; ++c) {
-                ASSERT_EQ(shaped.at(40, y)[c], roundTrip.at(40, y)[c]) << y;  // outside
-                ASSERT_NEAR(shaped.at(12, 10)[c], plain.at(12, 10)[c], 1);   // the centre
-            }
+        for (float g : {0.5f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << op.kernel << " shape opacity " << g);
+            setShape(*params, op.layerBlock + 1, g);
+            const Image shaped = optest::applied(op.kernel, in, *params);
+            for (int y = 0; y < in.height; ++y)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(shaped.at(40, y)[c], roundTrip.at(40, y)[c]) << y;  // outside
+            for (int c = 0; c < 3; ++c)  // the centre
+                ASSERT_NEAR(shaped.at(12, 10)[c], (1.0f - g) * roundTrip.at(12, 10)[c] + g * plain.at(12, 10)[c], 1)
+                    << c;
         }
     }
 }
