@@ -6,7 +6,7 @@
 // from their own row.
 //
 // A row is written as its name followed by the facts that differ from the defaults:
-//     MP_ROW(MP_calcPixelmanualbwpoint).blocks(2, 3).neutralWhen(Neutral::ManualBwpoint).reads(rows(1)).listed(1),
+//     MP_ROW(MP_calcPixelmanualbwpoint).blocks(2, 3).neutralWhen(Neutral::ManualBwpoint).listed(1),
 // MP_ROW takes the driver that bears the kernel's name, MP_ROW_AS a driver of another name, MP_ROW_PENDING
 // a kernel whose driver is not written yet (it runs nothing and returns 0).
 
