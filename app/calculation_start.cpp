@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSettings>
 
-#include "app/program.h"
+#include "gui/base/program.h"
 #include "engine/exec/kernel_choice.h"
 #include "engine/exec/opencl.h"
 
