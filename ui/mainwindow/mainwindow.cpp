@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "app/progress/progress.h"
 #include "engine/core/mathutil.h"
+#include "ui/mainwindow/threadsafepixmap.h"
 #include "gui/kit/icons.h"
 
 HDRMainWindow* g_pMainWindow = nullptr;
@@ -20,6 +21,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
 {
     const double start = MP_GetTimeStamp();
     g_pMainWindow = this;
+    CThreadSafePixmap::Install();
     setDockOptions(QMainWindow::DockOptions());
     setMinimumSize(1360, 750);
     m_iOpenCLErrorFlag = openCLErrorFlag;
