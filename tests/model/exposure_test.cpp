@@ -280,7 +280,7 @@ TEST(RescaleLoadedBitmap, FilterPluginModeKeepsTheFullScale)
     FreeImage_Unload(reduced);
 }
 
-TEST(Pictures, FitSizeKeepAspect)
+TEST(ExposurePictures, FitSizeKeepAspect)
 {
     struct {
         int w, h, ew, eh;
@@ -294,7 +294,7 @@ TEST(Pictures, FitSizeKeepAspect)
     }
 }
 
-TEST(Pictures, HistogramSetsTheNeutralBorderAndFullPictureTakesTheBorderColour)
+TEST(ExposurePictures, HistogramSetsTheNeutralBorderAndFullPictureTakesTheBorderColour)
 {
     RecordingRunner runner;
     auto e = Developed(600, 500);
