@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/loading/bitmap_convert.h"
 #include "app/loading/image_files.h"
 #include "engine/core/convert.h"
 #include "engine/core/mathutil.h"
@@ -13,39 +14,6 @@
 #include "engine/core/settings/calc.h"
 #include "ui/progress/progress.h"
 
-namespace load_threads {
-
-// A bitmap as 16-bit RGB, top row first, into a buffer of width x height x 3 values: 8-bit colour
-// through the engine's byte converter, everything else through FreeImage's RGB16 form. False when the
-// bitmap's type cannot be brought there.
-bool ToRGB48(FIBITMAP* bitmap, int width, int height, uint16_t* buffer)
-{
-    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
-    if (type == FIT_BITMAP) {
-        const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap);
-        const unsigned bpp = FreeImage_GetBPP(bitmap);
-        if ((colour == FIC_RGB || colour == FIC_RGBALPHA) && (bpp == 24 || bpp == 32)) {
-            MP_UI_ConvertBitmapToRGB48(width, height, bitmap, int(FreeImage_GetPitch(bitmap)), buffer);
-            return true;
-        }
-        FIBITMAP* copy = FreeImage_ConvertTo24Bits(bitmap);
-        if (copy == nullptr) return false;
-        MP_UI_ConvertBitmapToRGB48(width, height, copy, int(FreeImage_GetPitch(copy)), buffer);
-        FreeImage_Unload(copy);
-        return true;
-    }
-    if (type == FIT_RGB16) {
-        MP_UI_ConvertRGB16ToRGB48(width, height, bitmap, int(FreeImage_GetPitch(bitmap)), buffer);
-        return true;
-    }
-    FIBITMAP* copy = FreeImage_ConvertToRGB16(bitmap);
-    if (copy == nullptr) return false;
-    MP_UI_ConvertRGB16ToRGB48(width, height, copy, int(FreeImage_GetPitch(copy)), buffer);
-    FreeImage_Unload(copy);
-    return true;
-}
-
-}  // namespace load_threads
 
 CLoadThread::CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency)
     : QThread(nullptr), m_strPath(path), m_bLoad(load), m_pConcurrency(concurrency)
@@ -66,31 +34,63 @@ void CLoadThread::run()
     m_pConcurrency->running.fetch_sub(1);
 }
 
-void CLoadThread::Work()
-{
-    const QByteArray path8 = QFile::encodeName(m_strPath);
-    const QString name = FileNameFromPath(m_strPath);
-    const QString notAnImage = name + QStringLiteral(": ") + tr("Datei ist kein Bild");
+namespace load_threads {
 
-    int format = GetFiFileTypeFromPath(m_strPath, 0);
-    if (format == FIF_UNKNOWN) format = GetFiFormatFromFileName(m_strPath);
+QString Tr(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
+
+// Mean luminance of a RAW file's embedded preview, or -1 (with a warning) when it cannot be read.
+float MeasurePreview(const QString& path, const QString& name)
+{
+    const double stamp = MP_GetTimeStamp();
+    FIBITMAP* preview = LoadFiBitmapFromPath(FIF_RAW, path, RAW_PREVIEW);
+    const int width = preview != nullptr ? int(FreeImage_GetWidth(preview)) : 0;
+    const int height = preview != nullptr ? int(FreeImage_GetHeight(preview)) : 0;
+    float luminance = -1.0f;
+    if (preview != nullptr && FreeImage_HasPixels(preview) && IsAcceptedImageSize(width, height)) {
+        try {
+            std::vector<uint16_t> buffer(size_t(width) * size_t(height) * 3);
+            ConvertFiBitmapToRGB48(preview, buffer.data(), true);
+            luminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer.data());
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    if (preview != nullptr) FreeImage_Unload(preview);
+    if (luminance < 0.0f) {
+        // The RAW file itself may still load; only the display adjustment goes without its measure.
+        HDRProgressThread::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + Tr("Vorschaubild nicht lesbar"), 1);
+        return -1.0f;
+    }
+    if (MP_UI_GetVerbose() != 0)
+        std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedTime(stamp),
+                    QFile::encodeName(path).constData(), double(luminance));
+    return luminance;
+}
+
+}  // namespace load_threads
+
+FIBITMAP* LoadImageFileToFiBitmap(const QString& path, bool load, float* previewLuminance)
+{
+    if (previewLuminance != nullptr) *previewLuminance = -1.0f;
+    const QByteArray path8 = QFile::encodeName(path);
+    const QString name = FileNameFromPath(path);
+    const QString notAnImage = name + QStringLiteral(": ") + load_threads::Tr("Datei ist kein Bild");
+
+    int format = GetFiFileTypeFromPath(path, 0);
+    if (format == FIF_UNKNOWN) format = GetFiFormatFromFileName(path);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
         HDRProgressThread::postText(CATEGORY_LOAD, notAnImage, 2);
-        return;
+        return nullptr;
     }
-    if (!m_bLoad) {
-        m_pResult = CheckedImage();
-        return;
-    }
+    if (!load) return CLoadThread::CheckedImage();
 
     // The size from the header, before any pixel memory is taken, where the format can read it alone.
     if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) {
-        if (FIBITMAP* header = LoadFiBitmapFromPath(format, m_strPath, FIF_LOAD_NOPIXELS)) {
+        if (FIBITMAP* header = LoadFiBitmapFromPath(format, path, FIF_LOAD_NOPIXELS)) {
             const bool accepted = IsAcceptedImageSize(FreeImage_GetWidth(header), FreeImage_GetHeight(header));
             FreeImage_Unload(header);
             if (!accepted) {
                 HDRProgressThread::postText(CATEGORY_LOAD, notAnImage, 2);
-                return;
+                return nullptr;
             }
         }
     }
@@ -98,45 +98,22 @@ void CLoadThread::Work()
     const double stamp = MP_GetTimeStamp();
     int flags = 0;
     if (format == FIF_JPEG) flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
-    if (format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) MeasurePreview(name);
-    FIBITMAP* bitmap = LoadFiBitmapFromPath(format, m_strPath, flags);
+    if (format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) {
+        const float luminance = load_threads::MeasurePreview(path, name);
+        if (previewLuminance != nullptr) *previewLuminance = luminance;
+    }
+    FIBITMAP* bitmap = LoadFiBitmapFromPath(format, path, flags);
     if (bitmap != nullptr && !IsAcceptedImageSize(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap))) {
         FreeImage_Unload(bitmap);
         HDRProgressThread::postText(CATEGORY_LOAD, notAnImage, 2);
-        return;
+        return nullptr;
     }
     if (MP_UI_GetVerbose() != 0) std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedTime(stamp), path8.constData());
     if (format == FIF_JPEG) MarkExifUpright(bitmap);  // the JPEG loader has turned it already
-    m_pResult = RotateByExifOrientation(bitmap);
+    return RotateByExifOrientation(bitmap);
 }
 
-void CLoadThread::MeasurePreview(const QString& name)
-{
-    const double stamp = MP_GetTimeStamp();
-    FIBITMAP* preview = LoadFiBitmapFromPath(FIF_RAW, m_strPath, RAW_PREVIEW);
-    const int width = preview != nullptr ? int(FreeImage_GetWidth(preview)) : 0;
-    const int height = preview != nullptr ? int(FreeImage_GetHeight(preview)) : 0;
-    bool measured = false;
-    if (preview != nullptr && FreeImage_HasPixels(preview) && IsAcceptedImageSize(width, height)) {
-        try {
-            std::vector<uint16_t> buffer(size_t(width) * size_t(height) * 3);
-            if (load_threads::ToRGB48(preview, width, height, buffer.data())) {
-                m_fPreviewLuminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer.data());
-                measured = true;
-            }
-        } catch (const std::bad_alloc&) {
-        }
-    }
-    if (preview != nullptr) FreeImage_Unload(preview);
-    if (!measured) {
-        // The RAW file itself may still load; only the display adjustment goes without its measure.
-        HDRProgressThread::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + tr("Vorschaubild nicht lesbar"), 1);
-        return;
-    }
-    if (MP_UI_GetVerbose() != 0)
-        std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedTime(stamp),
-                    QFile::encodeName(m_strPath).constData(), double(m_fPreviewLuminance));
-}
+void CLoadThread::Work() { m_pResult = LoadImageFileToFiBitmap(m_strPath, m_bLoad, &m_fPreviewLuminance); }
 
 CImageLoader::CImageLoader() : CImageLoader(std::min(16, QThread::idealThreadCount())) {}
 

@@ -41,8 +41,6 @@ protected:
     void run() override;
 
 private:
-    void MeasurePreview(const QString& name);
-
     void Work();
 
     QString m_strPath;
@@ -51,6 +49,12 @@ private:
     FIBITMAP* m_pResult = nullptr;
     float m_fPreviewLuminance = -1.0f;
 };
+
+// What one worker does, callable from any thread (the image-load job runs it too): finds the file's
+// format and loads it (load) or only checks that it is a readable image (CheckedImage()). Null, with "Datei
+// ist kein Bild" posted, when it is not a readable image or above the size cap. previewLuminance, when
+// given, receives the measured mean luminance of a RAW file's embedded preview, else -1.
+FIBITMAP* LoadImageFileToFiBitmap(const QString& path, bool load, float* previewLuminance);
 
 class CImageLoader {
 public:

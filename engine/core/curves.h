@@ -43,6 +43,9 @@ void MP_calcTMedgeprotectLUT(float exponent, float multiplier);
 void MP_calcCurveLUT(float parameter);
 // Rebuild MP_mapGainLUT (every call). A strength below 0 (or NaN) counts as 0.
 void MP_calcMapGainLUT(float strength);
+// The map intensity table of the merge and the map pictures: the map-gain table for the de-ghost
+// intensity fraction f (s = 2f: below 1 a power curve sign(b) |b|^(0.5 s + 0.5) s, else the clamped line b s).
+inline void MP_BuildMapIntensityTable(float fraction) { MP_calcMapGainLUT(fraction); }
 
 // Band workers of the three table builders (value bands: first_row..end_row are table indices).
 void MP_calcTMedgeprotectBand(TaskFuncParams t);

@@ -46,6 +46,9 @@ struct StartSettings {
     float optimizeLatitudeExponent = 1.7f;
     int deGhostLocal = 1;
     int rawPanorama = 0;
+    int sourceIsFloat = 0;
+    float hdrCurveLevel = 0.0f;
+    int hdrCurveOffset = 0;
     int tm3d = 0;
     int tonemappingMultiple = 0;
     int maskGeometryMode = 0;
@@ -461,6 +464,12 @@ int MP_UI_GetExposureLatitudeOption() { return S.exposureLatitudeOption; }
 void MP_UI_SetExposureLatitudeOption(int option) { S.exposureLatitudeOption = option; }
 int MP_UI_GetExposureEditMode() { return S.exposureEditMode; }
 void MP_UI_SetExposureEditMode(int mode) { S.exposureEditMode = mode; }
+int MP_UI_GetSourceIsFloat() { return S.sourceIsFloat; }
+void MP_UI_SetSourceIsFloat(int isFloat) { S.sourceIsFloat = isFloat; }
+float MP_UI_GetHDRCurveLevel() { return S.hdrCurveLevel; }
+void MP_UI_SetHDRCurveLevel(float level) { S.hdrCurveLevel = std::isnan(level) ? 0.0f : std::clamp(level, 0.0f, 31.0f); }
+int MP_UI_GetHDRCurveOffset() { return S.hdrCurveOffset; }
+void MP_UI_SetHDRCurveOffset(int offset) { S.hdrCurveOffset = offset; }
 
 void MP_UI_CalcZoomTable(int type)
 {

@@ -10,6 +10,7 @@
 #include "engine/core/mathutil.h"
 #include "gui/base/program.h"
 #include "gui/base/recovery.h"
+#include "ui/mainwindow/threadsafepixmap.h"
 #include "gui/kit/icons.h"
 #include "ui/progress/progress.h"
 
@@ -21,6 +22,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
 {
     const double start = MP_GetTimeStamp();
     g_pMainWindow = this;
+    CThreadSafePixmap::Install();
     setDockOptions(QMainWindow::DockOptions());
     setMinimumSize(1360, 750);
     m_iOpenCLErrorFlag = openCLErrorFlag;

@@ -39,6 +39,14 @@ int MP_UI_GetExposureLatitudeOption();
 void MP_UI_SetExposureLatitudeOption(int option);
 int MP_UI_GetExposureEditMode();
 void MP_UI_SetExposureEditMode(int mode);
+// 1 when the last picture converted into RGB48 held float samples, 0 for integer samples. (program: 0)
+int MP_UI_GetSourceIsFloat();
+void MP_UI_SetSourceIsFloat(int isFloat);
+// Level (clamped to 0..31, NaN as 0) and offset of the HDR curve builder; the merge sets 0 and 0.
+float MP_UI_GetHDRCurveLevel();
+void MP_UI_SetHDRCurveLevel(float level);
+int MP_UI_GetHDRCurveOffset();
+void MP_UI_SetHDRCurveOffset(int offset);
 
 // Zoom weight table: 256 14-bit weights (16384 = 1.0) indexed by trunc(fraction × 255), read by the
 // zoom samplers. MP_UI_CalcZoomTable fills it: 1 linear, 2 square root, 3 cube root, 4 sine, 5 sine of the

@@ -1,0 +1,136 @@
+#include "model/model_services.h"
+
+#include <QCoreApplication>
+#include <cstring>
+#include <mutex>
+
+#include "app/loading/image_files.h"
+#include "app/options.h"
+#include "ui/progress/progress.h"
+#include "engine/core/settings.h"
+#include "engine/exec/opencl.h"
+#include "engine/core/params.h"
+#include "platform/memory.h"
+
+namespace model_services {
+
+class DefaultRunner final : public IKernelRunner {
+public:
+    int Run(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination,
+            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, int progressSlot,
+            float progressBase, float progressScale, bool upload, bool download) override
+    {
+        return OpenCLManager::instance()->executeKernel(kernelName, width, height, source, destination,
+                                                        sourceBytesPerPixel, destinationBytesPerPixel, params,
+                                                        progressSlot, progressBase, progressScale, upload,
+                                                        download);
+    }
+};
+
+DefaultRunner defaultRunner;
+IKernelRunner* runner = &defaultRunner;
+ISeriesHost neutralHost;
+ISeriesHost* host = &neutralHost;
+
+std::mutex hookMutex;
+std::function<void(int, const QString&, int)> observer;
+std::function<bool(uint64_t)> allocationFailure;
+
+void Observe(int code, const QString& text, int value)
+{
+    std::function<void(int, const QString&, int)> copy;
+    {
+        std::lock_guard lock(hookMutex);
+        copy = observer;
+    }
+    if (copy) copy(code, text, value);
+}
+
+}  // namespace model_services
+
+void SetKernelRunner(IKernelRunner* runner)
+{
+    model_services::runner = runner != nullptr ? runner : &model_services::defaultRunner;
+}
+
+IKernelRunner& KernelRunner() { return *model_services::runner; }
+
+int RunModelKernel(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination,
+                   MP_Params* params)
+{
+    return KernelRunner().Run(kernelName, width, height, source, destination, 6, 6, params, -1, 0.0f, 0.0f, true,
+                              true);
+}
+
+void InitModelParams(MP_Params& params, float previewScalingFactor)
+{
+    std::memset(&params, 0, sizeof(params));
+    params.loopstep = MP_UI_GetLoopstep();
+    params.previewscalingfactor = previewScalingFactor;
+    params.kernel_exponent = MP_UI_GetKernelExponent();
+    MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
+}
+
+void SetFlatCurve(MP_Params& params, int control)
+{
+    for (int k = 0; k < 6; ++k) {
+        params.p[control][2 * k] = 0.2f * float(k);
+        params.p[control][2 * k + 1] = 1.0f;
+    }
+}
+
+void SetPlainLayer(MP_Params& params, int control)
+{
+    params.p[control][0] = 0.0f;
+    params.p[control][1] = 100.0f;
+}
+
+QString ModelTr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
+void PostText(int code, const QString& text, int value)
+{
+    HDRProgressThread::postText(code, text, value);
+    model_services::Observe(code, text, value);
+}
+
+void PostMessage(int code, const QString& text, int value, float fraction)
+{
+    HDRProgressThread::postMessage(code, text, value, fraction);
+    model_services::Observe(code, text, value);
+}
+
+void SetMessageObserver(std::function<void(int, const QString&, int)> observer)
+{
+    std::lock_guard lock(model_services::hookMutex);
+    model_services::observer = std::move(observer);
+}
+
+void SetSeriesHost(ISeriesHost* host)
+{
+    model_services::host = host != nullptr ? host : &model_services::neutralHost;
+}
+
+ISeriesHost& SeriesHost() { return *model_services::host; }
+
+uint16_t* AllocPixels(int64_t width, int64_t height, int channels)
+{
+    if (!IsAcceptedImageSize(width, height) || channels < 1) return nullptr;
+    const uint64_t bytes = uint64_t(width) * uint64_t(height) * uint64_t(channels) * 2;
+    {
+        std::lock_guard lock(model_services::hookMutex);
+        if (model_services::allocationFailure && model_services::allocationFailure(bytes)) return nullptr;
+    }
+    return static_cast<uint16_t*>(platform::allocLarge(bytes));
+}
+
+void FreePixels(void* block) { platform::freeLarge(block); }
+
+void SetAllocationFailureHook(std::function<bool(uint64_t)> hook)
+{
+    std::lock_guard lock(model_services::hookMutex);
+    model_services::allocationFailure = std::move(hook);
+}
+
+bool PreviewMode() { return COptions::Instance()->m_bPreviewMode; }
+void SetPreviewMode(bool on) { COptions::Instance()->m_bPreviewMode = on; }
+bool RealTimeMode() { return COptions::Instance()->m_bRealTimeMode; }

@@ -1,0 +1,54 @@
+#pragma once
+// The RAW development and merge options as one plain value: filled on the GUI thread from the RAW
+// development window (HDRRAWDevelopmentWindow::settings) and handed to development, conversion,
+// rescaling and series loading, which never read widgets. The member initialisers are the window's
+// factory values; slider values are fractions 0..1 of the slider's range.
+struct SRawDevelopmentSettings {
+    // Noise reduction and hot pixels.
+    bool denoiseGroup = false;
+    int denoiseQuality = 0;            // 0..2 (HDRRAWDevelopmentWindow::getDenoiseQuality)
+    float denoiseSlider = 24.0f / 99.0f;  // "Schärfe" 1..100 at 25
+    bool denoiseDark = true;
+    bool denoiseHotPixel = false;
+    // Exposure optimisation.
+    bool optimizeGroup = false;
+    bool optimizeExposure = true;
+    bool optimizeDarkGrey = false;
+    // White balance: Kelvin, negative asks for the white measured from the picture.
+    bool whiteBalanceGroup = false;
+    float whiteBalanceKelvin = -1.0f;
+    // Colour space of the file: 0 sRGB, 1 Adobe RGB, 2 ProPhoto RGB.
+    bool colorspaceGroup = false;
+    int colorspaceIndex = 1;
+    // Alignment.
+    bool alignmentGroup = false;
+    bool alignDisplacement = false;
+    bool alignRotate = false;
+    bool alignZoom = false;
+    bool alignDetail = false;
+    bool alignMicroDetails = false;
+    int alignmentQuality = 1;  // 0..4
+    // Brightness match of RAW files to their embedded preview.
+    bool rawJpgPreviewLuminance = true;
+    // Working size in percent of the pixel count and the resampling filter index (0..5).
+    double scalePercent = 100.0;
+    int scaleFilter = 4;
+    // De-ghosting.
+    bool deGhostGroup = false;
+    bool deGhostLocal = true;
+    int deGhostLocalMethod = 2;
+    float deGhostSlider = 0.5f;
+    float deGhostGradientSlider = 0.5f;
+    float deGhostGradientMinimumSlider = 0.0f;
+    float deGhostBlendSlider = 0.5f;  // "Intensität" 0..200 %
+
+    // An alignment will follow the load: the group and at least one of its five steps.
+    bool AlignmentRequested() const
+    {
+        return alignmentGroup && (alignDisplacement || alignRotate || alignZoom || alignDetail || alignMicroDetails);
+    }
+};
+
+// The record the model reads; a copy, so a thread keeps what it started with.
+SRawDevelopmentSettings CurrentRawSettings();
+void SetCurrentRawSettings(const SRawDevelopmentSettings& settings);

@@ -1,0 +1,402 @@
+#include "model/series.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/buffers.h"
+#include "engine/core/services/rescale.h"
+#include "engine/core/settings.h"
+#include "model/model_services.h"
+
+CExposureSeries* g_pCurrentExposureSeries = nullptr;
+
+namespace series {
+
+constexpr uint64_t kLoadReserveBytes = 168000000;
+
+QString Tr(const char* text) { return ModelTr("CExposureSeries", text); }
+QString OutOfMemoryText() { return ModelTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."); }
+
+const char* const kMakers[] = {"Canon",        "Fujifilm", "Leica",         "Nikon",   "Olympus",  "Panasonic",
+                               "Pentax",       "Ricoh",    "Samsung",       "Sigma",   "Sony",     "Apple",
+                               "Asus",         "BenQ",     "Casio",         "Epson",   "Hewlett Packard", "HTC",
+                               "JVC",          "Kodak",    "Konica",        "Kyocera", "LG Electronics",  "Maxell",
+                               "Medion",       "Minolta",  "Motorola",      "Sanyo",   "Sony Ericsson",   "Toshiba"};
+
+int ClampIndex(int index, int count) { return std::clamp(index, 0, std::max(count - 1, 0)); }
+
+}  // namespace series
+
+CExposureSeries::CExposureSeries()
+{
+    ResetMergeSnapshot();
+    g_pCurrentExposureSeries = this;
+}
+
+CExposureSeries::~CExposureSeries()
+{
+    for (CExposure* e : m_Exposures) delete e;
+    m_Exposures.clear();
+    m_pMaster = nullptr;
+    FreePixels(m_pDepthMap);
+    m_pDepthMap = nullptr;
+    FreePixels(m_pLoadReserve);
+    // Nothing may read the pointer to a destroyed series, batch mode included.
+    if (g_pCurrentExposureSeries == this) g_pCurrentExposureSeries = nullptr;
+}
+
+void CExposureSeries::SaveProject(QSettings*, const QString&) {}
+void CExposureSeries::LoadProject(QSettings*, const QString&) {}
+
+bool CExposureSeries::AddImage(SExp& request)
+{
+    if (m_Exposures.size() == 1) {
+        PostText(0, series::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+        return true;
+    }
+    auto* exposure = new CExposure();
+    if (!exposure->Load(request.path, request.bitmap)) {
+        if (request.bitmap != nullptr) PostText(2, series::OutOfMemoryText(), 2);
+        delete exposure;
+        return m_Exposures.size() == 1;
+    }
+    if (!m_Exposures.empty()) {
+        if (MP_UI_GetVerbose() != 0)
+            std::printf("  Size Match (Series - New Image): %d,%d - %d,%d\n", m_iWidth, m_iHeight, exposure->m_iWidth,
+                        exposure->m_iHeight);
+        if (exposure->m_iWidth != m_iWidth || exposure->m_iHeight != m_iHeight) {
+            PostText(1,
+                     exposure->GetFileName() + QStringLiteral(": ") +
+                         series::Tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
+                     2);
+            delete exposure;
+            return m_Exposures.size() == 1;
+        }
+    } else {
+        if (exposure->m_iWidth < 500 || exposure->m_iHeight < 500) {
+            PostText(1,
+                     exposure->GetFileName() + QStringLiteral(": ") +
+                         series::Tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),
+                     2);
+            delete exposure;
+            return m_Exposures.size() == 1;
+        }
+        m_iWidth = exposure->m_iWidth;
+        m_iHeight = exposure->m_iHeight;
+        m_iPreviewWidth = exposure->m_iPreviewWidth;
+        m_iPreviewHeight = exposure->m_iPreviewHeight;
+    }
+    FIBITMAP* bitmap = request.bitmap;
+    request.bitmap = nullptr;  // the exposure takes it over
+    if (exposure->Prepare(bitmap, request.targetLuminance)) {
+        m_Exposures.push_back(exposure);
+    } else {
+        PostText(2, series::OutOfMemoryText(), 2);
+        delete exposure;
+    }
+    return m_Exposures.size() == 1;
+}
+
+void CExposureSeries::AddBatchExposure(CExposureBatch* exposure)
+{
+    if (exposure == nullptr) return;
+    if (m_Exposures.empty()) {
+        m_iWidth = exposure->m_iWidth;
+        m_iHeight = exposure->m_iHeight;
+        m_iPreviewWidth = exposure->m_iPreviewWidth;
+        m_iPreviewHeight = exposure->m_iPreviewHeight;
+    }
+    if (m_Exposures.size() > 2) return;
+    m_Exposures.push_back(exposure);
+    SortByLuminance();
+}
+
+void CExposureSeries::SortByLuminance()
+{
+    const size_t n = m_Exposures.size();
+    for (size_t pass = 0; pass < n; ++pass)
+        for (size_t i = 0; i + 1 < n; ++i)
+            if (m_Exposures[i]->m_fAvgLuminance > m_Exposures[i + 1]->m_fAvgLuminance)
+                std::swap(m_Exposures[i], m_Exposures[i + 1]);
+}
+
+void CExposureSeries::UpdateMaster()
+{
+    std::vector<CExposure*> candidates;
+    for (CExposure* e : m_Exposures) {
+        if (e->m_bSynthetic) continue;
+        e->m_bMaster = false;
+        candidates.push_back(e);
+    }
+    CExposure* previous = m_pMaster;
+    if (candidates.empty()) {
+        m_pMaster = nullptr;
+        return;
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const CExposure* a, const CExposure* b) { return a->m_fAvgLuminance < b->m_fAvgLuminance; });
+    float lo = 1.0f, hi = 0.0f;
+    bool inRange = false;
+    for (const CExposure* e : candidates) {
+        const float l = e->m_fAvgLuminance;
+        if (l >= 0.07f && l <= 0.9f) {
+            lo = std::min(lo, l);
+            hi = std::max(hi, l);
+            inRange = true;
+        }
+    }
+    const float base = inRange ? 0.7f * lo + 0.3f * hi : 0.25f;
+    size_t choice = candidates.size() / 2;
+    float best = 1.0f;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const float d = std::fabs(candidates[i]->m_fAvgLuminance - base);
+        if (d < best) {
+            best = d;
+            choice = i;
+        }
+    }
+    m_pMaster = candidates[choice];
+    m_pMaster->m_bMaster = true;
+    if (MP_UI_GetVerbose() != 0) {
+        std::printf("UpdateMaster()\n");
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            const float l = candidates[i]->m_fAvgLuminance;
+            std::printf("%s%d - Lum: %f\n", l >= 0.07f && l <= 0.9f ? "->Exposure: " : "  Exposure: ", int(i), double(l));
+        }
+        std::printf("MinLum: %f - MaxLum: %f -> BaseLum: %f\n", double(lo), double(hi), double(base));
+        std::printf("Masterindex: %d (%d) - Lum: %f\n", int(choice), int(candidates.size()),
+                    double(m_pMaster->m_fAvgLuminance));
+    }
+    if (m_pMaster != previous) UpdateSyntheticExposures();
+}
+
+void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool force)
+{
+    if (!force && exposure == m_pMaster) return;
+    const auto it = std::find(m_Exposures.begin(), m_Exposures.end(), exposure);
+    if (it == m_Exposures.end()) return;
+    m_Exposures.erase(it);
+    if (exposure == m_pMaster) m_pMaster = nullptr;
+    if (deleteIt) delete exposure;
+    if (!m_Exposures.empty()) {
+        UpdateMaster();
+        CalculateHDR(false, true);
+    }
+}
+
+void CExposureSeries::RemoveExposureNoMerge(CExposure* exposure, bool deleteIt, bool force)
+{
+    if (!force && exposure == m_pMaster) return;
+    const auto it = std::find(m_Exposures.begin(), m_Exposures.end(), exposure);
+    if (it == m_Exposures.end()) return;
+    m_Exposures.erase(it);
+    if (exposure == m_pMaster) m_pMaster = nullptr;
+    if (deleteIt) delete exposure;
+    if (!m_Exposures.empty() && force) UpdateMaster();
+}
+
+void CExposureSeries::SwapExposures(int a, int b)
+{
+    const int n = Count();
+    if (a < 0 || b < 0 || a >= n || b >= n) return;
+    std::swap(m_Exposures[size_t(a)], m_Exposures[size_t(b)]);
+}
+
+bool CExposureSeries::SyntheticExposure(CExposure* exposure, float exposureValue, bool append, bool recalculate)
+{
+    if (exposure != nullptr) {
+        if (exposure == m_pMaster || std::find(m_Exposures.begin(), m_Exposures.end(), exposure) == m_Exposures.end())
+            return m_Exposures.size() == 1;
+        if (exposure->m_bSynthetic) {
+            if (!exposure->MakeSynthetic(nullptr, exposureValue)) {
+                RemoveExposure(exposure, true, false);
+                return m_Exposures.size() == 1;
+            }
+            UpdateMaster();
+            SortByLuminance();
+        } else if (!exposure->MakeSynthetic(m_pMaster, -1.0f)) {
+            RemoveExposure(exposure, true, false);
+            return m_Exposures.size() == 1;
+        }
+    } else {
+        if (m_Exposures.size() == 1) return true;
+        if (m_pMaster == nullptr) return m_Exposures.size() == 1;
+        if (!AcquireLoadReserve()) {
+            PostText(2, series::OutOfMemoryText(), 2);
+            ReleaseLoadReserve();
+            return false;
+        }
+        auto* synthetic = new CExposure();
+        const bool made = synthetic->MakeSynthetic(m_pMaster, exposureValue);
+        ReleaseLoadReserve();
+        if (!made) {
+            delete synthetic;
+            return m_Exposures.size() == 1;
+        }
+        if (append)
+            m_Exposures.push_back(synthetic);
+        else
+            m_Exposures.insert(m_Exposures.begin(), synthetic);
+    }
+    if (RealTimeMode() && recalculate) CalculateHDR(false, true);
+    return m_Exposures.size() == 1;
+}
+
+void CExposureSeries::UpdateSyntheticExposures()
+{
+    if (m_pMaster == nullptr) return;
+    for (CExposure* e : m_Exposures)
+        if (e->m_bSynthetic) e->MakeSynthetic(m_pMaster, e->m_fExposureValue);
+}
+
+void CExposureSeries::UpdatePreviews()
+{
+    for (CExposure* e : m_Exposures)
+        if (e->m_pImage != nullptr && e->m_pPreview != nullptr)
+            MP_MT_RescaleImage(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth),
+                               float(m_iWidth), float(m_iHeight), 0.0f, 0.0f, float(m_iWidth), float(m_iHeight),
+                               e->m_pImage, e->m_pPreview);
+}
+
+void CExposureSeries::ClearDeGhostMaps()
+{
+    for (CExposure* e : m_Exposures) {
+        if (e->m_pDeGhostMap != nullptr) std::memset(e->m_pDeGhostMap, 0, size_t(e->m_iWidth) * size_t(e->m_iHeight) * 2);
+        if (e->m_pPreviewDeGhostMap != nullptr)
+            std::memset(e->m_pPreviewDeGhostMap, 0, size_t(e->m_iPreviewWidth) * size_t(e->m_iPreviewHeight) * 2);
+    }
+}
+
+int CExposureSeries::ActiveCount() const
+{
+    return int(std::count_if(m_Exposures.begin(), m_Exposures.end(), [](const CExposure* e) { return e->m_bActive; }));
+}
+
+uint16_t* CExposureSeries::ExposureBuffer(int index) const
+{
+    const CExposure* e = m_Exposures[size_t(series::ClampIndex(index, Count()))];
+    return PreviewMode() ? e->m_pPreview : e->m_pImage;
+}
+
+uint16_t* CExposureSeries::ExposureWeightMap(int index) const
+{
+    const CExposure* e = m_Exposures[size_t(series::ClampIndex(index, Count()))];
+    return PreviewMode() ? e->m_pPreviewWeightMap : e->m_pWeightMap;
+}
+
+int16_t* CExposureSeries::ExposureDeGhostMap(int index) const
+{
+    const CExposure* e = m_Exposures[size_t(series::ClampIndex(index, Count()))];
+    return PreviewMode() ? e->m_pPreviewDeGhostMap : e->m_pDeGhostMap;
+}
+
+QString CExposureSeries::ExposureFileName(int index) const
+{
+    return m_Exposures[size_t(series::ClampIndex(index, Count()))]->GetFileName();
+}
+
+QString CExposureSeries::CommonFileName(int maxLength) const
+{
+    QStringList names;
+    for (const CExposure* e : m_Exposures) {
+        if (e->m_bSynthetic || e->GetFileName().isEmpty()) continue;
+        QString name = e->GetFileName();
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot >= 0) name.truncate(dot);
+        names << name;
+    }
+    if (names.isEmpty()) return QString();
+    const bool descending = SeriesHost().ImportApplication() == QStringLiteral("Lightroom");
+    std::sort(names.begin(), names.end(), [descending](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return descending ? c > 0 : c < 0;
+    });
+    qsizetype shortest = names[0].size();
+    for (const QString& n : names) shortest = std::min(shortest, n.size());
+    qsizetype common = 0;
+    for (qsizetype j = 1; j <= shortest; ++j) {
+        const QString prefix = names[0].left(j);
+        if (std::all_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); }))
+            common = j;
+        else
+            break;
+    }
+    for (qsizetype i = 1; i < names.size(); ++i) names[i] = names[i].mid(common);
+    QString result = names.join(QLatin1Char('_'));
+    if (result.size() > maxLength) {
+        result = names[0];
+        if (names.size() >= 2) result += QLatin1Char('_') + names[1];
+        if (names.size() >= 3) result += QStringLiteral("___") + names.back();
+    }
+    return result;
+}
+
+QString CExposureSeries::CameraDescription(bool withISO) const
+{
+    QString result;
+    for (const CExposure* e : m_Exposures) {
+        if (!e->m_bMaster) continue;
+        QString make = e->GetMake().trimmed();
+        QString model = e->GetModel().trimmed();
+        for (const char* maker : series::kMakers)
+            if (make.contains(QLatin1String(maker), Qt::CaseInsensitive)) make = QLatin1String(maker);
+        for (const char* maker : series::kMakers)
+            if (model.contains(QLatin1String(maker), Qt::CaseInsensitive)) make.clear();
+        model.truncate(25);
+        make.truncate(20);
+        if (make.size() > 1) result += make + QLatin1Char(' ');
+        if (model.size() > 1) {
+            result += model;
+            if (withISO && e->m_iISO >= 1) result += QStringLiteral(" - ISO ") + QString::number(e->m_iISO);
+        }
+    }
+    for (const char* maker : series::kMakers) {
+        const QString name = QLatin1String(maker);
+        result.replace(name.toUpper(), name, Qt::CaseSensitive);
+    }
+    return result;
+}
+
+QString CExposureSeries::CameraMakerText(bool sanitise)
+{
+    QString text;
+    if (g_pCurrentExposureSeries != nullptr && MP_UI_GetBatchMode() == 0)
+        text = g_pCurrentExposureSeries->CameraDescription(true);
+    if (text.isEmpty()) return QStringLiteral("Unknown");
+    if (sanitise) {
+        static const QString allowed =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-+()_ ");
+        for (QChar& c : text)
+            if (!allowed.contains(c)) c = QLatin1Char('_');
+        text = text.trimmed();
+    }
+    return text;
+}
+
+bool CExposureSeries::AcquireLoadReserve()
+{
+    if (m_pLoadReserve == nullptr) {
+        // The block is never touched, so under overcommit its allocation alone proves nothing: the memory
+        // the system can hand out decides.
+        float totalMB = 0.0f, availableMB = 0.0f;
+        MP_UI_GetSystemMemory(&totalMB, &availableMB);
+        const bool enough = double(availableMB) * 1048576.0 >= double(series::kLoadReserveBytes);
+        if (enough) m_pLoadReserve = AllocPixels(int64_t(series::kLoadReserveBytes / 2), 1, 1);
+    }
+    ++m_iLoadReserveUsers;
+    return m_pLoadReserve != nullptr;
+}
+
+int CExposureSeries::ReleaseLoadReserve()
+{
+    if (m_iLoadReserveUsers == 0) return 0;
+    if (--m_iLoadReserveUsers == 0) {
+        FreePixels(m_pLoadReserve);
+        m_pLoadReserve = nullptr;
+    }
+    return m_iLoadReserveUsers;
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The exposure series: the loaded exposures, the master among them, the HDR operator's kernel name and
+// parameter block, and the merged image (the series' own IExposure pictures) that every render starts
+// from. In the main window a series holds at most one loaded image (a second is refused with "Die
+// maximale Anzahl ladbarer Bilddateien ist erreicht."), synthetic exposures computed from the master may
+// join it, and a batch series holds up to three batch exposures. GUI thread; jobs it hands to worker
+// threads touch one exposure each while it waits.
+#include <FreeImage.h>
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "model/exposure.h"
+#include "model/project.h"
+
+struct SRawModuleData;
+
+// One image load request: the file, the bitmap the loader filled (or none) and the target luminance of
+// the development (-1 when nothing set it).
+struct SExp {
+    QString path;
+    FIBITMAP* bitmap = nullptr;
+    float targetLuminance = -1.0f;
+};
+using VecSExp = std::vector<SExp>;
+
+// The merge inputs recorded before a change (one exposure entry: the main window's series holds one).
+struct SMergeSnapshot {
+    CExposure* exposure = nullptr;
+    float avgLuminance = 0.0f;
+    float globalWeight = 0.0f;
+    bool active = false;
+    bool master = false;
+    bool synthetic = false;
+    float exposureValue = 0.0f;
+    QString kernelName;
+    float params[11][256] = {};
+};
+
+class CExposureSeries : public IExposure, public IProject {
+public:
+    // Empty; registers as a project participant and becomes g_pCurrentExposureSeries.
+    CExposureSeries();
+    // Deletes every exposure and releases the merged image; clears g_pCurrentExposureSeries when it names
+    // this series (in batch mode as well).
+    ~CExposureSeries() override;
+
+    // Project keys and side files of the series are written by its persistence; these store nothing yet.
+    void SaveProject(QSettings* settings, const QString& dataFolder) override;
+    void LoadProject(QSettings* settings, const QString& dataFolder) override;
+
+    // ---- List
+
+    // Loads and prepares one image as a new exposure. Returns true when the list holds one exposure.
+    bool AddImage(SExp& request);
+    // Appends a batch exposure (at most three), the first one setting the sizes; sorted by luminance.
+    void AddBatchExposure(CExposureBatch* exposure);
+    void RemoveExposure(CExposure* exposure, bool deleteIt, bool force);
+    void RemoveExposureNoMerge(CExposure* exposure, bool deleteIt, bool force);
+    void SwapExposures(int a, int b);
+    void SortByLuminance();
+    void UpdateMaster();
+    bool SyntheticExposure(CExposure* exposure, float exposureValue, bool append, bool recalculate);
+    void UpdateSyntheticExposures();
+    void UpdatePreviews();
+    void ClearDeGhostMaps();
+    int ActiveCount() const;
+    int Count() const { return int(m_Exposures.size()); }
+    CExposure* Exposure(int index) const { return m_Exposures[size_t(index)]; }
+    CExposure* Master() const { return m_pMaster; }
+
+    // Accessors by index (clamped into the list), preview or full as the preview mode says.
+    uint16_t* ExposureBuffer(int index) const;
+    uint16_t* ExposureWeightMap(int index) const;
+    int16_t* ExposureDeGhostMap(int index) const;
+    QString ExposureFileName(int index) const;
+
+    QString CommonFileName(int maxLength) const;
+    QString CameraDescription(bool withISO) const;
+    // The camera text of the current series (empty in batch mode) for file and profile names; "Unknown"
+    // when empty; with sanitise every character outside letters, digits and "-+()_ " becomes "_".
+    static QString CameraMakerText(bool sanitise);
+
+    QString GetHDRKernelName() const { return m_strHDRKernelName; }
+
+    // ---- Load reserve: 168,000,000 bytes held while images load or a synthetic exposure is built.
+
+    // Adds one user; false when the block is not held (not enough memory).
+    bool AcquireLoadReserve();
+    int ReleaseLoadReserve();
+    int LoadReserveUsers() const { return m_iLoadReserveUsers; }
+    bool HoldsLoadReserve() const { return m_pLoadReserve != nullptr; }
+
+    // ---- Merge (model/merge.cpp)
+
+    // Copies the active master into the merged image of each pass (preview, and full in full-size mode),
+    // applies the RAW adjustment while a video is loaded, sharpens the preview pass. Without force, merges
+    // only when the inputs differ from the snapshot (emptied by every such call). False when nothing was
+    // computed: inputs unchanged, or the merged buffers could not be allocated (the out-of-memory message
+    // is posted and the series keeps its old image).
+    bool CalculateHDR(bool force, bool skipPreviewPassDuringVideo);
+    void ResetMergeData();
+    bool PrepareMergeData(bool clear);
+    void StoreMergeInputs();
+    bool MergeInputsEqual() const;
+    void ResetMergeSnapshot();
+    // The RAW adjustment of a buffer with the record (source and destination may be the same).
+    static void CalcRAWAdjustOnBuffer(SRawModuleData data, uint16_t* source, uint16_t* destination, int width,
+                                      int height, int progressSlot, float progressStart, float progressScale,
+                                      float progressDivisor);
+
+    // ---- Loading (model/series_load.cpp)
+
+    // Reads the files with the load threads, fixes sizes to the first image, adds the images, chooses
+    // the master, runs the merge-options step and merges. Each request's target luminance is overwritten.
+    void Load(VecSExp& requests);
+    void PostLoadProcessing(CExposure* single);
+
+    std::vector<CExposure*> m_Exposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_strHDRKernelName;
+    float m_HDRParameters[11][256] = {};
+    float m_fDynamicRange = 1.0f;
+    int m_iDepthMapWidth = 0;
+    int m_iDepthMapHeight = 0;
+    uint16_t* m_pDepthMap = nullptr;
+    SMergeSnapshot m_Snapshot;
+
+private:
+    // The series' merged buffers of the current sizes, allocated before the old ones go.
+    bool AllocateMergedImage();
+
+    void* m_pLoadReserve = nullptr;
+    int32_t m_iLoadReserveUsers = 0;
+};
+
+extern CExposureSeries* g_pCurrentExposureSeries;
+
+// The size fixing of a series load: a bitmap of w x h is scaled to the fixed W x H when both are set, the
+// pixel counts' quotient (W H) / (w h) lies in 0.5..2 and the aspects W / H and w / h differ by less than
+// 0.25.
+bool LoadSizeMatches(int W, int H, int w, int h);

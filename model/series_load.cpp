@@ -1,0 +1,128 @@
+// Filling a series from files: the load threads read them, every image is brought to the size of the
+// first one where the two nearly agree (quotient of the pixel counts 0.5..2, aspects within 0.25), the
+// images are added, the master is chosen, the merge-options step runs and the series merges.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/loading/bitmap_convert.h"
+#include "app/loading/image_files.h"
+#include "app/loading/load_threads.h"
+#include "ui/progress/progress.h"
+#include "engine/core/settings.h"
+#include "model/bitmap_rescale.h"
+#include "model/model_services.h"
+#include "model/raw_settings.h"
+#include "model/series.h"
+
+namespace series_load {
+
+QString Tr(const char* text) { return ModelTr("CExposureSeries", text); }
+
+}  // namespace series_load
+
+bool LoadSizeMatches(int W, int H, int w, int h)
+{
+    if (W <= 0 || H <= 0) return false;
+    const double q = double(W) * double(H) / std::max(1.0, double(w) * double(h));
+    const double a = double(W) / std::max(1, H);
+    const double b = double(w) / std::max(1, h);
+    return q >= 0.5 && q <= 2.0 && std::fabs(a - b) < 0.25;
+}
+
+void CExposureSeries::Load(VecSExp& requests)
+{
+    HDRProgressThread::registerStage(1, false);
+    HDRProgressThread::setTitle(ModelTr("ProgressWindowTitle", "Ladevorgang"));
+    if (!AcquireLoadReserve()) {
+        PostText(2, ModelTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+        ReleaseLoadReserve();
+        return;
+    }
+    const SRawDevelopmentSettings settings = CurrentRawSettings();
+    CImageLoader loader;
+    std::vector<int> slot(requests.size(), -1);  // the loader's result of each request
+    int queued = 0;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].path.isEmpty()) continue;
+        loader.Add(requests[i].path, true);
+        slot[i] = queued++;
+    }
+    loader.LoadAll();
+    const size_t countBefore = m_Exposures.size();
+    HDRProgressThread::registerStage(2, false);
+    HDRProgressThread::setTitle(ModelTr("ProgressWindowTitle", "Bildvorbereitung"));
+
+    int W = -1, H = -1;
+    size_t stoppedAt = requests.size();
+    for (size_t i = 0; i < requests.size(); ++i) {
+        SExp& request = requests[i];
+        if (request.path.isEmpty()) continue;
+        PostMessage(2, FileNameFromPath(request.path) + QStringLiteral(": ") + series_load::Tr("Bild wird vorbereitet"),
+                    0, float(i + 1) / float(requests.size()));
+        FIBITMAP* bitmap = loader.m_Results[size_t(slot[i])];
+        loader.m_Results[size_t(slot[i])] = nullptr;
+        const int w = bitmap != nullptr ? int(FreeImage_GetWidth(bitmap)) : 0;
+        const int h = bitmap != nullptr ? int(FreeImage_GetHeight(bitmap)) : 0;
+        double q = 1.0, a = 1.0, b = 1.0;
+        if (W > 0 || H > 0) {
+            q = double(W) * double(H) / std::max(1.0, double(w) * double(h));
+            a = double(W) / std::max(1, H);
+            b = double(w) / std::max(1, h);
+        }
+        if (MP_UI_GetVerbose() != 0) {
+            std::printf("Size Fixed: %d,%d - Actual: %d,%d\n", W, H, w, h);
+            std::printf("  Quotient: %f -> Scale: %d -> Aspect fixed: %f - Actual: %f\n", q, -1, a, b);
+        }
+        if (LoadSizeMatches(W, H, w, h))
+            bitmap = RescaleLoadedBitmap(bitmap, -1.0f, W, H, settings);
+        else
+            bitmap = RescaleLoadedBitmap(bitmap, -1.0f, -1, -1, settings);
+        if (W < 0 && H < 0 && bitmap != nullptr) {
+            W = int(FreeImage_GetWidth(bitmap));
+            H = int(FreeImage_GetHeight(bitmap));
+        }
+        request.bitmap = bitmap;
+        request.targetLuminance = loader.m_PreviewLuminances[size_t(slot[i])];
+        const bool full = AddImage(request);
+        if (request.bitmap != nullptr) {  // refused before the exposure took it over
+            FreeImage_Unload(request.bitmap);
+            request.bitmap = nullptr;
+        }
+        if (full) {
+            PostText(2, series_load::Tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            stoppedAt = i;
+            break;
+        }
+    }
+    bool leftOver = false;
+    for (size_t i = stoppedAt + 1; i < requests.size(); ++i) {
+        if (slot[i] < 0) continue;
+        leftOver = true;
+        FIBITMAP*& later = loader.m_Results[size_t(slot[i])];
+        if (later != nullptr) FreeImage_Unload(later);
+        later = nullptr;
+    }
+    if (leftOver || loader.HasPending())
+        PostText(2, series_load::Tr("Es konnten nicht alle Bilder geladen werden."), 2);
+    UpdateMaster();
+    if (m_Exposures.size() > countBefore) {
+        SortByLuminance();
+        ReleaseLoadReserve();
+        PostLoadProcessing(nullptr);
+        if (SeriesHost().HasStatistics())
+            SeriesHost().AddStatistic(QStringLiteral("m_iLargestImageLoaded"), int64_t(m_iWidth) * m_iHeight);
+        CalculateHDR(false, true);
+    }
+    if (HoldsLoadReserve()) ReleaseLoadReserve();
+}
+
+void CExposureSeries::PostLoadProcessing(CExposure* single)
+{
+    (void)single;
+    const SRawDevelopmentSettings s = CurrentRawSettings();
+    ApplyLuminanceWeightsHook();
+    // The alignment passes, the latitude optimisation and the automatic de-ghosting join this step with
+    // their own operations; until then only the synthetic exposures follow the settings.
+    if (s.AlignmentRequested() || s.optimizeGroup) UpdateSyntheticExposures();
+}

@@ -1,0 +1,82 @@
+// Worker jobs: batches of the group, the single-thread switch, out-of-range numbers, the two preview jobs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/core/settings.h"
+#include "model/exposure.h"
+#include "model/jobs.h"
+#include "tests/model/model_test_support.h"
+
+using namespace model_test;
+
+namespace {
+
+struct MultiThreadSwitch {
+    int saved = MP_UI_GetSaveMultithreaded();
+    explicit MultiThreadSwitch(int on) { MP_UI_SetSaveMultithreaded(on); }
+    ~MultiThreadSwitch() { MP_UI_SetSaveMultithreaded(saved); }
+};
+
+}  // namespace
+
+TEST(AlignmentJobs, BatchesFollowTheThreadLimit)
+{
+    struct {
+        int multiThread, jobs;
+        std::vector<int> batches;
+    } cases[] = {{1, 0, {}}, {1, 65, {64, 1}}, {0, 3, {1, 1, 1}}};
+    for (const auto& c : cases) {
+        MultiThreadSwitch on(c.multiThread);
+        CAlignmentThreadGroup group;
+        group.Init(12345);  // the hint changes nothing
+        for (int i = 0; i < c.jobs; ++i) group.AddJob(0);
+        group.Run();
+        EXPECT_EQ(group.BatchSizes(), c.batches) << c.jobs << " jobs, multi-thread " << c.multiThread;
+        for (const CAlignmentThread* t : group.Threads()) EXPECT_TRUE(t->isFinished());
+    }
+}
+
+TEST(AlignmentJobs, NumbersOutsideTheTableFinishWithTheRecordUnchanged)
+{
+    CAlignmentThreadGroup group;
+    group.Init(2);
+    for (int job : {0, 36, 7}) {
+        CAlignmentThread* t = group.AddJob(job);
+        t->m_iWidth = 10;
+        t->m_iCropX1 = 3;
+    }
+    group.Run();
+    for (const CAlignmentThread* t : group.Threads()) {
+        EXPECT_EQ(t->m_iResult, 0);
+        EXPECT_EQ(t->m_iCropX1, 3);
+        EXPECT_FLOAT_EQ(t->m_fScoreAfter, 1.0f);
+    }
+}
+
+TEST(AlignmentJobs, JobsFiveAndNineteenGiveIdenticalPreviews)
+{
+    RecordingRunner runner;
+    ScopedRawSettings off(AllOff());
+    std::vector<std::unique_ptr<CExposure>> exposures;
+    for (int i = 0; i < 2; ++i) {
+        auto e = std::make_unique<CExposure>();
+        FIBITMAP* bitmap = MakeBitmap24(1600, 900);
+        ASSERT_TRUE(e->Load("a.tif", bitmap));
+        ASSERT_TRUE(e->Prepare(bitmap, -1.0f));
+        for (int p = 0; p < e->m_iWidth * e->m_iHeight; ++p) e->m_pDeGhostMap[p] = int16_t(p % 1000 - 500);
+        std::memset(e->m_pPreview, 0, size_t(e->m_iPreviewWidth) * e->m_iPreviewHeight * 6);
+        exposures.push_back(std::move(e));
+    }
+    CAlignmentThreadGroup group;
+    group.Init(2);
+    group.AddJob(5)->m_pExposure = exposures[0].get();
+    group.AddJob(19)->m_pExposure = exposures[1].get();
+    group.Run();
+    const size_t preview = size_t(exposures[0]->m_iPreviewWidth) * exposures[0]->m_iPreviewHeight;
+    EXPECT_EQ(std::memcmp(exposures[0]->m_pPreview, exposures[1]->m_pPreview, preview * 6), 0);
+    EXPECT_EQ(std::memcmp(exposures[0]->m_pPreviewDeGhostMap, exposures[1]->m_pPreviewDeGhostMap, preview * 2), 0);
+    EXPECT_NE(exposures[0]->m_pPreview[3 * 100 + 0], 0);  // rebuilt, not left cleared
+}
