@@ -56,6 +56,21 @@ void baseSetting(MP_Params& params, float v)
     params.p[4][1] = 100.0f;
 }
 
+// The start count read from the file, in 64 bits: 0 .. kMeasureEvery - 1, else kMeasureEvery - 1.
+int storedCount(const QVariant& value)
+{
+    if (!value.isValid()) return 0;
+    bool ok = false;
+    const qlonglong count = value.toLongLong(&ok);
+    return ok && count >= 0 && count < kMeasureEvery ? int(count) : kMeasureEvery - 1;
+}
+
+int storedFlag(const QVariant& value)
+{
+    bool ok = false;
+    return value.toLongLong(&ok) == 1 && ok ? 1 : 0;
+}
+
 }  // namespace kernel_bench
 
 bool OpenCLManager::loadKernelSettings()
@@ -64,17 +79,20 @@ bool OpenCLManager::loadKernelSettings()
     if (!QFile::exists(path))
         return false;
     QSettings settings(path, QSettings::IniFormat);
-    forceCPU_MP_loaded = static_cast<int>(settings.value(QLatin1String(kernel_bench::kKeyLoaded), 0).toUInt()) + 1;
+    // The file is the user's to edit: a count outside 0 .. kMeasureEvery - 1 (or no number) measures
+    // again at this start, a flag other than 1 is 0.
+    const int loaded = kernel_bench::storedCount(settings.value(QLatin1String(kernel_bench::kKeyLoaded)));
+    forceCPU_MP_loaded = loaded + 1;
     if (forceCPU_MP_loaded < kernel_bench::kMeasureEvery) {
         settings.setValue(QLatin1String(kernel_bench::kKeyLoaded), forceCPU_MP_loaded);
         forceCPU_MP_calcPixelSyntheticExposePicture =
-            static_cast<int>(settings.value(QLatin1String(kernel_bench::kKeySyntheticExpose), 0).toUInt());
+            kernel_bench::storedFlag(settings.value(QLatin1String(kernel_bench::kKeySyntheticExpose)));
         forceCPU_MP_calcPixelColorSpaceConversion =
-            static_cast<int>(settings.value(QLatin1String(kernel_bench::kKeyColorSpace), 0).toUInt());
+            kernel_bench::storedFlag(settings.value(QLatin1String(kernel_bench::kKeyColorSpace)));
         forceCPU_MP_calcPixelDeNoiseLumHD =
-            static_cast<int>(settings.value(QLatin1String(kernel_bench::kKeyDeNoiseLumHD), 0).toUInt());
+            kernel_bench::storedFlag(settings.value(QLatin1String(kernel_bench::kKeyDeNoiseLumHD)));
         forceCPU_MP_calcPixelHDLumSharpen =
-            static_cast<int>(settings.value(QLatin1String(kernel_bench::kKeyHDLumSharpen), 0).toUInt());
+            kernel_bench::storedFlag(settings.value(QLatin1String(kernel_bench::kKeyHDLumSharpen)));
         return true;
     }
     forceCPU_MP_loaded = 0;
