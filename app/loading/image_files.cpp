@@ -1,5 +1,8 @@
 #include "app/loading/image_files.h"
 
+#include "app/loading/decoded_bitmap.h"
+#include "engine/core/convert.h"
+
 #include <QFile>
 #include <algorithm>
 #include <atomic>
@@ -77,17 +80,34 @@ FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap)
 void MarkExifUpright(FIBITMAP* bitmap)
 {
     if (bitmap == nullptr || image_files::ExifOrientation(bitmap) == 0) return;
-    FITAG* tag = FreeImage_CreateTag();
-    if (tag == nullptr) return;
-    const uint16_t upright = 1;
-    FreeImage_SetTagKey(tag, "Orientation");
-    FreeImage_SetTagID(tag, 0x0112);
-    FreeImage_SetTagType(tag, FIDT_SHORT);
-    FreeImage_SetTagCount(tag, 1);
-    FreeImage_SetTagLength(tag, sizeof(upright));
-    FreeImage_SetTagValue(tag, &upright);
-    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
-    FreeImage_DeleteTag(tag);
+    SetExifOrientation(bitmap, 1);
+}
+
+bool ConvertFiBitmapToRGB48(FIBITMAP* bitmap, int width, int height, uint16_t* buffer)
+{
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    if (type == FIT_BITMAP) {
+        const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap);
+        const unsigned bpp = FreeImage_GetBPP(bitmap);
+        if ((colour == FIC_RGB || colour == FIC_RGBALPHA) && (bpp == 24 || bpp == 32)) {
+            MP_UI_ConvertBitmapToRGB48(width, height, bitmap, int(FreeImage_GetPitch(bitmap)), buffer);
+            return true;
+        }
+        FIBITMAP* copy = FreeImage_ConvertTo24Bits(bitmap);
+        if (copy == nullptr) return false;
+        MP_UI_ConvertBitmapToRGB48(width, height, copy, int(FreeImage_GetPitch(copy)), buffer);
+        FreeImage_Unload(copy);
+        return true;
+    }
+    if (type == FIT_RGB16) {
+        MP_UI_ConvertRGB16ToRGB48(width, height, bitmap, int(FreeImage_GetPitch(bitmap)), buffer);
+        return true;
+    }
+    FIBITMAP* copy = FreeImage_ConvertToRGB16(bitmap);
+    if (copy == nullptr) return false;
+    MP_UI_ConvertRGB16ToRGB48(width, height, copy, int(FreeImage_GetPitch(copy)), buffer);
+    FreeImage_Unload(copy);
+    return true;
 }
 
 void CRawLoadOptions::SetCameraDisplayAdjustment(bool on) { image_files::cameraDisplayAdjustment.store(on); }

@@ -6,49 +6,15 @@
 #include <cstdio>
 #include <new>
 
+#include "app/loading/image_decoder.h"
 #include "app/loading/image_files.h"
 #include "app/progress/progress.h"
-#include "engine/core/convert.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/services/stats.h"
 #include "engine/core/settings.h"
 
-namespace load_threads {
-
-// A bitmap as 16-bit RGB, top row first, into a buffer of width x height x 3 values: 8-bit colour
-// through the engine's byte converter, everything else through FreeImage's RGB16 form. False when the
-// bitmap's type cannot be brought there.
-bool ToRGB48(FIBITMAP* bitmap, int width, int height, uint16_t* buffer)
-{
-    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
-    if (type == FIT_BITMAP) {
-        const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap);
-        const unsigned bpp = FreeImage_GetBPP(bitmap);
-        if ((colour == FIC_RGB || colour == FIC_RGBALPHA) && (bpp == 24 || bpp == 32)) {
-            MP_UI_ConvertBitmapToRGB48(width, height, bitmap, int(FreeImage_GetPitch(bitmap)), buffer);
-            return true;
-        }
-        FIBITMAP* copy = FreeImage_ConvertTo24Bits(bitmap);
-        if (copy == nullptr) return false;
-        MP_UI_ConvertBitmapToRGB48(width, height, copy, int(FreeImage_GetPitch(copy)), buffer);
-        FreeImage_Unload(copy);
-        return true;
-    }
-    if (type == FIT_RGB16) {
-        MP_UI_ConvertRGB16ToRGB48(width, height, bitmap, int(FreeImage_GetPitch(bitmap)), buffer);
-        return true;
-    }
-    FIBITMAP* copy = FreeImage_ConvertToRGB16(bitmap);
-    if (copy == nullptr) return false;
-    MP_UI_ConvertRGB16ToRGB48(width, height, copy, int(FreeImage_GetPitch(copy)), buffer);
-    FreeImage_Unload(copy);
-    return true;
-}
-
-}  // namespace load_threads
-
-CLoadThread::CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency)
-    : QThread(nullptr), m_strPath(path), m_bLoad(load), m_pConcurrency(concurrency)
+CLoadThread::CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency, CPixelBudget* budget)
+    : QThread(nullptr), m_strPath(path), m_bLoad(load), m_pConcurrency(concurrency), m_pBudget(budget)
 {
 }
 
@@ -70,57 +36,40 @@ void CLoadThread::Work()
 {
     const QByteArray path8 = QFile::encodeName(m_strPath);
     const QString name = FileNameFromPath(m_strPath);
-    const QString notAnImage = name + QStringLiteral(": ") + tr("Datei ist kein Bild");
-
-    int format = GetFiFileTypeFromPath(m_strPath, 0);
-    if (format == FIF_UNKNOWN) format = GetFiFormatFromFileName(m_strPath);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
-        HDRProgressThread::postText(CATEGORY_LOAD, notAnImage, 2);
+    const double stamp = MP_GetTimeStamp();
+    const SDecodeResult decoded = DecodeImageFile(
+        m_strPath, m_bLoad ? decoder_protocol::kModeLoad : decoder_protocol::kModeCheck, m_pBudget, &m_Control);
+    if (decoded.outcome != EDecodeOutcome::kOk) {
+        if (m_bLoad && decoded.format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) MeasurePreview(name);
+        // Every refused file is named, with the reason; the decoder's own words go to the log.
+        HDRProgressThread::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + DecodeOutcomeText(decoded.outcome), 2);
+        if (MP_UI_GetVerbose() != 0)
+            std::printf("Load refused: %s (%s)\n", path8.constData(), decoded.detail.toLocal8Bit().constData());
         return;
     }
     if (!m_bLoad) {
         m_pResult = CheckedImage();
         return;
     }
-
-    // The size from the header, before any pixel memory is taken, where the format can read it alone.
-    if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) {
-        if (FIBITMAP* header = LoadFiBitmapFromPath(format, m_strPath, FIF_LOAD_NOPIXELS)) {
-            const bool accepted = IsAcceptedImageSize(FreeImage_GetWidth(header), FreeImage_GetHeight(header));
-            FreeImage_Unload(header);
-            if (!accepted) {
-                HDRProgressThread::postText(CATEGORY_LOAD, notAnImage, 2);
-                return;
-            }
-        }
-    }
-
-    const double stamp = MP_GetTimeStamp();
-    int flags = 0;
-    if (format == FIF_JPEG) flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
-    if (format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) MeasurePreview(name);
-    FIBITMAP* bitmap = LoadFiBitmapFromPath(format, m_strPath, flags);
-    if (bitmap != nullptr && !IsAcceptedImageSize(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap))) {
-        FreeImage_Unload(bitmap);
-        HDRProgressThread::postText(CATEGORY_LOAD, notAnImage, 2);
-        return;
-    }
     if (MP_UI_GetVerbose() != 0) std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedTime(stamp), path8.constData());
-    if (format == FIF_JPEG) MarkExifUpright(bitmap);  // the JPEG loader has turned it already
+    if (decoded.format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) MeasurePreview(name);
+    FIBITMAP* bitmap = decoded.bitmap;
+    if (decoded.format == FIF_JPEG) MarkExifUpright(bitmap);  // the JPEG loader has turned it already
     m_pResult = RotateByExifOrientation(bitmap);
 }
 
 void CLoadThread::MeasurePreview(const QString& name)
 {
     const double stamp = MP_GetTimeStamp();
-    FIBITMAP* preview = LoadFiBitmapFromPath(FIF_RAW, m_strPath, RAW_PREVIEW);
+    SDecodeResult decoded = DecodeImageFile(m_strPath, decoder_protocol::kModeRawPreview, m_pBudget, &m_Control);
+    FIBITMAP* preview = decoded.bitmap;
     const int width = preview != nullptr ? int(FreeImage_GetWidth(preview)) : 0;
     const int height = preview != nullptr ? int(FreeImage_GetHeight(preview)) : 0;
     bool measured = false;
-    if (preview != nullptr && FreeImage_HasPixels(preview) && IsAcceptedImageSize(width, height)) {
+    if (preview != nullptr && IsAcceptedImageSize(width, height)) {
         try {
             std::vector<uint16_t> buffer(size_t(width) * size_t(height) * 3);
-            if (load_threads::ToRGB48(preview, width, height, buffer.data())) {
+            if (ConvertFiBitmapToRGB48(preview, width, height, buffer.data())) {
                 m_fPreviewLuminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer.data());
                 measured = true;
             }
@@ -128,6 +77,7 @@ void CLoadThread::MeasurePreview(const QString& name)
         }
     }
     if (preview != nullptr) FreeImage_Unload(preview);
+    if (m_pBudget != nullptr && decoded.heldBytes > 0) m_pBudget->Release(decoded.heldBytes, false);
     if (!measured) {
         // The RAW file itself may still load; only the display adjustment goes without its measure.
         HDRProgressThread::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + tr("Vorschaubild nicht lesbar"), 1);
@@ -140,7 +90,11 @@ void CLoadThread::MeasurePreview(const QString& name)
 
 CImageLoader::CImageLoader() : CImageLoader(std::min(16, QThread::idealThreadCount())) {}
 
-CImageLoader::CImageLoader(int threadLimit) : m_iThreadLimit(threadLimit) {}
+CImageLoader::CImageLoader(int threadLimit, uint64_t pixelBudgetBytes)
+    : m_iThreadLimit(threadLimit),
+      m_pBudget(std::make_unique<CPixelBudget>(pixelBudgetBytes > 0 ? pixelBudgetBytes : CPixelBudget::AvailableBytes()))
+{
+}
 
 CImageLoader::~CImageLoader()
 {
@@ -155,7 +109,7 @@ CImageLoader::~CImageLoader()
 
 void CImageLoader::Add(const QString& path, bool load)
 {
-    m_Threads.push_back(new CLoadThread(path, load, &m_Concurrency));
+    m_Threads.push_back(new CLoadThread(path, load, &m_Concurrency, m_pBudget.get()));
 }
 
 bool CImageLoader::HasPending() const
@@ -189,7 +143,11 @@ void CImageLoader::LoadAll()
         // Wait for all of it; the fraction rises with every file that ends.
         for (CLoadThread* thread : m_Threads) {
             if (!thread->isRunning()) continue;
-            thread->wait();
+            // A load and a RAW preview, each within the decoders' time limit, and the wait for memory.
+            if (!thread->wait(QDeadlineTimer(3 * qint64(DecodeTimeLimitMs()) + 5000))) {
+                thread->Abort();
+                thread->wait();
+            }
             const auto finished = std::count_if(m_Threads.begin(), m_Threads.end(),
                                                 [](const CLoadThread* t) { return t->isFinished(); });
             HDRProgressThread::postProgress(CATEGORY_LOAD, float(finished) / total);
