@@ -32,6 +32,12 @@ QFuture<bool> sendAsync(CSingleInstanceChannel& sender, const QStringList& argum
     return QtConcurrent::run([&sender, arguments] { return sender.SendMessage(arguments, 5000); });
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 bool waitFor(QSignalSpy& spy, int count)
 {
     for (int i = 0; i < 100 && spy.count() < count; ++i) spy.wait(50);
@@ -123,14 +129,10 @@ TEST(InstanceChannel, StaleLockAndSocketOfAVanishedOwnerAreTakenOver)
     ASSERT_TRUE(ended.waitForStarted(5000));
     const qint64 deadPid = ended.processId();
     ASSERT_TRUE(ended.waitForFinished(5000));
-    QFile lock(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
-               + QSysInfo::machineHostName().toUtf8() + '\n');
-    lock.close();
-    QFile socketFile(dir.path() + QLatin1Char('/') + kKey);
-    ASSERT_TRUE(socketFile.open(QIODevice::WriteOnly));
-    socketFile.close();
+    ASSERT_TRUE(writeFile(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock"),
+                          QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+                              + QSysInfo::machineHostName().toUtf8() + '\n'));
+    ASSERT_TRUE(writeFile(dir.path() + QLatin1Char('/') + kKey, QByteArray()));
 
     CSingleInstanceChannel next(kKey, dir.path());
     EXPECT_TRUE(next.IsOwner()) << next.Problem().toStdString();
@@ -251,10 +253,7 @@ TEST(InstanceChannel, EmptyGarbageAndForeignHostLockFilesAreStale)
                                       QByteArray("4242\nquorrel\nsome-other-machine\n")}) {
         SCOPED_TRACE(content.toStdString());
         QTemporaryDir dir;
-        QFile lock(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock"));
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write(content);
-        lock.close();
+        ASSERT_TRUE(writeFile(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock"), content));
         CSingleInstanceChannel next(kKey, dir.path());
         EXPECT_TRUE(next.IsOwner()) << next.Problem().toStdString();
         EXPECT_FALSE(next.IsRunning());
