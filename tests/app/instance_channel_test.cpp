@@ -38,6 +38,22 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Sends bytes on a connection of their own; true when the owner closes it without acknowledging them.
+bool refusedWithoutReply(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    QLocalSocket raw;
+    raw.connectToServer(dir.path() + QLatin1Char('/') + kKey);
+    if (!raw.waitForConnected(2000)) return false;
+    raw.write(bytes);
+    raw.waitForBytesWritten(2000);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 40 && raw.state() != QLocalSocket::UnconnectedState; ++i) {
+        QCoreApplication::processEvents();
+        raw.waitForDisconnected(25);
+    }
+    return raw.state() == QLocalSocket::UnconnectedState && raw.bytesAvailable() == 0;
+}
+
 bool waitFor(QSignalSpy& spy, int count)
 {
     for (int i = 0; i < 100 && spy.count() < count; ++i) spy.wait(50);
@@ -101,17 +117,7 @@ TEST(InstanceChannel, MalformedFrameIsRefusedAndTheChannelKeepsWorking)
     QSignalSpy spy(&owner, &CSingleInstanceChannel::messageAvailable);
     // A wrong magic, and a frame announcing more than the limit.
     for (const QByteArray& junk : {QByteArray("XXXX\0\0\0\1a", 9), QByteArray("QRL1\xff\xff\xff\xff", 8)}) {
-        QLocalSocket raw;
-        raw.connectToServer(dir.path() + QLatin1Char('/') + kKey);
-        ASSERT_TRUE(raw.waitForConnected(2000));
-        raw.write(junk);
-        raw.waitForBytesWritten(2000);
-        QCoreApplication::processEvents();
-        for (int i = 0; i < 40 && raw.state() != QLocalSocket::UnconnectedState; ++i) {
-            QCoreApplication::processEvents();
-            raw.waitForDisconnected(25);
-        }
-        EXPECT_EQ(raw.state(), QLocalSocket::UnconnectedState);
+        EXPECT_TRUE(refusedWithoutReply(dir, junk));
     }
     EXPECT_EQ(spy.count(), 0);
     CSingleInstanceChannel second(kKey, dir.path());
@@ -271,17 +277,7 @@ TEST(InstanceChannel, ListCountBeyondTheFrameIsRefusedBeforeReserving)
         QByteArray frame("QRL1", 4);
         frame += QByteArray("\x00\x00\x00", 3) + char(payload.size());
         frame += payload;
-        QLocalSocket raw;
-        raw.connectToServer(dir.path() + QLatin1Char('/') + kKey);
-        ASSERT_TRUE(raw.waitForConnected(2000));
-        raw.write(frame);
-        raw.waitForBytesWritten(2000);
-        for (int i = 0; i < 40 && raw.state() != QLocalSocket::UnconnectedState; ++i) {
-            QCoreApplication::processEvents();
-            raw.waitForDisconnected(25);
-        }
-        EXPECT_EQ(raw.state(), QLocalSocket::UnconnectedState);
-        EXPECT_EQ(raw.bytesAvailable(), 0) << "no acknowledgement";
+        EXPECT_TRUE(refusedWithoutReply(dir, frame));
     }
     EXPECT_EQ(spy.count(), 0);
     CSingleInstanceChannel second(kKey, dir.path());
