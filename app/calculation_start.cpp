@@ -16,9 +16,19 @@ const char kKeyColorSpace[] = "forceCPU_MP_calcPixelColorSpaceConversion";
 const char kKeyDeNoiseLumHD[] = "forceCPU_MP_calcPixelDeNoiseLumHD";
 const char kKeyHDLumSharpen[] = "forceCPU_MP_calcPixelHDLumSharpen";
 
-int readInt(const QSettings& settings, const char* key)
+// The file is the user's to edit: values are read in 64 bits. A start count outside 0 .. MEASURE_EVERY - 1
+// (or no number) measures again at this start; a flag other than 1 is 0.
+int readCount(const QSettings& settings, const char* key)
 {
-    return static_cast<int>(settings.value(QLatin1String(key), 0).toUInt());
+    bool ok = false;
+    const qlonglong count = settings.value(QLatin1String(key), 0).toLongLong(&ok);
+    return ok && count >= 0 && count < MP_KERNEL_CHOICE_MEASURE_EVERY ? int(count) : MP_KERNEL_CHOICE_MEASURE_EVERY - 1;
+}
+
+int readFlag(const QSettings& settings, const char* key)
+{
+    bool ok = false;
+    return settings.value(QLatin1String(key), 0).toLongLong(&ok) == 1 && ok ? 1 : 0;
 }
 
 }  // namespace
@@ -32,11 +42,11 @@ bool loadKernelChoice()
         return false;
     QSettings settings(path, QSettings::IniFormat);
     MP_KernelChoice stored;
-    stored.starts = readInt(settings, kKeyStarts);
-    stored.syntheticExposePicture = readInt(settings, kKeySyntheticExpose);
-    stored.colorSpaceConversion = readInt(settings, kKeyColorSpace);
-    stored.deNoiseLumHD = readInt(settings, kKeyDeNoiseLumHD);
-    stored.hdLumSharpen = readInt(settings, kKeyHDLumSharpen);
+    stored.starts = readCount(settings, kKeyStarts);
+    stored.syntheticExposePicture = readFlag(settings, kKeySyntheticExpose);
+    stored.colorSpaceConversion = readFlag(settings, kKeyColorSpace);
+    stored.deNoiseLumHD = readFlag(settings, kKeyDeNoiseLumHD);
+    stored.hdLumSharpen = readFlag(settings, kKeyHDLumSharpen);
     if (!MP_TakeOverKernelChoice(stored))
         return false;
     settings.setValue(QLatin1String(kKeyStarts), MP_GetKernelChoice().starts);

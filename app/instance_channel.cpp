@@ -1,17 +1,20 @@
 #include "app/instance_channel.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace instance_channel {
@@ -42,12 +45,44 @@ qint64 frameSize(const QByteArray& received)
     return kHeaderBytes + payload;
 }
 
+// The argument list as QDataStream writes it: a 32-bit count, then each string as its 32-bit byte length
+// (0xFFFFFFFF for a null string) and UTF-16 text. The count is checked against the bytes that are there
+// before anything is reserved: every string takes at least its four length bytes.
 bool decode(const QByteArray& frame, QStringList& arguments)
 {
-    QDataStream in(frame.mid(kHeaderBytes));
+    const QByteArray payload = frame.mid(kHeaderBytes);
+    QDataStream in(payload);
     in.setVersion(QDataStream::Qt_6_0);
-    in >> arguments;
-    return in.status() == QDataStream::Ok && in.atEnd();
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || qint64(count) > (payload.size() - 4) / 4) return false;
+    arguments.clear();
+    arguments.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count; ++i) {
+        QString argument;
+        in >> argument;  // reads long strings in pieces, never more than the stream holds
+        if (in.status() != QDataStream::Ok) return false;
+        arguments.append(argument);
+    }
+    return in.atEnd();
+}
+
+// True when a server answers on path within timeoutMs. The owner takes its lock a moment before it
+// listens, so a refused connection is tried again until the time is up.
+bool serverAnswers(const QString& path, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    for (;;) {
+        socket.connectToServer(path);
+        if (socket.waitForConnected(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
+            socket.abort();
+            return true;
+        }
+        socket.abort();
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(20);
+    }
 }
 
 }  // namespace instance_channel
@@ -66,30 +101,68 @@ CSingleInstanceChannel::CSingleInstanceChannel(const QString& key, const QString
     // owner is gone.
     m_pLock->setStaleLockTime(0);
     if (!m_pLock->tryLock(0)) {
-        if (m_pLock->error() == QLockFile::LockFailedError) {
-            m_bRunning = true;
-        } else {
+        if (m_pLock->error() != QLockFile::LockFailedError) {
             m_strProblem = QStringLiteral("lock file cannot be created");
+            m_pLock.reset();
+            return;
         }
+        // Someone holds the lock, or a lock file is there that names no live owner here (empty, garbage,
+        // another machine's). Only a server that answers confirms an owner; without one the lock is stale
+        // and is removed, which the system refuses while a live process holds it.
+        if (instance_channel::serverAnswers(m_strSocketPath, kOwnerProbeMs) || !m_pLock->removeStaleLockFile() ||
+            !m_pLock->tryLock(0)) {
+            m_bRunning = true;
+            m_pLock.reset();
+            return;
+        }
+    }
+    // The lock is ours: a socket left behind by a crashed owner goes.
+    if (!Listen()) {
         m_pLock.reset();
         return;
     }
-    // The lock is ours: a socket left behind by a crashed owner goes.
+    // The server may stop listening (Qt closes it when accepting fails, someone removes its file): it is
+    // checked regularly and listens again.
+    m_pHealthTimer = new QTimer(this);
+    m_pHealthTimer->setInterval(kHealthCheckMs);
+    connect(m_pHealthTimer, &QTimer::timeout, this, &CSingleInstanceChannel::checkServer);
+    m_pHealthTimer->start();
+}
+
+bool CSingleInstanceChannel::Listen()
+{
+    if (m_pServer != nullptr) {
+        m_pServer->close();
+        m_pServer->deleteLater();
+        m_pServer = nullptr;
+    }
     QLocalServer::removeServer(m_strSocketPath);
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(m_strSocketPath)) {
         m_strProblem = server->errorString();
         delete server;
-        m_pLock.reset();
-        return;
+        return false;
     }
+    m_strProblem.clear();
     m_pServer = server;
     connect(m_pServer, &QLocalServer::newConnection, this, &CSingleInstanceChannel::acceptConnections);
+    return true;
+}
+
+void CSingleInstanceChannel::checkServer()
+{
+    struct stat info {};
+    const bool present = ::lstat(QFile::encodeName(m_strSocketPath).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+    if (m_pServer == nullptr || !m_pServer->isListening() || !present) Listen();
+    // Clients that have not delivered a whole frame in time go.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    while (!m_Clients.empty() && now - m_Clients.front().since > kIdleMs) drop(m_Clients.front().socket);
 }
 
 CSingleInstanceChannel::~CSingleInstanceChannel()
 {
+    while (!m_Clients.empty()) drop(m_Clients.front().socket);
     if (m_pServer != nullptr) {
         m_pServer->close();  // removes the socket file
         delete m_pServer;
@@ -99,11 +172,29 @@ CSingleInstanceChannel::~CSingleInstanceChannel()
 
 void CSingleInstanceChannel::acceptConnections()
 {
+    if (m_pServer == nullptr) return;
     while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
+        // At the limit the oldest client goes: a flood of silent connections cannot hold the channel, and
+        // a hand-over, which sends its frame at once, gets through after it.
+        if (int(m_Clients.size()) >= kMaxClients) drop(m_Clients.front().socket);
+        socket->setParent(this);  // outlives a server that is replaced
+        m_Clients.push_back({socket, QDateTime::currentMSecsSinceEpoch()});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readSocket(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
         readSocket(socket);
     }
+    if (!m_pServer->isListening()) Listen();
+}
+
+void CSingleInstanceChannel::drop(QLocalSocket* socket)
+{
+    const auto found = std::find_if(m_Clients.begin(), m_Clients.end(),
+                                    [socket](const SClient& client) { return client.socket == socket; });
+    if (found == m_Clients.end()) return;
+    m_Clients.erase(found);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
 }
 
 void CSingleInstanceChannel::readSocket(QLocalSocket* socket)
@@ -112,16 +203,22 @@ void CSingleInstanceChannel::readSocket(QLocalSocket* socket)
     const QByteArray head = socket->peek(instance_channel::kHeaderBytes);
     const qint64 size = instance_channel::frameSize(head);
     if (size < 0) {
-        socket->abort();
+        drop(socket);
         return;
     }
     if (size == 0 || socket->bytesAvailable() < size) return;
     const QByteArray frame = socket->read(size);
     QStringList arguments;
     if (!instance_channel::decode(frame, arguments)) {
-        socket->abort();
+        drop(socket);
         return;
     }
+    // Delivered: the client is no longer counted, and the socket goes once the acknowledgement is out.
+    const auto found = std::find_if(m_Clients.begin(), m_Clients.end(),
+                                    [socket](const SClient& client) { return client.socket == socket; });
+    if (found != m_Clients.end()) m_Clients.erase(found);
+    socket->disconnect(this);
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     socket->write(&instance_channel::kAck, 1);
     socket->flush();
     socket->disconnectFromServer();

@@ -2,6 +2,12 @@
 // The single-instance channel: the first start of the program owns it, a later start hands its arguments
 // over through it and ends.
 //
+// A lock whose owner cannot be confirmed (no server answers on the socket: an empty or garbage lock
+// file, one from another machine, one of a process that has ended) is stale and is taken over. The owner
+// serves at most kMaxClients connections at once (the oldest goes for a new one), drops a client that has
+// not sent a whole frame within kIdleMs, and listens again when its server has stopped (Qt closes it when
+// accepting fails for lack of file descriptors) or its socket file has gone.
+//
 // Both ends live in a folder only the user can enter (the user's runtime folder, mode 0700), so no other
 // user's process can write to the channel or take it over. Ownership is a lock file ("<key>.lock") that
 // the first instance holds for its whole run; the lock records the owner's process id, so a lock left by
@@ -17,14 +23,21 @@
 #include <QObject>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
 
 class QLocalSocket;
+class QTimer;
 
 class CSingleInstanceChannel : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 kMaxMessageBytes = 1 << 20;
+    static constexpr int kMaxClients = 64;
+    static constexpr int kIdleMs = 3000;
+    static constexpr int kHealthCheckMs = 500;
+    // How long a later start waits for the owner's server to answer.
+    static constexpr int kOwnerProbeMs = 1500;
 
     // Opens the channel named key in folder (empty: PrivateFolder()). Afterwards exactly one holds: the
     // channel is owned here and listens (IsOwner), another live instance owns it (IsRunning), or neither
@@ -54,8 +67,19 @@ signals:
 private slots:
     void acceptConnections();
     void readSocket(QLocalSocket* socket);
+    void checkServer();
 
 private:
+    struct SClient {
+        QLocalSocket* socket;
+        qint64 since;  // milliseconds since the epoch when it connected
+    };
+    // Removes any old server and its socket file, then listens; false (with Problem) when it cannot.
+    bool Listen();
+    void drop(QLocalSocket* socket);
+
+    std::deque<SClient> m_Clients;  // connected, no whole frame yet, oldest first
+    QTimer* m_pHealthTimer = nullptr;
     QString m_strSocketPath;
     std::unique_ptr<QLockFile> m_pLock;
     QLocalServer* m_pServer = nullptr;

@@ -4,8 +4,8 @@
 //
 // A start ends on one of three roads: the installer road ("-InitializeAndExit", optionally followed by a
 // language option: the language is stored, exit code 0, nothing logged, no window), the hand-over road
-// (another instance runs: the arguments go to it, exit code 0, or 1 when it did not take them) and the
-// full run. "startup.log" in the per-user folder takes what is written to std::cout from the moment the
+// (another instance runs and takes the arguments: exit code 0) and the full run, which a start whose
+// hand-over was not taken also takes. "startup.log" in the per-user folder takes what is written to std::cout from the moment the
 // arguments are looked at until just before the event loop.
 //
 // QUORREL_QUIT_AFTER_MS (tests only): when set to a number of milliseconds, the main window closes that
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QSplashScreen>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
@@ -89,6 +90,16 @@ void openStartPageOnce()
 int main(int argc, char** argv)
 {
     const double startTime = MP_GetTimeStamp();
+    {
+        // Without a display Qt would end the process with a text about platform plugins.
+        QStringList raw;
+        for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+        const QString noDisplay = missingDisplayReport(QString::fromLocal8Bit(argv[0]), raw);
+        if (!noDisplay.isEmpty()) {
+            std::cerr << noDisplay.toLocal8Bit().constData() << std::flush;
+            return 1;
+        }
+    }
     HDRApplication app(argc, argv, Program::InstanceKey());
     QCoreApplication::setOrganizationName(QLatin1String(Program::kOrganisation));
     writeFamilyRegistration();
@@ -110,13 +121,17 @@ int main(int argc, char** argv)
     if (app.isRunning()) {
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << commandLine.toStdString() << std::endl;
-        const bool delivered = app.sendMessage(arguments);
-        if (!delivered) std::cout << "SendMessage failed: the running instance did not take the message" << std::endl;
-        restoreStartupLog();
-        return delivered ? 0 : 1;
+        if (app.sendMessage(arguments)) {
+            restoreStartupLog();
+            return 0;
+        }
+        // An instance that does not take the hand-over cannot be told apart from a dead one: this start
+        // runs on its own rather than leave the user without a window.
+        std::cout << "SendMessage failed: the running instance did not take the message; running on its own" << std::endl;
     }
 
-    QDir().mkpath(Program::UserDataFolder());
+    // A read-only or full home: the program runs with what it has and says so once.
+    const bool settingsWritable = isFolderWritable(Program::UserDataFolder());
     QDir::setCurrent(Program::ProgramFolder());
     openStartPageOnce();
 
@@ -163,8 +178,16 @@ int main(int argc, char** argv)
                                 ? qEnvironmentVariableIntValue("QUORREL_QUIT_AFTER_MS")
                                 : -1;
     QTimer::singleShot(kWindowDelayMs, &splash, &QWidget::close);
-    QTimer::singleShot(kWindowDelayMs, &window, [&window, quitAfterMs] {
+    QString settingsNotice;
+    if (!settingsWritable) {
+        settingsNotice = QCoreApplication::translate("HDRMainWindow",
+                                                     "Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.")
+                             .arg(QDir::toNativeSeparators(Program::UserDataFolder()));
+        std::cerr << settingsNotice.toLocal8Bit().constData() << std::endl;
+    }
+    QTimer::singleShot(kWindowDelayMs, &window, [&window, quitAfterMs, settingsNotice] {
         window.show();
+        if (!settingsNotice.isEmpty()) window.statusBar()->showMessage(settingsNotice);
         if (quitAfterMs >= 0) QTimer::singleShot(quitAfterMs, &window, &QWidget::close);
     });
 

@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <QRegularExpression>
 
 #include <FreeImage.h>
 
@@ -111,4 +114,31 @@ void freeImageMessageHandler(int format, const char* message)
     }
     std::printf("%s\n", message != nullptr ? message : "");
     std::printf(" ***\n");
+}
+
+QString missingDisplayReport(const QString& program, const QStringList& arguments, const QString& xSocketFolder)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"))) return QString();
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return QString();
+    const QString display = qEnvironmentVariable("DISPLAY");
+    QString why;
+    if (display.isEmpty()) {
+        why = QStringLiteral("DISPLAY and WAYLAND_DISPLAY are not set");
+    } else {
+        // ":n" or ":n.s" is a local server with the socket X<n>; anything with a host is left to Qt.
+        const QRegularExpressionMatch local = QRegularExpression(QStringLiteral("^(?:unix)?:(\\d+)(?:\\.\\d+)?$")).match(display);
+        if (!local.hasMatch() || QFileInfo::exists(xSocketFolder + QStringLiteral("/X") + local.captured(1))) return QString();
+        why = QStringLiteral("no X server runs for DISPLAY=") + display;
+    }
+    return QStringLiteral("No display found (%1): the program needs one to show its windows.\n"
+                          "Start it in a desktop session, or through scripts/run, which starts a virtual X server "
+                          "when there is no display, or in one of your own: xvfb-run -a %2\n")
+        .arg(why, program);
+}
+
+bool isFolderWritable(const QString& folder)
+{
+    if (!QDir().mkpath(folder)) return false;
+    QTemporaryFile probe(folder + QStringLiteral("/.write-check-XXXXXX"));
+    return probe.open() && probe.write("1", 1) == 1 && probe.flush();
 }

@@ -34,3 +34,13 @@ int runOpenCLCheck(const QString& program, int timeoutMs);
 // FreeImage's output handler: "\n*** ", the format's name and " Format" unless the format is unknown,
 // the message, " ***" (C stdio).
 void freeImageMessageHandler(int format, const char* message);
+
+// What to tell the user when the program would start without any display to show its windows on; empty
+// when a display may be there: a platform is chosen (QT_QPA_PLATFORM, or "-platform" among arguments),
+// WAYLAND_DISPLAY is set, or DISPLAY names a remote X server or a local one whose socket exists.
+// program: the program's path as started; xSocketFolder: where local X servers keep their sockets.
+QString missingDisplayReport(const QString& program, const QStringList& arguments,
+                             const QString& xSocketFolder = QStringLiteral("/tmp/.X11-unix"));
+
+// True when a file can be made in folder (made first when missing): the user's settings can be saved.
+bool isFolderWritable(const QString& folder);

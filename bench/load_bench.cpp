@@ -1,15 +1,20 @@
 // Loading 20 generated 24-megapixel 16-bit TIFF files (LZW, as FreeImage writes them by default) with the
 // load threads, in batches of min(16, ideal thread count), next to the same loads one after another
-// (a limit of one) in the same run. The files are written once and then read from the page cache, so
-// the ratio shows the decoding and the fresh bitmap memory, not the disk.
+// (a limit of one) in the same run, and next to FreeImage decoding them in the program's own threads in
+// the same batches (the load threads hand every file to the image decoder process; this is what that
+// costs). The files are written once and then read from the page cache, so the ratios show the decoding,
+// the passage of the pixels and the fresh bitmap memory, not the disk.
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "app/loading/load_threads.h"
 #include "bench_image.h"
@@ -73,5 +78,30 @@ BENCHMARK(BM_LoadTiff16_24MP_x20_LoadThreads)->Unit(benchmark::kMillisecond)->Us
 
 void BM_LoadTiff16_24MP_x20_OneAfterAnother(benchmark::State& state) { loadAll(state, 1); }
 BENCHMARK(BM_LoadTiff16_24MP_x20_OneAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same batches decoded by FreeImage in threads of this process.
+void BM_LoadTiff16_24MP_x20_InProcessFreeImage(benchmark::State& state)
+{
+    const TiffSet& set = tiffSet();
+    const int limit = CImageLoader().ThreadLimit() > 0 ? CImageLoader().ThreadLimit() : kFiles;
+    for (auto _ : state) {
+        std::vector<FIBITMAP*> results(size_t(set.paths.size()), nullptr);
+        for (int first = 0; first < int(set.paths.size()); first += limit) {
+            std::vector<std::thread> batch;
+            for (int i = first; i < std::min(first + limit, int(set.paths.size())); ++i)
+                batch.emplace_back([&results, &set, i] {
+                    results[size_t(i)] = FreeImage_Load(FIF_TIFF, QFile::encodeName(set.paths[i]).constData(), 0);
+                });
+            for (std::thread& t : batch) t.join();
+        }
+        for (FIBITMAP* bitmap : results) {
+            if (bitmap == nullptr) state.SkipWithError("a file did not load");
+            FreeImage_Unload(bitmap);
+        }
+    }
+    state.counters["files at once"] = limit;
+    bench::setMegapixels(state, bench::kFullWidth, bench::kFullHeight * kFiles);
+}
+BENCHMARK(BM_LoadTiff16_24MP_x20_InProcessFreeImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "app/loading/image_files.h"
 
+#include "app/loading/decoded_bitmap.h"
+#include "engine/core/convert.h"
+
 #include <QFile>
 #include <algorithm>
 #include <atomic>
@@ -77,17 +80,7 @@ FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap)
 void MarkExifUpright(FIBITMAP* bitmap)
 {
     if (bitmap == nullptr || image_files::ExifOrientation(bitmap) == 0) return;
-    FITAG* tag = FreeImage_CreateTag();
-    if (tag == nullptr) return;
-    const uint16_t upright = 1;
-    FreeImage_SetTagKey(tag, "Orientation");
-    FreeImage_SetTagID(tag, 0x0112);
-    FreeImage_SetTagType(tag, FIDT_SHORT);
-    FreeImage_SetTagCount(tag, 1);
-    FreeImage_SetTagLength(tag, sizeof(upright));
-    FreeImage_SetTagValue(tag, &upright);
-    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
-    FreeImage_DeleteTag(tag);
+    SetExifOrientation(bitmap, 1);
 }
 
 void CRawLoadOptions::SetCameraDisplayAdjustment(bool on) { image_files::cameraDisplayAdjustment.store(on); }

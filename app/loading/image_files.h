@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "app/loading/decoder_protocol.h"
+
 // The format FreeImage reads from the file's contents (size: bytes to examine, 0 for its default); -1
 // when unknown or the file cannot be opened.
 int GetFiFileTypeFromPath(const QString& path, int size);
@@ -19,9 +21,8 @@ FIBITMAP* LoadFiBitmapFromPath(int format, const QString& path, int flags);
 // The part after the last "\\" or "/".
 QString FileNameFromPath(const QString& path);
 
-// Largest picture the program takes, in pixels: 2^29 - 1, so that a 16-bit RGB copy (6 bytes a pixel,
-// 3.2 GB) and the engine's halved previews stay addressable.
-constexpr int64_t kMaxImagePixels = 536870911;
+// Largest picture the program takes, in pixels (see decoder_protocol::kMaxPixels).
+constexpr int64_t kMaxImagePixels = decoder_protocol::kMaxPixels;
 // Both sides positive and their product, in 64 bits, at most kMaxImagePixels.
 bool IsAcceptedImageSize(int64_t width, int64_t height);
 

@@ -6,17 +6,16 @@
 #include <cstdio>
 #include <new>
 
-#include "app/loading/bitmap_convert.h"
+#include "app/loading/image_decoder.h"
 #include "app/loading/image_files.h"
-#include "engine/core/convert.h"
+#include "app/loading/bitmap_convert.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/services/stats.h"
-#include "engine/core/settings/calc.h"
+#include "engine/core/settings.h"
 #include "ui/progress/progress.h"
 
-
-CLoadThread::CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency)
-    : QThread(nullptr), m_strPath(path), m_bLoad(load), m_pConcurrency(concurrency)
+CLoadThread::CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency, CPixelBudget* budget)
+    : QThread(nullptr), m_strPath(path), m_bLoad(load), m_pConcurrency(concurrency), m_pBudget(budget)
 {
 }
 
@@ -34,90 +33,77 @@ void CLoadThread::run()
     m_pConcurrency->running.fetch_sub(1);
 }
 
-namespace load_threads {
+void CLoadThread::Work()
+{
+    const QByteArray path8 = QFile::encodeName(m_strPath);
+    const QString name = FileNameFromPath(m_strPath);
+    const double stamp = MP_GetTimeStamp();
+    const SDecodeResult decoded = DecodeImageFile(
+        m_strPath, m_bLoad ? decoder_protocol::kModeLoad : decoder_protocol::kModeCheck, m_pBudget, &m_Control);
+    if (decoded.outcome != EDecodeOutcome::kOk) {
+        if (m_bLoad && decoded.format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) MeasurePreview(name);
+        // Every refused file is named, with the reason; the decoder's own words go to the log.
+        HDRProgressThread::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + DecodeOutcomeText(decoded.outcome), 2);
+        if (MP_UI_GetVerbose() != 0)
+            std::printf("Load refused: %s (%s)\n", path8.constData(), decoded.detail.toLocal8Bit().constData());
+        return;
+    }
+    if (!m_bLoad) {
+        m_pResult = CheckedImage();
+        return;
+    }
+    if (MP_UI_GetVerbose() != 0) std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedTime(stamp), path8.constData());
+    if (decoded.format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) MeasurePreview(name);
+    FIBITMAP* bitmap = decoded.bitmap;
+    if (decoded.format == FIF_JPEG) MarkExifUpright(bitmap);  // the JPEG loader has turned it already
+    m_pResult = RotateByExifOrientation(bitmap);
+}
 
-QString Tr(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
+FIBITMAP* LoadImageFileToFiBitmap(const QString& path, bool load, float* previewLuminance)
+{
+    // The same decode as a load worker's, run on the calling thread.
+    CLoadThread worker(path, load);
+    worker.Work();
+    if (previewLuminance != nullptr) *previewLuminance = worker.PreviewLuminance();
+    return worker.Result();
+}
 
-// Mean luminance of a RAW file's embedded preview, or -1 (with a warning) when it cannot be read.
-float MeasurePreview(const QString& path, const QString& name)
+void CLoadThread::MeasurePreview(const QString& name)
 {
     const double stamp = MP_GetTimeStamp();
-    FIBITMAP* preview = LoadFiBitmapFromPath(FIF_RAW, path, RAW_PREVIEW);
+    SDecodeResult decoded = DecodeImageFile(m_strPath, decoder_protocol::kModeRawPreview, m_pBudget, &m_Control);
+    FIBITMAP* preview = decoded.bitmap;
     const int width = preview != nullptr ? int(FreeImage_GetWidth(preview)) : 0;
     const int height = preview != nullptr ? int(FreeImage_GetHeight(preview)) : 0;
-    float luminance = -1.0f;
-    if (preview != nullptr && FreeImage_HasPixels(preview) && IsAcceptedImageSize(width, height)) {
+    bool measured = false;
+    if (preview != nullptr && IsAcceptedImageSize(width, height)) {
         try {
             std::vector<uint16_t> buffer(size_t(width) * size_t(height) * 3);
             ConvertFiBitmapToRGB48(preview, buffer.data(), true);
-            luminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer.data());
+            m_fPreviewLuminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer.data());
+            measured = true;
         } catch (const std::bad_alloc&) {
         }
     }
     if (preview != nullptr) FreeImage_Unload(preview);
-    if (luminance < 0.0f) {
+    if (m_pBudget != nullptr && decoded.heldBytes > 0) m_pBudget->Release(decoded.heldBytes, false);
+    if (!measured) {
         // The RAW file itself may still load; only the display adjustment goes without its measure.
-        HDRProgressThread::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + Tr("Vorschaubild nicht lesbar"), 1);
-        return -1.0f;
+        HDRProgressThread::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + tr("Vorschaubild nicht lesbar"), 1);
+        return;
     }
     if (MP_UI_GetVerbose() != 0)
         std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedTime(stamp),
-                    QFile::encodeName(path).constData(), double(luminance));
-    return luminance;
+                    QFile::encodeName(m_strPath).constData(), double(m_fPreviewLuminance));
 }
-
-}  // namespace load_threads
-
-FIBITMAP* LoadImageFileToFiBitmap(const QString& path, bool load, float* previewLuminance)
-{
-    if (previewLuminance != nullptr) *previewLuminance = -1.0f;
-    const QByteArray path8 = QFile::encodeName(path);
-    const QString name = FileNameFromPath(path);
-    const QString notAnImage = name + QStringLiteral(": ") + load_threads::Tr("Datei ist kein Bild");
-
-    int format = GetFiFileTypeFromPath(path, 0);
-    if (format == FIF_UNKNOWN) format = GetFiFormatFromFileName(path);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
-        HDRProgressThread::postText(CATEGORY_LOAD, notAnImage, 2);
-        return nullptr;
-    }
-    if (!load) return CLoadThread::CheckedImage();
-
-    // The size from the header, before any pixel memory is taken, where the format can read it alone.
-    if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) {
-        if (FIBITMAP* header = LoadFiBitmapFromPath(format, path, FIF_LOAD_NOPIXELS)) {
-            const bool accepted = IsAcceptedImageSize(FreeImage_GetWidth(header), FreeImage_GetHeight(header));
-            FreeImage_Unload(header);
-            if (!accepted) {
-                HDRProgressThread::postText(CATEGORY_LOAD, notAnImage, 2);
-                return nullptr;
-            }
-        }
-    }
-
-    const double stamp = MP_GetTimeStamp();
-    int flags = 0;
-    if (format == FIF_JPEG) flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
-    if (format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) {
-        const float luminance = load_threads::MeasurePreview(path, name);
-        if (previewLuminance != nullptr) *previewLuminance = luminance;
-    }
-    FIBITMAP* bitmap = LoadFiBitmapFromPath(format, path, flags);
-    if (bitmap != nullptr && !IsAcceptedImageSize(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap))) {
-        FreeImage_Unload(bitmap);
-        HDRProgressThread::postText(CATEGORY_LOAD, notAnImage, 2);
-        return nullptr;
-    }
-    if (MP_UI_GetVerbose() != 0) std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedTime(stamp), path8.constData());
-    if (format == FIF_JPEG) MarkExifUpright(bitmap);  // the JPEG loader has turned it already
-    return RotateByExifOrientation(bitmap);
-}
-
-void CLoadThread::Work() { m_pResult = LoadImageFileToFiBitmap(m_strPath, m_bLoad, &m_fPreviewLuminance); }
 
 CImageLoader::CImageLoader() : CImageLoader(std::min(16, QThread::idealThreadCount())) {}
 
-CImageLoader::CImageLoader(int threadLimit) : m_iThreadLimit(threadLimit) {}
+CImageLoader::CImageLoader(int threadLimit, uint64_t pixelBudgetBytes)
+    : m_iThreadLimit(threadLimit),
+      m_pBudget(std::make_unique<CPixelBudget>(pixelBudgetBytes > 0 ? pixelBudgetBytes : CPixelBudget::AvailableBytes()))
+{
+}
 
 CImageLoader::~CImageLoader()
 {
@@ -132,7 +118,7 @@ CImageLoader::~CImageLoader()
 
 void CImageLoader::Add(const QString& path, bool load)
 {
-    m_Threads.push_back(new CLoadThread(path, load, &m_Concurrency));
+    m_Threads.push_back(new CLoadThread(path, load, &m_Concurrency, m_pBudget.get()));
 }
 
 bool CImageLoader::HasPending() const
@@ -166,7 +152,11 @@ void CImageLoader::LoadAll()
         // Wait for all of it; the fraction rises with every file that ends.
         for (CLoadThread* thread : m_Threads) {
             if (!thread->isRunning()) continue;
-            thread->wait();
+            // A load and a RAW preview, each within the decoders' time limit, and the wait for memory.
+            if (!thread->wait(QDeadlineTimer(3 * qint64(DecodeTimeLimitMs()) + 5000))) {
+                thread->Abort();
+                thread->wait();
+            }
             const auto finished = std::count_if(m_Threads.begin(), m_Threads.end(),
                                                 [](const CLoadThread* t) { return t->isFinished(); });
             HDRProgressThread::postProgress(CATEGORY_LOAD, float(finished) / total);

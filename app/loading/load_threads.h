@@ -5,13 +5,17 @@
 // image or loads it as a FreeImage bitmap. CImageLoader runs the workers of a list of files in batches of
 // at most min(16, ideal thread count): it starts a batch, waits for all of it, then starts the next, and
 // hands back the results in the order the files were added. It runs on the calling (GUI) thread and
-// blocks it while it waits; the caller holds the progress scope.
+// blocks it while it waits, never longer than the decoders' time limits; the caller holds the progress
+// scope. The files are decoded in the image decoder process (image_decoder.h), within one pixel budget.
 #include <FreeImage.h>
 
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <memory>
 #include <vector>
+
+#include "app/loading/image_decoder.h"
 
 // How many workers of one loader run at the same moment, and the most that ever did.
 struct SLoadConcurrency {
@@ -23,8 +27,8 @@ class CLoadThread : public QThread {
     Q_OBJECT
 public:
     // load: true loads the bitmap; false only checks that the file is a readable image. concurrency,
-    // when given, counts this worker while it runs.
-    CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency = nullptr);
+    // when given, counts this worker while it runs; budget, when given, holds its pixel memory.
+    CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency = nullptr, CPixelBudget* budget = nullptr);
 
     // The result of a check that found an image (no bitmap is kept).
     static FIBITMAP* CheckedImage() { return reinterpret_cast<FIBITMAP*>(uintptr_t(1)); }
@@ -36,16 +40,21 @@ public:
     float PreviewLuminance() const { return m_fPreviewLuminance; }
     const QString& Path() const { return m_strPath; }
     bool IsLoad() const { return m_bLoad; }
+    // Ends the decode in progress (from any thread): the file counts as failed.
+    void Abort() { m_Control.Abort(); }
 
 protected:
     void run() override;
 
 private:
+    friend FIBITMAP* LoadImageFileToFiBitmap(const QString& path, bool load, float* previewLuminance);
     void Work();
 
     QString m_strPath;
     bool m_bLoad;
     SLoadConcurrency* m_pConcurrency;
+    CPixelBudget* m_pBudget;
+    CDecodeControl m_Control;
     FIBITMAP* m_pResult = nullptr;
     float m_fPreviewLuminance = -1.0f;
 };
@@ -61,7 +70,9 @@ public:
     // At most min(16, QThread::idealThreadCount()) files at a time; a limit of 0 or less (the count is
     // unknown) starts all of them at once.
     CImageLoader();
-    explicit CImageLoader(int threadLimit);
+    // pixelBudgetBytes: the pixel memory all files of this loader may take at once (0: three quarters of
+    // the memory available now).
+    explicit CImageLoader(int threadLimit, uint64_t pixelBudgetBytes = 0);
     // Deletes the workers; the bitmaps in the results are the caller's.
     ~CImageLoader();
     CImageLoader(const CImageLoader&) = delete;
@@ -71,7 +82,8 @@ public:
     // Some worker has been neither started nor finished.
     bool HasPending() const;
     // Runs every worker to its end with progress, then fills the two result vectors in the order the
-    // files were added and deletes the workers.
+    // files were added and deletes the workers. It waits for a worker at most as long as its decodes may
+    // take; a worker still running then is aborted and its file fails.
     void LoadAll();
     int ThreadLimit() const { return m_iThreadLimit; }
     // The most files that were being worked on at once during LoadAll.
@@ -84,4 +96,5 @@ private:
     int m_iThreadLimit;
     std::vector<CLoadThread*> m_Threads;
     SLoadConcurrency m_Concurrency;
+    std::unique_ptr<CPixelBudget> m_pBudget;
 };

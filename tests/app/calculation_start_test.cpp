@@ -136,4 +136,30 @@ TEST_F(KernelChoice, StoredCounterDecidesWhetherToMeasure)
     }
 }
 
+TEST_F(KernelChoice, CounterOverflowFromHandEditedKernelIniMeasuresAgain)
+{
+    for (const char* stored : {"2147483647", "4294967295", "-1", "9223372036854775807", "many"}) {
+        SCOPED_TRACE(stored);
+        QFile::remove(iniPath());
+        {
+            QDir().mkpath(home.path() + QStringLiteral("/Quorrel 2 Pro"));
+            QSettings ini(iniPath(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("forceCPU_MP_loaded"), QString::fromLatin1(stored));
+        }
+        EXPECT_FALSE(loadKernelChoice());
+        EXPECT_EQ(forceCPU_MP_loaded, 0);
+    }
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("forceCPU_MP_loaded"), 3);
+        ini.setValue(QStringLiteral("forceCPU_MP_calcPixelSyntheticExposePicture"), QStringLiteral("2147483647"));
+        ini.setValue(QStringLiteral("forceCPU_MP_calcPixelHDLumSharpen"), -1);
+    }
+    setFlags(1, 1, 1, 1);
+    EXPECT_TRUE(loadKernelChoice());
+    EXPECT_EQ(forceCPU_MP_loaded, 4);
+    EXPECT_EQ(forceCPU_MP_calcPixelSyntheticExposePicture, 0);
+    EXPECT_EQ(forceCPU_MP_calcPixelHDLumSharpen, 0);
+}
+
 }  // namespace

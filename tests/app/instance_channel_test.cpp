@@ -8,7 +8,17 @@
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "app/instance_channel.h"
 
@@ -20,6 +30,28 @@ const QString kKey = QStringLiteral("QUORREL_TEST_CHANNEL");
 QFuture<bool> sendAsync(CSingleInstanceChannel& sender, const QStringList& arguments)
 {
     return QtConcurrent::run([&sender, arguments] { return sender.SendMessage(arguments, 5000); });
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Sends bytes on a connection of their own; true when the owner closes it without acknowledging them.
+bool refusedWithoutReply(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    QLocalSocket raw;
+    raw.connectToServer(dir.path() + QLatin1Char('/') + kKey);
+    if (!raw.waitForConnected(2000)) return false;
+    raw.write(bytes);
+    raw.waitForBytesWritten(2000);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 40 && raw.state() != QLocalSocket::UnconnectedState; ++i) {
+        QCoreApplication::processEvents();
+        raw.waitForDisconnected(25);
+    }
+    return raw.state() == QLocalSocket::UnconnectedState && raw.bytesAvailable() == 0;
 }
 
 bool waitFor(QSignalSpy& spy, int count)
@@ -86,17 +118,7 @@ TEST(InstanceChannel, MalformedFrameIsRefusedAndTheChannelKeepsWorking)
     // A wrong magic, and frames announcing more than the limit: the largest size, and one byte more.
     for (const QByteArray& junk : {QByteArray("XXXX\0\0\0\1a", 9), QByteArray("QRL1\xff\xff\xff\xff", 8),
                                    QByteArray("QRL1\x00\x10\x00\x01", 8)}) {
-        QLocalSocket raw;
-        raw.connectToServer(dir.path() + QLatin1Char('/') + kKey);
-        ASSERT_TRUE(raw.waitForConnected(2000));
-        raw.write(junk);
-        raw.waitForBytesWritten(2000);
-        QCoreApplication::processEvents();
-        for (int i = 0; i < 40 && raw.state() != QLocalSocket::UnconnectedState; ++i) {
-            QCoreApplication::processEvents();
-            raw.waitForDisconnected(25);
-        }
-        EXPECT_EQ(raw.state(), QLocalSocket::UnconnectedState);
+        EXPECT_TRUE(refusedWithoutReply(dir, junk));
     }
     EXPECT_EQ(spy.count(), 0);
     // A message of exactly the limit is delivered: the list's count and one string's length (4 bytes
@@ -119,14 +141,10 @@ TEST(InstanceChannel, StaleLockAndSocketOfAVanishedOwnerAreTakenOver)
     ASSERT_TRUE(ended.waitForStarted(5000));
     const qint64 deadPid = ended.processId();
     ASSERT_TRUE(ended.waitForFinished(5000));
-    QFile lock(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
-               + QSysInfo::machineHostName().toUtf8() + '\n');
-    lock.close();
-    QFile socketFile(dir.path() + QLatin1Char('/') + kKey);
-    ASSERT_TRUE(socketFile.open(QIODevice::WriteOnly));
-    socketFile.close();
+    ASSERT_TRUE(writeFile(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock"),
+                          QByteArray::number(deadPid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+                              + QSysInfo::machineHostName().toUtf8() + '\n'));
+    ASSERT_TRUE(writeFile(dir.path() + QLatin1Char('/') + kKey, QByteArray()));
 
     CSingleInstanceChannel next(kKey, dir.path());
     EXPECT_TRUE(next.IsOwner()) << next.Problem().toStdString();
@@ -158,4 +176,118 @@ TEST(InstanceChannel, FolderOthersMayEnterIsRefused)
     EXPECT_FALSE(channel.IsRunning());
     EXPECT_FALSE(channel.Problem().isEmpty());
     EXPECT_FALSE(QFile::exists(dir.path() + QLatin1Char('/') + kKey));
+}
+
+// About a thousand silent connections made Qt run out of file descriptors, close the server and delete
+// its socket file, so that no later start could hand over. With the usual limit of open files (room for
+// the test's own clients, not for the server's side of each as well) 1,100 connections are made and held;
+// a hand-over after them still arrives.
+TEST(InstanceChannel, ThousandSilentConnectionsDoNotCloseTheChannel)
+{
+    QTemporaryDir dir;
+    CSingleInstanceChannel owner(kKey, dir.path());
+    ASSERT_TRUE(owner.IsOwner());
+    QSignalSpy spy(&owner, &CSingleInstanceChannel::messageAvailable);
+    const QByteArray socketPath = QFile::encodeName(dir.path() + QLatin1Char('/') + kKey);
+
+    constexpr int kConnections = 1100;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const rlim_t open = rlim_t(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+    rlimit tight = saved;
+    tight.rlim_cur = std::min<rlim_t>(saved.rlim_max, open + kConnections + 300);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+
+    std::vector<int> clients;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(socketPath.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    const QDeadlineTimer flood(30000);
+    while (int(clients.size()) < kConnections && !flood.hasExpired()) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) break;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+            clients.push_back(fd);
+        } else {
+            ::close(fd);  // the queue is full: the owner has not taken the earlier ones yet
+            QCoreApplication::processEvents();
+        }
+        if (clients.size() % 20 == 0) QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(int(clients.size()), kConnections);
+
+    CSingleInstanceChannel second(kKey, dir.path());
+    ASSERT_TRUE(second.IsRunning());
+    QFuture<bool> sent = sendAsync(second, {QStringLiteral("after the flood.jpg")});
+    ASSERT_TRUE(waitFor(spy, 1));
+    EXPECT_TRUE(sent.result());
+    EXPECT_EQ(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("after the flood.jpg")});
+    for (const int fd : clients) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+// A client that connects and sends nothing is dropped after a few seconds instead of being kept for ever.
+TEST(InstanceChannel, SilentClientIsDropped)
+{
+    QTemporaryDir dir;
+    CSingleInstanceChannel owner(kKey, dir.path());
+    QLocalSocket silent;
+    silent.connectToServer(dir.path() + QLatin1Char('/') + kKey);
+    ASSERT_TRUE(silent.waitForConnected(2000));
+    QDeadlineTimer deadline(CSingleInstanceChannel::kIdleMs + 5000);
+    while (silent.state() != QLocalSocket::UnconnectedState && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        silent.waitForDisconnected(20);
+    }
+    EXPECT_EQ(silent.state(), QLocalSocket::UnconnectedState);
+}
+
+// The owner listens again when its socket file has gone (as it does when Qt closes the server).
+TEST(InstanceChannel, RemovedSocketFileIsMadeAgain)
+{
+    QTemporaryDir dir;
+    CSingleInstanceChannel owner(kKey, dir.path());
+    QSignalSpy spy(&owner, &CSingleInstanceChannel::messageAvailable);
+    ASSERT_TRUE(QFile::remove(dir.path() + QLatin1Char('/') + kKey));
+    CSingleInstanceChannel second(kKey, dir.path());
+    ASSERT_TRUE(second.IsRunning());
+    QFuture<bool> sent = sendAsync(second, {QStringLiteral("x.jpg")});
+    ASSERT_TRUE(waitFor(spy, 1));
+    EXPECT_TRUE(sent.result());
+}
+
+// An empty, garbage or other machine's lock file made every start end with no window: no server answers
+// for it, so it is stale and the start owns the channel.
+TEST(InstanceChannel, EmptyGarbageAndForeignHostLockFilesAreStale)
+{
+    for (const QByteArray& content : {QByteArray(), QByteArray("\x01\xfe garbage\n\n\n\n", 15),
+                                      QByteArray("4242\nquorrel\nsome-other-machine\n")}) {
+        SCOPED_TRACE(content.toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(writeFile(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock"), content));
+        CSingleInstanceChannel next(kKey, dir.path());
+        EXPECT_TRUE(next.IsOwner()) << next.Problem().toStdString();
+        EXPECT_FALSE(next.IsRunning());
+    }
+}
+
+// A frame whose argument count says 0xFFFFFFFF made the owner reserve about 100 GB: the count is checked
+// against the frame's bytes first, and the channel keeps working.
+TEST(InstanceChannel, ListCountBeyondTheFrameIsRefusedBeforeReserving)
+{
+    QTemporaryDir dir;
+    CSingleInstanceChannel owner(kKey, dir.path());
+    QSignalSpy spy(&owner, &CSingleInstanceChannel::messageAvailable);
+    for (const QByteArray& payload : {QByteArray("\xff\xff\xff\xff", 4), QByteArray("\x00\x00\x00\x03\x00\x00\x00\x00", 8)}) {
+        QByteArray frame("QRL1", 4);
+        frame += QByteArray("\x00\x00\x00", 3) + char(payload.size());
+        frame += payload;
+        EXPECT_TRUE(refusedWithoutReply(dir, frame));
+    }
+    EXPECT_EQ(spy.count(), 0);
+    CSingleInstanceChannel second(kKey, dir.path());
+    QFuture<bool> sent = sendAsync(second, {QStringLiteral("x.jpg")});
+    ASSERT_TRUE(waitFor(spy, 1));
+    EXPECT_TRUE(sent.result());
 }

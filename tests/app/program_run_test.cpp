@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -173,4 +174,51 @@ TEST_F(ProgramRun, StaleChannelOfAKilledInstanceDoesNotBlockANewStart)
     ASSERT_EQ(finish(*next, nextOutput), 0);
     EXPECT_TRUE(nextOutput.contains("Startup-Time: ")) << "a full run, not a hand-over";
     EXPECT_FALSE(readFile(userFile("startup.log")).contains("Application already running"));
+}
+
+// Without a display and without an offscreen platform Qt ended the program with a misleading text.
+TEST_F(ProgramRun, NoDisplaySaysSoAndHowToStart)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), path("home"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QLatin1String(name));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(kProgram, {});
+    ASSERT_TRUE(process.waitForFinished(kRunTimeoutMs));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QByteArray errors = process.readAllStandardError();
+    EXPECT_TRUE(errors.startsWith("No display found (DISPLAY and WAYLAND_DISPLAY are not set)")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("scripts/run"));
+    EXPECT_FALSE(errors.contains("platform plugin")) << errors.toStdString();
+}
+
+// A home where nothing can be written (the program's folder is a file, which stops the administrator as
+// well): the program runs and ends normally and says once that its settings cannot be saved.
+TEST_F(ProgramRun, UnwritableHomeStartsAndSaysSettingsCannotBeSavedOnce)
+{
+    QFile blocker(path("home") + QStringLiteral("/Quorrel 2 Pro"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto process = start({}, 100);
+    if (!process->waitForFinished(kRunTimeoutMs)) process->kill();
+    ASSERT_EQ(process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process->exitCode(), 0);
+    EXPECT_TRUE(process->readAllStandardOutput().contains("Startup-Time: "));
+    const QByteArray errors = process->readAllStandardError();
+    EXPECT_EQ(errors.count("Einstellungen können nicht gespeichert werden"), 1) << errors.toStdString();
+}
+
+// A running instance that does not take the hand-over (its lock is held, no server answers) left the
+// second start ending with code 1 and no window; it now runs on its own.
+TEST_F(ProgramRun, HandOverNobodyTakesBecomesAFullRun)
+{
+    QLockFile held(path("run") + QLatin1Char('/') + kKey + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    auto process = start({}, 0);
+    QByteArray output;
+    ASSERT_EQ(finish(*process, output), 0);
+    EXPECT_TRUE(output.contains("Startup-Time: ")) << output.toStdString();
+    EXPECT_TRUE(readFile(userFile("startup.log")).contains("running on its own"));
 }

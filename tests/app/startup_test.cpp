@@ -70,3 +70,50 @@ TEST(Startup, OpenCLCheckCodesAndFailures)
     EXPECT_EQ(runOpenCLCheck(writeScript(dir, "hang", "exec sleep 30"), 300), -1);
     EXPECT_LT(timer.elapsed(), 5000) << "a hanging check is killed after its time-out";
 }
+
+// Without a display Qt ended the program with a text about platform plugins; the report says what is
+// missing and how to start.
+TEST(Startup, MissingDisplayIsReportedPlainly)
+{
+    QTemporaryDir sockets;
+    QFile x3(sockets.path() + QStringLiteral("/X3"));
+    ASSERT_TRUE(x3.open(QIODevice::WriteOnly));
+    struct Case {
+        const char* platform;
+        const char* wayland;
+        const char* display;
+        QStringList arguments;
+        bool reported;
+    };
+    const QByteArray saved[3] = {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY")};
+    for (const Case& c : {Case{"", "", "", {}, true}, Case{"offscreen", "", "", {}, false},
+                          Case{"", "", "", {QStringLiteral("-platform"), QStringLiteral("offscreen")}, false},
+                          Case{"", "wayland-0", "", {}, false}, Case{"", "", ":3", {}, false},
+                          Case{"", "", ":3.0", {}, false}, Case{"", "", ":7", {}, true},
+                          Case{"", "", "remote:0", {}, false}}) {
+        SCOPED_TRACE(std::string(c.platform) + "|" + c.wayland + "|" + c.display);
+        qputenv("QT_QPA_PLATFORM", c.platform);
+        qputenv("WAYLAND_DISPLAY", c.wayland);
+        qputenv("DISPLAY", c.display);
+        const QString report = missingDisplayReport(QStringLiteral("/opt/q/quorrel"), c.arguments, sockets.path());
+        EXPECT_EQ(!report.isEmpty(), c.reported) << report.toStdString();
+        if (c.reported) {
+            EXPECT_TRUE(report.startsWith(QStringLiteral("No display found"))) << report.toStdString();
+            EXPECT_TRUE(report.contains(QStringLiteral("scripts/run")));
+            EXPECT_TRUE(report.contains(QStringLiteral("xvfb-run -a /opt/q/quorrel")));
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", saved[0]);
+    qputenv("WAYLAND_DISPLAY", saved[1]);
+    qputenv("DISPLAY", saved[2]);
+}
+
+TEST(Startup, FolderBlockedByAFileIsNotWritable)
+{
+    QTemporaryDir home;
+    EXPECT_TRUE(isFolderWritable(home.path() + QStringLiteral("/new/folder/")));
+    QFile blocker(home.path() + QStringLiteral("/blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(isFolderWritable(home.path() + QStringLiteral("/blocked/")));
+}

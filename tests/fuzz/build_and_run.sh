@@ -20,11 +20,18 @@ fi
 mkdir -p "$OUT"
 CXXFLAGS=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
           -fno-sanitize-recover=undefined -I"$ROOT" $(pkg-config --cflags Qt6Core))
-LIBS=($(pkg-config --libs Qt6Core))
+LIBS=($(pkg-config --libs Qt6Core) -lfreeimage -ldl)
 
 # target name -> its sources beside the fuzz file
+# extra libFuzzer options per target
+declare -A OPTIONS=(
+  [image_decode_fuzz]="-fork=2 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=20"
+)
+
 declare -A SOURCES=(
   [sidefile_fuzz]="engine/ops/merge/sidefile.cpp platform/memory.cpp"
+  [image_decode_fuzz]="tools/image_decoder/decode.cpp app/loading/decoded_bitmap.cpp"
+  [decoded_bitmap_fuzz]="app/loading/decoded_bitmap.cpp app/loading/image_files.cpp app/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
 
 # Seed inputs: valid side files of a few sizes, raw and compressed in one and several pieces.
@@ -55,6 +62,68 @@ for w, h in [(1, 1), (8, 8), (13, 10), (20, 7)]:
 PY
 }
 
+# Seed inputs of the decode path: a small picture in every format FreeImage writes (at a depth the format
+# takes). The decoders run in this process here, so a crash inside FreeImage (the decoder process's reason
+# to exist) is recorded and the run goes on (fork mode) instead of stopping at the first.
+seed_image_decode() {
+  local dir=$1
+  cat > "$OUT/make_image_seeds.cpp" <<'CPP'
+#include <FreeImage.h>
+#include <string>
+int main(int, char** argv)
+{
+    FIBITMAP* rgb = FreeImage_Allocate(23, 17, 24);
+    for (unsigned y = 0; y < 17; ++y) {
+        BYTE* line = FreeImage_GetScanLine(rgb, int(y));
+        for (unsigned x = 0; x < 23 * 3; ++x) line[x] = BYTE(x * 11 + y * 7);
+    }
+    FIBITMAP* forms[] = {rgb, FreeImage_ConvertTo8Bits(rgb), FreeImage_ConvertTo32Bits(rgb),
+                         FreeImage_ConvertToType(rgb, FIT_RGB16), FreeImage_ConvertToType(rgb, FIT_RGBF),
+                         FreeImage_ConvertTo4Bits(rgb), FreeImage_Threshold(rgb, 128)};
+    for (int f = 0; f < FreeImage_GetFIFCount(); ++f) {
+        const auto format = FREE_IMAGE_FORMAT(f);
+        if (!FreeImage_FIFSupportsWriting(format)) continue;
+        for (FIBITMAP* form : forms) {
+            if (form == nullptr || !FreeImage_FIFSupportsExportType(format, FreeImage_GetImageType(form))) continue;
+            if (FreeImage_GetImageType(form) == FIT_BITMAP && !FreeImage_FIFSupportsExportBPP(format, int(FreeImage_GetBPP(form)))) continue;
+            const std::string path = std::string(argv[1]) + "/seed_" + FreeImage_GetFormatFromFIF(format) + "." +
+                                     FreeImage_GetFIFExtensionList(format);
+            if (FreeImage_Save(format, form, path.substr(0, path.find(',')).c_str(), 0)) break;
+        }
+    }
+    return 0;
+}
+CPP
+  clang++ -O1 "$OUT/make_image_seeds.cpp" -lfreeimage -o "$OUT/make_image_seeds"
+  "$OUT/make_image_seeds" "$dir"
+}
+
+# Seed inputs of the program's side: bitmap records of a few types and depths with their palettes and
+# pixels, as the decoder sends them.
+seed_decoded_bitmap() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, random, struct, sys
+out = sys.argv[1]
+random.seed(2)
+# (FreeImage type, bits per pixel, line bytes per pixel or None for packed, palette entries)
+kinds = [(1, 1, None, 2), (1, 4, None, 16), (1, 8, 1, 256), (1, 16, 2, 0), (1, 24, 3, 0), (1, 32, 4, 0),
+         (2, 16, 2, 0), (9, 48, 6, 0), (10, 64, 8, 0), (11, 96, 12, 0), (12, 128, 16, 0), (6, 32, 4, 0)]
+n = 0
+for kind, bpp, per, palette in kinds:
+    for w, h in [(1, 1), (5, 3), (17, 9)]:
+        line = (w * bpp + 7) // 8
+        masks = (0xF800, 0x07E0, 0x001F) if bpp == 16 and kind == 1 else (0, 0, 0)
+        orientation = random.choice([0, 1, 3, 6, 8])
+        record = struct.pack("<IIiiiIIIIIIIIIIiI", 0x31444951, 3, 0, 13, kind, bpp, w, h, line, *masks,
+                             palette, 2835, 2835, orientation, 0)
+        body = bytes(random.getrandbits(8) for _ in range(palette * 4 + line * h))
+        with open(os.path.join(out, "seed%03d" % n), "wb") as f:
+            f.write(record + body)
+        n += 1
+PY
+}
+
 for target in "${!SOURCES[@]}"; do
   srcs=()
   for s in ${SOURCES[$target]}; do srcs+=("$ROOT/$s"); done
@@ -69,5 +138,5 @@ for target in "${!SOURCES[@]}"; do
   echo "== running $target for ${SECONDS_PER_TARGET}s"
   ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$OUT/$target" "$corpus" -max_total_time="$SECONDS_PER_TARGET" -max_len=65536 -rss_limit_mb=4096 \
-    -artifact_prefix="$findings/" -print_final_stats=1 "$@"
+    -artifact_prefix="$findings/" -print_final_stats=1 ${OPTIONS[$target]:-} "$@" || echo "== $target ended with findings"
 done

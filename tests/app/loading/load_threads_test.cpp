@@ -242,7 +242,7 @@ TEST(ImageLoadThreads, SizesBeyondThePixelCapAreRefusedBeforeLoading)
         loader.LoadAll();
         bool reported = false;
         for (const SMessage& m : MessagesWithText(capture))
-            reported |= m.text == "huge.bmp: Datei ist kein Bild" && m.value == 2;
+            reported |= m.text == "huge.bmp: Bild ist zu groß" && m.value == 2;
         EXPECT_TRUE(reported);
     }
     ASSERT_EQ(loader.m_Results.size(), 1u);
@@ -259,8 +259,10 @@ TEST(ImageLoadThreads, RawFileWithUnreadablePreviewIsSkippedWithAMessage)
     for (const bool adjust : {true, false}) {
         CRawLoadOptions::SetCameraDisplayAdjustment(adjust);
         CImageLoader loader(2);
+        ContinueWhenPrompted user;  // the failed load's error holds the end of the action
         HDRProgressThread progress(1, 1000);
         Capture capture(&progress);
+        user.Arm(progress);
         loader.Add(path, true);
         loader.LoadAll();
         ASSERT_EQ(loader.m_Results.size(), 1u);

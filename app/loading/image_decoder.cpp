@@ -1,0 +1,433 @@
+#include "app/loading/image_decoder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <vector>
+
+#include "app/loading/image_files.h"
+#include "gui/base/program.h"
+#include "platform/sysinfo.h"
+
+extern char** environ;
+
+using namespace decoder_protocol;
+
+namespace image_decoder {
+
+std::atomic<int> timeLimitMs{60000};
+
+// Room for the decoder's own code and working buffers beside the pixels of the budget.
+constexpr uint64_t kDecoderOverheadBytes = uint64_t(512) << 20;
+constexpr uint64_t kMinimumBudgetBytes = uint64_t(256) << 20;
+// A larger pipe means fewer switches between the two processes while the pixels pass.
+constexpr int kPipeBytes = 1 << 20;
+
+}  // namespace image_decoder
+
+uint64_t CPixelBudget::AvailableBytes()
+{
+    platform::MemoryStatus status;
+    if (!platform::queryMemoryStatus(status) || status.availablePhysical == 0) return uint64_t(4) << 30;
+    return std::max(status.availablePhysical / 4 * 3, image_decoder::kMinimumBudgetBytes);
+}
+
+bool CPixelBudget::Reserve(uint64_t bytes, QDeadlineTimer deadline, bool newDecode)
+{
+    std::unique_lock lock(m_Mutex);
+    // Held bytes of finished decodes stay held until the loader ends: only running decodes can make room.
+    while (bytes > m_iLimit || m_iHeld + bytes > m_iLimit) {
+        if (bytes > m_iLimit || m_iRunning == 0 || deadline.hasExpired()) return false;
+        m_Changed.wait_for(lock, std::chrono::milliseconds(std::clamp<qint64>(deadline.remainingTime(), 1, 100)));
+    }
+    m_iHeld += bytes;
+    if (newDecode) ++m_iRunning;
+    return true;
+}
+
+void CPixelBudget::Release(uint64_t bytes, bool finished)
+{
+    {
+        std::lock_guard lock(m_Mutex);
+        m_iHeld -= std::min(bytes, m_iHeld);
+        if (finished) --m_iRunning;
+    }
+    m_Changed.notify_all();
+}
+
+void CDecodeControl::Abort()
+{
+    std::lock_guard lock(m_Mutex);
+    m_bAborted = true;
+    if (m_iProcess > 0) ::kill(m_iProcess, SIGKILL);
+}
+
+bool CDecodeControl::Aborted() const
+{
+    std::lock_guard lock(m_Mutex);
+    return m_bAborted;
+}
+
+int DecodeTimeLimitMs() { return image_decoder::timeLimitMs.load(); }
+
+void SetDecodeTimeLimitMs(int ms) { image_decoder::timeLimitMs.store(std::max(ms, 100)); }
+
+// The program's environment for the decoder, with the C library's allocator told to give its large blocks
+// huge-page advice: the decoder's bitmap is touched once, page by page, while it decodes.
+char** DecoderEnvironment()
+{
+    static std::vector<QByteArray> entries;
+    static std::vector<char*> pointers;
+    static std::once_flag made;
+    std::call_once(made, [] {
+        bool tunables = false;
+        for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+            entries.emplace_back(*e);
+            tunables |= entries.back().startsWith("GLIBC_TUNABLES=");
+        }
+        if (!tunables) entries.emplace_back("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
+        for (QByteArray& entry : entries) pointers.push_back(entry.data());
+        pointers.push_back(nullptr);
+    });
+    return pointers.data();
+}
+
+// One run of the decoder: its process and the two pipes, read against a deadline.
+class CDecoderProcess {
+public:
+    CDecoderProcess(CDecodeControl* control, QDeadlineTimer deadline) : m_pControl(control), m_Deadline(deadline) {}
+    ~CDecoderProcess() { Finish(); }
+
+    bool Start(EMode mode, uint64_t addressSpace, const QString& path)
+    {
+        const QByteArray program = QFile::encodeName(Program::ProgramFolder() + QStringLiteral("/ImageDecoder"));
+        if (::access(program.constData(), X_OK) != 0) return false;
+        int toChild[2] = {-1, -1};
+        int fromChild[2] = {-1, -1};
+        if (::pipe2(toChild, O_CLOEXEC) != 0) return false;
+        if (::pipe2(fromChild, O_CLOEXEC) != 0) {
+            ::close(toChild[0]);
+            ::close(toChild[1]);
+            return false;
+        }
+        ::fcntl(fromChild[0], F_SETPIPE_SZ, image_decoder::kPipeBytes);
+        const int seconds = std::max(1, (DecodeTimeLimitMs() + 999) / 1000);
+        const QByteArray modeText = QByteArray::number(int(mode));
+        const QByteArray limitText = QByteArray::number(qulonglong(addressSpace));
+        const QByteArray secondsText = QByteArray::number(seconds);
+        const QByteArray path8 = QFile::encodeName(path);
+        char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(modeText.constData()),
+                        const_cast<char*>(limitText.constData()), const_cast<char*>(secondsText.constData()),
+                        const_cast<char*>(path8.constData()), nullptr};
+        // Only the two pipes reach the decoder; its error output goes nowhere.
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = 0;
+        int spawned = 0;
+        {
+            // Under the control's lock, so that an abort never meets a half-started decoder.
+            std::unique_lock<std::mutex> lock;
+            if (m_pControl != nullptr) lock = std::unique_lock(m_pControl->m_Mutex);
+            if (m_pControl == nullptr || !m_pControl->m_bAborted) {
+                spawned = posix_spawn(&pid, program.constData(), &actions, &attributes, argv, DecoderEnvironment());
+                if (spawned == 0 && m_pControl != nullptr) m_pControl->m_iProcess = pid;
+            } else {
+                spawned = ECANCELED;
+            }
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        m_iIn = fromChild[0];
+        m_iOut = toChild[1];
+        if (spawned != 0) return false;
+        m_iProcess = pid;
+        return true;
+    }
+
+    // Exactly bytes; false at the end of the output, a failure or the deadline.
+    bool Read(void* data, size_t bytes)
+    {
+        char* p = static_cast<char*>(data);
+        while (bytes > 0) {
+            if (m_Deadline.hasExpired()) {
+                m_bTimedOut = true;
+                return false;
+            }
+            pollfd wait{m_iIn, POLLIN, 0};
+            const int ready = ::poll(&wait, 1, int(std::min<qint64>(m_Deadline.remainingTime(), 1000)));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready < 0) return false;
+            if (ready == 0) continue;
+            const ssize_t n = ::read(m_iIn, p, bytes);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) return false;
+            p += n;
+            bytes -= size_t(n);
+        }
+        return true;
+    }
+
+    // A record and its message text.
+    bool ReadRecord(SDecoderRecord& record, QString& text)
+    {
+        if (!Read(&record, sizeof(record)) || record.magic != kMagic || record.messageBytes > kMaxMessageBytes) return false;
+        QByteArray bytes(qsizetype(record.messageBytes), Qt::Uninitialized);
+        if (!Read(bytes.data(), record.messageBytes)) return false;
+        text = QString::fromUtf8(bytes);
+        return true;
+    }
+
+    void SendGo(bool go)
+    {
+        const char answer = go ? kGo : 'q';
+        if (m_iOut >= 0) (void)!::write(m_iOut, &answer, 1);
+    }
+
+    // Ends the decoder and tells how it ended: it may finish until the deadline (its output closes when it
+    // exits), then it is killed.
+    EDecodeOutcome Finish()
+    {
+        if (m_iOut >= 0) ::close(m_iOut);
+        m_iOut = -1;
+        EDecodeOutcome ending = EDecodeOutcome::kOk;
+        if (m_iProcess > 0) {
+            char rest[4096];
+            while (m_iIn >= 0 && !m_Deadline.hasExpired()) {
+                pollfd wait{m_iIn, POLLIN, 0};
+                const int ready = ::poll(&wait, 1, int(std::min<qint64>(m_Deadline.remainingTime(), 1000)));
+                if (ready < 0 && errno != EINTR) break;
+                if (ready > 0 && ::read(m_iIn, rest, sizeof(rest)) <= 0) break;
+            }
+            if (m_Deadline.hasExpired()) {
+                Kill();
+                ending = EDecodeOutcome::kTimedOut;  // still running at its deadline
+            }
+            int status = 0;
+            pid_t done = 0;
+            while ((done = ::waitpid(m_iProcess, &status, 0)) < 0 && errno == EINTR) {
+            }
+            {
+                std::unique_lock<std::mutex> lock;
+                if (m_pControl != nullptr) {
+                    lock = std::unique_lock(m_pControl->m_Mutex);
+                    m_pControl->m_iProcess = 0;
+                }
+            }
+            m_iProcess = 0;
+            if (ending == EDecodeOutcome::kOk && done > 0 && WIFSIGNALED(status))
+                ending = WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL ? EDecodeOutcome::kTimedOut
+                                                                                     : EDecodeOutcome::kCrashed;
+        }
+        if (m_iIn >= 0) ::close(m_iIn);
+        m_iIn = -1;
+        if (m_bTimedOut || (m_pControl != nullptr && m_pControl->Aborted())) ending = EDecodeOutcome::kTimedOut;
+        return ending;
+    }
+
+private:
+    void Kill()
+    {
+        std::unique_lock<std::mutex> lock;
+        if (m_pControl != nullptr) lock = std::unique_lock(m_pControl->m_Mutex);
+        ::kill(m_iProcess, SIGKILL);
+    }
+
+    CDecodeControl* m_pControl;
+    QDeadlineTimer m_Deadline;
+    pid_t m_iProcess = 0;
+    int m_iIn = -1;
+    int m_iOut = -1;
+    bool m_bTimedOut = false;
+};
+
+namespace image_decoder {
+
+EDecodeOutcome outcomeOfStatus(int32_t status)
+{
+    switch (status) {
+    case kNotAnImage: return EDecodeOutcome::kNotAnImage;
+    case kNotAFile: return EDecodeOutcome::kNotAFile;
+    case kDamaged: return EDecodeOutcome::kDamaged;
+    case kTooLarge: return EDecodeOutcome::kTooLarge;
+    default: return EDecodeOutcome::kUnreadable;
+    }
+}
+
+// The outcome when the talk broke off: how the decoder ended says why.
+EDecodeOutcome broken(CDecoderProcess& process)
+{
+    const EDecodeOutcome ending = process.Finish();
+    return ending == EDecodeOutcome::kOk ? EDecodeOutcome::kCrashed : ending;
+}
+
+uint64_t pixelBytes(const SDecoderRecord& record) { return uint64_t(record.lineBytes) * record.height; }
+
+// A picture larger than the whole budget is too large for this machine; one that does not fit beside
+// the pictures already loaded meets a lack of memory.
+EDecodeOutcome refusedReservation(const CPixelBudget& budget, uint64_t bytes)
+{
+    return bytes > budget.Limit() ? EDecodeOutcome::kTooLarge : EDecodeOutcome::kNoMemory;
+}
+
+}  // namespace image_decoder
+
+SDecodeResult DecodeImageFile(const QString& path, EMode mode, CPixelBudget* budget, CDecodeControl* control)
+{
+    SDecodeResult result;
+    // A folder, pipe or device is refused before anything opens it: a pipe named x.jpg would block the
+    // reader for ever.
+    const QByteArray path8 = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(path8.constData(), &info) != 0 || ::access(path8.constData(), R_OK) != 0) {
+        result.outcome = EDecodeOutcome::kUnreadable;
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.outcome = EDecodeOutcome::kNotAFile;
+        return result;
+    }
+
+    const QDeadlineTimer deadline(DecodeTimeLimitMs());
+    CDecoderProcess process(control, deadline);
+    const uint64_t limit = budget != nullptr ? budget->Limit() : CPixelBudget::AvailableBytes();
+    if (!process.Start(mode, limit + image_decoder::kDecoderOverheadBytes, path)) {
+        result.outcome = control != nullptr && control->Aborted() ? EDecodeOutcome::kTimedOut : EDecodeOutcome::kNoDecoder;
+        return result;
+    }
+    SDecoderRecord record;
+    if (!process.ReadRecord(record, result.detail) || record.record != kRecordFormat) {
+        result.outcome = image_decoder::broken(process);
+        return result;
+    }
+    result.format = record.format;
+    if (record.status != kOk) {
+        result.outcome = image_decoder::outcomeOfStatus(record.status);
+        return result;
+    }
+    if (mode == kModeCheck) {
+        result.outcome = EDecodeOutcome::kOk;
+        return result;
+    }
+
+    if (!process.ReadRecord(record, result.detail) || record.record != kRecordSize) {
+        result.outcome = image_decoder::broken(process);
+        return result;
+    }
+    if (record.status != kOk) {
+        result.outcome = image_decoder::outcomeOfStatus(record.status);
+        return result;
+    }
+    // With the size known, the decoder's bitmap and the program's copy are reserved before decoding.
+    uint64_t reserved = 0;
+    bool running = false;
+    if (budget != nullptr && record.width > 0) {
+        reserved = 2 * image_decoder::pixelBytes(record);
+        if (!budget->Reserve(reserved, deadline)) {
+            process.SendGo(false);
+            result.outcome = image_decoder::refusedReservation(*budget, reserved);
+            return result;
+        }
+        running = true;
+    }
+    process.SendGo(true);
+    const auto release = [&](uint64_t keep) {
+        if (running) budget->Release(reserved - keep, true);
+        running = false;
+    };
+
+    if (!process.ReadRecord(record, result.detail) || record.record != kRecordBitmap) {
+        release(0);
+        result.outcome = image_decoder::broken(process);
+        return result;
+    }
+    if (record.status != kOk) {
+        release(0);
+        result.outcome = image_decoder::outcomeOfStatus(record.status);
+        // No bitmap: the decoder's words tell a memory limit or broken data from a file it just cannot read.
+        if (result.outcome == EDecodeOutcome::kUnreadable && result.detail.contains(QLatin1String("emory")))
+            result.outcome = EDecodeOutcome::kNoMemory;
+        else if (result.outcome == EDecodeOutcome::kUnreadable && !result.detail.isEmpty())
+            result.outcome = EDecodeOutcome::kDamaged;
+        return result;
+    }
+    if (budget != nullptr && !running) {
+        // A format that cannot read its size alone: the decoder holds its bitmap already.
+        reserved = 2 * image_decoder::pixelBytes(record);
+        if (!budget->Reserve(reserved, deadline)) {
+            result.outcome = image_decoder::refusedReservation(*budget, reserved);
+            return result;
+        }
+        running = true;
+    } else if (budget != nullptr && 2 * image_decoder::pixelBytes(record) > reserved) {
+        // More pixels than the header promised (a RAW developer's own size, a rounding of packed lines):
+        // the difference is reserved as well.
+        const uint64_t extra = 2 * image_decoder::pixelBytes(record) - reserved;
+        if (!budget->Reserve(extra, deadline, false)) {
+            release(0);
+            result.outcome = image_decoder::refusedReservation(*budget, reserved + extra);
+            return result;
+        }
+        reserved += extra;
+    }
+    FIBITMAP* bitmap = ReadDecodedBitmap(record, [&process](void* data, size_t bytes) { return process.Read(data, bytes); });
+    const EDecodeOutcome ending = process.Finish();
+    if (bitmap == nullptr || ending != EDecodeOutcome::kOk) {
+        if (bitmap != nullptr) FreeImage_Unload(bitmap);
+        release(0);
+        result.outcome = ending != EDecodeOutcome::kOk ? ending
+                         : IsValidBitmapRecord(record) ? EDecodeOutcome::kNoMemory
+                                                       : EDecodeOutcome::kDamaged;
+        return result;
+    }
+    // The decoder's half goes back; the program's bitmap keeps its half while the loader holds it.
+    result.heldBytes = reserved / 2;
+    release(result.heldBytes);
+    result.bitmap = bitmap;
+    result.outcome = EDecodeOutcome::kOk;
+    return result;
+}
+
+QString DecodeOutcomeText(EDecodeOutcome outcome)
+{
+    const char* text = "";
+    switch (outcome) {
+    case EDecodeOutcome::kOk: return QString();
+    case EDecodeOutcome::kNotAnImage: text = QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild"); break;
+    case EDecodeOutcome::kNotAFile: text = QT_TRANSLATE_NOOP("CLoadThread", "Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)"); break;
+    case EDecodeOutcome::kUnreadable: text = QT_TRANSLATE_NOOP("CLoadThread", "Datei kann nicht gelesen werden"); break;
+    case EDecodeOutcome::kDamaged: text = QT_TRANSLATE_NOOP("CLoadThread", "Datei ist beschädigt oder unvollständig"); break;
+    case EDecodeOutcome::kTooLarge: text = QT_TRANSLATE_NOOP("CLoadThread", "Bild ist zu groß"); break;
+    case EDecodeOutcome::kNoMemory: text = QT_TRANSLATE_NOOP("CLoadThread", "Es steht nicht genug Arbeitsspeicher zur Verfügung."); break;
+    case EDecodeOutcome::kCrashed: text = QT_TRANSLATE_NOOP("CLoadThread", "Der Bilddecoder ist an dieser Datei gescheitert"); break;
+    case EDecodeOutcome::kTimedOut: text = QT_TRANSLATE_NOOP("CLoadThread", "Zeitlimit beim Lesen der Datei überschritten"); break;
+    case EDecodeOutcome::kNoDecoder: text = QT_TRANSLATE_NOOP("CLoadThread", "Bilddecoder nicht gefunden"); break;
+    }
+    return QCoreApplication::translate("CLoadThread", text);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Image files are decoded in the image decoder process (tools/image_decoder) next to the program: the
+// program hands it the path and builds the same FreeImage bitmap from what it sends back (type, size,
+// masks, palette, resolution, EXIF orientation, pixels). A decoder that crashes, exceeds its memory or
+// processor limit or its time limit costs only that file.
+//
+// CPixelBudget keeps the pixel memory of all decodes of one loader within what the machine has: every
+// decode reserves its bitmap twice (the decoder's and the program's copy) before the pixels are decoded,
+// and gives the decoder's half back when it is done.
+#include <FreeImage.h>
+
+#include <QDeadlineTimer>
+#include <QString>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+#include "app/loading/decoder_protocol.h"
+#include "app/loading/decoded_bitmap.h"
+
+enum class EDecodeOutcome {
+    kOk,
+    kNotAnImage,
+    kNotAFile,
+    kUnreadable,
+    kDamaged,
+    kTooLarge,
+    kNoMemory,
+    kCrashed,
+    kTimedOut,
+    kNoDecoder,
+};
+
+struct SDecodeResult {
+    EDecodeOutcome outcome = EDecodeOutcome::kUnreadable;
+    int format = -1;             // FREE_IMAGE_FORMAT, -1 when unknown
+    FIBITMAP* bitmap = nullptr;  // load modes with kOk: the caller's
+    uint64_t heldBytes = 0;      // what the bitmap keeps reserved in the budget
+    QString detail;              // the decoder's messages, for the log
+};
+
+class CPixelBudget {
+public:
+    explicit CPixelBudget(uint64_t bytes) : m_iLimit(bytes) {}
+    // The budget of a loader started now: three quarters of the memory the system can hand out without
+    // swapping, at least 256 MiB.
+    static uint64_t AvailableBytes();
+
+    // Takes bytes for a decode that is about to run. Waits while other decodes are running and the bytes do
+    // not fit beside them; false when they cannot fit even with no other decode running, or at the deadline.
+    // newDecode false: more bytes for a decode that already holds some (it is counted as running once).
+    bool Reserve(uint64_t bytes, QDeadlineTimer deadline, bool newDecode = true);
+    // A running decode gives back bytes and, when finished, stops counting as running.
+    void Release(uint64_t bytes, bool finished);
+    uint64_t Limit() const { return m_iLimit; }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    const uint64_t m_iLimit;
+    uint64_t m_iHeld = 0;
+    int m_iRunning = 0;
+};
+
+// Lets another thread end a running decode (the decoder is killed; the decode ends as timed out).
+class CDecodeControl {
+public:
+    void Abort();
+    bool Aborted() const;
+
+private:
+    friend class CDecoderProcess;
+    mutable std::mutex m_Mutex;
+    int m_iProcess = 0;
+    bool m_bAborted = false;
+};
+
+// Time limit of one decode, wall clock and processor time, in milliseconds (default one minute).
+int DecodeTimeLimitMs();
+void SetDecodeTimeLimitMs(int ms);
+
+// Runs the decoder on path in the given mode. budget may be null (no reservation); control may be null.
+SDecodeResult DecodeImageFile(const QString& path, decoder_protocol::EMode mode, CPixelBudget* budget,
+                              CDecodeControl* control);
+
+// The text of a refused file's message, in the load threads' translation context (without the name).
+QString DecodeOutcomeText(EDecodeOutcome outcome);

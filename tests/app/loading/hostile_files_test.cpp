@@ -1,0 +1,213 @@
+// Hostile and damaged image files: each is refused with a message naming it while a good file loaded
+// beside it arrives, and the pixel memory of all loads stays within the loader's budget.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <future>
+#include <map>
+
+#include "app/loading/image_decoder.h"
+#include "app/loading/load_threads.h"
+#include "app/progress/progress_capture.h"
+
+using progress_test::Capture;
+using progress_test::ContinueWhenPrompted;
+
+namespace {
+
+const QString kHostile = QStringLiteral(QUORREL_TEST_DATA "/hostile-images/");
+
+struct TimeLimitScope {
+    explicit TimeLimitScope(int ms) { SetDecodeTimeLimitMs(ms); }
+    ~TimeLimitScope() { SetDecodeTimeLimitMs(saved); }
+    int saved = DecodeTimeLimitMs();
+};
+
+bool SavePicture(FREE_IMAGE_FORMAT format, const QString& path, int width, int height, int flags = 0)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < width * 3; ++x) line[x] = BYTE((x * 7 + y * 13) & 255);
+    }
+    const bool saved = FreeImage_Save(format, bitmap, QFile::encodeName(path).constData(), flags);
+    FreeImage_Unload(bitmap);
+    return saved;
+}
+
+// The first part of a file, as a copy cut short in transfer leaves it.
+bool Truncate(const QString& from, const QString& to, double keep)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = in.readAll();
+    return out.write(bytes.left(qsizetype(bytes.size() * keep))) > 0;
+}
+
+std::map<QString, QString> ErrorsByFile(Capture& capture)
+{
+    std::map<QString, QString> errors;
+    for (const auto& [message, fraction] : capture.Got()) {
+        if (message.value != 2 || message.code != CATEGORY_LOAD) continue;
+        const qsizetype colon = message.text.indexOf(QStringLiteral(": "));
+        if (colon > 0) errors[message.text.left(colon)] = message.text.mid(colon + 2);
+    }
+    return errors;
+}
+
+}  // namespace
+
+TEST(HostileImageFiles, EachIsRefusedWithItsMessageWhileAGoodFileArrives)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto at = [&dir](const char* name) { return dir.filePath(QLatin1String(name)); };
+    ASSERT_TRUE(SavePicture(FIF_PNG, at("good.png"), 64, 48));
+    ASSERT_TRUE(SavePicture(FIF_JPEG, at("whole.jpg"), 300, 200, JPEG_QUALITYGOOD));
+    ASSERT_TRUE(SavePicture(FIF_TIFF, at("whole.tif"), 300, 200, TIFF_NONE));
+    ASSERT_TRUE(Truncate(at("whole.jpg"), at("truncated.jpg"), 0.5));
+    ASSERT_TRUE(Truncate(at("whole.tif"), at("truncated.tif"), 0.5));
+    for (const char* sample : {"crash_sample.psd", "crash_sample.jxr", "hang_sample.exr", "big_under_cap.tif"})
+        ASSERT_TRUE(QFile::copy(kHostile + QLatin1String(sample), at(sample))) << sample;
+    ASSERT_TRUE(QFile::copy(kHostile + QStringLiteral("crash_sample.psd"), at("psd_renamed.jpg")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("pipe.jpg")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
+    // A link to itself cannot be opened by anyone, the administrator included.
+    ASSERT_EQ(::symlink("loop.jpg", QFile::encodeName(at("loop.jpg")).constData()), 0);
+
+    // name -> the text of its message
+    std::map<QString, QString> expected = {
+        {"crash_sample.psd", "Der Bilddecoder ist an dieser Datei gescheitert"},
+        {"psd_renamed.jpg", "Der Bilddecoder ist an dieser Datei gescheitert"},
+        {"crash_sample.jxr", "Der Bilddecoder ist an dieser Datei gescheitert"},
+        {"hang_sample.exr", "Zeitlimit beim Lesen der Datei überschritten"},
+        {"truncated.jpg", "Datei ist beschädigt oder unvollständig"},
+        {"truncated.tif", "Datei ist beschädigt oder unvollständig"},
+        {"pipe.jpg", "Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)"},
+        {"folder.jpg", "Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)"},
+        {"loop.jpg", "Datei kann nicht gelesen werden"},
+        {"big_under_cap.tif", "Bild ist zu groß"},
+    };
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::copy(at("good.png"), at("locked.png")));
+        ASSERT_TRUE(QFile::setPermissions(at("locked.png"), QFileDevice::Permissions()));
+        expected["locked.png"] = "Datei kann nicht gelesen werden";
+    }  // as the administrator a file without permissions is still readable: the link loop stands for it
+
+    const TimeLimitScope limit(3000);
+    ContinueWhenPrompted user;
+    CImageLoader loader(-1, uint64_t(1) << 30);  // all at once, within 1 GiB of pixels
+    std::map<QString, QString> errors;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        HDRProgressThread progress(1, 1000);
+        Capture capture(&progress);
+        user.Arm(progress);
+        loader.Add(at("good.png"), true);
+        for (const auto& [name, text] : expected) loader.Add(dir.filePath(name), true);
+        loader.LoadAll();
+        errors = ErrorsByFile(capture);
+    }
+    // The hanging decoder is stopped at its time limit, not waited for.
+    EXPECT_LT(clock.elapsed(), 30000);
+
+    ASSERT_EQ(loader.m_Results.size(), expected.size() + 1);
+    FIBITMAP* good = loader.m_Results[0];
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(good), 64u);
+    EXPECT_EQ(FreeImage_GetHeight(good), 48u);
+    FreeImage_Unload(good);
+    for (size_t i = 1; i < loader.m_Results.size(); ++i) EXPECT_EQ(loader.m_Results[i], nullptr) << i;
+    for (const auto& [name, text] : expected) EXPECT_EQ(errors[name], text) << name.toStdString();
+    EXPECT_EQ(errors.count("good.png"), 0u);
+}
+
+// A pipe named like a picture kept a check waiting for ever: it is refused before it is opened.
+TEST(HostileImageFiles, PipeNamedLikeAPictureNoLongerHangsTheCheck)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("x.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const SDecodeResult checked = DecodeImageFile(pipe, decoder_protocol::kModeCheck, nullptr, nullptr);
+    EXPECT_EQ(checked.outcome, EDecodeOutcome::kNotAFile);
+}
+
+// The decoded bitmap is the one FreeImage gives in the program: type, size, palette, pixels and the EXIF
+// orientation the loaders turn by.
+TEST(HostileImageFiles, DecodedBitmapMatchesTheInProcessLoad)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        int bpp;
+    };
+    for (const Case& c : {Case{"grey.png", FIF_PNG, 8}, Case{"colour.tif", FIF_TIFF, 24}, Case{"alpha.png", FIF_PNG, 32},
+                          Case{"bits.bmp", FIF_BMP, 1}, Case{"wide.tif", FIF_TIFF, 48}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.name));
+        FIBITMAP* made = c.bpp == 48 ? FreeImage_AllocateT(FIT_RGB16, 37, 11) : FreeImage_Allocate(37, 11, c.bpp);
+        if (c.bpp <= 8) {
+            RGBQUAD* palette = FreeImage_GetPalette(made);
+            for (unsigned i = 0; i < FreeImage_GetColorsUsed(made); ++i)
+                palette[i] = RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0};
+        }
+        for (unsigned y = 0; y < 11; ++y) {
+            BYTE* line = FreeImage_GetScanLine(made, int(y));
+            for (unsigned x = 0; x < FreeImage_GetLine(made); ++x) line[x] = BYTE(x * 31 + y * 17);
+        }
+        ASSERT_TRUE(FreeImage_Save(c.format, made, QFile::encodeName(path).constData(), 0));
+        FreeImage_Unload(made);
+
+        FIBITMAP* direct = FreeImage_Load(c.format, QFile::encodeName(path).constData(), 0);
+        const SDecodeResult decoded = DecodeImageFile(path, decoder_protocol::kModeLoad, nullptr, nullptr);
+        ASSERT_EQ(decoded.outcome, EDecodeOutcome::kOk) << decoded.detail.toStdString();
+        ASSERT_NE(decoded.bitmap, nullptr);
+        EXPECT_EQ(decoded.format, int(c.format));
+        EXPECT_EQ(FreeImage_GetImageType(decoded.bitmap), FreeImage_GetImageType(direct));
+        EXPECT_EQ(FreeImage_GetBPP(decoded.bitmap), FreeImage_GetBPP(direct));
+        EXPECT_EQ(FreeImage_GetColorType(decoded.bitmap), FreeImage_GetColorType(direct));
+        EXPECT_EQ(FreeImage_GetColorsUsed(decoded.bitmap), FreeImage_GetColorsUsed(direct));
+        if (FreeImage_GetColorsUsed(direct) > 0)
+            EXPECT_EQ(std::memcmp(FreeImage_GetPalette(decoded.bitmap), FreeImage_GetPalette(direct),
+                                  FreeImage_GetColorsUsed(direct) * sizeof(RGBQUAD)), 0);
+        for (unsigned y = 0; y < FreeImage_GetHeight(direct); ++y)
+            EXPECT_EQ(std::memcmp(FreeImage_GetScanLine(decoded.bitmap, int(y)), FreeImage_GetScanLine(direct, int(y)),
+                                  FreeImage_GetLine(direct)), 0) << "line " << y;
+        FreeImage_Unload(direct);
+        FreeImage_Unload(decoded.bitmap);
+    }
+}
+
+// Pixel memory: a picture larger than the whole budget is refused, one that does not fit beside a running
+// load waits for it, and one that does not fit beside what is loaded and finished is refused.
+TEST(HostileImageFiles, PixelBudgetHoldsTheLoadsInFlight)
+{
+    CPixelBudget budget(1000);
+    EXPECT_FALSE(budget.Reserve(1001, QDeadlineTimer(0)));
+    ASSERT_TRUE(budget.Reserve(600, QDeadlineTimer(1000)));
+    std::promise<void> started;
+    auto second = std::async(std::launch::async, [&] {
+        started.set_value();
+        return budget.Reserve(600, QDeadlineTimer(5000));
+    });
+    started.get_future().wait();
+    EXPECT_EQ(second.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout) << "waits for room";
+    budget.Release(300, true);  // the first is done and keeps 300 for its bitmap
+    EXPECT_TRUE(second.get());
+    budget.Release(0, true);
+    EXPECT_FALSE(budget.Reserve(200, QDeadlineTimer(1000))) << "900 held by finished loads: nothing will make room";
+    EXPECT_TRUE(budget.Reserve(100, QDeadlineTimer(0)));
+}
