@@ -1,4 +1,5 @@
 #include "app/options.h"
+#include "model/model_services.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,12 +86,16 @@ bool translatesKey(const QTranslator& translator, const char* key)
 
 COptions* COptions::Instance()
 {
-    if (g_Options == nullptr) g_Options = new COptions();
+    if (g_Options == nullptr) {
+        g_Options = new COptions();
+        SetModeSwitches(&g_Options->m_bPreviewMode, &g_Options->m_bRealTimeMode);
+    }
     return g_Options;
 }
 
 void COptions::Release()
 {
+    SetModeSwitches(nullptr, nullptr);
     delete g_Options;
     g_Options = nullptr;
 }

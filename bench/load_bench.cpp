@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/loading/load_threads.h"
+#include "model/loading/load_threads.h"
 #include "bench_image.h"
 #include "engine/core/settings/calc.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/loading/bitmap_convert.h"
+#include "model/loading/bitmap_convert.h"
 #include "bench_image.h"
 #include "engine/core/settings.h"
 #include "model/model_services.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/loading/image_files.h"
+#include "model/loading/image_files.h"
 #include "engine/core/mathutil.h"
 #include "model/model_services.h"
 #include "model/raw_settings.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/loading/bitmap_convert.h"
+#include "model/loading/bitmap_convert.h"
 #include "engine/core/estimates.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/services/colortemp.h"

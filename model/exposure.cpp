@@ -6,9 +6,9 @@
 #include <cstring>
 #include <mutex>
 
-#include "app/loading/image_files.h"
-#include "app/loading/load_threads.h"
-#include "ui/progress/progress.h"
+#include "model/loading/image_files.h"
+#include "model/loading/load_threads.h"
+#include "gui/base/progress_report.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/services/stats.h"
@@ -233,8 +233,8 @@ bool CExposure::Prepare(FIBITMAP* bitmap, float targetLuminance)
 
 bool CExposure::Reload()
 {
-    HDRProgressThread::registerStage(1, false);
-    HDRProgressThread::setTitle(ModelTr("ProgressWindowTitle", "Ladevorgang"));
+    ProgressReport::registerStage(1, false);
+    ProgressReport::setTitle(ModelTr("ProgressWindowTitle", "Ladevorgang"));
     CImageLoader loader;
     loader.Add(m_strFilePath, true);
     loader.LoadAll();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/loading/load_threads.h"
+#include "model/loading/load_threads.h"
 #include "engine/core/boxblur.h"
 #include "engine/core/settings.h"
 #include "engine/ops/merge/align.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/loading/bitmap_convert.h"
-#include "ui/progress/progress.h"
+#include "model/loading/bitmap_convert.h"
+#include "gui/base/progress_report.h"
 #include "engine/core/buffers.h"
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
@@ -133,8 +133,8 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPassDuringVideo)
     const bool video = MP_UI_GetVideoProcessing() != 0;
     if (!video) host.MarkChanged();
     if (!video) {
-        HDRProgressThread::registerStage(3, false);
-        HDRProgressThread::setTitle(ModelTr("ProgressWindowTitle", "Bildvorbereitung"));
+        ProgressReport::registerStage(3, false);
+        ProgressReport::setTitle(ModelTr("ProgressWindowTitle", "Bildvorbereitung"));
     }
     host.ApplyPendingFitToScreen();
     if (!video) MP_BuildMapIntensityTable(CurrentRawSettings().deGhostBlendSlider);

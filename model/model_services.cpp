@@ -1,12 +1,12 @@
 #include "model/model_services.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
-#include "app/loading/image_files.h"
-#include "app/options.h"
-#include "ui/progress/progress.h"
+#include "model/loading/image_files.h"
+#include "gui/base/progress_report.h"
 #include "engine/core/settings.h"
 #include "engine/exec/opencl.h"
 #include "engine/core/params.h"
@@ -89,13 +89,13 @@ QString ModelTr(const char* context, const char* text) { return QCoreApplication
 
 void PostText(int code, const QString& text, int value)
 {
-    HDRProgressThread::postText(code, text, value);
+    ProgressReport::postText(code, text, value);
     model_services::Observe(code, text, value);
 }
 
 void PostMessage(int code, const QString& text, int value, float fraction)
 {
-    HDRProgressThread::postMessage(code, text, value, fraction);
+    ProgressReport::postMessage(code, text, value, fraction);
     model_services::Observe(code, text, value);
 }
 
@@ -131,6 +131,21 @@ void SetAllocationFailureHook(std::function<bool(uint64_t)> hook)
     model_services::allocationFailure = std::move(hook);
 }
 
-bool PreviewMode() { return COptions::Instance()->m_bPreviewMode; }
-void SetPreviewMode(bool on) { COptions::Instance()->m_bPreviewMode = on; }
-bool RealTimeMode() { return COptions::Instance()->m_bRealTimeMode; }
+namespace model_services {
+// The options' own switches once the application hands them over; until then these, at the options'
+// start values.
+bool ownPreviewMode = true;
+bool ownRealTimeMode = true;
+std::atomic<bool*> previewMode{&ownPreviewMode};
+std::atomic<bool*> realTimeMode{&ownRealTimeMode};
+}  // namespace model_services
+
+void SetModeSwitches(bool* previewMode, bool* realTimeMode)
+{
+    model_services::previewMode.store(previewMode != nullptr ? previewMode : &model_services::ownPreviewMode);
+    model_services::realTimeMode.store(realTimeMode != nullptr ? realTimeMode : &model_services::ownRealTimeMode);
+}
+
+bool PreviewMode() { return *model_services::previewMode.load(); }
+void SetPreviewMode(bool on) { *model_services::previewMode.load() = on; }
+bool RealTimeMode() { return *model_services::realTimeMode.load(); }

@@ -97,6 +97,8 @@ void SetAllocationFailureHook(std::function<bool(uint64_t)> hook);
 
 // ---- Options flags
 
+// The options' preview and real-time switches, handed over by the application (null: the model's own).
+void SetModeSwitches(bool* previewMode, bool* realTimeMode);
 bool PreviewMode();
 void SetPreviewMode(bool on);
 bool RealTimeMode();

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/loading/bitmap_convert.h"
-#include "app/loading/image_files.h"
-#include "app/loading/load_threads.h"
-#include "ui/progress/progress.h"
+#include "model/loading/bitmap_convert.h"
+#include "model/loading/image_files.h"
+#include "model/loading/load_threads.h"
+#include "gui/base/progress_report.h"
 #include "engine/core/settings.h"
 #include "model/bitmap_rescale.h"
 #include "model/model_services.h"
@@ -32,8 +32,8 @@ bool LoadSizeMatches(int W, int H, int w, int h)
 
 void CExposureSeries::Load(VecSExp& requests)
 {
-    HDRProgressThread::registerStage(1, false);
-    HDRProgressThread::setTitle(ModelTr("ProgressWindowTitle", "Ladevorgang"));
+    ProgressReport::registerStage(1, false);
+    ProgressReport::setTitle(ModelTr("ProgressWindowTitle", "Ladevorgang"));
     if (!AcquireLoadReserve()) {
         PostText(2, ModelTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
         ReleaseLoadReserve();
@@ -50,8 +50,8 @@ void CExposureSeries::Load(VecSExp& requests)
     }
     loader.LoadAll();
     const size_t countBefore = m_Exposures.size();
-    HDRProgressThread::registerStage(2, false);
-    HDRProgressThread::setTitle(ModelTr("ProgressWindowTitle", "Bildvorbereitung"));
+    ProgressReport::registerStage(2, false);
+    ProgressReport::setTitle(ModelTr("ProgressWindowTitle", "Bildvorbereitung"));
 
     int W = -1, H = -1;
     size_t stoppedAt = requests.size();

@@ -30,8 +30,8 @@ declare -A OPTIONS=(
 
 declare -A SOURCES=(
   [sidefile_fuzz]="engine/ops/merge/sidefile.cpp platform/memory.cpp"
-  [image_decode_fuzz]="tools/image_decoder/decode.cpp app/loading/decoded_bitmap.cpp"
-  [decoded_bitmap_fuzz]="app/loading/decoded_bitmap.cpp app/loading/image_files.cpp app/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
+  [image_decode_fuzz]="tools/image_decoder/decode.cpp model/loading/decoded_bitmap.cpp"
+  [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
 
 # Seed inputs: valid side files of a few sizes, raw and compressed in one and several pieces.

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/loading/decoded_bitmap.h"
-#include "app/loading/bitmap_convert.h"
-#include "app/loading/image_files.h"
+#include "model/loading/decoded_bitmap.h"
+#include "model/loading/bitmap_convert.h"
+#include "model/loading/image_files.h"
 #include "engine/core/tasks.h"
 
 // The converters run their rows as one band on this thread here; the engine's task pool and settings

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loading/decoded_bitmap.h"
+#include "model/loading/decoded_bitmap.h"
 #include "tools/image_decoder/decode.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/loading/bitmap_convert.h"
+#include "model/loading/bitmap_convert.h"
 #include "engine/core/settings.h"
 #include "model/bitmap_rescale.h"
 #include "model/exposure.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loading/decoder_protocol.h"
+#include "model/loading/decoder_protocol.h"
 
 using namespace decoder_protocol;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The image decoder's work on one file, apart from its process set-up so that a fuzz target can drive it:
 // identify the format, report the header's size, wait for the go, decode, and write the records of
-// app/loading/decoder_protocol.h.
+// model/loading/decoder_protocol.h.
 #include <cstddef>
 #include <functional>
 

@@ -1,6 +1,6 @@
 // ImageDecoder: decodes one image file for the program, in a process of its own, so that a decoder that
 // crashes, runs away or eats memory on a hostile file costs only this process. The program reads the
-// records of app/loading/decoder_protocol.h from its output.
+// records of model/loading/decoder_protocol.h from its output.
 //
 //   ImageDecoder <mode> <address space limit in bytes, 0: none> <processor seconds, 0: none> <path>
 //
@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/loading/decoder_protocol.h"
+#include "model/loading/decoder_protocol.h"
 #include "tools/image_decoder/decode.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-#include "app/loading/bitmap_convert.h"
+#include "model/loading/bitmap_convert.h"
 #include "engine/core/settings.h"
 #include "gui/kit/hdrslider.h"
 

@@ -131,6 +131,11 @@ HDRProgressThread* HDRProgressThread::active()
 void HDRProgressThread::installEngineHook()
 {
     if (MP_GetProgressHook() == nullptr) MP_SetProgressHook(&HDRProgressThread::engineProgress);
+    // Model and loading code report through the base layer's receiver.
+    static const SProgressReceiver receiver{&HDRProgressThread::registerStage, &HDRProgressThread::setTitle,
+                                            &HDRProgressThread::postMessage, &HDRProgressThread::postText,
+                                            &HDRProgressThread::postProgress};
+    SetProgressReceiver(&receiver);
 }
 
 float HDRProgressThread::stageWeight(int code)

@@ -7,7 +7,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include "app/loading/image_files.h"
+#include "model/loading/image_files.h"
 #include "gui/kit/hdrslider.h"
 #include "model/raw_settings.h"
 #include "ui/tools/rawdevelopmentwindow.h"

@@ -1,4 +1,4 @@
-#include "app/loading/image_decoder.h"
+#include "model/loading/image_decoder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,7 +16,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "app/loading/image_files.h"
+#include "model/loading/image_files.h"
 #include "gui/base/program.h"
 #include "platform/sysinfo.h"
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/loading/image_decoder.h"
+#include "model/loading/image_decoder.h"
 
 // How many workers of one loader run at the same moment, and the most that ever did.
 struct SLoadConcurrency {

@@ -16,8 +16,8 @@
 #include <future>
 #include <map>
 
-#include "app/loading/image_decoder.h"
-#include "app/loading/load_threads.h"
+#include "model/loading/image_decoder.h"
+#include "model/loading/load_threads.h"
 #include "app/progress/progress_capture.h"
 
 using progress_test::Capture;

@@ -1,4 +1,4 @@
-#include "app/loading/bitmap_convert.h"
+#include "model/loading/bitmap_convert.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "app/loading/image_files.h"
+#include "model/loading/image_files.h"
 #include "engine/core/convert.h"
 #include "engine/core/settings.h"
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/loading/decoder_protocol.h"
+#include "model/loading/decoder_protocol.h"
 
 // The record describes a bitmap the program takes: a known type, an accepted size, a depth FreeImage
 // has for it and a palette exactly where FreeImage has one.

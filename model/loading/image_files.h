@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/loading/decoder_protocol.h"
+#include "model/loading/decoder_protocol.h"
 
 // The format FreeImage reads from the file's contents (size: bytes to examine, 0 for its default); -1
 // when unknown or the file cannot be opened.

@@ -1,4 +1,4 @@
-#include "app/loading/decoded_bitmap.h"
+#include "model/loading/decoded_bitmap.h"
 
 #include <sys/mman.h>
 

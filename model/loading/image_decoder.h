@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <mutex>
 
-#include "app/loading/decoder_protocol.h"
-#include "app/loading/decoded_bitmap.h"
+#include "model/loading/decoder_protocol.h"
+#include "model/loading/decoded_bitmap.h"
 
 enum class EDecodeOutcome {
     kOk,

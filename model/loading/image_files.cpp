@@ -1,6 +1,6 @@
-#include "app/loading/image_files.h"
+#include "model/loading/image_files.h"
 
-#include "app/loading/decoded_bitmap.h"
+#include "model/loading/decoded_bitmap.h"
 #include "engine/core/convert.h"
 
 #include <QFile>

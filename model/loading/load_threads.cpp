@@ -1,4 +1,4 @@
-#include "app/loading/load_threads.h"
+#include "model/loading/load_threads.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <new>
 
-#include "app/loading/image_decoder.h"
-#include "app/loading/image_files.h"
-#include "app/loading/bitmap_convert.h"
+#include "model/loading/image_decoder.h"
+#include "model/loading/image_files.h"
+#include "model/loading/bitmap_convert.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/services/stats.h"
 #include "engine/core/settings.h"
-#include "ui/progress/progress.h"
+#include "gui/base/progress_report.h"
 
 CLoadThread::CLoadThread(const QString& path, bool load, SLoadConcurrency* concurrency, CPixelBudget* budget)
     : QThread(nullptr), m_strPath(path), m_bLoad(load), m_pConcurrency(concurrency), m_pBudget(budget)
@@ -43,7 +43,7 @@ void CLoadThread::Work()
     if (decoded.outcome != EDecodeOutcome::kOk) {
         if (m_bLoad && decoded.format == FIF_RAW && CRawLoadOptions::CameraDisplayAdjustment()) MeasurePreview(name);
         // Every refused file is named, with the reason; the decoder's own words go to the log.
-        HDRProgressThread::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + DecodeOutcomeText(decoded.outcome), 2);
+        ProgressReport::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + DecodeOutcomeText(decoded.outcome), 2);
         if (MP_UI_GetVerbose() != 0)
             std::printf("Load refused: %s (%s)\n", path8.constData(), decoded.detail.toLocal8Bit().constData());
         return;
@@ -89,7 +89,7 @@ void CLoadThread::MeasurePreview(const QString& name)
     if (m_pBudget != nullptr && decoded.heldBytes > 0) m_pBudget->Release(decoded.heldBytes, false);
     if (!measured) {
         // The RAW file itself may still load; only the display adjustment goes without its measure.
-        HDRProgressThread::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + tr("Vorschaubild nicht lesbar"), 1);
+        ProgressReport::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + tr("Vorschaubild nicht lesbar"), 1);
         return;
     }
     if (MP_UI_GetVerbose() != 0)
@@ -129,9 +129,9 @@ bool CImageLoader::HasPending() const
 
 void CImageLoader::LoadAll()
 {
-    HDRProgressThread::registerStage(CATEGORY_LOAD, false);
-    HDRProgressThread::postText(CATEGORY_LOAD, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
-    HDRProgressThread::setTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    ProgressReport::registerStage(CATEGORY_LOAD, false);
+    ProgressReport::postText(CATEGORY_LOAD, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
+    ProgressReport::setTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
 
     const float total = float(m_Threads.size());
     while (!m_Threads.empty()) {
@@ -143,7 +143,7 @@ void CImageLoader::LoadAll()
             if (thread->isRunning() || thread->isFinished()) continue;
             const QString what = thread->IsLoad() ? QCoreApplication::translate("CImageLoader", "Lade Bild")
                                                   : QCoreApplication::translate("CImageLoader", "Prüfe Datei");
-            HDRProgressThread::postText(CATEGORY_LOAD, what + QStringLiteral(": ") + FileNameFromPath(thread->Path()),
+            ProgressReport::postText(CATEGORY_LOAD, what + QStringLiteral(": ") + FileNameFromPath(thread->Path()),
                                         0);
             thread->start(QThread::InheritPriority);
             ++started;
@@ -159,7 +159,7 @@ void CImageLoader::LoadAll()
             }
             const auto finished = std::count_if(m_Threads.begin(), m_Threads.end(),
                                                 [](const CLoadThread* t) { return t->isFinished(); });
-            HDRProgressThread::postProgress(CATEGORY_LOAD, float(finished) / total);
+            ProgressReport::postProgress(CATEGORY_LOAD, float(finished) / total);
         }
     }
 

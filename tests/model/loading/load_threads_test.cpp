@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/loading/image_files.h"
-#include "app/loading/load_threads.h"
+#include "model/loading/image_files.h"
+#include "model/loading/load_threads.h"
 #include "ui/progress/progress_capture.h"
 
 using progress_test::Capture;
