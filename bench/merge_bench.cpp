@@ -1,8 +1,9 @@
 // Weight-map operators of the merge family at 24 megapixels and at preview size, run by kernel name as
 // the series runs them: the exposure-weight average (a constant plane: the floor of what writing a
 // 16-bit map costs) and the focus-stacking variance (a point pass and a window mean of radius 7, the
-// working radius of control 0.3 at the default unit multiplier). Megapixels per second; read them against
-// BM_Memcpy and BM_MemcpyPreview of the RGB48 image.
+// working radius of control 0.3 at the default unit multiplier), and three exposure weights measured over
+// the window footprint (linear contrast, saturation and lightness, entropy) at preview size. Megapixels per
+// second; read them against BM_Memcpy and BM_MemcpyPreview of the RGB48 image.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -93,5 +94,23 @@ const bool kOtherMapKernelsRegistered = [] {
     }
     return true;
 }();
+
+void BM_HDRlinearPreview(benchmark::State& state)
+{
+    runKernel(state, "MP_calcPixelHDRlinear", bench::previewImage(), 0.3f);
+}
+BENCHMARK(BM_HDRlinearPreview)->UseRealTime();
+
+void BM_HDRsatligPreview(benchmark::State& state)
+{
+    runKernel(state, "MP_calcPixelHDRsatlig", bench::previewImage(), 0.3f);
+}
+BENCHMARK(BM_HDRsatligPreview)->UseRealTime();
+
+void BM_HDRlumentropyPreview(benchmark::State& state)
+{
+    runKernel(state, "MP_calcPixelHDRlumentropy", bench::previewImage(), 0.3f);
+}
+BENCHMARK(BM_HDRlumentropyPreview)->UseRealTime();
 
 }  // namespace

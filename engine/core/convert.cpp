@@ -53,13 +53,6 @@ bool pitchFits(FIBITMAP* bitmap, int width, int pitch, int bytesPerPixel)
            static_cast<unsigned>(pitch) <= FreeImage_GetPitch(bitmap);
 }
 
-void runBands(MP_TaskFunc worker, ConvertShared& s, int rows)
-{
-    TaskFuncParams tmpl{};
-    tmpl.shared = &s;
-    MP_MT_RunBands(worker, tmpl, rows);
-}
-
 void rgb16Band(TaskFuncParams t)
 {
     const auto& s = *static_cast<const ConvertShared*>(t.shared);
@@ -207,7 +200,7 @@ void MP_UI_ConvertRGB16ToRGB48(int width, int height, FIBITMAP* bitmap, int pitc
     s.pitch = pitch;
     s.bits = FreeImage_GetBits(bitmap);
     s.dst16 = dst;
-    runBands(rgb16Band, s, height);
+    MP_MT_RunBands(rgb16Band, MP_MT_Task(&s), height);
 }
 
 void MP_UI_ConvertBitmapToRGB48(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst)
@@ -223,7 +216,7 @@ void MP_UI_ConvertBitmapToRGB48(int width, int height, FIBITMAP* bitmap, int pit
     s.bitmap = bitmap;
     s.bytesPerPixel = static_cast<int>(bytesPerPixel);
     s.dst16 = dst;
-    runBands(bitmap8Band, s, height);
+    MP_MT_RunBands(bitmap8Band, MP_MT_Task(&s), height);
 }
 
 void MP_UI_ConvertRGBFToRGB48(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst)
@@ -259,7 +252,7 @@ void MP_UI_ConvertRGBFToRGB48(int width, int height, FIBITMAP* bitmap, int pitch
     s.low = low;
     s.range = range;
     s.exponent = 1.0f / (MP_UI_GetGamma() + add);
-    runBands(rgbfBand, s, height);
+    MP_MT_RunBands(rgbfBand, MP_MT_Task(&s), height);
 }
 
 void MP_UI_ConvertRGB48ToRGBF(int width, int height, FIBITMAP* bitmap, const uint16_t* src)
@@ -272,7 +265,7 @@ void MP_UI_ConvertRGB48ToRGBF(int width, int height, FIBITMAP* bitmap, const uin
     s.dstBitmap = bitmap;
     s.src16 = src;
     s.exponent = MP_UI_GetGamma();
-    runBands(linearBand, s, height);
+    MP_MT_RunBands(linearBand, MP_MT_Task(&s), height);
 }
 
 void MP_UI_ConvertFloatToRGBF(int width, int height, FIBITMAP* bitmap, const float* src)
@@ -285,7 +278,7 @@ void MP_UI_ConvertFloatToRGBF(int width, int height, FIBITMAP* bitmap, const flo
     s.dstBitmap = bitmap;
     s.srcF = src;
     s.exponent = MP_UI_GetGamma();
-    runBands(linearBand, s, height);
+    MP_MT_RunBands(linearBand, MP_MT_Task(&s), height);
 }
 
 void MP_UI_BlendByMode(int width, int height, float amount, const uint16_t* colourSource, uint16_t* target,
@@ -299,7 +292,7 @@ void MP_UI_BlendByMode(int width, int height, float amount, const uint16_t* colo
     s.dst16 = target;
     s.amount = amount;
     s.mode = mode;
-    runBands(blendModeBand, s, height);
+    MP_MT_RunBands(blendModeBand, MP_MT_Task(&s), height);
 }
 
 void MP_UI_BlendIntensity(const uint16_t* reference, uint16_t* target, int width, int height, float amount)
@@ -312,7 +305,7 @@ void MP_UI_BlendIntensity(const uint16_t* reference, uint16_t* target, int width
     s.dst16 = target;
     // Amounts far beyond the slider's 0..2 saturate every sample anyway; the bound keeps k an int.
     s.factor = static_cast<int>(std::clamp(amount, -65536.0f, 65536.0f) * 8192.0f);
-    runBands(intensityBand, s, height);
+    MP_MT_RunBands(intensityBand, MP_MT_Task(&s), height);
 }
 
 void MP_UI_AccumulateImage(int width, int height, uint32_t* sums, const uint16_t* image)
@@ -323,7 +316,7 @@ void MP_UI_AccumulateImage(int width, int height, uint32_t* sums, const uint16_t
     s.width = width;
     s.src16 = image;
     s.sums = sums;
-    runBands(accumulateBand, s, height);
+    MP_MT_RunBands(accumulateBand, MP_MT_Task(&s), height);
 }
 
 void MP_MaskOverlayBand(TaskFuncParams params)

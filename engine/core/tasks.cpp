@@ -4,10 +4,13 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "engine/core/settings/calc.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
 
 int MP_bandsperworker = 1;
 
@@ -79,36 +82,71 @@ void start(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* params)
 
 int effectiveBands(int bands) { return bands >= 1 ? bands : MP_threadcount * MP_bandsperworker; }
 
-template <bool Columns>
-int runBands(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams& tmpl, int total, int bands)
+// End of band k (1-based) of pass i (0-based); see MP_BandSplit.
+int bandEnd(MP_BandSplit split, int i, int k, int passes, int n, int total)
 {
-    const int n = effectiveBands(bands);
+    if (split == MP_BandSplit::Exact) {
+        const int64_t end = static_cast<int64_t>(total) * (static_cast<int64_t>(i) * n + k) /
+                            (static_cast<int64_t>(passes) * n);
+        return end > total ? total : static_cast<int>(end);
+    }
+    if (i == passes - 1 && k == n)
+        return total;
+    const float t = static_cast<float>(total);
+    const float slices = static_cast<float>(n) * static_cast<float>(passes);
+    const float offset = split == MP_BandSplit::Float
+                             ? (static_cast<float>(i) / static_cast<float>(passes)) * t
+                             : static_cast<float>(i) * t / static_cast<float>(passes);
+    const int end = static_cast<int>(static_cast<float>(k) * t / slices + offset);
+    return end > total ? total : end;
+}
+
+}  // namespace
+
+int MP_MT_Run(MP_TaskFunc worker, const TaskFuncParams& tmpl, const MP_BandPlan& plan)
+{
+    const int total = plan.total;
+    const bool columns = plan.axis == MP_BandAxis::Columns;
+    if (plan.group < 0) {
+        TaskFuncParams whole = tmpl;
+        (columns ? whole.first_column : whole.first_row) = 0;
+        (columns ? whole.end_column : whole.end_row) = total;
+        whole.band_index = 0;
+        whole.band_count = 1;
+        if (total > 0)
+            worker(whole);
+        return total > 0 ? 1 : 0;
+    }
+    TaskGroup& group = groupFor(plan.group);
+    const int n = effectiveBands(plan.bands);
+    const int passes = plan.passes >= 1 ? plan.passes : 1;
     TaskFuncParams band = tmpl;
+    band.band_count = n;
     int started = 0;
     int begin = 0;
-    for (int k = 1; k <= n; ++k) {
-        const int end = MP_MT_BandEnd(k, n, total);
-        if (end > begin) {
-            if (Columns) {
-                band.first_column = begin;
-                band.end_column = end;
-            } else {
-                band.first_row = begin;
-                band.end_row = end;
-            }
+    for (int i = 0; i < passes; ++i) {
+        for (int k = 1; k <= n; ++k) {
+            const int end = bandEnd(plan.split, i, k, passes, n, total);
+            if (end <= begin)
+                continue;
+            (columns ? band.first_column : band.first_row) = begin;
+            (columns ? band.end_column : band.end_row) = end;
             band.band_index = k - 1;
-            band.band_count = n;
             if (MP_UI_GetCancelCalculation() == 0)
                 ++started;
             start(group, worker, &band);
             begin = end;
         }
+        group.wait();
+        if (plan.progress != MP_BandProgress::None && plan.reportEvery > 0 && i % plan.reportEvery == 0) {
+            if (plan.progress == MP_BandProgress::Passes)
+                MP_ReportProgress(static_cast<float>(i + 1) / static_cast<float>(passes));
+            else
+                MP_ReportProgress(total > 0 ? static_cast<float>(begin) / static_cast<float>(total) : 1.0f);
+        }
     }
-    group.wait();
     return started;
 }
-
-}  // namespace
 
 void MP_MT_StartTask(MP_TaskFunc worker, const TaskFuncParams* params) { start(defaultGroup(), worker, params); }
 
@@ -125,25 +163,26 @@ int MP_MT_GetGroupCapacity(int group) { return groupFor(group).capacity; }
 
 int MP_MT_RunBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int total, int bands)
 {
-    return runBands<false>(defaultGroup(), worker, tmpl, total, bands);
+    MP_BandPlan plan;
+    plan.total = total;
+    plan.bands = bands;
+    return MP_MT_Run(worker, tmpl, plan);
 }
 
 int MP_MT_RunColumnBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int total, int bands)
 {
-    return runBands<true>(defaultGroup(), worker, tmpl, total, bands);
+    MP_BandPlan plan;
+    plan.total = total;
+    plan.bands = bands;
+    plan.axis = MP_BandAxis::Columns;
+    return MP_MT_Run(worker, tmpl, plan);
 }
 
 int MP_MT_RunGroupBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int total, int group, int bands)
 {
-    if (group < 0) {
-        TaskFuncParams whole = tmpl;
-        whole.first_row = 0;
-        whole.end_row = total;
-        whole.band_index = 0;
-        whole.band_count = 1;
-        if (total > 0)
-            worker(whole);
-        return total > 0 ? 1 : 0;
-    }
-    return runBands<false>(groupFor(group), worker, tmpl, total, bands);
+    MP_BandPlan plan;
+    plan.total = total;
+    plan.bands = bands;
+    plan.group = group;
+    return MP_MT_Run(worker, tmpl, plan);
 }

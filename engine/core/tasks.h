@@ -33,6 +33,56 @@ int MP_MT_GetGroupCapacity(int group);
 // Bands per worker of operators that split finer; 1, nothing changes it.
 extern int MP_bandsperworker;
 
+// ---- The band API: one launcher for every split of the engine
+
+// What a launch splits: rows (first_row/end_row), columns (first_column/end_column) or the indices of a
+// value table (first_row/end_row, where the value-band workers read them).
+enum class MP_BandAxis : int { Rows = 0, Columns = 1, Values = 2 };
+
+// Where band k (1-based) of pass i (0-based) of P passes of n bands each over `total` ends (capped at
+// total; a band starts where the one before it ended, and bands without items start nothing):
+//   Float   trunc(k * total / (n * P) + (i / P) * total) in single precision; with P = 1 this is
+//           trunc(k * total / n) (MP_MT_BandEnd);
+//   Spread  trunc(k * total / (n * P) + i * total / P) in single precision;
+//   Exact   floor(total * (i * n + k) / (P * n)) in 64-bit integers.
+// With the float rules the last band of the last pass closes at total whatever the rounding. The rules
+// differ in a few band bounds; a worker that restarts a running sum at its first row gives results that
+// depend on those bounds, so every operator keeps the rule its results were made with.
+enum class MP_BandSplit : int { Float = 0, Spread = 1, Exact = 2 };
+
+// Progress reported after the wait of pass i when reportEvery > 0 and i % reportEvery == 0 (through
+// MP_ReportProgress, as a share of the current operator's work):
+//   Items    items covered so far / total (1 for an empty range);
+//   Passes   (i + 1) / P.
+enum class MP_BandProgress : int { None = 0, Items = 1, Passes = 2 };
+
+struct MP_BandPlan {
+    int total = 0;   // rows, columns or table indices 0..total - 1
+    int bands = 0;   // bands per pass; below 1 the worker count x bands per worker
+    int passes = 1;  // below 1 counts as 1
+    MP_BandAxis axis = MP_BandAxis::Rows;
+    MP_BandSplit split = MP_BandSplit::Float;
+    MP_BandProgress progress = MP_BandProgress::None;
+    int reportEvery = 1;
+    int group = 0;  // task group; below 0 runs the whole range as one band on the calling thread
+};
+
+// Runs the worker over the plan: per pass one task per non-empty band (the template copied with the
+// band's range, band_index = k - 1 and band_count = n), then one wait for the pass. A cancel stops new
+// tasks (MP_UI_GetCancelCalculation). Returns the number of tasks started.
+int MP_MT_Run(MP_TaskFunc worker, const TaskFuncParams& tmpl, const MP_BandPlan& plan);
+
+// A template with only `shared` and `params` set: what most launches hand the workers.
+inline TaskFuncParams MP_MT_Task(void* shared, MP_Params* params = nullptr)
+{
+    TaskFuncParams t{};
+    t.shared = shared;
+    t.params = params;
+    return t;
+}
+
+// The short forms below are MP_MT_Run with one pass of the Float rule.
+
 // The launcher pattern: splits 0..total into `bands` contiguous ranges (band k of n ends at
 // trunc(k * total / n) computed in float, capped at total), starts one task per non-empty band with the
 // range in first_row/end_row, band_index and band_count set, and waits for all of them.

@@ -8,7 +8,10 @@
 
 #include "engine/core/codes.h"
 #include "engine/core/progress.h"
+#include "engine/core/runlock.h"
+#include "engine/core/settings.h"
 #include "engine/exec/dispatcher_table.h"
+#include "engine/core/params.h"
 
 namespace dispatcher {
 
@@ -70,10 +73,15 @@ Index& index()
 
 }  // namespace dispatcher
 
+// One run at a time: the engine run lock (engine/core/runlock.h) is held for the whole call, so a second
+// thread's run waits. Besides what the header says, the record's panorama switch is set from the engine
+// setting before the driver runs (as the run-kernel operation sets it for the twin), and a driver that
+// succeeded while the run was cancelled returns MP_CANCELLED (engine/core/codes.h).
 int MP_calcKernelCPU(const char* kernelName, int width, int height, unsigned short* source,
                      unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                      MP_Params* params, int progressCode, float progressBase, float progressScale)
 {
+    const MP_EngineRunLock run;
     MP_SetProgressTarget(progressCode, progressBase, progressScale);
     if (!source || !destination || !params || !kernelName)
         return MP_ZEROPOINTER;
@@ -86,7 +94,12 @@ int MP_calcKernelCPU(const char* kernelName, int width, int height, unsigned sho
             std::printf("MP_calcKernelCPU: no processor driver for %s yet\r\n", kernelName);
         return MP_SUCCESS;
     }
-    return slot->driver(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
+    // The record carries the panorama switch to the driver, as the run-kernel operation hands it to the twin.
+    params->panoramamode = MP_UI_GetPanoramaMode();
+    const int result =
+        slot->driver(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
+    // A cancel stops the task pool from starting bands, so the driver's destination is incomplete.
+    return result == MP_SUCCESS && MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : result;
 }
 
 int MP_GetKernelTableSize() { return dispatcher::index().count; }

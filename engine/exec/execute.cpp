@@ -25,6 +25,8 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/interface.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/runlock.h"
+#include "engine/core/settings.h"
 #include "engine/exec/control_traits.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
@@ -208,11 +210,15 @@ int OpenCLManager::runOnProcessor(const char* name, int width, int height, unsig
     return result;
 }
 
+// The whole run holds the engine run lock (engine/core/runlock.h). Failures on the device are
+// MP_DEVICEFAILED (engine/core/codes.h) and send the run to the processor, whose result (MP_OUTOFMEMORY,
+// MP_ZEROPOINTER, MP_CANCELLED) is returned.
 int OpenCLManager::executeKernel(const char* kernelName, int width, int height, unsigned short* source,
                                  unsigned short* destination, int sourceBytesPerPixel,
                                  int destinationBytesPerPixel, MP_Params* params, int progressSlot,
                                  float progressBase, float progressScale, bool upload, bool download)
 {
+    const MP_EngineRunLock run;
     if (MP_UI_GetCancelCalculation())
         return 0;
     const double start = MP_GetTimeStamp();
@@ -293,7 +299,7 @@ int OpenCLManager::executeKernel(const char* kernelName, int width, int height, 
         if (!upload && chain_valid)
             fetchPendingImage(source, execute::imageBytes(width, height, sourceBytesPerPixel));
         chain_valid = false;
-        result = -1;
+        result = MP_DEVICEFAILED;
         if (execute::deviceMode(mode)) {
             runLabel = "zerlegt";
             result = runStripes(name, width, height, source, destination, sourceBytesPerPixel,
@@ -354,12 +360,12 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uns
     const cl_program program = programFor(mode);
     if (!context || !queue || !program) {
         checkErr(CL_INVALID_CONTEXT, "OpenCL device not initialised");
-        return -6;
+        return MP_DEVICEFAILED;
     }
     const uint64_t inBytes = execute::imageBytes(width, height, sourceBytesPerPixel);
     const uint64_t outBytes = execute::imageBytes(width, height, destinationBytesPerPixel);
     if (inBytes == 0 || outBytes == 0)
-        return -6;
+        return MP_DEVICEFAILED;
 
     // Does the device hold this run's source? Only a pending image of this size, on this device.
     bool fromDevice = !upload && chain_valid && chain_mode == mode && buffer_bytes[input_index] == inBytes;
@@ -385,7 +391,7 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uns
     auto create = [&](cl_mem_flags flags, uint64_t bytes, const char* what) -> cl_mem {
         cl_mem buffer = clCreateBuffer(context, flags, bytes, nullptr, &err);
         if (!checkErr(err, what) || !buffer)
-            result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : (result == 0 ? -6 : result);
+            result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : (result == 0 ? MP_DEVICEFAILED : result);
         return buffer;
     };
     if (!image_buffers[input_index]) {
@@ -404,38 +410,38 @@ int OpenCLManager::runWholeOnDevice(const char* name, int width, int height, uns
     releaseEvents();
     if (result == 0) {
         if (mustUpload && !enqueueUpload(queue, input, inBytes, source))
-            result = -6;
+            result = MP_DEVICEFAILED;
         if (!enqueueUpload(queue, record, execute::kRecordBytes, params))
-            result = -6;
+            result = MP_DEVICEFAILED;
     }
     if (result == 0) {
         kernel = clCreateKernel(program, name, &err);
         if (!checkErr(err, "clCreateKernel"))
-            result = -6;
+            result = MP_DEVICEFAILED;
     }
     if (result == 0) {
         if (!setImageKernelArgs(kernel, width, height, input, output, record))
-            result = -6;
+            result = MP_DEVICEFAILED;
     }
     if (result == 0
         && enqueueKernelPacks(kernel, 0, width, height, MP_getPixelPerKernelPack(name, params), queue, progressSlot,
                               progressBase, progressScale)
                != 0)
-        result = -6;
+        result = MP_DEVICEFAILED;
     const bool cancelled = MP_UI_GetCancelCalculation() != 0;
     if (result == 0 && !cancelled && download) {
         err = clEnqueueReadBuffer(queue, output, CL_FALSE, 0, outBytes, destination,
                                   static_cast<cl_uint>(kernel_events.size()),
                                   kernel_events.isEmpty() ? nullptr : kernel_events.data(), nullptr);
         if (!checkErr(err, "clEnqueueReadBuffer"))
-            result = -6;
+            result = MP_DEVICEFAILED;
     }
     err = clFlush(queue);
     if (!checkErr(err, "clFlush"))
-        result = -6;
+        result = MP_DEVICEFAILED;
     err = clFinish(queue);
     if (!checkErr(err, "clFinish"))
-        result = -6;
+        result = MP_DEVICEFAILED;
     if (kernel) {
         err = clReleaseKernel(kernel);
         checkErr(err, "clReleaseKernel");
@@ -491,7 +497,7 @@ int OpenCLManager::runStripes(const char* name, int width, int height, unsigned 
     const cl_program program = programFor(mode);
     if (!context || !queue || !program) {
         checkErr(CL_INVALID_CONTEXT, "OpenCL device not initialised");
-        return -6;
+        return MP_DEVICEFAILED;
     }
     const uint64_t inRow = static_cast<uint64_t>(width) * static_cast<uint64_t>(sourceBytesPerPixel);
     const uint64_t outRow = static_cast<uint64_t>(width) * static_cast<uint64_t>(destinationBytesPerPixel);
@@ -501,14 +507,14 @@ int OpenCLManager::runStripes(const char* name, int width, int height, unsigned 
     // that every stripe reads unchanged source rows even when source and destination are one buffer.
     auto* host = static_cast<unsigned char*>(MP_GetBuffer(static_cast<uint64_t>(height) * outRow));
     if (!host)
-        return -1;
+        return MP_OUTOFMEMORY;
 
     int result = 0;
     cl_mem input = nullptr, output = nullptr, record = nullptr;
     auto create = [&](cl_mem_flags flags, uint64_t bytes) -> cl_mem {
         cl_mem buffer = clCreateBuffer(context, flags, bytes, nullptr, &err);
         if (!checkErr(err, "clCreateBuffer") || !buffer)
-            result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? -1 : (result == 0 ? -6 : result);
+            result = err == CL_MEM_OBJECT_ALLOCATION_FAILURE ? MP_OUTOFMEMORY : (result == 0 ? MP_DEVICEFAILED : result);
         return buffer;
     };
     input = create(CL_MEM_READ_ONLY, blockRows * inRow);
@@ -519,7 +525,7 @@ int OpenCLManager::runStripes(const char* name, int width, int height, unsigned 
     if (result == 0) {
         kernel = clCreateKernel(program, name, &err);
         if (!checkErr(err, "clCreateKernel"))
-            result = -6;
+            result = MP_DEVICEFAILED;
     }
 
     bool cancelled = false;
@@ -536,19 +542,19 @@ int OpenCLManager::runStripes(const char* name, int width, int height, unsigned 
         releaseEvents();
         if (!enqueueUpload(queue, input, static_cast<uint64_t>(uploaded) * inRow,
                            reinterpret_cast<unsigned char*>(source) + static_cast<uint64_t>(first) * inRow))
-            result = -6;
+            result = MP_DEVICEFAILED;
         if (!enqueueUpload(queue, record, execute::kRecordBytes, params))
-            result = -6;
+            result = MP_DEVICEFAILED;
 
         if (result == 0) {
             if (!setImageKernelArgs(kernel, width, uploaded, input, output, record))
-                result = -6;
+                result = MP_DEVICEFAILED;
         }
         if (result == 0
             && enqueueKernelPacks(kernel, offset, width, rows, MP_getPixelPerKernelPack(name, params), queue, -1,
                                   0.0f, 0.0f)
                    != 0)
-            result = -6;
+            result = MP_DEVICEFAILED;
         cancelled = MP_UI_GetCancelCalculation() != 0;
         if (result == 0 && !cancelled) {
             err = clEnqueueReadBuffer(queue, output, CL_FALSE, static_cast<uint64_t>(offset) * outRow,
@@ -556,14 +562,14 @@ int OpenCLManager::runStripes(const char* name, int width, int height, unsigned 
                                       static_cast<cl_uint>(kernel_events.size()),
                                       kernel_events.isEmpty() ? nullptr : kernel_events.data(), nullptr);
             if (!checkErr(err, "clEnqueueReadBuffer"))
-                result = -6;
+                result = MP_DEVICEFAILED;
         }
         err = clFlush(queue);
         if (!checkErr(err, "clFlush"))
-            result = -6;
+            result = MP_DEVICEFAILED;
         err = clFinish(queue);
         if (!checkErr(err, "clFinish"))
-            result = -6;
+            result = MP_DEVICEFAILED;
         releaseEvents();
         if (cancelled)
             break;

@@ -11,6 +11,8 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/interface.h"
+#include "engine/core/codes.h"
+#include "engine/core/settings.h"
 #include "engine/exec/opencl.h"
 
 namespace packs {
@@ -54,10 +56,10 @@ int OpenCLManager::enqueueKernelPacks(cl_kernel kernel, int firstRow, int width,
     cl_uint numDevices = 0;
     err = clGetPlatformIDs(2, platforms, &numPlatforms);
     if (!checkErr(err, "clGetPlatformIDs, num_entries"))
-        result = -6;
+        result = MP_DEVICEFAILED;
     err = numPlatforms > 0 ? clGetDeviceIDs(platforms[0], type, 2, devices, &numDevices) : CL_INVALID_PLATFORM;
     if (!checkErr(err, "clGetDeviceIDs, platforms"))
-        result = -6;
+        result = MP_DEVICEFAILED;
 
     cl_uint dimensions = 0;
     size_t itemSizes[16] = {};
@@ -67,15 +69,15 @@ int OpenCLManager::enqueueKernelPacks(cl_kernel kernel, int firstRow, int width,
         err = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions), &dimensions,
                               nullptr);
         if (!checkErr(err, "max_work_item_dimensions"))
-            result = -6;
+            result = MP_DEVICEFAILED;
         const cl_uint asked = std::clamp<cl_uint>(dimensions, 1, 16);
         err = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, asked * sizeof(size_t), itemSizes, nullptr);
         if (!checkErr(err, "max_work_item_sizes"))
-            result = -6;
+            result = MP_DEVICEFAILED;
         err = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize), &groupSize, nullptr);
         groupKnown = checkErr(err, "max_work_group_size");
         if (!groupKnown)
-            result = -6;
+            result = MP_DEVICEFAILED;
     }
 
     const size_t groupLimit = groupKnown ? std::min(groupSize, packs::kMaxGroupWidth)
@@ -111,20 +113,20 @@ int OpenCLManager::enqueueKernelPacks(cl_kernel kernel, int firstRow, int width,
         if (checkErr(err, "clEnqueueNDRangeKernel")) {
             kernel_events.append(event);
         } else {
-            result = -6;
+            result = MP_DEVICEFAILED;
         }
         pixelsDone += static_cast<double>(block.blockWidth) * count;
         progress();
         err = clFinish(queue);
         if (!checkErr(err, "clFinish"))
-            result = -6;
+            result = MP_DEVICEFAILED;
     };
 
     auto runBlock = [&](const packs::Block& block) {
         if (block.rowsPerPack <= 0) {
             // A pack smaller than one row of the block: nothing would ever be computed.
             checkErr(CL_INVALID_GLOBAL_WORK_SIZE, "clEnqueueNDRangeKernel");
-            result = -6;
+            result = MP_DEVICEFAILED;
             return;
         }
         int done = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/settings.h"
 
 namespace artframe {
 
@@ -17,26 +18,13 @@ void runPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int p
 {
     if (height < 1 || passes < 1)
         return;
-    const int64_t bands = static_cast<int64_t>(MP_UI_GetThreadCount()) * MP_bandsperworker;
-    const int64_t slices = static_cast<int64_t>(passes) * bands;
-    TaskFuncParams task = tmpl;
-    int begin = 0;
-    for (int i = 0; i < passes; ++i) {
-        for (int64_t k = 1; k <= bands; ++k) {
-            int64_t end = static_cast<int64_t>(height) * (i * bands + k) / slices;
-            if (end > height)
-                end = height;
-            if (end <= begin)
-                continue;
-            task.first_row = begin;
-            task.end_row = static_cast<int>(end);
-            MP_MT_StartTask(worker, &task);
-            begin = static_cast<int>(end);
-        }
-        MP_MT_WaitTasks();
-        if (cadence > 0 && i % cadence == 0)
-            MP_ReportProgress(static_cast<float>(begin) / static_cast<float>(height));
-    }
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.passes = passes;
+    plan.split = MP_BandSplit::Exact;
+    plan.progress = cadence > 0 ? MP_BandProgress::Items : MP_BandProgress::None;
+    plan.reportEvery = cadence;
+    MP_MT_Run(worker, tmpl, plan);
 }
 
 }  // namespace artframe

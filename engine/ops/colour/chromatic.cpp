@@ -14,18 +14,15 @@
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
+#include "engine/ops/frame/window.h"
 
 namespace chromatic {
-
-constexpr int kCentre = MP_CHROMA_MAX_REACH;  // entry of row offset 0 in lx, reach and the weight table
-constexpr int kStride = 2 * MP_CHROMA_MAX_REACH + 1;
 
 struct State : MP_BandState {
     int radius = 1;  // window rows -radius..radius
     float power = 0.0f;
-    int reach[kStride] = {};  // footprint half-width of row offset ky at kCentre + ky, 0..500
-    const int* wrap = nullptr;  // panorama: column of x + kx at wrap[x + kx + wrapMargin]
-    int wrapMargin = 0;
+    const MP_Window* window = nullptr;  // footprint, spatial weights and (panorama) column table
+    const float* range = nullptr;       // range[65536 + d] = R(d), the weight of a luminance difference d
 };
 
 // Grey share k of pixel (x, y) with channels c0 and luminance l0. Window rows never leave the image;
@@ -34,19 +31,19 @@ template <bool Panorama>
 inline float greyShare(const State& s, int x, int y, const unsigned short* c0, int l0)
 {
     const int width = s.width;
-    const int y1 = MP_max(-s.radius, -y);
-    const int y2 = MP_min(s.radius, s.height - 1 - y);
-    const float* range = MP_diffTable + MP_TABLE_SIZE - l0;  // range[l1] = R(l1 - l0)
+    const MP_Window& window = *s.window;
+    const MP_WindowRows rows = MP_WindowRowsAt(y, s.radius, s.height);
+    const float* range = s.range + MP_TABLE_SIZE - l0;  // range[l1] = R(l1 - l0)
     const int r0 = c0[0], g0 = c0[1], b0 = c0[2];
     float sum = 0.0f;
     float weights = 0.0f;
-    for (int ky = y1; ky <= y2; ++ky) {
-        const int l = s.reach[kCentre + ky];
-        const float* spatial = MP_kernelWeightTable + (kCentre + ky) * kStride + kCentre;
+    for (int ky = rows.first; ky <= rows.last; ++ky) {
+        const int l = window.reach(ky);
+        const float* spatial = window.weightRow(ky);
         const unsigned short* lum = s.luminancePlane + static_cast<size_t>(y + ky) * width;
         const unsigned short* px = s.source + static_cast<size_t>(y + ky) * width * 3;
         if (Panorama) {
-            const int* column = s.wrap + x + s.wrapMargin;
+            const int* column = window.wrapColumns() + x;
             for (int kx = -l; kx <= l; ++kx) {
                 const int c = column[kx];
                 const float w = spatial[kx] * range[lum[c]];
@@ -55,9 +52,8 @@ inline float greyShare(const State& s, int x, int y, const unsigned short* c0, i
                 weights += w;
             }
         } else {
-            const int x1 = MP_max(-l, -x);
-            const int x2 = MP_min(l, width - 1 - x);
-            for (int kx = x1; kx <= x2; ++kx) {
+            const MP_WindowRows columns = MP_WindowColumnsAt(x, l, width);
+            for (int kx = columns.first; kx <= columns.last; ++kx) {
                 const int c = x + kx;
                 const float w = spatial[kx] * range[lum[c]];
                 sum += w * static_cast<float>(
@@ -99,43 +95,25 @@ void blendRows(const State& s, const TaskFuncParams& t)
     });
 }
 
-// The window rows -r..r in `slices` bands; neighbouring bands share their boundary row.
-void runWeightRows(State& s, int slices)
+// Range weights of the run's table, range[65536 +- i] = 1 / (i / 65535 + 0.05), for the slice's i.
+void rangeTableBand(TaskFuncParams t)
 {
-    TaskFuncParams t = MP_FrameTask(s);
-    const int r = s.radius;
-    int previous = -r;
-    for (int j = 1; j <= slices; ++j) {
-        const int end = MP_min(static_cast<int>(static_cast<float>(j) * static_cast<float>(2 * r + 1) /
-                                                static_cast<float>(slices)) - r,
-                               r);
-        if (end > previous) {
-            t.first_row = previous;
-            t.end_row = end;
-            MP_MT_StartTask(MP_calcRadialWeightTableBand, &t);
-            previous = end;
-        }
+    float* range = const_cast<float*>(MP_FrameState<State>(t).range);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float w = MP_twChromaRangeWeight(i);
+        range[MP_TABLE_SIZE + i] = w;
+        range[MP_TABLE_SIZE - i] = w;
     }
-    MP_MT_WaitTasks();
 }
 
 }  // namespace chromatic
 
 void MP_ChromaticAberrationLumBand(TaskFuncParams t) { MP_calcLuminanceBand(t); }
 
-void MP_ChromaticAberrationRangeTableBand(TaskFuncParams t)
-{
-    for (int i = t.first_row; i < t.end_row; ++i) {
-        const float w = MP_twChromaRangeWeight(i);
-        MP_diffTable[MP_TABLE_SIZE + i] = w;
-        MP_diffTable[MP_TABLE_SIZE - i] = w;
-    }
-}
-
 void MP_ChromaticAberrationBand(TaskFuncParams t)
 {
     const auto& s = MP_FrameState<chromatic::State>(t);
-    if (s.wrap)
+    if (s.window->wrapColumns())
         chromatic::plainRows<true>(s, t);
     else
         chromatic::plainRows<false>(s, t);
@@ -144,7 +122,7 @@ void MP_ChromaticAberrationBand(TaskFuncParams t)
 void MP_ChromaticAberrationBlendBand(TaskFuncParams t)
 {
     const auto& s = MP_FrameState<chromatic::State>(t);
-    if (s.wrap)
+    if (s.window->wrapColumns())
         chromatic::blendRows<true>(s, t);
     else
         chromatic::blendRows<false>(s, t);
@@ -155,7 +133,6 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* sourc
 {
     (void)sourceBpp;
     (void)destinationBpp;
-    using chromatic::kCentre;
     chromatic::State s;
     s.radius = MP_twChromaRadius(params->p[0][0], params->previewscalingfactor, params->unit_kernel_multiplier);
     s.power = params->p[1][0] * 20.0f;
@@ -175,29 +152,21 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* sourc
     // The footprint of the record (lx, filled by the run-kernel operation), each row kept within the
     // tables. Its rows may reach beyond r (odd half-widths, other footprint forms): the spatial table is
     // filled as wide as the widest row, by the same formula, so no sample reads a stale weight.
-    int widest = s.radius;
-    for (int ky = -s.radius; ky <= s.radius; ++ky) {
-        s.reach[kCentre + ky] = MP_twChromaReach(params->lx[kCentre + ky]);
-        widest = MP_max(widest, s.reach[kCentre + ky]);
-    }
-    s.windowRadius = widest;
-    s.windowScale = MP_twChromaSpatialScale(s.radius);
-    chromatic::runWeightRows(s, MP_FrameValueSlicesCapped());
-    MP_FrameRunValueBands(MP_ChromaticAberrationRangeTableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
-
-    // Panorama mode: the column of every offset from -widest to width - 1 + widest, modulo the width
-    // (the reach may exceed the width of a small image).
-    static thread_local MP_FrameBlock wrapBlock;
-    if (MP_UI_GetPanoramaMode() != 0 && width > 0) {
-        const int entries = width + 2 * widest;
-        auto* wrap = static_cast<int*>(wrapBlock.get(static_cast<uint64_t>(entries) * sizeof(int)));
-        if (!wrap)
-            return MP_OUTOFMEMORY;
-        for (int i = 0; i < entries; ++i)
-            wrap[i] = ((i - widest) % width + width) % width;
-        s.wrap = wrap;
-        s.wrapMargin = widest;
-    }
+    static thread_local MP_Window window;
+    window.setFootprint(params, s.radius, MP_twChromaReach);
+    if (!window.fillWeights(MP_twChromaSpatialScale(s.radius)))
+        return MP_OUTOFMEMORY;
+    // Panorama mode: the column of every offset, modulo the width (the reach may exceed the width of a
+    // small image).
+    if (!window.prepareColumns(params->panoramamode != 0, width))
+        return MP_OUTOFMEMORY;
+    s.window = &window;
+    static thread_local MP_FrameBlock rangeBlock;
+    auto* range = static_cast<float*>(rangeBlock.get(2 * MP_TABLE_SIZE * sizeof(float)));
+    if (!range)
+        return MP_OUTOFMEMORY;
+    s.range = range;
+    MP_FrameRunValueBands(chromatic::rangeTableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
 
     MP_FrameRunPasses(s.blend ? MP_ChromaticAberrationBlendBand : MP_ChromaticAberrationBand, MP_FrameTask(s),
                       height, 1);

@@ -137,8 +137,6 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* sourc
 // for rows first_row..end_row - 1 the 14-bit luminance of the state's source (width wide) into its
 // luminancePlane, weights from lumr, lumg, lumb of the task's record (MP_calcLuminanceBand).
 void MP_ChromaticAberrationLumBand(TaskFuncParams t);
-// Value band worker: MP_diffTable[65536 +- i] = 1 / (i / 65535 + 0.05) for the slice's i.
-void MP_ChromaticAberrationRangeTableBand(TaskFuncParams t);
 // Row band workers of the removal's result, without and with the blend over the source; they read the
 // removal's own band state, so only its driver starts them.
 void MP_ChromaticAberrationBand(TaskFuncParams t);

@@ -13,31 +13,32 @@
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
+#include "engine/ops/frame/window.h"
 
 namespace localwhitebalance {
 
 constexpr int kMaxRadius = 500;  // the window tables hold offsets -500 .. 500
-constexpr int kCentre = 500;
-constexpr int kStride = 1001;
 
 struct State : MP_BandState {
     int radius = 1;    // e: rows -e .. e of the footprint
     int step = 1;      // f: the footprint's lattice step in rows and columns
     float strength = 0.0f;
     bool panorama = false;
-    int reach[2 * kMaxRadius + 1] = {};  // footprint half-width of row ky at kCentre + ky, 0 .. 500
+    const MP_Window* window = nullptr;  // footprint rows (0 .. 500 each) and spatial weights
+    float* range = nullptr;             // T, the run's range table (2 x 65536 entries)
 };
 
 // T[65536 + d] = 1 / (|d| / 65535 + 0.001), the range weight of a luminance difference d, and
 // Q[i] = (i / 65535)^2, for the slice's values.
 void tablesBand(TaskFuncParams t)
 {
+    float* range = MP_FrameState<State>(t).range;
     for (int j = t.first_row; j < t.end_row; ++j) {
         const float x = static_cast<float>(j) * MP_INV65535;
         MP_curveTable[j] = x * x;
         const float w = 1.0f / (static_cast<float>(j) / 65535.0f + 0.001f);
-        MP_diffTable[MP_TABLE_SIZE + j] = w;
-        MP_diffTable[MP_TABLE_SIZE - j] = w;
+        range[MP_TABLE_SIZE + j] = w;
+        range[MP_TABLE_SIZE - j] = w;
     }
 }
 
@@ -62,7 +63,7 @@ inline void correct(const State& s, int x, int y, const float* c, float* r)
     const int f = s.step;
     const size_t w = static_cast<size_t>(width);
     const int l0 = s.luminancePlane[w * y + x];
-    const float* range = MP_diffTable + MP_TABLE_SIZE - l0;  // range[l1] = T[65536 + l1 - l0]
+    const float* range = s.range + MP_TABLE_SIZE - l0;  // range[l1] = T[65536 + l1 - l0]
     int y1, y2;
     rowRange(s, y, &y1, &y2);
     float sr = 0.0f, sg = 0.0f, sb = 0.0f, sw = 0.0f;
@@ -70,8 +71,8 @@ inline void correct(const State& s, int x, int y, const float* c, float* r)
         const size_t row = w * static_cast<size_t>(y + ky);
         const unsigned short* pix = s.source + row * 3;
         const unsigned short* lum = s.luminancePlane + row;
-        const float* spatial = MP_kernelWeightTable + (kCentre + ky) * kStride + kCentre;
-        const int l = s.reach[kCentre + ky];
+        const float* spatial = s.window->weightRow(ky);
+        const int l = s.window->reach(ky);
         if (!s.panorama) {
             int x1 = -l;
             if (x + x1 < 0)
@@ -197,38 +198,20 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source,
     s.radius = e;
     s.step = f;
     s.strength = params->p[1][0] * 0.45f;
-    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    s.panorama = params->panoramamode != 0;
     // Footprint rows from the record's table, kept inside the window tables; the window is filled as wide
     // as the widest row, with the Gaussian of the radius e.
-    int widest = e;
-    for (int ky = -e; ky <= e; ++ky) {
-        const int l = MP_clampInt(params->lx[kCentre + ky], 0, kMaxRadius);
-        s.reach[kCentre + ky] = l;
-        widest = MP_max(widest, l);
-    }
-    s.windowRadius = widest;
-    s.windowScale = 65535.0f / static_cast<float>(e * 2 * e);
+    static thread_local MP_Window window;
+    window.setFootprint(params, e, [](int l) { return MP_clampInt(l, 0, kMaxRadius); });
+    s.window = &window;
+    static thread_local MP_FrameBlock rangeBlock;
+    s.range = static_cast<float*>(rangeBlock.get(2 * MP_TABLE_SIZE * sizeof(float)));
+    if (!s.range)
+        return MP_OUTOFMEMORY;
 
     MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
-
-    // Window rows -e .. e in thread-count bands, each band's last row included.
-    {
-        TaskFuncParams band = MP_FrameTask(s);
-        const int threads = MP_UI_GetThreadCount();
-        int first = -e;
-        for (int j = 1; j <= threads; ++j) {
-            const int end = MP_min(static_cast<int>(static_cast<float>(j) * static_cast<float>(2 * e + 1) /
-                                                    static_cast<float>(threads)) - e,
-                                   e);
-            if (end < first)
-                continue;
-            band.first_row = first;
-            band.end_row = end;
-            MP_MT_StartTask(MP_calcRadialWeightTableBand, &band);
-            first = end + 1;
-        }
-        MP_MT_WaitTasks();
-    }
+    if (!window.fillWeights(65535.0f / static_cast<float>(e * 2 * e)))
+        return MP_OUTOFMEMORY;
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
 
     MP_FrameRunPasses(s.blend ? blendBand : applyBand, MP_FrameTask(s), height, 1);

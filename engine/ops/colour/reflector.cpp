@@ -11,6 +11,7 @@
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
+#include "engine/ops/frame/window.h"
 
 namespace reflector {
 
@@ -28,8 +29,8 @@ struct State : MP_BandState {
     float lightLength = 0.15f;
     float exponent = 4.001f;  // light exponent q = 4 + MP_EPSILON
     float colour[3] = {0.0f, 0.0f, 0.0f};  // light colour scaled so that its largest channel is about 1
-    // Horizontal reach of the window row at offset ky (entry MP_MAX_KERNEL_HEIGHT + ky), 0..kMaxReach.
-    short reach[MP_LX_SIZE] = {};
+    // The footprint: horizontal reach of the window row at offset ky, 0..kMaxReach.
+    const MP_Window* window = nullptr;
     // Direction weights W(d) = sign(d) exp(-d^2 / k^2) / (pi k^2) and their magnitudes A(d) = |W(d)|, entry
     // kMaxReach + d; areaPrefix[kMaxReach + d + 1] = the sum of A over -kMaxReach..d.
     float weight[kWeights] = {};
@@ -91,7 +92,7 @@ inline float lightAt(const State& s, int x, int y)
     const int bottom = MP_min(s.radius, s.height - 1 - y);
     float gx = 0.0f, gy = 0.0f, nx = 0.0f, ny = 0.0f;
     for (int ky = top; ky <= bottom; ++ky) {
-        const int h = s.reach[MP_MAX_KERNEL_HEIGHT + ky];
+        const int h = s.window->reach(ky);
         const float* row = plane + static_cast<size_t>(y + ky) * width;
         float sx = 0.0f, sd = 0.0f;
         int first, last;
@@ -103,9 +104,7 @@ inline float lightAt(const State& s, int x, int y)
             // Columns wrap modulo the width, however wide the window: contiguous runs up to the right edge.
             first = -h;
             last = h;
-            int column = (x - h) % width;
-            if (column < 0)
-                column += width;
+            int column = MP_WindowWrap(x - h, width);
             for (int kx = first; kx <= last;) {
                 const int n = MP_min(last - kx + 1, width - column);
                 runSums(row + column, weight + kx, n, y0, sx, sd);
@@ -170,13 +169,7 @@ private:
     void fillPrefix(int r) const
     {
         const float* in = plane(r);
-        double* p = prefix(r);
-        double acc = 0.0;
-        p[0] = 0.0;
-        for (int x = 0; x < s_.width; ++x) {
-            acc += in[x];
-            p[x + 1] = acc;
-        }
+        MP_WindowPrefixRow(prefix(r), s_.width, [in](int x) { return in[x]; });
     }
 
     void addRow(double* sum, int r, double sign) const
@@ -266,19 +259,14 @@ private:
                 if (kx == 0)
                     continue;
                 const int c = s_.columnOf[kx < 0 ? -kx : kx];
-                int column = x + kx;
-                if (wrap) {
-                    column %= w;
-                    if (column < 0)
-                        column += w;
-                }
+                const int column = wrap ? MP_WindowWrap(x + kx, w) : x + kx;
                 gx += weight[kx] * (rows[c] * y0 - sums(c)[column]);
                 nx += area[kx] * rows[c];
             }
             for (int ky = top; ky <= bottom; ++ky) {
                 if (ky == 0)
                     continue;
-                const int h = s_.reach[MP_MAX_KERNEL_HEIGHT + ky];
+                const int h = s_.window->reach(ky);
                 const int a = wrap ? -h : MP_max(-h, -x), b = wrap ? h : MP_min(h, w - 1 - x);
                 const double m = b - a + 1;
                 gy += weight[ky] * (m * y0 - rowSum(prefixOf[ky], x, a, b));
@@ -307,7 +295,7 @@ private:
             for (int ky = top; ky <= bottom; ++ky) {
                 if (ky == 0)
                     continue;
-                const int h = s_.reach[MP_MAX_KERNEL_HEIGHT + ky];
+                const int h = s_.window->reach(ky);
                 const double wk = weight[ky], m = 2 * h + 1;
                 const double* p = prefixOf[ky];
                 for (int x = first; x <= last; ++x)
@@ -381,7 +369,7 @@ void band(TaskFuncParams t)
 void prepareColumns(State& s)
 {
     const int k = s.radius;
-    const short* reach = s.reach + MP_MAX_KERNEL_HEIGHT;
+    const int* reach = s.window->reachRow();
     s.columnForm = false;
     for (int j = 1; j <= k; ++j)
         if (reach[j] != reach[-j] || reach[j] > reach[j - 1])
@@ -441,7 +429,7 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsi
     MP_FrameRunRows(MP_calcLuminanceFloatBand, MP_FrameTask(s), height, MP_FrameBandCount());
 
     s.radius = reflector::radiusOf(params);
-    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    s.panorama = params->panoramamode != 0;
     // The position is a direction from the picture centre, the same for every pixel.
     s.light[0] = (params->p[0][0] - 0.5f) * 0.5f;
     s.light[1] = (params->p[0][1] - 0.5f) * 0.5f;
@@ -455,8 +443,9 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsi
     s.colour[2] = c[2] * n;
     // The footprint the run-kernel operation filled; rows it leaves out read one pixel, and a reach
     // outside 0..kMaxReach (a footprint of another size) is held inside the weight tables.
-    for (int i = 0; i < MP_LX_SIZE; ++i)
-        s.reach[i] = static_cast<short>(MP_clampInt(params->lx[i], 0, reflector::kMaxReach));
+    static thread_local MP_Window window;
+    window.setFootprint(params, s.radius, [](int l) { return MP_clampInt(l, 0, reflector::kMaxReach); });
+    s.window = &window;
     reflector::fillWeights(s);
     reflector::prepareColumns(s);
     if (s.columnForm) {

@@ -43,37 +43,22 @@ void MP_FrameRunRows(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height,
 void MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery)
 {
     const int threads = MP_UI_GetThreadCount();
-    const int n = MP_FrameBandCount();
-    const int passes = MP_max(1, static_cast<int>(static_cast<float>(height) / static_cast<float>(threads * 64)));
-    const float slices = static_cast<float>(n) * static_cast<float>(passes);
-    TaskFuncParams band = tmpl;
-    band.band_count = n;
-    int first = 0;
-    for (int i = 0; i < passes; ++i) {
-        const float start = (static_cast<float>(i) / static_cast<float>(passes)) * static_cast<float>(height);
-        int end = first;
-        for (int k = 1; k <= n; ++k) {
-            end = MP_min(height, static_cast<int>(static_cast<float>(k) * static_cast<float>(height) / slices + start));
-            // The last band of the last pass ends at the last row whatever the float sums give.
-            if (i == passes - 1 && k == n)
-                end = height;
-            if (end > first) {
-                band.first_row = first;
-                band.end_row = end;
-                band.band_index = k - 1;
-                MP_MT_StartTask(worker, &band);
-                first = end;
-            }
-        }
-        MP_MT_WaitTasks();
-        if (reportEvery > 0 && i % reportEvery == 0)
-            MP_ReportProgress(height > 0 ? static_cast<float>(end) / static_cast<float>(height) : 1.0f);
-    }
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.bands = MP_FrameBandCount();
+    plan.passes = MP_max(1, static_cast<int>(static_cast<float>(height) / static_cast<float>(threads * 64)));
+    plan.progress = reportEvery > 0 ? MP_BandProgress::Items : MP_BandProgress::None;
+    plan.reportEvery = reportEvery;
+    MP_MT_Run(worker, tmpl, plan);
 }
 
 void MP_FrameRunValueBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int slices)
 {
-    MP_MT_RunBands(worker, tmpl, MP_TABLE_SIZE, slices);
+    MP_BandPlan plan;
+    plan.total = MP_TABLE_SIZE;
+    plan.bands = slices;
+    plan.axis = MP_BandAxis::Values;
+    MP_MT_Run(worker, tmpl, plan);
 }
 
 void MP_FrameLUT16Band(TaskFuncParams t)
@@ -176,9 +161,7 @@ unsigned short* MP_FrameFillWeights(unsigned short* image, float strength, const
     fill.w[0] = static_cast<unsigned short>(wr);
     fill.w[1] = static_cast<unsigned short>(wg);
     fill.w[2] = static_cast<unsigned short>(32767 - wr - wg);
-    TaskFuncParams t{};
-    t.shared = &fill;
-    MP_MT_RunBands(opframe::weightFillBand, t, height, MP_FrameBandCount());
+    MP_MT_RunBands(opframe::weightFillBand, MP_MT_Task(&fill), height, MP_FrameBandCount());
     MP_calcArtifactFilter(strength, source, image, width, height, sourceBpp, destinationBpp);
     return image;
 }

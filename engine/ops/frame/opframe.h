@@ -193,7 +193,9 @@ private:
 extern int MP_intCurveTables[3 * MP_TABLE_SIZE];  // red, green, blue integer tables one after another
 extern int MP_intScratchTable[MP_TABLE_SIZE];
 extern float MP_diffTable[2 * MP_TABLE_SIZE];  // indexed by 65536 + a signed 16-bit difference
-extern float MP_kernelWeightTable[1001 * 1001];  // window weights, row stride 1001, centre at (500, 500)
+// Window weights, row stride 1001, centre at (500, 500), as MP_calcRadialWeightTableBand fills them. The
+// windowed operators keep their weights in their own window (engine/ops/frame/window.h) instead.
+extern float MP_kernelWeightTable[1001 * 1001];
 
 // Fills table[first..end - 1] with the six-knot curve of control block `block` (x at elements 0, 2 ... 10,
 // y at 1, 3 ... 11), evaluated at i / 65535 and clamped to 0..1. For value band workers.

@@ -37,10 +37,12 @@ struct Run {
     uint32_t* accumulation = nullptr;
     double* bandSums = nullptr;  // per band: W segment sums and W pixel counts of the average pass
     int* bandCounts = nullptr;
+    const MP_Window* win = nullptr;  // the footprint
 
     Run(const MP_Params* params, int w, int h, const uint16_t* s, uint16_t* d)
         : c(hdr_frame::readControls(params)), p(params), source(s), destination(d), width(w), height(h)
     {
+        win = &hdr_frame::footprint(params, c.r);
         gain = std::pow(2.0f * params->p[2][0], 3.0f);
     }
     size_t at(int x, int y) const { return size_t(y) * width + x; }
@@ -133,7 +135,7 @@ void linMeasure(TaskFuncParams t)
         for (int x = 0; x < r.width; ++x) {
             double sum = 0.0;
             int64_t k = 0;
-            hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, 1, [&](int dy, int a, int b) {
+            r.win->forRows(x, y, r.width, r.height, 1, [&](int dy, int a, int b) {
                 sum += r.rowSum(y + dy, x + a, x + b);
                 k += b - a + 1;
             });
@@ -152,7 +154,7 @@ void lumMeasure(TaskFuncParams t)
         for (int x = 0; x < r.width; ++x) {
             const int c = r.lum[r.at(x, y)];
             int64_t sum = 0, k = 0;
-            hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, 1, [&](int dy, int a, int b) {
+            r.win->forRows(x, y, r.width, r.height, 1, [&](int dy, int a, int b) {
                 const uint16_t* row = r.lum + r.at(x, y + dy);
                 for (int dx = a; dx <= b; ++dx)
                     sum += std::abs(c - row[dx]);
@@ -238,7 +240,7 @@ void averagePass(TaskFuncParams t)
     const int R = r.c.r, W = r.width, H = r.height;
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1];
     for (int dy = -R; dy <= R; ++dy)
-        hw[dy + R] = hdr_frame::halfWidth(r.p, dy);
+        hw[dy + R] = r.win->reach(dy);
     const size_t stride = size_t(W) + 1;
     double* sums = r.bandSums + size_t(t.band_index) * W;
     int* counts = r.bandCounts + size_t(t.band_index) * W;

@@ -8,10 +8,10 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
+#include "engine/core/settings.h"
 
 namespace hdr_frame {
 
-float kernelWeights[(2 * MP_MAX_KERNEL_HEIGHT + 1) * (2 * MP_MAX_KERNEL_HEIGHT + 1)];
 float valueTable[4][kValues];
 int valueTableInt[2][kValues];
 float differenceTable[3][kDifferences];
@@ -44,35 +44,25 @@ Lum::Lum(const MP_Params* p, float scale)
     wb = weight(p->lumb);
 }
 
-void fillWeights(const MP_Params* p, int r)
+MP_Window& footprint(const MP_Params* p, int r)
 {
-    int reach = r;
-    for (int dy = -r; dy <= r; ++dy)
-        reach = std::max(reach, halfWidth(p, dy));
-    const float r2 = static_cast<float>(r) * static_cast<float>(r);
-    for (int dy = -r; dy <= r; ++dy) {
-        float* row = kernelWeights + (MP_MAX_KERNEL_HEIGHT + dy) * (2 * MP_MAX_KERNEL_HEIGHT + 1) + MP_MAX_KERNEL_HEIGHT;
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const float q = static_cast<float>(dx * dx + dy * dy) / r2;
-            row[dx] = MP_expLUT[q < 65535.0f ? static_cast<int>(q) : 65535];
-        }
-    }
+    static thread_local MP_Window window;
+    window.setFootprint(p, r, [](int hw) { return MP_clampInt(hw, 0, MP_MAX_KERNEL_HEIGHT); });
+    return window;
 }
 
 void runTablePass(MP_TaskFunc worker, void* shared, MP_Params* params)
 {
-    TaskFuncParams t{};
-    t.params = params;
-    t.shared = shared;
-    MP_MT_RunBands(worker, t, kValues, MP_UI_GetThreadCount());
+    MP_BandPlan plan;
+    plan.total = kValues;
+    plan.bands = MP_UI_GetThreadCount();
+    plan.axis = MP_BandAxis::Values;
+    MP_MT_Run(worker, MP_MT_Task(shared, params), plan);
 }
 
 void runRowPass(MP_TaskFunc worker, void* shared, MP_Params* params, int height)
 {
-    TaskFuncParams t{};
-    t.params = params;
-    t.shared = shared;
-    MP_MT_RunBands(worker, t, height, MP_UI_GetThreadCount());
+    MP_MT_RunBands(worker, MP_MT_Task(shared, params), height, MP_UI_GetThreadCount());
 }
 
 void runMeasurePasses(MP_TaskFunc worker, void* shared, MP_Params* params, int height)
@@ -80,31 +70,13 @@ void runMeasurePasses(MP_TaskFunc worker, void* shared, MP_Params* params, int h
     if (height <= 0)
         return;
     const int n = MP_UI_GetThreadCount();
-    const int passes = std::max(1, height / (n * 64));
-    const float H = static_cast<float>(height);
-    int start = 0;
-    for (int j = 0; j < passes; ++j) {
-        for (int k = 1; k <= n; ++k) {
-            int end = static_cast<int>(static_cast<float>(k) * H / static_cast<float>(n * passes) +
-                                       static_cast<float>(j) * H / static_cast<float>(passes));
-            end = std::min(end, height);
-            if (j == passes - 1 && k == n)
-                end = height;  // the last band closes the image whatever the rounding
-            if (end <= start)
-                continue;
-            TaskFuncParams t{};
-            t.first_row = start;
-            t.end_row = end;
-            t.band_index = k - 1;
-            t.band_count = n;
-            t.params = params;
-            t.shared = shared;
-            MP_MT_StartTask(worker, &t);
-            start = end;
-        }
-        MP_MT_WaitTasks();
-        MP_ReportProgress(static_cast<float>(j + 1) / static_cast<float>(passes));
-    }
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.bands = n;
+    plan.passes = std::max(1, height / (n * 64));
+    plan.split = MP_BandSplit::Spread;
+    plan.progress = MP_BandProgress::Passes;
+    MP_MT_Run(worker, MP_MT_Task(shared, params), plan);
 }
 
 }  // namespace hdr_frame

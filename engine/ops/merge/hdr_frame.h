@@ -1,12 +1,14 @@
 #pragma once
 // The frame shared by the weight-map operators of the merge family: their controls, the output code,
-// integer luminance, the window footprint and its weights, the engine-wide value tables, and the three
-// band schemes (table pass, pre-pass, measure passes). Internal to the merge family.
+// integer luminance, the window footprint and its weights (the window walker of engine/ops/frame), the
+// engine-wide value tables, and the three band schemes (table pass, pre-pass, measure passes). Internal
+// to the merge family.
 #include <algorithm>
 #include <cstdint>
 
 #include "engine/core/params.h"
 #include "engine/core/tasks.h"
+#include "engine/ops/frame/window.h"
 
 namespace hdr_frame {
 
@@ -45,22 +47,10 @@ struct Lum {
     }
 };
 
-// Row half-width of the footprint at row offset dy (|dy| <= 500), never negative or beyond 500.
-inline int halfWidth(const MP_Params* p, int dy)
-{
-    const int hw = p->lx[MP_MAX_KERNEL_HEIGHT + dy];
-    return hw < 0 ? 0 : (hw > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : hw);
-}
-
-// Window weights K(dx, dy) = exp(-min(trunc((dx^2 + dy^2) / r^2), 65535) / 65535) for |dy| <= r and
-// every dx the footprint reaches (rows of 1001 floats, centre at offset 0, 0). fillWeights fills them
-// for radius r before a measure pass; weight(dx, dy) reads them.
-void fillWeights(const MP_Params* p, int r);
-extern float kernelWeights[(2 * MP_MAX_KERNEL_HEIGHT + 1) * (2 * MP_MAX_KERNEL_HEIGHT + 1)];
-inline const float* weightRow(int dy)
-{
-    return kernelWeights + (MP_MAX_KERNEL_HEIGHT + dy) * (2 * MP_MAX_KERNEL_HEIGHT + 1) + MP_MAX_KERNEL_HEIGHT;
-}
+// The run's footprint: rows -r..r (r 0..500) of the record's table lx, each kept within 0..500. The
+// window form of a member also fills the window weights K(dx, dy) = exp(-min(trunc((dx^2 + dy^2) / r^2),
+// 65535) / 65535) with fillWeights(0, r^2). One window per driving thread, reused between runs.
+MP_Window& footprint(const MP_Params* p, int r);
 
 // Engine-wide value tables (one operator runs at a time): 65,536-entry tables indexed by a 16-bit value,
 // and 131,071-entry signed-difference tables indexed by d + 65535 for d = -65535..65535.
@@ -84,18 +74,5 @@ void runMeasurePasses(MP_TaskFunc worker, void* shared, MP_Params* params, int h
 // Neighbour coordinates clamped to the image.
 inline int left(int x) { return x > 0 ? x - 1 : 0; }
 inline int right(int x, int width) { return x + 1 < width ? x + 1 : width - 1; }
-
-// Walks the footprint of (x, y) in a W x H image row by row: rows dy from max(-r, -y) to
-// min(r, H - 1 - y) advancing by step, and calls fn(dy, dxFirst, dxLast) with the row's columns
-// max(-hw, -x) .. min(hw, W - 1 - x), hw the row's half-width; the caller steps dx from dxFirst.
-template <typename Fn>
-inline void forFootprintRows(const MP_Params* p, int x, int y, int width, int height, int r, int step, Fn&& fn)
-{
-    const int dyEnd = std::min(r, height - 1 - y);
-    for (int dy = std::max(-r, -y); dy <= dyEnd; dy += step) {
-        const int hw = halfWidth(p, dy);
-        fn(dy, std::max(-hw, -x), std::min(hw, width - 1 - x));
-    }
-}
 
 }  // namespace hdr_frame

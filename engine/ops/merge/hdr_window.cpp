@@ -25,6 +25,7 @@ struct Base {
     uint16_t* destination = nullptr;
     int width = 0, height = 0;
     bool window = false;  // window form (r > 1) or neighbour form
+    const MP_Window* win = nullptr;  // footprint and window weights
     Base(const MP_Params* params, int w, int h, const uint16_t* s, uint16_t* d, float smoothing = 1.99f)
         : c(hdr_frame::readControls(params, smoothing)), p(params), source(s), destination(d), width(w), height(h)
     {
@@ -57,9 +58,32 @@ int run(Run& r, MP_Params* params, MP_TaskFunc table, MP_TaskFunc pre, MP_TaskFu
         return MP_SUCCESS;
     if (pre)
         hdr_frame::runRowPass(pre, &r, params, r.height);
-    hdr_frame::fillWeights(params, r.c.r);
+    MP_Window& window = hdr_frame::footprint(params, r.c.r);
+    if (!window.fillWeights(0.0f, static_cast<float>(r.c.r) * static_cast<float>(r.c.r)))
+        return MP_OUTOFMEMORY;
+    r.win = &window;
     hdr_frame::runMeasurePasses(measure, &r, params, r.height);
     return MP_SUCCESS;
+}
+
+// The measure pass every member shares: each pixel of the band's rows gets window(x, y), measured over
+// its footprint, in the window form, or near(x, y, n), measured over its four neighbours n (left, right,
+// above, below, clamped to the image), in the neighbour form; both return the encoded weight.
+template <typename R, typename Window, typename Near>
+void measureRows(const R& r, const TaskFuncParams& t, Window&& window, Near&& near)
+{
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* out = r.destination + r.at(0, y);
+        for (int x = 0; x < r.width; ++x) {
+            if (r.window) {
+                out[x] = window(x, y);
+            } else {
+                size_t n[4];
+                r.neighbours(x, y, n);
+                out[x] = near(x, y, n);
+            }
+        }
+    }
 }
 
 // Scratch of n bytes per pixel from the engine's scratch buffer (null for an empty image).
@@ -112,31 +136,27 @@ void linearMeasure(TaskFuncParams t)
 {
     const Linear& r = *static_cast<const Linear*>(t.shared);
     const int* B = centred(r.B);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        uint16_t* out = r.destination + r.at(0, y);
-        for (int x = 0; x < r.width; ++x) {
+    measureRows(
+        r, t,
+        [&](int x, int y) {
             const int m = r.E[r.lum[r.at(x, y)]];
-            if (r.window) {
-                int64_t sum = 0;
-                int k = 0;
-                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
-                    const uint16_t* row = r.lum + r.at(x, y + dy);
-                    for (int dx = a; dx <= b; dx += r.c.s, ++k)
-                        sum += B[r.E[row[dx]] - m];
-                });
-                const float v = dayNight(r.c.dn, static_cast<float>(m) / 65535.0f) *
-                                (static_cast<float>(sum) / 65535.0f) / static_cast<float>(k) * r.c.w;
-                out[x] = enc(v);
-            } else {
-                size_t n[4];
-                r.neighbours(x, y, n);
-                int64_t sum = 0;
-                for (size_t q : n)
-                    sum += B[r.E[r.lum[q]] - m];
-                out[x] = enc(static_cast<float>(sum) * (1.0f / 16383.0f) * r.Dl[r.lum[r.at(x, y)]]);
-            }
-        }
-    }
+            int64_t sum = 0;
+            int k = 0;
+            r.win->forSamples(x, y, r.width, r.height, r.c.s, [&](float, size_t q) {
+                sum += B[r.E[r.lum[q]] - m];
+                ++k;
+            });
+            const float v = dayNight(r.c.dn, static_cast<float>(m) / 65535.0f) * (static_cast<float>(sum) / 65535.0f) /
+                            static_cast<float>(k) * r.c.w;
+            return enc(v);
+        },
+        [&](int x, int y, const size_t* n) {
+            const int m = r.E[r.lum[r.at(x, y)]];
+            int64_t sum = 0;
+            for (int q = 0; q < 4; ++q)
+                sum += B[r.E[r.lum[n[q]]] - m];
+            return enc(static_cast<float>(sum) * (1.0f / 16383.0f) * r.Dl[r.lum[r.at(x, y)]]);
+        });
 }
 
 // ---- detail: square root of the window's summed neighbour energy, damped by the pixel's mean
@@ -204,27 +224,28 @@ void detailPre(TaskFuncParams t)
 void detailMeasure(TaskFuncParams t)
 {
     const Detail& r = *static_cast<const Detail*>(t.shared);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        uint16_t* out = r.destination + r.at(0, y);
-        for (int x = 0; x < r.width; ++x) {
+    // sqrt(S) / 65535 damped by the table entry of the pixel's mean channel value.
+    auto encode = [&r](int x, int y, double S) {
+        const uint16_t* c = r.source + r.at(x, y) * 3;
+        const uint32_t mean = ((uint32_t(c[0]) + c[1] + c[2]) * 5461u) >> 14;
+        return enc(static_cast<float>(std::sqrt(S)) / 65535.0f * r.Dd[mean]);
+    };
+    measureRows(
+        r, t,
+        [&](int x, int y) {
             double S = 0.0;
-            if (r.window) {
-                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, 1, [&](int dy, int a, int b) {
-                    const double* row = r.prefix + size_t(y + dy) * (r.width + 1);
-                    S += row[x + b + 1] - row[x + a];
-                });
-            } else {
-                size_t n[4];
-                r.neighbours(x, y, n);
-                S = r.q(x, y);
-                for (size_t k : n)
-                    S += r.q(int(k % size_t(r.width)), int(k / size_t(r.width)));
-            }
-            const uint16_t* c = r.source + r.at(x, y) * 3;
-            const uint32_t mean = ((uint32_t(c[0]) + c[1] + c[2]) * 5461u) >> 14;
-            out[x] = enc(static_cast<float>(std::sqrt(S)) / 65535.0f * r.Dd[mean]);
-        }
-    }
+            r.win->forRows(x, y, r.width, r.height, 1, [&](int dy, int a, int b) {
+                const double* row = r.prefix + size_t(y + dy) * (r.width + 1);
+                S += row[x + b + 1] - row[x + a];
+            });
+            return encode(x, y, S);
+        },
+        [&](int x, int y, const size_t* n) {
+            double S = r.q(x, y);
+            for (int k = 0; k < 4; ++k)
+                S += r.q(int(n[k] % size_t(r.width)), int(n[k] / size_t(r.width)));
+            return encode(x, y, S);
+        });
 }
 
 // ---- lumrgb: colour spread against luminance, weighted toward samples of like luminance
@@ -269,41 +290,33 @@ void lumRgbMeasure(TaskFuncParams t)
     const LumRgb& r = *static_cast<const LumRgb*>(t.shared);
     const float* Rc = centred(r.Rc);
     const float lr = r.p->lumr, lg = r.p->lumg, lb = r.p->lumb;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        uint16_t* out = r.destination + r.at(0, y);
-        for (int x = 0; x < r.width; ++x) {
-            float num = 0.0f, den = 0.0f, v;
-            if (r.window) {
-                const uint16_t* px = r.source + r.at(x, y) * 3;
-                const float Lc = (lr * px[0] + lg * px[1] + lb * px[2]) / 65535.0f;
-                const float q = 1.0f / (Lc + 0.001f);
-                const int ic = static_cast<int>(std::clamp(Lc * 65535.0f, 0.0f, 65535.0f));
-                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
-                    const size_t row = r.at(x, y + dy);
-                    const float* K = hdr_frame::weightRow(dy);
-                    for (int dx = a; dx <= b; dx += r.c.s) {
-                        const float w = K[dx] * Rc[ic - r.Li[row + dx]];
-                        const float g = q * r.C[row + dx];
-                        num += w * r.Gs[g < 65535.0f ? static_cast<int>(g) : 65535];
-                        den += w;
-                    }
-                });
-                v = dayNight(r.c.dn, Lc) * num / den * r.c.w;
-            } else {
-                const size_t i = r.at(x, y);
-                size_t n[4];
-                r.neighbours(x, y, n);
-                for (size_t k : n) {
-                    const float w = Rc[r.Li[i] - r.Li[k]];
-                    const float g = r.C[k] * Rc[r.Li[i]];
-                    num += w * r.Gs[g < 65535.0f ? static_cast<int>(g) : 65535];
-                    den += w;
-                }
-                v = r.Dn[r.Li[i]] * num / den;
+    measureRows(
+        r, t,
+        [&](int x, int y) {
+            float num = 0.0f, den = 0.0f;
+            const uint16_t* px = r.source + r.at(x, y) * 3;
+            const float Lc = (lr * px[0] + lg * px[1] + lb * px[2]) / 65535.0f;
+            const float q = 1.0f / (Lc + 0.001f);
+            const int ic = static_cast<int>(std::clamp(Lc * 65535.0f, 0.0f, 65535.0f));
+            r.win->forSamples(x, y, r.width, r.height, r.c.s, [&](float K, size_t k) {
+                const float w = K * Rc[ic - r.Li[k]];
+                const float g = q * r.C[k];
+                num += w * r.Gs[g < 65535.0f ? static_cast<int>(g) : 65535];
+                den += w;
+            });
+            return enc(dayNight(r.c.dn, Lc) * num / den * r.c.w);
+        },
+        [&](int x, int y, const size_t* n) {
+            float num = 0.0f, den = 0.0f;
+            const size_t i = r.at(x, y);
+            for (int k = 0; k < 4; ++k) {
+                const float w = Rc[r.Li[i] - r.Li[n[k]]];
+                const float g = r.C[n[k]] * Rc[r.Li[i]];
+                num += w * r.Gs[g < 65535.0f ? static_cast<int>(g) : 65535];
+                den += w;
             }
-            out[x] = enc(v);
-        }
-    }
+            return enc(r.Dn[r.Li[i]] * num / den);
+        });
 }
 
 // ---- loglinear: window contrast of log2 of the mapped luminance
@@ -350,37 +363,34 @@ void logLinearMeasure(TaskFuncParams t)
 {
     const LogLinear& r = *static_cast<const LogLinear*>(t.shared);
     const float gain = r.c.w * 150.0f;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        uint16_t* out = r.destination + r.at(0, y);
-        for (int x = 0; x < r.width; ++x) {
+    // Sums of one pixel's samples: each of weight w at log-distance d adds a = w / (d + 0.001) and a Q(d).
+    struct Sums {
+        float num = 0.0f, den = 0.0f;
+    };
+    auto add = [&r](Sums& sums, float Lc, float weight, size_t k) {
+        const float d = std::fabs(r.pair[2 * k + 1] - Lc);
+        const float a = weight / (d + 0.001f);
+        sums.num += a * r.Qs[static_cast<int>(d * 524287.0f) & (kLogSteps - 1)];
+        sums.den += a;
+    };
+    auto encode = [](float v) { return enc(std::sqrt(std::sqrt(std::max(v, 0.0f)))); };
+    measureRows(
+        r, t,
+        [&](int x, int y) {
             const size_t i = r.at(x, y);
             const float Vc = r.pair[2 * i], Lc = r.pair[2 * i + 1];
-            float num = 0.0f, den = 0.0f;
-            auto add = [&](float weight, size_t k) {
-                const float d = std::fabs(r.pair[2 * k + 1] - Lc);
-                const float a = weight / (d + 0.001f);
-                num += a * r.Qs[static_cast<int>(d * 524287.0f) & (kLogSteps - 1)];
-                den += a;
-            };
-            float v;
-            if (r.window) {
-                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
-                    const size_t row = r.at(x, y + dy);
-                    const float* K = hdr_frame::weightRow(dy);
-                    for (int dx = a; dx <= b; dx += r.c.s)
-                        add(K[dx], row + dx);
-                });
-                v = std::clamp(dayNight(r.c.dn, Vc) * num / den * gain, 0.0f, 1.0f);
-            } else {
-                size_t n[4];
-                r.neighbours(x, y, n);
-                for (size_t k : n)
-                    add(1.0f, k);
-                v = std::min((1.0f - std::max(r.c.dn - Vc, 0.0f)) * gain * num / den, 1.0f);
-            }
-            out[x] = enc(std::sqrt(std::sqrt(std::max(v, 0.0f))));
-        }
-    }
+            Sums sums;
+            r.win->forSamples(x, y, r.width, r.height, r.c.s, [&](float K, size_t k) { add(sums, Lc, K, k); });
+            return encode(std::clamp(dayNight(r.c.dn, Vc) * sums.num / sums.den * gain, 0.0f, 1.0f));
+        },
+        [&](int x, int y, const size_t* n) {
+            const size_t i = r.at(x, y);
+            const float Vc = r.pair[2 * i], Lc = r.pair[2 * i + 1];
+            Sums sums;
+            for (int k = 0; k < 4; ++k)
+                add(sums, Lc, 1.0f, n[k]);
+            return encode(std::min((1.0f - std::max(r.c.dn - Vc, 0.0f)) * gain * sums.num / sums.den, 1.0f));
+        });
 }
 
 // ---- quadric: weighted mean of |mapped difference|^(4 bp), eighth root
@@ -426,35 +436,33 @@ void quadricMeasure(TaskFuncParams t)
     const Quadric& r = *static_cast<const Quadric*>(t.shared);
     const float* Rc = centred(r.Rc);
     const float* X = centred(r.X);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        uint16_t* out = r.destination + r.at(0, y);
-        for (int x = 0; x < r.width; ++x) {
+    auto encode = [&r](int mc, float num, float den) {
+        const float v = std::max(std::min(num / den * r.Dn[mc], 1.0f), 0.0f);
+        return enc(std::sqrt(std::sqrt(std::sqrt(v))));
+    };
+    measureRows(
+        r, t,
+        [&](int x, int y) {
             const int mc = r.m[r.at(x, y)];
             float num = 0.0f, den = 0.0f;
-            if (r.window) {
-                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
-                    const uint16_t* row = r.m + r.at(x, y + dy);
-                    const float* K = hdr_frame::weightRow(dy);
-                    for (int dx = a; dx <= b; dx += r.c.s) {
-                        const int d = mc - row[dx];
-                        const float w = K[dx] * Rc[d];
-                        num += w * X[d];
-                        den += w;
-                    }
-                });
-            } else {
-                size_t n[4];
-                r.neighbours(x, y, n);
-                for (size_t k : n) {
-                    const int d = mc - r.m[k];
-                    num += X[d];
-                    den += Rc[d];
-                }
+            r.win->forSamples(x, y, r.width, r.height, r.c.s, [&](float K, size_t k) {
+                const int d = mc - r.m[k];
+                const float w = K * Rc[d];
+                num += w * X[d];
+                den += w;
+            });
+            return encode(mc, num, den);
+        },
+        [&](int x, int y, const size_t* n) {
+            const int mc = r.m[r.at(x, y)];
+            float num = 0.0f, den = 0.0f;
+            for (int k = 0; k < 4; ++k) {
+                const int d = mc - r.m[n[k]];
+                num += X[d];
+                den += Rc[d];
             }
-            const float v = std::max(std::min(num / den * r.Dn[mc], 1.0f), 0.0f);
-            out[x] = enc(std::sqrt(std::sqrt(std::sqrt(v))));
-        }
-    }
+            return encode(mc, num, den);
+        });
 }
 
 // ---- satlig: differences of saturation and brightest channel, weighted toward like luminance
@@ -502,35 +510,36 @@ void satLigMeasure(TaskFuncParams t)
     const SatLig& r = *static_cast<const SatLig*>(t.shared);
     const float* Rc = centred(r.Rc);
     const float* G1 = centred(r.G1);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        uint16_t* out = r.destination + r.at(0, y);
-        for (int x = 0; x < r.width; ++x) {
+    // Sums of the pixel i: a sample k of weight K adds a = K Rc(dL) and a times the two differences.
+    struct Sums {
+        float num = 0.0f, den = 0.0f;
+    };
+    auto add = [&](Sums& sums, size_t i, float K, size_t k) {
+        const int Lc = r.lum[i], Mc = r.mq[2 * i], Qc = r.mq[2 * i + 1];
+        const float a = K * Rc[Lc - r.lum[k]];
+        sums.num += a * (G1[r.mq[2 * k + 1] - Qc] + G1[r.mq[2 * k] - Mc]);
+        sums.den += a;
+    };
+    auto encode = [&r](size_t i, const Sums& sums) {
+        return enc(std::sqrt(std::max(std::min(sums.num / sums.den * r.Dn[r.lum[i]], 1.0f), 0.0f)));
+    };
+    measureRows(
+        r, t,
+        [&](int x, int y) {
             const size_t i = r.at(x, y);
-            const int Lc = r.lum[i], Mc = r.mq[2 * i], Qc = r.mq[2 * i + 1];
-            float num = 0.0f, den = 0.0f;
-            auto add = [&](float K, size_t k) {
-                const float a = K * Rc[Lc - r.lum[k]];
-                num += a * (G1[r.mq[2 * k + 1] - Qc] + G1[r.mq[2 * k] - Mc]);
-                den += a;
-            };
-            if (r.window) {
-                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
-                    const size_t row = r.at(x, y + dy);
-                    const float* K = hdr_frame::weightRow(dy);
-                    for (int dx = a; dx <= b; dx += r.c.s)
-                        add(K[dx], row + dx);
-                });
-            } else {
-                den = hdr_frame::weightRow(0)[0] * Rc[0];
-                const float K1 = hdr_frame::weightRow(0)[1];
-                size_t n[4];
-                r.neighbours(x, y, n);
-                for (size_t k : n)
-                    add(K1, k);
-            }
-            out[x] = enc(std::sqrt(std::max(std::min(num / den * r.Dn[Lc], 1.0f), 0.0f)));
-        }
-    }
+            Sums sums;
+            r.win->forSamples(x, y, r.width, r.height, r.c.s, [&](float K, size_t k) { add(sums, i, K, k); });
+            return encode(i, sums);
+        },
+        [&](int x, int y, const size_t* n) {
+            const size_t i = r.at(x, y);
+            Sums sums;
+            sums.den = r.win->weightRow(0)[0] * Rc[0];
+            const float K1 = r.win->weightRow(0)[1];
+            for (int k = 0; k < 4; ++k)
+                add(sums, i, K1, n[k]);
+            return encode(i, sums);
+        });
 }
 
 // ---- lumentropy: weighted local information of the mapped luminance
@@ -571,41 +580,33 @@ void lumEntropyMeasure(TaskFuncParams t)
     const float* Gt = centred(r.Gt);
     const float dnCode = static_cast<float>(static_cast<int>(std::clamp(r.c.dn * 65535.0f, -1.0e9f, 1.0e9f)));
     auto information = [&](float I) { return r.P2[static_cast<int>(std::min(I, 2.0f) * 32767.5f)]; };
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        uint16_t* out = r.destination + r.at(0, y);
-        for (int x = 0; x < r.width; ++x) {
+    measureRows(
+        r, t,
+        [&](int x, int y) {
             const int mc = r.m[r.at(x, y)];
-            float num = 0.0f, den = 0.0f, v;
-            if (r.window) {
-                hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
-                    const uint16_t* row = r.m + r.at(x, y + dy);
-                    const float* K = hdr_frame::weightRow(dy);
-                    for (int dx = a; dx <= b; dx += r.c.s) {
-                        const int d = mc - row[dx];
-                        const float w = K[dx] * Rc[d];
-                        num += w * information(r.Ht[row[dx]] + Gt[d]);
-                        den += w;
-                    }
-                });
-                v = (1.0f - std::fabs(dnCode - static_cast<float>(mc)) / 65535.0f) * num / den * r.c.w;
-            } else {
-                const float K0 = hdr_frame::weightRow(0)[0] * Rc[0];
-                const float K1 = hdr_frame::weightRow(0)[1];
-                num = K0 * information(r.Ht[mc]);
-                den = K0;
-                size_t n[4];
-                r.neighbours(x, y, n);
-                for (size_t k : n) {
-                    const int d = mc - r.m[k];
-                    const float w = K1 * Rc[d];
-                    num += w * information(r.Ht[r.m[k]] + Gt[d]);
-                    den += w;
-                }
-                v = r.Dn[mc] * num / den;
+            float num = 0.0f, den = 0.0f;
+            r.win->forSamples(x, y, r.width, r.height, r.c.s, [&](float K, size_t k) {
+                const int d = mc - r.m[k];
+                const float w = K * Rc[d];
+                num += w * information(r.Ht[r.m[k]] + Gt[d]);
+                den += w;
+            });
+            return enc((1.0f - std::fabs(dnCode - static_cast<float>(mc)) / 65535.0f) * num / den * r.c.w);
+        },
+        [&](int x, int y, const size_t* n) {
+            const int mc = r.m[r.at(x, y)];
+            const float K0 = r.win->weightRow(0)[0] * Rc[0];
+            const float K1 = r.win->weightRow(0)[1];
+            float num = K0 * information(r.Ht[mc]);
+            float den = K0;
+            for (int k = 0; k < 4; ++k) {
+                const int d = mc - r.m[n[k]];
+                const float w = K1 * Rc[d];
+                num += w * information(r.Ht[r.m[n[k]]] + Gt[d]);
+                den += w;
             }
-            out[x] = enc(v);
-        }
-    }
+            return enc(r.Dn[mc] * num / den);
+        });
 }
 
 int detailDriver(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,

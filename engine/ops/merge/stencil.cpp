@@ -292,16 +292,8 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
     search->tasks = std::min(64, MP_UI_GetThreadCount());
     for (auto& b : search->best)
         b = {-1.0f / static_cast<float>(ww), -1.0f / static_cast<float>(wh), std::numeric_limits<double>::infinity()};
-    TaskFuncParams t{};
-    t.shared = search;
-    t.band_count = search->tasks;
-    for (int k = 0; k < search->tasks; ++k) {
-        t.band_index = k;
-        t.first_row = 0;
-        t.end_row = wh;
-        MP_MT_StartTask(searchTask, &t);
-    }
-    MP_MT_WaitTasks();
+    // One task per column class k (columns x = k mod tasks), told apart by band_index.
+    MP_MT_RunBands(searchTask, MP_MT_Task(search), search->tasks, search->tasks);
 
     int chosen = 0;
     for (int k = 1; k < search->tasks; ++k)
@@ -392,8 +384,7 @@ void MP_StencilPrepareImage(float strength, int width, int height, const uint16_
         return;
     }
     std::memset(p, 0, sizeof(MP_Params));
-    TaskFuncParams t{};
-    t.shared = &e;
+    const TaskFuncParams t = MP_MT_Task(&e);
     MP_MT_RunBands(greyBand, t, height);
     p->p[0][0] = 6.0f;  // radius 6 in 2 passes
     p->p[1][0] = 2.0f;

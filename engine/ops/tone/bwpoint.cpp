@@ -120,10 +120,8 @@ int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, uns
                               int sourceBpp, int destinationBpp, MP_Params* params)
 {
     auto* table = static_cast<unsigned short*>(MP_FrameScratch(bwpoint::kTableBytes));
-    if (!table) {
-        MP_FrameReportDone();
-        return MP_SUCCESS;
-    }
+    if (!table)
+        return MP_OUTOFMEMORY;
     bwpoint::State s;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -145,7 +143,7 @@ int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* source, 
 {
     auto* table = static_cast<unsigned short*>(MP_FrameScratch(bwpoint::kTableBytes));
     if (!table)
-        return MP_SUCCESS;
+        return MP_OUTOFMEMORY;
     bwpoint::State s;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -164,7 +162,7 @@ int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, un
 {
     auto* tables = static_cast<unsigned short*>(MP_FrameScratch(3 * bwpoint::kTableBytes));
     if (!tables)
-        return MP_SUCCESS;
+        return MP_OUTOFMEMORY;
     bwpoint::State s;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;

@@ -59,21 +59,9 @@ void noiseBand(TaskFuncParams t)
     }
 }
 
-// Starts the eight noise bands of an o x t level: band l covers rows trunc(l t / 8) .. trunc((l + 1) t / 8) - 1.
-void drawLevel(State& s)
-{
-    TaskFuncParams band = MP_FrameTask(s);
-    band.band_count = kNoiseBands;
-    const float t = static_cast<float>(s.levelHeight);
-    for (int l = 0; l < kNoiseBands; ++l) {
-        band.first_row = MP_max(0, static_cast<int>(static_cast<float>(l) * 0.125f * t));
-        band.end_row = MP_min(s.levelHeight, static_cast<int>(static_cast<float>(l + 1) * 0.125f * t));
-        band.band_index = l;
-        if (band.end_row > band.first_row)
-            MP_MT_StartTask(noiseBand, &band);
-    }
-    MP_MT_WaitTasks();
-}
+// Starts the eight noise bands of an o x t level: band l covers rows trunc(l t / 8) .. trunc((l + 1) t / 8) - 1
+// (in single precision, where dividing by 8 is exact), whatever the thread count.
+void drawLevel(State& s) { MP_MT_RunBands(noiseBand, MP_FrameTask(s), s.levelHeight, kNoiseBands); }
 
 inline int grainAt(const State& s, int x, int y)
 {

@@ -20,6 +20,7 @@
 #include "engine/core/settings/record.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
+#include "engine/ops/frame/window.h"
 #include "engine/ops/tone/drivers.h"
 
 namespace lighttuner {
@@ -38,7 +39,7 @@ struct State : MP_BandState {
     float lightX = 0.0f, lightY = 0.0f, lightZ = 0.1f, lightLength = 0.1f;
     float w1[2 * kCentre + 1] = {};  // signed window weight by offset
     float w2[2 * kCentre + 1] = {};  // its magnitude
-    int half[2 * kCentre + 1] = {};  // half width of the disc row at offset dy, within 0..radius
+    const MP_Window* window = nullptr;  // the disc rows: half width at offset dy within 0..radius
     // Rows of the disc that reach column offset dx: runs[runStart[dx + r] .. runStart[dx + r + 1] - 1].
     const int* runStart = nullptr;
     const Run* runs = nullptr;
@@ -46,21 +47,6 @@ struct State : MP_BandState {
     const uint32_t* colPrefix = nullptr;  // height + 1 rows of width: sum of the column's luminances above y
     const float* curve = nullptr;
 };
-
-// Sum of the row's luminances over columns k = from .. to - 1, taken modulo the width (panorama mode).
-inline uint32_t wrappedRowSum(const uint32_t* prefix, int width, int from, int to)
-{
-    auto at = [prefix, width](int k) {
-        int q = k / width;
-        int m = k % width;
-        if (m < 0) {
-            m += width;
-            --q;
-        }
-        return static_cast<uint32_t>(q) * prefix[width] + prefix[m];
-    };
-    return at(to) - at(from);
-}
 
 // Shading factor K of the pixel (x, y).
 template <bool Wrap>
@@ -74,13 +60,13 @@ inline float shade(const State& s, int x, int y)
 
     float syNum = 0.0f, syDen = 0.0f;
     for (int dy = dy0; dy <= dy1; ++dy) {
-        const int a = s.half[kCentre + dy];
+        const int a = s.window->reach(dy);
         const uint32_t* row = s.rowPrefix + static_cast<size_t>(y + dy) * (width + 1);
         int n;
         uint32_t sum;
         if (Wrap) {
             n = 2 * a + 1;
-            sum = wrappedRowSum(row, width, x - a, x + a + 1);
+            sum = MP_WindowWrappedSum(row, width, x - a, x + a + 1);
         } else {
             const int lo = std::max(x - a, 0);
             const int hi = std::min(x + a, width - 1);
@@ -164,23 +150,17 @@ void rowPrefixBand(TaskFuncParams t)
     auto* prefix = const_cast<uint32_t*>(s.rowPrefix);
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* lum = s.luminancePlane + width * y;
-        uint32_t* row = prefix + (width + 1) * y;
-        uint32_t sum = 0;
-        row[0] = 0;
-        for (size_t x = 0; x < width; ++x) {
-            sum += lum[x];
-            row[x + 1] = sum;
-        }
+        MP_WindowPrefixRow(prefix + (width + 1) * y, s.width, [lum](int x) { return lum[x]; });
     }
 }
 
-// Column prefix sums of the luminance plane for the columns first_row .. end_row - 1 (a column band).
+// Column prefix sums of the luminance plane for the columns first_column .. end_column - 1 (a column band).
 void colPrefixBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t width = static_cast<size_t>(s.width);
     auto* prefix = const_cast<uint32_t*>(s.colPrefix);
-    const int x0 = t.first_row, x1 = t.end_row;
+    const int x0 = t.first_column, x1 = t.end_column;
     for (int x = x0; x < x1; ++x)
         prefix[x] = 0;
     for (int y = 0; y < s.height; ++y) {
@@ -206,20 +186,22 @@ int radiusOf(const MP_Params* params)
 void prepareFootprint(State& s, const MP_Params* params, int* runStart, Run* runs)
 {
     const int t = s.radius;
+    static thread_local MP_Window window;
+    window.setFootprint(params, t, [t](int l) { return std::clamp(l, 0, t); });
+    s.window = &window;
     const float tt = static_cast<float>(t) * static_cast<float>(t);
     const float norm = 1.0f / (3.1415927f * tt);
     for (int d = -t; d <= t; ++d) {
         const float w = std::exp(-static_cast<float>(d * d) / tt) * norm;
         s.w1[kCentre + d] = d > 0 ? w : (d < 0 ? -w : 0.0f);
         s.w2[kCentre + d] = d != 0 ? w : 0.0f;
-        s.half[kCentre + d] = std::clamp(static_cast<int>(params->lx[kCentre + d]), 0, t);
     }
     int count = 0;
     for (int dx = -t; dx <= t; ++dx) {
         runStart[dx + t] = count;
         const int reach = dx < 0 ? -dx : dx;
         for (int dy = -t; dy <= t; ++dy) {
-            if (s.half[kCentre + dy] < reach)
+            if (window.reach(dy) < reach)
                 continue;
             if (count > runStart[dx + t] && runs[count - 1].last == dy - 1)
                 runs[count - 1].last = dy;
@@ -257,7 +239,7 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.radius = t;
-    s.wrap = MP_UI_GetPanoramaMode() != 0;
+    s.wrap = params->panoramamode != 0;
     s.rowPrefix = scratch;
     s.colPrefix = scratch + rowPrefixCount;
     s.luminancePlane = reinterpret_cast<unsigned short*>(scratch + rowPrefixCount + colPrefixCount);
@@ -265,7 +247,7 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
     MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
     MP_FrameRunRows(rowPrefixBand, MP_FrameTask(s), height, MP_FrameBandCount());
     if (height > 0)
-        MP_MT_RunBands(colPrefixBand, MP_FrameTask(s), width, MP_FrameBandCount());
+        MP_MT_RunColumnBands(colPrefixBand, MP_FrameTask(s), width, MP_FrameBandCount());
 
     prepareFootprint(s, params, reinterpret_cast<int*>(footprint + runBytes), reinterpret_cast<Run*>(footprint));
     const float p = params->p[1][0] * 2.0f + 0.001f;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -175,6 +176,82 @@ TEST(TaskPool, BandParallelResultDoesNotDependOnThreadCount)
     }
     EXPECT_EQ(results[0], results[1]);
     EXPECT_EQ(results[0], results[2]);
+}
+
+}  // namespace
+
+namespace {
+
+// The band bounds of the pass launchers as they were written before they shared MP_MT_Run: the frame
+// passes (float, pass offset (i / P) * total), the merge-family measure passes (float, offset i * total / P)
+// and the artwork passes (integer). A worker that restarts a running sum at its first row depends on them.
+std::vector<std::pair<int, int>> referenceBands(MP_BandSplit split, int total, int n, int passes)
+{
+    std::vector<std::pair<int, int>> bands;
+    int begin = 0;
+    for (int i = 0; i < passes; ++i)
+        for (int k = 1; k <= n; ++k) {
+            int end;
+            const float t = static_cast<float>(total);
+            if (split == MP_BandSplit::Exact) {
+                end = static_cast<int>(int64_t(total) * (int64_t(i) * n + k) / (int64_t(passes) * n));
+            } else if (split == MP_BandSplit::Float) {
+                const float slices = static_cast<float>(n) * static_cast<float>(passes);
+                end = static_cast<int>(static_cast<float>(k) * t / slices +
+                                       (static_cast<float>(i) / static_cast<float>(passes)) * t);
+            } else {
+                end = static_cast<int>(static_cast<float>(k) * t / static_cast<float>(n * passes) +
+                                       static_cast<float>(i) * t / static_cast<float>(passes));
+            }
+            end = std::min(end, total);
+            if (split != MP_BandSplit::Exact && i == passes - 1 && k == n)
+                end = total;
+            if (end > begin) {
+                bands.emplace_back(begin, end);
+                begin = end;
+            }
+        }
+    return bands;
+}
+
+TEST(TaskPool, PassSplitsKeepTheBandBoundsOfTheirLaunchers)
+{
+    ThreadCountGuard guard;
+    MP_UI_SetThreadCountForTests(3);
+    struct Case {
+        int total, bands, passes;
+    } cases[] = {{1, 3, 1}, {1000, 3, 5}, {4097, 8, 7}, {9001, 6, 11}, {65536, 16, 1}, {17, 40, 2}};
+    for (MP_BandSplit split : {MP_BandSplit::Float, MP_BandSplit::Spread, MP_BandSplit::Exact})
+        for (const Case& c : cases) {
+            Recorder rec;
+            MP_BandPlan plan;
+            plan.total = c.total;
+            plan.bands = c.bands;
+            plan.passes = c.passes;
+            plan.split = split;
+            const int started = MP_MT_Run(recordBand, MP_MT_Task(&rec), plan);
+            std::sort(rec.ranges.begin(), rec.ranges.end());
+            const auto expected = referenceBands(split, c.total, c.bands, c.passes);
+            EXPECT_EQ(rec.ranges, expected) << int(split) << " " << c.total << " " << c.bands << " " << c.passes;
+            EXPECT_EQ(started, static_cast<int>(expected.size()));
+        }
+}
+
+void recordColumns(TaskFuncParams t)
+{
+    auto* r = static_cast<Recorder*>(t.shared);
+    std::lock_guard<std::mutex> g(r->lock);
+    r->ranges.emplace_back(t.first_column, t.end_column);
+    EXPECT_EQ(t.first_row, 0);
+    EXPECT_EQ(t.end_row, 0);
+}
+
+TEST(TaskPool, ColumnBandsSetOnlyTheColumns)
+{
+    Recorder rec;
+    EXPECT_EQ(MP_MT_RunColumnBands(recordColumns, MP_MT_Task(&rec), 10, 2), 2);
+    std::sort(rec.ranges.begin(), rec.ranges.end());
+    EXPECT_EQ(rec.ranges, (std::vector<std::pair<int, int>>{{0, 5}, {5, 10}}));
 }
 
 }  // namespace

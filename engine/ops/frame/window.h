@@ -1,0 +1,154 @@
+#pragma once
+// Window walker: what the windowed operators share about the footprint around a pixel. A footprint has
+// rows -radius..radius; row ky reaches reach[ky] columns either side (the record's footprint table lx, as
+// the run-kernel operation fills it for the kernel's border, kept within the operator's tables). The
+// widest row is the window's halo: how far a pixel's window reads left and right, and how far the
+// spatial weight table reaches. Rows never leave the image; columns are clipped to it, or wrap around the
+// left and right edges in panorama mode (the record's panoramamode, as the OpenCL twins read it).
+//
+// The walker owns the per-run parts the band workers read: the spatial weight table and the panorama
+// column table live in blocks the walker keeps between runs, so the workers write nothing but their own
+// output. Running sums over footprint rows go through the prefix helpers here, so a faster traversal
+// (column-blocked passes, prefix rows per band) can be made in this one place.
+#include <cstddef>
+
+#include "engine/core/mathutil.h"
+#include "engine/core/params.h"
+#include "engine/ops/frame/opframe.h"
+
+// Row offsets of the footprint of image row y that stay inside an image of `height` rows.
+struct MP_WindowRows {
+    int first;
+    int last;  // included
+};
+inline MP_WindowRows MP_WindowRowsAt(int y, int radius, int height)
+{
+    return {MP_max(-radius, -y), MP_min(radius, height - 1 - y)};
+}
+
+// Column offsets dx of a footprint row of half-width `reach` at column x that stay inside the image.
+inline MP_WindowRows MP_WindowColumnsAt(int x, int reach, int width)
+{
+    return {MP_max(-reach, -x), MP_min(reach, width - 1 - x)};
+}
+
+// Column k taken modulo the width (panorama mode), for any k.
+inline int MP_WindowWrap(int k, int width)
+{
+    const int m = k % width;
+    return m < 0 ? m + width : m;
+}
+
+// Sum of the running-sum row `prefix` (prefix[k] = sum of the row's values left of column k, k = 0..width)
+// over the columns from .. to - 1, taken modulo the width: whole turns add the row total. The sums may be
+// kept modulo 2^n (unsigned): a difference of two of them is exact while the window sum fits.
+template <class T>
+inline T MP_WindowWrappedSum(const T* prefix, int width, int from, int to)
+{
+    auto at = [prefix, width](int k) {
+        int q = k / width;
+        int m = k % width;
+        if (m < 0) {
+            m += width;
+            --q;
+        }
+        return static_cast<T>(q) * prefix[width] + prefix[m];
+    };
+    return at(to) - at(from);
+}
+
+// Running sums of one row: prefix[0] = 0, prefix[k + 1] = prefix[k] + value(k) for k = 0..n - 1, summed
+// in the type of the prefix.
+template <class T, class Value>
+inline void MP_WindowPrefixRow(T* prefix, int n, Value&& value)
+{
+    T sum = 0;
+    prefix[0] = 0;
+    for (int k = 0; k < n; ++k) {
+        sum += static_cast<T>(value(k));
+        prefix[k + 1] = sum;
+    }
+}
+
+// The footprint and the per-run tables of one windowed run. A driver keeps one as `static thread_local`,
+// so a repeated run of the same size allocates and first-touches nothing.
+class MP_Window {
+public:
+    MP_Window() = default;
+    MP_Window(const MP_Window&) = delete;
+    MP_Window& operator=(const MP_Window&) = delete;
+
+    static constexpr int kMaxReach = MP_MAX_KERNEL_HEIGHT + 1;  // the widest row a footprint table can hold
+
+    // Rows -radius..radius (radius 0..500) with the record's footprint rows, each kept within 0..limit by
+    // reachOf (limit at most kMaxReach); the halo is the widest of them and the radius.
+    template <class ReachOf>
+    void setFootprint(const MP_Params* params, int radius, ReachOf&& reachOf)
+    {
+        radius_ = MP_clampInt(radius, 0, MP_MAX_KERNEL_HEIGHT);
+        widest_ = radius_;
+        wrap_ = nullptr;
+        for (int ky = -radius_; ky <= radius_; ++ky) {
+            const int l = reachOf(params->lx[MP_MAX_KERNEL_HEIGHT + ky]);
+            reach_[kMaxReach + ky] = l;
+            widest_ = MP_max(widest_, l);
+        }
+    }
+
+    // Walks the footprint of (x, y) in a width x height image row by row: rows dy from max(-radius, -y)
+    // to min(radius, height - 1 - y) advancing by step, calling fn(dy, dxFirst, dxLast) with the row's
+    // columns clipped to the image; the caller steps dx from dxFirst.
+    template <class Fn>
+    void forRows(int x, int y, int width, int height, int step, Fn&& fn) const
+    {
+        const int dyEnd = MP_min(radius_, height - 1 - y);
+        for (int dy = MP_max(-radius_, -y); dy <= dyEnd; dy += step) {
+            const int hw = reach_[kMaxReach + dy];
+            fn(dy, MP_max(-hw, -x), MP_min(hw, width - 1 - x));
+        }
+    }
+
+    // Visits the samples of the footprint of (x, y) on the lattice of `step` (rows from the first inside
+    // the image, columns from the first inside in each row), row by row and left to right:
+    // fn(weight, index) with the offset's spatial weight (fillWeights) and the sample's index
+    // (y + dy) * width + x + dx in a plane of rows `width` long.
+    template <class Fn>
+    void forSamples(int x, int y, int width, int height, int step, Fn&& fn) const
+    {
+        forRows(x, y, width, height, step, [&](int dy, int a, int b) {
+            const size_t row = static_cast<size_t>(y + dy) * static_cast<size_t>(width) + static_cast<size_t>(x);
+            const float* K = weightRow(dy);
+            for (int dx = a; dx <= b; dx += step)
+                fn(K[dx], row + dx);
+        });
+    }
+
+    int radius() const { return radius_; }
+    int widest() const { return widest_; }  // the halo
+    int reach(int ky) const { return reach_[kMaxReach + ky]; }
+    const int* reachRow() const { return reach_ + kMaxReach; }  // reachRow()[ky]
+
+    // Spatial weights of rows -radius..radius and columns -widest..widest: entry (kx, ky) =
+    // MP_expLUT[index] with index = min(trunc(d), 65535) (NaN and negative d count as 0), d = (kx^2 + ky^2)
+    // times `scale`, or divided by `divisor` when it is above 0. Filled in row bands on the task pool.
+    // Returns false when the table cannot be had.
+    bool fillWeights(float scale, float divisor = 0.0f);
+    // Row ky of the weights, indexed by kx.
+    const float* weightRow(int ky) const { return weights_ + static_cast<ptrdiff_t>(ky) * stride_; }
+
+    // In panorama mode the column of every offset -widest..width - 1 + widest, modulo the width, so a
+    // window column reads wrapColumns()[x + kx]; otherwise no table (wrapColumns() is null). Returns false
+    // when the table cannot be had.
+    bool prepareColumns(bool panorama, int width);
+    const int* wrapColumns() const { return wrap_; }
+
+private:
+    int radius_ = 0;
+    int widest_ = 0;
+    int reach_[2 * kMaxReach + 1] = {};
+    float* weights_ = nullptr;  // centre of the table
+    int stride_ = 0;
+    const int* wrap_ = nullptr;  // entry of column offset 0
+    MP_FrameBlock weightBlock_;
+    MP_FrameBlock wrapBlock_;
+};
