@@ -48,6 +48,8 @@ protected:
 
 private:
     friend FIBITMAP* LoadImageFileToFiBitmap(const QString& path, bool load, float* previewLuminance);
+    void MeasurePreview(const QString& name);
+
     void Work();
 
     QString m_strPath;
@@ -60,8 +62,8 @@ private:
 };
 
 // What one worker does, callable from any thread (the image-load job runs it too): finds the file's
-// format and loads it (load) or only checks that it is a readable image (CheckedImage()). Null, with "Datei
-// ist kein Bild" posted, when it is not a readable image or above the size cap. previewLuminance, when
+// format and loads it (load) or only checks that it is a readable image (CheckedImage()). Null, with the
+// reason posted, when the file is refused. previewLuminance, when
 // given, receives the measured mean luminance of a RAW file's embedded preview, else -1.
 FIBITMAP* LoadImageFileToFiBitmap(const QString& path, bool load, float* previewLuminance);
 
