@@ -18,7 +18,7 @@
 
 #include "model/loading/image_decoder.h"
 #include "model/loading/load_threads.h"
-#include "app/progress/progress_capture.h"
+#include "ui/progress/progress_capture.h"
 
 using progress_test::Capture;
 using progress_test::ContinueWhenPrompted;
