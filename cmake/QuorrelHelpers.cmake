@@ -49,6 +49,11 @@ function(quorrel_use_pch target set)
   if(NOT DEFINED QUORREL_PCH_${set})
     message(FATAL_ERROR "quorrel_use_pch: unknown header set '${set}'")
   endif()
+  # Engine-side code uses slots, signals and emit as plain names; with Qt's headers precompiled into
+  # every file they would meet Qt's keyword macros, so these sets switch the macros off.
+  if(set MATCHES "^(std|core|test_core)$")
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  endif()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     set(kind exe)
