@@ -4,7 +4,7 @@ set -euo pipefail
 QUORREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 QUORREL_PACKAGES=(
-  cmake ninja-build ccache g++ pkg-config
+  cmake ninja-build ccache g++ lld pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libfreeimage-dev
   opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1 pocl-opencl-icd
@@ -37,6 +37,8 @@ configure_and_build() {
   # Paths relative to the checkout, so several checkouts of the tree share one cache.
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$QUORREL_ROOT}
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  # Objects compiled against a precompiled header are cached only with these two relaxed.
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$QUORREL_ROOT" -B "$dir" -G Ninja "$@"
   fi
