@@ -236,8 +236,8 @@ constexpr Row<int> kMaskingCurve[] = {
      "DirSharpen, HDSharpen, HDLumSharpen, UHDLumSharpen, U2HDLumSharpen, BleachBypass, LocalContrast, "
      "MaskLocalContrast, LocalContour, ColorContrast, ColorClouds, BalanceChroma, DeNoiseBanding, "
      "DeNoiseColor, DeNoiseFlatten, DeNoiseRecover, VeilingGlare, SoftContrast, SoftDetail, SoftContour, "
-     "SoftRGBContrast, SoftBorderlight, Erode, Dilate, Doppler, ImageSmooth, DirBlur, HorBlur, VerBlur, "
-     "PencilPaint, ColorPencilPaint"},
+     "SoftRGBContrast, Erode, Dilate, Doppler, ImageSmooth, DirBlur, HorBlur, VerBlur, PencilPaint, "
+     "ColorPencilPaint"},
     {3,
      "Enhance, DeNoiseGapfill, DeNoiseIterative, DeNoiseLumIterHD, BasicTools, LuminanceContrast, HSL, "
      "RYBHSL, ImageBloom, Warp, Psycho"},
@@ -247,6 +247,7 @@ constexpr Row<int> kMaskingCurve[] = {
      "TMmeandiff, TMintense, TMitercontrast, TMiterbrillance, Retinex, LumRetinex, TMiterAI01, TMiterAI02, "
      "TMiterAI03, TMiterAI04, TMiterAIU01, TMiterAIU02, TMiterAIU03, TMiterAIU04, LightWindow, "
      "StructureLight, StructureDouble, WaveDistort, RybPsycho"},
+    {6, "SoftBorderlight"},
     {7,
      "MaskDeNoiseLumHD, MaskDeNoiseArtifactsLumHD, MaskHDLumSharpen, LightBorder, FaultExposure, "
      "StructureGlow, StructureLaser, StructureTone, StructureGradientTone"},
