@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/mathutil.h"
 #include "engine/core/tasks.h"
 #include "engine/exec/params.h"
 

@@ -46,7 +46,7 @@ float dayNight(float dn, float e) { return 1.0f - std::fabs(dn - e); }
 // Reciprocal difference 1 / (|d| / 65535 + 0.001), the weight that favours samples of like value.
 float reciprocal(int d) { return 1.0f / (static_cast<float>(std::abs(d)) * kInv65535 + 0.001f); }
 
-int mapped(float e, float ex) { return static_cast<int>(std::pow(e, ex) * 65535.0f); }
+int mapped(float e, float ex) { return MP_toInt(std::pow(e, ex) * 65535.0f, 0, 65535); }
 
 // Runs a member: table pass, pre-pass, window weights, measure passes.
 template <typename Run>
