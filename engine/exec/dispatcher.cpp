@@ -9,6 +9,7 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
 #include "engine/exec/dispatcher_table.h"
+#include "engine/exec/params.h"
 
 namespace dispatcher {
 
@@ -81,7 +82,36 @@ int MP_calcKernelCPU(const char* kernelName, int width, int height, unsigned sho
             std::printf("MP_calcKernelCPU: no processor driver for %s yet\r\n", kernelName);
         return MP_SUCCESS;
     }
+    std::unique_ptr<MP_Params> cleaned;
+    if (MP_HasNaNControl(params)) {
+        cleaned = std::make_unique<MP_Params>(*params);
+        MP_ZeroNaNControls(cleaned.get());
+        params = cleaned.get();
+    }
     return slot->driver(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
+}
+
+int MP_ZeroNaNControls(MP_Params* params)
+{
+    int count = 0;
+    if (params)
+        for (auto& block : params->p)
+            for (float& v : block)
+                if (v != v) {
+                    v = 0.0f;
+                    ++count;
+                }
+    return count;
+}
+
+int MP_HasNaNControl(const MP_Params* params)
+{
+    if (params)
+        for (const auto& block : params->p)
+            for (float v : block)
+                if (v != v)
+                    return 1;
+    return 0;
 }
 
 int MP_GetKernelTableSize() { return dispatcher::index().count; }

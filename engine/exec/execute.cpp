@@ -219,6 +219,10 @@ int OpenCLManager::executeKernel(const char* kernelName, int width, int height, 
         return MP_calcKernelCPU(name, width, height, source, destination, sourceBytesPerPixel,
                                 destinationBytesPerPixel, params, progressSlot, progressBase, progressScale);
 
+    // A control that is not a number takes its lower end (0) before anything reads the record: the
+    // neutral test, the border, the masking spline and the device kernels see the same values as the
+    // processor drivers.
+    MP_ZeroNaNControls(params);
     params->videoposinseconds = MP_UI_GetVideoPosInSeconds();
     params->videodurationinseconds = MP_UI_GetVideoDuration();
 

@@ -277,14 +277,14 @@ void lumRgbMeasure(TaskFuncParams t)
                 const uint16_t* px = r.source + r.at(x, y) * 3;
                 const float Lc = (lr * px[0] + lg * px[1] + lb * px[2]) / 65535.0f;
                 const float q = 1.0f / (Lc + 0.001f);
-                const int ic = static_cast<int>(std::clamp(Lc * 65535.0f, 0.0f, 65535.0f));
+                const int ic = MP_toInt(Lc * 65535.0f, 0, 65535);
                 hdr_frame::forFootprintRows(r.p, x, y, r.width, r.height, r.c.r, r.c.s, [&](int dy, int a, int b) {
                     const size_t row = r.at(x, y + dy);
                     const float* K = hdr_frame::weightRow(dy);
                     for (int dx = a; dx <= b; dx += r.c.s) {
                         const float w = K[dx] * Rc[ic - r.Li[row + dx]];
                         const float g = q * r.C[row + dx];
-                        num += w * r.Gs[g < 65535.0f ? static_cast<int>(g) : 65535];
+                        num += w * r.Gs[MP_toInt(g, 0, 65535)];
                         den += w;
                     }
                 });
@@ -296,7 +296,7 @@ void lumRgbMeasure(TaskFuncParams t)
                 for (size_t k : n) {
                     const float w = Rc[r.Li[i] - r.Li[k]];
                     const float g = r.C[k] * Rc[r.Li[i]];
-                    num += w * r.Gs[g < 65535.0f ? static_cast<int>(g) : 65535];
+                    num += w * r.Gs[MP_toInt(g, 0, 65535)];
                     den += w;
                 }
                 v = r.Dn[r.Li[i]] * num / den;
@@ -569,7 +569,7 @@ void lumEntropyMeasure(TaskFuncParams t)
     const LumEntropy& r = *static_cast<const LumEntropy*>(t.shared);
     const float* Rc = centred(r.Rc);
     const float* Gt = centred(r.Gt);
-    const float dnCode = static_cast<float>(static_cast<int>(std::clamp(r.c.dn * 65535.0f, -1.0e9f, 1.0e9f)));
+    const float dnCode = static_cast<float>(MP_toInt(r.c.dn * 65535.0f, -1000000000, 1000000000));
     auto information = [&](float I) { return r.P2[static_cast<int>(std::min(I, 2.0f) * 32767.5f)]; };
     for (int y = t.first_row; y < t.end_row; ++y) {
         uint16_t* out = r.destination + r.at(0, y);

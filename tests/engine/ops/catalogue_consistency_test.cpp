@@ -30,7 +30,7 @@ struct Entry {
     QString name;
     int version = 0;
     std::map<QString, std::vector<QXmlStreamAttributes>> elements;  // kind -> elements
-    int splineBlock = -1;  // control block of the curve: its position among the elements in document order
+    std::set<int> curveBlocks;  // control blocks of the curves (positions among the elements in document order)
     int documentBlocks = 0;
 };
 
@@ -57,7 +57,7 @@ std::vector<Entry> readCatalogue(QString* error)
         } else if (kKinds.contains(xml.name().toString()) && !entries.empty()) {
             Entry& e = entries.back();
             if (xml.name() == QLatin1String("spline"))
-                e.splineBlock = e.documentBlocks;
+                e.curveBlocks.insert(e.documentBlocks);
             ++e.documentBlocks;
             e.elements[xml.name().toString()].push_back(xml.attributes());
         }
@@ -141,10 +141,10 @@ TEST(OperatorCatalogue, EveryEntryNamesAKernelWithADriverThatRunsAtItsDefaults)
     }
 }
 
-// The run-kernel operation builds the masking spline from the block MP_getMaskingCurveIndex names; the
-// drivers read their curve from the catalogue's block. The soft border light was answered block 2 (a
-// border slider) while its driver reads block 6.
-TEST(OperatorCatalogue, MaskingCurveIndexIsTheCatalogueCurveBlockAlsoForTheSoftBorderLight)
+// The run-kernel operation builds the masking spline from the block MP_getMaskingCurveIndex names, which
+// must be one of the operator's curves in the catalogue. The soft border light was answered block 2 (a
+// border slider) while its driver reads its curve in block 6.
+TEST(OperatorCatalogue, MaskingCurveIndexNamesACurveBlockAlsoForTheSoftBorderLight)
 {
     QString error;
     const std::vector<Entry> entries = readCatalogue(&error);
@@ -155,13 +155,13 @@ TEST(OperatorCatalogue, MaskingCurveIndexIsTheCatalogueCurveBlockAlsoForTheSoftB
         if (index < 0)
             continue;
         ++checked;
-        EXPECT_EQ(index, e.splineBlock) << e.kernel.toStdString();
+        EXPECT_TRUE(e.curveBlocks.count(index)) << e.kernel.toStdString() << " block " << index;
     }
     EXPECT_EQ(MP_getMaskingCurveIndex("MP_calcPixelSoftBorderlight"), 6);
     EXPECT_GT(checked, 0);
 }
 
-// A slider that is not a number takes its lower end: for every operator and each of its sliders, the
+// A control that is not a number takes its lower end: for every operator and each of its sliders, the
 // result with that slider NaN equals the result with it at 0 (the others at their defaults).
 TEST(OperatorCatalogue, SliderThatIsNotANumberTakesItsLowerEnd)
 {

@@ -3,8 +3,10 @@
 // floats are NaN, an infinity, +-1e30 or seeded random bits, as a damaged or crafted project or preset can
 // carry them. A run must end without a sanitizer report (the build checks float-to-integer conversions,
 // so a NaN or an infinity reaching an index or a 16-bit sample aborts), without hanging and without
-// writing its source. The run-kernel operation (processor, no device), which completes the record from
-// its controls first, runs each record on the single pixel.
+// writing its source. (Both entry points set controls that are not numbers to 0 before a driver sees
+// them; infinities, huge values and NaN in the header or inside a computation still reach the drivers.)
+// The run-kernel operation (processor, no device), which completes the record from its controls first,
+// runs each record on the single pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
