@@ -371,7 +371,11 @@ int MP_UI_GetScreenWidth() { return S.screenWidth; }
 int MP_UI_GetScreenHeight() { return S.screenHeight; }
 float MP_UI_GetPreviewMegapixels() { return S.previewMegapixels; }
 float MP_UI_GetScalingFactor() { return scalingFactor; }
-void MP_UI_SetScalingFactor(float factor) { keepFinite(scalingFactor, std::clamp(factor, 0.0f, 1.0f)); }
+void MP_UI_SetScalingFactor(float factor)
+{
+    if (std::isfinite(factor))
+        scalingFactor = std::clamp(factor, 0.0f, 1.0f);
+}
 int MP_UI_GetPreviewReduction() { return S.previewReduction; }
 
 void MP_UI_CalcPreviewSize(int width, int height, int* previewWidth, int* previewHeight)
@@ -393,7 +397,11 @@ void MP_UI_CalcPreviewSize(int width, int height, int* previewWidth, int* previe
 }
 
 float MP_UI_GetGamma() { return S.gamma; }
-void MP_UI_SetGamma(float gamma) { keepFinite(S.gamma, std::clamp(gamma, 0.01f, 9.99f)); }
+void MP_UI_SetGamma(float gamma)
+{
+    if (std::isfinite(gamma))
+        S.gamma = std::clamp(gamma, 0.01f, 9.99f);
+}
 float MP_UI_GetOptimizeLatitudeExponent() { return S.optimizeLatitudeExponent; }
 int MP_UI_GetAlignMTBSize() { return MP_align_mtb_size; }
 void MP_UI_SetAlignMTBSize(int size)
