@@ -329,7 +329,7 @@ TEST_F(RunKernel, ImageBeyondTheDevicePixelBoundRunsOnTheProcessor)
 
 // A radius of +Inf or 1e30, or a preview scale of +Inf, gave a border of INT_MAX, and the run-kernel
 // operation overflowed adding half a stripe to it. Every name of the dispatcher runs with such a record
-// (drivers replaced by one that touches nothing); the border stops at 2^20 rows.
+// (drivers replaced by one that touches nothing); the border of an operator that runs stops at 2^20 rows.
 TEST_F(RunKernel, InfiniteRadiusOrPreviewScaleDoesNotOverflowTheBorder)
 {
     const float inf = std::numeric_limits<float>::infinity();
@@ -346,7 +346,7 @@ TEST_F(RunKernel, InfiniteRadiusOrPreviewScaleDoesNotOverflowTheBorder)
             StdoutCapture log;
             EXPECT_EQ(run(name, 1, 1, pixel, out, params.get()), 0);
             const std::string text = log.text();
-            if (MP_getKernelBorder(name, params.get()) == INT_MAX)
+            if (MP_getKernelBorder(name, params.get()) == INT_MAX && MP_isOperatorActive(name, params.get()))
                 EXPECT_NE(text.find("(1048576,500)"), std::string::npos) << text;
         }
     }
