@@ -106,6 +106,14 @@ int greyColor = 0x8F8F8F;
 // Luminance weights: program start is the Rec. 709 set, the initialisation sets equal thirds.
 float lumWeights[3] = {0.2125f, 0.7154f, 0.0721f};
 
+// Float setters store only finite values: NaN or an infinity from a damaged settings file or a caller
+// keeps the previous value (an infinite weight or radius would reach the operators as NaN).
+void keepFinite(float& stored, float value)
+{
+    if (std::isfinite(value))
+        stored = value;
+}
+
 // Alignment settings per quality level 0..4.
 struct AlignLevel {
     float scrollRadius;
@@ -271,7 +279,11 @@ void MP_UI_SetCalcMode(int mode)
 int MP_UI_GetCalcForceMode() { return calcForceMode; }
 void MP_UI_SetCalcForceMode(int mode) { calcForceMode = mode; }
 double MP_UI_GetMaxMemAllocSize(int mode) { return maxMemAllocSize[mode]; }
-void MP_UI_SetMaxMemAllocSize(int mode, double bytes) { maxMemAllocSize[mode] = bytes; }
+void MP_UI_SetMaxMemAllocSize(int mode, double bytes)
+{
+    if (std::isfinite(bytes))
+        maxMemAllocSize[mode] = bytes;
+}
 double MP_UI_GetMaxPictureSize(int mode) { return maxMemAllocSize[mode] / 12.0 / 1000000.0; }
 int MP_UI_GetMaxPixelPerKernelPack() { return maxPixelPerKernelPack; }
 void MP_UI_SetMaxPixelPerKernelPack(int pixels) { maxPixelPerKernelPack = pixels; }
@@ -289,15 +301,17 @@ int MP_UI_GetAIDenoiseStages() { return 0; }
 
 int MP_UI_GetLoopstep() { return S.loopstep; }
 float MP_UI_GetKernelExponent() { return S.kernelExponent; }
-void MP_UI_SetKernelExponent(float exponent) { S.kernelExponent = exponent; }
+void MP_UI_SetKernelExponent(float exponent) { keepFinite(S.kernelExponent, exponent); }
 float MP_UI_GetUnitKernelMultiplier() { return S.unitKernelMultiplier; }
-void MP_UI_SetUnitKernelMultiplier(float multiplier) { S.unitKernelMultiplier = multiplier; }
+void MP_UI_SetUnitKernelMultiplier(float multiplier) { keepFinite(S.unitKernelMultiplier, multiplier); }
 float MP_UI_GetSampleRate() { return S.sampleRate; }
-void MP_UI_SetSampleRate(float rate) { S.sampleRate = rate; }
+void MP_UI_SetSampleRate(float rate) { keepFinite(S.sampleRate, rate); }
 
 void MP_UI_SetLuminanceWeights(float r, float g, float b)
 {
     const float s = r + g + b;
+    if (!std::isfinite(r) || !std::isfinite(g) || !std::isfinite(b) || !std::isfinite(s))
+        return;
     if (s > 0.0f) {
         r /= s;
         g /= s;
@@ -320,6 +334,8 @@ void MP_UI_GetLuminanceWeights(float* r, float* g, float* b)
 
 void MP_UI_SetTMEdgeProtect(float value)
 {
+    if (!std::isfinite(value))
+        return;
     tmEdgeProtectMul = value;
     tmEdgeProtectExp = 1.0f - 0.7f * std::pow(value, 0.4f);
 }
@@ -328,13 +344,13 @@ float MP_UI_GetTMEdgeProtectMul() { return tmEdgeProtectMul; }
 int MP_UI_GetPanoramaMode() { return S.panoramaMode; }
 void MP_UI_SetPanoramaMode(int mode) { S.panoramaMode = mode; }
 float MP_UI_GetAnimCount() { return animCount; }
-void MP_UI_SetAnimCount(float count) { animCount = count; }
+void MP_UI_SetAnimCount(float count) { keepFinite(animCount, count); }
 float MP_UI_GetVideoPosInSeconds()
 {
     return static_cast<float>(S.videoFrameNumber) / std::max(S.videoFrameRate, 0.001f);
 }
 float MP_UI_GetVideoDuration() { return videoDuration; }
-void MP_UI_SetVideoDuration(float seconds) { videoDuration = seconds; }
+void MP_UI_SetVideoDuration(float seconds) { keepFinite(videoDuration, seconds); }
 
 float MP_UI_CalcFitRatio(int w, int h, int tw, int th)
 {
@@ -349,7 +365,7 @@ float MP_UI_CalcFitRatio(int w, int h, int tw, int th)
 int MP_UI_GetVideoFrameNumber() { return S.videoFrameNumber; }
 void MP_UI_SetVideoFrameNumber(int frame) { S.videoFrameNumber = std::max(frame, 0); }
 float MP_UI_GetVideoFrameRate() { return S.videoFrameRate; }
-void MP_UI_SetVideoFrameRate(float rate) { S.videoFrameRate = rate; }
+void MP_UI_SetVideoFrameRate(float rate) { keepFinite(S.videoFrameRate, rate); }
 int MP_UI_GetVideoProcessing() { return S.videoProcessing; }
 void MP_UI_SetVideoProcessing(int processing) { S.videoProcessing = processing; }
 int MP_UI_GetVideoResolutionModulo() { return S.videoResolutionModulo; }
@@ -366,7 +382,11 @@ int MP_UI_GetScreenWidth() { return S.screenWidth; }
 int MP_UI_GetScreenHeight() { return S.screenHeight; }
 float MP_UI_GetPreviewMegapixels() { return S.previewMegapixels; }
 float MP_UI_GetScalingFactor() { return scalingFactor; }
-void MP_UI_SetScalingFactor(float factor) { scalingFactor = std::clamp(factor, 0.0f, 1.0f); }
+void MP_UI_SetScalingFactor(float factor)
+{
+    if (std::isfinite(factor))
+        scalingFactor = std::clamp(factor, 0.0f, 1.0f);
+}
 int MP_UI_GetPreviewReduction() { return S.previewReduction; }
 
 void MP_UI_CalcPreviewSize(int width, int height, int* previewWidth, int* previewHeight)
@@ -388,7 +408,11 @@ void MP_UI_CalcPreviewSize(int width, int height, int* previewWidth, int* previe
 }
 
 float MP_UI_GetGamma() { return S.gamma; }
-void MP_UI_SetGamma(float gamma) { S.gamma = std::clamp(gamma, 0.01f, 9.99f); }
+void MP_UI_SetGamma(float gamma)
+{
+    if (std::isfinite(gamma))
+        S.gamma = std::clamp(gamma, 0.01f, 9.99f);
+}
 float MP_UI_GetOptimizeLatitudeExponent() { return S.optimizeLatitudeExponent; }
 int MP_UI_GetAlignMTBSize() { return MP_align_mtb_size; }
 void MP_UI_SetAlignMTBSize(int size)
@@ -500,7 +524,7 @@ void MP_UI_SetDisplayQuality(int quality) { S.displayQuality = quality; }
 int MP_UI_GetRadiusDisplay() { return S.radiusDisplay; }
 void MP_UI_SetRadiusDisplay(int on) { S.radiusDisplay = on; }
 float MP_UI_GetRadiusDisplayValue() { return radiusDisplayValue; }
-void MP_UI_SetRadiusDisplayValue(float radius) { radiusDisplayValue = radius; }
+void MP_UI_SetRadiusDisplayValue(float radius) { keepFinite(radiusDisplayValue, radius); }
 int MP_UI_GetPointSize() { return S.pointSize; }
 void MP_UI_SetPointSize(int size) { S.pointSize = size; }
 int MP_UI_GetSliderAnimation() { return S.sliderAnimation; }
@@ -526,12 +550,14 @@ void MP_UI_SetProtectDefault(int on) { S.protectDefault = on; }
 int MP_UI_GetThumbnailState() { return S.thumbnailState; }
 void MP_UI_SetThumbnailState(int state) { S.thumbnailState = state; }
 float MP_UI_GetThumbnailProgress() { return thumbnailProgress; }
-void MP_UI_SetThumbnailProgress(float fraction) { thumbnailProgress = fraction; }
+void MP_UI_SetThumbnailProgress(float fraction) { keepFinite(thumbnailProgress, fraction); }
 float MP_UI_GetThumbnailTime() { return thumbnailTime; }
-void MP_UI_SetThumbnailTime(float ms) { thumbnailTime = ms; }
+void MP_UI_SetThumbnailTime(float ms) { keepFinite(thumbnailTime, ms); }
 
 void MP_UI_SetProgress(float fraction)
 {
+    if (!std::isfinite(fraction))
+        return;
     fraction = std::clamp(fraction, 0.0f, 1.0f);
     if (fraction > progress)
         progress = fraction;

@@ -94,12 +94,42 @@ int MP_calcKernelCPU(const char* kernelName, int width, int height, unsigned sho
             std::printf("MP_calcKernelCPU: no processor driver for %s yet\r\n", kernelName);
         return MP_SUCCESS;
     }
+    // Controls that are not numbers take their lower end, 0; the caller's record stays as it was.
+    std::unique_ptr<MP_Params> cleaned;
+    if (MP_HasNaNControl(params)) {
+        cleaned = std::make_unique<MP_Params>(*params);
+        MP_ZeroNaNControls(cleaned.get());
+        params = cleaned.get();
+    }
     // The record carries the panorama switch to the driver, as the run-kernel operation hands it to the twin.
     params->panoramamode = MP_UI_GetPanoramaMode();
     const int result =
         slot->driver(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
     // A cancel stops the task pool from starting bands, so the driver's destination is incomplete.
     return result == MP_SUCCESS && MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : result;
+}
+
+int MP_ZeroNaNControls(MP_Params* params)
+{
+    int count = 0;
+    if (params)
+        for (auto& block : params->p)
+            for (float& v : block)
+                if (v != v) {
+                    v = 0.0f;
+                    ++count;
+                }
+    return count;
+}
+
+int MP_HasNaNControl(const MP_Params* params)
+{
+    if (params)
+        for (const auto& block : params->p)
+            for (float v : block)
+                if (v != v)
+                    return 1;
+    return 0;
 }
 
 int MP_GetKernelTableSize() { return dispatcher::index().count; }

@@ -9,9 +9,18 @@
 // when the source, the destination, the record or the name is missing; otherwise runs the driver whose
 // name equals kernelName as a whole (case-sensitive) and returns its result unchanged. A name with no
 // driver returns 0 and leaves the destination as it was.
+// A control that is not a number takes its lower end, 0 for every stored control (sliders, positions,
+// colours and curve knots are stored as 0..1, layer and shape entries count from 0): the driver runs on a
+// copy of the record with such controls at 0, and the caller's record stays as it was.
 int MP_calcKernelCPU(const char* kernelName, int width, int height, unsigned short* source,
                      unsigned short* destination, int sourceBytesPerPixel, int destinationBytesPerPixel,
                      MP_Params* params, int progressCode, float progressBase, float progressScale);
+
+// Sets every control of the record (the blocks p) that is not a number to 0; returns how many there were.
+int MP_ZeroNaNControls(MP_Params* params);
+
+// 1 when a control of the record is not a number.
+int MP_HasNaNControl(const MP_Params* params);
 
 // A kernel's row as the dispatcher hands it out: name, driver (null while not written) and the other facts.
 using MP_KernelEntry = MP_KernelRow;

@@ -228,6 +228,10 @@ int OpenCLManager::executeKernel(const char* kernelName, int width, int height, 
         return MP_calcKernelCPU(name, width, height, source, destination, sourceBytesPerPixel,
                                 destinationBytesPerPixel, params, progressSlot, progressBase, progressScale);
 
+    // A control that is not a number takes its lower end (0) before anything reads the record: the
+    // neutral test, the border, the masking spline and the device kernels see the same values as the
+    // processor drivers.
+    MP_ZeroNaNControls(params);
     params->videoposinseconds = MP_UI_GetVideoPosInSeconds();
     params->videodurationinseconds = MP_UI_GetVideoDuration();
 
@@ -270,7 +274,9 @@ int OpenCLManager::executeKernel(const char* kernelName, int width, int height, 
     params->height = height;
     params->y_offset = 0;
 
-    const int border = std::max(MP_getKernelBorder(name, params), 1);
+    // A radius or preview scale of +Inf or 1e30 gives a border of INT_MAX: bounded before any size is
+    // derived from it (stripe bytes, the stripe test, the footprint table).
+    const int border = std::clamp(MP_getKernelBorder(name, params), 1, execute::kMaxBorder);
     const int64_t pixels = static_cast<int64_t>(width) * static_cast<int64_t>(height);
     const int bytesPerPixel = sourceBytesPerPixel + destinationBytesPerPixel;
     // One stripe with its border rows above and below.

@@ -1,6 +1,7 @@
 #include "engine/exec/traits.h"
 
 #include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,19 +20,6 @@ namespace {
 
 using kernel_traits::KernelTraits;
 using kernel_traits::Neutral;
-
-// Truncation toward zero that stays defined for values a stored record may hold: NaN gives 0, values
-// beyond the int range give its ends.
-int truncToInt(float x)
-{
-    if (!(x == x))
-        return 0;
-    if (x >= 2147483648.0f)
-        return INT_MAX;
-    if (x <= -2147483648.0f)
-        return INT_MIN;
-    return static_cast<int>(x);
-}
 
 // Every comparison includes its bound and fails for NaN, so a NaN control keeps the operator active.
 constexpr float kOff = 0.001f;
@@ -127,13 +115,13 @@ int border(const KernelTraits& k, const MP_Params& r)
     case kernel_traits::BorderKind::Rows:
         return static_cast<int>(f);
     case kernel_traits::BorderKind::RadiusScaled:
-        return truncToInt(v * f * s);
+        return MP_truncToInt(v * f * s);
     case kernel_traits::BorderKind::RadiusThirdScaled:
-        return truncToInt(v * f / 3.0f * s);
+        return MP_truncToInt(v * f / 3.0f * s);
     case kernel_traits::BorderKind::Radius:
-        return truncToInt(v);
+        return MP_truncToInt(v);
     case kernel_traits::BorderKind::Scaled:
-        return truncToInt(s * f);
+        return MP_truncToInt(s * f);
     }
     return MP_MAX_KERNEL_HEIGHT;
 }
@@ -222,10 +210,10 @@ int MP_getPixelPerKernelPack(const char* kernel, const MP_Params* params)
     const float unitMultiplier = params ? params->unit_kernel_multiplier : 1.0f;
     const float exponent = params ? params->kernel_exponent : 1.0f;
 
-    const int b = traits::truncToInt(static_cast<float>(borderRows) * unitMultiplier);
+    const int b = MP_truncToInt(static_cast<float>(borderRows) * unitMultiplier);
     int rows = traits::rowsForBorder(b);
     if (b > 2)  // exponent 1 (circular footprint) keeps the rows; wider footprints widen the pack
-        rows = traits::truncToInt((exponent + 1.0f) * 0.5f * static_cast<float>(rows));
+        rows = MP_truncToInt((exponent + 1.0f) * 0.5f * static_cast<float>(rows));
     if (k != nullptr) {
         const int hdRows = MP_getHDPackFactor(kernel, params);
         if (hdRows > 0)

@@ -11,7 +11,8 @@
 namespace channel {
 
 // Slider 0..1 to exponent: 0 gives 1.995, the middle 1, 1 gives 0.005 (moving up lifts the channel).
-inline float sliderExponent(float slider) { return (1.0f - slider) * 1.99f + 0.005f; }
+// A stored value beyond the slider takes its end, one that is not a number its lower end.
+inline float sliderExponent(float slider) { return (1.0f - MP_clamp(slider, 0.0f, 1.0f)) * 1.99f + 0.005f; }
 
 // Plain gamma: each channel through its float table, trunc(T[v] * 65535).
 void gammaColorBand(TaskFuncParams t)

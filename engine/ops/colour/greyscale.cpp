@@ -123,7 +123,7 @@ int MP_calcPixelGreyscale(int width, int height, unsigned short* source, unsigne
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     for (int k = 0; k < 6; ++k)
-        s.weights[k] = params->p[k][0] * 2.0f;
+        s.weights[k] = MP_clamp(params->p[k][0], 0.0f, 1.0f) * 2.0f;
     s.weights[6] = s.weights[0];
     MP_FrameRunPasses(s.blend ? greyscale::greyBlendBand : greyscale::greyBand, MP_FrameTask(s), height, 4);
     return MP_SUCCESS;
@@ -143,7 +143,7 @@ int MP_calcPixelColorFilter(int width, int height, unsigned short* source, unsig
     const float f = h - turn;
     const int i = ((static_cast<int>(std::fmod(turn, 6.0f)) % 6) + 6) % 6;
     const int j = (i + 1) % 6;
-    const float strength = params->p[1][0] * 4.0f;
+    const float strength = MP_clamp(params->p[1][0], 0.0f, 1.0f) * 4.0f;
     float sum = 0.0f;
     for (int k = 0; k < 3; ++k) {
         const float F = f * greyscale::kFilterColours[j][k] + (1.0f - f) * greyscale::kFilterColours[i][k];
@@ -151,7 +151,7 @@ int MP_calcPixelColorFilter(int width, int height, unsigned short* source, unsig
         sum += s.weights[k];
     }
     s.invSum = sum > 0.0f ? 1.0f / sum : 1.0f;
-    s.colourKeep = 1.0f - params->p[2][0];
+    s.colourKeep = 1.0f - MP_clamp(params->p[2][0], 0.0f, 1.0f);
     MP_FrameRunPasses(s.blend ? greyscale::filterBlendBand : greyscale::filterBand, MP_FrameTask(s), height, 4);
     return MP_SUCCESS;
 }

@@ -97,10 +97,12 @@ inline float shift(const ShiftState& s, const float* c, float* r)
     float h2 = H + a;
     h2 -= 360.0f * std::floor(h2 / 360.0f);
     const float sector = h2 / 60.0f;
-    int i = static_cast<int>(sector);
-    float f = sector - static_cast<float>(i);
-    if (i < 0 || i > 5)
-        i = 0, f = 0.0f;
+    int i = 0;
+    float f = 0.0f;
+    if (sector >= 0.0f && sector < 6.0f) {  // false for NaN, which takes sector 0
+        i = static_cast<int>(sector);
+        f = sector - static_cast<float>(i);
+    }
     const float p = (1.0f - S) * V, q = (1.0f - f * S) * V, t = (1.0f - (1.0f - f) * S) * V;
     float n[3];
     switch (i) {

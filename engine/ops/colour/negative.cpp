@@ -53,9 +53,9 @@ inline int maskIndex(float v) { return static_cast<int>(MP_clamp(v * 65535.0f, 0
 void sepiaBand(TaskFuncParams t)
 {
     const SepiaState& s = MP_FrameState<SepiaState>(t);
-    const int64_t lr = static_cast<int>(s.lumr * 16384.0f);
-    const int64_t lg = static_cast<int>(s.lumg * 16384.0f);
-    const int64_t lb = static_cast<int>(s.lumb * 16384.0f);
+    const int64_t lr = MP_weight14(s.lumr);
+    const int64_t lg = MP_weight14(s.lumg);
+    const int64_t lb = MP_weight14(s.lumb);
     const int tr = static_cast<int>(s.tone[0] * 16383.0f);
     const int tg = static_cast<int>(s.tone[1] * 16383.0f);
     const int tb = static_cast<int>(s.tone[2] * 16383.0f);

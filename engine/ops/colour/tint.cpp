@@ -29,9 +29,9 @@ void maskBand(TaskFuncParams t) { MP_FrameCurveSlice(t.first_row, t.end_row, MP_
 void tintApplyBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const int64_t wR = static_cast<int64_t>(s.lumr * 16384.0f);
-    const int64_t wG = static_cast<int64_t>(s.lumg * 16384.0f);
-    const int64_t wB = static_cast<int64_t>(s.lumb * 16384.0f);
+    const int64_t wR = MP_weight14(s.lumr);
+    const int64_t wG = MP_weight14(s.lumg);
+    const int64_t wB = MP_weight14(s.lumb);
     const float c = s.bleach;
     const float toWhite = c * 65535.0f;
     const float* mask = s.mask;

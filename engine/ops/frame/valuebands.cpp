@@ -51,8 +51,8 @@ struct LuminanceWeights {
 
 LuminanceWeights luminanceWeights(const MP_Params* p)
 {
-    return {static_cast<int>(p->lumr * 16384.0f), static_cast<int>(p->lumg * 16384.0f),
-            static_cast<int>(p->lumb * 16384.0f)};
+    return {MP_weight14(p->lumr), MP_weight14(p->lumg),
+            MP_weight14(p->lumb)};
 }
 
 }  // namespace

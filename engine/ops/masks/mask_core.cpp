@@ -11,6 +11,8 @@
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/settings.h"
 #include "engine/core/tasks.h"
 
 namespace mask_core {
@@ -228,9 +230,9 @@ void MP_calcMaskLuminance(const uint16_t* image, const uint16_t* weights, uint16
     shared.weights = MP_UI_GetArtifactFilter() > 0 ? weights : nullptr;
     shared.plane = plane;
     shared.width = width;
-    shared.kr = static_cast<int>(params->lumr * 16384.0f);
-    shared.kg = static_cast<int>(params->lumg * 16384.0f);
-    shared.kb = static_cast<int>(params->lumb * 16384.0f);
+    shared.kr = MP_weight14(params->lumr);
+    shared.kg = MP_weight14(params->lumg);
+    shared.kb = MP_weight14(params->lumb);
     runRowBands(luminanceBand, &shared, params, height, MP_maskStepBands(MP_UI_GetThreadCount(), width, height));
 }
 

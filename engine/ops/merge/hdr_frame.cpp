@@ -24,10 +24,11 @@ Controls readControls(const MP_Params* p, float smoothingRange)
                          p->unit_kernel_multiplier;
     // A radius beyond the footprint table (or not a number) is cut to the table's reach.
     c.r0 = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(MP_MAX_KERNEL_HEIGHT))) : 0;
-    c.bp = (1.0f - p->p[1][0]) * smoothingRange + 0.001f;
-    c.w = std::pow(2.0f * p->p[2][0], 3.0f);
-    c.dn = p->p[3][0];
-    c.ex = p->p[5][0];
+    // Sliders are 0..1; a stored value beyond takes the end, one that is not a number the lower end.
+    c.bp = (1.0f - MP_clamp(p->p[1][0], 0.0f, 1.0f)) * smoothingRange + 0.001f;
+    c.w = std::pow(2.0f * MP_clamp(p->p[2][0], 0.0f, 1.0f), 3.0f);
+    c.dn = MP_clamp(p->p[3][0], 0.0f, 1.0f);
+    c.ex = MP_clamp(p->p[5][0], 0.0f, 1.0f);
     c.s = std::max(1, MP_calcLoopstep(p->loopstep, c.r0, p));
     c.r = std::max(1, c.r0 - c.r0 % c.s);
     return c;

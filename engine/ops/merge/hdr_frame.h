@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/params.h"
+#include "engine/core/mathutil.h"
 #include "engine/core/tasks.h"
 #include "engine/ops/frame/window.h"
 

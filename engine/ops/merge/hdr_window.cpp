@@ -9,6 +9,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
 #include "engine/ops/merge/drivers.h"
+#include "engine/core/mathutil.h"
 #include "engine/ops/merge/hdr_frame.h"
 
 namespace hdr_window {
@@ -47,7 +48,7 @@ float dayNight(float dn, float e) { return 1.0f - std::fabs(dn - e); }
 // Reciprocal difference 1 / (|d| / 65535 + 0.001), the weight that favours samples of like value.
 float reciprocal(int d) { return 1.0f / (static_cast<float>(std::abs(d)) * kInv65535 + 0.001f); }
 
-int mapped(float e, float ex) { return static_cast<int>(std::pow(e, ex) * 65535.0f); }
+int mapped(float e, float ex) { return MP_toInt(std::pow(e, ex) * 65535.0f, 0, 65535); }
 
 // Runs a member: table pass, pre-pass, window weights, measure passes.
 template <typename Run>
@@ -297,11 +298,11 @@ void lumRgbMeasure(TaskFuncParams t)
             const uint16_t* px = r.source + r.at(x, y) * 3;
             const float Lc = (lr * px[0] + lg * px[1] + lb * px[2]) / 65535.0f;
             const float q = 1.0f / (Lc + 0.001f);
-            const int ic = static_cast<int>(std::clamp(Lc * 65535.0f, 0.0f, 65535.0f));
+            const int ic = MP_toInt(Lc * 65535.0f, 0, 65535);
             r.win->forSamples(x, y, r.width, r.height, r.c.s, [&](float K, size_t k) {
                 const float w = K * Rc[ic - r.Li[k]];
                 const float g = q * r.C[k];
-                num += w * r.Gs[g < 65535.0f ? static_cast<int>(g) : 65535];
+                num += w * r.Gs[MP_toInt(g, 0, 65535)];
                 den += w;
             });
             return enc(dayNight(r.c.dn, Lc) * num / den * r.c.w);
@@ -312,7 +313,7 @@ void lumRgbMeasure(TaskFuncParams t)
             for (int k = 0; k < 4; ++k) {
                 const float w = Rc[r.Li[i] - r.Li[n[k]]];
                 const float g = r.C[n[k]] * Rc[r.Li[i]];
-                num += w * r.Gs[g < 65535.0f ? static_cast<int>(g) : 65535];
+                num += w * r.Gs[MP_toInt(g, 0, 65535)];
                 den += w;
             }
             return enc(r.Dn[r.Li[i]] * num / den);
@@ -578,7 +579,7 @@ void lumEntropyMeasure(TaskFuncParams t)
     const LumEntropy& r = *static_cast<const LumEntropy*>(t.shared);
     const float* Rc = centred(r.Rc);
     const float* Gt = centred(r.Gt);
-    const float dnCode = static_cast<float>(static_cast<int>(std::clamp(r.c.dn * 65535.0f, -1.0e9f, 1.0e9f)));
+    const float dnCode = static_cast<float>(MP_toInt(r.c.dn * 65535.0f, -1000000000, 1000000000));
     auto information = [&](float I) { return r.P2[static_cast<int>(std::min(I, 2.0f) * 32767.5f)]; };
     measureRows(
         r, t,

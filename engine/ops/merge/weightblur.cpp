@@ -12,6 +12,8 @@
 
 namespace weightblur {
 
+constexpr int kMaxCompoundPasses = 1000;
+
 inline uint16_t scaled(int64_t e, int64_t sum) { return static_cast<uint16_t>((e * (sum >> 8)) >> 8); }
 
 // One row: the window of x = -1 (positions -b .. b - 1) first, then each step adds x + b and drops x - b.
@@ -78,8 +80,12 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short* source, 
         const float perPass = params->p[0][0] / passCount;
         b = perPass >= 1.0f ? static_cast<int>(std::min(perPass, 1.0e9f)) : 0;
     }
+    // With separate planes every pass reads the source again and writes the same result, so one pass
+    // stands for all of them; in place the passes compound and run up to kMaxCompoundPasses (a stored
+    // count of 1e30 would otherwise keep the caller for hours).
+    const int runs = source != destination ? std::min(passes, 1) : std::min(passes, kMaxCompoundPasses);
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
-    for (int pass = 0; pass < passes && b > 0; ++pass) {
+    for (int pass = 0; pass < runs && b > 0; ++pass) {
         if (b >= width)
             b = width - 1;
         if (b <= 0)

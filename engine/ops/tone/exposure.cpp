@@ -138,8 +138,8 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* source, uns
                               int sourceBpp, int destinationBpp, MP_Params* params)
 {
     // The combined exposure x in -1..1 from "Belichtung" and a tenth of "Justieren".
-    const float eA = (params->p[0][0] - 0.5f) * 2.0f;
-    const float eB = (params->p[1][0] - 0.5f) * 2.0f;
+    const float eA = (MP_clamp(params->p[0][0], 0.0f, 1.0f) - 0.5f) * 2.0f;
+    const float eB = (MP_clamp(params->p[1][0], 0.0f, 1.0f) - 0.5f) * 2.0f;
     const float x = (eB * 0.1f + eA) / 1.1f;
     const float a = MP_fabs(x);
 

@@ -3,6 +3,7 @@
 // Amplitude and blur radius grow with the larger image side, so a preview and the full image get grain of
 // the same relative size. The hash (instead of a running generator) lets every band make its own rows, so
 // the grain never depends on the band split.
+#include <cstring>
 #include <memory>
 
 #include "engine/core/boxblur.h"
@@ -114,11 +115,22 @@ void smooth(short* plane, int width, int height, float radius)
 int MP_calcPixelAddGrain(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                          int destinationBpp, MP_Params* params)
 {
+    // Strength and smoothing are sliders (0..1; a stored value beyond takes the end, NaN the lower end).
+    const float strength = MP_clamp(params->p[0][0], 0.0f, 1.0f);
+    const float smoothing = MP_clamp(params->p[1][0], 0.0f, 1.0f);
+    // Strength 0 adds nothing. Run through, its grain values -1 and 0 would be smoothed by the box blur,
+    // whose 16-bit reciprocal floors small negative window sums, and the picture would come out darker by
+    // up to about 170 steps.
+    if (strength <= 0.0f) {
+        if (destination != source)
+            std::memmove(destination, source, MP_FramePixels(width, height) * 3 * sizeof(unsigned short));
+        return MP_SUCCESS;
+    }
     // Amplitude min(32767, trunc(M * (strength * 32766) / 4000 + 1)) and blur radius
     // max(M * (smoothing * 0.05) * 0.48 - 1, 1), M the larger side.
     const float larger = MP_fmax(static_cast<float>(width), static_cast<float>(height));
-    const float amplitude = larger * (params->p[0][0] * 32766.0f) / 4000.0f + 1.0f;
-    const float radius = MP_fmax(larger * (params->p[1][0] * 0.05f) * 0.48f - 1.0f, 1.0f);
+    const float amplitude = larger * (strength * 32766.0f) / 4000.0f + 1.0f;
+    const float radius = MP_fmax(larger * (smoothing * 0.05f) * 0.48f - 1.0f, 1.0f);
 
     const uint32_t seed = MP_SetGrainFrameSeed();
     auto* plane = static_cast<short*>(MP_FrameScratch(MP_FramePixels(width, height) * sizeof(short)));

@@ -18,7 +18,7 @@ inline void MP_GrainMaskSlice(const TaskFuncParams& t, int block)
 }
 
 // A stored control held to lo..hi before it is truncated or used as a size; not a number gives lo.
-inline float MP_GrainControl(float v, float lo, float hi) { return v >= lo ? (v <= hi ? v : hi) : lo; }
+inline float MP_GrainControl(float v, float lo, float hi) { return MP_clamp(v, lo, hi); }
 
 // Luminance index weights trunc(weight * 16383), each weight taken as 0..1.
 struct MP_GrainMaskWeights {

@@ -217,7 +217,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
         return MP_OUTOFMEMORY;
 
     const float strength = MP_clamp(params->p[0][0], 0.0f, 1.0f);
-    const float smoothing = params->p[1][0];
+    const float smoothing = MP_clamp(params->p[1][0], 0.0f, 1.0f);
     highlight::RecoverState s;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -226,11 +226,11 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     MP_FrameWeights weights;
     s.weights = weights.make(strength, source, width, height, sourceBpp, destinationBpp, params);
     MP_FrameSetImages(s, width, height, source, destination, params);
-    s.powerExponent1 = params->p[2][0] + 1.0f;
+    s.powerExponent1 = MP_clamp(params->p[2][0], 0.0f, 1.0f) + 1.0f;
     s.strength = static_cast<int>(strength * 16384.0f);
-    s.wr = static_cast<int>(params->lumr * 16384.0f);
-    s.wg = static_cast<int>(params->lumg * 16384.0f);
-    s.wb = static_cast<int>(params->lumb * 16384.0f);
+    s.wr = MP_weight14(params->lumr);
+    s.wg = MP_weight14(params->lumg);
+    s.wb = MP_weight14(params->lumb);
     s.map = map;
     MP_FrameRunValueBands(highlight::recoverLUTBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     MP_FrameRunRows(highlight::recoverGreyBand, MP_FrameTask(s), height, MP_FrameBandCount());
@@ -260,14 +260,14 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
 int MP_calcPixelHighlightProtect(int width, int height, unsigned short* source, unsigned short* destination,
                                  int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    const int passes = highlight::protectPasses(params->p[0][0]);
+    const int passes = highlight::protectPasses(MP_clamp(params->p[0][0], 0.0f, 1.0f));
     highlight::ProtectState s;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
-    s.powerExponent = highlight::protectExponent(passes, params->p[2][0]);
+    s.powerExponent = highlight::protectExponent(passes, MP_clamp(params->p[2][0], 0.0f, 1.0f));
     MP_FrameRunValueBands(highlight::protectLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
-    s.protection = params->p[1][0];
+    s.protection = MP_clamp(params->p[1][0], 0.0f, 1.0f);
     s.lumr = params->lumr;
     s.lumg = params->lumg;
     s.lumb = params->lumb;

@@ -55,7 +55,7 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW(MP_calcPixelSoftDetail).blocks(3, 4).neutralWhen(Neutral::SoftContrast).curve(2).listed(1),
     MP_ROW(MP_calcPixelSoftContour).blocks(3, 4).curve(2),
     MP_ROW(MP_calcPixelSoftRGBContrast).blocks(3, 4).neutralWhen(Neutral::SoftRgbContrast).curve(2),
-    MP_ROW(MP_calcPixelSoftBorderlight).blocks(7, 8).curve(2).listed(2),
+    MP_ROW(MP_calcPixelSoftBorderlight).blocks(7, 8).curve(6).listed(2),
     MP_ROW(MP_calcPixelBleachBypass).blocks(3, 4).curve(2),
     MP_ROW(MP_calcPixelSinCity).blocks(2, 3),
     MP_ROW(MP_calcPixelInvSinCity).blocks(2, 3),

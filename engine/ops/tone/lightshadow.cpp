@@ -208,9 +208,9 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short* source, 
     MP_FrameRunValueBands(lightshadow::colourLUTBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     s.light = MP_curveTable;
     s.dark = MP_curveTable2;
-    s.wr = static_cast<int>(params->lumr * 16384.0f);
-    s.wg = static_cast<int>(params->lumg * 16384.0f);
-    s.wb = static_cast<int>(params->lumb * 16384.0f);
+    s.wr = MP_weight14(params->lumr);
+    s.wg = MP_weight14(params->lumg);
+    s.wb = MP_weight14(params->lumb);
     MP_FrameRunPasses(blend ? lightshadow::colourBlendBand : lightshadow::colourBand, MP_FrameTask(s), height, 8);
     return MP_SUCCESS;
 }

@@ -112,9 +112,12 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* source, un
     // Shares of the pixels below each point: shadows value^4 * 0.33, midtones (1 - value) * 0.33 + 0.335,
     // highlights value^0.25 * 0.33 + 0.67.
     const float n = static_cast<float>(MP_FramePixels(width, height));
-    const int64_t thresholdLo = static_cast<int64_t>(n * (MP_pow(params->p[0][0], 4.0f) * 0.33f));
-    const int64_t thresholdMid = static_cast<int64_t>(n * ((1.0f - params->p[1][0]) * 0.33f + 0.335f));
-    const int64_t thresholdHi = static_cast<int64_t>(n * (MP_pow(params->p[2][0], 0.25f) * 0.33f + 0.67f));
+    const float p0 = MP_clamp(params->p[0][0], 0.0f, 1.0f);
+    const float p1 = MP_clamp(params->p[1][0], 0.0f, 1.0f);
+    const float p2 = MP_clamp(params->p[2][0], 0.0f, 1.0f);
+    const int64_t thresholdLo = static_cast<int64_t>(n * (MP_pow(p0, 4.0f) * 0.33f));
+    const int64_t thresholdMid = static_cast<int64_t>(n * ((1.0f - p1) * 0.33f + 0.335f));
+    const int64_t thresholdHi = static_cast<int64_t>(n * (MP_pow(p2, 0.25f) * 0.33f + 0.67f));
     int lo = -1, mid = -1, hi = -1;
     int64_t running = 0;
     for (int i = 0; i < MP_TABLE_SIZE; ++i) {

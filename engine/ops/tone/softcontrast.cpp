@@ -58,8 +58,8 @@ struct Frame {
 void runContrast(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                  int destinationBpp, MP_Params* params, const Frame& f, MP_SoftState& s)
 {
-    const float p0 = params->p[0][0];
-    const float amount = params->p[1][0] * 8.0f - 4.0f;
+    const float p0 = softfamily::slider(params, 0);
+    const float amount = softfamily::slider(params, 1) * 8.0f - 4.0f;
     const int radius = softfamily::radius(width, height, p0 * 0.25f, 2);
     MP_FrameWeights own;
     s.weights = f.weights ? MP_FrameFillWeights(f.weights, p0, source, width, height, sourceBpp, destinationBpp, params)
@@ -138,7 +138,7 @@ void detailBlendBand(TaskFuncParams t)
 void runDetail(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                int destinationBpp, MP_Params* params, const Frame& f, MP_SoftState& s)
 {
-    const float p0 = params->p[0][0];
+    const float p0 = softfamily::slider(params, 0);
     const int radius = softfamily::radius(width, height, p0 * 0.25f + 0.01f, 2);
     MP_FrameWeights own;
     s.weights = f.weights ? MP_FrameFillWeights(f.weights, p0, source, width, height, sourceBpp, destinationBpp, params)
@@ -146,7 +146,7 @@ void runDetail(int width, int height, unsigned short* source, unsigned short* de
     MP_FrameSetImages(s, width, height, source, destination, params);
     softfamily::setLuminance(s, params);
     s.amount = 0.0f;
-    s.mix = params->p[1][0] * 2.0f - 1.0f;
+    s.mix = softfamily::slider(params, 1) * 2.0f - 1.0f;
     s.plane = f.plane;
     s.mask = MP_curveTable2;
     const TaskFuncParams task = MP_FrameTask(s);
@@ -308,8 +308,8 @@ int MP_calcPixelSoftContour(int width, int height, unsigned short* source, unsig
                             int sourceBpp, int destinationBpp, MP_Params* params)
 {
     // a = 6 p1 - 3; radius 2 trunc(M (p0 / 20 + 0.05) / 2) in 2 passes.
-    const float amount = params->p[1][0] * 6.0f - 3.0f;
-    const int radius = softfamily::radius(width, height, params->p[0][0] * 0.05f + 0.05f, 2);
+    const float amount = softfamily::slider(params, 1) * 6.0f - 3.0f;
+    const int radius = softfamily::radius(width, height, softfamily::slider(params, 0) * 0.05f + 0.05f, 2);
     const int bands = MP_FrameBandCount();
     static thread_local MP_FrameBlock planeBlock;
     static thread_local MP_FrameBlock columnBlock;

@@ -36,6 +36,10 @@ namespace softfamily {
 // pass radius beyond 32767, and 0 for a negative or undefined fraction.
 int radius(int width, int height, float fraction, int passes);
 
+// A slider of the family as stored (0..1): values beyond it take its end, a value that is not a number
+// its lower end, so every out-of-range record gives the result of a reachable slider position.
+inline float slider(const MP_Params* params, int block) { return MP_clamp(params->p[block][0], 0.0f, 1.0f); }
+
 // Where a member's blur takes its work image.
 enum class BlurWork { Own, Given };
 

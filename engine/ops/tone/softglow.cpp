@@ -119,8 +119,8 @@ int MP_calcPixelSoftRGBContrast(int width, int height, unsigned short* source, u
                                 int sourceBpp, int destinationBpp, MP_Params* params)
 {
     // Smoothing p0: radius 2 trunc(M (p0 / 40 + 0.005) / 2) in 2 passes. Glow p1: a = 2 p1, strength |a|.
-    const float amount = params->p[1][0] * 2.0f;
-    const int radius = softfamily::radius(width, height, params->p[0][0] * 0.025f + 0.005f, 2);
+    const float amount = softfamily::slider(params, 1) * 2.0f;
+    const int radius = softfamily::radius(width, height, softfamily::slider(params, 0) * 0.025f + 0.005f, 2);
     // Red, green and blue planes and the blur's work image, one after the other in the engine's scratch.
     const uint64_t pixels = MP_FramePixels(width, height);
     auto* block = static_cast<short*>(MP_FrameScratch(pixels * 4 * sizeof(short)));
@@ -149,8 +149,8 @@ int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* source, u
     // Smoothing p0: radius 2 trunc(M (p0 / 4 + 0.05) / 2) in 2 passes. Strength p1: a = 8 p1 - 4. Border
     // sliders p2..p5: e = 1 - p, on the plane's scale, inverted when a < 0 (then a slider in the middle
     // gives the neutral interior value).
-    const float amount = params->p[1][0] * 8.0f - 4.0f;
-    const int radius = softfamily::radius(width, height, params->p[0][0] * 0.25f + 0.05f, 2);
+    const float amount = softfamily::slider(params, 1) * 8.0f - 4.0f;
+    const int radius = softfamily::radius(width, height, softfamily::slider(params, 0) * 0.25f + 0.05f, 2);
     const uint64_t pixels = MP_FramePixels(width, height);
     auto* block = static_cast<short*>(MP_FrameScratch(pixels * 2 * sizeof(short)));
     MP_SoftState s;
@@ -162,7 +162,7 @@ int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* source, u
     s.plane = block;
     s.mask = MP_curveTable2;
     for (int k = 0; k < 4; ++k) {
-        const int e = softglow::borderValue(1.0f - params->p[2 + k][0]);
+        const int e = softglow::borderValue(1.0f - softfamily::slider(params, 2 + k));
         s.border[k] = amount < 0.0f ? 32767 - e : e;
     }
     const TaskFuncParams task = MP_FrameTask(s);

@@ -101,11 +101,11 @@ int MP_calcPixelLuminanceContrast(int width, int height, unsigned short* source,
     // Strength p0: signed amount a = -2 p0 (the plane is inverted whenever p0 > 0), gain strength |a|,
     // final mix sqrt(p0). Detail p1: radius 2 trunc(M (p1 + 0.001) / 8) in 3 passes. Brightness p2:
     // b = 2 (1 - p2), power exponent 0.9 b + 0.1 up to b = 1 (1 at the default), else b^3.
-    const float p0 = params->p[0][0];
+    const float p0 = softfamily::slider(params, 0);
     const float amount = (1.0f - p0) * 2.0f - 2.0f;
     const float mix = std::sqrt(MP_fmax(-amount * 0.5f, 0.0f));
-    const int radius = softfamily::radius(width, height, (params->p[1][0] + 0.001f) * 0.25f, 3);
-    const float b = (1.0f - params->p[2][0]) * 2.0f;
+    const int radius = softfamily::radius(width, height, (softfamily::slider(params, 1) + 0.001f) * 0.25f, 3);
+    const float b = (1.0f - softfamily::slider(params, 2)) * 2.0f;
     const float gamma = b <= 1.0f ? b * 0.9f + 0.1f : b * b * b;
 
     static thread_local MP_FrameBlock planeBlock;
@@ -144,10 +144,10 @@ int MP_calcPixelSoftAstroDetail(int width, int height, unsigned short* source, u
 {
     // Strength p0: signed amount a = 3 p0 - 6 (always negative: the plane is inverted), gain strength
     // 6 - 3 p0, mix p0^0.75. Smoothing p1: radius 2 trunc(0.3 M (0.95 p1^1.7 + 0.05)) in 2 passes.
-    const float p0 = params->p[0][0];
+    const float p0 = softfamily::slider(params, 0);
     const float amount = p0 * 3.0f - 6.0f;
     const float mix = p0 > 0.0f ? MP_pow(p0, 0.75f) : 0.0f;
-    const float p1 = params->p[1][0];
+    const float p1 = softfamily::slider(params, 1);
     const int radius = softfamily::radius(width, height, (MP_pow(p1, 1.7f) * 0.95f + 0.05f) * 0.6f, 2);
 
     auto* plane = static_cast<short*>(MP_FrameScratch(MP_FramePixels(width, height) * sizeof(short)));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/core/settings/align.h"
@@ -227,6 +229,56 @@ TEST_F(Settings, DerivedValues)
     MP_UI_GetLuminanceWeights(&r, nullptr, &b);
     EXPECT_EQ(r, 0.0f);
     EXPECT_EQ(b, 0.0f);
+}
+
+// MP_UI_SetLuminanceWeights(INFINITY, 1, 1) stored NaN (Inf / Inf), which then reached the operators'
+// table indexes. Every float setter keeps its previous value for NaN and the infinities.
+TEST_F(Settings, NonFiniteFloatsLeaveTheSettingAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void(float)> set;
+        std::function<float()> get;
+    };
+    const Case cases[] = {
+        {"kernel exponent", MP_UI_SetKernelExponent, MP_UI_GetKernelExponent},
+        {"unit kernel multiplier", MP_UI_SetUnitKernelMultiplier, MP_UI_GetUnitKernelMultiplier},
+        {"sample rate", MP_UI_SetSampleRate, MP_UI_GetSampleRate},
+        {"edge protection", MP_UI_SetTMEdgeProtect, MP_UI_GetTMEdgeProtectMul},
+        {"animation count", MP_UI_SetAnimCount, MP_UI_GetAnimCount},
+        {"video duration", MP_UI_SetVideoDuration, MP_UI_GetVideoDuration},
+        {"video frame rate", MP_UI_SetVideoFrameRate, MP_UI_GetVideoFrameRate},
+        {"scaling factor", MP_UI_SetScalingFactor, MP_UI_GetScalingFactor},
+        {"gamma", MP_UI_SetGamma, MP_UI_GetGamma},
+        {"radius display", MP_UI_SetRadiusDisplayValue, MP_UI_GetRadiusDisplayValue},
+        {"thumbnail progress", MP_UI_SetThumbnailProgress, MP_UI_GetThumbnailProgress},
+        {"thumbnail time", MP_UI_SetThumbnailTime, MP_UI_GetThumbnailTime},
+        {"red weight", [](float v) { MP_UI_SetLuminanceWeights(v, 1.0f, 1.0f); },
+         [] {
+             float r;
+             MP_UI_GetLuminanceWeights(&r, nullptr, nullptr);
+             return r;
+         }},
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(0.5f);
+        const float before = c.get();
+        ASSERT_TRUE(std::isfinite(before));
+        for (float hostile : {std::numeric_limits<float>::quiet_NaN(), inf, -inf}) {
+            c.set(hostile);
+            EXPECT_EQ(c.get(), before) << hostile;
+        }
+    }
+    const double bytes = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_CPU), bytes);
+    MP_UI_ResetProgress();
+    MP_UI_SetProgress(0.25f);
+    MP_UI_SetProgress(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(MP_UI_GetProgress(), 0.25f);
+    MP_UI_ResetProgress();
 }
 
 TEST_F(Settings, StyleColours)

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/codes.h"
@@ -10,6 +13,8 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/settings.h"
+#include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
 #include "engine/exec/traits.h"
 #include "opencl_test_util.h"
@@ -322,6 +327,31 @@ TEST_F(RunKernel, ImageBeyondTheDevicePixelBoundRunsOnTheProcessor)
                                          params.get(), -1, 0.0f, 0.0f, true, true),
                   0);
         EXPECT_NE(out.text().find("MP_calcPixelColorClouds/CPU/komplett"), std::string::npos) << "forced " << forced;
+    }
+}
+
+// A radius of +Inf or 1e30, or a preview scale of +Inf, gave a border of INT_MAX, and the run-kernel
+// operation overflowed adding half a stripe to it. Every name of the dispatcher runs with such a record
+// (drivers replaced by one that touches nothing); the border of an operator that runs stops at 2^20 rows.
+TEST_F(RunKernel, InfiniteRadiusOrPreviewScaleDoesNotOverflowTheBorder)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<unsigned short> pixel(3, 100);
+    std::vector<unsigned short> out(3, 0);
+    for (int k = 0; k < MP_GetKernelTableSize(); ++k) {
+        const char* name = MP_GetKernelTableEntry(k).name;
+        DriverOverride driver(name, untouched);
+        for (auto [radius, scale] : {std::pair{inf, 1.0f}, std::pair{1e30f, 1.0f}, std::pair{0.5f, inf}}) {
+            SCOPED_TRACE(testing::Message() << name << " radius " << radius << " scale " << scale);
+            auto params = opencl_test::zeroRecord();
+            params->p[0][0] = radius;
+            params->previewscalingfactor = scale;
+            StdoutCapture log;
+            EXPECT_EQ(run(name, 1, 1, pixel, out, params.get()), 0);
+            const std::string text = log.text();
+            if (MP_getKernelBorder(name, params.get()) == INT_MAX && MP_isOperatorActive(name, params.get()))
+                EXPECT_NE(text.find("(1048576,500)"), std::string::npos) << text;
+        }
     }
 }
 

@@ -10,12 +10,15 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/params.h"
+#include "engine/exec/control_traits.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/dispatcher_table.h"
 #include "engine/ops/op_test_util.h"
@@ -28,6 +31,8 @@ struct Entry {
     QString name;
     int version = 0;
     std::map<QString, std::vector<QXmlStreamAttributes>> elements;  // kind -> elements
+    std::set<int> curveBlocks;  // control blocks of the curves (positions among the elements in document order)
+    int documentBlocks = 0;
 };
 
 const QStringList kKinds = {"slider", "position", "line", "color", "spline", "combo", "geometry"};
@@ -51,7 +56,11 @@ std::vector<Entry> readCatalogue(QString* error)
             e.version = xml.attributes().value("version").toInt();
             entries.push_back(e);
         } else if (kKinds.contains(xml.name().toString()) && !entries.empty()) {
-            entries.back().elements[xml.name().toString()].push_back(xml.attributes());
+            Entry& e = entries.back();
+            if (xml.name() == QLatin1String("spline"))
+                e.curveBlocks.insert(e.documentBlocks);
+            ++e.documentBlocks;
+            e.elements[xml.name().toString()].push_back(xml.attributes());
         }
     }
     if (xml.hasError())
@@ -130,6 +139,49 @@ TEST(OperatorCatalogue, EveryEntryNamesAKernelWithADriverThatRunsAtItsDefaults)
         optest::Image source = in;
         EXPECT_EQ(optest::run(kernel.constData(), source, out, *params), MP_SUCCESS);
         EXPECT_EQ(source, in) << "the source was written";
+    }
+}
+
+// The run-kernel operation builds the masking spline from the block MP_getMaskingCurveIndex names, which
+// must be one of the operator's curves in the catalogue. The soft border light was answered block 2 (a
+// border slider) while its driver reads its curve in block 6.
+TEST(OperatorCatalogue, MaskingCurveIndexNamesACurveBlockAlsoForTheSoftBorderLight)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    int checked = 0;
+    for (const Entry& e : entries) {
+        const int index = MP_getMaskingCurveIndex(e.kernel.toLatin1().constData());
+        if (index < 0)
+            continue;
+        ++checked;
+        EXPECT_TRUE(e.curveBlocks.count(index)) << e.kernel.toStdString() << " block " << index;
+    }
+    EXPECT_EQ(MP_getMaskingCurveIndex("MP_calcPixelSoftBorderlight"), 6);
+    EXPECT_GT(checked, 0);
+}
+
+// A control that is not a number takes its lower end: for every operator and each of its sliders, the
+// result with that slider NaN equals the result with it at 0 (the others at their defaults).
+TEST(OperatorCatalogue, SliderThatIsNotANumberTakesItsLowerEnd)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const optest::Image in = optest::randomImage(9, 7, 5);
+    for (const Entry& e : entries) {
+        const QByteArray kernel = e.kernel.toLatin1();
+        auto it = e.elements.find("slider");
+        const int sliders = it == e.elements.end() ? 0 : static_cast<int>(it->second.size());
+        for (int b = 0; b < sliders && b < MP_MAX_PARAMETER; ++b) {
+            SCOPED_TRACE(e.kernel.toStdString() + " slider " + std::to_string(b));
+            auto nan = defaultsOf(e);
+            auto low = defaultsOf(e);
+            nan->p[b][0] = std::numeric_limits<float>::quiet_NaN();
+            low->p[b][0] = 0.0f;
+            EXPECT_EQ(optest::applied(kernel.constData(), in, *nan), optest::applied(kernel.constData(), in, *low));
+        }
     }
 }
 

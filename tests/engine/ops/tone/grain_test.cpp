@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 #include "engine/core/mathutil.h"
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/tone/grain_seed.h"
@@ -96,12 +99,21 @@ TEST(FilmGrain, SlotSeedsFollowTheFrameAndTheVariationCount)
     EXPECT_NE(slots(3, 2), slots(3, 5));
 }
 
-TEST(FilmGrain, StrengthZeroIsNotNeutral)
+// At strength 0 the grain values -1 and 0, smoothed by the box blur with its flooring 16-bit reciprocal,
+// darkened the picture by up to about 170 steps. Strength 0 (and a strength that is not a number) now
+// returns the source, with smoothing and in a blending layer too.
+TEST(FilmGrain, StrengthZeroReturnsTheSourceInsteadOfDarkeningIt)
 {
-    // The amplitude is at least 1 (grain values -1 and 0 before the smoothing).
     const Image in = optest::randomImage(64, 32, 21);
-    auto params = grainRecord(0.0f, 0.0f, 1.0f);
-    EXPECT_NE(optest::applied("MP_calcPixelAddGrain", in, *params), in);
+    for (float strength : {0.0f, -0.5f, std::numeric_limits<float>::quiet_NaN()}) {
+        for (float smoothing : {0.0f, 0.6f}) {
+            SCOPED_TRACE(testing::Message() << strength << " " << smoothing);
+            auto params = grainRecord(strength, smoothing, 1.0f);
+            EXPECT_EQ(optest::applied("MP_calcPixelAddGrain", in, *params), in);
+            optest::setLayer(*params, 3, 0.0f, 40.0f);
+            EXPECT_EQ(optest::applied("MP_calcPixelAddGrain", in, *params), in);
+        }
+    }
 }
 
 TEST(FilmGrain, MaskingCurveWeightsTheGrain)

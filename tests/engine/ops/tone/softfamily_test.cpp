@@ -14,6 +14,8 @@
 #include "engine/core/codes.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/settings.h"
+#include "engine/exec/control_traits.h"
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/tone/drivers.h"
 
@@ -170,22 +172,29 @@ TEST(SoftFamily, CallerBufferFormsMatchTheDrivers)
     }
 }
 
-// Stored controls far outside their sliders: radii, border values and exponents stay where the blurs and
-// tables can take them, and the drivers finish without touching the source.
-TEST(SoftFamily, ControlsOutOfRangeStayWithinTheBlursAndTables)
+// Stored controls far outside their sliders give the result of the slider's nearest end: 40 and 1e30 act
+// as 1, -3 and -1e30 as 0, and a value that is not a number as the lower end (it made the image black).
+// The masking curve's first knot gets the same value in both runs, so only the sliders are compared.
+TEST(SoftFamily, OutOfRangeAndNaNSlidersGiveTheResultOfTheirClampedValue)
 {
     const Image in = optest::randomImage(23, 17, 9);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const Operator& op : kOperators) {
+        const int curve = MP_getMaskingCurveIndex(op.kernel);
         for (float value : {1e30f, -1e30f, nan, 40.0f, -3.0f}) {
             SCOPED_TRACE(testing::Message() << op.kernel << " " << value);
+            const float clamped = value >= 1.0f ? 1.0f : 0.0f;
             auto params = recordOf(op, Mode::Plain);
-            for (int b = 0; b < op.layerBlock; ++b)
+            auto expectedParams = recordOf(op, Mode::Plain);
+            for (int b = 0; b < op.layerBlock; ++b) {
                 params->p[b][0] = value;
+                expectedParams->p[b][0] = b == curve ? value : clamped;
+            }
             Image source = in;
             Image out(in.width, in.height);
             EXPECT_EQ(optest::run(op.kernel, source, out, *params), MP_SUCCESS);
             EXPECT_EQ(source, in);
+            EXPECT_EQ(out, optest::applied(op.kernel, in, *expectedParams));
         }
     }
 }
