@@ -123,6 +123,21 @@ public:
         });
     }
 
+    // Visits the same samples as forSamples, read from `plane` (rows of `width` pixels, Channels elements
+    // each): fn(weight, sample) with sample pointing at the sample's first element. The row's address is
+    // formed once per footprint row, so the per-sample step is a pointer offset.
+    template <int Channels = 1, class T, class Fn>
+    void forSamples(const T* plane, int x, int y, int width, int height, int step, Fn&& fn) const
+    {
+        forRows(x, y, width, height, step, [&](int dy, int a, int b) {
+            const T* row = plane + (static_cast<size_t>(y + dy) * static_cast<size_t>(width) + static_cast<size_t>(x)) *
+                                       static_cast<size_t>(Channels);
+            const float* K = weightRow(dy);
+            for (int dx = a; dx <= b; dx += step)
+                fn(K[dx], row + static_cast<ptrdiff_t>(dx) * Channels);
+        });
+    }
+
     int radius() const { return radius_; }
     int widest() const { return widest_; }  // the halo
     int reach(int ky) const { return reach_[kMaxReach + ky]; }

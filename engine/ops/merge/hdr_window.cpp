@@ -67,6 +67,16 @@ int run(Run& r, MP_Params* params, MP_TaskFunc table, MP_TaskFunc pre, MP_TaskFu
     return MP_SUCCESS;
 }
 
+// A window measure called out of line: its footprint walk then has the registers to itself instead of
+// sharing them with the band's row and column loops (inlined there, the members with several tables had
+// their tables and sums spilled to the stack on every sample). Members with a light sample step stay
+// inline, where the compiler keeps their short rows scalar.
+template <typename Window>
+struct OutOfLine {
+    Window window;
+    [[gnu::noinline]] uint16_t operator()(int x, int y) const { return window(x, y); }
+};
+
 // The measure pass every member shares: each pixel of the band's rows gets window(x, y), measured over
 // its footprint, in the window form, or near(x, y, n), measured over its four neighbours n (left, right,
 // above, below, clamped to the image), in the neighbour form; both return the encoded weight.
@@ -470,8 +480,9 @@ void quadricMeasure(TaskFuncParams t)
 
 struct SatLig : Base {
     using Base::Base;
-    uint16_t* lum = nullptr;  // L, weights x 16384
-    uint16_t* mq = nullptr;   // per pixel max(R, G, B) and trunc(min / max x 65535)
+    // Per pixel L (weights x 16384), max(R, G, B) and trunc(min / max x 65535), side by side so a window
+    // sample reads one place.
+    uint16_t* lmq = nullptr;
     float* Rc = hdr_frame::differenceTable[0];
     float* G1 = hdr_frame::differenceTable[1];
     float* Dn = hdr_frame::valueTable[0];
@@ -500,9 +511,10 @@ void satLigPre(TaskFuncParams t)
             const uint16_t* px = r.source + i * 3;
             const int M = std::max(px[0], std::max(px[1], px[2]));
             const int lo = std::min(px[0], std::min(px[1], px[2]));
-            r.lum[i] = static_cast<uint16_t>(lum(px));
-            r.mq[2 * i] = static_cast<uint16_t>(M);
-            r.mq[2 * i + 1] = M > 0 ? static_cast<uint16_t>(static_cast<float>(lo) / static_cast<float>(M) * 65535.0f) : 0;
+            uint16_t* out = r.lmq + 3 * i;
+            out[0] = static_cast<uint16_t>(lum(px));
+            out[1] = static_cast<uint16_t>(M);
+            out[2] = M > 0 ? static_cast<uint16_t>(static_cast<float>(lo) / static_cast<float>(M) * 65535.0f) : 0;
         }
 }
 
@@ -511,35 +523,38 @@ void satLigMeasure(TaskFuncParams t)
     const SatLig& r = *static_cast<const SatLig*>(t.shared);
     const float* Rc = centred(r.Rc);
     const float* G1 = centred(r.G1);
-    // Sums of the pixel i: a sample k of weight K adds a = K Rc(dL) and a times the two differences.
+    const uint16_t* lmq = r.lmq;
+    // Sums of the pixel c (its L, M, Q): a sample s of weight K adds a = K Rc(dL) and a times the two
+    // differences.
     struct Sums {
         float num = 0.0f, den = 0.0f;
     };
-    auto add = [&](Sums& sums, size_t i, float K, size_t k) {
-        const int Lc = r.lum[i], Mc = r.mq[2 * i], Qc = r.mq[2 * i + 1];
-        const float a = K * Rc[Lc - r.lum[k]];
-        sums.num += a * (G1[r.mq[2 * k + 1] - Qc] + G1[r.mq[2 * k] - Mc]);
+    auto add = [Rc, G1](Sums& sums, int Lc, int Mc, int Qc, float K, const uint16_t* s) {
+        const float a = K * Rc[Lc - s[0]];
+        sums.num += a * (G1[s[2] - Qc] + G1[s[1] - Mc]);
         sums.den += a;
     };
-    auto encode = [&r](size_t i, const Sums& sums) {
-        return enc(std::sqrt(std::max(std::min(sums.num / sums.den * r.Dn[r.lum[i]], 1.0f), 0.0f)));
+    auto encode = [&r](int Lc, const Sums& sums) {
+        return enc(std::sqrt(std::max(std::min(sums.num / sums.den * r.Dn[Lc], 1.0f), 0.0f)));
     };
     measureRows(
         r, t,
-        [&](int x, int y) {
-            const size_t i = r.at(x, y);
+        OutOfLine{[&](int x, int y) {
+            const uint16_t* c = lmq + 3 * r.at(x, y);
+            const int Lc = c[0], Mc = c[1], Qc = c[2];
             Sums sums;
-            r.win->forSamples(x, y, r.width, r.height, r.c.s, [&](float K, size_t k) { add(sums, i, K, k); });
-            return encode(i, sums);
-        },
+            r.win->forSamples<3>(lmq, x, y, r.width, r.height, r.c.s,
+                                 [add, Lc, Mc, Qc, &sums](float K, const uint16_t* s) { add(sums, Lc, Mc, Qc, K, s); });
+            return encode(Lc, sums);
+        }},
         [&](int x, int y, const size_t* n) {
-            const size_t i = r.at(x, y);
+            const uint16_t* c = lmq + 3 * r.at(x, y);
             Sums sums;
             sums.den = r.win->weightRow(0)[0] * Rc[0];
             const float K1 = r.win->weightRow(0)[1];
             for (int k = 0; k < 4; ++k)
-                add(sums, i, K1, n[k]);
-            return encode(i, sums);
+                add(sums, c[0], c[1], c[2], K1, lmq + 3 * n[k]);
+            return encode(c[0], sums);
         });
 }
 
@@ -580,20 +595,24 @@ void lumEntropyMeasure(TaskFuncParams t)
     const float* Rc = centred(r.Rc);
     const float* Gt = centred(r.Gt);
     const float dnCode = static_cast<float>(MP_toInt(r.c.dn * 65535.0f, -1000000000, 1000000000));
-    auto information = [&](float I) { return r.P2[static_cast<int>(std::min(I, 2.0f) * 32767.5f)]; };
+    const uint16_t* m = r.m;
+    const float* Ht = r.Ht;
+    const float* P2 = r.P2;
+    auto information = [P2](float I) { return P2[static_cast<int>(std::min(I, 2.0f) * 32767.5f)]; };
     measureRows(
         r, t,
-        [&](int x, int y) {
-            const int mc = r.m[r.at(x, y)];
+        OutOfLine{[&](int x, int y) {
+            const int mc = m[r.at(x, y)];
             float num = 0.0f, den = 0.0f;
-            r.win->forSamples(x, y, r.width, r.height, r.c.s, [&](float K, size_t k) {
-                const int d = mc - r.m[k];
+            auto sample = [Rc, Gt, Ht, information, mc, &num, &den](float K, const uint16_t* s) {
+                const int d = mc - *s;
                 const float w = K * Rc[d];
-                num += w * information(r.Ht[r.m[k]] + Gt[d]);
+                num += w * information(Ht[*s] + Gt[d]);
                 den += w;
-            });
+            };
+            r.win->forSamples(m, x, y, r.width, r.height, r.c.s, sample);
             return enc((1.0f - std::fabs(dnCode - static_cast<float>(mc)) / 65535.0f) * num / den * r.c.w);
-        },
+        }},
         [&](int x, int y, const size_t* n) {
             const int mc = r.m[r.at(x, y)];
             const float K0 = r.win->weightRow(0)[0] * Rc[0];
@@ -695,8 +714,7 @@ int MP_calcPixelHDRsatlig(int width, int height, unsigned short* source, unsigne
     auto* block = static_cast<uint16_t*>(scratch(width, height, 3 * sizeof(uint16_t)));
     if (!block)
         return MP_OUTOFMEMORY;
-    r.mq = block;
-    r.lum = block + 2 * size_t(width) * height;
+    r.lmq = block;
     return run(r, params, satLigTable, satLigPre, satLigMeasure);
 }
 
