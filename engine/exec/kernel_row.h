@@ -167,94 +167,32 @@ struct MP_KernelRow {
     // The layer control sits in the block just before the geometry control, as in the catalogue's order.
     constexpr MP_KernelRow blocks(int layerBlock, int geometry) const
     {
-        MP_KernelRow r = *this;
-        r.layer = static_cast<std::int8_t>(layerBlock);
-        r.geometryBlock = static_cast<std::int8_t>(geometry);
-        return r;
+        return with(&MP_KernelRow::layer, layerBlock).with(&MP_KernelRow::geometryBlock, geometry);
     }
-    constexpr MP_KernelRow neutralWhen(kernel_traits::Neutral rule) const
-    {
-        MP_KernelRow r = *this;
-        r.neutral = rule;
-        return r;
-    }
-    constexpr MP_KernelRow reads(kernel_traits::Border b) const
-    {
-        MP_KernelRow r = *this;
-        r.border = b;
-        return r;
-    }
-    constexpr MP_KernelRow whole() const
-    {
-        MP_KernelRow r = *this;
-        r.wholeImage = true;
-        return r;
-    }
-    constexpr MP_KernelRow device() const
-    {
-        MP_KernelRow r = *this;
-        r.twin = kernel_traits::Twin::Device;
-        return r;
-    }
+    constexpr MP_KernelRow neutralWhen(kernel_traits::Neutral rule) const { return with(&MP_KernelRow::neutral, rule); }
+    constexpr MP_KernelRow reads(kernel_traits::Border b) const { return with(&MP_KernelRow::border, b); }
+    constexpr MP_KernelRow whole() const { return with(&MP_KernelRow::wholeImage, true); }
+    constexpr MP_KernelRow device() const { return with(&MP_KernelRow::twin, kernel_traits::Twin::Device); }
     constexpr MP_KernelRow measured(const int* flag) const
     {
-        MP_KernelRow r = *this;
-        r.twin = kernel_traits::Twin::Measured;
-        r.measuredFlag = flag;
-        return r;
+        return with(&MP_KernelRow::twin, kernel_traits::Twin::Measured).with(&MP_KernelRow::measuredFlag, flag);
     }
-    constexpr MP_KernelRow switchedOff() const
+    constexpr MP_KernelRow switchedOff() const { return with(&MP_KernelRow::twin, kernel_traits::Twin::SwitchedOff); }
+    constexpr MP_KernelRow coarse() const { return with(&MP_KernelRow::coarseLoopstep, true); }
+    constexpr MP_KernelRow pack(kernel_traits::HdPack p) const { return with(&MP_KernelRow::hdPack, p); }
+    constexpr MP_KernelRow curve(int block) const { return with(&MP_KernelRow::maskingCurve, block); }
+    constexpr MP_KernelRow listed(int listCategory) const { return with(&MP_KernelRow::category, listCategory); }
+    constexpr MP_KernelRow maskOperator() const { return with(&MP_KernelRow::mask, true); }
+    constexpr MP_KernelRow removesMask() const { return with(&MP_KernelRow::maskRemove, true); }
+    constexpr MP_KernelRow toneMapper() const { return with(&MP_KernelRow::toneMapping, true); }
+    constexpr MP_KernelRow blendsOriginal() const { return with(&MP_KernelRow::originalBlend, true); }
+
+    // A copy of the row with one fact changed; the chain of setters above reads as the row's description.
+    template <class T, class V>
+    constexpr MP_KernelRow with(T MP_KernelRow::*member, V value) const
     {
         MP_KernelRow r = *this;
-        r.twin = kernel_traits::Twin::SwitchedOff;
-        return r;
-    }
-    constexpr MP_KernelRow coarse() const
-    {
-        MP_KernelRow r = *this;
-        r.coarseLoopstep = true;
-        return r;
-    }
-    constexpr MP_KernelRow pack(kernel_traits::HdPack p) const
-    {
-        MP_KernelRow r = *this;
-        r.hdPack = p;
-        return r;
-    }
-    constexpr MP_KernelRow curve(int block) const
-    {
-        MP_KernelRow r = *this;
-        r.maskingCurve = static_cast<std::int8_t>(block);
-        return r;
-    }
-    constexpr MP_KernelRow listed(int listCategory) const
-    {
-        MP_KernelRow r = *this;
-        r.category = static_cast<std::int8_t>(listCategory);
-        return r;
-    }
-    constexpr MP_KernelRow maskOperator() const
-    {
-        MP_KernelRow r = *this;
-        r.mask = true;
-        return r;
-    }
-    constexpr MP_KernelRow removesMask() const
-    {
-        MP_KernelRow r = *this;
-        r.maskRemove = true;
-        return r;
-    }
-    constexpr MP_KernelRow toneMapper() const
-    {
-        MP_KernelRow r = *this;
-        r.toneMapping = true;
-        return r;
-    }
-    constexpr MP_KernelRow blendsOriginal() const
-    {
-        MP_KernelRow r = *this;
-        r.originalBlend = true;
+        r.*member = static_cast<T>(value);
         return r;
     }
 };
