@@ -174,14 +174,22 @@ void CExposureSeries::UpdateMaster()
     if (m_pMaster != previous) UpdateSyntheticExposures();
 }
 
-void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool force)
+// Takes the exposure out of the list (and deletes it when asked); false when it stays: the master without
+// force, or not in this series.
+bool CExposureSeries::DetachExposure(CExposure* exposure, bool deleteIt, bool force)
 {
-    if (!force && exposure == m_pMaster) return;
+    if (!force && exposure == m_pMaster) return false;
     const auto it = std::find(m_Exposures.begin(), m_Exposures.end(), exposure);
-    if (it == m_Exposures.end()) return;
+    if (it == m_Exposures.end()) return false;
     m_Exposures.erase(it);
     if (exposure == m_pMaster) m_pMaster = nullptr;
     if (deleteIt) delete exposure;
+    return true;
+}
+
+void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool force)
+{
+    if (!DetachExposure(exposure, deleteIt, force)) return;
     if (!m_Exposures.empty()) {
         UpdateMaster();
         CalculateHDR(false, true);
@@ -190,12 +198,7 @@ void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool fo
 
 void CExposureSeries::RemoveExposureNoMerge(CExposure* exposure, bool deleteIt, bool force)
 {
-    if (!force && exposure == m_pMaster) return;
-    const auto it = std::find(m_Exposures.begin(), m_Exposures.end(), exposure);
-    if (it == m_Exposures.end()) return;
-    m_Exposures.erase(it);
-    if (exposure == m_pMaster) m_pMaster = nullptr;
-    if (deleteIt) delete exposure;
+    if (!DetachExposure(exposure, deleteIt, force)) return;
     if (!m_Exposures.empty() && force) UpdateMaster();
 }
 

@@ -128,6 +128,7 @@ public:
     SMergeSnapshot m_Snapshot;
 
 private:
+    bool DetachExposure(CExposure* exposure, bool deleteIt, bool force);
     // The series' merged buffers of the current sizes, allocated before the old ones go.
     bool AllocateMergedImage();
 
