@@ -47,24 +47,13 @@ inline int MP_toInt(float x, int low, int high)
 {
     return x >= static_cast<float>(low) ? (x < static_cast<float>(high) ? static_cast<int>(x) : high) : low;
 }
-// Nearest integer (halves away from zero) into low..high; NaN gives low.
-inline int MP_roundToInt(float x, int low, int high)
-{
-    return MP_toInt(x < 0.0f ? x - 0.5f : x + 0.5f, low, high);
-}
 // Truncation into the whole int range; NaN gives 0. For values whose range the caller bounds later.
 inline int MP_truncToInt(float x)
 {
     return x == x ? MP_toInt(x, -2147483647 - 1, 2147483647) : 0;
 }
-// A 16-bit sample from a float in sample units (0..65535), truncated; NaN gives 0.
-inline unsigned short MP_toSample(float x) { return static_cast<unsigned short>(MP_toInt(x, 0, 65535)); }
-// The same rounded to nearest.
-inline unsigned short MP_roundToSample(float x) { return static_cast<unsigned short>(MP_toInt(x + 0.5f, 0, 65535)); }
 // A luminance weight in 14-bit fixed point, trunc(w * 16384) with w taken as 0..1 (NaN as 0).
 inline int MP_weight14(float w) { return MP_toInt(w * 16384.0f, 0, 16384); }
-// A finite float, or `fallback` for NaN and the infinities.
-inline float MP_finiteOr(float x, float fallback) { return std::isfinite(x) ? x : fallback; }
 
 // Scales the 3-vector v in place to unit length (a zero vector becomes 0.57735 in each component, the
 // unit diagonal), copies it to out and returns out.
