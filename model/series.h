@@ -7,6 +7,7 @@
 // threads touch one exposure each while it waits.
 #include <FreeImage.h>
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -109,6 +110,25 @@ public:
     static void CalcRAWAdjustOnBuffer(SRawModuleData data, uint16_t* source, uint16_t* destination, int width,
                                       int height, int progressSlot, float progressStart, float progressScale,
                                       float progressDivisor);
+
+    // ---- Protect masks (model/protect_mask.cpp)
+
+    // Builds protect mask `number` for the RGB48 image of `size` into the engine's mask work set (the
+    // image as it enters in the mask image, the mask in the combined plane); with show the mask operators
+    // draw the mask into the image instead. The reference size scales the smoothing. Reads nothing of the
+    // series.
+    void CalcProtectMask(uint16_t* image, QSize size, int referenceWidth, int referenceHeight, int show, int number,
+                         float soften);
+
+    // ---- RAW geometry (model/raw_geometry.cpp)
+
+    // True when a geometry value of the record is away from neutral.
+    static bool IsRAWGeometryActive(const SRawModuleData& data);
+    // Runs the record's geometry on the RGB48 picture, or with mode 1 on the grey mask through the picture.
+    void ApplyRAWGeometry(const SRawModuleData& data, int width, int height, uint16_t* mask, uint16_t* picture,
+                          int mode);
+    // Reduced size of a picture for thumbnails; writes the given out arguments, returns the height.
+    static float ShrinkToThumbnailSize(int width, int height, int* outWidth, int* outHeight);
 
     // ---- Loading (model/series_load.cpp)
 

@@ -1,6 +1,7 @@
 #include "engine/core/buffers.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/codes.h"
 #include "engine/core/settings/video.h"
@@ -69,8 +70,28 @@ using namespace buffers;
 
 uint64_t MP_buffer_size = 0;
 
+namespace buffers {
+namespace {
+std::atomic<int> refusals{0};
+}  // namespace
+}  // namespace buffers
+
+void MP_RefuseNextAllocations(int count) { buffers::refusals.store(std::max(0, count)); }
+
+bool MP_AllocationRefused()
+{
+    int left = buffers::refusals.load(std::memory_order_relaxed);
+    while (left > 0) {
+        if (buffers::refusals.compare_exchange_weak(left, left - 1))
+            return true;
+    }
+    return false;
+}
+
 void* MP_GetBuffer(uint64_t size)
 {
+    if (MP_AllocationRefused())
+        return nullptr;
     if (size <= MP_buffer_size)
         return scratch;
     platform::freeLarge(scratch);

@@ -24,6 +24,17 @@ void MP_FreeBuffer();
 // As MP_FreeBuffer, but keeps the block while video processing is on.
 void MP_ClearBuffer();
 
+// ---- Refused allocations (tests)
+
+// Makes the next `count` work-memory requests fail as if memory were exhausted: MP_GetBuffer (also when
+// the block is large enough), MP_FrameBlock::get and every driver heap block asked for through
+// MP_AllocationRefused. 0 ends it. Only tests set it; it shows that an operator that cannot get its
+// memory returns MP_OUTOFMEMORY and leaves its destination as it was.
+void MP_RefuseNextAllocations(int count);
+// True, using up one refusal, when the next allocation is to fail; drivers ask before each block they
+// allocate themselves.
+bool MP_AllocationRefused();
+
 // ---- Mask work set
 
 // Provides the mask work set for a width × height image: the mask image (RGB48), the combined mask and the

@@ -115,6 +115,8 @@ MP_FrameBlock::~MP_FrameBlock() { platform::freeLarge(data_); }
 
 void* MP_FrameBlock::get(uint64_t bytes)
 {
+    if (MP_AllocationRefused())
+        return nullptr;
     if (bytes == 0)
         bytes = 1;
     if (bytes <= size_)

@@ -203,6 +203,47 @@ void stretchBand(TaskFuncParams t)
     }
 }
 
+struct InvertShared {
+    uint16_t* plane;
+    int width;
+};
+
+void invertBand(TaskFuncParams t)
+{
+    auto* s = static_cast<InvertShared*>(t.shared);
+    const size_t w = static_cast<size_t>(s->width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* row = s->plane + w * y;
+        for (size_t x = 0; x < w; ++x)
+            row[x] = static_cast<uint16_t>(65535 - row[x]);
+    }
+}
+
+struct BlendShared {
+    const uint16_t* before;
+    uint16_t* after;
+    const uint16_t* mask;
+    int width;
+};
+
+void blendBand(TaskFuncParams t)
+{
+    auto* s = static_cast<BlendShared*>(t.shared);
+    const size_t w = static_cast<size_t>(s->width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const size_t row = w * y;
+        const uint16_t* m = s->mask + row;
+        const uint16_t* a = s->before + 3 * row;
+        uint16_t* b = s->after + 3 * row;
+        for (size_t x = 0; x < w; ++x) {
+            const uint32_t keep = m[x] >> 2;
+            const uint32_t back = 16384 - keep;
+            for (int c = 0; c < 3; ++c)
+                b[3 * x + c] = static_cast<uint16_t>((keep * b[3 * x + c] + back * a[3 * x + c]) >> 14);
+        }
+    }
+}
+
 }  // namespace mask_core
 
 int MP_maskStepBands(int bands, int width, int height)
@@ -292,4 +333,33 @@ void MP_smoothMaskBuffered(uint16_t* plane, int width, int height, float radius,
         return;
     }
     MP_MT_BoxBlurUShortBuf(static_cast<int>(radius), passes, width, height, plane, plane, 2, 2, scratch);
+}
+
+void MP_smoothMask(uint16_t* plane, int width, int height, float radius)
+{
+    if (!plane || !(radius >= 1.0f) || width <= 0 || height <= 0)
+        return;
+    if (MP_UI_GetPanoramaMode() != 0) {
+        MP_smoothMaskBuffered(plane, width, height, radius, nullptr);
+        return;
+    }
+    MP_MT_BoxBlurUShort(static_cast<int>(radius), radius > 1.0f ? 2 : 1, width, height, plane, plane, 2, 2);
+}
+
+void MP_invertMask(uint16_t* plane, int width, int height, int flag, const MP_Params* params)
+{
+    using namespace mask_core;
+    if (!plane || flag == 0 || width <= 0 || height <= 0)
+        return;
+    InvertShared shared{plane, width};
+    runRowBands(invertBand, &shared, params, height, MP_maskStepBands(MP_UI_GetThreadCount(), width, height));
+}
+
+void MP_blendWithMask(int width, int height, const uint16_t* before, uint16_t* after, const uint16_t* mask)
+{
+    using namespace mask_core;
+    if (!before || !after || !mask || width <= 0 || height <= 0)
+        return;
+    BlendShared shared{before, after, mask, width};
+    runRowBands(blendBand, &shared, nullptr, height, MP_UI_GetThreadCount());
 }

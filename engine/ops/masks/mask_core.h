@@ -42,3 +42,16 @@ void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* p
 // MP_MT_BoxBlurUShortBuf of trunc(radius) with clamped edges and the caller's scratch plane of
 // width x height values as its work plane).
 void MP_smoothMaskBuffered(uint16_t* plane, int width, int height, float radius, uint16_t* scratch);
+
+// Box blur of the plane in place as MP_smoothMaskBuffered; outside panorama mode the blur keeps its own
+// work plane (MP_MT_BoxBlurUShort).
+void MP_smoothMask(uint16_t* plane, int width, int height, float radius);
+
+// Replaces every value v of the plane by 65535 - v when the flag is non-zero; nothing otherwise.
+void MP_invertMask(uint16_t* plane, int width, int height, int flag, const MP_Params* params);
+
+// Masked blend of two RGB48 images: with m = mask >> 2, every channel of `after` becomes
+// (m x after + (16384 - m) x before) >> 14, so a white mask keeps `after` (up to its 1/16384 share of
+// `before`) and a black one restores `before`. Bands over the engine's worker count; nothing when a
+// buffer is missing.
+void MP_blendWithMask(int width, int height, const uint16_t* before, uint16_t* after, const uint16_t* mask);

@@ -52,6 +52,17 @@ TEST_F(Buffers, FailedScratchAllocationDoesNotKeepItsSize)
     EXPECT_EQ(MP_buffer_size, 4096u);
 }
 
+TEST_F(Buffers, RefusedRequestsFailThenTheScratchComesBack)
+{
+    void* block = MP_GetBuffer(1000);
+    ASSERT_NE(block, nullptr);
+    MP_RefuseNextAllocations(2);
+    EXPECT_EQ(MP_GetBuffer(10), nullptr);  // refused although the block is large enough
+    EXPECT_TRUE(MP_AllocationRefused());
+    EXPECT_FALSE(MP_AllocationRefused());
+    EXPECT_NE(MP_GetBuffer(10), nullptr);
+}
+
 TEST_F(Buffers, LargeScratchStartsOnHugePageBoundary)
 {
     const uint64_t size = 3u << 20;

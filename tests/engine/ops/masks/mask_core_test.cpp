@@ -90,4 +90,44 @@ TEST_F(MaskSteps, DetailMaskIsTheFloorOnFlatPlanesAndRisesAtEdgesOnAnyBandCount)
     EXPECT_GT(above, w * h / 2);
 }
 
+TEST_F(MaskSteps, MaskedBlendKeepsAfterUnderWhiteAndRestoresBeforeUnderBlack)
+{
+    const int w = 5, h = 3;
+    const size_t n = size_t(w) * h;
+    std::vector<uint16_t> before(3 * n, 65535), after(3 * n, 0);
+    Plane white(n, 65535), black(n, 0);
+    // White: (16383 x 0 + 1 x 65535) >> 14 = 3, the before image's 1/16384 share.
+    MP_blendWithMask(w, h, before.data(), after.data(), white.data());
+    EXPECT_EQ(after, std::vector<uint16_t>(3 * n, 3));
+    MP_blendWithMask(w, h, before.data(), after.data(), black.data());
+    EXPECT_EQ(after, before);
+    // A missing buffer changes nothing.
+    std::vector<uint16_t> untouched(3 * n, 7);
+    MP_blendWithMask(w, h, before.data(), untouched.data(), nullptr);
+    EXPECT_EQ(untouched, std::vector<uint16_t>(3 * n, 7));
+}
+
+TEST_F(MaskSteps, InvertOnlyWithFlagAndSmoothOnlyFromRadiusOne)
+{
+    auto p = record();
+    const int w = 9, h = 7;
+    Plane plane(size_t(w) * h, 0);
+    plane[size_t(w) * 3 + 4] = 65535;
+    Plane copy = plane;
+    MP_invertMask(plane.data(), w, h, 0, p.get());
+    EXPECT_EQ(plane, copy);
+    MP_invertMask(plane.data(), w, h, 1, p.get());
+    EXPECT_EQ(plane[0], 65535);
+    EXPECT_EQ(plane[size_t(w) * 3 + 4], 0);
+    MP_invertMask(plane.data(), w, h, 1, p.get());
+    ASSERT_EQ(plane, copy);
+
+    MP_smoothMask(plane.data(), w, h, 0.99f);
+    EXPECT_EQ(plane, copy);
+    MP_smoothMask(plane.data(), w, h, 1.0f);
+    EXPECT_LT(plane[size_t(w) * 3 + 4], 65535);
+    EXPECT_GT(plane[size_t(w) * 3 + 5], 0);
+    EXPECT_EQ(plane[size_t(w) * 3 + 6], 0);  // one pass of radius 1 reaches one pixel
+}
+
 }  // namespace
