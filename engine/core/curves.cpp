@@ -143,6 +143,27 @@ int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params* params)
     return MP_calcLoopstep(loopstep, kernelsize, params ? params->cpu_loopstep_mulitplier : 1.0f);
 }
 
+int MP_hdPackRows(int kind, const MP_Params* params)
+{
+    if (!params)
+        return 0;
+    const float v = MP_twUnit(params->p[1][0]);  // quality slider 0..1
+    switch (kind) {
+    case 1: {
+        const int q = static_cast<int>(v * 9.0f + 0.1f) + 1;  // shown quality 1..10
+        return q <= 2 ? 64 : q <= 4 ? 32 : q <= 6 ? 16 : q <= 8 ? 8 : 4;
+    }
+    case 2:
+        return 4;
+    case 3: {
+        const int q = static_cast<int>(v * 49.0f + 1.0f + 0.001f);  // shown quality 1..50
+        return q < 15 ? 16 : 8;
+    }
+    default:
+        return 0;
+    }
+}
+
 int MP_getHDPackFactor(const char* kernelName, const MP_Params* params)
 {
     if (!kernelName || !params)
@@ -154,19 +175,11 @@ int MP_getHDPackFactor(const char* kernelName, const MP_Params* params)
                                        "MP_calcPixelUHDLumSharpen"};
     static const char* const kU2HD[] = {"MP_calcPixelDeNoiseLumU2HD", "MP_calcPixelDeNoiseU2HD",
                                         "MP_calcPixelU2HDLumSharpen"};
-    const float v = MP_twUnit(params->p[1][0]);  // quality slider 0..1
-    int factor = 0;
-    if (curves::nameIs(kernelName, kHD, 5)) {
-        const int q = static_cast<int>(v * 9.0f + 0.1f) + 1;  // shown quality 1..10
-        factor = q <= 2 ? 64 : q <= 4 ? 32 : q <= 6 ? 16 : q <= 8 ? 8 : 4;
-    }
-    if (curves::nameIs(kernelName, kUHD, 3))
-        factor = 4;
-    if (curves::nameIs(kernelName, kU2HD, 3)) {
-        const int q = static_cast<int>(v * 49.0f + 1.0f + 0.001f);  // shown quality 1..50
-        factor = q < 15 ? 16 : 8;
-    }
-    return factor;
+    const int kind = curves::nameIs(kernelName, kHD, 5)    ? 1
+                     : curves::nameIs(kernelName, kUHD, 3)  ? 2
+                     : curves::nameIs(kernelName, kU2HD, 3) ? 3
+                                                            : 0;
+    return MP_hdPackRows(kind, params);
 }
 
 void MP_calcTMedgeprotectBand(TaskFuncParams t)

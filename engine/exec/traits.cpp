@@ -215,7 +215,7 @@ int MP_getPixelPerKernelPack(const char* kernel, const MP_Params* params)
     if (b > 2)  // exponent 1 (circular footprint) keeps the rows; wider footprints widen the pack
         rows = MP_truncToInt((exponent + 1.0f) * 0.5f * static_cast<float>(rows));
     if (k != nullptr) {
-        const int hdRows = MP_getHDPackFactor(kernel, params);
+        const int hdRows = MP_hdPackRows(static_cast<int>(k->hdPack), params);
         if (hdRows > 0)
             rows = hdRows;
     }
