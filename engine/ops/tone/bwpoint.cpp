@@ -116,45 +116,48 @@ int MP_calcHalfBWPoint(int width, int height, unsigned short* source, unsigned s
     return MP_SUCCESS;
 }
 
-int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
-                              int sourceBpp, int destinationBpp, MP_Params* params)
+namespace bwpoint {
+
+// The manual and automatic black and white points: one stretch table over the record's points, blended
+// through the layer control. The manual form first takes its points from its two sliders and reports its
+// end; the automatic one uses the points the analysis left in the record.
+int runPointStretch(const char* kernel, bool fromSliders, int width, int height, unsigned short* source,
+                    unsigned short* destination, MP_Params* params)
 {
-    auto* table = static_cast<unsigned short*>(MP_FrameScratch(bwpoint::kTableBytes));
+    auto* table = static_cast<unsigned short*>(MP_FrameScratch(kTableBytes));
     if (!table)
         return MP_OUTOFMEMORY;
-    bwpoint::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
+    State s;
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(kernel)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     MP_FrameSetImages(s, width, height, source, destination, params);
-    params->lummin = bwpoint::blackPoint(params->p[0][0]);
-    params->lummax = bwpoint::whitePoint(params->p[1][0]);
-    bwpoint::setStretch(s, params->lummin, params->lummax);
-    bwpoint::fillTable(s, table, MP_FrameValueSlices());
-    bwpoint::useTable(s, table);
+    if (fromSliders) {
+        params->lummin = blackPoint(params->p[0][0]);
+        params->lummax = whitePoint(params->p[1][0]);
+    }
+    setStretch(s, params->lummin, params->lummax);
+    fillTable(s, table, MP_FrameValueSlices());
+    useTable(s, table);
     MP_FrameRunRows(blend ? MP_FrameChannelLUT16BlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height,
                     MP_FrameBandCount());
-    MP_FrameReportDone();
+    if (fromSliders)
+        MP_FrameReportDone();
     return MP_SUCCESS;
+}
+
+}  // namespace bwpoint
+
+int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    return bwpoint::runPointStretch(__func__, true, width, height, source, destination, params);
 }
 
 int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* source, unsigned short* destination,
                                  int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    auto* table = static_cast<unsigned short*>(MP_FrameScratch(bwpoint::kTableBytes));
-    if (!table)
-        return MP_OUTOFMEMORY;
-    bwpoint::State s;
-    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    const bool blend = s.blend;
-    MP_FrameSetImages(s, width, height, source, destination, params);
-    bwpoint::setStretch(s, params->lummin, params->lummax);
-    bwpoint::fillTable(s, table, MP_FrameValueSlices());
-    bwpoint::useTable(s, table);
-    MP_FrameRunRows(blend ? MP_FrameChannelLUT16BlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height,
-                    MP_FrameBandCount());
-    return MP_SUCCESS;
+    return bwpoint::runPointStretch(__func__, false, width, height, source, destination, params);
 }
 
 int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* source, unsigned short* destination,
