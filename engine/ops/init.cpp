@@ -25,6 +25,7 @@
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/masks/colormodule.h"
 #include "engine/ops/masks/maskatpos.h"
+#include "engine/ops/masks/painter.h"
 #include "engine/ops/masks/sptexture.h"
 
 int MP_stencil_rings = 5;
@@ -131,6 +132,7 @@ void MP_UI_Exit()
     MP_freeGeometryBuffers();
     MP_FreePreviewOverlayPattern();
     MP_UI_ReleaseCreateMaskBuffer();
+    MP_SPFreeWorkBuffers();
     MP_UI_FreeMaskBuffers(1);
     MP_UI_FreeAllAINets();
     MP_NN_FreeBuffer();

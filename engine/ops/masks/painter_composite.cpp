@@ -1,0 +1,267 @@
+// Composite slots of the selective painter: inside a painted mask a second picture is laid over the
+// photograph, zoomed, scrolled and stretched to an aspect, once or tiled, colour-corrected through
+// tables (contrast and saturation in 10-bit fixed point, then temperature, balance and a light and
+// shadow curve, then a brightness curve), optionally bending the photograph beneath it by its own
+// brightness, and mixed in by mask x intensity, plainly or through a layer blend mode.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/blend.h"
+#include "engine/core/buffers.h"
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/samplers.h"
+#include "engine/core/services/mirror.h"
+#include "engine/core/settings/calc.h"
+#include "engine/ops/masks/painter.h"
+
+MP_SPCompositeTables MP_spCompositeTables;
+
+namespace {
+
+constexpr float kInv65535 = 1.0f / 65535.0f;
+
+struct TableState {
+    float gamma;
+    float exponent[3];
+    bool identity;
+    float lightKnots[6];
+};
+
+void brightnessBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const TableState*>(t.shared);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        MP_spCompositeTables.ct[i] =
+            static_cast<uint16_t>(std::pow(static_cast<float>(i) * kInv65535, s->gamma) * 65535.0f);
+}
+
+void fillPowerTables(const TableState& s, float (*tables)[65536], int first, int end)
+{
+    for (int c = 0; c < 3; ++c)
+        for (int i = first; i < end; ++i)
+            tables[c][i] = s.identity ? static_cast<float>(i)
+                                      : std::clamp(std::pow(static_cast<float>(i) * kInv65535, s.exponent[c]), 0.0f,
+                                                   1.0f) * 65535.0f;
+}
+
+void temperatureBand(TaskFuncParams t)
+{
+    fillPowerTables(*static_cast<const TableState*>(t.shared), MP_spCompositeTables.temperature, t.first_row,
+                    t.end_row);
+}
+
+void balanceBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const TableState*>(t.shared);
+    fillPowerTables(*s, MP_spCompositeTables.balance, t.first_row, t.end_row);
+    const float* y = s->lightKnots;
+    MP_cubicSplineFromCoefficients(t.first_row, t.end_row, MP_spCompositeTables.lightShadow, 0.0f, 0.2f, 0.4f, 0.6f,
+                                   0.8f, 1.0f, y[0], y[1], y[2], y[3], y[4], y[5]);
+}
+
+bool nearOne(const float* e) { return std::fabs(e[0] - 1.0f) < 0.001f && std::fabs(e[1] - 1.0f) < 0.001f && std::fabs(e[2] - 1.0f) < 0.001f; }
+
+struct PassState {
+    const MP_SPPaintData* d;
+    int slot;
+    int left, right;
+    const int* columnMap;
+    const int* rowMap;
+    const uint16_t* copy;  // displacement copy of the result image, or null
+    float fx, fy, sh, sv;
+    int contrast, saturation, o14;
+    bool tiling;
+    int blendMode;
+};
+
+template <bool Layer>
+void compositeBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const PassState*>(t.shared);
+    const MP_SPPaintData* d = s.d;
+    const int W = d->width, H = d->height, MW = d->maskWidth, MH = d->maskHeight;
+    const uint16_t* mask = d->compositeMask[s.slot];
+    const uint16_t* image = d->compositeImage[s.slot];
+    const float dh = d->compositeDistortH[s.slot], dv = d->compositeDistortV[s.slot];
+    const uint16_t* ct = MP_spCompositeTables.ct;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const float cy = ((static_cast<float>(y) / static_cast<float>(H) - 0.5f) * s.fy + 0.5f - s.sv) *
+                         static_cast<float>(MH);
+        const bool rowInside = !(cy < 0.0f || cy > static_cast<float>(MH - 1));
+        const uint16_t* maskRow = mask + size_t(s.rowMap[y]) * MW;
+        uint16_t* row = d->result + size_t(y) * W * 3;
+        for (int x = s.left; x < s.right; ++x) {
+            const int k = maskRow[s.columnMap[x]];
+            if (k == 0)
+                continue;
+            const int w = (k * s.o14) >> 16;
+            const float cx = ((static_cast<float>(x) / static_cast<float>(W) - 0.5f) * s.fx + 0.5f - s.sh) *
+                             static_cast<float>(MW);
+            const bool inside = rowInside && cx >= 0.0f && cx <= static_cast<float>(MW - 1);
+            if (!s.tiling && !inside)
+                continue;
+            uint16_t* p = row + x * 3;
+            int base[3] = {p[0], p[1], p[2]};
+            if (s.copy) {
+                // The photograph beneath is bent by the composite's brightness.
+                int r, g, b;
+                MP_tex2D16intBlur3x3Seemless(cx, cy, MW, MH, image, &r, &g, &b);
+                const float D = (static_cast<float>((r + g + b) / 3) / 65535.0f - 0.5f) * (static_cast<float>(W) * 0.15f) *
+                                static_cast<float>(w) * 6.103888e-05f;
+                MP_tex2D16intBilinearInt(std::max(0.0f, static_cast<float>(x) - D * dh),
+                                         std::max(0.0f, static_cast<float>(y) - D * dv), W, H, s.copy, &base[0],
+                                         &base[1], &base[2]);
+            }
+            int cr, cg, cb;
+            if (s.tiling)
+                MP_tex2D16intBilinearSeemlessInt(cx, cy, MW, MH, image, &cr, &cg, &cb);
+            else
+                MP_tex2D16intBilinearInt(cx, cy, MW, MH, image, &cr, &cg, &cb);
+            int col[3];
+            MP_CalcSPCompositeColor(cr, cg, cb, s.contrast, s.saturation, &col[0], &col[1], &col[2]);
+            if constexpr (Layer) {
+                float b0[3], x0[3];
+                for (int c = 0; c < 3; ++c) {
+                    b0[c] = static_cast<float>(base[c]) / 65535.0f;
+                    x0[c] = static_cast<float>(ct[col[c]]) / 65535.0f;
+                }
+                MP_calcLayerMethod(b0, x0, s.blendMode);
+                for (int c = 0; c < 3; ++c) {
+                    const float X = std::clamp(x0[c], 0.0f, 1.0f);
+                    const int out = (static_cast<int>(X * 65535.0f) * w + base[c] * (16383 - w)) >> 14;
+                    p[c] = static_cast<uint16_t>(out & 0xFFFF);
+                }
+            } else {
+                for (int c = 0; c < 3; ++c) {
+                    const int out = (base[c] * (16383 - w) + ct[col[c]] * w) >> 14;
+                    p[c] = static_cast<uint16_t>(out & 0xFFFF);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int MP_SPCompositeContrastFactor(float contrast)
+{
+    int t = static_cast<int>(contrast * 2.0f * 1024.0f);
+    if (t < 1024)
+        t = t * 80 / 100 + 204;
+    return t;
+}
+
+void MP_CalcSPCompositeColor(int red, int green, int blue, int contrast, int saturation, int* outRed, int* outGreen,
+                             int* outBlue)
+{
+    const int v[3] = {red, green, blue};
+    int e[3];
+    for (int c = 0; c < 3; ++c) {
+        // Contrast acts fully in the mid-tones and fades out towards black and white.
+        const int cv = ((contrast * (v[c] - 32768)) >> 10) + 32768;
+        const int m = (32768 - std::abs(32768 - v[c])) >> 5;
+        const int k = 1023 - (((1023 - m) * (1023 - m)) >> 10);
+        e[c] = (v[c] * (1024 - k) + cv * k) >> 10;
+    }
+    const int mean = (e[0] + e[1] + e[2]) / 3;
+    int* out[3] = {outRed, outGreen, outBlue};
+    const MP_SPCompositeTables& tb = MP_spCompositeTables;
+    for (int c = 0; c < 3; ++c) {
+        const int f = std::clamp(e[c] + ((saturation * (e[c] - mean)) >> 10), 0, 65535);
+        const int toned = static_cast<int>(tb.balance[c][static_cast<int>(tb.temperature[c][f])]);
+        *out[c] = static_cast<int>(tb.lightShadow[toned] * 65535.0f);
+    }
+}
+
+void MP_CalcSPCompositeTable(const MP_SPPaintData* data, int slot)
+{
+    if (!data || slot < 0 || slot >= MP_SP_COMPOSITESLOTS)
+        return;
+    const float b = 2.0f - data->compositeLuminance[slot];
+    TableState s{};
+    s.gamma = b > 1.0f ? b * b * b * b : (b - 1.0f) * 0.98f + 1.0f;
+    MP_SPRunBands(brightnessBand, MP_MT_Task(&s), 0, 65536, MP_UI_GetThreadCount());
+}
+
+int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top, int right, int bottom,
+                           const int* columnMap, const int* rowMap)
+{
+    if (!d || slot < 0 || slot >= MP_SP_COMPOSITESLOTS || !d->compositeMask[slot] || !d->compositeImage[slot] ||
+        !d->result || d->maskWidth < 1 || d->maskHeight < 1)
+        return MP_SUCCESS;
+    const int N = MP_UI_GetThreadCount();
+    const int tableBands = std::min(N, 16);
+    const float T = std::clamp(d->compositeTemperature[slot], 0.0f, 1.0f);
+    const float balance[3] = {std::clamp(d->compositeBalanceRed[slot], 0.0f, 1.0f),
+                              std::clamp(d->compositeBalanceGreen[slot], 0.0f, 1.0f),
+                              std::clamp(d->compositeBalanceBlue[slot], 0.0f, 1.0f)};
+    const float light = std::clamp(d->compositeBalanceLight[slot], 0.0f, 1.0f);
+    const float shadow = std::clamp(d->compositeBalanceShadow[slot], 0.0f, 1.0f);
+
+    // Temperature: warmer below 0.35 (red up, blue down), cooler above; each channel then corrected by
+    // the difference of the other two deviations.
+    float p[3];
+    if (T < 0.35f) {
+        const float dt = 0.35f - T;
+        p[0] = 1.0f + dt * 0.4f / 0.35f, p[1] = 1.0f + dt * 0.05f / 0.35f, p[2] = 1.0f - dt * 0.3f / 0.35f;
+    } else {
+        const float dt = T - 0.35f;
+        p[0] = 1.0f - dt * 0.7f / 0.65f, p[1] = 1.0f - dt * 0.12f / 0.65f, p[2] = 1.0f + dt * 0.6f / 0.65f;
+    }
+    TableState s{};
+    s.exponent[0] = std::clamp(p[0] - (std::fabs(1.0f - p[1]) - std::fabs(1.0f - p[2])) * 0.5f, 0.0f, 4.0f);
+    s.exponent[1] = std::clamp(p[1] - (std::fabs(1.0f - p[0]) - std::fabs(1.0f - p[2])) * 0.5f, 0.0f, 4.0f);
+    s.exponent[2] = std::clamp(p[2] - (std::fabs(1.0f - p[0]) - std::fabs(1.0f - p[1])) * 0.5f, 0.0f, 4.0f);
+    s.identity = nearOne(s.exponent);
+    MP_SPRunBands(temperatureBand, MP_MT_Task(&s), 0, 65536, tableBands);
+
+    for (int c = 0; c < 3; ++c)
+        s.exponent[c] = (1.0f - balance[c]) * 1.99f + 0.005f;
+    s.identity = nearOne(s.exponent);
+    const float Li = light * 2.0f - 1.0f, Sh = shadow * 2.0f - 1.0f;
+    const float knots[6] = {0.0f, 0.2f + 0.17f * Sh, 0.4f + 0.08f * Sh + 0.03f * Li, 0.6f + 0.03f * Sh + 0.08f * Li,
+                            0.8f + 0.17f * Li, 1.0f};
+    std::copy(knots, knots + 6, s.lightKnots);
+    MP_SPRunBands(balanceBand, MP_MT_Task(&s), 0, 65536, tableBands);
+
+    const int W = d->width, H = d->height, MW = d->maskWidth, MH = d->maskHeight;
+    PassState ps{};
+    ps.d = d, ps.slot = slot, ps.left = left, ps.right = right, ps.columnMap = columnMap, ps.rowMap = rowMap;
+    if (std::fabs(d->compositeDistortH[slot]) > 0.001f || std::fabs(d->compositeDistortV[slot]) > 0.001f) {
+        auto* copy = static_cast<uint16_t*>(MP_GetBuffer(uint64_t(W) * uint64_t(H) * 6));
+        // Without its copy the slot is not drawn: blending an undisplaced picture would look different
+        // from what the user set.
+        if (!copy)
+            return MP_OUTOFMEMORY;
+        MP_MT_CopyImage(d->result, copy, W, H);
+        ps.copy = copy;
+    }
+    const float zoom = d->compositeZoom[slot];
+    const float Z = zoom * zoom * zoom * zoom * zoom;
+    float u;
+    if (d->compositeAutoAspect[slot] == 1) {
+        const float maskAspect = static_cast<float>(std::max(MW, 1)) / static_cast<float>(std::max(MH, 1));
+        const float pictureAspect = static_cast<float>(std::max(d->compositeOriginalWidth[slot], 1)) /
+                                    static_cast<float>(std::max(d->compositeOriginalHeight[slot], 1));
+        u = std::sqrt(maskAspect / pictureAspect);
+    } else {
+        u = d->compositeAspect[slot];
+        u = u > 1.0f ? u * u : (u < 1.0f ? std::sqrt(std::max(u, 0.0f)) : u);
+    }
+    ps.fx = u / Z;
+    ps.fy = 1.0f / (Z * u);
+    ps.sh = d->compositeScrollH[slot] * ps.fx * 0.5f;
+    ps.sv = d->compositeScrollV[slot] * ps.fy * 0.5f;
+    // Controls outside 0..1 are held to it, which keeps the 10-bit products within 32 bits.
+    ps.contrast = MP_SPCompositeContrastFactor(std::clamp(d->compositeContrast[slot], 0.0f, 1.0f));
+    ps.saturation = static_cast<int>((std::clamp(d->compositeSaturation[slot], 0.0f, 1.0f) - 0.5f) * 2.0f * 1024.0f);
+    if (ps.saturation > 0)
+        ps.saturation *= 2;
+    ps.o14 = static_cast<int>(std::clamp(d->compositeIntensity[slot], 0.0f, 1.0f) * 16384.0f);
+    ps.tiling = d->compositeTiling[slot] != 0;
+    ps.blendMode = d->compositeBlendMode[slot];
+    MP_SPRunBands(ps.blendMode > 0 ? compositeBand<true> : compositeBand<false>, MP_MT_Task(&ps), top, bottom, 3 * N);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/settings/calc.h"
+#include "engine/ops/masks/painter_brush.h"
+
+namespace {
+
+using Plane = std::vector<uint16_t>;
+constexpr int S = MP_BRUSH_SIZE;
+constexpr int C = MP_BRUSH_CENTRE;
+
+uint16_t* stamp() { return MP_UI_GetBrushStampBuffer(); }
+uint16_t cell(int i, int j) { return stamp()[size_t(j) * S + i]; }
+void fillStamp(uint16_t v) { std::fill(stamp(), stamp() + size_t(S) * S, v); }
+
+std::vector<uint16_t> flatImage(int w, int h, uint16_t v) { return std::vector<uint16_t>(size_t(w) * h * 3, v); }
+
+struct Brush : ::testing::Test {
+    int savedThreads = MP_UI_GetThreadCount();
+    int savedVerbose = MP_UI_GetVerbose();
+    void SetUp() override { MP_UI_SetVerbose(0); }
+    void TearDown() override
+    {
+        MP_UI_SetThreadCountForTests(savedThreads);
+        MP_UI_SetVerbose(savedVerbose);
+    }
+};
+
+TEST_F(Brush, ApplyingTheStampMovesValuesByTheFourteenBitWeightTwicePerCall)
+{
+    struct Case {
+        const char* what;
+        uint16_t stampValue, start;
+        int op;  // 0 paint, 1 erase, 2 paint to 32768
+        int calls;
+        uint16_t expected;
+    };
+    const Case cases[] = {
+        {"paint once from 0", 65535, 0, 0, 1, 49146},
+        {"painting stops below full", 65535, 0, 0, 300, 65533},
+        {"erase once from full", 65535, 65535, 1, 1, 16387},
+        {"erasing reaches 0", 65535, 65535, 1, 300, 0},
+        {"paint to level once", 65535, 0, 2, 1, 24573},
+        {"values above the level stay", 65535, 40000, 2, 5, 40000},
+        {"stamp 7 paints nothing", 7, 1000, 0, 5, 1000},
+        {"stamp 7 erases nothing", 7, 1000, 1, 5, 1000},
+    };
+    for (const auto& c : cases) {
+        fillStamp(c.stampValue);
+        Plane mask(9, c.start);
+        for (int k = 0; k < c.calls; ++k) {
+            if (c.op == 0)
+                MP_UI_PaintMaskAtPos(1, 1, 3, 3, mask.data());
+            else if (c.op == 1)
+                MP_UI_EraseMaskAtPos(1, 1, 3, 3, mask.data());
+            else
+                MP_UI_PaintMaskAtPosToLevel(1, 1, 3, 3, mask.data(), 32768 + 65536);  // low 16 bits count
+        }
+        EXPECT_EQ(mask, Plane(9, c.expected)) << c.what;
+    }
+}
+
+TEST_F(Brush, OnlyTheCellsOverTheImageChangeAtCornersAndFarOutside)
+{
+    fillStamp(65535);
+    const int w = 800, h = 760;
+    Plane mask(size_t(w) * h, 0);
+    MP_UI_PaintMaskAtPos(0, 0, w, h, mask.data());
+    for (int y = 0; y < h; y += 7)
+        for (int x = 0; x < w; x += 7)
+            ASSERT_EQ(mask[size_t(y) * w + x], (x < 707 && y < 707) ? 49146 : 0) << x << "," << y;
+    Plane untouched(size_t(w) * h, 5);
+    for (auto [x, y] : {std::pair{-707, 10}, {10, -707}, {w + 707, 10}, {10, h + 707}}) {
+        MP_UI_PaintMaskAtPos(x, y, w, h, untouched.data());
+        MP_UI_SmoothMaskAtPos(x, y, w, h, untouched.data());
+    }
+    EXPECT_EQ(untouched, Plane(size_t(w) * h, 5));
+}
+
+TEST_F(Brush, GeometryOfSizeEdgeAndSoftness)
+{
+    struct Case {
+        float size, edge, softness;
+        int radius, rays, threshold, blurRadius, blurPasses;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 0.0f, 1, 6, 65536, 0, 0},
+        {1.0f, 0.0009f, 1.0f, 705, 4429, 65536, 70, 2},
+        {1.0f, 0.001f, 0.0f, 705, 4429, 12582, 0, 0},
+        {1.0f, 1.0f, 0.0f, 705, 4429, 20, 0, 0},
+        {1.0f, 0.5f, 0.0f, 705, 4429, 2021, 0, 0},
+        {1.0f, 0.1f, 0.0f, 705, 4429, 5869, 0, 0},
+        {100.5f / 705.0f, 0.0f, 0.2f, 100, 628, 65536, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const MP_BrushGeometry g = MP_BrushGeometryOf(c.size, c.edge, c.softness);
+        EXPECT_EQ(g.radius, c.radius) << c.size;
+        EXPECT_EQ(g.rays, c.rays) << c.size;
+        EXPECT_EQ(g.threshold, c.threshold) << c.edge;
+        EXPECT_EQ(g.blurRadius, c.blurRadius) << c.softness;
+        EXPECT_EQ(g.blurPasses, c.blurPasses) << c.softness;
+    }
+}
+
+TEST_F(Brush, WithoutEdgesRaysFallLinearlyAndTheRegionIsAParabola)
+{
+    const auto image = flatImage(2000, 2000, 30000);
+    MP_UI_CreateBrushStamp(1, 1000, 1000, 2000, 2000, image.data(), 1.0f, 1.0f, 0.0f, 0.0f);
+    EXPECT_EQ(cell(C, C), 65535);
+    for (int d : {100, 300, 600}) {
+        const double expected = 65535.0 * (1.0 - d / 705.0);
+        // The loss per step is trunc(65536 / L), a little below the exact share.
+        EXPECT_NEAR(cell(C + d, C), expected, 800.0) << d;
+        EXPECT_NEAR(cell(C, C - d), expected, 800.0) << d;
+    }
+    EXPECT_EQ(cell(C + 600, C + 600), 0);
+
+    MP_UI_CreateBrushStamp(2, 1000, 1000, 2000, 2000, image.data(), 1.0f, 1.0f, 0.0f, 0.0f);
+    EXPECT_EQ(cell(C, C), 65535);
+    const double o = 705.0 * 705.0;
+    for (int d : {1, 200, 500, 704}) {
+        const double expected = 65535.0 * (1.0 - d * double(d) / o);
+        EXPECT_NEAR(cell(C + d, C), expected, 2.0) << d;
+        EXPECT_NEAR(cell(C, C + d), expected, 2.0) << d;
+    }
+    EXPECT_EQ(cell(C + 705, C), 0);
+    EXPECT_EQ(cell(C + 706, C), 0);
+    EXPECT_EQ(cell(C + 600, C + 600), 0);  // outside the disc
+}
+
+// A dark image with a bright ring of radius 100 around (300, 300).
+std::vector<uint16_t> ringImage(int w, int h)
+{
+    auto image = flatImage(w, h, 5000);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double r = std::hypot(x - 300.0, y - 300.0);
+            if (r >= 98.0 && r <= 102.0)
+                for (int c = 0; c < 3; ++c)
+                    image[(size_t(y) * w + x) * 3 + c] = 60000;
+        }
+    return image;
+}
+
+TEST_F(Brush, AnEdgeRingKeepsTheRegionInsideAndShortensTheRays)
+{
+    const auto image = ringImage(600, 600);
+    MP_UI_CreateBrushStamp(2, 300, 300, 600, 600, image.data(), 0.5f, 1.0f, 0.5f, 0.0f);
+    EXPECT_GT(cell(C + 50, C), 60000);
+    EXPECT_EQ(cell(C + 150, C), 0);
+    EXPECT_EQ(cell(C, C - 200), 0);
+    MP_UI_CreateBrushStamp(1, 300, 300, 600, 600, image.data(), 0.5f, 1.0f, 0.5f, 0.0f);
+    const uint16_t inside = cell(C + 50, C);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(cell(C + 200, C), 0);
+    MP_UI_CreateBrushStamp(1, 300, 300, 600, 600, image.data(), 0.5f, 1.0f, 0.0f, 0.0f);
+    EXPECT_GT(cell(C + 200, C), 0);  // without edges the ring does not stop the rays
+}
+
+TEST_F(Brush, RayStampIsTheSameForOneAndEightWorkers)
+{
+    auto image = ringImage(900, 700);
+    for (size_t i = 0; i < image.size(); i += 97)
+        image[i] = static_cast<uint16_t>((i * 2654435761u) >> 16);
+    std::vector<Plane> stamps;
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetThreadCountForTests(threads);
+        MP_UI_CreateBrushStamp(1, 310, 290, 900, 700, image.data(), 0.6f, 0.8f, 0.3f, 0.5f);
+        stamps.emplace_back(stamp(), stamp() + size_t(S) * S);
+    }
+    EXPECT_EQ(stamps[0], stamps[1]);
+    EXPECT_EQ(stamps[0], stamps[2]);
+}
+
+TEST_F(Brush, SoftnessBlursTheStampWithTheBoxBlur)
+{
+    const auto image = flatImage(1500, 1500, 20000);
+    MP_UI_CreateBrushStamp(2, 750, 750, 1500, 1500, image.data(), 1.0f, 1.0f, 0.0f, 0.0f);
+    Plane expected(stamp(), stamp() + size_t(S) * S);
+    Plane work(expected.size());
+    MP_MT_BoxBlurUShortBuf(70, 2, S, S, expected.data(), expected.data(), 2, 2, work.data());
+    MP_UI_CreateBrushStamp(2, 750, 750, 1500, 1500, image.data(), 1.0f, 1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(Plane(stamp(), stamp() + size_t(S) * S), expected);
+}
+
+TEST_F(Brush, ScaleBySizeFollowsTheSquareRootOfTheImageShareOf24Megapixels)
+{
+    EXPECT_FLOAT_EQ(MP_UI_ScaleBySize(0.8f, 6000, 4000), 0.8f);
+    EXPECT_FLOAT_EQ(MP_UI_ScaleBySize(0.8f, 12000, 8000), 0.8f);
+    EXPECT_FLOAT_EQ(MP_UI_ScaleBySize(0.8f, 3000, 2000), 0.4f);
+}
+
+TEST_F(Brush, SmoothingBlendsWithTheBoxMeanOfTheUnchangedCopy)
+{
+    fillStamp(65535);
+    const int w = 40, h = 30;
+    Plane uniform(size_t(w) * h, 12345);
+    MP_UI_SmoothMaskAtPos(20, 15, w, h, uniform.data());
+    EXPECT_EQ(uniform, Plane(size_t(w) * h, 12345));
+
+    Plane mask(size_t(w) * h);
+    for (size_t i = 0; i < mask.size(); ++i)
+        mask[i] = static_cast<uint16_t>((i * 7919) % 65536);
+    const Plane before = mask;
+    MP_UI_SmoothMaskAtPos(20, 15, w, h, mask.data());
+    const int r = 4, wgt = 65535 >> 3;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int sum = 0, count = 0;
+            for (int yy = std::max(y - r, 0); yy <= std::min(y + r, h - 1); ++yy)
+                for (int xx = std::max(x - r, 0); xx <= std::min(x + r, w - 1); ++xx, ++count)
+                    sum += before[size_t(yy) * w + xx];
+            const int m = before[size_t(y) * w + x];
+            ASSERT_EQ(mask[size_t(y) * w + x], ((16384 - wgt) * m + (sum / count) * wgt) >> 14) << x << "," << y;
+        }
+    fillStamp(7);
+    const Plane kept = mask;
+    MP_UI_SmoothMaskAtPos(20, 15, w, h, mask.data());
+    EXPECT_EQ(mask, kept);
+}
+
+TEST_F(Brush, TinyImagesAndCornerBrushesStayInBounds)
+{
+    for (auto [w, h] : {std::pair{1, 1}, {3, 2000}}) {
+        const auto image = flatImage(w, h, 40000);
+        for (auto [x, y] : {std::pair{0, 0}, {w - 1, h - 1}, {w - 1, 0}, {0, h - 1}}) {
+            for (int type : {1, 2}) {
+                MP_UI_CreateBrushStamp(type, x, y, w, h, image.data(), 1.0f, 1.0f, 0.5f, 1.0f);
+                Plane mask(size_t(w) * h, 0);
+                MP_UI_PaintMaskAtPos(x, y, w, h, mask.data());
+                EXPECT_GT(mask[size_t(y) * w + x], 0) << w << "x" << h << " type " << type;
+                MP_UI_SmoothMaskAtPos(x, y, w, h, mask.data());
+                MP_UI_EraseMaskAtPosToLevel(x, y, w, h, mask.data(), 0);
+            }
+        }
+    }
+}
+
+}  // namespace

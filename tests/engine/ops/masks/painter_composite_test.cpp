@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/buffers.h"
+#include "engine/core/codes.h"
+#include "engine/core/settings/calc.h"
+#include "engine/ops/masks/painter.h"
+#include "painter_test_util.h"
+
+namespace {
+
+using namespace painter_test;
+
+// A smooth composite picture: channels rise linearly with x and y.
+Plane ramp(int w, int h)
+{
+    Plane image(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                image[(size_t(y) * w + x) * 3 + c] = static_cast<uint16_t>(1000 * x + 500 * y + 3000 * c);
+    return image;
+}
+
+struct Composite : ::testing::Test {
+    int savedThreads = MP_UI_GetThreadCount();
+    int savedVerbose = MP_UI_GetVerbose();
+    void SetUp() override { MP_UI_SetVerbose(0); }
+    void TearDown() override
+    {
+        MP_RefuseNextAllocations(0);
+        MP_UI_SetThreadCountForTests(savedThreads);
+        MP_UI_SetVerbose(savedVerbose);
+    }
+};
+
+TEST_F(Composite, ContrastFactorsAndTheNeutralTablesAreIdentities)
+{
+    EXPECT_EQ(MP_SPCompositeContrastFactor(0.0f), 204);
+    EXPECT_EQ(MP_SPCompositeContrastFactor(0.4999f), 1022);
+    EXPECT_EQ(MP_SPCompositeContrastFactor(0.5f), 1024);
+    EXPECT_EQ(MP_SPCompositeContrastFactor(1.0f), 2048);
+
+    Block b(8, 6, 8, 6);
+    const Plane image = ramp(8, 6);
+    b.composite(0, image, 65535);
+    EXPECT_EQ(b.run(MP_SP_FLAG_COMPOSITES), MP_SUCCESS);
+    const MP_SPCompositeTables& t = MP_spCompositeTables;
+    for (int i = 0; i < 65536; i += 257)
+        for (int c = 0; c < 3; ++c) {
+            ASSERT_EQ(t.temperature[c][i], static_cast<float>(i));
+            ASSERT_EQ(t.balance[c][i], static_cast<float>(i));
+        }
+}
+
+TEST_F(Composite, NeutralControlsStretchTheCompositeExactlyOverTheImage)
+{
+    const int MW = 20, MH = 15;
+    Block b(2 * MW, 2 * MH, MW, MH);
+    const Plane image = ramp(MW, MH);
+    b.composite(0, image, 65535);
+    EXPECT_EQ(b.run(), MP_SUCCESS);
+    // Pixel (2i, 2j) lies over composite pixel (i, j); at full weight the result is that pixel through the
+    // slot's colour step and brightness curve, times 16383 / 16384. The last image column and row fall
+    // past MW - 1 and MH - 1 and keep the source.
+    const uint16_t* ct = MP_spCompositeTables.ct;
+    for (int j = 0; j < MH; ++j)
+        for (int i = 0; i < MW; ++i) {
+            const uint16_t* c = image.data() + (size_t(j) * MW + i) * 3;
+            int col[3];
+            MP_CalcSPCompositeColor(c[0], c[1], c[2], 1024, 0, &col[0], &col[1], &col[2]);
+            for (int k = 0; k < 3; ++k)
+                ASSERT_NEAR(b.px(b.result, 2 * i, 2 * j)[k], (ct[col[k]] * 16383) >> 14, 2) << i << "," << j;
+        }
+    for (int y = 0; y < b.H; ++y)
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(b.px(b.result, b.W - 1, y)[k], b.px(b.source, b.W - 1, y)[k]);
+            ASSERT_EQ(b.px(b.result, y, b.H - 1)[k], b.px(b.source, y, b.H - 1)[k]);
+        }
+}
+
+TEST_F(Composite, MaskZeroAndPixelsOutsideTheUntiledCompositeKeepTheirColour)
+{
+    const int MW = 20, MH = 16;
+    const Plane image = ramp(MW, MH);
+    Block zero(40, 32, MW, MH);
+    zero.composite(0, image, 0);
+    zero.d.compositeDistortH[0] = 0.7f;
+    zero.d.compositeTiling[0] = 1;
+    EXPECT_EQ(zero.run(), MP_SUCCESS);
+    EXPECT_EQ(zero.result, zero.source);
+
+    Block small(40, 32, MW, MH);
+    small.composite(0, image, 65535);
+    small.d.compositeZoom[0] = 0.5f;  // Z = 1/32: the composite covers a small patch at the centre
+    small.d.compositeDistortV[0] = 0.5f;
+    EXPECT_EQ(small.run(), MP_SUCCESS);
+    const uint16_t* centre = small.px(small.result, 20, 16);  // over composite pixel (10, 8)
+    EXPECT_NEAR(centre[0], 1000 * 10 + 500 * 8, 600);
+    for (auto [x, y] : {std::pair{0, 0}, {39, 31}, {5, 16}, {20, 3}})
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(small.px(small.result, x, y)[c], small.px(small.source, x, y)[c]) << x << "," << y;
+}
+
+TEST_F(Composite, DistortionsNearZeroNeedNoCopyAndAMissingCopyLeavesTheSlotOut)
+{
+    const int MW = 24, MH = 18;
+    const Plane image = ramp(MW, MH);
+    Block plain(48, 36, MW, MH);
+    plain.composite(0, image, 50000);
+    EXPECT_EQ(plain.run(), MP_SUCCESS);
+
+    Block tiny(48, 36, MW, MH);
+    tiny.composite(0, image, 50000);
+    tiny.d.compositeDistortH[0] = 0.0009f;
+    tiny.d.compositeDistortV[0] = -0.0009f;
+    MP_RefuseNextAllocations(1);  // would refuse the copy, if one were asked for
+    EXPECT_EQ(tiny.run(), MP_SUCCESS);
+    MP_RefuseNextAllocations(0);
+    EXPECT_EQ(tiny.result, plain.result);
+
+    Block bent(48, 36, MW, MH);
+    bent.composite(0, image, 50000);
+    bent.d.compositeDistortH[0] = 0.8f;
+    EXPECT_EQ(bent.run(), MP_SUCCESS);
+    EXPECT_NE(bent.result, plain.result);
+    MP_RefuseNextAllocations(1);
+    EXPECT_EQ(bent.run(), MP_OUTOFMEMORY);
+    EXPECT_EQ(bent.result, bent.source);
+}
+
+TEST_F(Composite, TiledScrolledAndBentCompositesReadOnlyTheMaskSizedPicture)
+{
+    // The picture is exactly MW x MH pixels on the heap: a read past it fails under the address sanitizer.
+    const int MW = 13, MH = 7;
+    const Plane image = randomImage(MW, MH, 9);
+    for (int mode : {0, 3}) {
+        Block b(50, 31, MW, MH);
+        b.composite(0, image, -1);
+        b.d.compositeTiling[0] = 1;
+        b.d.compositeZoom[0] = 0.6f;
+        b.d.compositeScrollH[0] = 0.9f;
+        b.d.compositeScrollV[0] = -0.7f;
+        b.d.compositeDistortH[0] = 1.0f;
+        b.d.compositeDistortV[0] = -1.0f;
+        b.d.compositeAutoAspect[0] = 1;
+        b.d.compositeOriginalWidth[0] = 300;
+        b.d.compositeOriginalHeight[0] = 100;
+        b.d.compositeContrast[0] = 0.9f;
+        b.d.compositeTemperature[0] = 0.8f;
+        b.d.compositeBlendMode[0] = mode;
+        EXPECT_EQ(b.run(), MP_SUCCESS);
+        EXPECT_NE(b.result, b.source);
+    }
+}
+
+}  // namespace
