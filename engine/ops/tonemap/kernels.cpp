@@ -3,31 +3,32 @@
 // whole-image flag, OpenCL twin and control traits; engine/exec/kernel_row.h explains fields and defaults.
 
 #include "engine/exec/kernel_row.h"
+#include "engine/ops/tonemap/drivers.h"
 
 namespace tonemap_kernels {
 
 using namespace kernel_traits;
 
 constexpr MP_KernelRow kRows[] = {
-    MP_ROW_PENDING(MP_calcPixelTMmeandiff).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
+    MP_ROW(MP_calcPixelTMmeandiff).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
         .listed(2).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMmeanlog).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
+    MP_ROW(MP_calcPixelTMmeanlog).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
         .listed(2).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMmeanlin).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
+    MP_ROW(MP_calcPixelTMmeanlin).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
         .listed(2).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMmeanexp).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
+    MP_ROW(MP_calcPixelTMmeanexp).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
         .listed(2).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMfattal).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
+    MP_ROW(MP_calcPixelTMfattal).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
         .listed(2).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMgradlum).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
+    MP_ROW(MP_calcPixelTMgradlum).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
         .listed(2).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMconstgradlum).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse()
+    MP_ROW(MP_calcPixelTMconstgradlum).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse()
         .curve(5).listed(2).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMsigmoid).blocks(6, 7).reads(radiusScaled(500)).switchedOff().curve(5).listed(2)
+    MP_ROW(MP_calcPixelTMsigmoid).blocks(6, 7).reads(radiusScaled(500)).switchedOff().curve(5).listed(2)
         .toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMlummeangrad).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
+    MP_ROW(MP_calcPixelTMlummeangrad).blocks(6, 7).reads(radiusScaled(500)).switchedOff().coarse().curve(5)
         .listed(2).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMintense).blocks(6, 7).reads(radiusScaled(500)).switchedOff().curve(5).listed(2)
+    MP_ROW(MP_calcPixelTMintense).blocks(6, 7).reads(radiusScaled(500)).switchedOff().curve(5).listed(2)
         .toneMapper(),
     MP_ROW_PENDING(MP_calcPixelTMitercontrast).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).listed(1)
         .toneMapper(),
@@ -41,8 +42,8 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW_PENDING(MP_calcPixelTMiterAIU02).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
     MP_ROW_PENDING(MP_calcPixelTMiterAIU03).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
     MP_ROW_PENDING(MP_calcPixelTMiterAIU04).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelRetinex).blocks(6, 7).curve(5).listed(1).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelLumRetinex).blocks(6, 7).curve(5).listed(1).toneMapper(),
+    MP_ROW(MP_calcPixelRetinex).blocks(6, 7).curve(5).listed(1).toneMapper(),
+    MP_ROW(MP_calcPixelLumRetinex).blocks(6, 7).curve(5).listed(1).toneMapper(),
 };
 static_assert(wellFormed(kRows));
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -241,6 +242,43 @@ TEST(OperatorCatalogue, EveryToneAndColourKernelHasADriverThatRunsOnASmallImage)
             }
         }
     }
+}
+
+// Every kernel of the tone-mapping family but the iterative ones (which come with the network operators)
+// has a driver that runs without a fault on a small odd-sized image, on a zeroed record and on one with
+// every element at 0.5.
+TEST(OperatorCatalogue, EveryToneMappingKernelButTheIterativeOnesHasADriverThatRuns)
+{
+    const optest::Image in = optest::randomImage(17, 11, 23);
+    int walked = 0;
+    for (int section = 0; section < MP_kernelSectionCount; ++section) {
+        const MP_KernelSection& rows = MP_kernelSections[section];
+        const bool toneMapping = std::any_of(rows.entries, rows.entries + rows.count, [](const MP_KernelEntry& k) {
+            return std::string(k.name) == "MP_calcPixelTMfattal";
+        });
+        if (!toneMapping)
+            continue;
+        for (int i = 0; i < rows.count; ++i) {
+            const MP_KernelEntry& k = rows.entries[i];
+            if (std::string(k.name).rfind("MP_calcPixelTMiter", 0) == 0)
+                continue;
+            SCOPED_TRACE(k.name);
+            ++walked;
+            ASSERT_NE(k.driver, nullptr) << "no driver";
+            auto half = optest::newParams();
+            for (auto& block : half->p)
+                for (float& v : block)
+                    v = 0.5f;
+            for (MP_Params* params : {optest::newParams().release(), half.release()}) {
+                std::unique_ptr<MP_Params> owned(params);
+                optest::Image source = in;
+                optest::Image out(in.width, in.height);
+                EXPECT_EQ(optest::run(k.name, source, out, *owned), MP_SUCCESS);
+                EXPECT_EQ(source, in) << "the source was written";
+            }
+        }
+    }
+    EXPECT_EQ(walked, 12);
 }
 
 // ---- The kernel rows against the catalogue, the OpenCL program and the test and benchmark sources

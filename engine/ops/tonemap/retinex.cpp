@@ -1,0 +1,374 @@
+// Multi-scale Retinex with colour restoration. The illumination of every channel (or of the luminance) is
+// estimated by recursive Gaussian blurs at up to five scales, each blurring the previous one once more;
+// the mean of log(image) - log(blur) over the scales is weighted by the colour-restoration factor
+// log(128 I) - log(R + G + B + 3), stretched from the window 20 +- 3d onto 0..65535 and mixed over the
+// source through the masking curve of the source brightness (times the intensity), the layer blend and
+// the local shapes. The recursive Gaussian costs a fixed handful of operations per sample and direction,
+// so a scale of 127 pixels costs what a scale of 2 costs.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/buffers.h"
+#include "engine/core/progress.h"
+#include "engine/ops/tonemap/drivers.h"
+#include "engine/ops/tonemap/tmframe.h"
+
+namespace retinex {
+
+constexpr int kColumnBlock = 16;  // columns filtered side by side, so the column pass reads whole cache lines
+
+struct State : MP_BandState {
+    int scales = 1;
+    float invScales = 1.0f;
+    float dynamic = 1.0f;
+    float intensity = 0.0f;
+    int channel = 0;
+    bool weightedLuminance = false;
+    float* acc = nullptr;  // three floats per pixel
+    float* P = nullptr;
+    float* Q = nullptr;
+    float* lines = nullptr;  // per band: two buffers of (longer side + 3) * kColumnBlock floats
+    size_t lineLength = 0;
+    MP_GaussCoefficients g{};
+    unsigned short* work = nullptr;  // the stretched result, 16-bit RGB
+};
+
+const State& stateOf(const TaskFuncParams& t) { return MP_FrameState<State>(t); }
+
+// MP_curveTable2 = the masking curve of block 5 (clamped to 0..1) times the intensity.
+void maskTableBand(TaskFuncParams t)
+{
+    MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, 5);
+    const float a = stateOf(t).intensity;
+    for (int j = t.first_row; j < t.end_row; ++j)
+        MP_curveTable2[j] *= a;
+}
+
+// P = channel / 256 + 1, over the pixels of the band.
+void channelBand(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        s.P[i] = static_cast<float>(s.source[3 * static_cast<size_t>(i) + s.channel]) * (1.0f / 256.0f) + 1.0f;
+}
+
+// P = luminance / 256 + 1 over the rows of the band; the luminance follows the artefact weights when the
+// filter has a weight bit.
+void luminanceBand(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    const MP_Params* p = s.params;
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + w * 3 * y;
+        float* out = s.P + w * y;
+        if (s.weightedLuminance) {
+            const unsigned short* wt = s.weights + w * 3 * y;
+            for (size_t x = 0; x < w; ++x)
+                out[x] = (in[3 * x] * static_cast<float>(wt[3 * x]) + in[3 * x + 1] * static_cast<float>(wt[3 * x + 1]) +
+                          in[3 * x + 2] * static_cast<float>(wt[3 * x + 2])) *
+                             (1.0f / 32767.0f) * (1.0f / 256.0f) +
+                         1.0f;
+        } else {
+            for (size_t x = 0; x < w; ++x)
+                out[x] = (in[3 * x + 1] * p->lumg + in[3 * x] * p->lumr + in[3 * x + 2] * p->lumb) * (1.0f / 256.0f) +
+                         1.0f;
+        }
+    }
+}
+
+// Rows of P filtered into Q (forward into w, backward into y), one row per step.
+void rowBand(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    const MP_GaussCoefficients g = s.g;
+    const float inv = 1.0f / g.b0;
+    const int N = s.width;
+    float* w = s.lines + static_cast<size_t>(t.band_index) * 2 * s.lineLength;
+    float* yb = w + s.lineLength;
+    for (int row = t.first_row; row < t.end_row; ++row) {
+        const float* x = s.P + static_cast<size_t>(row) * N;
+        w[0] = w[1] = w[2] = x[0];
+        for (int i = 0; i < N; ++i)
+            w[i + 3] = g.B * x[i] + (g.b1 * w[i + 2] + g.b2 * w[i + 1] + g.b3 * w[i]) * inv;
+        yb[N] = yb[N + 1] = yb[N + 2] = w[N + 2];
+        for (int i = N - 1; i >= 0; --i)
+            yb[i] = g.B * w[i + 3] + (g.b1 * yb[i + 1] + g.b2 * yb[i + 2] + g.b3 * yb[i + 3]) * inv;
+        std::copy(yb, yb + N, s.Q + static_cast<size_t>(row) * N);
+    }
+}
+
+// Columns of Q filtered back into P, kColumnBlock columns side by side (each with the arithmetic of a
+// single column). The band's range holds columns.
+void columnBand(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    const MP_GaussCoefficients g = s.g;
+    const float inv = 1.0f / g.b0;
+    const int N = s.height;
+    const size_t W = static_cast<size_t>(s.width);
+    constexpr int B = kColumnBlock;
+    float* w = s.lines + static_cast<size_t>(t.band_index) * 2 * s.lineLength;
+    float* yb = w + s.lineLength;
+    for (int c0 = t.first_row; c0 < t.end_row; c0 += B) {
+        const int n = std::min(B, t.end_row - c0);
+        for (int c = 0; c < n; ++c)
+            w[c] = w[B + c] = w[2 * B + c] = s.Q[c0 + c];
+        for (int i = 0; i < N; ++i) {
+            const float* x = s.Q + i * W + c0;
+            float* wi = w + static_cast<size_t>(i) * B;
+            for (int c = 0; c < n; ++c)
+                wi[3 * B + c] = g.B * x[c] + (g.b1 * wi[2 * B + c] + g.b2 * wi[B + c] + g.b3 * wi[c]) * inv;
+        }
+        for (int c = 0; c < n; ++c)
+            yb[static_cast<size_t>(N) * B + c] = yb[static_cast<size_t>(N + 1) * B + c] =
+                yb[static_cast<size_t>(N + 2) * B + c] = w[static_cast<size_t>(N + 2) * B + c];
+        for (int i = N - 1; i >= 0; --i) {
+            float* yi = yb + static_cast<size_t>(i) * B;
+            const float* wi = w + static_cast<size_t>(i + 3) * B;
+            float* out = s.P + i * W + c0;
+            for (int c = 0; c < n; ++c) {
+                yi[c] = g.B * wi[c] + (g.b1 * yi[B + c] + g.b2 * yi[2 * B + c] + g.b3 * yi[3 * B + c]) * inv;
+                out[c] = yi[c];
+            }
+        }
+    }
+}
+
+// acc = log(P) (first scale) or acc += log(P), in element `channel` of each triple.
+template <bool First>
+void logBand(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    float* acc = s.acc + s.channel;
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float l = std::log(s.P[i]);
+        if constexpr (First)
+            acc[3 * static_cast<size_t>(i)] = l;
+        else
+            acc[3 * static_cast<size_t>(i)] += l;
+    }
+}
+
+// Colour restoration per channel: (log(128 (I + 1)) - log(R + G + B + 3)) (log(I + 1) - mean log blur).
+void restoreBand(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const unsigned short* in = s.source + 3 * static_cast<size_t>(i);
+        float* acc = s.acc + 3 * static_cast<size_t>(i);
+        const float f = std::log(static_cast<float>(in[0] + in[1] + in[2] + 3));
+        for (int c = 0; c < 3; ++c) {
+            const float I = static_cast<float>(in[c]) + 1.0f;
+            acc[c] = (std::log(I * 128.0f) - f) * (std::log(I) - acc[c] * s.invScales) + 0.0f;
+        }
+    }
+}
+
+// The same against the one luminance estimate in element 2; samples below 7 count as 7 (h = 8).
+void lumRestoreBand(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const unsigned short* in = s.source + 3 * static_cast<size_t>(i);
+        float* acc = s.acc + 3 * static_cast<size_t>(i);
+        const float f = std::log(static_cast<float>(in[0] + in[1] + in[2] + 3));
+        const float g = acc[2] * s.invScales;
+        for (int c = 0; c < 3; ++c) {
+            const float h = std::max(static_cast<float>(in[c]) + 1.0f, 8.0f);
+            acc[c] = (std::log(h * 128.0f) - f) * (std::log(h) - g) + 0.0f;
+        }
+    }
+}
+
+// Values of the window [20 - 3d, 20 + 3d] onto 0..65535, clipped outside it.
+void stretchBand(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    const float lo = 20.0f - 3.0f * s.dynamic;
+    const float range = (3.0f * s.dynamic + 20.0f) - lo;
+    const float k = 65535.0f / range;
+    for (int i = t.first_row; i < t.end_row; ++i)
+        s.work[i] = MP_FrameClamp16((s.acc[i] - lo) * k);
+}
+
+void blendBand(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + w * 3 * y;
+        const unsigned short* wk = s.work + w * 3 * y;
+        unsigned short* out = s.destination + w * 3 * y;
+        for (size_t x = 0; x < w; ++x, in += 3, wk += 3, out += 3) {
+            const float sum = static_cast<float>(in[1]) + static_cast<float>(in[0]) + static_cast<float>(in[2]);
+            const float A = MP_curveTable2[static_cast<int>(sum * 0.33333f) & 0xFFFF];
+            for (int c = 0; c < 3; ++c)
+                out[c] = MP_FrameClamp16(wk[c] * A + (1.0f - A) * in[c]);
+        }
+    }
+}
+
+void blendBandFull(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    const size_t w = static_cast<size_t>(s.width);
+    MP_FrameBlendRows(s, t, [&s, w](const unsigned short*, const float* src, float* r, int x, int y) {
+        const unsigned short* wk = s.work + (w * y + x) * 3;
+        const float A = MP_curveTable2[static_cast<int>((src[1] + src[0] + src[2]) * 0.33333f * 65535.0f) & 0xFFFF];
+        for (int c = 0; c < 3; ++c)
+            r[c] = (1.0f - A) * src[c] + A * (wk[c] * MP_INV65535);
+    });
+}
+
+void runBands(MP_TaskFunc f, State& s, int total, int bands) { MP_MT_RunBands(f, MP_FrameTask(s), total, bands); }
+
+// Blurs P at every scale, each scale blurring the previous result; after each scale `accumulate` runs.
+template <class After>
+void scales(State& s, const float* sigma, int bands, After&& accumulate)
+{
+    for (int k = 0; k < s.scales; ++k) {
+        s.g = MP_calcGaussCoefficients(sigma[k]);
+        runBands(rowBand, s, s.height, bands);
+        runBands(columnBand, s, s.width, bands);
+        runBands(k == 0 ? logBand<true> : logBand<false>, s, s.width * s.height, bands);
+        accumulate(k);
+    }
+}
+
+// The Retinex core into the work image; every buffer is in place.
+void core(State& s, bool luminance)
+{
+    const int bands = std::clamp(MP_UI_GetThreadCount(), 1, 64);
+    const int pixels = s.width * s.height;
+    float sigma[5];
+    MP_calcRetinexScales(sigma, s.scales, MP_calcRetinexLargestScale(s.width, s.height));
+    if (luminance) {
+        s.channel = 2;
+        runBands(luminanceBand, s, s.height, bands);
+        scales(s, sigma, bands, [&](int k) { MP_ReportProgress(0.7f * static_cast<float>(k + 1) / s.scales); });
+        MP_ReportProgress(0.7f);
+        runBands(lumRestoreBand, s, pixels, bands);
+    } else {
+        int steps = 0;
+        for (int c = 0; c < 3; ++c) {
+            s.channel = c;
+            runBands(channelBand, s, pixels, bands);
+            scales(s, sigma, bands,
+                   [&](int) { MP_ReportProgress(0.7f * static_cast<float>(++steps) / (3.0f * s.scales)); });
+        }
+        MP_ReportProgress(0.7f);
+        runBands(restoreBand, s, pixels, bands);
+    }
+    MP_ReportProgress(0.8f);
+    runBands(stretchBand, s, 3 * pixels, bands);
+    MP_ReportProgress(0.9f);
+}
+
+int run(bool luminance, int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+        int destinationBpp, MP_Params* params)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+    State s;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    if (pixels == 0 || MP_FramePrepareBlend(s, width, height, params, 6, 7) != MP_SUCCESS) {
+        MP_FrameReportDone();
+        return pixels == 0 ? MP_SUCCESS : MP_OUTOFMEMORY;
+    }
+    // Controls outside 0..1 (or not numbers) are taken at the nearer end (NaN at 0).
+    auto control = [params](int block) {
+        const float v = params->p[block][0];
+        return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+    };
+    const float p1 = control(1);
+    const float p2 = control(2);
+    s.scales = MP_calcRetinexScaleCount(params->p[0][0]);
+    s.invScales = 1.0f / static_cast<float>(s.scales);
+    s.intensity = luminance ? std::pow(p1, 0.8f) : p1;
+    s.dynamic = luminance ? p2 * 2.25f + 1.25f : p2 * 1.5f + 1.0f;
+
+    // Every buffer before anything is computed: a run that cannot have them all writes nothing.
+    static thread_local MP_FrameBlock workBlock, planeBlock, lineBlock;
+    const int bands = std::clamp(MP_UI_GetThreadCount(), 1, 64);
+    s.lineLength = static_cast<size_t>(std::max(width, height) + 3) * kColumnBlock;
+    const bool fits = pixels * 3 <= static_cast<uint64_t>(INT32_MAX);  // band ranges are ints
+    s.acc = fits ? static_cast<float*>(MP_FrameScratch(pixels * 3 * sizeof(float))) : nullptr;
+    s.P = s.acc ? static_cast<float*>(planeBlock.get(pixels * 2 * sizeof(float))) : nullptr;
+    s.Q = s.P ? s.P + pixels : nullptr;
+    s.lines = s.P ? static_cast<float*>(lineBlock.get(static_cast<uint64_t>(bands) * 2 * s.lineLength * sizeof(float)))
+                  : nullptr;
+    s.work = s.lines ? static_cast<unsigned short*>(workBlock.get(pixels * 6)) : nullptr;
+    MP_FrameWeights weightImage;
+    bool missing = !s.work;
+    if (!missing && luminance) {
+        if (MP_UI_GetArtifactFilter() > 0 && MP_AllocationRefused())
+            missing = true;
+        else
+            s.weights = weightImage.make(0.25f, source, width, height, sourceBpp, destinationBpp, params, &missing);
+    }
+    if (missing) {
+        MP_FrameReportDone();
+        return MP_OUTOFMEMORY;
+    }
+    s.weightedLuminance = s.weights && (MP_UI_GetArtifactFilter() & (0x100 | 0x200 | 0x400 | 0x800)) != 0;
+
+    MP_FrameRunValueBands(maskTableBand, MP_FrameTask(s), MP_FrameValueSlices());
+    core(s, luminance);
+    MP_FrameRunPasses(s.blend ? blendBandFull : blendBand, MP_FrameTask(s), height, 0);
+    MP_FrameReportDone();
+    return MP_SUCCESS;
+}
+
+}  // namespace retinex
+
+MP_GaussCoefficients MP_calcGaussCoefficients(float sigma)
+{
+    float q;
+    if (sigma >= 2.5f)
+        q = 0.98711f * sigma - 0.9633f;
+    else if (sigma >= 0.5f)
+        q = 3.97156f - 4.14554f * static_cast<float>(std::sqrt(1.0 - 0.26891 * sigma));
+    else
+        q = 0.1147705f;
+    MP_GaussCoefficients g;
+    g.b0 = 1.57825f + 2.44413f * q + 1.4281f * q * q + 0.422205f * q * q * q;
+    g.b1 = 2.44413f * q + 2.85619f * q * q + 1.26661f * q * q * q;
+    g.b2 = -(1.4281f * q * q + 1.26661f * q * q * q);
+    g.b3 = 0.422205f * q * q * q;
+    g.B = 1.0f - (g.b1 + g.b2 + g.b3) / g.b0;
+    return g;
+}
+
+int MP_calcRetinexScaleCount(float control)
+{
+    const float c = control > 0.0f ? (control < 1.0f ? control : 1.0f) : 0.0f;  // NaN counts as 0
+    return static_cast<int>(c * 4.0f + 1.0f);
+}
+
+int MP_calcRetinexLargestScale(int width, int height)
+{
+    return std::clamp(static_cast<int>(std::max(width, height) / 20.0), 20, 250);
+}
+
+void MP_calcRetinexScales(float* scales, int n, int largest)
+{
+    const float d = static_cast<float>(std::max(1, n - 1));
+    for (int i = 0; i < n; ++i) {
+        const float f = static_cast<float>(i) / d;
+        scales[i] = 2.0f + (static_cast<float>(largest) * 0.5f) * (f * f);
+    }
+}
+
+int MP_calcPixelRetinex(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                        int destinationBpp, MP_Params* params)
+{
+    return retinex::run(false, width, height, source, destination, sourceBpp, destinationBpp, params);
+}
+
+int MP_calcPixelLumRetinex(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    return retinex::run(true, width, height, source, destination, sourceBpp, destinationBpp, params);
+}

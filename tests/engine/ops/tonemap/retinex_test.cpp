@@ -1,0 +1,154 @@
+// Multi-scale Retinex on RGB and on luminance: scales, flat images, the stretch window, intensity 0,
+// missing memory, and the properties every driver keeps.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/buffers.h"
+#include "engine/ops/op_test_util.h"
+#include "engine/ops/tonemap/drivers.h"
+#include "engine/ops/tonemap/tm_test_util.h"
+
+namespace {
+
+using optest::Image;
+
+const char* const kRetinex[] = {"MP_calcPixelRetinex", "MP_calcPixelLumRetinex"};
+
+// scale count, intensity, dynamic; the masking curve at 1 everywhere, full layer opacity.
+std::unique_ptr<MP_Params> record(float scales, float intensity, float dynamic)
+{
+    auto p = optest::newParams();
+    p->p[0][0] = scales;
+    p->p[1][0] = intensity;
+    p->p[2][0] = dynamic;
+    optest::setCurve(*p, 5, tmtest::kFullMask);
+    p->p[6][1] = 100.0f;
+    return p;
+}
+
+TEST(Retinex, ScalesFollowTheControlAndTheImageSize)
+{
+    EXPECT_EQ(MP_calcRetinexScaleCount(0.0f), 1);
+    EXPECT_EQ(MP_calcRetinexScaleCount(0.5f), 3);
+    EXPECT_EQ(MP_calcRetinexScaleCount(1.0f), 5);
+    EXPECT_EQ(MP_calcRetinexLargestScale(400, 300), 20);
+    EXPECT_EQ(MP_calcRetinexLargestScale(100, 399), 20);
+    EXPECT_EQ(MP_calcRetinexLargestScale(2000, 1000), 100);
+    EXPECT_EQ(MP_calcRetinexLargestScale(5000, 10), 250);
+    EXPECT_EQ(MP_calcRetinexLargestScale(12000, 9000), 250);
+    float one[1];
+    MP_calcRetinexScales(one, 1, 250);
+    EXPECT_FLOAT_EQ(one[0], 2.0f);
+    float five[5];
+    MP_calcRetinexScales(five, 5, 250);
+    const float expected[5] = {2.0f, 9.8125f, 33.25f, 72.3125f, 127.0f};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(five[i], expected[i]) << i;
+}
+
+// The recursive Gaussian keeps a constant line constant: its gain at zero frequency is one.
+TEST(Retinex, GaussCoefficientsHaveUnitGain)
+{
+    for (float sigma : {0.3f, 1.0f, 2.0f, 2.5f, 33.25f, 127.0f}) {
+        const MP_GaussCoefficients g = MP_calcGaussCoefficients(sigma);
+        EXPECT_NEAR(g.B + (g.b1 + g.b2 + g.b3) / g.b0, 1.0f, 1e-5f) << sigma;
+    }
+}
+
+// Uniform up to the last bit of the single-precision filter, which may tip a truncation by one level.
+TEST(Retinex, FlatGreyMapsToOneUniformGrey)
+{
+    for (const char* kernel : kRetinex) {
+        for (float scales : {0.0f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << kernel << " " << scales);
+            const Image out = optest::applied(kernel, tmtest::flat(37, 23, 30000), *record(scales, 1.0f, 0.5f));
+            const auto [low, high] = std::minmax_element(out.pixels.begin(), out.pixels.end());
+            EXPECT_LE(*high - *low, 1);
+            for (int x = 0; x < out.width; ++x)
+                ASSERT_EQ(out.at(x, 11)[0], out.at(x, 11)[1]);  // grey stays grey
+            EXPECT_GT(*low, 1000);
+            EXPECT_LT(*high, 64535);
+        }
+    }
+}
+
+// With d = 1 the window is 17..23: a flat pure red restores red to about 27 (clipped to 65535) and the
+// empty channels to 0 (below the window, clipped to 0).
+TEST(Retinex, ValuesOutsideTheWindowClip)
+{
+    Image red(16, 12);
+    for (int i = 0; i < 16 * 12; ++i)
+        red.pixels[3 * i] = 65535;
+    const Image out = optest::applied("MP_calcPixelRetinex", red, *record(0.5f, 1.0f, 0.0f));
+    for (int i = 0; i < 16 * 12; ++i) {
+        ASSERT_EQ(out.pixels[3 * i], 65535);
+        ASSERT_EQ(out.pixels[3 * i + 1], 0);
+        ASSERT_EQ(out.pixels[3 * i + 2], 0);
+    }
+}
+
+TEST(Retinex, IntensityZeroReturnsTheSource)
+{
+    const Image in = optest::randomImage(29, 17, 3);
+    for (const char* kernel : kRetinex)
+        EXPECT_EQ(optest::applied(kernel, in, *record(0.7f, 0.0f, 0.5f)), in) << kernel;
+}
+
+TEST(Retinex, MissingWorkMemoryReturnsMinusOneAndLeavesTheDestination)
+{
+    const Image in = optest::randomImage(11, 7, 8);
+    for (const char* kernel : kRetinex) {
+        for (int refused : {1, 2}) {  // the core's accumulator, then its planes
+            Image src = in;
+            Image out = tmtest::flat(11, 7, 999);
+            auto params = record(0.5f, 1.0f, 0.5f);
+            MP_RefuseNextAllocations(refused);
+            EXPECT_EQ(optest::run(kernel, src, out, *params), MP_OUTOFMEMORY) << kernel;
+            MP_RefuseNextAllocations(0);
+            EXPECT_EQ(out, tmtest::flat(11, 7, 999)) << kernel;
+        }
+    }
+}
+
+TEST(Retinex, InPlaceAndThreadCountsGiveTheSameResult)
+{
+    const Image in = optest::randomImage(45, 131, 19);
+    for (const char* kernel : kRetinex) {
+        for (float opacity : {100.0f, 70.0f}) {
+            SCOPED_TRACE(testing::Message() << kernel << " opacity " << opacity);
+            auto params = record(1.0f, 0.8f, 0.5f);
+            params->p[6][1] = opacity;
+            optest::expectInPlaceEqualsOutOfPlace(kernel, in, *params);
+            optest::expectSameForEveryThreadCount(kernel, in, *params);
+        }
+    }
+}
+
+std::vector<float> gReports;
+void keep(int, float fraction) { gReports.push_back(fraction); }
+
+TEST(Retinex, ProgressRisesToOneShareAboveTheBase)
+{
+    const MP_ProgressHook saved = MP_SetProgressHook(keep);
+    const Image in = optest::randomImage(21, 15, 4);
+    for (const char* kernel : kRetinex) {
+        gReports.clear();
+        Image src = in;
+        Image out(in.width, in.height);
+        auto params = record(1.0f, 1.0f, 0.5f);
+        ASSERT_EQ(MP_calcKernelCPU(kernel, in.width, in.height, src.data(), out.data(), 6, 6, params.get(), 2, 0.1f,
+                                   0.4f),
+                  MP_SUCCESS);
+        ASSERT_GE(gReports.size(), 4u) << kernel;
+        for (size_t i = 1; i < gReports.size(); ++i)
+            EXPECT_GE(gReports[i], gReports[i - 1]) << kernel;
+        EXPECT_FLOAT_EQ(gReports.back(), 0.5f) << kernel;
+    }
+    MP_SetProgressHook(saved);
+    MP_SetProgressTarget(-1, 0.0f, 1.0f);
+}
+
+}  // namespace
