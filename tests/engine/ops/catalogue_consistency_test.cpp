@@ -119,6 +119,23 @@ int blockCount(const Entry& e)
     return n;
 }
 
+// The texture slots of the structure and scene operators as 8-bit RGB pictures, the others as 16-bit
+// ones, each 64 x 64 of seeded noise; freed again at the end of the scope.
+class ScopedSyntheticTextures {
+public:
+    ScopedSyntheticTextures()
+    {
+        uint32_t seed = 5;
+        for (int slot = 0; slot < 300; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, (slot >= 4 && slot <= 52) || slot >= 200 ? 3 : 6, seed);
+    }
+    ~ScopedSyntheticTextures()
+    {
+        for (int slot = 0; slot < 300; ++slot)
+            MP_UI_FreeTexture(slot);
+    }
+};
+
 TEST(OperatorCatalogue, EveryEntryNamesAKernelWithADriverThatRunsAtItsDefaults)
 {
     QString error;
@@ -126,6 +143,7 @@ TEST(OperatorCatalogue, EveryEntryNamesAKernelWithADriverThatRunsAtItsDefaults)
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_FALSE(entries.empty());
     QSet<QString> seen;
+    const ScopedSyntheticTextures textures;
     const optest::Image in = optest::randomImage(19, 13, 3);
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.kernel.toStdString());
@@ -172,6 +190,7 @@ TEST(OperatorCatalogue, SliderThatIsNotANumberTakesItsLowerEnd)
     QString error;
     const std::vector<Entry> entries = readCatalogue(&error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const ScopedSyntheticTextures textures;
     const optest::Image in = optest::randomImage(9, 7, 5);
     for (const Entry& e : entries) {
         const QByteArray kernel = e.kernel.toLatin1();
@@ -353,23 +372,6 @@ TEST(KernelRows, EveryDriverHasATestAndABenchmarkCase)
 }
 
 // ---- The artwork and structure sections
-
-// The texture slots of the structure and scene operators as 8-bit RGB pictures, the others as 16-bit
-// ones, each 64 x 64 of seeded noise; freed again at the end of the scope.
-class ScopedSyntheticTextures {
-public:
-    ScopedSyntheticTextures()
-    {
-        uint32_t seed = 5;
-        for (int slot = 0; slot < 300; ++slot)
-            optest::setNoiseTexture(slot, 64, 64, (slot >= 4 && slot <= 52) || slot >= 200 ? 3 : 6, seed);
-    }
-    ~ScopedSyntheticTextures()
-    {
-        for (int slot = 0; slot < 300; ++slot)
-            MP_UI_FreeTexture(slot);
-    }
-};
 
 int sectionOf(const char* family)
 {
