@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "bench_operator.h"
+#include "engine/core/curves.h"
 #include "engine/core/params.h"
 #include "engine/ops/artwork/drivers.h"
 
@@ -42,5 +44,45 @@ BENCHMARK(BM_Mandelbrot)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_MandelbrotPreview(benchmark::State& state) { runMandelbrot(state, bench::previewImage()); }
 BENCHMARK(BM_MandelbrotPreview)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The neighbourhood operators as the run-kernel operation prepares them: full preview scale, quality
+// loop step 1 with its divisor 0.65 x 17.5, and the footprint of the radius.
+void oilpaintRecord(MP_Params& p, float radius)
+{
+    p.p[0][0] = radius;
+    p.p[1][1] = 100.0f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.kernel_exponent = 1.0f;
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 0.65f * 17.5f;
+    MP_calcKernelWidths(static_cast<int>(radius * 500.0f), &p);
+}
+
+void underwaterRecord(MP_Params& p)
+{
+    p.p[0][0] = 0.3f;
+    p.p[1][1] = 100.0f;
+}
+
+}  // namespace
+
+QUORREL_OP_BENCH(UnderWater, "MP_calcPixelUnderWater", underwaterRecord(p));
+QUORREL_OP_BENCH(Oilpaint, "MP_calcPixelOilpaint", oilpaintRecord(p, 0.25f));
+QUORREL_OP_BENCH(OilpaintRadius500, "MP_calcPixelOilpaint", oilpaintRecord(p, 1.0f));
+
+namespace {
+
+void BM_UnderWaterFirstRun(benchmark::State& state)
+{
+    bench::runOperatorFirst(state, "MP_calcPixelUnderWater", underwaterRecord);
+}
+BENCHMARK(BM_UnderWaterFirstRun)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_OilpaintFirstRun(benchmark::State& state)
+{
+    bench::runOperatorFirst(state, "MP_calcPixelOilpaint", [](MP_Params& p) { oilpaintRecord(p, 0.25f); });
+}
+BENCHMARK(BM_OilpaintFirstRun)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "engine/core/buffers.h"
 #include "engine/core/params.h"
 #include "engine/exec/dispatcher.h"
 
@@ -34,6 +35,26 @@ inline void runOperator(benchmark::State& state, const char* kernel, const std::
         params->lumr = 0.3333f;
         params->lumg = 0.3334f;
         params->lumb = 0.3333f;
+        set(*params);
+        state.ResumeTiming();
+        MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
+        benchmark::ClobberMemory();
+    }
+    setMegapixels(state, img.width, img.height);
+}
+
+// A first run on the 24-megapixel image: the engine's scratch buffer is released before every run, so
+// the run pays for touching fresh pages.
+inline void runOperatorFirst(benchmark::State& state, const char* kernel, void (*set)(MP_Params&))
+{
+    const Image16& img = fullImage();
+    std::vector<uint16_t> src = img.pixels;
+    std::vector<uint16_t> dst(img.pixels.size());
+    auto params = std::make_unique<MP_Params>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        MP_FreeBuffer();
+        *params = MP_Params{};
         set(*params);
         state.ResumeTiming();
         MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);

@@ -207,12 +207,18 @@ int OpenCLManager::runOnProcessor(const char* name, int width, int height, unsig
     // A name without a driver runs nothing: its destination is its source, as for a skipped operator.
     if (result == MP_SUCCESS && !MP_FindKernelDriver(name))
         execute::copySource(source, destination, width, height, sourceBytesPerPixel, destinationBytesPerPixel);
+    // A cancelled run leaves the operator unapplied, as on the device: 0, and the destination gets the source
+    // rather than the rows the driver wrote before the cancel.
+    if (result == MP_CANCELLED) {
+        execute::copySource(source, destination, width, height, sourceBytesPerPixel, destinationBytesPerPixel);
+        return 0;
+    }
     return result;
 }
 
 // The whole run holds the engine run lock (engine/core/runlock.h). Failures on the device are
 // MP_DEVICEFAILED (engine/core/codes.h) and send the run to the processor, whose result (MP_OUTOFMEMORY,
-// MP_ZEROPOINTER, MP_CANCELLED) is returned.
+// MP_ZEROPOINTER) is returned; a cancelled run returns 0 with the source in the destination on both paths.
 int OpenCLManager::executeKernel(const char* kernelName, int width, int height, unsigned short* source,
                                  unsigned short* destination, int sourceBytesPerPixel,
                                  int destinationBytesPerPixel, MP_Params* params, int progressSlot,

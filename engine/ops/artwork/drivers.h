@@ -5,9 +5,22 @@
 
 struct MP_Params;
 
+// Every driver here returns MP_SUCCESS; MP_OUTOFMEMORY when a work image, table or texture it needs is
+// missing (the destination is then untouched); MP_CANCELLED when the engine's cancel flag stopped it
+// between two passes.
+
 // Renders the Mandelbrot set over the image. Controls: p[0] iterations, p[1] zoom, p[2] colour offset,
 // p[3] colour spread, p[4] colour twirl, p[5] anti-aliasing, p[6] centre position, p[7] tint colour,
-// p[8] layer control, p[9] local shapes. Returns MP_SUCCESS, or MP_OUTOFMEMORY when the local shapes
-// cannot be prepared (the destination is then untouched).
+// p[8] layer control, p[9] local shapes.
 int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsigned short* destination,
                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Colours of deep water: red, then green, then blue absorbed by the depth p[0], more towards the bottom.
+// p[1] layer control, p[2] local shapes.
+int MP_calcPixelUnderWater(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Oil-paint look by a rank test over the footprint lx of radius p[0] (x 500 x preview scale x unit
+// multiplier, at most 500 rows). p[1] layer control, p[2] local shapes.
+int MP_calcPixelOilpaint(int width, int height, unsigned short* source, unsigned short* destination,
+                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

@@ -10,7 +10,7 @@ namespace artwork_kernels {
 using namespace kernel_traits;
 
 constexpr MP_KernelRow kRows[] = {
-    MP_ROW_PENDING(MP_calcPixelOilpaint).blocks(1, 2).reads(radiusScaled(500)).switchedOff(),
+    MP_ROW(MP_calcPixelOilpaint).blocks(1, 2).reads(radiusScaled(500)).switchedOff(),
     MP_ROW_PENDING(MP_calcPixelLightPaint).blocks(5, 6).whole(),
     MP_ROW_PENDING(MP_calcPixelComicPaint).blocks(5, 6).reads(radiusScaled(50)).switchedOff().listed(2),
     MP_ROW_PENDING(MP_calcPixelPencilPaint).blocks(3, 4).reads(scaled(25)).device().curve(2).listed(2),
@@ -22,7 +22,7 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW_PENDING(MP_calcPixelAquaPaintbrush).blocks(7, 8).reads(scaled(5)).whole(),
     MP_ROW_PENDING(MP_calcPixelChalkPaint).blocks(6, 7).whole(),
     MP_ROW_PENDING(MP_calcPixelPlastics).blocks(3, 4).reads(radiusScaled(50)).switchedOff(),
-    MP_ROW_PENDING(MP_calcPixelUnderWater).blocks(1, 2).whole(),
+    MP_ROW(MP_calcPixelUnderWater).blocks(1, 2).whole(),
     MP_ROW_PENDING(MP_calcPixelSinePlasma).blocks(9, 10).whole(),
     MP_ROW_PENDING(MP_calcPixelColorSolarize).blocks(1, 2),
     MP_ROW(MP_calcPixelMandelbrot).blocks(8, 9).reads(rows(1)).whole().switchedOff(),

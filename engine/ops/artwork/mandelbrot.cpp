@@ -46,14 +46,6 @@ struct Band {
 
 Band band;
 
-// The integer part of v held inside low..high (NaN gives low).
-inline int wholeNumber(float v, int low, int high)
-{
-    if (!(v >= static_cast<float>(low)))
-        return low;
-    return v >= static_cast<float>(high) ? high : static_cast<int>(v);
-}
-
 // Triangle wave of period 2: 1 at u = 0, 0 at u = 1, back to 1 at u = 2.
 inline float wave(float u) { return u <= 1.0f ? 1.0f - u : u - 1.0f; }
 
@@ -160,9 +152,11 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
                            int /*sourceBytesPerPixel*/, int /*destinationBytesPerPixel*/, MP_Params* params)
 {
     using namespace mandelbrot;
+    using artframe::wholeNumber;
     if (width < 1 || height < 1)
         return MP_SUCCESS;
-    const auto control = [params](int block, int element) { return params->p[block][element]; };
+    // Sliders, the position and the colour are held inside 0..1.
+    const auto control = [params](int block, int element) { return artframe::unit(params->p[block][element]); };
 
     // Controls, each 0..1. The iteration limit and the sub-sample count are held inside their ranges
     // (16..10000 and 1..10), so out-of-range values from a file cannot stall the render or divide by 0.
@@ -196,8 +190,8 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
     band.height = height;
     band.source = source;
     band.destination = destination;
-    band.layerMethod = wholeNumber(control(kLayerControl, 0), 0, 1 << 20);
-    band.opacity = control(kLayerControl, 1) * 0.01f;
+    band.layerMethod = wholeNumber(params->p[kLayerControl][0], 0, 1 << 20);
+    band.opacity = params->p[kLayerControl][1] * 0.01f;
     band.params = params;
     band.maxIterations = maxIterations;
     band.alias = alias;
@@ -221,6 +215,5 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* source, unsign
     TaskFuncParams task{};
     task.params = params;
     task.shared = &band;
-    artframe::runPasses(blend ? blendBand : directBand, task, height, kPasses, artframe::kProgressEveryPass);
-    return MP_SUCCESS;
+    return artframe::runPasses(blend ? blendBand : directBand, task, height, kPasses, artframe::kProgressEveryPass);
 }

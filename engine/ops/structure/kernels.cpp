@@ -3,6 +3,7 @@
 // whole-image flag, OpenCL twin and control traits; engine/exec/kernel_row.h explains fields and defaults.
 
 #include "engine/exec/kernel_row.h"
+#include "engine/ops/structure/drivers.h"
 
 namespace structure_kernels {
 
@@ -12,7 +13,7 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW_PENDING(MP_calcPixelDaytime).blocks(2, 3).curve(1),
     MP_ROW_PENDING(MP_calcPixelYeartime).blocks(1, 2),
     MP_ROW_PENDING(MP_calcPixelTiltFog).blocks(6, 7).whole(),
-    MP_ROW_PENDING(MP_calcPixelFlash).blocks(8, 9).whole(),
+    MP_ROW(MP_calcPixelFlash).blocks(8, 9).whole(),
     MP_ROW_PENDING(MP_calcPixelStars).blocks(5, 6),
     MP_ROW_PENDING(MP_calcPixelReflection).blocks(4, 5),
     MP_ROW_PENDING(MP_calcPixelMoon).blocks(6, 7),
@@ -37,11 +38,11 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW_PENDING(MP_calcPixelStructureFilmframe).blocks(2, 3),
     MP_ROW_PENDING(MP_calcPixelStructureProjection).blocks(4, 5),
     MP_ROW_PENDING(MP_calcPixelStructureVignette).blocks(4, 5),
-    MP_ROW_PENDING(MP_calcPixelStructureCloth).blocks(4, 5),
-    MP_ROW_PENDING(MP_calcPixelStructureLinen).blocks(4, 5),
-    MP_ROW_PENDING(MP_calcPixelStructureCrack).blocks(4, 5),
-    MP_ROW_PENDING(MP_calcPixelStructureStone).blocks(6, 7),
-    MP_ROW_PENDING(MP_calcPixelStructurePaper).blocks(4, 5),
+    MP_ROW(MP_calcPixelStructureCloth).blocks(4, 5),
+    MP_ROW(MP_calcPixelStructureLinen).blocks(4, 5),
+    MP_ROW(MP_calcPixelStructureCrack).blocks(4, 5),
+    MP_ROW(MP_calcPixelStructureStone).blocks(6, 7),
+    MP_ROW(MP_calcPixelStructurePaper).blocks(4, 5),
     MP_ROW_PENDING(MP_calcPixelStructureMetal).blocks(5, 6),
     MP_ROW_PENDING(MP_calcPixelStructureWave).blocks(4, 5),
     MP_ROW_PENDING(MP_calcPixelStructurePuzzle).blocks(4, 5),

@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/curves.h"
 #include "engine/core/params.h"
 #include "engine/exec/control_traits.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/dispatcher_table.h"
 #include "engine/ops/op_test_util.h"
+#include "engine/ops/texture_test_util.h"
 
 namespace {
 
@@ -117,6 +119,23 @@ int blockCount(const Entry& e)
     return n;
 }
 
+// The texture slots of the structure and scene operators as 8-bit RGB pictures, the others as 16-bit
+// ones, each 64 x 64 of seeded noise; freed again at the end of the scope.
+class ScopedSyntheticTextures {
+public:
+    ScopedSyntheticTextures()
+    {
+        uint32_t seed = 5;
+        for (int slot = 0; slot < 300; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, (slot >= 4 && slot <= 52) || slot >= 200 ? 3 : 6, seed);
+    }
+    ~ScopedSyntheticTextures()
+    {
+        for (int slot = 0; slot < 300; ++slot)
+            MP_UI_FreeTexture(slot);
+    }
+};
+
 TEST(OperatorCatalogue, EveryEntryNamesAKernelWithADriverThatRunsAtItsDefaults)
 {
     QString error;
@@ -124,6 +143,7 @@ TEST(OperatorCatalogue, EveryEntryNamesAKernelWithADriverThatRunsAtItsDefaults)
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_FALSE(entries.empty());
     QSet<QString> seen;
+    const ScopedSyntheticTextures textures;
     const optest::Image in = optest::randomImage(19, 13, 3);
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.kernel.toStdString());
@@ -170,6 +190,7 @@ TEST(OperatorCatalogue, SliderThatIsNotANumberTakesItsLowerEnd)
     QString error;
     const std::vector<Entry> entries = readCatalogue(&error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const ScopedSyntheticTextures textures;
     const optest::Image in = optest::randomImage(9, 7, 5);
     for (const Entry& e : entries) {
         const QByteArray kernel = e.kernel.toLatin1();
@@ -384,6 +405,101 @@ TEST(KernelRows, EveryDriverHasATestAndABenchmarkCase)
         const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QLatin1String(row.name)));
         EXPECT_TRUE(tests.contains(named)) << row.name << " is named by no test";
         EXPECT_TRUE(bench.contains(named)) << row.name << " is named by no benchmark case";
+    }
+}
+
+// ---- The artwork and structure sections
+
+int sectionOf(const char* family)
+{
+    const MP_KernelRow* first = std::string(family) == "artwork" ? MP_FindKernelRow("MP_calcPixelMandelbrot")
+                                                                  : MP_FindKernelRow("MP_calcPixelFlash");
+    for (int s = 0; s < MP_kernelSectionCount; ++s)
+        for (int i = 0; i < MP_kernelSections[s].count; ++i)
+            if (first && std::string(MP_kernelSections[s].entries[i].name) == first->name)
+                return s;
+    return -1;
+}
+
+// Every artwork and structure kernel with a driver is listed in the catalogue (but the two reached only by
+// name) and runs at its defaults on a single pixel, a 7 x 3 and a 64 x 48 image, in place and out of place.
+TEST(OperatorCatalogue, EveryArtworkAndStructureDriverRunsAtItsDefaultsWithSyntheticTextures)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    std::map<std::string, const Entry*> byKernel;
+    for (const Entry& e : entries)
+        byKernel[e.kernel.toStdString()] = &e;
+    const std::set<std::string> unlisted = {"MP_calcPixelSinePlasma", "MP_calcPixelAddMicroStructure"};
+    const ScopedSyntheticTextures textures;
+    int drivers = 0;
+    for (const char* family : {"artwork", "structure"}) {
+        const int section = sectionOf(family);
+        ASSERT_GE(section, 0) << family;
+        for (int i = 0; i < MP_kernelSections[section].count; ++i) {
+            const MP_KernelEntry& k = MP_kernelSections[section].entries[i];
+            if (!k.driver)
+                continue;
+            SCOPED_TRACE(k.name);
+            ++drivers;
+            const auto it = byKernel.find(k.name);
+            if (unlisted.count(k.name)) {
+                EXPECT_EQ(it, byKernel.end());
+                continue;
+            }
+            ASSERT_NE(it, byKernel.end()) << "no catalogue entry";
+            for (const auto& [w, h] : {std::pair{1, 1}, std::pair{7, 3}, std::pair{64, 48}}) {
+                const optest::Image in = optest::randomImage(w, h, 31);
+                auto params = defaultsOf(*it->second);
+                params->previewscalingfactor = 1.0f;
+                params->unit_kernel_multiplier = 1.0f;
+                params->loopstep = 1;
+                params->cpu_loopstep_mulitplier = 11.0f;
+                MP_calcKernelWidths(20, params.get());
+                auto again = std::make_unique<MP_Params>(*params);
+                optest::Image source = in;
+                optest::Image out(w, h);
+                EXPECT_EQ(optest::run(k.name, source, out, *params), MP_SUCCESS) << w << "x" << h;
+                EXPECT_EQ(source, in) << "the source was written";
+                EXPECT_EQ(optest::run(k.name, source, source, *again), MP_SUCCESS) << w << "x" << h;
+                EXPECT_EQ(source, out) << "in place differs from out of place";
+            }
+        }
+    }
+    EXPECT_GT(drivers, 0);
+}
+
+// The control blocks each driver reads, kind by kind, are the slots its catalogue entry gives: sliders,
+// then lines and positions, then curves and colours, then the layer and the geometry control.
+TEST(KernelRows, ArtworkAndStructureBlocksFollowTheCatalogueSlotOrder)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    struct Expected {
+        const char* kernel;
+        const char* blocks;  // one letter per block: s slider, p position, l line, c colour, k layer, g geometry
+    };
+    const Expected table[] = {
+        {"MP_calcPixelUnderWater", "skg"},       {"MP_calcPixelMandelbrot", "sssssspckg"},
+        {"MP_calcPixelOilpaint", "skg"},         {"MP_calcPixelFlash", "sssssslckg"},
+        {"MP_calcPixelStructureCloth", "sssskg"}, {"MP_calcPixelStructureLinen", "sssskg"},
+        {"MP_calcPixelStructureCrack", "sssskg"}, {"MP_calcPixelStructureStone", "ssssspkg"},
+        {"MP_calcPixelStructurePaper", "ssckg"},
+    };
+    const std::map<QString, char> letter = {{"slider", 's'}, {"position", 'p'}, {"line", 'l'}, {"color", 'c'},
+                                            {"spline", 'v'}, {"combo", 'k'},    {"geometry", 'g'}};
+    for (const Expected& x : table) {
+        SCOPED_TRACE(x.kernel);
+        const auto it = std::find_if(entries.begin(), entries.end(),
+                                     [&](const Entry& e) { return e.kernel == QLatin1String(x.kernel); });
+        ASSERT_NE(it, entries.end());
+        std::string order;
+        for (const QString& kind : kKinds)
+            if (auto k = it->elements.find(kind); k != it->elements.end())
+                order += std::string(k->second.size(), letter.at(kind));
+        EXPECT_EQ(order, x.blocks);
     }
 }
 

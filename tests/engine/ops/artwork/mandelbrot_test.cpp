@@ -12,7 +12,9 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
 #include "engine/exec/dispatcher.h"
+#include "engine/core/tables.h"
 #include "engine/ops/artwork/drivers.h"
+#include "engine/ops/init.h"
 
 namespace {
 
@@ -220,6 +222,55 @@ TEST_F(Mandelbrot, ReportsProgressAfterEachOfItsEightPasses)
         EXPECT_EQ(progressCalls[i].first, 7);
         EXPECT_FLOAT_EQ(progressCalls[i].second, 0.2f + 0.5f * (i + 1) / 8.0f) << i;
     }
+}
+
+// The catalogue defaults, as the engine initialisation renders them.
+std::unique_ptr<MP_Params> defaultParams()
+{
+    auto p = std::make_unique<MP_Params>();
+    p->p[0][0] = 0.0241f;
+    p->p[2][0] = 0.25f;
+    p->p[3][0] = 0.25f;
+    p->p[4][0] = 0.5f;
+    p->p[6][0] = 0.5f;
+    p->p[6][1] = 0.5f;
+    p->p[7][2] = 0.5f;
+    p->p[7][3] = 0.7f;
+    p->p[7][4] = 0.7f;
+    p->p[8][1] = 100.0f;
+    return p;
+}
+
+// x runs from -2.3 to 1.0 in steps of 3.3 / 250: on the real axis (row 125) the set's segment
+// -2 .. 0.25 covers pixels 23 to 193, black; the pixels left and right of it escape.
+TEST_F(Mandelbrot, DefaultsShowTheWholeSetWithABlackInside)
+{
+    const Image out = run(Image(250 * 250 * 3, 0), 250, 250, *defaultParams());
+    const auto black = [&](int x, int y) {
+        const unsigned short* p = out.data() + (size_t(y) * 250 + x) * 3;
+        return p[0] == 0 && p[1] == 0 && p[2] == 0;
+    };
+    for (int x = 0; x < 250; ++x)
+        EXPECT_EQ(black(x, 125), x >= 23 && x <= 193) << x;
+    EXPECT_FALSE(black(0, 0));
+    EXPECT_FALSE(black(249, 249));
+}
+
+TEST_F(Mandelbrot, AliasTenAveragesAHundredSamples)
+{
+    auto params = detailedParams();
+    params->p[5][0] = 1.0f;
+    EXPECT_EQ(run(seededImage(9, 7), 9, 7, *params), reference(9, 7, *params));
+}
+
+TEST_F(Mandelbrot, BackdropOfTheEngineStartIsTheDirectRendering)
+{
+    MP_UI_Init("", savedThreads, 1920, 1080);
+    const Image backdrop(std::begin(MP_mandelbrotPicture), std::end(MP_mandelbrotPicture));
+    Image direct(backdrop.size(), 0);
+    auto params = defaultParams();
+    ASSERT_EQ(MP_calcPixelMandelbrot(250, 250, direct.data(), direct.data(), 6, 6, params.get()), MP_SUCCESS);
+    EXPECT_EQ(backdrop, direct);
 }
 
 }  // namespace

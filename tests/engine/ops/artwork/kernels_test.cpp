@@ -1,0 +1,158 @@
+// Properties every artwork and structure driver keeps: any stored control value runs clean, in place
+// equals out of place, the worker count changes nothing, and a driver that cannot get its memory fails
+// without touching its destination.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/buffers.h"
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/ops/op_test_util.h"
+#include "engine/ops/texture_test_util.h"
+
+namespace {
+
+struct Driver {
+    const char* kernel;
+    int layer;
+    bool allocates;
+    std::function<void(MP_Params&)> defaults;
+};
+
+void sliders(MP_Params& p, std::initializer_list<float> v)
+{
+    int b = 0;
+    for (float x : v)
+        p.p[b++][0] = x;
+}
+
+const std::vector<Driver>& drivers()
+{
+    static const std::vector<Driver> all = {
+        {"MP_calcPixelUnderWater", 1, false, [](MP_Params& p) { sliders(p, {0.3f}); }},
+        {"MP_calcPixelOilpaint", 1, true, [](MP_Params& p) { sliders(p, {0.02f}); }},
+        {"MP_calcPixelMandelbrot", 8, false,
+         [](MP_Params& p) {
+             sliders(p, {0.0241f, 0.0f, 0.25f, 0.25f, 0.5f, 0.0f});
+             p.p[6][0] = p.p[6][1] = 0.5f;
+             p.p[7][2] = 0.5f;
+             p.p[7][3] = p.p[7][4] = 0.7f;
+         }},
+        {"MP_calcPixelFlash", 8, true,
+         [](MP_Params& p) {
+             sliders(p, {0.25f, 0.75f, 0.2f, 0.5f, 0.5f, 0.0f});
+             const float line[4] = {0.5f, 0.1f, 0.5f, 0.8f};
+             std::memcpy(p.p[6], line, sizeof(line));
+             p.p[7][2] = p.p[7][3] = 0.31f;
+             p.p[7][4] = 0.35f;
+         }},
+        {"MP_calcPixelStructureCloth", 4, true, [](MP_Params& p) { sliders(p, {0.0f, 0.1f, 0.5f, 0.25f}); }},
+        {"MP_calcPixelStructureLinen", 4, true, [](MP_Params& p) { sliders(p, {0.5f, 0.1f, 0.5f, 0.25f}); }},
+        {"MP_calcPixelStructureCrack", 4, true, [](MP_Params& p) { sliders(p, {1.0f, 0.1f, 0.5f, 0.25f}); }},
+        {"MP_calcPixelStructureStone", 6, true,
+         [](MP_Params& p) {
+             sliders(p, {0.3f, 0.25f, 0.5f, 0.25f, 0.2f});
+             p.p[5][0] = p.p[5][1] = 0.5f;
+         }},
+        {"MP_calcPixelStructurePaper", 4, true,
+         [](MP_Params& p) {
+             sliders(p, {0.0f, 0.1f, 0.5f});
+             p.p[3][2] = 1.0f;
+             p.p[3][3] = 0.8f;
+             p.p[3][4] = 0.6f;
+         }},
+    };
+    return all;
+}
+
+std::unique_ptr<MP_Params> record(const Driver& d)
+{
+    auto p = optest::newParams();
+    d.defaults(*p);
+    optest::setLayer(*p, d.layer, 0.0f, 100.0f);
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->loopstep = 1;
+    p->cpu_loopstep_mulitplier = 11.0f;
+    MP_calcKernelWidths(10, p.get());
+    return p;
+}
+
+class ArtworkKernels : public ::testing::Test {
+protected:
+    // 8-bit noise textures in the relief slots.
+    void SetUp() override
+    {
+        uint32_t seed = 17;
+        for (int first : {4, 11, 18, 46, 200})
+            for (int slot = first; slot < first + (first == 200 ? 28 : 7); ++slot)
+                ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 3, seed));
+    }
+    void TearDown() override
+    {
+        MP_RefuseNextAllocations(0);
+        for (int slot = 0; slot < 300; ++slot)
+            MP_UI_FreeTexture(slot);
+    }
+};
+
+TEST_F(ArtworkKernels, InPlaceEqualsOutOfPlaceAndEveryWorkerCountAgrees)
+{
+    const optest::Image in = optest::randomImage(37, 203, 41);  // odd width; three passes at 1 worker
+    for (const Driver& d : drivers()) {
+        SCOPED_TRACE(d.kernel);
+        const auto p = record(d);
+        optest::expectInPlaceEqualsOutOfPlace(d.kernel, in, *p);
+        optest::expectSameForEveryThreadCount(d.kernel, in, *p);
+        optest::setLayer(*p, d.layer, 3.0f, 70.0f);  // the blending worker
+        optest::expectSameForEveryThreadCount(d.kernel, in, *p);
+    }
+}
+
+TEST_F(ArtworkKernels, AnyStoredValueOfEveryControlRunsClean)
+{
+    const optest::Image in = optest::randomImage(23, 17, 42);
+    for (const Driver& d : drivers()) {
+        for (float v : {-1000.0f, 0.0f, 1.0f, 1000.0f}) {
+            SCOPED_TRACE(std::string(d.kernel) + " " + std::to_string(v));
+            auto p = record(d);
+            for (int b = 0; b < MP_MAX_PARAMETER; ++b) {
+                if (b == d.layer + 1)
+                    continue;  // the shapes: their own tests
+                for (int i = 0; i < 8; ++i)
+                    p->p[b][i] = v;
+            }
+            optest::Image source = in;
+            optest::Image out(in.width, in.height);
+            EXPECT_EQ(optest::run(d.kernel, source, out, *p), MP_SUCCESS);
+            EXPECT_EQ(source, in);
+        }
+    }
+}
+
+TEST_F(ArtworkKernels, RefusedMemoryFailsAndLeavesTheDestination)
+{
+    const optest::Image in = optest::randomImage(19, 23, 43);
+    for (const Driver& d : drivers()) {
+        if (!d.allocates)
+            continue;
+        SCOPED_TRACE(d.kernel);
+        auto p = record(d);
+        optest::Image source = in;
+        optest::Image out(in.width, in.height);
+        for (uint16_t& v : out.pixels)
+            v = 0x3C3C;
+        const optest::Image before = out;
+        MP_RefuseNextAllocations(1);
+        EXPECT_EQ(optest::run(d.kernel, source, out, *p), MP_OUTOFMEMORY);
+        MP_RefuseNextAllocations(0);
+        EXPECT_EQ(out, before);
+        EXPECT_EQ(source, in);
+    }
+}
+
+}  // namespace
