@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/curves.h"
@@ -38,7 +39,9 @@ struct Entry {
     int documentBlocks = 0;
 };
 
-const QStringList kKinds = {"slider", "position", "line", "color", "spline", "combo", "geometry"};
+// Control blocks follow the kinds in this order (a preset stores slot j as control block j): sliders,
+// positions, lines, curves, colours, the layer control, the geometry control.
+const QStringList kKinds = {"slider", "position", "line", "spline", "color", "combo", "geometry"};
 
 std::vector<Entry> readCatalogue(QString* error)
 {
@@ -71,8 +74,8 @@ std::vector<Entry> readCatalogue(QString* error)
     return entries;
 }
 
-// The record an operator gets from its catalogue defaults: control blocks in the order sliders, positions,
-// lines, colours, curves, layer controls, geometry; a curve at its neutral diagonal.
+// The record an operator gets from its catalogue defaults: control blocks in the order of kKinds; a curve
+// at its neutral diagonal.
 std::unique_ptr<MP_Params> defaultsOf(const Entry& e)
 {
     auto p = optest::newParams();
@@ -181,6 +184,50 @@ TEST(OperatorCatalogue, MaskingCurveIndexNamesACurveBlockAlsoForTheSoftBorderLig
     }
     EXPECT_EQ(MP_getMaskingCurveIndex("MP_calcPixelSoftBorderlight"), 6);
     EXPECT_GT(checked, 0);
+}
+
+// Block of each control in kind order: the first block of `kind` and how many the entry has of it.
+std::pair<int, int> kindBlocks(const Entry& e, const QString& kind)
+{
+    int first = 0;
+    for (const QString& k : kKinds) {
+        auto it = e.elements.find(k);
+        const int n = it == e.elements.end() ? 0 : static_cast<int>(it->second.size());
+        if (k == kind)
+            return {first, n};
+        first += n;
+    }
+    return {first, 0};
+}
+
+// A stored stack hands slot j to control block j, so the run-kernel operation's geometry block and masking
+// curve must be where the kind order puts the entry's geometry control and one of its curves. The grains
+// list their colour before their curve in the catalogue, while their drivers read the curve first.
+TEST(OperatorCatalogue, GeometryAndMaskingCurveBlocksFollowTheKindOrderOfTheSlots)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.kernel.toStdString());
+        const QByteArray kernel = e.kernel.toLatin1();
+        const auto [geometry, geometries] = kindBlocks(e, "geometry");
+        ASSERT_EQ(geometries, 1);
+        EXPECT_EQ(MP_getGeometryIndex(kernel.constData()), geometry);
+        const int curve = MP_getMaskingCurveIndex(kernel.constData());
+        if (curve >= 0) {
+            const auto [firstCurve, curves] = kindBlocks(e, "spline");
+            EXPECT_GE(curve, firstCurve);
+            EXPECT_LT(curve, firstCurve + curves);
+        }
+    }
+    const Entry* sepia = nullptr;
+    for (const Entry& e : entries)
+        if (e.kernel == "MP_calcPixelSepia")
+            sepia = &e;
+    ASSERT_NE(sepia, nullptr);
+    EXPECT_EQ(kindBlocks(*sepia, "spline").first, 0);
+    EXPECT_EQ(kindBlocks(*sepia, "color").first, 1);
 }
 
 // A control that is not a number takes its lower end: for every operator and each of its sliders, the

@@ -1,0 +1,634 @@
+// The render routine: the stack's operators and the fixed finishing stages, run in place on one of the two
+// working buffers. The whole render holds the engine run lock, because it changes engine-wide settings
+// (panorama mode, forced calculation mode, artefact filter bits, the mask work set) for its own run.
+#include "model/postprocessing/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/buffers.h"
+#include "engine/core/codes.h"
+#include "engine/core/convert.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/runlock.h"
+#include "engine/core/services/focus.h"
+#include "engine/core/services/mirror.h"
+#include "engine/core/services/rescale.h"
+#include "engine/core/services/stats.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/settings/video.h"
+#include "engine/exec/control_traits.h"
+#include "engine/exec/opencl.h"
+#include "engine/exec/traits.h"
+#include "engine/ops/masks/mask_core.h"
+#include "gui/base/progress_report.h"
+#include "model/exposure.h"
+#include "model/model_services.h"
+#include "model/pictures.h"
+#include "model/postprocessing/postprocessing.h"
+#include "model/postprocessing/render_settings.h"
+#include "model/postprocessing/stages.h"
+#include "model/series.h"
+
+namespace render {
+
+struct WorkBuffer {
+    uint16_t* pixels = nullptr;
+    int width = -1;
+    int height = -1;
+    bool refused = false;  // the last preparation failed: the pixels are not a fresh image
+};
+
+WorkBuffer mainBuffer;
+WorkBuffer secondBuffer;
+
+// Copy of the working buffer as it enters one operator, so that a cancelled operator leaves no half
+// result. Grow-only; kept between renders so a repeated render touches no fresh pages.
+uint16_t* stepCopy = nullptr;
+uint64_t stepCopyBytes = 0;
+
+uint64_t ImageBytes(int width, int height) { return uint64_t(width) * uint64_t(height) * 6; }
+
+uint16_t* StepCopy(int width, int height)
+{
+    const uint64_t bytes = ImageBytes(width, height);
+    if (stepCopyBytes >= bytes) return stepCopy;
+    uint16_t* grown = AllocPixels(width, height, 3);
+    if (grown == nullptr) return nullptr;
+    FreePixels(stepCopy);
+    stepCopy = grown;
+    stepCopyBytes = bytes;
+    return stepCopy;
+}
+
+// A render's temporary full copy of the working buffer, freed when it leaves scope.
+class ImageCopy {
+public:
+    ImageCopy() = default;
+    ~ImageCopy() { FreePixels(m_pPixels); }
+    ImageCopy(const ImageCopy&) = delete;
+    ImageCopy& operator=(const ImageCopy&) = delete;
+    bool Take(const uint16_t* image, int width, int height)
+    {
+        if (m_pPixels == nullptr) m_pPixels = AllocPixels(width, height, 3);
+        if (m_pPixels != nullptr) MP_MT_CopyImage(image, m_pPixels, width, height);
+        return m_pPixels != nullptr;
+    }
+    void Free()
+    {
+        FreePixels(m_pPixels);
+        m_pPixels = nullptr;
+    }
+    uint16_t* Pixels() const { return m_pPixels; }
+
+private:
+    uint16_t* m_pPixels = nullptr;
+};
+
+bool OnCPU(const char* kernel) { return MP_isForceCPUKernel(kernel) == 1; }
+
+bool Verbose() { return MP_UI_GetVerbose() != 0; }
+bool Animating() { return MP_UI_GetSliderAnimation() == 1; }
+
+double Milliseconds(double since) { return (MP_GetTimeStamp() - since) / 1.0e6; }
+
+void LogTime(double since, const char* what) { std::printf("%11.4f ms %s\r\n", Milliseconds(since), what); }
+
+// Slot values of an operator as control blocks 0 onward (slots past the record's blocks are not used).
+void CopySlots(const SPPOperator& op, MP_Params& params)
+{
+    const size_t n = std::min<size_t>(op.Parameters.size(), MP_MAX_PARAMETER);
+    for (size_t k = 0; k < n; ++k)
+        std::memcpy(params.p[k], op.Parameters[k].pfValues, sizeof(params.p[k]));
+}
+
+void ZeroBlocks(MP_Params& params) { std::memset(params.p, 0, sizeof(params.p)); }
+
+// The HD twin of an ultra-HD denoise kernel; null for any other kernel.
+const char* HDTwin(const QString& kernel)
+{
+    if (kernel == "MP_calcPixelDeNoiseLumUHD" || kernel == "MP_calcPixelDeNoiseLumU2HD")
+        return "MP_calcPixelDeNoiseLumHD";
+    if (kernel == "MP_calcPixelDeNoiseUHD" || kernel == "MP_calcPixelDeNoiseU2HD") return "MP_calcPixelDeNoiseHD";
+    return nullptr;
+}
+
+bool BlendModeKeptByHD(float mode) { return mode >= 37.0f && mode <= 42.0f; }
+
+uint16_t blackDepthPixel[3] = {0, 0, 0};
+
+// Runs of one render: the working buffer, its size and whether progress is reported.
+struct Runs {
+    uint16_t* image;
+    int width;
+    int height;
+    bool thumbnail;
+    bool cancelled = false;
+
+    int Run(const char* kernel, uint16_t* source, MP_Params& params, int code, float base, float scale,
+            bool upload, bool download)
+    {
+        if (thumbnail) {
+            code = -1;
+            base = scale = 0.0f;
+        }
+        const int result = KernelRunner().Run(kernel, width, height, source, image, 6, 6, &params, code, base,
+                                              scale, upload, download);
+        if (result == MP_CANCELLED) cancelled = true;
+        return result;
+    }
+    int Run(const char* kernel, MP_Params& params, int code, float base, float scale, bool upload, bool download)
+    {
+        return Run(kernel, image, params, code, base, scale, upload, download);
+    }
+};
+
+}  // namespace render
+
+bool PrepareWorkBuffer(const uint16_t* source, int sourceWidth, int sourceHeight, int wantedWidth,
+                       int wantedHeight, bool secondBuffer)
+{
+    const MP_EngineRunLock lock;
+    render::WorkBuffer& buffer = secondBuffer ? render::secondBuffer : render::mainBuffer;
+    if (source == nullptr || sourceWidth <= 0 || sourceHeight <= 0) return false;
+    int w = wantedWidth, h = wantedHeight;
+    FitSizeKeepAspect(w, h, sourceWidth, sourceHeight);
+    if (buffer.pixels == nullptr || buffer.width != w || buffer.height != h) {
+        // The new block first: when it cannot be had the old buffer and its image stay.
+        uint16_t* fresh = AllocPixels(w, h, 3);
+        if (fresh == nullptr) {
+            buffer.refused = true;
+            PostText(CATEGORY_POSTPROCESSING,
+                     ModelTr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+            return false;
+        }
+        FreePixels(buffer.pixels);
+        buffer.pixels = fresh;
+    }
+    if (w == sourceWidth && h == sourceHeight)
+        MP_MT_CopyImage(source, buffer.pixels, w, h);
+    else
+        MP_MT_RescaleImage(float(w), float(h), float(w), float(sourceWidth), float(sourceHeight), 0.0f, 0.0f,
+                           float(sourceWidth), float(sourceHeight), source, buffer.pixels);
+    buffer.width = w;
+    buffer.height = h;
+    buffer.refused = false;
+    return true;
+}
+
+uint16_t* GetWorkBuffer(bool secondBuffer, int* width, int* height)
+{
+    const render::WorkBuffer& buffer = secondBuffer ? render::secondBuffer : render::mainBuffer;
+    if (width) *width = buffer.width;
+    if (height) *height = buffer.height;
+    return buffer.pixels;
+}
+
+uint16_t* GetPreviewWorkBuffer() { return render::mainBuffer.pixels; }
+
+void GetPreviewWorkSize(int* width, int* height) { GetWorkBuffer(false, width, height); }
+
+QPixmap CreateWorkBufferPixmap(bool frameColour, bool secondBuffer)
+{
+    int w = 0, h = 0;
+    const uint16_t* pixels = GetWorkBuffer(secondBuffer, &w, &h);
+    QPixmap pixmap = CreatePixmapFromRGB48(pixels, w, h, w, h);
+    uint8_t* frame = IExposure::s_BorderColor;
+    if (frameColour && !pixmap.isNull()) {
+        // The converted picture is still in the exposure scratch buffer, at the pixmap's size.
+        MP_GetBorderColor(pixmap.width(), pixmap.height(),
+                          reinterpret_cast<const uint32_t*>(IExposure::ScratchBuffer()), &frame[0], &frame[1],
+                          &frame[2]);
+    } else {
+        frame[0] = frame[1] = frame[2] = 46;
+    }
+    return pixmap;
+}
+
+QPixmap CreateWorkBufferHistogram(int width, int height, int luminance, int red, int green, int blue,
+                                  int cumulative)
+{
+    int w = 0, h = 0;
+    const uint16_t* pixels = GetWorkBuffer(false, &w, &h);
+    return CreateHistogramPixmapFromRGB48(pixels, w, h, width, height, luminance, red, green, blue, cumulative);
+}
+
+void FreeWorkBuffers()
+{
+    const MP_EngineRunLock lock;
+    for (render::WorkBuffer* buffer : {&render::mainBuffer, &render::secondBuffer}) {
+        FreePixels(buffer->pixels);
+        buffer->pixels = nullptr;
+    }
+    FreePixels(render::stepCopy);
+    render::stepCopy = nullptr;
+    render::stepCopyBytes = 0;
+}
+
+// ---- The stack's hand-over flags
+
+bool CPostProcessing::IsOperatorActive(const SPPOperator& op)
+{
+    MP_Params params;
+    InitModelParams(params, 1.0f);
+    render::CopySlots(op, params);
+    const QByteArray kernel = op.Kernel.toLatin1();
+    return MP_isOperatorActive(kernel.constData(), &params) != 0;
+}
+
+bool CPostProcessing::IsPreviousKernelOnCPU(int index) const
+{
+    for (int j = std::min(index, int(m_Operators.size())) - 1; j >= 0; --j) {
+        const SPPOperator& op = m_Operators[j];
+        if (!op.bActive) continue;
+        if (op.bCalcBW) return render::OnCPU("MP_calcPixelbwpoint");
+        if (IsOperatorActive(op)) return render::OnCPU(op.Kernel.toLatin1().constData());
+        if (op.iprecalcSmooth > 0) return render::OnCPU("MP_calcPixelLocalContrast");
+    }
+    return true;
+}
+
+bool CPostProcessing::IsNextKernelOnCPU(int index) const
+{
+    for (int j = std::max(index + 1, 0); j < int(m_Operators.size()); ++j) {
+        const SPPOperator& op = m_Operators[j];
+        if (!op.bActive) continue;
+        if (op.iprecalcSmooth > 0) return render::OnCPU("MP_calcPixelLocalContrast");
+        if (IsOperatorActive(op)) return render::OnCPU(op.Kernel.toLatin1().constData());
+        if (op.bCalcBW) return render::OnCPU("MP_calcPixelbwpoint");
+    }
+    return true;
+}
+
+// ---- Operator loop
+
+namespace render {
+
+struct LoopState {
+    int handled = 0;      // c: active operators already run
+    int active = 1;       // A
+    int maskOperators = 0;  // M, never reset during a render
+    int groupLength = 0;    // L
+};
+
+// Tone-mapping operators: one main run, N repeated runs with a compounding detail control and TM3d
+// sharpen/denoise pairs; progress is shared in 2 TM3d + 21 parts.
+void RunToneMapping(Runs& runs, const char* kernel, MP_Params& P, const SPPOperator& op, float base, float share,
+                    bool upload, bool download)
+{
+    const int tm3d = MP_UI_GetTM3d();
+    const int multiple = MP_UI_GetTonemappingMultiple();
+    const float part = share / float(2 * tm3d + 21);
+    auto slot = [&](int k, int value) {
+        return k < int(op.Parameters.size()) ? op.Parameters[size_t(k)].pfValues[value] : 0.0f;
+    };
+    auto setBlock = [&](int block, int k) {
+        if (k < int(op.Parameters.size()))
+            std::memcpy(P.p[block], op.Parameters[size_t(k)].pfValues, sizeof(P.p[block]));
+        else
+            std::memset(P.p[block], 0, sizeof(P.p[block]));
+    };
+    const float widest = std::max(slot(3, 0), slot(4, 0));
+    if (multiple > 0) {
+        const float p1 = P.p[1][0];
+        P.p[1][0] = std::pow(p1, 2.71f) * p1 + (1.0f - p1) * p1;
+    }
+    runs.Run(kernel, P, 5, base, float(20 - multiple) * part, upload, tm3d <= 0 && multiple == 0 && download);
+    const int savedFilter = MP_UI_GetArtifactFilter();
+    MP_UI_SetArtifactFilter(0);
+    const bool filter = savedFilter != 0;
+    for (int i = 0; i < multiple; ++i) {
+        P.p[0][0] = 0.0f;
+        P.p[1][0] = P.p[1][0] * 0.5f + 0.25f;
+        P.p[3][0] = 0.0f;
+        P.p[4][0] = 0.0f;
+        setBlock(7, 7);
+        const bool last = i == multiple - 1 && tm3d == 0;
+        runs.Run(kernel, P, 5, base + float(i + 20 - multiple) * part, part, filter, filter || (last && download));
+    }
+    MP_UI_SetArtifactFilter(savedFilter);
+    if (tm3d > 0) {
+        const float a = (1.7f - float(tm3d - 2) / 18.0f) * float(tm3d);
+        int s = 20;
+        for (int k = 1; k <= tm3d; ++k) {
+            P.p[0][0] = widest;
+            P.p[1][0] = float(k) / a;
+            setBlock(2, 7);
+            runs.Run("MP_calcPixelSubSharpen", P, 5, base + float(s) * part, part, filter, filter);
+            runs.Run("MP_calcPixelSubDeNoiseAverage", P, 5, base + float(s + 1) * part, part, filter, filter);
+            s += 2;
+        }
+        setBlock(2, 7);
+        runs.Run("MP_calcPixelSubSharpen", P, 5, base + float(2 * tm3d + 21) * part, part, filter,
+                 filter || download);
+    }
+}
+
+// Two-pass denoise of the HD kernels: the main pass keeps only the blend modes 37..42, the finishing pass
+// runs with a third of the strength (on the HD twin for the ultra-HD kernels).
+void RunHDFamily(Runs& runs, const char* kernel, const char* twin, MP_Params& P, float firstShare, float base,
+                 float share, bool upload, bool download)
+{
+    const MP_Params kept = P;
+    if (!BlendModeKeptByHD(P.p[3][0])) P.p[3][0] = 0.0f;
+    const char* second = twin != nullptr ? twin : kernel;
+    const bool handOver = twin != nullptr && OnCPU(kernel) != OnCPU(twin);
+    runs.Run(kernel, P, 5, base, firstShare * share, upload, handOver);
+    P = kept;
+    P.p[0][0] *= 0.33333f;
+    if (twin != nullptr)
+        P.p[1][0] = std::clamp(P.p[1][0], 0.0f, 1.0f) * 0.8f + 0.2f;
+    else
+        P.p[1][0] *= 0.5f;
+    runs.Run(second, P, 5, base + firstShare * share, (1.0f - firstShare) * share, handOver, download);
+}
+
+// Iterated denoise: up to n = trunc(199 p2 + 1) passes with the strength falling by 0.9659 and the detail
+// control halving from pass to pass, while the strength stays above 0.001.
+void RunIterated(Runs& runs, const char* kernel, MP_Params& P, float base, float share, bool upload,
+                 bool download)
+{
+    const MP_Params kept = P;
+    const int n = int(kept.p[2][0] * 199.0f + 1.0f);
+    int passes = 1;
+    for (int i = 1; i <= n; ++i)
+        if (kept.p[0][0] * std::pow(0.9659f, float(i - 1)) > 0.001f) passes = i;
+    const float part = share / float(passes + 1);
+    for (int j = 1; j <= passes; ++j) {
+        P = kept;
+        P.p[0][0] = kept.p[0][0] * std::pow(0.9659f, float(j - 1));
+        P.p[1][0] = kept.p[1][0] * std::pow(0.5f, float(j - 1));
+        if (j < passes && !BlendModeKeptByHD(P.p[4][0])) P.p[4][0] = 0.0f;
+        runs.Run(kernel, P, 5, base + float(j) * part, part, upload && j == 1, download && j == passes);
+        if (!runs.thumbnail) ProgressReport::postProgress(5, base + float(j) * part);
+    }
+}
+
+}  // namespace render
+
+namespace {
+
+// Header of a fresh record of the render: preview scaling factor, luminance weights, kernel exponent and
+// loop step; everything else 0.
+void InitRenderParams(MP_Params& P, int fullWidth, int fullHeight, int width, int height)
+{
+    InitModelParams(P, MP_UI_CalcFitRatio(fullWidth, fullHeight, width, height));
+}
+
+void HandDepthMap(MP_Params& P, const CExposureSeries* series)
+{
+    if (series != nullptr && series->m_pDepthMap != nullptr && series->m_iDepthMapWidth > 0
+        && series->m_iDepthMapHeight > 0) {
+        P.depthmapwidth = series->m_iDepthMapWidth;
+        P.depthmapheight = series->m_iDepthMapHeight;
+        P.depthmap = series->m_pDepthMap;
+    } else {
+        P.depthmapwidth = 1;
+        P.depthmapheight = 1;
+        P.depthmap = render::blackDepthPixel;
+    }
+}
+
+}  // namespace
+
+// One operator of the loop (steps 1 to 13 of the loop).
+static void RunStackOperator(CPostProcessing& stack, int index, render::Runs& runs, render::LoopState& loop,
+                             uint16_t* entryCopy, int fullWidth, int fullHeight)
+{
+    const SPPOperator& op = stack.m_Operators[index];
+    const QByteArray kernelBytes = op.Kernel.toLatin1();
+    const char* kernel = kernelBytes.constData();
+    const int W = runs.width, H = runs.height;
+    uint16_t* K = runs.image;
+    const bool thumbnail = runs.thumbnail;
+    const float A = float(loop.active);
+    const float c = float(loop.handled);
+
+    MP_Params P;
+    InitRenderParams(P, fullWidth, fullHeight, W, H);
+    const int geometry = MP_getGeometryIndex(kernel);
+    const int slots = int(op.Parameters.size());
+
+    if (op.bReadBWPoint) MP_GetLuminanceMinMax(float(W), float(H), K, &P.lummin, &P.lummax);
+
+    const bool isMask = MP_isMaskKernel(kernel) != 0;
+    if (isMask) {
+        MP_UI_PrepareMaskBuffers(W, H, loop.groupLength == 0 ? 1 : 0);
+        MP_UI_SetCalcForceMode(1);
+        ++loop.maskOperators;
+        ++loop.groupLength;
+    }
+
+    const bool previousOnCPU = stack.IsPreviousKernelOnCPU(index);
+    const bool nextOnCPU = stack.IsNextKernelOnCPU(index);
+    const bool selfActive = CPostProcessing::IsOperatorActive(op);
+
+    // The image as it enters the operator, while the host holds it, so a cancelled run can be undone.
+    uint16_t* before = nullptr;
+    if (previousOnCPU || !OpenCLManager::instance()->deviceHoldsImage()) {
+        before = render::StepCopy(W, H);
+        if (before != nullptr) MP_MT_CopyImage(K, before, W, H);
+    }
+    runs.cancelled = false;
+
+    // Pre-smoothing pass: half of the operator's progress share.
+    float G = 0.0f;
+    if (op.iprecalcSmooth > 0) {
+        G = 0.5f;
+        render::ZeroBlocks(P);
+        P.p[0][0] = 0.05f;
+        P.p[1][0] = 0.0f;
+        const float knots[6] = {1.0f, 1.0f, 1.0f, 1.0f, 0.8f, 1.0f};
+        for (int k = 0; k < 6; ++k) {
+            P.p[2][2 * k] = 0.2f * float(k);
+            P.p[2][2 * k + 1] = knots[k];
+        }
+        SetPlainLayer(P, 3);
+        if (geometry >= 1 && geometry - 1 < slots) P.p[3][1] = op.Parameters[size_t(geometry - 1)].pfValues[1];
+        if (geometry >= 0 && geometry < slots)
+            std::memcpy(P.p[4], op.Parameters[size_t(geometry)].pfValues, sizeof(P.p[4]));
+        const bool download = selfActive ? render::OnCPU(kernel)
+                              : op.bCalcBW ? render::OnCPU("MP_calcPixelbwpoint")
+                                           : nextOnCPU;
+        runs.Run("MP_calcPixelLocalContrast", P, 5, c / A, 0.5f / A, previousOnCPU, download);
+    }
+
+    render::ZeroBlocks(P);
+    render::CopySlots(op, P);
+    if (!thumbnail) PostMessage(5, op.strName, 0, (c + G) / A);
+
+    const bool upload = op.iprecalcSmooth > 0 ? render::OnCPU("MP_calcPixelLocalContrast") : previousOnCPU;
+    const bool download = op.bCalcBW ? render::OnCPU("MP_calcPixelbwpoint") : nextOnCPU;
+    HandDepthMap(P, stack.ExposureSeries());
+
+    const float base = (c + G) / A;
+    const float share = (1.0f - G) / A;
+    const QString& name = op.Kernel;
+    if (MP_isToneMappingKernel(kernel)) {
+        render::RunToneMapping(runs, kernel, P, op, base, share, upload, download);
+    } else if (MP_isOriginalBlendKernel(kernel)) {
+        if (entryCopy != nullptr)
+            runs.Run(kernel, entryCopy, P, 5, base, share, upload, download);
+        else
+            std::printf("%s skipped: no copy of the entering image\r\n", kernel);
+    } else if (!thumbnail && (name == "MP_calcPixelDeNoiseLumHD" || name == "MP_calcPixelDeNoiseHD")) {
+        render::RunHDFamily(runs, kernel, nullptr, P, 0.75f, base, share, upload, download);
+    } else if (!thumbnail && (name == "MP_calcPixelDeNoiseLumUHD" || name == "MP_calcPixelDeNoiseUHD")) {
+        render::RunHDFamily(runs, kernel, render::HDTwin(name), P, 0.75f, base, share, upload, download);
+    } else if (!thumbnail && (name == "MP_calcPixelDeNoiseLumU2HD" || name == "MP_calcPixelDeNoiseU2HD")) {
+        render::RunHDFamily(runs, kernel, render::HDTwin(name), P, 0.85f, base, share, upload, download);
+    } else if (!thumbnail && name == "MP_calcPixelDeNoiseLumIterHD") {
+        render::RunIterated(runs, kernel, P, base, share, upload, download);
+    } else {
+        runs.Run(kernel, P, 5, base, share, upload, download);
+    }
+
+    if (op.bCalcBW) {
+        render::ZeroBlocks(P);
+        MP_GetLuminanceMinMax(float(W), float(H), K, &P.lummin, &P.lummax);
+        const bool bwUpload = selfActive               ? render::OnCPU(kernel)
+                              : op.iprecalcSmooth > 0 ? render::OnCPU("MP_calcPixelLocalContrast")
+                                                      : previousOnCPU;
+        runs.Run("MP_calcPixelbwpoint", P, -1, 0.0f, 0.0f, bwUpload, nextOnCPU);
+    }
+
+    // A cancelled operator is not applied: the image goes back to its state before the operator.
+    if (runs.cancelled && before != nullptr) MP_MT_CopyImage(before, K, W, H);
+
+    if (!thumbnail) ProgressReport::postProgress(5, (c + 1.0f) / A);
+
+    uint16_t* maskImage = MP_UI_GetMaskImageBuffer();
+    const bool maskSetFits = maskImage != nullptr && MP_UI_GetMaskBufferWidth() == W && MP_UI_GetMaskBufferHeight() == H;
+    if (loop.maskOperators > 0 && maskSetFits && !isMask)
+        MP_blendWithMask(W, H, maskImage, K, MP_UI_GetCombinedMaskBuffer());
+    if (loop.groupLength > 0 && maskSetFits) MP_MT_CopyImage(K, maskImage, W, H);
+    if (MP_isMaskRemoveKernel(kernel)) loop.groupLength = 0;
+    ++loop.handled;
+}
+
+void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
+{
+    const MP_EngineRunLock lock;
+    render::WorkBuffer& buffer = secondBuffer ? render::secondBuffer : render::mainBuffer;
+    if (buffer.pixels == nullptr || buffer.refused) return;
+    uint16_t* K = buffer.pixels;
+    const int W = buffer.width, H = buffer.height;
+    const bool thumbnail = secondBuffer;
+    const SRenderSettings settings = RenderSettings();
+
+    const double start = MP_GetTimeStamp();
+    const bool verbose = render::Verbose();
+    const bool animating = render::Animating();
+    const bool batch = MP_UI_GetBatchMode() != 0;
+    const bool talk = verbose && !animating && !thumbnail;
+    if (talk) std::printf("BEGIN\r\n");
+    if (!thumbnail) {
+        MP_ClearBuffer();
+        MP_UI_SetCalculationRunning(1);
+        MP_UI_SetCancelCalculation(0);
+        SeriesHost().ApplyPendingFitToScreen();
+        SeriesHost().MarkChanged();
+    }
+    MP_UI_SetMaskGeometryMode(settings.maskGeometryMode);
+    ReadFilmTypeSettings(settings);
+
+    const int panorama = MP_UI_GetPanoramaMode();
+    if (W < 500 || H < 500) MP_UI_SetPanoramaMode(0);
+
+    const bool intensityBlend = std::fabs(settings.ppIntensity - 0.5f) > 0.001f;
+    bool needsEntry = settings.hslBlendValue > 0.0f;
+    for (const SPPOperator& op : m_Operators)
+        needsEntry = needsEntry || (op.bActive && MP_isOriginalBlendKernel(op.Kernel.toLatin1().constData()));
+    render::ImageCopy entry;
+    if (needsEntry && !entry.Take(K, W, H)) std::printf("Process(): no memory for the entering image\r\n");
+
+    if (settings.hasLuminanceWeights)
+        MP_UI_SetLuminanceWeights(settings.luminanceWeights[0], settings.luminanceWeights[1],
+                                  settings.luminanceWeights[2]);
+
+    if (!thumbnail && !m_bShowStructure) {
+        OptimizeDeNoise(fullWidth, fullHeight, thumbnail, K, W, H, settings);
+        ProgressReport::postProgress(CATEGORY_PPDENOISE, 1.0f);
+    }
+    if (MP_UI_GetFilmTypPrePost() == 0) {
+        if (talk) std::printf("Process Filmtype (Pre) --------------------------------------------\r\n");
+        ApplyFilmType(fullWidth, fullHeight, W, H, K, settings);
+    }
+
+    render::ImageCopy intensity;
+    if (intensityBlend && !thumbnail && !intensity.Take(K, W, H))
+        std::printf("Process(): no memory for the PP-intensity blend\r\n");
+
+    if (talk) std::printf("Post-Processing ---------------------------------------------------\r\n");
+    render::LoopState loop;
+    int active = 0;
+    for (const SPPOperator& op : m_Operators) active += op.bActive ? 1 : 0;
+    loop.active = std::max(active, 1);
+    const int forceMode = MP_UI_GetCalcForceMode();
+    render::Runs runs{K, W, H, thumbnail};
+    for (int j = 0; j < int(m_Operators.size()); ++j)
+        if (m_Operators[j].bActive) RunStackOperator(*this, j, runs, loop, entry.Pixels(), fullWidth, fullHeight);
+    MP_UI_FreeMaskBuffers(0);
+    MP_UI_SetCalcForceMode(forceMode);
+
+    if (intensity.Pixels() != nullptr) {
+        const double blendStart = MP_GetTimeStamp();
+        if (!animating) std::printf("PP-Intensity Blending ---------------------------------------------\r\n");
+        MP_UI_BlendIntensity(intensity.Pixels(), K, W, H, 2.0f * settings.ppIntensity);
+        if (!animating) render::LogTime(blendStart, "PP-Intensity Blending");
+        intensity.Free();
+    }
+    if (!thumbnail) ProgressReport::postProgress(CATEGORY_POSTPROCESSING, 1.0f);
+
+    if (settings.painterOptimize && !thumbnail && !batch && MP_UI_GetSelectivePainterActive()
+        && SelectivePainterStageReady())
+        ApplySelectivePainter(W, H, K);
+
+    if (entry.Pixels() != nullptr && settings.hslBlendValue > 0.0f) {
+        const double blendStart = MP_GetTimeStamp();
+        MP_UI_BlendByMode(W, H, settings.hslBlendValue, entry.Pixels(), K, settings.hslBlendMethod);
+        if (verbose) render::LogTime(blendStart, "HSL-Blend");
+    }
+
+    if (!thumbnail && !m_bShowStructure) {
+        OptimizeTone(fullWidth, fullHeight, thumbnail, K, W, H, settings);
+        ProgressReport::postProgress(CATEGORY_PPSHARPEN, 1.0f);
+    }
+    if (MP_UI_GetFilmTypPrePost() != 0) {
+        if (talk) std::printf("Process Filmtype (Post) -------------------------------------------\r\n");
+        ApplyFilmType(fullWidth, fullHeight, W, H, K, settings);
+    }
+    if (settings.colorTonesType > 0)
+        ApplyColorTones(fullWidth, fullHeight, K, W, H, settings.colorTonesType, settings.colorTonesOpacity,
+                        settings.colorTonesSaturation, settings);
+    if (!thumbnail) {
+        ApplyFilmGrain(fullWidth, fullHeight, K, W, H, settings);
+        if (!settings.painterOptimize && !batch && MP_UI_GetSelectivePainterActive() && SelectivePainterStageReady())
+            ApplySelectivePainter(W, H, K);
+        if (NetworkStageNeurons() > 0 && settings.networkActive) ApplyNetwork(W, H, K, fullWidth, fullHeight, settings);
+        ProgressReport::postProgress(CATEGORY_NETWORK, 0.0f);
+        if (!batch && MP_UI_GetColorModuleActive() && ColorModuleStageReady()) ApplyColorModule(W, H, K);
+    }
+    ApplyLUT(W, H, K);
+    if (MP_UI_GetToolWindowOpen() == 0 && settings.focusPeaking && !thumbnail)
+        MP_ApplyFocusPeaking(W, H, K, 0, 0, 255, int(settings.focusPeakingThreshold * 65535.0f));
+
+    entry.Free();
+    if (!thumbnail) m_bChanged = false;
+    MP_UI_SetPanoramaMode(panorama);
+
+    if (talk) std::printf("END\r\n");
+    if (verbose) render::LogTime(start, "Process()");
+    if (MP_UI_GetVideoProcessing() == 0 && SeriesHost().HasStatistics())
+        SeriesHost().AddStatistic(QStringLiteral("m_iHighestPPCalcTime"), int64_t(render::Milliseconds(start)));
+    if (!thumbnail) {
+        MP_UI_SetCalculationRunning(0);
+        if (MP_UI_GetCancelCalculation() == 1) MP_ClearBuffer();
+        MP_UI_SetCancelCalculation(0);
+    }
+}

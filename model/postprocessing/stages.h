@@ -1,0 +1,11 @@
+#pragma once
+// Whether the finishing stages of the selective painter, the colour module and the neural network have
+// anything to apply. Their subsystems hand in their data here when they arrive; until then each stage
+// answers inactive and the render passes it by.
+
+// The painter window's paint data is available.
+bool SelectivePainterStageReady();
+// The colour module window's calculation record is available.
+bool ColorModuleStageReady();
+// Neurons of the current network (0 when none is loaded).
+int NetworkStageNeurons();
