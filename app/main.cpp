@@ -28,6 +28,7 @@
 #include "app/family_registration.h"
 #include "app/file_association.h"
 #include "app/global_state.h"
+#include "app/helper/side_file_routines.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "engine/core/mathutil.h"
@@ -157,6 +158,8 @@ int main(int argc, char** argv)
     MP_UI_Init(textureFolder.constData(), idealThreads, desktop.width(), desktop.height());
     // Operator drivers report their bands to the progress service through the engine's hook.
     HDRProgressThread::installEngineHook();
+    // Data buffers of the tool windows share the project's side-file format.
+    InstallSideFileRoutines();
     // The widget kit takes its screen class from the size the engine holds.
     GUI::Style().SetDesktopSize(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight()));
     std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << " (ReadValue: " << idealThreads << ")"

@@ -8,8 +8,53 @@
 #include "engine/ops/merge/align.h"
 #include "engine/ops/merge/deghost.h"
 #include "engine/ops/merge/exposure.h"
+#include "engine/ops/merge/sidefile.h"
 #include "model/exposure.h"
+#include "model/model_services.h"
+#include "model/side_files.h"
 
+namespace side_file_jobs {
+
+// The exposure's full image (unless synthetic: it is rebuilt from the master) and its full de-ghost map.
+// With project compression the image is coded for the write and decoded right after, through one scratch
+// block, so the decode cannot fail for memory and the image in memory equals what a reload gives.
+int WriteExposure(CAlignmentThread& t)
+{
+    CExposure* e = t.m_pExposure;
+    if (e == nullptr || e->m_iWidth <= 0 || e->m_iHeight <= 0) return 1;
+    const uint64_t pixels = uint64_t(e->m_iWidth) * uint64_t(e->m_iHeight);
+    int failed = 0;
+    if (!e->m_bSynthetic) {
+        if (e->m_pImage == nullptr) return 1;
+        const bool coded = MP_UI_GetProjectCompression() != 0;
+        uint16_t* scratch = coded ? AllocPixels(e->m_iWidth, e->m_iHeight, 3) : nullptr;
+        if (coded) t.m_iSaveMode = MP_EncodeImageDCTWithScratch(e->m_pImage, e->m_iWidth, e->m_iHeight, t.m_iSaveMode, scratch);
+        failed |= WriteSideFile(reinterpret_cast<const unsigned char*>(e->m_pImage), pixels * 6, t.m_strPath1);
+        if (coded) MP_DecodeImageDCTWithScratch(e->m_pImage, e->m_iWidth, e->m_iHeight, t.m_iSaveMode, scratch);
+        FreePixels(scratch);
+    }
+    if (e->m_pDeGhostMap == nullptr) return 1;
+    failed |= WriteSideFile(reinterpret_cast<const unsigned char*>(e->m_pDeGhostMap), pixels * 2, t.m_strPath2);
+    return failed;
+}
+
+int ReadExposure(CAlignmentThread& t)
+{
+    CExposure* e = t.m_pExposure;
+    if (e == nullptr || e->m_iWidth <= 0 || e->m_iHeight <= 0) return 1;
+    const uint64_t pixels = uint64_t(e->m_iWidth) * uint64_t(e->m_iHeight);
+    if (!e->m_bSynthetic) {
+        if (e->m_pImage == nullptr) return 1;
+        if (ReadSideFile(reinterpret_cast<unsigned char*>(e->m_pImage), pixels * 6, t.m_strPath1) != 0) return 1;
+        if (MP_UI_GetProjectCompression() != 0 &&
+            MP_DecodeImageDCT(e->m_pImage, e->m_iWidth, e->m_iHeight, t.m_iSaveMode) != 0)
+            return 1;
+    }
+    if (e->m_pDeGhostMap == nullptr) return 1;
+    return ReadSideFile(reinterpret_cast<unsigned char*>(e->m_pDeGhostMap), pixels * 2, t.m_strPath2);
+}
+
+}  // namespace side_file_jobs
 
 void CAlignmentThread::run()
 {
@@ -59,6 +104,11 @@ void CAlignmentThread::run()
                                                  t.m_fCurrentLuminance, t.m_fTargetLuminance, t.m_pImage1, t.m_pImage2,
                                                  t.m_pPreview1);
         break;
+    case 16: t.m_iResult = side_file_jobs::WriteExposure(t); break;
+    case 17: t.m_iResult = side_file_jobs::ReadExposure(t); break;
+    case 18: t.m_iResult = WriteSideFilePiece(data, t.m_uOffset, t.m_uBytes, t.m_strPath1); break;
+    case 32: t.m_iResult = WriteSideFile(data, t.m_uBytes, t.m_strPath1); break;
+    case 33: t.m_iResult = ReadSideFile(data, t.m_uBytes, t.m_strPath1); break;
     case 20:
         if (t.m_pExposure != nullptr) t.m_pExposure->RotateLeft();
         break;

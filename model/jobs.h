@@ -7,8 +7,11 @@
 //
 // Jobs: 1, 2, 3, 25, 26, 31 alignment searches; 4, 28 crop; 5, 19 preview rebuild; 9 map blur; 10
 // de-ghost map; 11 luminance match; 20 to 23 rotations, mirror, flip; 29 image load. Numbers outside
-// 1..35, and those nothing requests, finish at once with the record unchanged. The side-file jobs 16, 17,
-// 18, 32 and 33 come with the side files.
+// 1..35, and those nothing requests, finish at once with the record unchanged. Side files
+// (model/side_files.h): 16 writes an exposure's image and de-ghost map (m_strPath1, m_strPath2; the image
+// coded with m_iSaveMode, which afterwards holds the mode actually applied), 17 reads them, 18 writes one
+// piece (m_pData, m_uOffset, m_uBytes to m_strPath1), 32 and 33 write and read a data buffer (m_pData,
+// m_uBytes, m_strPath1). Their m_iResult is 0 on success, 1 on failure.
 #include <FreeImage.h>
 
 #include <QString>
@@ -31,8 +34,9 @@ public:
     uint16_t* m_pImage2 = nullptr;
     uint16_t* m_pPreview1 = nullptr;
     uint16_t* m_pPreview2 = nullptr;
-    int m_iPieceOffset = 0;
-    int m_iPieceLength = 0;
+    uint64_t m_uOffset = 0;
+    uint64_t m_uBytes = 0;
+    int m_iSaveMode = 0;
     int m_iWidth = 0;
     int m_iHeight = 0;
     int m_iWidth2 = 0;

@@ -94,13 +94,6 @@ bool CExposureSeries::PrepareMergeData(bool clear)
     return changed;
 }
 
-void CExposureSeries::CalcRAWAdjustOnBuffer(SRawModuleData, uint16_t* source, uint16_t* destination, int width,
-                                            int height, int, float, float, float)
-{
-    if (source == nullptr || destination == nullptr || source == destination || width <= 0 || height <= 0) return;
-    std::memcpy(destination, source, size_t(width) * size_t(height) * 6);
-}
-
 bool CExposureSeries::AllocateMergedImage()
 {
     uint16_t* image = AllocPixels(m_iWidth, m_iHeight, 3);

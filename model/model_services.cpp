@@ -8,6 +8,7 @@
 #include "model/loading/image_files.h"
 #include "gui/base/progress_report.h"
 #include "engine/core/settings.h"
+#include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
 #include "engine/core/params.h"
 #include "platform/memory.h"
@@ -24,6 +25,11 @@ public:
                                                         sourceBytesPerPixel, destinationBytesPerPixel, params,
                                                         progressSlot, progressBase, progressScale, upload,
                                                         download);
+    }
+    int RunDriver(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination,
+                  MP_Params* params) override
+    {
+        return MP_calcKernelCPU(kernelName, width, height, source, destination, 6, 6, params, -1, 0.0f, 0.0f);
     }
 };
 

@@ -26,6 +26,14 @@ public:
     virtual int Run(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination,
                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params, int progressSlot,
                     float progressBase, float progressScale, bool upload, bool download) = 0;
+    // An operator's processor driver called directly, never through the run-kernel operation (no device,
+    // no neutral-control skip): the protect masks run so. A runner that does not override it gets the
+    // call through Run.
+    virtual int RunDriver(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination,
+                          MP_Params* params)
+    {
+        return Run(kernelName, width, height, source, destination, 6, 6, params, -1, 0.0f, 0.0f, true, true);
+    }
 };
 
 // Null restores the default runner. The runner is not owned.
@@ -60,6 +68,16 @@ struct SCorrectionFrame {
     int height = 0;
 };
 
+// The selective painter's masks and images as its paint data block holds them (width x height each; a
+// null entry where the painter holds none). The buffers stay the painter's: work on them changes them.
+struct SPainterBuffers {
+    static constexpr int kCount = 12;
+    int width = 0;
+    int height = 0;
+    uint16_t* masks[kCount] = {};   // 16-bit grey
+    uint16_t* images[kCount] = {};  // 16-bit RGB
+};
+
 class ISeriesHost {
 public:
     virtual ~ISeriesHost() = default;
@@ -80,6 +98,8 @@ public:
     virtual SCorrectionFrame FlatFrame() const { return {}; }
     // The options window's "gamma/view" check box.
     virtual bool GammaView() const { return false; }
+    // The selective painter's buffers; false without a painter.
+    virtual bool PainterBuffers(SPainterBuffers* buffers) const { return false; }
 };
 
 // Null restores the neutral host. Not owned.

@@ -49,9 +49,6 @@ CExposureSeries::~CExposureSeries()
     if (g_pCurrentExposureSeries == this) g_pCurrentExposureSeries = nullptr;
 }
 
-void CExposureSeries::SaveProject(QSettings*, const QString&) {}
-void CExposureSeries::LoadProject(QSettings*, const QString&) {}
-
 bool CExposureSeries::AddImage(SExp& request)
 {
     if (m_Exposures.size() == 1) {

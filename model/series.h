@@ -47,7 +47,8 @@ public:
     // this series (in batch mode as well).
     ~CExposureSeries() override;
 
-    // Project keys and side files of the series are written by its persistence; these store nothing yet.
+    // Project keys and side files of the series (model/series_persistence.cpp). SaveProject throws
+    // Helper::CExceptionIOFailure when a side file could not be written.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
 
@@ -106,10 +107,20 @@ public:
     void StoreMergeInputs();
     bool MergeInputsEqual() const;
     void ResetMergeSnapshot();
-    // The RAW adjustment of a buffer with the record (source and destination may be the same).
+    // ---- RAW adjustment (model/raw_adjust.cpp)
+
+    // The RAW adjustment of a buffer with the record (source and destination may be the same). Progress
+    // slot -1 reports nothing; runs report inside start .. start + scale of the slot.
     static void CalcRAWAdjustOnBuffer(SRawModuleData data, uint16_t* source, uint16_t* destination, int width,
                                       int height, int progressSlot, float progressStart, float progressScale,
                                       float progressDivisor);
+    // Develops every exposure that is not synthetic, dark or flat with the record, rebuilds its preview,
+    // corrects the selective painter's masks and images for the geometry and derives the synthetic
+    // exposures again.
+    void CalcRAWAdjust(SRawModuleData data);
+    // The record's geometry on the selective painter's twelve masks and images (nothing when the geometry
+    // is neutral).
+    void CalcRAWAdjustSelectivePainterMasks(SRawModuleData data);
 
     // ---- Protect masks (model/protect_mask.cpp)
 

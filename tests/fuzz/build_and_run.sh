@@ -3,6 +3,7 @@
 # UndefinedBehaviorSanitizer) and runs each for a while. Not part of the normal build or test run.
 #
 #   tests/fuzz/build_and_run.sh [seconds per target, default 300] [extra libFuzzer options...]
+#   FUZZ_TARGETS="side_file_read_fuzz sidefile_fuzz" tests/fuzz/build_and_run.sh ...   (only these)
 #
 # Builds into build/fuzz; corpora grow in build/fuzz/corpus/<target>, findings land in
 # build/fuzz/findings/<target>. Installs clang from Debian when it is missing.
@@ -30,6 +31,7 @@ declare -A OPTIONS=(
 
 declare -A SOURCES=(
   [sidefile_fuzz]="engine/ops/merge/sidefile.cpp platform/memory.cpp"
+  [side_file_read_fuzz]="model/side_files.cpp engine/ops/merge/sidefile.cpp platform/memory.cpp"
   [image_decode_fuzz]="tools/image_decoder/decode.cpp model/loading/decoded_bitmap.cpp"
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
@@ -59,6 +61,32 @@ for w, h in [(1, 1), (8, 8), (13, 10), (20, 7)]:
                 with open(os.path.join(out, "seed%03d" % n), "wb") as f:
                     f.write(head + body)
                 n += 1
+PY
+}
+
+# Seed inputs of the project's side-file reader: buffers of a few sizes written in one to four pieces,
+# raw and as Qt-compressed streams (4-byte big-endian length, then zlib), as the writer makes them.
+seed_side_file_read() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, random, struct, sys, zlib
+out = sys.argv[1]
+random.seed(3)
+n = 0
+for total in (1, 7, 100, 4099):
+    data = bytes(random.getrandbits(3) for _ in range(total))
+    for compressed in (0, 1):
+        for count in (1, 2, 4):
+            if count > total:
+                continue
+            pieces = [data[total * k // count: total * (k + 1) // count] for k in range(count)]
+            if compressed:
+                pieces = [struct.pack(">I", len(p)) + zlib.compress(p, 1) for p in pieces]
+            body = b"".join(struct.pack("<H", len(p)) + p for p in pieces[:-1]) + pieces[-1]
+            head = bytes([compressed | ((count - 1) << 1), (total - 1) & 0xFF, (total - 1) >> 8])
+            with open(os.path.join(out, "seed%03d" % n), "wb") as f:
+                f.write(head + body)
+            n += 1
 PY
 }
 
@@ -124,7 +152,7 @@ for kind, bpp, per, palette in kinds:
 PY
 }
 
-for target in "${!SOURCES[@]}"; do
+for target in ${FUZZ_TARGETS:-${!SOURCES[@]}}; do
   srcs=()
   for s in ${SOURCES[$target]}; do srcs+=("$ROOT/$s"); done
   echo "== building $target"

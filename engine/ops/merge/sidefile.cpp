@@ -334,6 +334,15 @@ int MP_DecodeImageDCT(uint16_t* buffer, int width, int height, int mode)
     return result;
 }
 
+uint64_t MP_SideFilePieceLength(const unsigned char* data, uint64_t size, int compressed)
+{
+    if (!compressed)
+        return size;
+    if (!data || size <= 4)
+        return 0;
+    return (uint64_t(data[0]) << 24) | (uint64_t(data[1]) << 16) | (uint64_t(data[2]) << 8) | uint64_t(data[3]);
+}
+
 int MP_AssembleSideFile(int count, const unsigned char* const* data, const uint64_t* sizes, int compressed,
                         int width, int height, uint16_t* image)
 {
@@ -342,19 +351,25 @@ int MP_AssembleSideFile(int count, const unsigned char* const* data, const uint6
     const uint64_t total = MP_SideFileImageBytes(width, height);
     if (total == 0)
         return MP_NORESOLUTION;
+    return MP_AssembleSideFileBytes(count, data, sizes, compressed, total, reinterpret_cast<unsigned char*>(image));
+}
+
+int MP_AssembleSideFileBytes(int count, const unsigned char* const* data, const uint64_t* sizes, int compressed,
+                             uint64_t total, unsigned char* out)
+{
+    if (!data || !sizes || !out || count < 0)
+        return MP_ZEROPOINTER;
+    if (total == 0 || total > MP_SIDEFILE_MAX_IMAGE_BYTES)
+        return MP_NORESOLUTION;
 
     // Every piece's length (the claimed one for a compressed stream) is checked before anything is written.
     uint64_t expected = 0;
     for (int i = 0; i < count; ++i) {
         if (!data[i])
             return MP_ZEROPOINTER;
-        uint64_t length = sizes[i];
-        if (compressed) {
-            if (length <= 4 || length > MP_SIDEFILE_MAX_IMAGE_BYTES)
-                return MP_SIDEFILE_BADPIECE;
-            const unsigned char* h = data[i];
-            length = (uint64_t(h[0]) << 24) | (uint64_t(h[1]) << 16) | (uint64_t(h[2]) << 8) | uint64_t(h[3]);
-        }
+        if (compressed && (sizes[i] <= 4 || sizes[i] > MP_SIDEFILE_MAX_IMAGE_BYTES))
+            return MP_SIDEFILE_BADPIECE;
+        const uint64_t length = MP_SideFilePieceLength(data[i], sizes[i], compressed);
         if (length == 0 || length > MP_SIDEFILE_MAX_PIECE_BYTES || length > total - expected)
             return MP_SIDEFILE_BADPIECE;
         expected += length;
@@ -362,7 +377,6 @@ int MP_AssembleSideFile(int count, const unsigned char* const* data, const uint6
     if (expected != total)
         return MP_SIDEFILE_BADPIECE;
 
-    auto* out = reinterpret_cast<unsigned char*>(image);
     uint64_t offset = 0;
     for (int i = 0; i < count; ++i) {
         if (!compressed) {
@@ -370,9 +384,7 @@ int MP_AssembleSideFile(int count, const unsigned char* const* data, const uint6
             offset += sizes[i];
             continue;
         }
-        const unsigned char* h = data[i];
-        const uint64_t claimed =
-            (uint64_t(h[0]) << 24) | (uint64_t(h[1]) << 16) | (uint64_t(h[2]) << 8) | uint64_t(h[3]);
+        const uint64_t claimed = MP_SideFilePieceLength(data[i], sizes[i], compressed);
         const QByteArray piece = qUncompress(data[i], static_cast<qsizetype>(sizes[i]));
         if (uint64_t(piece.size()) != claimed)
             return MP_SIDEFILE_BADPIECE;

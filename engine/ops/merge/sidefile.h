@@ -61,3 +61,10 @@ void MP_InverseDCT8x8(const uint16_t* source, uint16_t* destination, int width, 
 // while uncompressing, the image holds the pieces before the bad one; the caller discards it.
 int MP_AssembleSideFile(int count, const unsigned char* const* data, const uint64_t* sizes, int compressed,
                         int width, int height, uint16_t* image);
+// The same checks and assembly for any buffer of `total` bytes (maps and data buffers are not RGB48):
+// MP_NORESOLUTION for a total of 0 or one above MP_SIDEFILE_MAX_IMAGE_BYTES.
+int MP_AssembleSideFileBytes(int count, const unsigned char* const* data, const uint64_t* sizes, int compressed,
+                             uint64_t total, unsigned char* out);
+// Uncompressed length of one piece: its byte count, or for a compressed stream the length its 4-byte
+// header claims (0 when the stream is too short to hold one).
+uint64_t MP_SideFilePieceLength(const unsigned char* data, uint64_t size, int compressed);
