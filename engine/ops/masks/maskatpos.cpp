@@ -24,7 +24,7 @@ int MP_createmask_width = 0;
 int MP_createmask_height = -1;
 int MP_createmask_type = 0;
 
-namespace {
+namespace sp_pick {
 
 using Clock = std::chrono::steady_clock;
 
@@ -310,10 +310,11 @@ int createMask(PickKind kind, int replace, int x, int y, int width, int height, 
     return MP_SUCCESS;
 }
 
-}  // namespace
+}  // namespace sp_pick
 
 void MP_UI_ReleaseCreateMaskBuffer()
 {
+    using namespace sp_pick;
     MP_EngineRunLock lock;
     std::free(MP_createmask_buffer);
     MP_createmask_buffer = nullptr;
@@ -327,6 +328,7 @@ void MP_UI_ReleaseCreateMaskBuffer()
 void MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, unsigned short* mask, int opacity,
                          MP_FillReport* report)
 {
+    using namespace sp_pick;
     MP_EngineRunLock lock;
     MP_FillReport counts{0, 0};
     const int level = opacity & 0xFFFF;
@@ -374,6 +376,7 @@ void MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, unsigned shor
 
 unsigned short* MP_UI_AllocCreateMaskBuffer(int width, int height, const unsigned short* image, int type)
 {
+    using namespace sp_pick;
     if (!image || width < 1 || height < 1)
         return nullptr;
     MP_EngineRunLock lock;
@@ -414,6 +417,7 @@ unsigned short* MP_UI_AllocCreateMaskBuffer(int width, int height, const unsigne
 void MP_CalcMeanColorAtPos(int x, int y, int width, int height, const unsigned short* buffer, int radius, int* red,
                            int* green, int* blue)
 {
+    using namespace sp_pick;
     int64_t sum[3] = {0, 0, 0};
     int64_t count = 0;
     if (buffer && width > 0 && height > 0)
@@ -433,24 +437,28 @@ void MP_CalcMeanColorAtPos(int x, int y, int width, int height, const unsigned s
 int MP_UI_CreateMaskAtPosFromColor(int replace, int x, int y, int width, int height, unsigned short* mask,
                                    const unsigned short* image, float tolerance)
 {
+    using namespace sp_pick;
     return createMask(PickKind::Colour, replace, x, y, width, height, mask, image, tolerance);
 }
 
 int MP_UI_CreateMaskAtPosFromLuminance(int replace, int x, int y, int width, int height, unsigned short* mask,
                                        const unsigned short* image, float tolerance)
 {
+    using namespace sp_pick;
     return createMask(PickKind::Luminance, replace, x, y, width, height, mask, image, tolerance);
 }
 
 int MP_UI_CreateMaskAtPosFromDetail(int replace, int x, int y, int width, int height, unsigned short* mask,
                                     const unsigned short* image, float tolerance)
 {
+    using namespace sp_pick;
     return createMask(PickKind::Detail, replace, x, y, width, height, mask, image, tolerance);
 }
 
 int MP_UI_CreateMaskAtPos(int type, int mode, int x, int y, int width, int height, unsigned short* mask,
                           const unsigned short* image, float tolerance)
 {
+    using namespace sp_pick;
     const int replace = mode == 1 ? 0 : 1;
     switch (type) {
     case 1:

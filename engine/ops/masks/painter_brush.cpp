@@ -16,7 +16,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/ops/masks/painter.h"
 
-namespace {
+namespace sp_brush {
 
 constexpr int S = MP_BRUSH_SIZE;
 constexpr int C = MP_BRUSH_CENTRE;
@@ -77,30 +77,30 @@ void edgeBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const BuildState*>(t.shared);
     const int R = s->edgeRadius;
+    uint16_t best[S * 3];  // per channel sample of the row: the largest difference so far
     for (int j = t.first_row; j < t.end_row; ++j) {
         uint16_t* out = edgeMap + size_t(j) * S;
-        const int dy = j - C;
-        if (dy < -R || dy > R) {
-            std::fill(out, out + S, uint16_t(65535));
-            continue;
-        }
-        const int half = static_cast<int>(std::sqrt(static_cast<float>(R * R - dy * dy)));
-        const int i0 = C - half, i1 = C - 1 + half;  // inclusive
         std::fill(out, out + S, uint16_t(65535));
-        const uint16_t* rows[5];
-        for (int r = -2; r <= 2; ++r)
-            rows[r + 2] = window + size_t(std::clamp(j + r, 0, S - 1)) * S * 3;
-        for (int i = i0; i <= i1; ++i) {
-            const uint16_t* p = rows[2] + i * 3;
-            int best = 0;
-            for (const auto& n : kNeighbours) {
-                const int ni = std::clamp(i + n[0], 0, S - 1);
-                const uint16_t* q = rows[n[1] + 2] + ni * 3;
-                for (int c = 0; c < 3; ++c)
-                    best = std::max(best, std::abs(int(p[c]) - int(q[c])));
+        const int dy = j - C;
+        if (dy < -R || dy > R)
+            continue;
+        // Columns 707 - half .. 706 + half with half <= 704, so the neighbours two columns away stay
+        // inside the window; only the rows are clamped.
+        const int half = static_cast<int>(std::sqrt(static_cast<float>(R * R - dy * dy)));
+        const int i0 = C - half, i1 = C + half;  // exclusive
+        const int k0 = i0 * 3, k1 = i1 * 3;
+        const uint16_t* centre = window + size_t(j) * S * 3;
+        std::fill(best + k0, best + k1, uint16_t(0));
+        for (const auto& n : kNeighbours) {
+            const uint16_t* q = window + size_t(std::clamp(j + n[1], 0, S - 1)) * S * 3 + n[0] * 3;
+            for (int k = k0; k < k1; ++k) {
+                const uint16_t a = centre[k], b = q[k];
+                const uint16_t d = static_cast<uint16_t>(a > b ? a - b : b - a);
+                best[k] = std::max(best[k], d);
             }
-            out[i] = static_cast<uint16_t>(best);
         }
+        for (int i = i0; i < i1; ++i)
+            out[i] = std::max({best[i * 3], best[i * 3 + 1], best[i * 3 + 2]});
     }
 }
 
@@ -291,12 +291,13 @@ bool stampRange(int x, int y, int width, int height, ApplyState& s, int& j0, int
     return s.i0 < s.i1 && j0 < j1;
 }
 
-}  // namespace
+}  // namespace sp_brush
 
-uint16_t* MP_UI_GetBrushStampBuffer() { return stamp; }
+uint16_t* MP_UI_GetBrushStampBuffer() { return sp_brush::stamp; }
 
 MP_BrushGeometry MP_BrushGeometryOf(float size, float edge, float softness)
 {
+    using namespace sp_brush;
     MP_BrushGeometry g{};
     g.radius = std::max(static_cast<int>(std::clamp(size, 0.0f, 1.0f) * 705.0f), 1);
     g.rays = static_cast<int>(static_cast<float>(g.radius) * 6.2831855f);
@@ -311,6 +312,7 @@ MP_BrushGeometry MP_BrushGeometryOf(float size, float edge, float softness)
 
 float MP_UI_ScaleBySize(float value, int width, int height)
 {
+    using namespace sp_brush;
     const float share = std::sqrt(static_cast<float>(width) * static_cast<float>(height) / 24000000.0f);
     return value * std::clamp(share, 0.0f, 1.0f);
 }
@@ -318,6 +320,7 @@ float MP_UI_ScaleBySize(float value, int width, int height)
 void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const uint16_t* image, float size,
                             float opacity, float edge, float softness)
 {
+    using namespace sp_brush;
     if (type != 1 && type != 2)
         return;
     MP_EngineRunLock lock;
@@ -360,6 +363,7 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
 
 void MP_ApplyBrushStampAtPos(int x, int y, int width, int height, uint16_t* mask, uint16_t level, int direction)
 {
+    using namespace sp_brush;
     if (!mask)
         return;
     MP_EngineRunLock lock;
@@ -376,26 +380,31 @@ void MP_ApplyBrushStampAtPos(int x, int y, int width, int height, uint16_t* mask
 
 void MP_UI_PaintMaskAtPos(int x, int y, int width, int height, uint16_t* mask)
 {
+    using namespace sp_brush;
     MP_ApplyBrushStampAtPos(x, y, width, height, mask, 65535, 1);
 }
 
 void MP_UI_EraseMaskAtPos(int x, int y, int width, int height, uint16_t* mask)
 {
+    using namespace sp_brush;
     MP_ApplyBrushStampAtPos(x, y, width, height, mask, 0, -1);
 }
 
 void MP_UI_PaintMaskAtPosToLevel(int x, int y, int width, int height, uint16_t* mask, int level)
 {
+    using namespace sp_brush;
     MP_ApplyBrushStampAtPos(x, y, width, height, mask, static_cast<uint16_t>(level & 0xFFFF), 1);
 }
 
 void MP_UI_EraseMaskAtPosToLevel(int x, int y, int width, int height, uint16_t* mask, int level)
 {
+    using namespace sp_brush;
     MP_ApplyBrushStampAtPos(x, y, width, height, mask, static_cast<uint16_t>(level & 0xFFFF), -1);
 }
 
 void MP_UI_SmoothMaskAtPos(int x, int y, int width, int height, uint16_t* mask)
 {
+    using namespace sp_brush;
     if (!mask || width < 1 || height < 1)
         return;
     MP_EngineRunLock lock;

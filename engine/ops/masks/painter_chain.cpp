@@ -41,7 +41,7 @@ void MP_SPRunBands(MP_TaskFunc worker, TaskFuncParams tmpl, int first, int end, 
     MP_MT_WaitTasks();
 }
 
-namespace {
+namespace sp_chain {
 
 using Clock = std::chrono::steady_clock;
 
@@ -311,11 +311,12 @@ uint8_t* chainBlock(uint64_t bytes)
     return chainMemory;
 }
 
-}  // namespace
+}  // namespace sp_chain
 
 void MP_CalcSPLuminanceMap(const MP_SPPaintData* data, uint16_t* plane, int left, int top, int right, int bottom,
                            int margin)
 {
+    using namespace sp_chain;
     if (!data || !plane || !data->result)
         return;
     const int W = data->width, H = data->height;
@@ -328,6 +329,7 @@ void MP_CalcSPLuminanceMap(const MP_SPPaintData* data, uint16_t* plane, int left
 
 void MP_SPFreeWorkBuffers()
 {
+    using namespace sp_chain;
     MP_EngineRunLock lock;
     std::free(chainMemory);
     chainMemory = nullptr;
@@ -336,6 +338,7 @@ void MP_SPFreeWorkBuffers()
 
 int MP_UI_CalcSPEffects(const MP_SPPaintData* d, unsigned int flags)
 {
+    using namespace sp_chain;
     const auto start = Clock::now();
     if (!d || !d->unprocessed || !d->source || !d->result)
         return MP_ZEROPOINTER;

@@ -18,7 +18,7 @@
 
 MP_SPCompositeTables MP_spCompositeTables;
 
-namespace {
+namespace sp_composite {
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
 
@@ -143,10 +143,11 @@ void compositeBand(TaskFuncParams t)
     }
 }
 
-}  // namespace
+}  // namespace sp_composite
 
 int MP_SPCompositeContrastFactor(float contrast)
 {
+    using namespace sp_composite;
     int t = static_cast<int>(contrast * 2.0f * 1024.0f);
     if (t < 1024)
         t = t * 80 / 100 + 204;
@@ -156,6 +157,7 @@ int MP_SPCompositeContrastFactor(float contrast)
 void MP_CalcSPCompositeColor(int red, int green, int blue, int contrast, int saturation, int* outRed, int* outGreen,
                              int* outBlue)
 {
+    using namespace sp_composite;
     const int v[3] = {red, green, blue};
     int e[3];
     for (int c = 0; c < 3; ++c) {
@@ -177,6 +179,7 @@ void MP_CalcSPCompositeColor(int red, int green, int blue, int contrast, int sat
 
 void MP_CalcSPCompositeTable(const MP_SPPaintData* data, int slot)
 {
+    using namespace sp_composite;
     if (!data || slot < 0 || slot >= MP_SP_COMPOSITESLOTS)
         return;
     const float b = 2.0f - data->compositeLuminance[slot];
@@ -188,6 +191,7 @@ void MP_CalcSPCompositeTable(const MP_SPPaintData* data, int slot)
 int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top, int right, int bottom,
                            const int* columnMap, const int* rowMap)
 {
+    using namespace sp_composite;
     if (!d || slot < 0 || slot >= MP_SP_COMPOSITESLOTS || !d->compositeMask[slot] || !d->compositeImage[slot] ||
         !d->result || d->maskWidth < 1 || d->maskHeight < 1)
         return MP_SUCCESS;

@@ -11,7 +11,7 @@
 #include "engine/core/tables.h"
 #include "engine/ops/masks/painter.h"
 
-namespace {
+namespace sp_effects {
 
 constexpr float q = 1.0f / 65535.0f;
 
@@ -258,47 +258,54 @@ void launch(const MP_SPPaintData* d, int slot, int left, int top, int right, int
     MP_SPRunBands(smart ? effectBand<Step, true> : effectBand<Step, false>, tmpl, top, bottom, bands);
 }
 
-}  // namespace
+}  // namespace sp_effects
 
 void MP_CalcSPEffects_OriginalBlend(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                                     const int* rm)
 {
+    using namespace sp_effects;
     launch<MP_SP_ORIGINALBLEND>(d, slot, l, t, r, b, cm, rm, nullptr, 0);
 }
 
 void MP_CalcSPEffects_Expose_Neg(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                                  const int* rm, int smart)
 {
+    using namespace sp_effects;
     launch<MP_SP_EXPOSE_NEG>(d, slot, l, t, r, b, cm, rm, nullptr, smart);
 }
 
 void MP_CalcSPEffects_Expose(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                              const int* rm, int smart)
 {
+    using namespace sp_effects;
     launch<MP_SP_EXPOSE>(d, slot, l, t, r, b, cm, rm, nullptr, smart);
 }
 
 void MP_CalcSPEffects_ColorIntensity(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                                      const int* rm, int smart)
 {
+    using namespace sp_effects;
     launch<MP_SP_COLORINTENSITY>(d, slot, l, t, r, b, cm, rm, nullptr, smart);
 }
 
 void MP_CalcSPEffects_ColorIntensity_Neg(const MP_SPPaintData* d, int slot, int l, int t, int r, int b,
                                          const int* cm, const int* rm, int smart)
 {
+    using namespace sp_effects;
     launch<MP_SP_COLORINTENSITY_NEG>(d, slot, l, t, r, b, cm, rm, nullptr, smart);
 }
 
 void MP_CalcSPEffects_ColorShift(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                                  const int* rm)
 {
+    using namespace sp_effects;
     launch<MP_SP_COLORSHIFT>(d, slot, l, t, r, b, cm, rm, nullptr, 0);
 }
 
 void MP_CalcSPEffects_Sharpen(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                               const int* rm, const uint16_t* scratch, int smart)
 {
+    using namespace sp_effects;
     if (scratch)
         launch<MP_SP_SHARPEN>(d, slot, l, t, r, b, cm, rm, scratch, smart);
 }
@@ -306,6 +313,7 @@ void MP_CalcSPEffects_Sharpen(const MP_SPPaintData* d, int slot, int l, int t, i
 void MP_CalcSPEffects_Blur(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                            const int* rm, const uint16_t* scratch)
 {
+    using namespace sp_effects;
     if (scratch)
         launch<MP_SP_BLUR>(d, slot, l, t, r, b, cm, rm, scratch, 0);
 }
@@ -313,6 +321,7 @@ void MP_CalcSPEffects_Blur(const MP_SPPaintData* d, int slot, int l, int t, int 
 void MP_CalcSPEffects_Details(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                               const int* rm, const uint16_t* scratch, int smart)
 {
+    using namespace sp_effects;
     if (scratch)
         launch<MP_SP_DETAILS>(d, slot, l, t, r, b, cm, rm, scratch, smart);
 }
@@ -320,6 +329,7 @@ void MP_CalcSPEffects_Details(const MP_SPPaintData* d, int slot, int l, int t, i
 void MP_CalcSPEffects_Details_Neg(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                                   const int* rm, const uint16_t* scratch, int smart)
 {
+    using namespace sp_effects;
     if (scratch)
         launch<MP_SP_DETAILS_NEG>(d, slot, l, t, r, b, cm, rm, scratch, smart);
 }
@@ -327,24 +337,28 @@ void MP_CalcSPEffects_Details_Neg(const MP_SPPaintData* d, int slot, int l, int 
 void MP_CalcSPEffects_Contrast(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                                const int* rm, int smart)
 {
+    using namespace sp_effects;
     launch<MP_SP_CONTRAST>(d, slot, l, t, r, b, cm, rm, nullptr, smart);
 }
 
 void MP_CalcSPEffects_Contrast_Neg(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                                    const int* rm, int smart)
 {
+    using namespace sp_effects;
     launch<MP_SP_CONTRAST_NEG>(d, slot, l, t, r, b, cm, rm, nullptr, smart);
 }
 
 void MP_CalcSPEffects_Redeyes(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                               const int* rm)
 {
+    using namespace sp_effects;
     launch<MP_SP_REDEYES>(d, slot, l, t, r, b, cm, rm, nullptr, 0);
 }
 
 void MP_CalcSPEffects_Beauty(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                              const int* rm, const uint16_t* scratch, int smart)
 {
+    using namespace sp_effects;
     if (scratch)
         launch<MP_SP_BEAUTY>(d, slot, l, t, r, b, cm, rm, scratch, smart);
 }
@@ -352,5 +366,6 @@ void MP_CalcSPEffects_Beauty(const MP_SPPaintData* d, int slot, int l, int t, in
 void MP_CalcSPEffects_EffectBlend(const MP_SPPaintData* d, int slot, int l, int t, int r, int b, const int* cm,
                                   const int* rm)
 {
+    using namespace sp_effects;
     launch<MP_SP_EFFECTBLEND>(d, slot, l, t, r, b, cm, rm, nullptr, 0);
 }

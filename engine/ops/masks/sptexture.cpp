@@ -28,7 +28,7 @@ void MP_FreeScratchSet()
     MP_autoadapt_size = 0;
 }
 
-namespace {
+namespace sp_texture {
 
 struct TableState {
     float phongExponent;
@@ -235,10 +235,11 @@ bool textureOf(const MP_SPPaintData* d, int slot, const unsigned char*& data, in
     return tw > 0 && th > 0 && (bpp == 3 || bpp == 6);
 }
 
-}  // namespace
+}  // namespace sp_texture
 
 int MP_SPTextureSamplePattern(int quality, float* dx, float* dy)
 {
+    using namespace sp_texture;
     const int qv = std::clamp(quality, 0, 4);
     const int K = kPatternK[qv];
     const float step = (1.0f - 1.0f / static_cast<float>(2 * K + 1)) * 0.5f / static_cast<float>(std::max(K, 1));
@@ -256,6 +257,7 @@ int MP_SPTextureSamplePattern(int quality, float* dx, float* dy)
 
 void MP_CalcSPPhongTable(const MP_SPPaintData* d, int slot)
 {
+    using namespace sp_texture;
     if (!d || slot < 0 || slot >= MP_SP_TEXTURESLOTS)
         return;
     const float e = std::pow(std::max(d->textureSpecularity[slot] - 1.0f, 0.0f) / 255.0f, 1.5f);
@@ -276,6 +278,7 @@ void MP_CalcSPPhongTable(const MP_SPPaintData* d, int slot)
 void MP_CalcGradientFromLuminanceMap(const MP_SPPaintData* d, uint16_t* scratch, int left, int top, int right,
                                      int bottom, int margin, float gain)
 {
+    using namespace sp_texture;
     if (!d || !scratch || d->width < 1 || d->height < 1)
         return;
     GradientState s{d->width, d->height, std::max(0, left - margin), std::min(d->width, right + margin), scratch, gain};
@@ -287,6 +290,7 @@ void MP_CalcGradientFromLuminanceMap(const MP_SPPaintData* d, uint16_t* scratch,
 
 unsigned char* MP_CreateSPUVMap(const MP_SPPaintData* d, int slot)
 {
+    using namespace sp_texture;
     const unsigned char* texture = nullptr;
     int TW = 0, TH = 0, bpp = 0;
     if (!textureOf(d, slot, texture, TW, TH, bpp))
@@ -306,6 +310,7 @@ void MP_CalcSPTextureMask(const MP_SPPaintData* d, int slot, int left, int top, 
                           int height, const int* columnMap, const int* rowMap, const uint16_t* scratch,
                           const unsigned char* uv)
 {
+    using namespace sp_texture;
     const unsigned char* texture = nullptr;
     int TW = 0, TH = 0, bpp = 0;
     if (!uv || !scratch || !textureOf(d, slot, texture, TW, TH, bpp) || !texture || !d->textureMask[slot] ||

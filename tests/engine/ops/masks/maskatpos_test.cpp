@@ -7,25 +7,22 @@
 #include "engine/core/codes.h"
 #include "engine/core/settings/calc.h"
 #include "engine/ops/masks/maskatpos.h"
+#include "painter_test_util.h"
 
 namespace {
 
-using Plane = std::vector<uint16_t>;
+using namespace painter_test;
 
-struct MaskAtPos : ::testing::Test {
-    int savedThreads = MP_UI_GetThreadCount();
-    int savedVerbose = MP_UI_GetVerbose();
+struct MaskAtPos : PainterFixture {
     void SetUp() override
     {
-        MP_UI_SetVerbose(0);
+        PainterFixture::SetUp();
         MP_UI_ReleaseCreateMaskBuffer();
     }
     void TearDown() override
     {
-        MP_RefuseNextAllocations(0);
         MP_UI_ReleaseCreateMaskBuffer();
-        MP_UI_SetThreadCountForTests(savedThreads);
-        MP_UI_SetVerbose(savedVerbose);
+        PainterFixture::TearDown();
     }
 };
 

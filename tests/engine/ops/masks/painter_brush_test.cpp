@@ -8,10 +8,11 @@
 #include "engine/core/boxblur.h"
 #include "engine/core/settings/calc.h"
 #include "engine/ops/masks/painter_brush.h"
+#include "painter_test_util.h"
 
 namespace {
 
-using Plane = std::vector<uint16_t>;
+using namespace painter_test;
 constexpr int S = MP_BRUSH_SIZE;
 constexpr int C = MP_BRUSH_CENTRE;
 
@@ -21,16 +22,7 @@ void fillStamp(uint16_t v) { std::fill(stamp(), stamp() + size_t(S) * S, v); }
 
 std::vector<uint16_t> flatImage(int w, int h, uint16_t v) { return std::vector<uint16_t>(size_t(w) * h * 3, v); }
 
-struct Brush : ::testing::Test {
-    int savedThreads = MP_UI_GetThreadCount();
-    int savedVerbose = MP_UI_GetVerbose();
-    void SetUp() override { MP_UI_SetVerbose(0); }
-    void TearDown() override
-    {
-        MP_UI_SetThreadCountForTests(savedThreads);
-        MP_UI_SetVerbose(savedVerbose);
-    }
-};
+struct Brush : PainterFixture {};
 
 TEST_F(Brush, ApplyingTheStampMovesValuesByTheFourteenBitWeightTwicePerCall)
 {
@@ -231,7 +223,7 @@ TEST_F(Brush, TinyImagesAndCornerBrushesStayInBounds)
         const auto image = flatImage(w, h, 40000);
         for (auto [x, y] : {std::pair{0, 0}, {w - 1, h - 1}, {w - 1, 0}, {0, h - 1}}) {
             for (int type : {1, 2}) {
-                MP_UI_CreateBrushStamp(type, x, y, w, h, image.data(), 1.0f, 1.0f, 0.5f, 1.0f);
+                MP_UI_CreateBrushStamp(type, x, y, w, h, image.data(), 0.2f, 1.0f, 0.5f, 1.0f);
                 Plane mask(size_t(w) * h, 0);
                 MP_UI_PaintMaskAtPos(x, y, w, h, mask.data());
                 EXPECT_GT(mask[size_t(y) * w + x], 0) << w << "x" << h << " type " << type;

@@ -19,19 +19,11 @@ namespace {
 
 using namespace painter_test;
 
-struct Chain : ::testing::Test {
-    int savedThreads = MP_UI_GetThreadCount();
-    int savedVerbose = MP_UI_GetVerbose();
+struct Chain : PainterFixture {
     void SetUp() override
     {
-        MP_UI_SetVerbose(0);
+        PainterFixture::SetUp();
         MP_InitLookupTables();
-    }
-    void TearDown() override
-    {
-        MP_RefuseNextAllocations(0);
-        MP_UI_SetThreadCountForTests(savedThreads);
-        MP_UI_SetVerbose(savedVerbose);
     }
 };
 

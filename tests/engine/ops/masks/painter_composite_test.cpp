@@ -25,17 +25,7 @@ Plane ramp(int w, int h)
     return image;
 }
 
-struct Composite : ::testing::Test {
-    int savedThreads = MP_UI_GetThreadCount();
-    int savedVerbose = MP_UI_GetVerbose();
-    void SetUp() override { MP_UI_SetVerbose(0); }
-    void TearDown() override
-    {
-        MP_RefuseNextAllocations(0);
-        MP_UI_SetThreadCountForTests(savedThreads);
-        MP_UI_SetVerbose(savedVerbose);
-    }
-};
+struct Composite : PainterFixture {};
 
 TEST_F(Composite, ContrastFactorsAndTheNeutralTablesAreIdentities)
 {

@@ -1,15 +1,33 @@
 #pragma once
 // A paint data block over test-owned images and masks for the selective painter's tests.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#include "engine/core/buffers.h"
+#include "engine/core/settings/calc.h"
 #include "engine/ops/masks/painter.h"
 
 namespace painter_test {
 
 using Plane = std::vector<uint16_t>;
+
+// The painter's timing lines off during a test; the worker count, the log switch and the switch that
+// refuses work memory put back after it.
+struct PainterFixture : ::testing::Test {
+    int savedThreads = MP_UI_GetThreadCount();
+    int savedVerbose = MP_UI_GetVerbose();
+    void SetUp() override { MP_UI_SetVerbose(0); }
+    void TearDown() override
+    {
+        MP_RefuseNextAllocations(0);
+        MP_UI_SetThreadCountForTests(savedThreads);
+        MP_UI_SetVerbose(savedVerbose);
+    }
+};
 
 inline Plane randomImage(int w, int h, uint32_t seed)
 {

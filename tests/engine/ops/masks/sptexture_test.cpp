@@ -45,16 +45,12 @@ void registerTexture(int slot, int w, int h, int bytesPerTexel, F value)
 
 unsigned char noise(int x, int y, int c) { return static_cast<unsigned char>((x * 73 + y * 151 + c * 29) * 2654435761u >> 24); }
 
-struct Texture : ::testing::Test {
-    int savedThreads = MP_UI_GetThreadCount();
-    int savedVerbose = MP_UI_GetVerbose();
-    void SetUp() override { MP_UI_SetVerbose(0); }
+struct Texture : PainterFixture {
     void TearDown() override
     {
         MP_UI_FreeTexture(kSlotA);
         MP_UI_FreeTexture(kSlotB);
-        MP_UI_SetThreadCountForTests(savedThreads);
-        MP_UI_SetVerbose(savedVerbose);
+        PainterFixture::TearDown();
     }
 };
 
