@@ -3,20 +3,21 @@
 // whole-image flag, OpenCL twin and control traits; engine/exec/kernel_row.h explains fields and defaults.
 
 #include "engine/exec/kernel_row.h"
+#include "engine/ops/denoise/drivers.h"
 
 namespace denoise_kernels {
 
 using namespace kernel_traits;
 
 constexpr MP_KernelRow kRows[] = {
-    MP_ROW_PENDING(MP_calcPixelDeNoiseAverage).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(2)).curve(1)
+    MP_ROW(MP_calcPixelDeNoiseAverage).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(2)).curve(1)
         .listed(2),
-    MP_ROW_PENDING(MP_calcPixelSubDeNoiseAverage).reads(rows(2)),
+    MP_ROW(MP_calcPixelSubDeNoiseAverage).reads(rows(2)),
     MP_ROW_PENDING(MP_calcPixelDeNoiseMedian).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1))
         .switchedOff().curve(1).listed(1),
     MP_ROW_PENDING(MP_calcPixelDeNoiseGapfill).blocks(4, 5).reads(rows(1)).curve(3).listed(2),
     MP_ROW_PENDING(MP_calcPixelDeNoiseVariance).blocks(3, 4).reads(radiusScaled(50)).switchedOff().curve(2),
-    MP_ROW_PENDING(MP_calcPixelDeNoiseMinMax).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelDeNoiseMinMax).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
     MP_ROW_PENDING(MP_calcPixelDeNoiseIterative).blocks(4, 5).reads(radiusScaled(50)).curve(3).listed(2),
     MP_ROW_PENDING(MP_calcPixelColorClouds).blocks(3, 4).reads(radiusScaled(500)).device().curve(2).listed(1),
@@ -27,9 +28,9 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW_PENDING(MP_calcPixelDeNoiseRecover).blocks(3, 4).reads(radiusScaled(50)).curve(2).blendsOriginal(),
     MP_ROW_PENDING(MP_calcPixelColorSmooth).blocks(3, 4).reads(radiusScaled(500)).switchedOff(),
     MP_ROW_PENDING(MP_calcPixelSkySmooth).blocks(3, 4).reads(radiusScaled(500)).switchedOff().listed(1),
-    MP_ROW_PENDING(MP_calcPixelSharpen).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).switchedOff()
+    MP_ROW(MP_calcPixelSharpen).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).switchedOff()
         .curve(1).listed(2),
-    MP_ROW_PENDING(MP_calcPixelSubSharpen).reads(rows(1)),
+    MP_ROW(MP_calcPixelSubSharpen).reads(rows(1)),
     MP_ROW_PENDING(MP_calcPixelGradientHDSharpen).blocks(5, 6).reads(radiusScaled(50)).curve(4),
     MP_ROW_PENDING(MP_calcPixelGradientSoften).blocks(5, 6).reads(radiusScaled(50)).curve(4),
     MP_ROW_PENDING(MP_calcPixelRemoveArtifacts).blocks(3, 4),

@@ -15,8 +15,14 @@
 // step (257 comes back as 256) and keeps 0 and 65535.
 //
 // Per-pixel ending of the blending band workers (MP_FrameBlendRows): the local-shape opacity g of the
-// pixel (1 without shapes; g = 0 keeps the source and skips the operator's work), the layer method and the
-// opacity over the source, a clamp to 0..1, then the mix of source and result by g.
+// pixel (1 without shapes; g = 0 keeps the source and skips the operator's work), the masking curve (when
+// the operator has one: its weight m at the pixel's luminance mixes (1 - m) source + m result, so a blend
+// mode sees the masked result), the layer method and the opacity over the source, a clamp to 0..1, then
+// the mix of source and result by g.
+//
+// Cancel: once the engine's cancel flag is seen after a wait, MP_FrameRunPasses starts no further step and
+// returns MP_CANCELLED; the driver then returns that code at once, without its final copy, so the caller
+// knows the destination holds a partial result.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +71,9 @@ struct MP_BandState {
     unsigned short* luminancePlane = nullptr;  // 16-bit luminance, one sample per pixel
     float* floatPlane = nullptr;               // float luminance, one sample per pixel
     unsigned short* weights = nullptr;         // artefact-filter weights (wR, wG, wB per pixel, of 32767)
+    // Masking curve (65536 entries, 0..1) indexed by the pixel's luminance: the luminancePlane value when
+    // there is a plane, else the record's weighted source luminance; null for no masking.
+    const float* maskingCurve = nullptr;
 };
 
 // Fills the frame part of a state: size, images, record.
@@ -109,9 +118,12 @@ int MP_FrameValueSlices();
 void MP_FrameRunRows(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int bands);
 
 // Runs the worker over rows 0..height - 1 in progress passes of MP_FrameBandCount() bands each: a pass
-// covers about thread count * 64 rows, and after passes 0, reportEvery, 2 * reportEvery ... the driver
-// reports the rows done (MP_ReportProgress). reportEvery 0 reports nothing.
-void MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery);
+// covers at least thread count * 64 rows (S = trunc(height / (threads * 64)) passes, at least 1; band k of
+// pass i ends at trunc(k * height / (bands * S) + (i / S) * height) in single precision, the last at
+// height), and after passes 0, reportEvery, 2 * reportEvery ... the driver reports the rows done
+// (MP_ReportProgress). reportEvery 0 reports nothing. Returns MP_SUCCESS, or MP_CANCELLED when the engine's
+// cancel flag was set: no pass starts after a wait that finds it set, so the rows are partly done.
+int MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery);
 
 // Runs the worker over the table indices 0..65535 in `slices` value bands and waits.
 void MP_FrameRunValueBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int slices);
@@ -134,10 +146,23 @@ void MP_FrameReportDone();
 
 // ---- Work memory
 
+// The largest image a driver of this frame takes on: 2^34 pixels, whose RGB48 bytes and work planes stay
+// far inside 64-bit sizes. Sizes come from files and records, so a driver refuses a larger one with
+// MP_OUTOFMEMORY before it allocates or reads anything.
+constexpr uint64_t MP_FRAME_MAX_PIXELS = uint64_t{1} << 34;
+
 // Pixels of a width * height image in 64 bits; 0 when a side is not positive.
 inline uint64_t MP_FramePixels(int width, int height)
 {
     return width > 0 && height > 0 ? static_cast<uint64_t>(width) * static_cast<uint64_t>(height) : 0;
+}
+
+// A driver's first question about an image of `pixels` pixels: true when it is done before any work, with
+// *result MP_SUCCESS for an empty image (nothing to write) or MP_OUTOFMEMORY above MP_FRAME_MAX_PIXELS.
+inline bool MP_FrameSizeDone(uint64_t pixels, int* result)
+{
+    *result = pixels == 0 ? MP_SUCCESS : MP_OUTOFMEMORY;
+    return pixels == 0 || pixels > MP_FRAME_MAX_PIXELS;
 }
 
 // The engine's scratch buffer of at least `bytes` (at least one byte is asked for, so an empty image
@@ -222,6 +247,72 @@ inline int MP_FramePrepareBlend(MP_BandState& state, int width, int height, MP_P
     return MP_FramePrepareBlend(state, width, height, params, blocks.layer, blocks.geometry);
 }
 
+// Left and right neighbour columns of column x: the edge column itself beyond the image, or in panorama
+// mode the column on the other side (-1 -> width - 1, width -> 0).
+inline void MP_FrameNeighbourColumns(int x, int width, bool panorama, int& left, int& right)
+{
+    left = x > 0 ? x - 1 : (panorama ? width - 1 : 0);
+    right = x + 1 < width ? x + 1 : (panorama ? 0 : width - 1);
+}
+
+// The 3 x 3 window of the building blocks that leave out what lies outside the image instead of repeating
+// the edge: without panorama mode the rows are clamped (three always) and only columns inside the image are
+// used; in panorama mode the columns wrap and only rows inside the image are used. n = rowCount * columnCount
+// pixels (9, or 6 at the edges that are left out, fewer in a one-pixel image).
+struct MP_FrameTrimmedWindow {
+    int rows[3];
+    int rowCount = 0;
+    int columns[3];
+    int columnCount = 0;
+
+    MP_FrameTrimmedWindow(int x, int y, int width, int height, bool panorama)
+    {
+        if (!panorama) {
+            rows[rowCount++] = y > 0 ? y - 1 : 0;
+            rows[rowCount++] = y;
+            rows[rowCount++] = y + 1 < height ? y + 1 : height - 1;
+            if (x > 0)
+                columns[columnCount++] = x - 1;
+            columns[columnCount++] = x;
+            if (x + 1 < width)
+                columns[columnCount++] = x + 1;
+            return;
+        }
+        if (y > 0)
+            rows[rowCount++] = y - 1;
+        rows[rowCount++] = y;
+        if (y + 1 < height)
+            rows[rowCount++] = y + 1;
+        int left, right;
+        MP_FrameNeighbourColumns(x, width, true, left, right);
+        columns[columnCount++] = left;
+        columns[columnCount++] = x;
+        columns[columnCount++] = right;
+    }
+};
+
+// Luminance index 0..65535 of a colour c (0..1) with the record's weights: trunc((lumr R + lumg G + lumb B)
+// * 65535), held to the table (weights that sum above 1 would point past its end; NaN gives 0).
+inline int MP_FrameLuminanceIndex(const MP_Params* params, const float* c)
+{
+    const float l = (c[0] * params->lumr + c[1] * params->lumg + c[2] * params->lumb) * 65535.0f;
+    return l >= 65535.0f ? 65535 : (l > 0.0f ? static_cast<int>(l) : 0);
+}
+
+// Masking step of pixel (x, y) with source colour s: r = (1 - m) s + m r, m = the state's masking curve
+// at the pixel's luminance (see MP_BandState::maskingCurve). Nothing without a curve.
+inline void MP_FrameMask(const MP_BandState& state, const float* s, float* r, int x, int y)
+{
+    if (!state.maskingCurve)
+        return;
+    const int index = state.luminancePlane
+                          ? state.luminancePlane[static_cast<size_t>(y) * static_cast<size_t>(state.width) + x]
+                          : MP_FrameLuminanceIndex(state.params, s);
+    const float m = state.maskingCurve[index];
+    for (int k = 0; k < 3; ++k)
+        r[k] = (1.0f - m) * s[k] + m * r[k];
+}
+
 // 16-bit sample of a 0..1 value: trunc(v * 65535), with anything below 0 (or not a number) giving 0 and
 // anything above 1 giving 65535.
 inline unsigned short MP_FrameTo16(float v)
@@ -242,7 +333,8 @@ inline unsigned short MP_FrameClamp16(float v)
 
 // Plain row loop of the float operators: for each pixel of rows first_row..end_row - 1, result(in, c, r, x, y)
 // writes the operator's colour r (0..1) of the source colour c (0..1; `in` points at the 16-bit source pixel),
-// which is stored clamped and truncated. The source pixel is read before the destination pixel is written.
+// which is masked (MP_FrameMask), stored clamped and truncated. The source pixel is read before the
+// destination pixel is written.
 template <class Result>
 inline void MP_FramePlainRows(const MP_BandState& state, const TaskFuncParams& t, Result&& result)
 {
@@ -255,6 +347,7 @@ inline void MP_FramePlainRows(const MP_BandState& state, const TaskFuncParams& t
             const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
             float r[3];
             result(in, c, r, x, y);
+            MP_FrameMask(state, c, r, x, y);
             out[0] = MP_FrameTo16(r[0]);
             out[1] = MP_FrameTo16(r[1]);
             out[2] = MP_FrameTo16(r[2]);
@@ -265,8 +358,8 @@ inline void MP_FramePlainRows(const MP_BandState& state, const TaskFuncParams& t
 // Blending row loop. For each pixel of rows first_row..end_row - 1 of the state's images: s = the source
 // colour in 0..1; g = the local-shape opacity (1 without shapes); g = 0 writes s back. Otherwise
 // result(in, s, r, x, y) writes the operator's colour r (0..1, unclamped; `in` points at the 16-bit source
-// pixel), which is blended over s by the state's layer method and opacity, clamped, mixed with s by g and
-// stored. The source pixel is read before the destination pixel is written.
+// pixel), which is masked (MP_FrameMask), blended over s by the state's layer method and opacity, clamped,
+// mixed with s by g and stored. The source pixel is read before the destination pixel is written.
 template <class Result>
 inline void MP_FrameBlendRows(const MP_BandState& state, const TaskFuncParams& t, Result&& result)
 {
@@ -292,6 +385,7 @@ inline void MP_FrameBlendRows(const MP_BandState& state, const TaskFuncParams& t
             }
             float r[3];
             result(in, s, r, x, y);
+            MP_FrameMask(state, s, r, x, y);
             MP_calcLayerMethodOpacity(s, r, mode, opacity);
             if (g < 1.0f)
                 MP_calcGeometryMethodBlend(s, r, g);
@@ -300,4 +394,24 @@ inline void MP_FrameBlendRows(const MP_BandState& state, const TaskFuncParams& t
             out[2] = MP_FrameTo16(r[2]);
         }
     }
+}
+
+// The two row workers of an operator whose colour is Result(state, c, r, x, y) (r of the source colour c,
+// both 0..1, at pixel (x, y)): the plain one (MP_FramePlainRows) and the blending one (MP_FrameBlendRows).
+template <class State, void (*Result)(const State&, const float*, float*, int, int)>
+void MP_FramePlainBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        Result(s, c, r, x, y);
+    });
+}
+
+template <class State, void (*Result)(const State&, const float*, float*, int, int)>
+void MP_FrameBlendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        Result(s, c, r, x, y);
+    });
 }

@@ -337,7 +337,7 @@ void MP_BlendGreyPlaneBand(TaskFuncParams t)
                 if (o <= 0.0f)
                     continue;
             }
-            const int G = (static_cast<int>(MP_curveTable[grey[x]] * 16383.0f) * mask[x]) >> 14;
+            const int G = (static_cast<int>(MP_curveTable2[grey[x]] * 16383.0f) * mask[x]) >> 14;
             for (int c = 0; c < 3; ++c) {
                 const int ch = px[3 * x + c];
                 const float fresh = static_cast<float>((b * G + (16384 - b) * ch) >> 14) / 65535.0f;

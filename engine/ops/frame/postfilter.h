@@ -11,7 +11,7 @@
 // where a detail mask of source and result is flat.
 //
 // The grey-plane blend with which the mask operators add a grey plane, weighted through the masking-curve
-// table (MP_curveTable) and a mask plane, into every channel of their result inside their local shapes.
+// table (MP_curveTable2) and a mask plane, into every channel of their result inside their local shapes.
 //
 // Images are RGB48, planes one unsigned 16-bit value per pixel, rows without gaps. Both routines fan out
 // into bands on the task pool and wait after each step; they use engine-wide work buffers, so one runs at
@@ -68,7 +68,7 @@ struct MP_GreyPlaneBlendShared {
 };
 
 // Band worker over rows first_row .. end_row - 1. Per pixel with shape opacity o (1 without shapes; a
-// pixel of opacity 0 keeps its colour), G = (trunc(MP_curveTable[grey] x 16383) x mask) >> 14 and each
+// pixel of opacity 0 keeps its colour), G = (trunc(MP_curveTable2[grey] x 16383) x mask) >> 14 and each
 // channel ch: new = ((strength x G + (16384 - strength) x ch) >> 14) / 65535, stored as
 // trunc(((1 - o) x ch / 65535 + o x new) x 65535).
 void MP_BlendGreyPlaneBand(TaskFuncParams t);

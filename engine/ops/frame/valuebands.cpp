@@ -1,8 +1,10 @@
 #include "engine/ops/frame/valuebands.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
 #include "engine/ops/frame/opframe.h"
 
@@ -23,6 +25,12 @@ void MP_calcPowScaledLUTBand(TaskFuncParams t)
     const float gain = p * 0.5f + 1.0f;
     for (int i = t.first_row; i < t.end_row; ++i)
         MP_curveTable[i] = MP_pow(static_cast<float>(i) * MP_INV65535, p) * gain;
+}
+
+void MP_calcSineLUTBand(TaskFuncParams t)
+{
+    for (int i = t.first_row; i < t.end_row; ++i)
+        MP_curveTable[i] = std::sin(((static_cast<float>(i) * MP_INV65535) * 2.0f) * 3.1415927f);
 }
 
 void MP_calcRadialWeightTableBand(TaskFuncParams t)
@@ -83,5 +91,26 @@ void MP_calcLuminanceFloatBand(TaskFuncParams t)
         for (size_t x = 0; x < width; ++x)
             out[x] = static_cast<float>((w.r * in[3 * x] + w.g * in[3 * x + 1] + w.b * in[3 * x + 2]) >> 14) *
                      MP_INV65535;
+    }
+}
+
+void MP_calcMaskLuminanceBand(TaskFuncParams t)
+{
+    const MP_BandState& s = *static_cast<const MP_BandState*>(t.shared);
+    if (!s.weights || MP_UI_GetArtifactFilter() <= 0) {
+        MP_calcLuminanceBand(t);
+        return;
+    }
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        const unsigned short* w = s.weights + width * 3 * y;
+        unsigned short* out = s.luminancePlane + width * y;
+        for (size_t i = 0; i < width * 3; i += 3) {
+            // 64 bits: weights that sum above 32767 must not wrap the sum.
+            const uint64_t l = (static_cast<uint64_t>(in[i]) * w[i] + static_cast<uint64_t>(in[i + 1]) * w[i + 1] +
+                                static_cast<uint64_t>(in[i + 2]) * w[i + 2]) >> 15;
+            out[i / 3] = static_cast<unsigned short>(l > 65535u ? 65535u : l);
+        }
     }
 }

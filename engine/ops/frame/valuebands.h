@@ -17,6 +17,10 @@ void MP_calcPowLUTBand(TaskFuncParams t);
 // MP_curveTable[first..end - 1] = (i * MP_INV65535)^p * (p * 0.5 + 1), p the state's scaledPowerExponent.
 void MP_calcPowScaledLUTBand(TaskFuncParams t);
 
+// MP_curveTable[first..end - 1] = sin(i * MP_INV65535 * 2 * pi) in single precision: one period over 65535
+// entries, so entry i + 16384 is the cosine of entry i.
+void MP_calcSineLUTBand(TaskFuncParams t);
+
 // Window weights: for the window rows ky = first_row..end_row (both included; the caller cuts -e..e into
 // bands, neighbours may share a row) and kx = -e..e, MP_kernelWeightTable[500 + ky][500 + kx] =
 // MP_expLUT[min(trunc((kx^2 + ky^2) * scale), 65535)], e = the state's windowRadius (at most 500) and
@@ -28,3 +32,8 @@ void MP_calcRadialWeightTableBand(TaskFuncParams t);
 // state's 16-bit luminancePlane, or times MP_INV65535 into its floatPlane. The caller owns the plane.
 void MP_calcLuminanceBand(TaskFuncParams t);
 void MP_calcLuminanceFloatBand(TaskFuncParams t);
+
+// The luminance band steered by the artefact filter: while the filter is on (MP_UI_GetArtifactFilter() > 0)
+// and the state holds a weight image (wR, wG, wB per pixel, of 32767), every pixel gets
+// (wR R + wG G + wB B) >> 15, held to 65535; otherwise exactly MP_calcLuminanceBand.
+void MP_calcMaskLuminanceBand(TaskFuncParams t);

@@ -3,6 +3,7 @@
 // whole-image flag, OpenCL twin and control traits; engine/exec/kernel_row.h explains fields and defaults.
 
 #include "engine/exec/kernel_row.h"
+#include "engine/ops/smooth/drivers.h"
 
 namespace smooth_kernels {
 
@@ -18,7 +19,7 @@ constexpr MP_KernelRow kRows[] = {
     // the standard-argument form (variant 2) of the driver
     MP_ROW_PENDING(MP_calcPixelGaussAura).blocks(3, 4).whole().listed(1),
     MP_ROW_PENDING(MP_calcPixelVeilingGlare).blocks(3, 4).reads(radiusScaled(500)).switchedOff().curve(2).listed(2),
-    MP_ROW_PENDING(MP_calcPixelLocalContrast).blocks(3, 4).neutralWhen(Neutral::LocalContrast)
+    MP_ROW(MP_calcPixelLocalContrast).blocks(3, 4).neutralWhen(Neutral::LocalContrast)
         .reads(radiusScaled(500)).switchedOff().curve(2).listed(1),
     MP_ROW_PENDING(MP_calcPixelMaskLocalContrast).blocks(8, 9).reads(radiusScaled(500)).curve(2).listed(1),
     MP_ROW_PENDING(MP_calcPixelLocalContour).blocks(3, 4).neutralWhen(Neutral::SoftContrast)

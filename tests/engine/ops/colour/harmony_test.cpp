@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/buffers.h"
 #include "engine/core/texslots.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/op_test_util.h"
@@ -221,6 +222,27 @@ TEST_F(Pictures, ResultDoesNotDependOnTheThreadCount)
     for (bool blending : {false, true}) {
         SCOPED_TRACE(blending ? "blending" : "plain");
         optest::expectSameForEveryThreadCount("MP_calcPixelColorAHarmonic", in, *busyRecord(blending));
+    }
+}
+
+// Work memory that cannot be had (the lattice histograms, or the blend's work image) passes the image
+// through unchanged rather than writing half a result.
+TEST_F(Pictures, RefusedWorkMemoryPassesTheImageThrough)
+{
+    putColourful(880);
+    const Image in = optest::randomImage(27, 13, 29);
+    for (bool blending : {false, true}) {
+        SCOPED_TRACE(blending ? "blending" : "plain");
+        for (bool inPlace : {false, true}) {
+            Image source = in;
+            Image separate(in.width, in.height);
+            Image& out = inPlace ? source : separate;
+            auto params = busyRecord(blending);
+            MP_RefuseNextAllocations(1);
+            EXPECT_EQ(optest::run("MP_calcPixelColorAHarmonic", source, out, *params), MP_SUCCESS);
+            MP_RefuseNextAllocations(0);
+            EXPECT_EQ(out, in);
+        }
     }
 }
 

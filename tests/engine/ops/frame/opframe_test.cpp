@@ -6,11 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/boxblur.h"
 #include "engine/core/settings/interface.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/valuebands.h"
+#include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
+
+using optest::Image;
 
 struct CountState : MP_BandState {
     std::atomic<int>* hits = nullptr;
@@ -23,18 +28,7 @@ void countBand(TaskFuncParams t)
         s.hits[i].fetch_add(1);
 }
 
-std::vector<std::pair<int, float>> reports;
-void recordReport(int code, float fraction) { reports.emplace_back(code, fraction); }
-
-struct ProgressGuard {
-    MP_ProgressHook saved = MP_SetProgressHook(recordReport);
-    ~ProgressGuard()
-    {
-        MP_SetProgressHook(saved);
-        MP_SetProgressTarget(-1, 0.0f, 1.0f);
-        MP_UI_ResetProgress();
-    }
-};
+using frametest::ProgressRecorder;
 
 TEST(OperatorFrame, ProgressPassesProcessEveryRowOnce)
 {
@@ -55,8 +49,8 @@ TEST(OperatorFrame, ProgressPassesProcessEveryRowOnce)
 TEST(OperatorFrame, ProgressPassesReportAfterEveryEighthPass)
 {
     optest::ScopedThreads scoped(2);
-    ProgressGuard guard;
-    reports.clear();
+    ProgressRecorder recorder;
+    auto& reports = ProgressRecorder::reports();
     MP_SetProgressTarget(4, 0.5f, 0.25f);
     const int height = 17 * 2 * 64;  // 17 passes of 128 rows
     auto hits = std::make_unique<std::atomic<int>[]>(height);
@@ -69,6 +63,202 @@ TEST(OperatorFrame, ProgressPassesReportAfterEveryEighthPass)
     for (size_t i = 0; i < reports.size(); ++i) {
         EXPECT_EQ(reports[i].first, 4);
         EXPECT_NEAR(reports[i].second, expected[i].second, 1e-5f);
+    }
+}
+
+// S = trunc(height / (threads * 64)) steps, at least one: an image lower than 64 rows per worker is one step.
+TEST(OperatorFrame, ImagesLowerThan64RowsPerWorkerAreOneStep)
+{
+    struct Case {
+        int threads, height, steps;
+    } cases[] = {{2, 5, 1}, {2, 127, 1}, {2, 128, 1}, {2, 256, 2}, {8, 511, 1}, {8, 1024, 2}, {1, 300, 4}};
+    ProgressRecorder recorder;
+    auto& reports = ProgressRecorder::reports();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.threads << " threads, height " << c.height);
+        optest::ScopedThreads scoped(c.threads);
+        reports.clear();
+        auto hits = std::make_unique<std::atomic<int>[]>(c.height);
+        CountState s;
+        s.hits = hits.get();
+        EXPECT_EQ(MP_FrameRunPasses(countBand, MP_FrameTask(s), c.height, 1), MP_SUCCESS);
+        EXPECT_EQ(static_cast<int>(reports.size()), c.steps);
+        EXPECT_FLOAT_EQ(reports.back().second, 1.0f);
+    }
+}
+
+// The last band of a step (started after all others) sets the engine's cancel flag: the step it runs in
+// finishes, no later step starts.
+void cancellingBand(TaskFuncParams t)
+{
+    countBand(t);
+    if (t.band_index == t.band_count - 1)
+        MP_UI_SetCancelCalculation(1);
+}
+
+TEST(OperatorFrame, CancelStopsThePassesAndIsReported)
+{
+    optest::ScopedThreads scoped(2);
+    const int height = 4 * 2 * 64;  // four steps of 128 rows
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before ? "flag set before the run" : "flag set by the first step");
+        auto hits = std::make_unique<std::atomic<int>[]>(height);
+        CountState s;
+        s.hits = hits.get();
+        if (before)
+            MP_UI_SetCancelCalculation(1);
+        const int result = MP_FrameRunPasses(before ? countBand : cancellingBand, MP_FrameTask(s), height, 0);
+        MP_UI_SetCancelCalculation(0);
+        EXPECT_EQ(result, MP_CANCELLED);
+        int done = 0;
+        for (int y = 0; y < height; ++y)
+            done += hits[y].load();
+        EXPECT_EQ(done, before ? 0 : 128);
+    }
+}
+
+// ---- A small operator on the frame
+
+// Its result is a finished RGB48 image made by the engine core (a box blur): the plain worker copies its
+// rows, the full worker hands them to MP_FrameBlendRows, with the masking curve of block 0 over the
+// luminance plane when the record asks for one (block 0 element 12 set). Layer 1, shapes 2.
+struct BlurState : MP_BandState {
+    const unsigned short* blurred = nullptr;
+};
+
+void blurCopyBand(TaskFuncParams t)
+{
+    const BlurState& s = MP_FrameState<BlurState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (size_t i = 0; i < rowLength; ++i)
+            s.destination[rowLength * y + i] = s.blurred[rowLength * y + i];
+}
+
+void blurBlendBand(TaskFuncParams t)
+{
+    const BlurState& s = MP_FrameState<BlurState>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    MP_FrameBlendRows(s, t, [&s, width](const unsigned short*, const float*, float* r, int x, int y) {
+        const unsigned short* b = s.blurred + (width * y + x) * 3;
+        r[0] = b[0] * MP_INV65535;
+        r[1] = b[1] * MP_INV65535;
+        r[2] = b[2] * MP_INV65535;
+    });
+}
+
+void curveBlock0Band(TaskFuncParams t) { MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, 0); }
+
+int blurOperator(const Image& in, Image& out, MP_Params& params, std::vector<uint16_t>& blurred)
+{
+    BlurState s;
+    EXPECT_EQ(MP_FramePrepareBlend(s, in.width, in.height, &params, 1, 2), MP_SUCCESS);
+    MP_FrameSetImages(s, in.width, in.height, in.pixels.data(), out.data(), &params);
+    blurred.assign(in.pixels.size(), 0);
+    MP_MT_BoxBlurRGB48(3, 1, in.width, in.height, in.pixels.data(), blurred.data(), 6, 6);
+    s.blurred = blurred.data();
+    std::vector<uint16_t> plane(static_cast<size_t>(in.width) * in.height);
+    if (params.p[0][12] != 0.0f) {
+        s.luminancePlane = plane.data();
+        MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), in.height, MP_FrameBandCount());
+        MP_FrameRunValueBands(curveBlock0Band, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+        s.maskingCurve = MP_curveTable2;
+    }
+    return MP_FrameRunPasses(s.blend || s.maskingCurve ? blurBlendBand : blurCopyBand, MP_FrameTask(s), in.height, 1);
+}
+
+// Every 16-bit value once in the red channel, its mirror in green, a scramble in blue.
+Image everyValue()
+{
+    Image img(256, 256);
+    for (int i = 0; i < 65536; ++i) {
+        uint16_t* p = img.pixels.data() + 3 * static_cast<size_t>(i);
+        p[0] = static_cast<uint16_t>(i);
+        p[1] = static_cast<uint16_t>(65535 - i);
+        p[2] = static_cast<uint16_t>(i * 7919);
+    }
+    return img;
+}
+
+TEST(OperatorFrame, PlainPathWritesTheEngineBufferBitExact)
+{
+    const Image in = everyValue();
+    auto params = optest::newParams();
+    optest::setLayer(*params, 1, 0.0f, 100.0f);
+    Image out(in.width, in.height);
+    std::vector<uint16_t> blurred;
+    ASSERT_EQ(blurOperator(in, out, *params, blurred), MP_SUCCESS);
+    EXPECT_EQ(out.pixels, blurred);
+    EXPECT_NE(out, in);
+}
+
+// Opacity 0 writes the source through the float path: of the 65536 values exactly 512 come back one lower.
+TEST(OperatorFrame, OpacityZeroWritesTheSourceThroughTheFloatPath)
+{
+    const Image in = everyValue();
+    auto params = optest::newParams();
+    optest::setLayer(*params, 1, 0.0f, 0.0f);
+    Image out(in.width, in.height);
+    std::vector<uint16_t> blurred;
+    ASSERT_EQ(blurOperator(in, out, *params, blurred), MP_SUCCESS);
+    int lower = 0;
+    for (int i = 0; i < 65536; ++i) {
+        const uint16_t got = out.pixels[3 * static_cast<size_t>(i)];
+        ASSERT_TRUE(got == i || got + 1 == i) << i;
+        lower += got != i;
+    }
+    EXPECT_EQ(lower, 512);
+    for (size_t i = 0; i < in.pixels.size(); ++i)
+        ASSERT_EQ(out.pixels[i], optest::roundTrip(in.pixels[i]));
+}
+
+// Outside the one shape the opacity is 0 and the pixel keeps its source (through the float path).
+TEST(OperatorFrame, PixelOfShapeOpacityZeroKeepsTheSource)
+{
+    const Image in = optest::randomImage(40, 30, 13);
+    auto params = optest::newParams();
+    optest::setLayer(*params, 1, 0.0f, 100.0f);
+    const float disc[8] = {1, 0.2f, 0.2f, 0, 0.5f, 1, 0.5f, 0.5f};
+    std::copy(disc, disc + 8, params->p[2]);
+    Image out(in.width, in.height);
+    std::vector<uint16_t> blurred;
+    ASSERT_EQ(blurOperator(in, out, *params, blurred), MP_SUCCESS);
+    int outside = 0, changed = 0;
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x) {
+            const bool off = MP_calcGeometryMethodOpacity(x, y, in.width, in.height, 2, params.get()) <= 0.0f;
+            outside += off;
+            for (int c = 0; c < 3; ++c) {
+                const bool kept = out.at(x, y)[c] == optest::roundTrip(in.at(x, y)[c]);
+                ASSERT_TRUE(kept || !off) << x << "," << y;
+                changed += !kept;
+            }
+        }
+    EXPECT_GT(outside, 100);
+    EXPECT_GT(changed, 100);
+}
+
+// A masking curve of 0 everywhere makes the upper layer the source before the blend: the source comes back
+// for no blend, lighten, darken and average, but multiply squares it.
+TEST(OperatorFrame, ZeroMaskingCurveReturnsTheSourceForModesThatKeepEqualLayers)
+{
+    const Image in = optest::randomImage(33, 21, 14);
+    Image source = in;
+    for (uint16_t& v : source.pixels)
+        v = static_cast<uint16_t>(1000 + v % 60000);  // no 0 or 65535, which multiply would keep
+    for (float mode : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f}) {
+        SCOPED_TRACE(mode);
+        auto params = optest::newParams();
+        optest::setCurve(*params, 0, frametest::flatKnots(0.0f));
+        params->p[0][12] = 1.0f;  // masking on
+        optest::setLayer(*params, 1, mode, 100.0f);
+        Image out(in.width, in.height);
+        std::vector<uint16_t> blurred;
+        ASSERT_EQ(blurOperator(source, out, *params, blurred), MP_SUCCESS);
+        Image expected = source;
+        for (uint16_t& v : expected.pixels)
+            v = optest::roundTrip(v);
+        EXPECT_EQ(out == expected, mode != 3.0f);
     }
 }
 

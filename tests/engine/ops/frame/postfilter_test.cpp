@@ -199,15 +199,18 @@ struct GreyBlend : ::testing::Test {
             grey[i] = static_cast<uint16_t>(rng());
             mask[i] = static_cast<uint16_t>(rng());
         }
-        for (int i = 0; i < MP_CURVE_TABLE_SIZE; ++i)
-            MP_curveTable[i] = static_cast<float>(i) / 65535.0f;
+        // The blend reads the family's masking table; the work table holds something else meanwhile.
+        for (int i = 0; i < MP_CURVE_TABLE_SIZE; ++i) {
+            MP_curveTable2[i] = static_cast<float>(i) / 65535.0f;
+            MP_curveTable[i] = 0.0f;
+        }
     }
 
     // The band's formula, written out per pixel.
     uint16_t expected(uint16_t ch, int x, int y, int strength, float o) const
     {
         const size_t p = size_t(y) * kW + x;
-        const int G = (static_cast<int>(MP_curveTable[grey[p]] * 16383.0f) * mask[p]) >> 14;
+        const int G = (static_cast<int>(MP_curveTable2[grey[p]] * 16383.0f) * mask[p]) >> 14;
         const float fresh = static_cast<float>((strength * G + (16384 - strength) * ch) >> 14) / 65535.0f;
         return static_cast<uint16_t>(static_cast<int>(((1.0f - o) * ch / 65535.0f + o * fresh) * 65535.0f));
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/tables.h"
@@ -87,6 +88,89 @@ TEST(ValueBands, LuminanceWeightsAboveOneSaturateInsteadOfOverflowing)
     s.luminancePlane = &l;
     MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), 1, 1);
     EXPECT_EQ(l, 65535);
+}
+
+TEST(ValueBands, WhiteWithTheVideoWeightsIsJustBelowWhite)
+{
+    // trunc(0.299 * 16384) + trunc(0.587 * 16384) + trunc(0.114 * 16384) = 4898 + 9617 + 1867 = 16382.
+    const optest::Image in = optest::rowImage({{65535, 65535, 65535}});
+    auto p = optest::newParams();
+    p->lumr = 0.299f, p->lumg = 0.587f, p->lumb = 0.114f;
+    unsigned short l = 0;
+    MP_BandState s;
+    MP_FrameSetImages(s, 1, 1, in.pixels.data(), nullptr, p.get());
+    s.luminancePlane = &l;
+    MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), 1, 1);
+    EXPECT_EQ(l, 65527);
+}
+
+TEST(ValueBands, RadialTableOfRadiusOneIsOneEdgeAndCornerWeights)
+{
+    MP_InitLookupTables();
+    MP_BandState s;
+    s.windowRadius = 1;
+    s.windowScale = 65535.0f / 2.0f;
+    TaskFuncParams t = MP_FrameTask(s);
+    t.first_row = -1;
+    t.end_row = 1;
+    MP_calcRadialWeightTableBand(t);
+    auto weight = [](int kx, int ky) { return MP_kernelWeightTable[(500 + ky) * 1001 + 500 + kx]; };
+    EXPECT_FLOAT_EQ(weight(0, 0), 1.0f);
+    for (auto [kx, ky] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+        EXPECT_FLOAT_EQ(weight(kx, ky), MP_expLUT[32767]);
+    for (auto [kx, ky] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}})
+        EXPECT_FLOAT_EQ(weight(kx, ky), MP_expLUT[65535]);
+    EXPECT_NEAR(MP_expLUT[65535], std::exp(-1.0f), 1e-6f);
+}
+
+TEST(ValueBands, SineTableIsOnePeriodOver65535Entries)
+{
+    MP_BandState s;
+    MP_FrameRunValueBands(MP_calcSineLUTBand, MP_FrameTask(s), 5);
+    EXPECT_FLOAT_EQ(MP_curveTable[0], 0.0f);
+    EXPECT_NEAR(MP_curveTable[16384], 1.0f, 1e-6f);
+    EXPECT_NEAR(MP_curveTable[65535], 0.0f, 1e-5f);
+    EXPECT_NEAR(MP_curveTable[32768], 0.0f, 1e-4f);
+}
+
+TEST(ValueBands, SixKnotsAtOneGiveATableOfOnes)
+{
+    for (auto [block, worker] : {std::pair{2, &MP_calcCurveLUTBandC2}, std::pair{3, &MP_calcCurveLUTBandC3}}) {
+        SCOPED_TRACE(block);
+        auto p = optest::newParams();
+        optest::setCurve(*p, block, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1});
+        MP_BandState s;
+        s.params = p.get();
+        MP_FrameRunValueBands(worker, MP_FrameTask(s), 7);
+        for (int i = 0; i < MP_TABLE_SIZE; ++i)
+            ASSERT_EQ(MP_curveTable2[i], 1.0f) << i;
+    }
+}
+
+// With the artefact filter off the weight image is ignored; with it on each pixel takes its own weights.
+TEST(ValueBands, MaskLuminanceFollowsTheWeightImageOnlyWhileTheFilterIsOn)
+{
+    const optest::Image in = optest::randomImage(13, 4, 31);
+    std::vector<unsigned short> weights(13 * 4 * 3);
+    for (size_t i = 0; i < weights.size(); i += 3)
+        weights[i] = 32767, weights[i + 1] = 0, weights[i + 2] = 0;  // red only
+    auto p = optest::newParams();
+    std::vector<unsigned short> plain(13 * 4), masked(13 * 4);
+    MP_BandState s;
+    MP_FrameSetImages(s, 13, 4, in.pixels.data(), nullptr, p.get());
+    s.luminancePlane = plain.data();
+    MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), 4, 3);
+    s.weights = weights.data();
+    s.luminancePlane = masked.data();
+    {
+        optest::ScopedArtifactFilter off(0);
+        MP_FrameRunRows(MP_calcMaskLuminanceBand, MP_FrameTask(s), 4, 3);
+        EXPECT_EQ(masked, plain);
+    }
+    optest::ScopedArtifactFilter on(0x100);
+    MP_FrameRunRows(MP_calcMaskLuminanceBand, MP_FrameTask(s), 4, 3);
+    for (size_t i = 0; i < masked.size(); ++i)
+        ASSERT_EQ(masked[i], (in.pixels[3 * i] * 32767u) >> 15) << i;
 }
 
 }  // namespace

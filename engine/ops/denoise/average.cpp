@@ -1,0 +1,206 @@
+// Average denoise: each pixel becomes a blend of itself and the mean of its 3 x 3 neighbourhood. The share
+// of the mean grows with the weights W[d] = (d / 65535)^e of the neighbours' luminance differences d, so a
+// flat area moves towards its mean while a pixel whose neighbours differ strongly keeps its value. The
+// SubDeNoiseAverage building block of the passes after a tone mapper does the same in integer steps with
+// the share set by its caller. Both read neighbourhoods of the source and build their result in the
+// engine scratch buffer, copied to the destination at the end, so they may run in place.
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/params.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/shapes.h"
+#include "engine/ops/colour/drivers.h"
+#include "engine/ops/denoise/drivers.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/valuebands.h"
+
+namespace average {
+
+// Luminance weights in 14-bit fixed point as both operators take them: trunc(w * 16383), not 16384.
+struct Weights14 {
+    int r, g, b;
+};
+
+inline Weights14 weightsOf(const MP_Params* p)
+{
+    return {MP_toInt(p->lumr * 16383.0f, 0, 16383), MP_toInt(p->lumg * 16383.0f, 0, 16383),
+            MP_toInt(p->lumb * 16383.0f, 0, 16383)};
+}
+
+struct State : MP_BandState {
+    Weights14 w{};
+    bool panorama = false;
+    const float* weightTable = nullptr;  // W[d] = (d / 65535)^e
+};
+
+// W = (i / 65535)^e into MP_curveTable (the state's powerExponent) and the masking curve of control 1 into
+// MP_curveTable2, for the slice's indices.
+void tablesBand(TaskFuncParams t)
+{
+    MP_calcPowLUTBand(t);
+    MP_BandSplineLUTControl1(t);
+}
+
+// The filtered colour of pixel (x, y) with source colour c: a = (sum of W[|Lc - Ln|] over the nine window
+// pixels) / 9 and r = (1 - a) mean + a c, the window's rows clamped and its columns clamped or wrapped.
+void filtered(const State& s, const float* c, float* r, int x, int y)
+{
+    const int lc = MP_FrameLuminanceIndex(s.params, c);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const unsigned short* rows[3] = {s.source + rowLength * MP_max(y - 1, 0), s.source + rowLength * y,
+                                     s.source + rowLength * MP_min(y + 1, s.height - 1)};
+    int left, right;
+    MP_FrameNeighbourColumns(x, s.width, s.panorama, left, right);
+    const int columns[3] = {3 * left, 3 * x, 3 * right};
+    float weight = 0.0f;
+    int sum[3] = {0, 0, 0};
+    for (const unsigned short* row : rows)
+        for (int column : columns) {
+            const unsigned short* p = row + column;
+            // Unsigned: three weights of up to 16383 each may sum above 16384.
+            const int ln = static_cast<int>((p[0] * static_cast<uint32_t>(s.w.r) + p[1] * static_cast<uint32_t>(s.w.g) +
+                                             p[2] * static_cast<uint32_t>(s.w.b)) >> 14);
+            weight += s.weightTable[(lc - ln < 0 ? ln - lc : lc - ln) & 0xFFFF];
+            sum[0] += p[0];
+            sum[1] += p[1];
+            sum[2] += p[2];
+        }
+    const float a = weight * 0.11111111f;
+    // 1.6954469e-6 = 1 / (9 * 65535): the window mean on the 0..1 scale.
+    for (int k = 0; k < 3; ++k)
+        r[k] = (1.0f - a) * static_cast<float>(sum[k]) * 1.6954469e-6f + a * c[k];
+}
+
+// ---- SubDeNoiseAverage
+
+struct SubState : MP_BandState {
+    Weights14 w{};
+    float amount = 0.0f;  // f
+    float share = 0.0f;   // a
+    int share14 = 0;      // A = trunc(a * 16384)
+    bool panorama = false;
+    bool shapes = false;
+};
+
+// Pixel (x, y) in integer steps: the window (n = 9, or 6 where a row or column is left out: columns outside
+// the image without panorama mode, rows outside it with panorama mode), M0 = window luminance mean,
+// B0 = ((16384 - A) Fc + A M0) >> 14 / n, q = |Fc - B0| / n / 65535, and per channel
+// out = S (a (1 - q) f / n) + c (1 - f + ((1 - a)(1 - q) + q) f), held to 0..65535.
+inline void subPixel(const SubState& s, const unsigned short* in, unsigned short* out, int x, int y)
+{
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const MP_FrameTrimmedWindow window(x, y, s.width, s.height, s.panorama);
+    int64_t sum[3] = {0, 0, 0};
+    for (int i = 0; i < window.rowCount; ++i) {
+        const unsigned short* row = s.source + rowLength * window.rows[i];
+        for (int j = 0; j < window.columnCount; ++j) {
+            const unsigned short* p = row + 3 * window.columns[j];
+            sum[0] += p[0];
+            sum[1] += p[1];
+            sum[2] += p[2];
+        }
+    }
+    const int64_t n = window.rowCount * window.columnCount;
+    const Weights14 w = s.w;
+    const int64_t fc = (in[0] * int64_t{w.r} + in[1] * int64_t{w.g} + in[2] * int64_t{w.b}) >> 14;
+    const int64_t m0 = ((sum[0] * w.r + sum[1] * w.g + sum[2] * w.b) / n) >> 14;
+    const int64_t b0 = (((16384 - s.share14) * fc + s.share14 * m0) >> 14) / n;
+    const int64_t d = fc - b0 < 0 ? b0 - fc : fc - b0;
+    const float q = static_cast<float>(d) * (1.0f / static_cast<float>(n)) * (1.0f / 65535.0f);
+    const float f = s.amount, a = s.share;
+    const float meanShare = a * (1.0f - q) * f / static_cast<float>(n);
+    const float keep = 1.0f - f + ((1.0f - a) * (1.0f - q) + q) * f;
+    float g = 1.0f;
+    if (s.shapes) {
+        g = MP_calcGeometryMethodOpacity(x, y, s.width, s.height, 2, s.params);
+        if (g <= 0.0f) {
+            out[0] = in[0], out[1] = in[1], out[2] = in[2];
+            return;
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        const float c = static_cast<float>(in[k]);
+        // The render passes shares above 1 when it runs many passes: the result is held to the 16-bit
+        // range instead of wrapping into speckles.
+        const float value = static_cast<float>(sum[k]) * meanShare + c * keep;
+        out[k] = MP_FrameClamp16(g < 1.0f ? (1.0f - g) * c + g * value : value);
+    }
+}
+
+void subBand(TaskFuncParams t)
+{
+    const SubState& s = MP_FrameState<SubState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (int x = 0; x < s.width; ++x)
+            subPixel(s, in + 3 * x, out + 3 * x, x, y);
+    }
+}
+
+// Ends a run that built its result in the scratch image: the copy to the destination, unless the bands
+// were cancelled (the partial result is then dropped).
+int finish(int result, const unsigned short* scratch, unsigned short* destination, uint64_t pixels)
+{
+    if (result == MP_SUCCESS)
+        std::memcpy(destination, scratch, pixels * 6);
+    return result;
+}
+
+}  // namespace average
+
+int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                               MP_Params* params)
+{
+    using namespace average;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    State s;
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, scratch, params);
+    // Exponent e = softness + 0.005 (the slider held to 0..1): even at 0 every difference above 0 weighs
+    // at least 0.946, so the filter barely acts.
+    s.powerExponent = MP_clamp(params->p[0][0], 0.0f, 1.0f) + 0.005f;
+    s.w = weightsOf(params);
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
+    s.weightTable = MP_curveTable;
+    s.maskingCurve = MP_curveTable2;
+    const MP_TaskFunc worker = s.blend ? MP_FrameBlendBand<State, filtered> : MP_FramePlainBand<State, filtered>;
+    return finish(MP_FrameRunPasses(worker, MP_FrameTask(s), height, 4), scratch, destination, pixels);
+}
+
+int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source, unsigned short* destination, int,
+                                  int, MP_Params* params)
+{
+    using namespace average;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    if (MP_prepareGeometry(width, height, 2, params) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    SubState s;
+    MP_FrameSetImages(s, width, height, source, scratch, params);
+    s.w = weightsOf(params);
+    s.amount = MP_clamp(params->p[0][0], 0.0f, 1.0f);
+    // Shares above 1 are what the render passes after many tone-mapping passes; 4 bounds the integer steps.
+    s.share = MP_clamp(params->p[1][0], 0.0f, 4.0f);
+    s.share14 = static_cast<int>(s.share * 16384.0f);
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    s.shapes = params->geometry_needed != 0;
+    return finish(MP_FrameRunPasses(subBand, MP_FrameTask(s), height, 8), scratch, destination, pixels);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Processor drivers of the denoise and repair operators, each named by its kernel name and with the
+// MP_KernelDriver signature (engine/exec/kernel_row.h): width, height, 16-bit RGB source and destination
+// (may be the same image), bytes per pixel in and out (6 and 6), the parameter record. They return
+// MP_SUCCESS; MP_OUTOFMEMORY when their work memory cannot be had (the destination is then untouched); or
+// MP_CANCELLED when the engine's cancel flag stopped their bands (the destination is then partly written
+// and must not be used).
+
+struct MP_Params;
+
+// ---- Min-max denoise (minmax.cpp)
+
+// Scales the three channels of a pixel by one factor that pulls its 14-bit luminance towards the mean of
+// its 3 x 3 neighbourhood, fully where the neighbourhood is flat and less the larger its spread: slider 0
+// the strength, curve 1 the masking curve over the luminance, layer 2, shapes 3. Reads neighbourhoods only
+// from a luminance plane made before any pixel is written and uses no engine scratch buffer, so a caller
+// may pass the scratch buffer as destination. Fills MP_curveTable2 (masking) and MP_curveTable (ratios).
+int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Sharpen (sharpen.cpp)
+
+// Stretches each pixel's luminance inside the luminance range of its 3 x 3 neighbourhood and scales the
+// channels by the one gain: slider 0 the strength, curve 1 the masking curve, layer 2, shapes 3. The
+// luminance plane lives in the engine scratch buffer; fills MP_curveTable2.
+int MP_calcPixelSharpen(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                        int destinationBpp, MP_Params* params);
+// The building block of the passes after a tone mapper: p[0][0] the strength c, p[1][0] the weight J of
+// the neighbourhood range (0..1.5), block 2 local shapes. No masking curve and no layer blend.
+int MP_calcPixelSubSharpen(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Average denoise (average.cpp)
+
+// Blends each pixel with the mean of its 3 x 3 neighbourhood, the more the closer the neighbours'
+// luminance lies to its own: slider 0 the softness (exponent of the weight table), curve 1 the masking
+// curve, layer 2, shapes 3. Works in the engine scratch buffer; fills MP_curveTable (weights) and
+// MP_curveTable2 (masking).
+int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+// The building block of the passes after a tone mapper: p[0][0] the amount f, p[1][0] the share a of the
+// mean, block 2 local shapes. Results are held to 0..65535.
+int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBpp, int destinationBpp, MP_Params* params);

@@ -1,0 +1,307 @@
+// Local contrast: every pixel's luminance is pushed away from an edge-preserving local mean (a bilateral
+// mean: spatial Gaussian times the range weight 1 / (|difference| / 65535 + 0.01)) by an amount that grows
+// almost linearly for small differences and flattens for large ones (P[d] = d^(1 + 4d)), and its channels
+// are scaled by the ratio of new to old luminance. Noise is kept out twice: mean and luminance come from a
+// min-max denoised copy, and the effect is weighted by a detail mask (3 x 3 variance, smoothed and
+// stretched) that is strong where the image has structure. Below a quarter of the strength slider the
+// mask is inverted and the effect smooths flat areas instead.
+//
+// Neighbourhoods are read only from the luminance plane, so the bands write the destination directly.
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
+#include "engine/ops/denoise/drivers.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/valuebands.h"
+#include "engine/ops/frame/window.h"
+#include "engine/ops/masks/mask_core.h"
+#include "engine/ops/smooth/drivers.h"
+
+namespace localcontrast {
+
+constexpr int kMaxRadius = 500;  // the spatial weights hold rows -500..500
+
+struct State : MP_BandState {
+    int radius = 1;  // r: rows -r..r of the footprint
+    int step = 1;    // q: the footprint's lattice step in rows and columns
+    float strength = 0.0f;  // s
+    bool panorama = false;
+    const MP_Window* window = nullptr;      // footprint half-widths and spatial weights W
+    const unsigned short* mask = nullptr;   // M, the detail mask
+    const float* range = nullptr;           // R, indexed by 65536 + a luminance difference
+    const float* amplification = nullptr;   // P
+    const float* curve = nullptr;           // C, the masking curve
+};
+
+// For the slice's indices i: C (the masking curve of control 2) into MP_curveTable2,
+// P[i] = (i / 65535)^(1 + 4 i / 65535) into MP_curveTable and R(+-i) = 1 / (i / 65535 + 0.01) into
+// MP_diffTable.
+void tablesBand(TaskFuncParams t)
+{
+    MP_calcCurveLUTBandC2(t);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float x = static_cast<float>(i) * MP_INV65535;
+        MP_curveTable[i] = MP_pow(x, 1.0f + 4.0f * x);
+        const float w = 1.0f / (static_cast<float>(i) / 65535.0f + 0.01f);
+        MP_diffTable[MP_TABLE_SIZE + i] = w;
+        MP_diffTable[MP_TABLE_SIZE - i] = w;
+    }
+}
+
+// First lattice offset at or after `from` on the lattice -reach + k * step.
+inline int firstOnLattice(int reach, int from, int step)
+{
+    const int offset = -reach;
+    return from <= offset ? offset : offset + step * ((from - offset + step - 1) / step);
+}
+
+// Sums S0 = sum w and S1 = sum L w over the window of (x, y), w = R(L - Lc) W(kx, ky). Rows ky step by q
+// from the first one inside the image (in panorama mode the first row inside, 0 - y, when the window
+// reaches above the image) to min(r, height - 1 - y); rows never wrap. Columns of row ky step by q from -h
+// (h its half-width) up to min(h, width - 1 - x), starting at the first lattice column inside the image;
+// in panorama mode they run from -h to h, wrapped around the image's width.
+inline void windowSums(const State& s, int x, int y, int lc, float& s0, float& s1)
+{
+    const int width = s.width, q = s.step, r = s.radius;
+    const size_t w = static_cast<size_t>(width);
+    const float* range = s.range + MP_TABLE_SIZE - lc;  // range[L] = R(L - Lc)
+    const int yFirst = s.panorama ? (y - r < 0 ? -y : -r) : firstOnLattice(r, -y, q);
+    const int yLast = MP_min(r, s.height - 1 - y);
+    float sum0 = 0.0f, sum1 = 0.0f;
+    for (int ky = yFirst; ky <= yLast; ky += q) {
+        const unsigned short* row = s.luminancePlane + w * static_cast<size_t>(y + ky);
+        const float* spatial = s.window->weightRow(ky);
+        const int h = s.window->reach(ky);
+        if (!s.panorama) {
+            const int kxLast = MP_min(h, width - 1 - x);
+            for (int kx = firstOnLattice(h, -x, q); kx <= kxLast; kx += q) {
+                const unsigned short l = row[x + kx];
+                const float weight = range[l] * spatial[kx];
+                sum0 += weight;
+                sum1 += static_cast<float>(l) * weight;
+            }
+        } else {
+            int column = MP_WindowWrap(x - h, width);
+            for (int kx = -h; kx <= h; kx += q) {
+                const unsigned short l = row[column];
+                const float weight = range[l] * spatial[kx];
+                sum0 += weight;
+                sum1 += static_cast<float>(l) * weight;
+                column += q;
+                if (column >= width)
+                    column %= width;
+            }
+        }
+    }
+    s0 = sum0;
+    s1 = sum1;
+}
+
+// Fast worker on the 16-bit scale. Where the mask is at most 255 the pixel is copied. Otherwise
+// L' = Lc -+ s * 65535 * P[|Lc - mean|] (away from the mean), m = M * C[Lc] / 65535 and every channel is
+// scaled by F = max(0, (1 - m) + m L' / (Lc + 65.536)), held to 65535.
+void fastBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + w * 3 * y;
+        unsigned short* out = s.destination + w * 3 * y;
+        const unsigned short* mask = s.mask + w * y;
+        const unsigned short* lum = s.luminancePlane + w * y;
+        for (int x = 0; x < s.width; ++x) {
+            const int mv = mask[x];
+            if (mv <= 255) {
+                out[3 * x] = in[3 * x], out[3 * x + 1] = in[3 * x + 1], out[3 * x + 2] = in[3 * x + 2];
+                continue;
+            }
+            const int lc = lum[x];
+            float s0, s1;
+            windowSums(s, x, y, lc, s0, s1);
+            const float mean = s0 > 0.0f ? s1 / s0 : static_cast<float>(lc);
+            const int d = MP_truncToInt(static_cast<float>(lc) - mean);
+            const float z = s.strength * 65535.0f * s.amplification[(d < 0 ? -d : d) & 0xFFFF];
+            const float moved = mean > static_cast<float>(lc) ? static_cast<float>(lc) - z : static_cast<float>(lc) + z;
+            const float m = static_cast<float>(mv) * s.curve[lc] / 65535.0f;
+            const float f = MP_fmax(0.0f, (1.0f - m) + m * moved / (static_cast<float>(lc) + 65.536f));
+            out[3 * x] = MP_FrameClamp16(in[3 * x] * f);
+            out[3 * x + 1] = MP_FrameClamp16(in[3 * x + 1] * f);
+            out[3 * x + 2] = MP_FrameClamp16(in[3 * x + 2] * f);
+        }
+    }
+}
+
+// Full worker on the 0..1 scale: the channels scaled by f = L' / (lc + 0.001) and clamped, then mixed with
+// the source by m; the frame blends the result.
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    MP_FrameBlendRows(s, t, [&s, w](const unsigned short*, const float* c, float* r, int x, int y) {
+        const size_t i = w * y + x;
+        const int mv = s.mask[i];
+        if (mv <= 255) {
+            r[0] = c[0], r[1] = c[1], r[2] = c[2];
+            return;
+        }
+        const int lc = s.luminancePlane[i];
+        float s0, s1;
+        windowSums(s, x, y, lc, s0, s1);
+        const float l = static_cast<float>(lc) / 65535.0f;
+        const float mean = s0 > 0.0f ? (s1 / 65535.0f) / s0 : l;
+        const float e = l - mean;
+        const float p = s.amplification[MP_toInt(MP_fabs(e) * 65535.0f, 0, 65535)];
+        const float moved = e < 0.0f ? l - s.strength * p : l + s.strength * p;
+        const float f = moved / (l + 0.001f);
+        const float m = static_cast<float>(mv) * s.curve[lc] / 65535.0f;
+        for (int k = 0; k < 3; ++k)
+            r[k] = m * MP_clamp(c[k] * f, 0.0f, 1.0f) + (1.0f - m) * c[k];
+    });
+}
+
+// The record of the denoise step: strength 0.5, a flat masking curve at 1, no blend, full opacity, no
+// shapes; everything else as the caller's record.
+void denoiseRecord(MP_Params& copy)
+{
+    copy.p[0][0] = 0.5f;
+    for (int k = 0; k < 6; ++k) {
+        copy.p[1][2 * k] = 0.2f * static_cast<float>(k);
+        copy.p[1][2 * k + 1] = 1.0f;
+    }
+    copy.p[2][0] = 0.0f;
+    copy.p[2][1] = 100.0f;
+    for (float& v : copy.p[3])
+        v = 0.0f;
+}
+
+struct Work {
+    unsigned short* mask;      // M
+    unsigned short* weights;   // A, or null
+    unsigned short* denoised;  // D
+};
+
+int run(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp, int destinationBpp,
+        MP_Params* params, const Work& work, bool reports)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+
+    // Radius r at most 500 (the controls of a preset are outside input), stepped every q pixels, a whole
+    // number of steps and at least 1; the step never exceeds the radius, so the centre row is sampled.
+    int r = MP_toInt(params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 0,
+                     kMaxRadius);
+    const int q = MP_clampInt(MP_calcLoopstep(MP_clampInt(params->loopstep, 0, kMaxRadius), r, params), 1, MP_max(1, r));
+    r = MP_max(1, r - r % q);
+    // Strength: linear from -1.25 (slider 0) to 0 (slider 0.25), a power curve above: 3.29 at 0.5, 7.5 at 1.
+    float t = MP_clamp(params->p[1][0], 0.0f, 1.0f) - 0.25f;
+    if (t > 0.0f)
+        t = 2.0f * 0.75f * MP_pow(t / 0.75f, 0.75f);
+    const float strength = 5.0f * t;
+
+    // Denoised copy into D, within the first tenth of the progress range.
+    {
+        MP_Params copy = *params;
+        denoiseRecord(copy);
+        const int code = MP_progress_code;
+        const float base = MP_progress_base, scale = MP_progress_scale;
+        if (reports)
+            MP_SetProgressTarget(code, base, scale / 10.0f);
+        const int result = MP_calcPixelDeNoiseMinMax(width, height, source, work.denoised, sourceBpp, destinationBpp,
+                                                     &copy);
+        MP_SetProgressTarget(code, base, scale);
+        if (result != MP_SUCCESS)
+            return result;
+    }
+    static thread_local MP_FrameBlock luminanceBlock;
+    auto* luminance = static_cast<unsigned short*>(luminanceBlock.get(pixels * sizeof(unsigned short)));
+    if (!luminance)
+        return MP_OUTOFMEMORY;
+
+    State s;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.luminancePlane = luminance;
+    s.weights = work.weights ? MP_FrameFillWeights(work.weights, params->p[0][0], work.denoised, width, height,
+                                                   sourceBpp, destinationBpp, params)
+                             : nullptr;
+    // The tables are filled after the denoise step, which fills the same engine-wide tables for itself.
+    MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    MP_BandState planeState = s;
+    planeState.source = work.denoised;
+    MP_FrameRunRows(MP_calcMaskLuminanceBand, MP_FrameTask(planeState), height, MP_FrameBandCount());
+    if (reports)
+        MP_ReportProgress(0.2f);
+
+    // Detail mask of the denoised luminance (detail 0.8, inverted for a negative strength), smoothed at
+    // 20 pixels of the rendered image and stretched to the full range.
+    MP_calcDetailMask(0.8f, 0.0f, strength, 1, MP_FrameBandCount(), width, height, luminance, work.mask, params);
+    // 20 pixels of the full image; a record's preview scale beyond 1 is held to the image's size.
+    const float smoothing = MP_fmin(20.0f * params->previewscalingfactor, static_cast<float>(MP_max(width, height)));
+    if (smoothing >= 0.001f) {
+        MP_normaliseMask(work.mask, width, height, params);
+        MP_smoothMask(work.mask, width, height, smoothing);
+    }
+    MP_normaliseMask(work.mask, width, height, params);
+
+    // Spatial weights exp(-(kx^2 + ky^2) / (2 r^2)) for every offset the footprint reaches; the footprint
+    // rows are those of the record, kept within the weight table.
+    static thread_local MP_Window window;
+    window.setFootprint(params, r, [](int l) { return MP_clampInt(l, 0, MP_Window::kMaxReach); });
+    if (!window.fillWeights(65535.0f / static_cast<float>(2 * r * r)))
+        return MP_OUTOFMEMORY;
+    if (reports)
+        MP_ReportProgress(0.5f);
+
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelLocalContrast")) !=
+        MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    if (reports)
+        MP_SetProgressTarget(MP_progress_code, MP_progress_base + MP_progress_scale / 2.0f, MP_progress_scale / 2.0f);
+    s.radius = r;
+    s.step = q;
+    s.strength = strength;
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    s.window = &window;
+    s.mask = work.mask;
+    s.range = MP_diffTable;
+    s.amplification = MP_curveTable;
+    s.curve = MP_curveTable2;
+    return MP_FrameRunPasses(s.blend ? blendBand : fastBand, MP_FrameTask(s), height, reports ? 1 : 0);
+}
+
+}  // namespace localcontrast
+
+int MP_calcPixelLocalContrast(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    using namespace localcontrast;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    static thread_local MP_FrameBlock maskBlock;
+    static thread_local MP_FrameBlock weightBlock;
+    Work work{};
+    work.mask = static_cast<unsigned short*>(maskBlock.get(pixels * sizeof(unsigned short)));
+    work.denoised = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
+    if (!work.mask || !work.denoised)
+        return MP_OUTOFMEMORY;
+    // Without the weight image the luminance is taken from the denoised copy alone: not a failure.
+    if (MP_UI_GetArtifactFilter() > 0)
+        work.weights = static_cast<unsigned short*>(weightBlock.get(pixels * 6));
+    return run(width, height, source, destination, sourceBpp, destinationBpp, params, work, true);
+}
+
+int MP_calcLocalContrastBuf(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params, unsigned short* maskPlane,
+                            unsigned short* artefactWeights, unsigned short* denoised)
+{
+    if (!maskPlane || !denoised)
+        return MP_OUTOFMEMORY;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    return localcontrast::run(width, height, source, destination, sourceBpp, destinationBpp, params,
+                              {maskPlane, artefactWeights, denoised}, false);
+}
