@@ -434,7 +434,7 @@ static void ToneColour(float a, float e, float out[3])
 {
     static const float hues[6][3] = {{1.0f, 0.1f, 0.1f}, {1.0f, 1.0f, 0.1f}, {0.1f, 1.0f, 0.1f},
                                      {0.1f, 1.0f, 1.0f}, {0.1f, 0.1f, 1.0f}, {1.0f, 0.1f, 1.0f}};
-    const float scaled = 6.0f * a;
+    const float scaled = 6.0f * (std::isfinite(a) ? std::clamp(a, 0.0f, 1.0f) : 0.0f);
     const int i = int(scaled);
     const float f = scaled - float(i);
     const int i0 = ((i % 6) + 6) % 6, i1 = (i0 + 1) % 6;

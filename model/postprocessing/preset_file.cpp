@@ -128,11 +128,11 @@ bool CPostProcessing::ReadFile()
         op.bCalcBW = file.value("bCalcBW", false).toBool();
         op.bCalcGradation = file.value("bCalcGradation", false).toBool();
 
-        QStringList slots = file.childGroups();
-        slots.sort();
+        QStringList slotGroups = file.childGroups();
+        slotGroups.sort();
         bool hasGeometry = false;
-        for (int j = 0; j < slots.size() && slots[j] == ParameterGroupName(j); ++j) {
-            file.beginGroup(slots[j]);
+        for (int j = 0; j < slotGroups.size() && slotGroups[j] == ParameterGroupName(j); ++j) {
+            file.beginGroup(slotGroups[j]);
             SPPParameter slot;
             slot.eType = file.value("eType", 0).toInt();
             const int limit = ReadLimit(slot.eType);

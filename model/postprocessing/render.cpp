@@ -170,11 +170,19 @@ bool PrepareWorkBuffer(const uint16_t* source, int sourceWidth, int sourceHeight
         FreePixels(buffer.pixels);
         buffer.pixels = fresh;
     }
-    if (w == sourceWidth && h == sourceHeight)
-        MP_MT_CopyImage(source, buffer.pixels, w, h);
-    else
-        MP_MT_RescaleImage(float(w), float(h), float(w), float(sourceWidth), float(sourceHeight), 0.0f, 0.0f,
-                           float(sourceWidth), float(sourceHeight), source, buffer.pixels);
+    // Under a cancel request the task pool starts no bands, so the banded copy would leave the buffer as
+    // it was; the buffer is filled on this thread then.
+    const bool cancelled = MP_UI_GetCancelCalculation() != 0;
+    if (w == sourceWidth && h == sourceHeight) {
+        if (cancelled)
+            std::memcpy(buffer.pixels, source, size_t(render::ImageBytes(w, h)));
+        else
+            MP_MT_CopyImage(source, buffer.pixels, w, h);
+    } else {
+        (cancelled ? MP_RescaleImage : MP_MT_RescaleImage)(float(w), float(h), float(w), float(sourceWidth),
+                                                           float(sourceHeight), 0.0f, 0.0f, float(sourceWidth),
+                                                           float(sourceHeight), source, buffer.pixels);
+    }
     buffer.width = w;
     buffer.height = h;
     buffer.refused = false;
@@ -354,7 +362,9 @@ void RunIterated(Runs& runs, const char* kernel, MP_Params& P, float base, float
                  bool download)
 {
     const MP_Params kept = P;
-    const int n = int(kept.p[2][0] * 199.0f + 1.0f);
+    // The iteration control is a slider 0..1; anything else read from a preset is held to that range.
+    const float iterations = std::isfinite(kept.p[2][0]) ? std::clamp(kept.p[2][0], 0.0f, 1.0f) : 0.0f;
+    const int n = int(iterations * 199.0f + 1.0f);
     int passes = 1;
     for (int i = 1; i <= n; ++i)
         if (kept.p[0][0] * std::pow(0.9659f, float(i - 1)) > 0.001f) passes = i;
@@ -412,7 +422,7 @@ static void RunStackOperator(CPostProcessing& stack, int index, render::Runs& ru
     MP_Params P;
     InitRenderParams(P, fullWidth, fullHeight, W, H);
     const int geometry = MP_getGeometryIndex(kernel);
-    const int slots = int(op.Parameters.size());
+    const int slotCount = int(op.Parameters.size());
 
     if (op.bReadBWPoint) MP_GetLuminanceMinMax(float(W), float(H), K, &P.lummin, &P.lummax);
 
@@ -449,8 +459,8 @@ static void RunStackOperator(CPostProcessing& stack, int index, render::Runs& ru
             P.p[2][2 * k + 1] = knots[k];
         }
         SetPlainLayer(P, 3);
-        if (geometry >= 1 && geometry - 1 < slots) P.p[3][1] = op.Parameters[size_t(geometry - 1)].pfValues[1];
-        if (geometry >= 0 && geometry < slots)
+        if (geometry >= 1 && geometry - 1 < slotCount) P.p[3][1] = op.Parameters[size_t(geometry - 1)].pfValues[1];
+        if (geometry >= 0 && geometry < slotCount)
             std::memcpy(P.p[4], op.Parameters[size_t(geometry)].pfValues, sizeof(P.p[4]));
         const bool download = selfActive ? render::OnCPU(kernel)
                               : op.bCalcBW ? render::OnCPU("MP_calcPixelbwpoint")
@@ -498,7 +508,8 @@ static void RunStackOperator(CPostProcessing& stack, int index, render::Runs& ru
     }
 
     // A cancelled operator is not applied: the image goes back to its state before the operator.
-    if (runs.cancelled && before != nullptr) MP_MT_CopyImage(before, K, W, H);
+    // (A plain copy: under a cancel request the task pool starts no bands.)
+    if (runs.cancelled && before != nullptr) std::memcpy(K, before, size_t(render::ImageBytes(W, H)));
 
     if (!thumbnail) ProgressReport::postProgress(5, (c + 1.0f) / A);
 

@@ -20,7 +20,7 @@ fi
 
 mkdir -p "$OUT"
 CXXFLAGS=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
-          -fno-sanitize-recover=undefined -I"$ROOT" $(pkg-config --cflags Qt6Core))
+          -fno-sanitize-recover=undefined -I"$ROOT" $(pkg-config --cflags Qt6Core Qt6Gui))
 LIBS=($(pkg-config --libs Qt6Core) -lfreeimage -ldl)
 
 # target name -> its sources beside the fuzz file
@@ -33,6 +33,7 @@ declare -A SOURCES=(
   [sidefile_fuzz]="engine/ops/merge/sidefile.cpp platform/memory.cpp"
   [side_file_read_fuzz]="model/side_files.cpp engine/ops/merge/sidefile.cpp platform/memory.cpp"
   [image_decode_fuzz]="tools/image_decoder/decode.cpp model/loading/decoded_bitmap.cpp"
+  [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp"
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
 
@@ -149,6 +150,27 @@ for kind, bpp, per, palette in kinds:
         with open(os.path.join(out, "seed%03d" % n), "wb") as f:
             f.write(record + body)
         n += 1
+PY
+}
+
+# Seed inputs of the preset reader: preset files with a few operators and slots of every kind.
+seed_preset() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, sys
+out = sys.argv[1]
+for n, ops in enumerate([1, 2, 5]):
+    text = "[General]\nTimeStamp=1700000000\nDisplayName=Seed\nCategory=user\nSearchTag=Stadt\n"
+    for i in range(ops):
+        text += "\n[Operator_%06i]\nKernel=MP_calcPixelSepia\neType=4\nbActive=true\niprecalcSmooth=%d\n" % (i, i % 2)
+        text += "bReadBWPoint=false\nbCalcBW=true\nbCalcGradation=false\n"
+        for j, kind in enumerate([0, 1, 2, 3, 4, 5, 6]):
+            text += "Parameter_%x\\eType=%d\n" % (j, kind)
+            text += "Parameter_%x\\pfValues\\size=3\n" % j
+            text += "Parameter_%x\\pfValues\\1\\uiValue=%d\n" % (j, 500 + j)
+            text += "Parameter_%x\\pfValues\\3\\uiValue=4294967046\n" % j
+    with open(os.path.join(out, "seed%03d.ini" % n), "w") as f:
+        f.write(text)
 PY
 }
 

@@ -23,13 +23,13 @@ SPPParameter Slot(int kind, std::initializer_list<float> values)
     return slot;
 }
 
-SPPOperator Operator(const QString& kernel, std::vector<SPPParameter> slots)
+SPPOperator Operator(const QString& kernel, std::vector<SPPParameter> slotList)
 {
     SPPOperator op;
     op.Kernel = kernel;
     op.id = OperatorId(kernel);
     op.bActive = true;
-    op.Parameters = std::move(slots);
+    op.Parameters = std::move(slotList);
     return op;
 }
 
@@ -125,8 +125,8 @@ TEST_F(PresetFile, ValuesKeepThreeDecimalsAndNegativeValuesSurvive)
     for (int j = 0; j < 5; ++j) EXPECT_FLOAT_EQ(op.Parameters[size_t(j)].pfValues[0], expected[j]) << "slot " << j;
     for (int k = 0; k < 12; ++k) EXPECT_NEAR(op.Parameters[5].pfValues[k], curve.pfValues[k], 0.0011f);
     EXPECT_EQ(op.Parameters[5].eType, eSPLINE);
-    EXPECT_EQ(op.Parameters[6].pfValues[0], 38.0f);
-    EXPECT_EQ(op.Parameters[6].pfValues[1], 100.0f);
+    EXPECT_FLOAT_EQ(op.Parameters[6].pfValues[0], 38.0f);
+    EXPECT_FLOAT_EQ(op.Parameters[6].pfValues[1], 100.0f);
     EXPECT_EQ(op.id, OperatorId("MP_calcPixelBasicTools"));
 
     // 0.0004 and 0 are stored without a value key; -0.25 as the 32 bits of -250.

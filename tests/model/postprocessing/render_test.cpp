@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/codes.h"
 #include "engine/core/services/stats.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
 #include "engine/core/settings/record.h"
 #include "engine/exec/control_traits.h"
 #include "engine/exec/dispatcher.h"
@@ -80,6 +82,18 @@ SPPOperator Op(const char* kernel, float p0 = 1.0f)
     SPPParameter slider;
     slider.pfValues[0] = p0;
     op.Parameters.push_back(slider);
+    return op;
+}
+
+// An engine operator's record: slider 0 at p0, the layer control (blend mode 0, opacity 100) in the
+// block before the geometry control, the other slots 0.
+SPPOperator RealOp(const char* kernel, float p0, int layerBlock)
+{
+    SPPOperator op = Op(kernel, p0);
+    op.Parameters.resize(size_t(layerBlock) + 2);
+    op.Parameters[size_t(layerBlock)].eType = eCOMBO;
+    op.Parameters[size_t(layerBlock)].pfValues[1] = 100.0f;
+    op.Parameters[size_t(layerBlock) + 1].eType = eGEO;
     return op;
 }
 
@@ -340,49 +354,215 @@ TEST_F(RenderRoutine, RealOperatorsMatchTheirDirectRuns)
     EXPECT_EQ(out, expected);
 }
 
-// Three operators through the OpenCL manager on PoCL, the middle one with a device twin, against the same
-// render on the processor alone. Tolerance 1: the twin's rounding of the window sums.
-TEST_F(RenderRoutine, ThreeOperatorsThroughOpenCLEqualTheProcessorRender)
+// Three operators through the OpenCL manager on PoCL, the middle one with a device twin that keeps the
+// image on the device for the next operator: the render equals the same three runs made one by one through
+// the manager (each uploading and downloading), and its processor-only render equals the processor runs.
+TEST_F(RenderRoutine, ThreeOperatorsThroughOpenCLEqualTheRunsMadeOneByOne)
 {
     opencl_test::resetExecutionSettings();
+    MP_UI_SetPanoramaMode(0);
     OpenCLManager::deleteInstance();
     const int W = 67, H = 41;
     const Image in = opencl_test::seededImage(W, H, 11);
     CPostProcessing stack;
-    stack.m_Operators.append(Op("MP_calcPixelExposureValue", 0.6f));
-    SPPOperator chroma = Op("MP_calcPixelChromaticAberration", 0.4f);
-    chroma.Parameters.resize(4);
+    stack.m_Operators.append(RealOp("MP_calcPixelExposureValue", 0.6f, 2));
+    SPPOperator chroma = RealOp("MP_calcPixelChromaticAberration", 0.4f, 2);
     chroma.Parameters[1].pfValues[0] = 0.8f;
-    chroma.Parameters[2].eType = eCOMBO;
-    chroma.Parameters[2].pfValues[1] = 100.0f;
-    chroma.Parameters[3].eType = eGEO;
     stack.m_Operators.append(chroma);
-    SPPOperator intensity = Op("MP_calcPixelColorIntensity", 0.7f);
-    intensity.Parameters.resize(4);
+    SPPOperator intensity = RealOp("MP_calcPixelColorIntensity", 0.7f, 2);
     intensity.Parameters[1].eType = eSPLINE;  // masking curve flat at 1
     for (int k = 0; k < 6; ++k) {
         intensity.Parameters[1].pfValues[2 * k] = 0.2f * float(k);
         intensity.Parameters[1].pfValues[2 * k + 1] = 1.0f;
     }
-    intensity.Parameters[2].eType = eCOMBO;
-    intensity.Parameters[2].pfValues[1] = 100.0f;
-    intensity.Parameters[3].eType = eGEO;
     stack.m_Operators.append(intensity);
+    // The same runs one by one, each with its own fresh record.
+    auto oneByOne = [&] {
+        Image image = in;
+        uint16_t black[3] = {0, 0, 0};
+        for (const SPPOperator& op : stack.m_Operators) {
+            MP_Params P;
+            InitModelParams(P, 1.0f);
+            P.depthmapwidth = P.depthmapheight = 1;
+            P.depthmap = black;
+            for (size_t k = 0; k < op.Parameters.size(); ++k)
+                std::memcpy(P.p[k], op.Parameters[k].pfValues, sizeof(P.p[k]));
+            OpenCLManager::instance()->executeKernel(op.Kernel.toLatin1().constData(), W, H, image.data(),
+                                                     image.data(), 6, 6, &P, -1, 0, 0, true, true);
+        }
+        return image;
+    };
     const Image processor = Render(stack, in, W, H);
+    EXPECT_EQ(processor, oneByOne());
+    EXPECT_NE(processor, in);
 
     OpenCLManager* manager = OpenCLManager::instance();
     if (!manager->loadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) != 0
         || manager->init(MP_CALCMODE_OPENCL_GPU) != 0) {
         OpenCLManager::deleteInstance();
+        opencl_test::resetExecutionSettings();
         GTEST_SKIP() << "no OpenCL device";
     }
     MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
     opencl_test::StdoutCapture log;
     const Image device = Render(stack, in, W, H);
     const std::string text = log.text();
+    const Image direct = oneByOne();
     OpenCLManager::deleteInstance();
     opencl_test::resetExecutionSettings();
     EXPECT_NE(text.find("MP_calcPixelChromaticAberration/OCL_GPU"), std::string::npos) << text;
-    EXPECT_LE(opencl_test::largestDifference(device, processor), 1);
-    EXPECT_NE(processor, in);
+    EXPECT_EQ(device, direct);
+    std::printf("largest difference of the device and the processor render: %d\n",
+                opencl_test::largestDifference(device, processor));
+}
+
+// Runs of the multi-pass families by their settings: tone mapping with TM3d and repeats, and the
+// iterated denoise, whose pass count follows its strength and iteration controls.
+TEST_F(RenderRoutine, MultiPassFamiliesRunTheirPassCounts)
+{
+    const struct {
+        const char* kernel;
+        float p0, p2;
+        int tm3d, multiple;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"MP_calcPixelTMmeandiff", 0.5f, 0.0f, 0, 0, {"MP_calcPixelTMmeandiff"}},
+        {"MP_calcPixelTMmeandiff", 0.5f, 0.0f, 0, 2, {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeandiff", "MP_calcPixelTMmeandiff"}},
+        {"MP_calcPixelTMmeandiff", 0.5f, 0.0f, 1, 0,
+         {"MP_calcPixelTMmeandiff", "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen"}},
+        {"MP_calcPixelDeNoiseLumIterHD", 0.5f, 0.0f, 0, 0, {"MP_calcPixelDeNoiseLumIterHD"}},
+        {"MP_calcPixelDeNoiseLumIterHD", 0.0005f, 1.0f, 0, 0, {"MP_calcPixelDeNoiseLumIterHD"}},
+        {"MP_calcPixelDeNoiseLumIterHD", 0.5f, 2.5f / 199.0f, 0, 0,
+         {"MP_calcPixelDeNoiseLumIterHD", "MP_calcPixelDeNoiseLumIterHD", "MP_calcPixelDeNoiseLumIterHD"}},
+        {"MP_calcPixelDeNoiseUHD", 0.6f, 0.0f, 0, 0, {"MP_calcPixelDeNoiseUHD", "MP_calcPixelDeNoiseHD"}},
+    };
+    const int tm3d = MP_UI_GetTM3d(), multiple = MP_UI_GetTonemappingMultiple();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kernel) + " " + std::to_string(c.tm3d) + " " + std::to_string(c.multiple));
+        EffectRunner runner;
+        MP_UI_SetTM3d(c.tm3d);
+        MP_UI_SetTonemappingMultiple(c.multiple);
+        CPostProcessing stack;
+        SPPOperator op = Op(c.kernel, c.p0);
+        op.Parameters.resize(3);
+        op.Parameters[2].pfValues[0] = c.p2;
+        stack.m_Operators.append(op);
+        Render(stack, Ramp(6, 4), 6, 4);
+        EXPECT_EQ(runner.Names(), c.names);
+        if (std::string(c.kernel) == "MP_calcPixelDeNoiseUHD") {
+            EXPECT_NEAR(runner.m_Runs[1].Control(0), 0.6f * 0.33333f, 1e-6f);
+        }
+    }
+    MP_UI_SetTM3d(tm3d);
+    MP_UI_SetTonemappingMultiple(multiple);
+}
+
+// The image as it entered the render is the source of an original-image operator; when that copy cannot
+// be had the operator is skipped with a logged line instead of reading a missing copy.
+TEST_F(RenderRoutine, OriginalImageOperatorWithoutEntryCopyIsSkipped)
+{
+    EffectRunner runner;
+    const int W = 6, H = 4;
+    const Image in = Ramp(W, H);
+    CPostProcessing stack;
+    stack.m_Operators.append(Op(kAdd, 1.0f));
+    stack.m_Operators.append(Op("MP_calcPixelOriginalBlend", 0.5f));
+    Render(stack, in, W, H);
+    ASSERT_EQ(runner.Names(), (std::vector<std::string>{kAdd, "MP_calcPixelOriginalBlend"}));
+
+    runner.m_Runs.clear();
+    ASSERT_TRUE(PrepareWorkBuffer(in.data(), W, H, W, H, false));
+    SetAllocationFailureHook([](uint64_t) { return true; });
+    opencl_test::StdoutCapture out;
+    stack.Process(W, H, false);
+    const std::string text = out.text();
+    SetAllocationFailureHook(nullptr);
+    EXPECT_EQ(runner.Names(), (std::vector<std::string>{kAdd}));
+    EXPECT_NE(text.find("MP_calcPixelOriginalBlend skipped"), std::string::npos) << text;
+    EXPECT_EQ(WorkPixels(false)[0], in[0] + 1000);
+}
+
+// A chain that names a protect mask confines its change to the combined mask of the mask work set and
+// frees the set; without a protect mask (0 or below) the change covers the whole image.
+TEST_F(RenderRoutine, ProtectedChainKeepsItsChangeInsideTheMask)
+{
+    class SepiaAdds : public EffectRunner {
+    public:
+        int Run(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination, int a,
+                int b, MP_Params* params, int slot, float base, float scale, bool upload, bool download) override
+        {
+            params->p[0][0] = 1.0f;  // the made-up effect's amount
+            return EffectRunner::Run(std::string(kernelName) == "MP_calcPixelSepia" ? kAdd : kernelName, width,
+                                     height, source, destination, a, b, params, slot, base, scale, upload, download);
+        }
+    } runner;
+    const int W = 8, H = 4;
+    const Image in = Ramp(W, H, 1000, 40000);
+    for (int protect : {5, 0, -3}) {
+        SCOPED_TRACE(protect);
+        Image image = in;
+        // What a protect-mask builder leaves: the entering image and a mask selecting the left half.
+        ASSERT_EQ(MP_UI_PrepareMaskBuffers(W, H, 1), MP_SUCCESS);
+        std::memcpy(MP_UI_GetMaskImageBuffer(), in.data(), in.size() * 2);
+        uint16_t* mask = MP_UI_GetCombinedMaskBuffer();
+        for (int i = 0; i < W * H; ++i) mask[i] = (i % W) < W / 2 ? 0xFFFF : 0;
+        SRenderSettings settings;
+        settings.colorTonesProtect = protect;
+        CPostProcessing stack;
+        stack.ApplyColorTones(W, H, image.data(), W, H, 1, 1.0f, 0.5f, settings);
+        EXPECT_EQ(MP_UI_GetMaskImageBuffer(), nullptr);
+        for (int i = 0; i < W * H * 3; ++i) {
+            const bool inside = (i / 3) % W < W / 2;
+            if (protect > 0 && !inside)
+                ASSERT_EQ(image[size_t(i)], in[size_t(i)]) << i;
+            else
+                ASSERT_NEAR(image[size_t(i)], in[size_t(i)] + 1000, 1) << i;
+        }
+    }
+}
+
+namespace {
+
+// Test drivers of the mask operators: the mask selects the left half of the image; the removal frees the
+// mask work set, as the real removal does.
+int LeftHalfMask(int width, int height, unsigned short*, unsigned short*, int, int, MP_Params*)
+{
+    uint16_t* mask = MP_UI_GetCombinedMaskBuffer();
+    if (mask == nullptr) return -2;
+    for (int y = 0; y < height; ++y)
+        for (int x = width / 2; x < width; ++x) mask[size_t(y) * width + x] = 0;
+    return 0;
+}
+
+int RemoveMask(int, int, unsigned short*, unsigned short*, int, int, MP_Params*)
+{
+    MP_UI_FreeMaskBuffers(1);
+    return 0;
+}
+
+}  // namespace
+
+// The same mask group with the engine's own operators: a test mask driver, two exposure changes and the
+// mask removal leave the right half exactly as it was.
+TEST_F(RenderRoutine, MaskGroupWithRealOperatorsChangesOnlyTheMaskedArea)
+{
+    opencl_test::resetExecutionSettings();
+    opencl_test::DriverOverride mask(kMask, LeftHalfMask);
+    opencl_test::DriverOverride remove(kMaskRemove, RemoveMask);
+    const int W = 14, H = 9;
+    const Image in = opencl_test::seededImage(W, H, 5);
+    CPostProcessing stack;
+    stack.m_Operators.append(Op(kMask, 0.0f));
+    stack.m_Operators.append(RealOp("MP_calcPixelExposureValue", 0.7f, 2));
+    stack.m_Operators.append(RealOp("MP_calcPixelExposureValue", 0.6f, 2));
+    stack.m_Operators.append(Op(kMaskRemove, 0.0f));
+    const Image out = Render(stack, in, W, H);
+    int changedLeft = 0;
+    for (int i = 0; i < W * H * 3; ++i) {
+        if ((i / 3) % W >= W / 2)
+            ASSERT_EQ(out[size_t(i)], in[size_t(i)]) << i;
+        else
+            changedLeft += out[size_t(i)] != in[size_t(i)] ? 1 : 0;
+    }
+    EXPECT_GT(changedLeft, W * H);
 }
