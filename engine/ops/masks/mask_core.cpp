@@ -80,19 +80,6 @@ struct DetailShared {
     bool panorama;
 };
 
-// Stored mask value of a raw value r (0..1) with the luminance term of the add factor (L is the source
-// value of the pixel): positive factors lift bright areas, negative factors lift dark ones.
-inline uint16_t maskOutput(float r, int L, float a, float sign)
-{
-    int v = static_cast<int>(r * 65535.0f);
-    if (a > 0.0f)
-        v += static_cast<int>(static_cast<float>(2 * std::max(0, L - 32768)) * a);
-    else if (a < 0.0f)
-        v += static_cast<int>(static_cast<float>(2 * std::min(32767, L) - 65534) * a);
-    v = std::clamp(v, 0, 65535);
-    return static_cast<uint16_t>(sign < 0.0f ? 65535 - v : v);
-}
-
 // Variance of an edge column: only the neighbours inside the plane take part (columns wrap in panorama
 // mode), each weighted by 1 2 1 / 2 4 2 / 1 2 1, divided by the weights that took part.
 float edgeVariance(const DetailShared& s, int x, int y)
@@ -109,7 +96,9 @@ float edgeVariance(const DetailShared& s, int x, int y)
         for (int dx = -1; dx <= 1; ++dx) {
             int xx = x + dx;
             if (xx < 0 || xx >= s.width) {
-                if (!s.panorama)
+                // A one-column plane has no other column to wrap to: its neighbours are the rows above
+                // and below only.
+                if (!s.panorama || s.width < 2)
                     continue;
                 xx = xx < 0 ? s.width - 1 : 0;
             }
@@ -160,7 +149,7 @@ void detailBand(TaskFuncParams t)
                 variance = acc * scale;
             }
             const float r = std::pow(variance * (1.0f - s->floor) + s->floor, s->exponent);
-            out[x] = maskOutput(r, mid[x], s->addFactor, s->sign);
+            out[x] = MP_maskValueOutput(r, mid[x], s->addFactor, s->sign);
         }
     }
 }
@@ -242,6 +231,104 @@ void blendBand(TaskFuncParams t)
                 b[3 * x + c] = static_cast<uint16_t>((keep * b[3 * x + c] + back * a[3 * x + c]) >> 14);
         }
     }
+}
+
+// ---- Block pattern
+
+struct ArtifactShared {
+    const uint16_t* source;
+    uint16_t* destination;
+    int width;
+    float addFactor;
+    float sign;
+    float pattern[8][8];  // raw value of each position within a block, row-major
+};
+
+void artifactBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const ArtifactShared*>(t.shared);
+    const size_t w = static_cast<size_t>(s->width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const float* pattern = s->pattern[y & 7];
+        const uint16_t* in = s->source + w * y;
+        uint16_t* out = s->destination + w * y;
+        for (size_t x = 0; x < w; ++x)
+            out[x] = MP_maskValueOutput(pattern[x & 7], in[x], s->addFactor, s->sign);
+    }
+}
+
+// ---- Value-by-value steps
+
+struct PlaneShared {
+    uint16_t* plane;
+    const uint16_t* other;  // combine: the current plane; show: the mask
+    int width;
+    float strength;         // fade
+    int opacity;            // show
+};
+
+void fadeBand(TaskFuncParams t)
+{
+    auto* s = static_cast<PlaneShared*>(t.shared);
+    const size_t w = static_cast<size_t>(s->width);
+    const float lift = (1.0f - s->strength) * 65535.0f;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* row = s->plane + w * y;
+        for (size_t x = 0; x < w; ++x)
+            row[x] = static_cast<uint16_t>(MP_toInt(static_cast<float>(row[x]) * s->strength + lift, 0, 65535));
+    }
+}
+
+void duplicateBand(TaskFuncParams t)
+{
+    auto* s = static_cast<PlaneShared*>(t.shared);
+    const size_t w = static_cast<size_t>(s->width);
+    const size_t half = w / 2;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* row = s->plane + w * y;
+        // Ascending i reads 2i and 2i + 1, never below i, so no value is read after it was replaced.
+        for (size_t i = 0; i < half; ++i)
+            row[i] = static_cast<uint16_t>((row[2 * i] + row[2 * i + 1]) >> 1);
+        for (size_t i = half; i < w; ++i)
+            row[i] = row[std::min(i - half, half - 1)];
+    }
+}
+
+void combineBand(TaskFuncParams t)
+{
+    auto* s = static_cast<PlaneShared*>(t.shared);
+    const size_t w = static_cast<size_t>(s->width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* row = s->plane + w * y;
+        const uint16_t* cur = s->other + w * y;
+        for (size_t x = 0; x < w; ++x)
+            row[x] = std::min(row[x], cur[x]);
+    }
+}
+
+void showBand(TaskFuncParams t)
+{
+    auto* s = static_cast<PlaneShared*>(t.shared);
+    const size_t w = static_cast<size_t>(s->width);
+    const uint32_t o = static_cast<uint32_t>(s->opacity);
+    const uint32_t keep = 16384 - o;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        uint16_t* px = s->plane + 3 * w * y;
+        const uint16_t* m = s->other + w * y;
+        for (size_t x = 0; x < w; ++x) {
+            const uint32_t grey = m[x] * o;
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = (px[3 * x + c] * keep + grey) >> 14;
+                px[3 * x + c] = static_cast<uint16_t>(static_cast<float>(v) * kInv65535 * 65535.0f);
+            }
+        }
+    }
+}
+
+// Runs a value-by-value step over the plane's rows with the size rule on the worker count.
+void runPlaneStep(MP_TaskFunc worker, PlaneShared& shared, const MP_Params* params, int width, int height)
+{
+    runRowBands(worker, &shared, params, height, MP_maskStepBands(MP_UI_GetThreadCount(), width, height));
 }
 
 }  // namespace mask_core
@@ -362,4 +449,64 @@ void MP_blendWithMask(int width, int height, const uint16_t* before, uint16_t* a
         return;
     BlendShared shared{before, after, mask, width};
     runRowBands(blendBand, &shared, nullptr, height, MP_UI_GetThreadCount());
+}
+
+void MP_calcArtifactMask(float level, float addFactor, float sign, int bands, int width, int height,
+                         const uint16_t* source, uint16_t* destination, const MP_Params* params)
+{
+    using namespace mask_core;
+    if (!source || !destination || width <= 0 || height <= 0)
+        return;
+    ArtifactShared shared{};
+    shared.source = source;
+    shared.destination = destination;
+    shared.width = width;
+    shared.addFactor = addFactor;
+    shared.sign = sign;
+    // The pattern repeats every 8 pixels both ways: 64 powers per call instead of one per pixel.
+    const float exponent = (1.0f - level) * 7.0f + 1.0f;
+    const float corner = 3.5f * std::sqrt(2.0f);
+    for (int j = 0; j < 8; ++j) {
+        for (int i = 0; i < 8; ++i) {
+            const float e = static_cast<float>(i) - 3.5f, f = static_cast<float>(j) - 3.5f;
+            shared.pattern[j][i] = std::pow(std::sqrt(e * e + f * f) / corner, exponent);
+        }
+    }
+    runRowBands(artifactBand, &shared, params, height, MP_maskStepBands(bands, width, height));
+}
+
+void MP_fadeMask(uint16_t* plane, int width, int height, float strength, const MP_Params* params)
+{
+    using namespace mask_core;
+    if (!plane || !(strength < 1.0f) || width <= 0 || height <= 0)
+        return;
+    PlaneShared shared{plane, nullptr, width, strength, 0};
+    runPlaneStep(fadeBand, shared, params, width, height);
+}
+
+void MP_duplicateMaskSideBySide(uint16_t* plane, int width, int height, const MP_Params* params)
+{
+    using namespace mask_core;
+    if (!plane || width < 2 || height <= 0)
+        return;
+    PlaneShared shared{plane, nullptr, width, 0.0f, 0};
+    runPlaneStep(duplicateBand, shared, params, width, height);
+}
+
+void MP_combineMask(uint16_t* combined, const uint16_t* current, int width, int height, const MP_Params* params)
+{
+    using namespace mask_core;
+    if (!combined || !current || width <= 0 || height <= 0)
+        return;
+    PlaneShared shared{combined, current, width, 0.0f, 0};
+    runPlaneStep(combineBand, shared, params, width, height);
+}
+
+void MP_showMask(uint16_t* image, const uint16_t* mask, int width, int height, int opacity, const MP_Params* params)
+{
+    using namespace mask_core;
+    if (!image || !mask || opacity <= 2 || width <= 0 || height <= 0)
+        return;
+    PlaneShared shared{image, mask, width, 0.0f, std::min(opacity, 16384)};
+    runPlaneStep(showBand, shared, params, width, height);
 }

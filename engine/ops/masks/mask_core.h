@@ -8,9 +8,26 @@
 // bands of a step write disjoint rows; the detail mask reads rows outside its band only from its source
 // plane, which no band writes. One step runs at a time (the engine runs one operator at a time).
 
+#include <algorithm>
 #include <cstdint>
 
 struct MP_Params;
+
+// Stored mask value of a raw value r (0..1) at a pixel of luminance L (0..65535) with the add factor a
+// and the sign: v = trunc(r x 65535) plus the luminance term trunc(t x a), where t = 2 x max(0, L - 32768)
+// for a > 0 and t = 2 x min(32767, L) - 65534 for a < 0 (t x a is never negative: positive factors lift
+// bright areas, negative factors dark ones); v is capped at 65535 and stored as 65535 - v for a negative
+// sign.
+inline uint16_t MP_maskValueOutput(float r, int L, float a, float sign)
+{
+    int v = static_cast<int>(r * 65535.0f);
+    if (a > 0.0f)
+        v += static_cast<int>(static_cast<float>(2 * std::max(0, L - 32768)) * a);
+    else if (a < 0.0f)
+        v += static_cast<int>(static_cast<float>(2 * std::min(32767, L) - 65534) * a);
+    v = std::clamp(v, 0, 65535);
+    return static_cast<uint16_t>(sign < 0.0f ? 65535 - v : v);
+}
 
 // Band count of a step for a wanted count and image size: with P = width x height, at most 8 bands
 // below 250,000 pixels, 12 below 500,000, 16 below 1,000,000 and 32 below 1,500,000.
@@ -33,6 +50,13 @@ void MP_calcMaskLuminance(const uint16_t* image, const uint16_t* weights, uint16
 void MP_calcDetailMask(float level, float addFactor, float sign, int flag, int bands, int width, int height,
                        const uint16_t* source, uint16_t* destination, const MP_Params* params);
 
+// 8 x 8 block pattern mask into a different plane: at column x and row y, with e = (x mod 8) - 3.5 and
+// f = (y mod 8) - 3.5, r = (sqrt(e^2 + f^2) / (3.5 sqrt 2))^((1 - level) x 7 + 1): dark at the centre of
+// every block, white at its corners (the grid of block-coded images). The source plane only gives the
+// luminance of the add factor's term. `bands` as for the detail mask. Nothing when a plane is missing.
+void MP_calcArtifactMask(float level, float addFactor, float sign, int bands, int width, int height,
+                         const uint16_t* source, uint16_t* destination, const MP_Params* params);
+
 // Stretches the plane in place: its minimum becomes 0 and its maximum 65532 (4 x 16383), through a
 // 65536-entry table. A plane whose values are all equal stays as it is.
 void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* params);
@@ -49,6 +73,23 @@ void MP_smoothMask(uint16_t* plane, int width, int height, float radius);
 
 // Replaces every value v of the plane by 65535 - v when the flag is non-zero; nothing otherwise.
 void MP_invertMask(uint16_t* plane, int width, int height, int flag, const MP_Params* params);
+
+// Pulls the plane towards 65535 when the strength s is below 1: v := trunc(v x s + (1 - s) x 65535)
+// (kept within 0..65535). Strength 0 makes the plane white, so the confined operator acts everywhere.
+void MP_fadeMask(uint16_t* plane, int width, int height, float strength, const MP_Params* params);
+
+// Squeezes each row into its left half (pairs averaged, rounding down) and repeats the left half in the
+// right half; with an odd width the last column repeats the left half's last value. Rows of a plane
+// narrower than two columns stay as they are.
+void MP_duplicateMaskSideBySide(uint16_t* plane, int width, int height, const MP_Params* params);
+
+// combined := min(combined, current) value by value: every further mask can only narrow the combined mask.
+void MP_combineMask(uint16_t* combined, const uint16_t* current, int width, int height, const MP_Params* params);
+
+// Paints the mask as grey over an RGB48 image: with o = opacity (clamped to 16384) and m the mask value,
+// each channel c becomes v = (c x (16384 - o) + m x o) >> 14, stored through the float round trip
+// trunc(v x (1/65535) x 65535) (which shows 257 as 256). Nothing for an opacity of 2 or less.
+void MP_showMask(uint16_t* image, const uint16_t* mask, int width, int height, int opacity, const MP_Params* params);
 
 // Masked blend of two RGB48 images: with m = mask >> 2, every channel of `after` becomes
 // (m x after + (16384 - m) x before) >> 14, so a white mask keeps `after` (up to its 1/16384 share of

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/buffers.h"
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
 #include "engine/exec/control_traits.h"
@@ -114,6 +115,23 @@ std::unique_ptr<MP_Params> defaultsOf(const Entry& e)
     return p;
 }
 
+// The mask operators work in the mask work set, which the render prepares (fully selected) before each of
+// them; true for a mask kernel.
+bool prepareMaskSet(const char* kernel, int width, int height)
+{
+    if (!MP_isMaskKernel(kernel))
+        return false;
+    MP_UI_PrepareMaskBuffers(width, height, 1);
+    return true;
+}
+
+// The two network masks return -1 while their network slots are empty; every other driver succeeds.
+int expectedResult(const char* kernel)
+{
+    const std::string name = kernel;
+    return name == "MP_calcPixelMaskAIDepthmap" || name == "MP_calcPixelMaskAISky" ? MP_OUTOFMEMORY : MP_SUCCESS;
+}
+
 int blockCount(const Entry& e)
 {
     int n = 0;
@@ -161,9 +179,11 @@ TEST(OperatorCatalogue, EveryEntryNamesAKernelWithADriverThatRunsAtItsDefaults)
         auto params = defaultsOf(e);
         optest::Image out(in.width, in.height);
         optest::Image source = in;
-        EXPECT_EQ(optest::run(kernel.constData(), source, out, *params), MP_SUCCESS);
+        prepareMaskSet(kernel.constData(), in.width, in.height);
+        EXPECT_EQ(optest::run(kernel.constData(), source, out, *params), expectedResult(kernel.constData()));
         EXPECT_EQ(source, in) << "the source was written";
     }
+    MP_UI_FreeMaskBuffers(1);
 }
 
 // The run-kernel operation builds the masking spline from the block MP_getMaskingCurveIndex names, which
@@ -241,6 +261,8 @@ TEST(OperatorCatalogue, SliderThatIsNotANumberTakesItsLowerEnd)
     const optest::Image in = optest::randomImage(9, 7, 5);
     for (const Entry& e : entries) {
         const QByteArray kernel = e.kernel.toLatin1();
+        if (expectedResult(kernel.constData()) != MP_SUCCESS)
+            continue;
         auto it = e.elements.find("slider");
         const int sliders = it == e.elements.end() ? 0 : static_cast<int>(it->second.size());
         for (int b = 0; b < sliders && b < MP_MAX_PARAMETER; ++b) {
@@ -249,9 +271,13 @@ TEST(OperatorCatalogue, SliderThatIsNotANumberTakesItsLowerEnd)
             auto low = defaultsOf(e);
             nan->p[b][0] = std::numeric_limits<float>::quiet_NaN();
             low->p[b][0] = 0.0f;
-            EXPECT_EQ(optest::applied(kernel.constData(), in, *nan), optest::applied(kernel.constData(), in, *low));
+            prepareMaskSet(kernel.constData(), in.width, in.height);
+            const optest::Image withNaN = optest::applied(kernel.constData(), in, *nan);
+            prepareMaskSet(kernel.constData(), in.width, in.height);
+            EXPECT_EQ(withNaN, optest::applied(kernel.constData(), in, *low));
         }
     }
+    MP_UI_FreeMaskBuffers(1);
 }
 
 TEST(OperatorCatalogue, EveryOpenCLKernelIsOneTheRunKernelOperationCanSelect)
@@ -270,10 +296,11 @@ TEST(OperatorCatalogue, EveryOpenCLKernelIsOneTheRunKernelOperationCanSelect)
     }
 }
 
-// Every kernel of the tone, light and grain family and of the colour family (the first two sections of the
-// name table) has a driver, and each runs without a fault on a small odd-sized image: at its catalogue
-// defaults when the catalogue lists it, otherwise on a zeroed record and on one with every element at 0.5
-// (names only stages and other operators use, whose records the catalogue does not describe).
+// Every kernel of the tone, light and grain family, of the colour family (the first two sections of the
+// name table) and of the mask family has a driver, and each runs without a fault on a small odd-sized
+// image: at its catalogue defaults when the catalogue lists it, otherwise on a zeroed record and on one
+// with every element at 0.5 (names only stages and other operators use, whose records the catalogue does
+// not describe). Mask operators run on a freshly prepared mask work set.
 TEST(OperatorCatalogue, EveryToneAndColourKernelHasADriverThatRunsOnASmallImage)
 {
     QString error;
@@ -284,7 +311,12 @@ TEST(OperatorCatalogue, EveryToneAndColourKernelHasADriverThatRunsOnASmallImage)
         byKernel[e.kernel.toStdString()] = &e;
     const optest::Image in = optest::randomImage(17, 11, 21);
     ASSERT_GE(MP_kernelSectionCount, 2);
-    for (int section = 0; section < 2; ++section) {
+    std::vector<int> sections = {0, 1};
+    for (int s = 0; s < MP_kernelSectionCount; ++s)
+        if (MP_kernelSections[s].count > 0 && MP_isMaskKernel(MP_kernelSections[s].entries[0].name))
+            sections.push_back(s);
+    ASSERT_EQ(sections.size(), 3u) << "no mask section";
+    for (int section : sections) {
         for (int i = 0; i < MP_kernelSections[section].count; ++i) {
             const MP_KernelEntry& k = MP_kernelSections[section].entries[i];
             SCOPED_TRACE(k.name);
@@ -305,11 +337,13 @@ TEST(OperatorCatalogue, EveryToneAndColourKernelHasADriverThatRunsOnASmallImage)
             for (auto& params : records) {
                 optest::Image source = in;
                 optest::Image out(in.width, in.height);
-                EXPECT_EQ(optest::run(k.name, source, out, *params), MP_SUCCESS);
+                prepareMaskSet(k.name, in.width, in.height);
+                EXPECT_EQ(optest::run(k.name, source, out, *params), expectedResult(k.name));
                 EXPECT_EQ(source, in) << "the source was written";
             }
         }
     }
+    MP_UI_FreeMaskBuffers(1);
 }
 
 // Every kernel of the tone-mapping family but the iterative ones (which come with the network operators)

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "engine/core/boxblur.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/ops/masks/mask_core.h"
@@ -128,6 +130,192 @@ TEST_F(MaskSteps, InvertOnlyWithFlagAndSmoothOnlyFromRadiusOne)
     EXPECT_LT(plane[size_t(w) * 3 + 4], 65535);
     EXPECT_GT(plane[size_t(w) * 3 + 5], 0);
     EXPECT_EQ(plane[size_t(w) * 3 + 6], 0);  // one pass of radius 1 reaches one pixel
+}
+
+TEST_F(MaskSteps, StoredMaskValueAddsTheLuminanceTermOfTheAddFactor)
+{
+    struct Case {
+        float r;
+        int L;
+        float a;
+        float sign;
+        uint16_t expected;
+    };
+    const Case cases[] = {
+        {0.5f, 65535, 0.0f, 1.0f, 32767},   // factor 0: no term
+        {0.0f, 65535, 1.0f, 1.0f, 65534},   // bright pixel, factor 1: gains 2 x 32767
+        {1.0f, 65535, 1.0f, 1.0f, 65535},   // capped
+        {0.0f, 0, -1.0f, 1.0f, 65534},      // dark pixel, factor -1: gains 65534
+        {0.0f, 32767, -1.0f, 1.0f, 0},      // from 32767 up a negative factor adds nothing
+        {0.0f, 30000, 1.0f, 1.0f, 0},       // below 32768 a positive factor adds nothing
+        {0.25f, 0, 0.0f, -1.0f, 65535 - 16383},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MP_maskValueOutput(c.r, c.L, c.a, c.sign), c.expected) << c.r << " " << c.L << " " << c.a;
+}
+
+TEST_F(MaskSteps, ShowMaskPaintsTheMaskOverTheImageFromOpacityThree)
+{
+    auto p = record();
+    const Plane mask = {257, 65535, 0, 40000};
+    const std::vector<uint16_t> image = {1000, 2000, 3000, 9, 9, 9, 65535, 65535, 65535, 100, 200, 300};
+    struct Case {
+        int opacity;
+        std::vector<uint16_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {2, image},
+        // Opacity 16384 replaces the image by the grey mask; the float round trip shows 257 as 256.
+        {16384, {256, 256, 256, 65535, 65535, 65535, 0, 0, 0, 40000, 40000, 40000}},
+        {8192, {(1000 * 8192 + 257 * 8192) >> 14, (2000 * 8192 + 257 * 8192) >> 14, (3000 * 8192 + 257 * 8192) >> 14,
+                (9 * 8192 + 65535 * 8192) >> 14, (9 * 8192 + 65535 * 8192) >> 14, (9 * 8192 + 65535 * 8192) >> 14,
+                (65535 * 8192) >> 14, (65535 * 8192) >> 14, (65535 * 8192) >> 14, (100 * 8192 + 40000 * 8192) >> 14,
+                (200 * 8192 + 40000 * 8192) >> 14, (300 * 8192 + 40000 * 8192) >> 14}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint16_t> out = image;
+        MP_showMask(out.data(), mask.data(), 2, 2, c.opacity, p.get());
+        std::vector<uint16_t> expected = c.expected;
+        if (c.opacity == 8192)
+            for (auto& v : expected)
+                v = static_cast<uint16_t>(v * 1.5259022e-05f * 65535.0f);
+        EXPECT_EQ(out, expected) << "opacity " << c.opacity;
+    }
+}
+
+TEST_F(MaskSteps, FadePullsTowardsWhiteAndCombineTakesTheMinimum)
+{
+    auto p = record();
+    const Plane plane = {0, 1000, 40000, 65535};
+    struct Case {
+        float strength;
+        Plane expected;
+    };
+    const Case cases[] = {
+        {1.0f, plane},
+        {2.0f, plane},
+        {0.0f, Plane(4, 65535)},
+        {0.5f, {32767, 33267, 52767, 65535}},
+    };
+    for (const Case& c : cases) {
+        Plane out = plane;
+        MP_fadeMask(out.data(), 2, 2, c.strength, p.get());
+        EXPECT_EQ(out, c.expected) << "strength " << c.strength;
+    }
+    Plane combined = {500, 65535, 0, 30000};
+    MP_combineMask(combined.data(), plane.data(), 2, 2, p.get());
+    EXPECT_EQ(combined, (Plane{0, 1000, 0, 30000}));
+}
+
+TEST_F(MaskSteps, SideBySideDuplicateSqueezesEachRowIntoItsLeftHalf)
+{
+    auto p = record();
+    Plane rows = {0, 2, 4, 6, 8, 10, 20, 30, 40, 51};
+    MP_duplicateMaskSideBySide(rows.data(), 5, 2, p.get());
+    EXPECT_EQ(rows, (Plane{1, 5, 1, 5, 5, 15, 35, 15, 35, 35}));
+    Plane column = {7, 8, 9};
+    MP_duplicateMaskSideBySide(column.data(), 1, 3, p.get());
+    EXPECT_EQ(column, (Plane{7, 8, 9}));
+}
+
+// Radius below 1: nothing; 1: one pass of radius 1; above 1 the blur is asked for two passes, so 2.5
+// runs two passes of radius 1 (the engine's blur gives a radius of 1 in two passes one pass only, so
+// radius 1.5 looks like radius 1).
+TEST_F(MaskSteps, SmoothMaskRunsNoneOneOrTwoPassesByRadius)
+{
+    const int w = 11, h = 9;
+    Plane plane(size_t(w) * h, 0);
+    for (size_t i = 0; i < plane.size(); i += 7)
+        plane[i] = 60000;
+    Plane onePass = plane;
+    MP_MT_BoxBlurUShort(1, 1, w, h, onePass.data(), onePass.data(), 2, 2);
+    Plane twoPasses = onePass;
+    MP_MT_BoxBlurUShort(1, 1, w, h, twoPasses.data(), twoPasses.data(), 2, 2);
+    Plane radiusTwo = plane;
+    MP_MT_BoxBlurUShort(2, 1, w, h, radiusTwo.data(), radiusTwo.data(), 2, 2);
+    ASSERT_NE(twoPasses, radiusTwo);
+    struct Case {
+        float radius;
+        const Plane& expected;
+    };
+    const Case cases[] = {{0.99f, plane}, {1.0f, onePass}, {1.5f, onePass}, {2.5f, twoPasses}};
+    for (const Case& c : cases) {
+        Plane out = plane;
+        MP_smoothMask(out.data(), w, h, c.radius);
+        EXPECT_EQ(out, c.expected) << "radius " << c.radius;
+    }
+}
+
+TEST_F(MaskSteps, NormaliseOfFiveRowsInEightBandsLeavesEmptyBandsOut)
+{
+    auto p = record();
+    MP_UI_SetThreadCountForTests(8);
+    Plane plane = {150, 150, 150, 100, 150, 150, 150, 150, 150, 150, 150, 200, 150, 150, 150};
+    MP_normaliseMask(plane.data(), 3, 5, p.get());
+    EXPECT_EQ(plane[3], 0);
+    EXPECT_EQ(plane[11], 65532);
+    EXPECT_EQ(plane[0], 4 * (16383 * 50 / 100));
+}
+
+TEST_F(MaskSteps, ArtifactMaskIsAnEightPixelBlockPatternDarkestAtItsCentre)
+{
+    auto p = record();
+    const int w = 24, h = 16;
+    Plane source(size_t(w) * h, 0), out(source.size());
+    MP_calcArtifactMask(1.0f, 0.0f, 1.0f, 8, w, h, source.data(), out.data(), p.get());
+    auto at = [&](int x, int y) { return out[size_t(y) * w + x]; };
+    uint16_t darkest = 65535;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            ASSERT_EQ(at(x, y), at(x % 8, y % 8)) << x << "," << y;
+            ASSERT_EQ(at(x % 8, y % 8), at(7 - x % 8, y % 8));
+            ASSERT_EQ(at(x % 8, y % 8), at(x % 8, 7 - y % 8));
+            darkest = std::min(darkest, at(x, y));
+        }
+    }
+    for (int y : {3, 4})
+        for (int x : {3, 4})
+            EXPECT_EQ(at(x, y), darkest);
+    EXPECT_GT(at(0, 0), 65000);
+    // Level 1 is the plain distance: (0.5 x sqrt 2) / (3.5 sqrt 2) at the centre positions.
+    EXPECT_EQ(darkest, static_cast<uint16_t>(std::sqrt(0.5f) / (3.5f * std::sqrt(2.0f)) * 65535.0f));
+}
+
+TEST_F(MaskSteps, StepsGiveTheSameResultOnAnyThreadCountAndOnTinyPlanes)
+{
+    auto p = record();
+    for (auto [w, h] : {std::pair{33, 17}, std::pair{1, 7}, std::pair{1, 1}, std::pair{7, 1}}) {
+        const size_t n = size_t(w) * h;
+        std::mt19937 rng(w * 100 + h);
+        Plane source(n), combined(n);
+        std::vector<uint16_t> image(3 * n);
+        for (auto& v : source)
+            v = static_cast<uint16_t>(rng());
+        for (auto& v : combined)
+            v = static_cast<uint16_t>(rng());
+        for (auto& v : image)
+            v = static_cast<uint16_t>(rng());
+        std::vector<uint16_t> first;
+        for (int threads : {1, 3, 8}) {
+            MP_UI_SetThreadCountForTests(threads);
+            Plane detail(n), artifact(n), comb = combined;
+            std::vector<uint16_t> img = image;
+            MP_calcDetailMask(0.3f, 0.4f, 1.0f, 1, threads, w, h, source.data(), detail.data(), p.get());
+            MP_calcArtifactMask(0.6f, -0.3f, -1.0f, threads, w, h, source.data(), artifact.data(), p.get());
+            MP_fadeMask(detail.data(), w, h, 0.7f, p.get());
+            MP_duplicateMaskSideBySide(artifact.data(), w, h, p.get());
+            MP_combineMask(comb.data(), detail.data(), w, h, p.get());
+            MP_combineMask(comb.data(), artifact.data(), w, h, p.get());
+            MP_normaliseMask(comb.data(), w, h, p.get());
+            MP_showMask(img.data(), comb.data(), w, h, 9000, p.get());
+            std::vector<uint16_t> all = img;
+            all.insert(all.end(), comb.begin(), comb.end());
+            if (threads == 1)
+                first = all;
+            else
+                EXPECT_EQ(all, first) << w << "x" << h << " with " << threads << " threads";
+        }
+    }
 }
 
 }  // namespace
