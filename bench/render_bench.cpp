@@ -15,6 +15,7 @@
 
 #include "bench_image.h"
 #include "engine/core/settings/calc.h"
+#include "engine/exec/opencl.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/postprocessing/render.h"
 
@@ -98,10 +99,13 @@ void BM_Render10(benchmark::State& state)
     }
     bench::setMegapixels(state, img.width, img.height);
     FreeWorkBuffers();
+    // The render made the OpenCL manager; it goes while Qt is still up, not among the exit handlers.
+    OpenCLManager::deleteInstance();
 }
 BENCHMARK(BM_Render10)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A preset of the ten operators twice, written once into a temporary folder.
+// A preset of the ten operators twice, written into a temporary folder that goes with the fixture (a static
+// one would be removed among the exit handlers, after Qt's own statics).
 struct PresetFixture {
     QTemporaryDir dir;
     CPostProcessing stack;
@@ -115,22 +119,16 @@ struct PresetFixture {
     }
 };
 
-PresetFixture& Preset()
-{
-    static PresetFixture fixture;
-    return fixture;
-}
-
 void BM_PresetSave20(benchmark::State& state)
 {
-    PresetFixture& preset = Preset();
+    PresetFixture preset;
     for (auto _ : state) benchmark::DoNotOptimize(preset.stack.Save(false));
 }
 BENCHMARK(BM_PresetSave20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PresetLoad20(benchmark::State& state)
 {
-    PresetFixture& preset = Preset();
+    PresetFixture preset;
     CPostProcessing read;
     read.SetFilePath(preset.path);
     for (auto _ : state) benchmark::DoNotOptimize(read.Load());
@@ -139,7 +137,8 @@ BENCHMARK(BM_PresetLoad20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyPresetBytes(benchmark::State& state)
 {
-    QFile file(Preset().path);
+    PresetFixture preset;
+    QFile file(preset.path);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     std::vector<char> dst(size_t(bytes.size()));
