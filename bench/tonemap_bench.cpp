@@ -7,6 +7,7 @@
 
 #include "bench_operator.h"
 #include "engine/core/curves.h"
+#include "engine/core/tables.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ namespace {
 // (strength 0.65, light compression 0.25, neutral masking curve, full layer opacity).
 void toneMapper(MP_Params& p, float radius)
 {
+    static const bool tables = (MP_InitLookupTables(), true);  // spatial weights and logarithms
+    (void)tables;
     p.loopstep = 1;
     p.previewscalingfactor = 1.0f;
     p.unit_kernel_multiplier = 0.5f;

@@ -29,9 +29,7 @@ struct Attenuation : MP_TMOperator {
 int MP_calcPixelTMfattal(int width, int height, unsigned short* source, unsigned short* destination,
                          int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    MP_TMDriverSpec spec;
-    spec.strength = params->p[1][0] + 0.001f;
-    spec.cappedSlices = true;
-    MP_TMSetWorkers<fattal::Attenuation>(spec);
-    return MP_TMRunDriver(spec, width, height, source, destination, sourceBpp, destinationBpp, params);
+    // The table fills of this mapper use at most 16 slices.
+    return MP_TMRunMapper<fattal::Attenuation>({.strength = params->p[1][0] + 0.001f, .cappedSlices = true}, width,
+                                               height, source, destination, sourceBpp, destinationBpp, params);
 }

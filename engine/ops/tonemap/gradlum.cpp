@@ -57,35 +57,27 @@ void powerTableBand(TaskFuncParams t)
         MP_floatLUT2[j] = std::pow(static_cast<float>(j) * MP_INV65535, e);
 }
 
-template <class Op>
-int run(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
-        int destinationBpp, MP_Params* params, MP_TaskFunc ownTable = nullptr)
-{
-    MP_TMDriverSpec spec;
-    spec.strength = params->p[1][0] + 0.001f;
-    spec.ownTable = ownTable;
-    MP_TMSetWorkers<Op>(spec);
-    return MP_TMRunDriver(spec, width, height, source, destination, sourceBpp, destinationBpp, params);
-}
-
 }  // namespace gradlum
 
 int MP_calcPixelTMgradlum(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    return gradlum::run<gradlum::GradLum>(width, height, source, destination, sourceBpp, destinationBpp, params);
+    return MP_TMRunMapper<gradlum::GradLum>({.strength = params->p[1][0] + 0.001f}, width, height, source, destination,
+                                            sourceBpp, destinationBpp, params);
 }
 
 int MP_calcPixelTMconstgradlum(int width, int height, unsigned short* source, unsigned short* destination,
                                int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    return gradlum::run<gradlum::ConstGradLum>(width, height, source, destination, sourceBpp, destinationBpp,
-                                               params);
+    return MP_TMRunMapper<gradlum::ConstGradLum>({.strength = params->p[1][0] + 0.001f}, width, height, source,
+                                                 destination, sourceBpp, destinationBpp, params);
 }
 
 int MP_calcPixelTMlummeangrad(int width, int height, unsigned short* source, unsigned short* destination,
                               int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    return gradlum::run<gradlum::LumMeanGrad>(width, height, source, destination, sourceBpp, destinationBpp,
-                                              params, gradlum::powerTableBand);
+    // The power table reads the strength from the run state, which the skeleton fills before its tables.
+    return MP_TMRunMapper<gradlum::LumMeanGrad>(
+        {.strength = params->p[1][0] + 0.001f, .ownTable = gradlum::powerTableBand}, width, height, source,
+        destination, sourceBpp, destinationBpp, params);
 }

@@ -36,26 +36,18 @@ struct Sigmoid : MP_TMOperator {
     }
 };
 
-template <class Op>
-int run(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
-        int destinationBpp, MP_Params* params)
-{
-    MP_TMDriverSpec spec;
-    spec.strength = params->p[1][0] + 0.001f;
-    MP_TMSetWorkers<Op>(spec);
-    return MP_TMRunDriver(spec, width, height, source, destination, sourceBpp, destinationBpp, params);
-}
-
 }  // namespace intense
 
 int MP_calcPixelTMintense(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    return intense::run<intense::Intense>(width, height, source, destination, sourceBpp, destinationBpp, params);
+    return MP_TMRunMapper<intense::Intense>({.strength = params->p[1][0] + 0.001f}, width, height, source,
+                                            destination, sourceBpp, destinationBpp, params);
 }
 
 int MP_calcPixelTMsigmoid(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    return intense::run<intense::Sigmoid>(width, height, source, destination, sourceBpp, destinationBpp, params);
+    return MP_TMRunMapper<intense::Sigmoid>({.strength = params->p[1][0] + 0.001f}, width, height, source,
+                                            destination, sourceBpp, destinationBpp, params);
 }

@@ -70,15 +70,10 @@ struct MeanExp : MP_TMOperator {
     }
 };
 
-template <class Op>
+// Mapped strength s, the exponent 0.999 s, and the weights: flat, or Gaussian of sigma A.
 MP_TMDriverSpec specOf(float strength, bool gauss)
 {
-    MP_TMDriverSpec spec;
-    spec.strength = strength;
-    spec.exponent = strength * 0.999f;
-    spec.gaussWeights = gauss;
-    MP_TMSetWorkers<Op>(spec);
-    return spec;
+    return {.strength = strength, .exponent = strength * 0.999f, .gaussWeights = gauss};
 }
 
 }  // namespace meanmappers
@@ -86,29 +81,31 @@ MP_TMDriverSpec specOf(float strength, bool gauss)
 int MP_calcPixelTMmeandiff(int width, int height, unsigned short* source, unsigned short* destination,
                            int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    MP_TMDriverSpec spec = meanmappers::specOf<meanmappers::MeanDiff>(params->p[1][0] * 0.99f + 0.01f, false);
+    MP_TMDriverSpec spec = meanmappers::specOf(params->p[1][0] * 0.99f + 0.01f, false);
     spec.scratchOutput = true;  // the workers read the colours of neighbouring pixels
-    return MP_TMRunDriver(spec, width, height, source, destination, sourceBpp, destinationBpp, params);
+    return MP_TMRunMapper<meanmappers::MeanDiff>(spec, width, height, source, destination, sourceBpp,
+                                                 destinationBpp, params);
 }
 
 int MP_calcPixelTMmeanlog(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    MP_TMDriverSpec spec = meanmappers::specOf<meanmappers::MeanLog>(params->p[1][0] + 0.001f, true);
+    MP_TMDriverSpec spec = meanmappers::specOf(params->p[1][0] + 0.001f, true);
     spec.ownTable = meanmappers::meanLogTableBand;
-    return MP_TMRunDriver(spec, width, height, source, destination, sourceBpp, destinationBpp, params);
+    return MP_TMRunMapper<meanmappers::MeanLog>(spec, width, height, source, destination, sourceBpp,
+                                                destinationBpp, params);
 }
 
 int MP_calcPixelTMmeanlin(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    const MP_TMDriverSpec spec = meanmappers::specOf<meanmappers::MeanLin>(params->p[1][0] + 0.001f, true);
-    return MP_TMRunDriver(spec, width, height, source, destination, sourceBpp, destinationBpp, params);
+    return MP_TMRunMapper<meanmappers::MeanLin>(meanmappers::specOf(params->p[1][0] + 0.001f, true), width, height,
+                                                source, destination, sourceBpp, destinationBpp, params);
 }
 
 int MP_calcPixelTMmeanexp(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    const MP_TMDriverSpec spec = meanmappers::specOf<meanmappers::MeanExp>(params->p[1][0] + 0.001f, true);
-    return MP_TMRunDriver(spec, width, height, source, destination, sourceBpp, destinationBpp, params);
+    return MP_TMRunMapper<meanmappers::MeanExp>(meanmappers::specOf(params->p[1][0] + 0.001f, true), width, height,
+                                                source, destination, sourceBpp, destinationBpp, params);
 }

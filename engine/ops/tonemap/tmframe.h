@@ -370,6 +370,15 @@ inline void MP_TMSetWorkers(MP_TMDriverSpec& spec)
 int MP_TMRunDriver(const MP_TMDriverSpec& spec, int width, int height, unsigned short* source,
                    unsigned short* destination, int sourceBpp, int destinationBpp, MP_Params* params);
 
+// A mapper's driver: the skeleton with the mapper's three workers.
+template <class Op>
+inline int MP_TMRunMapper(MP_TMDriverSpec spec, int width, int height, unsigned short* source,
+                          unsigned short* destination, int sourceBpp, int destinationBpp, MP_Params* params)
+{
+    MP_TMSetWorkers<Op>(spec);
+    return MP_TMRunDriver(spec, width, height, source, destination, sourceBpp, destinationBpp, params);
+}
+
 // The same skeleton on the caller's planes (luminance: one value per pixel; weights: three per pixel),
 // without shapes, layer, progress or memory of its own: the plain worker, or the 3 x 3 one at radius 1.
 // A null plane gives MP_OUTOFMEMORY before anything is touched.

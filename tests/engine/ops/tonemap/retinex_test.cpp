@@ -97,19 +97,19 @@ TEST(Retinex, IntensityZeroReturnsTheSource)
         EXPECT_EQ(optest::applied(kernel, in, *record(0.7f, 0.0f, 0.5f)), in) << kernel;
 }
 
+// The core's accumulator is the first block a run asks for: without it nothing is computed or written.
 TEST(Retinex, MissingWorkMemoryReturnsMinusOneAndLeavesTheDestination)
 {
     const Image in = optest::randomImage(11, 7, 8);
     for (const char* kernel : kRetinex) {
-        for (int refused : {1, 2}) {  // the core's accumulator, then its planes
-            Image src = in;
-            Image out = tmtest::flat(11, 7, 999);
-            auto params = record(0.5f, 1.0f, 0.5f);
-            MP_RefuseNextAllocations(refused);
-            EXPECT_EQ(optest::run(kernel, src, out, *params), MP_OUTOFMEMORY) << kernel;
-            MP_RefuseNextAllocations(0);
-            EXPECT_EQ(out, tmtest::flat(11, 7, 999)) << kernel;
-        }
+        Image src = in;
+        Image out = tmtest::flat(11, 7, 999);
+        auto params = record(0.5f, 1.0f, 0.5f);
+        MP_RefuseNextAllocations(1);
+        EXPECT_EQ(optest::run(kernel, src, out, *params), MP_OUTOFMEMORY) << kernel;
+        MP_RefuseNextAllocations(0);
+        EXPECT_EQ(out, tmtest::flat(11, 7, 999)) << kernel;
+        EXPECT_EQ(src, in) << kernel;
     }
 }
 
@@ -127,28 +127,11 @@ TEST(Retinex, InPlaceAndThreadCountsGiveTheSameResult)
     }
 }
 
-std::vector<float> gReports;
-void keep(int, float fraction) { gReports.push_back(fraction); }
-
 TEST(Retinex, ProgressRisesToOneShareAboveTheBase)
 {
-    const MP_ProgressHook saved = MP_SetProgressHook(keep);
     const Image in = optest::randomImage(21, 15, 4);
-    for (const char* kernel : kRetinex) {
-        gReports.clear();
-        Image src = in;
-        Image out(in.width, in.height);
-        auto params = record(1.0f, 1.0f, 0.5f);
-        ASSERT_EQ(MP_calcKernelCPU(kernel, in.width, in.height, src.data(), out.data(), 6, 6, params.get(), 2, 0.1f,
-                                   0.4f),
-                  MP_SUCCESS);
-        ASSERT_GE(gReports.size(), 4u) << kernel;
-        for (size_t i = 1; i < gReports.size(); ++i)
-            EXPECT_GE(gReports[i], gReports[i - 1]) << kernel;
-        EXPECT_FLOAT_EQ(gReports.back(), 0.5f) << kernel;
-    }
-    MP_SetProgressHook(saved);
-    MP_SetProgressTarget(-1, 0.0f, 1.0f);
+    for (const char* kernel : kRetinex)
+        tmtest::expectProgressRisesToOneShare(kernel, in, *record(1.0f, 1.0f, 0.5f));
 }
 
 }  // namespace

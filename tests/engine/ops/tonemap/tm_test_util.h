@@ -3,6 +3,7 @@
 // curve (all knots at 1), full layer opacity, no light compression and no edge protection.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/curves.h"
 #include "engine/core/tables.h"
@@ -37,6 +38,31 @@ inline optest::Image flat(int w, int h, uint16_t v)
     for (uint16_t& s : img.pixels)
         s = v;
     return img;
+}
+
+// Runs the kernel with the progress target (code 3, base 0.25, share 0.5): the reports never fall and the
+// last one is one full share above the base.
+inline std::vector<float>& progressReports()
+{
+    static std::vector<float> reports;
+    return reports;
+}
+
+inline void expectProgressRisesToOneShare(const char* kernel, const optest::Image& in, MP_Params& params)
+{
+    const MP_ProgressHook saved = MP_SetProgressHook([](int, float f) { progressReports().push_back(f); });
+    progressReports().clear();
+    optest::Image src = in;
+    optest::Image out(in.width, in.height);
+    EXPECT_EQ(MP_calcKernelCPU(kernel, in.width, in.height, src.data(), out.data(), 6, 6, &params, 3, 0.25f, 0.5f),
+              MP_SUCCESS);
+    MP_SetProgressHook(saved);
+    MP_SetProgressTarget(-1, 0.0f, 1.0f);
+    const std::vector<float>& r = progressReports();
+    ASSERT_FALSE(r.empty()) << kernel;
+    for (size_t i = 1; i < r.size(); ++i)
+        EXPECT_GE(r[i], r[i - 1]) << kernel;
+    EXPECT_FLOAT_EQ(r.back(), 0.75f) << kernel;
 }
 
 }  // namespace tmtest

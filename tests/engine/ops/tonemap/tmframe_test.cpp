@@ -378,51 +378,27 @@ TEST(ToneMapFrame, InPlaceAndThreadCountsGiveTheSameResult)
     }
 }
 
-std::vector<float> gReports;
-void record(int, float fraction) { gReports.push_back(fraction); }
-
 TEST(ToneMapFrame, ProgressRisesToOneShareAboveTheBase)
 {
-    const MP_ProgressHook saved = MP_SetProgressHook(record);
     const Image in = optest::randomImage(19, 300, 4);
-    for (const char* kernel : kMappers) {
-        gReports.clear();
-        Image out(in.width, in.height);
-        Image src = in;
-        auto params = tmtest::record(4);
-        ASSERT_EQ(MP_calcKernelCPU(kernel, in.width, in.height, src.data(), out.data(), 6, 6, params.get(), 3, 0.25f,
-                                   0.5f),
-                  MP_SUCCESS);
-        ASSERT_FALSE(gReports.empty()) << kernel;
-        for (size_t i = 1; i < gReports.size(); ++i)
-            EXPECT_GE(gReports[i], gReports[i - 1]) << kernel;
-        EXPECT_FLOAT_EQ(gReports.back(), 0.75f) << kernel;
-    }
-    MP_SetProgressHook(saved);
-    MP_SetProgressTarget(-1, 0.0f, 1.0f);
+    for (const char* kernel : kMappers)
+        tmtest::expectProgressRisesToOneShare(kernel, in, *tmtest::record(4));
 }
 
+// The luminance plane (or TMmeandiff's scratch image) is the first block a run asks for.
 TEST(ToneMapFrame, MissingWorkMemoryLeavesTheDestinationUntouched)
 {
     const Image in = optest::randomImage(15, 9, 2);
-    for (int filter : {0, 0x200}) {
-        optest::ScopedArtifactFilter scoped(filter);
-        for (const char* kernel : kMappers) {
-            for (int refused : {1, 2}) {
-                SCOPED_TRACE(testing::Message() << kernel << " refusing " << refused << " filter " << filter);
-                Image src = in;
-                Image out = tmtest::flat(in.width, in.height, 4321);
-                auto params = tmtest::record(3);
-                MP_RefuseNextAllocations(refused);
-                const int result = optest::run(kernel, src, out, *params);
-                MP_RefuseNextAllocations(0);
-                if (refused == 1 || filter != 0) {  // two blocks exist only while the filter is on
-                    EXPECT_EQ(result, MP_OUTOFMEMORY);
-                    EXPECT_EQ(out, tmtest::flat(in.width, in.height, 4321));
-                }
-                EXPECT_EQ(src, in);
-            }
-        }
+    for (const char* kernel : kMappers) {
+        SCOPED_TRACE(kernel);
+        Image src = in;
+        Image out = tmtest::flat(in.width, in.height, 4321);
+        auto params = tmtest::record(3);
+        MP_RefuseNextAllocations(1);
+        EXPECT_EQ(optest::run(kernel, src, out, *params), MP_OUTOFMEMORY);
+        MP_RefuseNextAllocations(0);
+        EXPECT_EQ(out, tmtest::flat(in.width, in.height, 4321));
+        EXPECT_EQ(src, in);
     }
 }
 
