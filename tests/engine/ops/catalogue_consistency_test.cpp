@@ -449,7 +449,7 @@ TEST(KernelRows, ArtworkAndStructureBlocksFollowTheCatalogueSlotOrder)
         {"MP_calcPixelOilpaint", "skg"},         {"MP_calcPixelFlash", "sssssslckg"},
         {"MP_calcPixelStructureCloth", "sssskg"}, {"MP_calcPixelStructureLinen", "sssskg"},
         {"MP_calcPixelStructureCrack", "sssskg"}, {"MP_calcPixelStructureStone", "ssssspkg"},
-        {"MP_calcPixelStructurePaper", "ssckg"},
+        {"MP_calcPixelStructurePaper", "sssckg"},
     };
     const std::map<QString, char> letter = {{"slider", 's'}, {"position", 'p'}, {"line", 'l'}, {"color", 'c'},
                                             {"spline", 'v'}, {"combo", 'k'},    {"geometry", 'g'}};
