@@ -71,6 +71,15 @@ std::vector<Entry> readCatalogue(QString* error)
     return entries;
 }
 
+// The entries by kernel name.
+std::map<std::string, const Entry*> indexByKernel(const std::vector<Entry>& entries)
+{
+    std::map<std::string, const Entry*> byKernel;
+    for (const Entry& e : entries)
+        byKernel[e.kernel.toStdString()] = &e;
+    return byKernel;
+}
+
 // The record an operator gets from its catalogue defaults: control blocks in the order sliders, positions,
 // lines, colours, curves, layer controls, geometry; a curve at its neutral diagonal.
 std::unique_ptr<MP_Params> defaultsOf(const Entry& e)
@@ -232,9 +241,7 @@ TEST(OperatorCatalogue, EveryToneAndColourKernelHasADriverThatRunsOnASmallImage)
     QString error;
     const std::vector<Entry> entries = readCatalogue(&error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    std::map<std::string, const Entry*> byKernel;
-    for (const Entry& e : entries)
-        byKernel[e.kernel.toStdString()] = &e;
+    const std::map<std::string, const Entry*> byKernel = indexByKernel(entries);
     const optest::Image in = optest::randomImage(17, 11, 21);
     ASSERT_GE(MP_kernelSectionCount, 2);
     for (int section = 0; section < 2; ++section) {
@@ -391,9 +398,7 @@ TEST(OperatorCatalogue, EveryArtworkAndStructureDriverRunsAtItsDefaultsWithSynth
     QString error;
     const std::vector<Entry> entries = readCatalogue(&error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    std::map<std::string, const Entry*> byKernel;
-    for (const Entry& e : entries)
-        byKernel[e.kernel.toStdString()] = &e;
+    const std::map<std::string, const Entry*> byKernel = indexByKernel(entries);
     const std::set<std::string> unlisted = {"MP_calcPixelSinePlasma", "MP_calcPixelAddMicroStructure"};
     const ScopedSyntheticTextures textures;
     int drivers = 0;
