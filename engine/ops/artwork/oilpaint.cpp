@@ -88,8 +88,13 @@ inline Sums gather(const State& s, int x, int y, int centre)
     return n;
 }
 
-// The centre stays when more than a quarter and less than three quarters of the samples are darker.
-inline bool keepsCentre(const Sums& n) { return n.darker > (n.samples >> 2) && n.darker < ((3 * n.samples) >> 2); }
+// The centre stays when more than a quarter and less than three quarters of the samples are darker, and
+// when the grid finds no sample at all (a sparse grid next to the left edge can miss every column of a
+// narrow footprint), which leaves no mean to take.
+inline bool keepsCentre(const Sums& n)
+{
+    return n.samples == 0 || (n.darker > (n.samples >> 2) && n.darker < ((3 * n.samples) >> 2));
+}
 
 void directBand(TaskFuncParams t)
 {

@@ -34,13 +34,19 @@ void directBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         int k[3];
         rowFactors(s, y, k);
+        // The three factors repeated over 48 samples (16 pixels), so that the inner loop multiplies whole
+        // vectors of samples by a fixed vector of factors.
+        int pattern[48];
+        for (int j = 0; j < 48; ++j)
+            pattern[j] = k[j % 3];
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
-            out[i] = static_cast<unsigned short>((in[i] * k[0]) >> 14);
-            out[i + 1] = static_cast<unsigned short>((in[i + 1] * k[1]) >> 14);
-            out[i + 2] = static_cast<unsigned short>((in[i + 2] * k[2]) >> 14);
-        }
+        size_t i = 0;
+        for (; i + 48 <= rowLength; i += 48)
+            for (int j = 0; j < 48; ++j)
+                out[i + j] = static_cast<unsigned short>((in[i + j] * pattern[j]) >> 14);
+        for (; i < rowLength; ++i)
+            out[i] = static_cast<unsigned short>((in[i] * pattern[i % 48]) >> 14);
     }
 }
 

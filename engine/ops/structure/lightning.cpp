@@ -80,7 +80,8 @@ struct AddState : MP_BandState {
     unsigned short* output = nullptr;
 };
 
-// Every channel becomes min(65535, input + trunc-free light * gain): light 0 keeps the sample exactly.
+// Every channel becomes min(65535, input + light * gain), truncated: light 0 keeps the sample exactly.
+// Light never darkens: the blur's running sums can leave a light of -1e-9 where there was none.
 void addBand(TaskFuncParams t)
 {
     const AddState& s = MP_FrameState<AddState>(t);
@@ -90,7 +91,7 @@ void addBand(TaskFuncParams t)
         const float* l = s.light + rowLength * y;
         unsigned short* out = s.output + rowLength * y;
         for (size_t i = 0; i < rowLength; ++i)
-            out[i] = artframe::clampSample(static_cast<float>(in[i]) + l[i] * s.gain);
+            out[i] = artframe::clampSample(static_cast<float>(in[i]) + (l[i] > 0.0f ? l[i] : 0.0f) * s.gain);
     }
 }
 

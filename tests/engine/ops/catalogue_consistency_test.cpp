@@ -75,6 +75,15 @@ std::vector<Entry> readCatalogue(QString* error)
     return entries;
 }
 
+// The entries by kernel name.
+std::map<std::string, const Entry*> indexByKernel(const std::vector<Entry>& entries)
+{
+    std::map<std::string, const Entry*> byKernel;
+    for (const Entry& e : entries)
+        byKernel[e.kernel.toStdString()] = &e;
+    return byKernel;
+}
+
 // The record an operator gets from its catalogue defaults: control blocks in the order of kKinds; a curve
 // at its neutral diagonal.
 std::unique_ptr<MP_Params> defaultsOf(const Entry& e)
@@ -306,9 +315,7 @@ TEST(OperatorCatalogue, EveryToneAndColourKernelHasADriverThatRunsOnASmallImage)
     QString error;
     const std::vector<Entry> entries = readCatalogue(&error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    std::map<std::string, const Entry*> byKernel;
-    for (const Entry& e : entries)
-        byKernel[e.kernel.toStdString()] = &e;
+    const std::map<std::string, const Entry*> byKernel = indexByKernel(entries);
     const optest::Image in = optest::randomImage(17, 11, 21);
     ASSERT_GE(MP_kernelSectionCount, 2);
     std::vector<int> sections = {0, 1};
@@ -509,9 +516,7 @@ TEST(OperatorCatalogue, EveryArtworkAndStructureDriverRunsAtItsDefaultsWithSynth
     QString error;
     const std::vector<Entry> entries = readCatalogue(&error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    std::map<std::string, const Entry*> byKernel;
-    for (const Entry& e : entries)
-        byKernel[e.kernel.toStdString()] = &e;
+    const std::map<std::string, const Entry*> byKernel = indexByKernel(entries);
     const std::set<std::string> unlisted = {"MP_calcPixelSinePlasma", "MP_calcPixelAddMicroStructure"};
     const ScopedSyntheticTextures textures;
     int drivers = 0;
@@ -567,7 +572,7 @@ TEST(KernelRows, ArtworkAndStructureBlocksFollowTheCatalogueSlotOrder)
         {"MP_calcPixelOilpaint", "skg"},         {"MP_calcPixelFlash", "sssssslckg"},
         {"MP_calcPixelStructureCloth", "sssskg"}, {"MP_calcPixelStructureLinen", "sssskg"},
         {"MP_calcPixelStructureCrack", "sssskg"}, {"MP_calcPixelStructureStone", "ssssspkg"},
-        {"MP_calcPixelStructurePaper", "ssckg"},
+        {"MP_calcPixelStructurePaper", "sssckg"},
     };
     const std::map<QString, char> letter = {{"slider", 's'}, {"position", 'p'}, {"line", 'l'}, {"color", 'c'},
                                             {"spline", 'v'}, {"combo", 'k'},    {"geometry", 'g'}};

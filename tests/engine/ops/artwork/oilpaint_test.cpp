@@ -128,4 +128,19 @@ TEST(Oilpaint, LargeRadiiSampleASparseGridTrimmedToTheStep)
     EXPECT_NEAR(out.at(0, 5)[0], (4 * 1000 + 60000) / 5.0, 1.0);
 }
 
+// Reach 460 on a grid of 46 with a footprint two columns wide: at the left edge no column of the grid
+// falls inside the image, so there is no sample. The centre then stays, where a mean of nothing was taken.
+TEST(Oilpaint, APixelWithoutSamplesKeepsItsColourInsteadOfAMeanOfNothing)
+{
+    const optest::Image in = optest::randomImage(5, 1, 14);
+    auto p = oilpaint(500, 2);
+    p->p[0][0] = 1.0f;
+    p->cpu_loopstep_mulitplier = 11.0f;  // S = 1 + 500 / 11 = 46
+    const optest::Image out = optest::applied(kOilpaint, in, *p);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(out.at(0, 0)[c], in.at(0, 0)[c]);
+        EXPECT_EQ(out.at(2, 0)[c], in.at(0, 0)[c]);  // its one sample, column 0
+    }
+}
+
 }  // namespace

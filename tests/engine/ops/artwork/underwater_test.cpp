@@ -60,9 +60,9 @@ TEST_F(UnderWater, DepthZeroKeepsTheTopRowAndDepthOneBlackensTheBottom)
     for (int x = 0; x < in.width; ++x)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(shallow.at(x, 0)[c], in.at(x, 0)[c]);
-    // Depth 1: g = 1 + 0.2 y / height reaches 7/6 at row 50 of 60; from there every channel is gone.
+    // Depth 1: g = 1 + 0.2 y / height passes 7/6 after row 50 of 60; from there every channel is gone.
     const optest::Image deep = optest::applied(kUnderWater, in, *underwater(1.0f));
-    for (int y = 50; y < in.height; ++y)
+    for (int y = 51; y < in.height; ++y)
         for (int x = 0; x < in.width; ++x)
             for (int c = 0; c < 3; ++c)
                 EXPECT_EQ(deep.at(x, y)[c], 0) << x << "," << y;

@@ -125,7 +125,8 @@ TEST_F(Reliefs, ClothTypePicksItsSlotWithTheRoundingOffset)
     optest::Image in(6, 4);
     for (uint16_t& v : in.pixels)
         v = 10000;
-    for (const Case& c : {Case{0.158f, 4}, Case{0.1583f, 5}, Case{0.5f, 7}, Case{1.0f, 10}}) {
+    // 0.95 / 6 = 0.158333... is the first value that reaches slot 5.
+    for (const Case& c : {Case{0.1583f, 4}, Case{0.1584f, 5}, Case{0.5f, 7}, Case{1.0f, 10}}) {
         auto p = controls(kCloth, 1.0f, 0.0f);
         p->p[0][0] = c.type;
         const double g = (20 + 30 * (c.slot - 4)) * 256 / 65535.0;
