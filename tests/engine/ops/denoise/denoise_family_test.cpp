@@ -314,6 +314,22 @@ TEST(DenoiseFrameDrivers, RunKernelTraitsOfTheseNames)
     EXPECT_EQ(MP_getKernelBorder("MP_calcPixelLocalContrast", p.get()), 125);
 }
 
+// Luminance weights come from the options and from records: weights that sum above 1 put a luminance
+// beyond 65535, which must stay inside the 65536-entry tables it indexes (the sanitizers watch the reads).
+TEST(DenoiseFrameDrivers, LuminanceWeightsAboveOneStayInsideTheTables)
+{
+    Image in = picture(19, 11, 15);
+    for (uint16_t& v : in.pixels)
+        v = static_cast<uint16_t>(65535 - v % 2000);
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.label);
+        auto p = std::make_unique<MP_Params>(*c.params);
+        p->lumr = p->lumg = p->lumb = 1.0f;
+        Image out(in.width, in.height);
+        EXPECT_EQ(optest::run(c.kernel, in, out, *p), MP_SUCCESS);
+    }
+}
+
 // Sizes come from files and records: 2^40 pixels are refused before any buffer is read or allocated.
 TEST(DenoiseFrameDrivers, ImpossibleSizesAreRefusedBeforeAnythingIsRead)
 {
