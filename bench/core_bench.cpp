@@ -1,6 +1,7 @@
 // Task pool overhead and one trivial band-parallel pass, next to a memcpy of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <vector>
 
 #include "bench_image.h"
@@ -38,6 +39,32 @@ void invertBand(TaskFuncParams t)
 
 void BM_Memcpy(benchmark::State& state) { bench::memcpyOf(state, bench::fullImage()); }
 BENCHMARK(BM_Memcpy)->UseRealTime();
+
+// The machine's real copy limit: the same bytes copied by eight row bands at once on the task pool, so a
+// multi-threaded operator reads against what memory bandwidth allows rather than against one core.
+void copyBand(TaskFuncParams t)
+{
+    auto* s = static_cast<CopyShared*>(t.shared);
+    const size_t rowLen = static_cast<size_t>(s->width) * 3;
+    const size_t first = rowLen * static_cast<size_t>(t.first_row);
+    std::memcpy(s->dst + first, s->src + first, rowLen * static_cast<size_t>(t.end_row - t.first_row) * sizeof(uint16_t));
+}
+
+void BM_ParallelCopy(benchmark::State& state)
+{
+    const bench::Image16& img = bench::fullImage();
+    std::vector<uint16_t> dst(img.pixels.size());
+    CopyShared s{img.pixels.data(), dst.data(), img.width};
+    TaskFuncParams tmpl{};
+    tmpl.shared = &s;
+    for (auto _ : state) {
+        MP_MT_RunBands(copyBand, tmpl, img.height, 8);
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+}
+BENCHMARK(BM_ParallelCopy)->UseRealTime();
 
 void BM_BandParallelInvert(benchmark::State& state)
 {
