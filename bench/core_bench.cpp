@@ -47,10 +47,13 @@ void copyBand(TaskFuncParams t)
     auto* s = static_cast<CopyShared*>(t.shared);
     const size_t rowLen = static_cast<size_t>(s->width) * 3;
     const size_t first = rowLen * static_cast<size_t>(t.first_row);
-    std::memcpy(s->dst + first, s->src + first, rowLen * static_cast<size_t>(t.end_row - t.first_row) * sizeof(uint16_t));
+    const size_t rows = static_cast<size_t>(t.end_row - t.first_row);
+    std::memcpy(s->dst + first, s->src + first, rowLen * rows * sizeof(uint16_t));
 }
 
-void BM_ParallelCopy(benchmark::State& state)
+// One band-parallel pass of `band` over the full image into a second image per iteration, in `bands` row
+// bands (the worker count with 0).
+void bandedPass(benchmark::State& state, MP_TaskFunc band, int bands)
 {
     const bench::Image16& img = bench::fullImage();
     std::vector<uint16_t> dst(img.pixels.size());
@@ -58,27 +61,17 @@ void BM_ParallelCopy(benchmark::State& state)
     TaskFuncParams tmpl{};
     tmpl.shared = &s;
     for (auto _ : state) {
-        MP_MT_RunBands(copyBand, tmpl, img.height, 8);
+        MP_MT_RunBands(band, tmpl, img.height, bands);
         benchmark::DoNotOptimize(dst.data());
         benchmark::ClobberMemory();
     }
     bench::setMegapixels(state, img.width, img.height);
 }
+
+void BM_ParallelCopy(benchmark::State& state) { bandedPass(state, copyBand, 8); }
 BENCHMARK(BM_ParallelCopy)->UseRealTime();
 
-void BM_BandParallelInvert(benchmark::State& state)
-{
-    const bench::Image16& img = bench::fullImage();
-    std::vector<uint16_t> dst(img.pixels.size());
-    CopyShared s{img.pixels.data(), dst.data(), img.width};
-    TaskFuncParams tmpl{};
-    tmpl.shared = &s;
-    for (auto _ : state) {
-        MP_MT_RunBands(invertBand, tmpl, img.height);
-        benchmark::ClobberMemory();
-    }
-    bench::setMegapixels(state, img.width, img.height);
-}
+void BM_BandParallelInvert(benchmark::State& state) { bandedPass(state, invertBand, 0); }
 BENCHMARK(BM_BandParallelInvert)->UseRealTime();
 
 }  // namespace

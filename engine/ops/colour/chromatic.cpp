@@ -154,10 +154,8 @@ void shareBand(TaskFuncParams t)
         [&](int y, int row, int x0, int x1) { sharesInterior(s, y, x0, x1, share(x0, row), scratch); },
         [&](int first, int end) {
             if (Blend) {
-                TaskFuncParams strip = t;
-                strip.first_row = first;
-                strip.end_row = end;
-                MP_FrameBlendRows(s, strip, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+                MP_WindowBlendRows(s, t, first, end, [&](const unsigned short*, const float* c, float* r, int x,
+                                                         int y) {
                     const int l0 = s.luminancePlane[static_cast<size_t>(y) * width + x];
                     const float k = *share(x, y - first);
                     r[0] = MP_twChromaMixUnit(c[0], l0, k);

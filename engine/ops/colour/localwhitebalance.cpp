@@ -150,7 +150,8 @@ struct Scratch {
 
 inline size_t scratchFloats(int width, int blockWidth)
 {
-    return 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(width) + 5 * static_cast<size_t>(blockWidth);
+    return 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(width) +
+           5 * static_cast<size_t>(blockWidth);
 }
 
 // The channel factors of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image,
@@ -220,10 +221,8 @@ void correctBand(TaskFuncParams t)
         [&](int y, int row, int x0, int x1) { factorsInterior(s, y, x0, x1, factor(x0, row), scratch); },
         [&](int first, int end) {
             if (Blend) {
-                TaskFuncParams strip = t;
-                strip.first_row = first;
-                strip.end_row = end;
-                MP_FrameBlendRows(s, strip, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+                MP_WindowBlendRows(s, t, first, end, [&](const unsigned short*, const float* c, float* r, int x,
+                                                         int y) {
                     const float* m = factor(x, y - first);
                     r[0] = c[0] * m[0];
                     r[1] = c[1] * m[1];

@@ -120,6 +120,17 @@ void MP_WindowStrips(const TaskFuncParams& t, int width, MP_WindowSpan interior,
     }
 }
 
+// MP_FrameBlendRows over rows first..end - 1 of a band: the blend of a finished strip.
+template <class Result>
+inline void MP_WindowBlendRows(const MP_BandState& state, const TaskFuncParams& t, int first, int end,
+                               Result&& result)
+{
+    TaskFuncParams strip = t;
+    strip.first_row = first;
+    strip.end_row = end;
+    MP_FrameBlendRows(state, strip, result);
+}
+
 // The footprint and the per-run tables of one windowed run. A driver keeps one as `static thread_local`,
 // so a repeated run of the same size allocates and first-touches nothing.
 class MP_Window {

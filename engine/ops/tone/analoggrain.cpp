@@ -281,12 +281,16 @@ int stripRows(int width)
 // Bytes of the seven planes of a strip, in whole cache lines.
 size_t planeBytes(int width)
 {
-    const size_t bytes = static_cast<size_t>(kLayers) * stripRows(width) * static_cast<size_t>(width) * sizeof(uint16_t);
+    const size_t bytes =
+        static_cast<size_t>(kLayers) * stripRows(width) * static_cast<size_t>(width) * sizeof(uint16_t);
     return (bytes + 63) & ~static_cast<size_t>(63);
 }
 
 // Per band: the seven planes of a strip, then the particle column tables, in whole cache lines.
-size_t bandBytes(int width) { return planeBytes(width) + ((2 * kMaxSpan * sizeof(int) + 63) & ~static_cast<size_t>(63)); }
+size_t bandBytes(int width)
+{
+    return planeBytes(width) + ((2 * kMaxSpan * sizeof(int) + 63) & ~static_cast<size_t>(63));
+}
 
 // The band's rows strip by strip: the strip's planes set to grain 0, its particles stamped, the grain
 // applied by `apply` over the strip's rows.

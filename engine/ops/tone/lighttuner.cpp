@@ -141,7 +141,8 @@ inline Scratch scratchOf(const State& s, int band)
     float* base = s.window->band(band);
     const size_t block = static_cast<size_t>(s.blockWidth);
     float* sums = base + static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(s.width);
-    return {base, sums, sums + block, reinterpret_cast<int*>(sums + 2 * block), reinterpret_cast<int*>(sums + 3 * block)};
+    return {base, sums, sums + block, reinterpret_cast<int*>(sums + 2 * block),
+            reinterpret_cast<int*>(sums + 3 * block)};
 }
 
 // Shading factors of the pixels x0 .. x1 - 1 of row y, whose disc rows all lie inside the image
@@ -241,10 +242,8 @@ void shadeBand(TaskFuncParams t)
         [&](int y, int row, int x0, int x1) { shadeInterior(s, y, x0, x1, factor(x0, row), w); },
         [&](int first, int end) {
             if (Blend) {
-                TaskFuncParams strip = t;
-                strip.first_row = first;
-                strip.end_row = end;
-                MP_FrameBlendRows(s, strip, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+                MP_WindowBlendRows(s, t, first, end, [&](const unsigned short*, const float* c, float* r, int x,
+                                                         int y) {
                     const float k = *factor(x, y - first);
                     r[0] = k * c[0];
                     r[1] = k * c[1];
@@ -373,7 +372,8 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
         MP_MT_RunColumnBands(colPrefixBand, MP_FrameTask(s), width, MP_FrameBandCount());
 
     static thread_local MP_Window window;
-    prepareFootprint(s, window, params, reinterpret_cast<int*>(footprint + runBytes), reinterpret_cast<Run*>(footprint));
+    prepareFootprint(s, window, params, reinterpret_cast<int*>(footprint + runBytes),
+                     reinterpret_cast<Run*>(footprint));
     const float p = params->p[1][0] * 2.0f + 0.001f;
     s.scaledPowerExponent = p;
     MP_FrameRunValueBands(MP_calcPowScaledLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
