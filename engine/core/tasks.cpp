@@ -1,11 +1,14 @@
 #include "engine/core/tasks.h"
 
 #include <QFuture>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "engine/core/settings/calc.h"
@@ -80,6 +83,114 @@ void start(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* params)
     group.add(QtConcurrent::run(QThreadPool::globalInstance(), worker, copy));
 }
 
+// Persistent band workers for MP_MT_Run: idealThreadCount - 1 threads that stay alive between launches,
+// so a launch costs a wake-up rather than a task object and a queue entry per band. The launching thread
+// works on the bands too. Bands are claimed through one 64-bit ticket (launch number, band count, next
+// band), so a worker late from one launch can never claim a band of the next: its claim names the launch.
+// One launch at a time; a launch that finds the crew busy (another thread's, or one started from inside
+// a band) goes through the thread pool as before.
+class Crew {
+public:
+    static Crew& instance()
+    {
+        // Never destroyed: the workers sleep in their wait when the program ends.
+        static Crew* crew = new Crew(QThread::idealThreadCount() - 1);
+        return *crew;
+    }
+
+    static constexpr int kMaxBands = 0xffff;
+
+    // Runs worker over every band and returns true, or returns false at once (nothing run) when the crew
+    // is taken or has no workers.
+    bool run(MP_TaskFunc worker, const TaskFuncParams* bands, int count)
+    {
+        if (helpers_ <= 0 || count > kMaxBands)
+            return false;
+        bool idle = false;
+        if (!busy_.compare_exchange_strong(idle, true, std::memory_order_acquire))
+            return false;
+        worker_ = worker;
+        bands_ = bands;
+        finished_.store(0, std::memory_order_relaxed);
+        const uint64_t launch = (ticket_.load(std::memory_order_relaxed) >> 32) + 1;
+        ticket_.store(launch << 32 | static_cast<uint64_t>(count) << 16, std::memory_order_release);
+        wake_.fetch_add(1, std::memory_order_release);
+        wake_.notify_all();
+        work();
+        for (int spin = 0;; ++spin) {
+            const int done = finished_.load(std::memory_order_acquire);
+            if (done == count)
+                break;
+            if (spin < kSpins)
+                pause();
+            else
+                finished_.wait(done, std::memory_order_acquire);
+        }
+        busy_.store(false, std::memory_order_release);
+        return true;
+    }
+
+private:
+    static constexpr int kSpins = 4000;  // about 20 to 50 microseconds of polling before sleeping
+
+    explicit Crew(int helpers) : helpers_(helpers)
+    {
+        for (int i = 0; i < helpers_; ++i)
+            std::thread([this] { loop(); }).detach();
+    }
+
+    static void pause()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#else
+        std::this_thread::yield();
+#endif
+    }
+
+    // Claims and runs bands of the current launch until none is left.
+    void work()
+    {
+        uint64_t t = ticket_.load(std::memory_order_acquire);
+        for (;;) {
+            const int count = static_cast<int>((t >> 16) & 0xffff);
+            const int next = static_cast<int>(t & 0xffff);
+            if (next >= count)
+                return;
+            if (!ticket_.compare_exchange_weak(t, t + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+                continue;
+            // The claim succeeded on an unfinished launch, so its worker and bands are still in place.
+            worker_(bands_[next]);
+            if (finished_.fetch_add(1, std::memory_order_acq_rel) + 1 == count)
+                finished_.notify_one();
+            t = ticket_.load(std::memory_order_acquire);
+        }
+    }
+
+    void loop()
+    {
+        uint32_t seen = wake_.load(std::memory_order_acquire);
+        for (;;) {
+            for (int spin = 0; wake_.load(std::memory_order_acquire) == seen; ++spin) {
+                if (spin < kSpins)
+                    pause();
+                else
+                    wake_.wait(seen, std::memory_order_acquire);
+            }
+            seen = wake_.load(std::memory_order_acquire);
+            work();
+        }
+    }
+
+    const int helpers_;
+    std::atomic<bool> busy_{false};  // a launch is running (a flag, not a lock: a band may launch again)
+    MP_TaskFunc worker_ = nullptr;
+    const TaskFuncParams* bands_ = nullptr;
+    alignas(64) std::atomic<uint64_t> ticket_{0};  // launch << 32 | count << 16 | next band
+    alignas(64) std::atomic<int> finished_{0};
+    alignas(64) std::atomic<uint32_t> wake_{0};
+};
+
 int effectiveBands(int bands) { return bands >= 1 ? bands : MP_threadcount * MP_bandsperworker; }
 
 // End of band k (1-based) of pass i (0-based); see MP_BandSplit.
@@ -124,7 +235,13 @@ int MP_MT_Run(MP_TaskFunc worker, const TaskFuncParams& tmpl, const MP_BandPlan&
     band.band_count = n;
     int started = 0;
     int begin = 0;
+    // The bands of a pass, as they are started (a band is started unless the cancel flag is up then). On
+    // the stack: a band may launch bands of its own on this thread.
+    constexpr int kPassBands = 64;
+    TaskFuncParams pass[kPassBands];
+    int pending = 0;
     for (int i = 0; i < passes; ++i) {
+        pending = 0;
         for (int k = 1; k <= n; ++k) {
             const int end = bandEnd(plan.split, i, k, passes, n, total);
             if (end <= begin)
@@ -132,11 +249,21 @@ int MP_MT_Run(MP_TaskFunc worker, const TaskFuncParams& tmpl, const MP_BandPlan&
             (columns ? band.first_column : band.first_row) = begin;
             (columns ? band.end_column : band.end_row) = end;
             band.band_index = k - 1;
-            if (MP_UI_GetCancelCalculation() == 0)
+            if (MP_UI_GetCancelCalculation() == 0) {
                 ++started;
-            start(group, worker, &band);
+                if (n <= kPassBands)
+                    pass[pending++] = band;
+                else
+                    group.add(QtConcurrent::run(QThreadPool::globalInstance(), worker, band));
+            }
             begin = end;
         }
+        // The crew takes a pass of several bands when the group holds no other tasks (those are waited
+        // for with the pass); otherwise the pass goes to the thread pool.
+        const bool crewed = group.count == 0 && pending > 1 && Crew::instance().run(worker, pass, pending);
+        if (!crewed)
+            for (int b = 0; b < pending; ++b)
+                group.add(QtConcurrent::run(QThreadPool::globalInstance(), worker, pass[b]));
         group.wait();
         if (plan.progress != MP_BandProgress::None && plan.reportEvery > 0 && i % plan.reportEvery == 0) {
             if (plan.progress == MP_BandProgress::Passes)

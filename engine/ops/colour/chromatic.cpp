@@ -23,6 +23,7 @@ struct State : MP_BandState {
     float power = 0.0f;
     const MP_Window* window = nullptr;  // footprint, spatial weights and (panorama) column table
     const float* range = nullptr;       // range[65536 + d] = R(d), the weight of a luminance difference d
+    int blockWidth = 1;                 // columns per block of the interior pass
 };
 
 // Grey share k of pixel (x, y) with channels c0 and luminance l0. Window rows never leave the image;
@@ -65,34 +66,117 @@ inline float greyShare(const State& s, int x, int y, const unsigned short* c0, i
     return MP_twChromaDeviation(sum, weights, s.power);
 }
 
-template <bool Panorama>
-void plainRows(const State& s, const TaskFuncParams& t)
+// Work memory of one band: the grey shares of a strip of rows, then the sums and the pixels of one block
+// of columns.
+struct Scratch {
+    float* shares;  // MP_WINDOW_STRIP_ROWS rows of width
+    float* sum;     // blockWidth each
+    float* weights;
+    int* own;       // luminance, red, green, blue of the block's pixels, blockWidth each
+};
+
+inline size_t scratchFloats(int width, int blockWidth)
 {
-    const size_t width = static_cast<size_t>(s.width);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + width * 3 * y;
-        const unsigned short* lum = s.luminancePlane + width * y;
-        unsigned short* out = s.destination + width * 3 * y;
-        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
-            const int l0 = lum[x];
-            const float k = greyShare<Panorama>(s, x, y, in, l0);
-            out[0] = static_cast<unsigned short>(MP_twChromaMix16(in[0], l0, k));
-            out[1] = static_cast<unsigned short>(MP_twChromaMix16(in[1], l0, k));
-            out[2] = static_cast<unsigned short>(MP_twChromaMix16(in[2], l0, k));
-        }
-    }
+    return static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(width) + 6 * static_cast<size_t>(blockWidth);
 }
 
-template <bool Panorama>
-void blendRows(const State& s, const TaskFuncParams& t)
+// Grey shares of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image, into k.
+// These are the sums of greyShare, added pixel by pixel in the same order, but taken over the block one
+// footprint offset at a time, so the inner loop runs over adjacent pixels (channel rows of the split copy)
+// and vectorises; the range weight is computed as the run's table holds it.
+MP_WINDOW_VECTOR_CLONES void sharesInterior(const State& s, int y, int x0, int x1, float* k, const Scratch& scratch)
 {
-    MP_FrameBlendRows(s, t, [&s](const unsigned short* in, const float* c, float* r, int x, int y) {
-        const int l0 = s.luminancePlane[static_cast<size_t>(y) * s.width + x];
-        const float k = greyShare<Panorama>(s, x, y, in, l0);
-        r[0] = MP_twChromaMixUnit(c[0], l0, k);
-        r[1] = MP_twChromaMixUnit(c[1], l0, k);
-        r[2] = MP_twChromaMixUnit(c[2], l0, k);
-    });
+    const size_t width = static_cast<size_t>(s.width);
+    const size_t block = static_cast<size_t>(s.blockWidth);
+    const int n = x1 - x0;
+    const MP_Window& window = *s.window;
+    float* sum = scratch.sum;
+    float* weights = scratch.weights;
+    int* l0 = scratch.own;
+    int* r0 = l0 + block;
+    int* g0 = r0 + block;
+    int* b0 = g0 + block;
+    const unsigned short* lum = s.luminancePlane + width * y + x0;
+    const unsigned short* px = s.source + 3 * (width * y + x0);
+    for (int i = 0; i < n; ++i) {
+        l0[i] = lum[i];
+        r0[i] = px[3 * i];
+        g0[i] = px[3 * i + 1];
+        b0[i] = px[3 * i + 2];
+        sum[i] = weights[i] = 0.0f;
+    }
+    const MP_WindowRows rows = MP_WindowRowsAt(y, s.radius, s.height);
+    for (int ky = rows.first; ky <= rows.last; ++ky) {
+        const int row = y + ky;
+        const int l = window.reach(ky);
+        const float* spatial = window.weightRow(ky);
+        const unsigned short* lumRow = s.luminancePlane + width * row + x0;
+        const unsigned short* red = window.planeRow(row, 0) + x0;
+        const unsigned short* green = window.planeRow(row, 1) + x0;
+        const unsigned short* blue = window.planeRow(row, 2) + x0;
+        for (int kx = -l; kx <= l; ++kx) {
+            const float sp = spatial[kx];
+            const unsigned short* L = lumRow + kx;
+            const unsigned short* R = red + kx;
+            const unsigned short* G = green + kx;
+            const unsigned short* B = blue + kx;
+            for (int i = 0; i < n; ++i) {
+                const float w = sp * MP_twChromaRangeWeight(L[i] - l0[i]);
+                sum[i] += w * static_cast<float>(MP_twChromaDifference(r0[i], g0[i], b0[i], R[i], G[i], B[i]));
+                weights[i] += w;
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        k[i] = MP_twChromaDeviation(sum[i], weights[i], s.power);
+}
+
+// The grey shares of a strip of rows, edge pixels one by one and the interior in column blocks, then the
+// strip's pixels mixed toward their luminance (through the blend when there is one).
+template <bool Panorama, bool Blend>
+void shareBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const int width = s.width;
+    float* base = s.window->band(t.band_index);
+    const size_t stripFloats = static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * width;
+    const size_t block = static_cast<size_t>(s.blockWidth);
+    const Scratch scratch{base, base + stripFloats, base + stripFloats + block,
+                          reinterpret_cast<int*>(base + stripFloats + 2 * block)};
+    auto share = [&](int x, int row) { return scratch.shares + static_cast<size_t>(row) * width + x; };
+    const size_t rowLength = static_cast<size_t>(width) * 3;
+    MP_WindowStrips(
+        t, width, MP_WindowInterior(width, s.window->widest()), s.blockWidth,
+        [&](int x, int y, int row) {
+            const size_t i = static_cast<size_t>(y) * width + x;
+            *share(x, row) = greyShare<Panorama>(s, x, y, s.source + 3 * i, s.luminancePlane[i]);
+        },
+        [&](int y, int row, int x0, int x1) { sharesInterior(s, y, x0, x1, share(x0, row), scratch); },
+        [&](int first, int end) {
+            if (Blend) {
+                MP_WindowBlendRows(s, t, first, end, [&](const unsigned short*, const float* c, float* r, int x,
+                                                         int y) {
+                    const int l0 = s.luminancePlane[static_cast<size_t>(y) * width + x];
+                    const float k = *share(x, y - first);
+                    r[0] = MP_twChromaMixUnit(c[0], l0, k);
+                    r[1] = MP_twChromaMixUnit(c[1], l0, k);
+                    r[2] = MP_twChromaMixUnit(c[2], l0, k);
+                });
+                return;
+            }
+            for (int y = first; y < end; ++y) {
+                const unsigned short* in = s.source + rowLength * y;
+                const unsigned short* lum = s.luminancePlane + static_cast<size_t>(width) * y;
+                unsigned short* out = s.destination + rowLength * y;
+                const float* k = share(0, y - first);
+                for (int x = 0; x < width; ++x, in += 3, out += 3) {
+                    const int l0 = lum[x];
+                    out[0] = static_cast<unsigned short>(MP_twChromaMix16(in[0], l0, k[x]));
+                    out[1] = static_cast<unsigned short>(MP_twChromaMix16(in[1], l0, k[x]));
+                    out[2] = static_cast<unsigned short>(MP_twChromaMix16(in[2], l0, k[x]));
+                }
+            }
+        });
 }
 
 // Range weights of the run's table, range[65536 +- i] = 1 / (i / 65535 + 0.05), for the slice's i.
@@ -112,20 +196,18 @@ void MP_ChromaticAberrationLumBand(TaskFuncParams t) { MP_calcLuminanceBand(t); 
 
 void MP_ChromaticAberrationBand(TaskFuncParams t)
 {
-    const auto& s = MP_FrameState<chromatic::State>(t);
-    if (s.window->wrapColumns())
-        chromatic::plainRows<true>(s, t);
+    if (MP_FrameState<chromatic::State>(t).window->wrapColumns())
+        chromatic::shareBand<true, false>(t);
     else
-        chromatic::plainRows<false>(s, t);
+        chromatic::shareBand<false, false>(t);
 }
 
 void MP_ChromaticAberrationBlendBand(TaskFuncParams t)
 {
-    const auto& s = MP_FrameState<chromatic::State>(t);
-    if (s.window->wrapColumns())
-        chromatic::blendRows<true>(s, t);
+    if (MP_FrameState<chromatic::State>(t).window->wrapColumns())
+        chromatic::shareBand<true, true>(t);
     else
-        chromatic::blendRows<false>(s, t);
+        chromatic::shareBand<false, true>(t);
 }
 
 int MP_calcPixelChromaticAberration(int width, int height, unsigned short* source, unsigned short* destination,
@@ -168,6 +250,12 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* sourc
     s.range = range;
     MP_FrameRunValueBands(chromatic::rangeTableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
 
+    // Column blocks of 256: the footprint rows of a block, in the channel and luminance rows, are read again
+    // by the rows of the strip below.
+    s.blockWidth = 256;
+    if (!window.preparePlanes(source, width, height) ||
+        !window.prepareBands(MP_FrameBandCount(), chromatic::scratchFloats(width, s.blockWidth)))
+        return MP_OUTOFMEMORY;
     MP_FrameRunPasses(s.blend ? MP_ChromaticAberrationBlendBand : MP_ChromaticAberrationBand, MP_FrameTask(s),
                       height, 1);
     if (pixels > 0)

@@ -26,6 +26,7 @@ struct State : MP_BandState {
     bool panorama = false;
     const MP_Window* window = nullptr;  // footprint rows (0 .. 500 each) and spatial weights
     float* range = nullptr;             // T, the run's range table (2 x 65536 entries)
+    int blockWidth = 1;                 // columns per block of the interior pass
 };
 
 // T[65536 + d] = 1 / (|d| / 65535 + 0.001), the range weight of a luminance difference d, and
@@ -55,9 +56,43 @@ inline void rowRange(const State& s, int y, int* first, int* last)
     *last = MP_min(e, s.height - 1 - y);
 }
 
-// The corrected colour of pixel (x, y) from its own colour c (0..1), into r (unclamped). A footprint
-// without any sample keeps the pixel's own colour.
-inline void correct(const State& s, int x, int y, const float* c, float* r)
+// The factors m of the three channels from the weighted channel sums of a neighbourhood: the corrected
+// colour is c * m. A footprint without any sample keeps the pixel's own colour (m = 1).
+inline void factors(const State& s, float sr, float sg, float sb, float sw, float* m)
+{
+    if (!(sw > 0.0f)) {
+        m[0] = m[1] = m[2] = 1.0f;
+        return;
+    }
+    // Squared channel means, scaled so the strongest is 1; v - a is then about 1 for every channel of a
+    // neutral neighbourhood and larger for the weak channels of a tinted one.
+    const float* square = MP_curveTable;
+    float a[3] = {square[MP_FrameClamp16(sr / sw)], square[MP_FrameClamp16(sg / sw)],
+                  square[MP_FrameClamp16(sb / sw)]};
+    const float top = MP_fmax(a[0], MP_fmax(a[1], a[2]));
+    if (top > 0.0f) {
+        a[0] /= top;
+        a[1] /= top;
+        a[2] /= top;
+    }
+    const float v = 1.0f + (a[0] + a[1] + a[2]) * 0.33333f;
+    const float keep = 1.0f - s.strength;
+    for (int k = 0; k < 3; ++k) {
+        const float d = v - a[k];
+        m[k] = d * d * s.strength + keep;
+    }
+}
+
+// The range weight T(d) of a luminance difference d, as the run's table holds it.
+inline float rangeWeight(int d)
+{
+    const int a = d < 0 ? -d : d;
+    return 1.0f / (static_cast<float>(a) / 65535.0f + 0.001f);
+}
+
+// The channel factors of pixel (x, y), one pixel at a time: the pixels whose footprint is clipped by an
+// image edge or wraps around one.
+inline void factorsAt(const State& s, int x, int y, float* m)
 {
     const int width = s.width;
     const int f = s.step;
@@ -102,56 +137,108 @@ inline void correct(const State& s, int x, int y, const float* c, float* r)
             }
         }
     }
-    if (!(sw > 0.0f)) {
-        r[0] = c[0];
-        r[1] = c[1];
-        r[2] = c[2];
-        return;
-    }
-    // Squared channel means, scaled so the strongest is 1; v - a is then about 1 for every channel of a
-    // neutral neighbourhood and larger for the weak channels of a tinted one.
-    const float* square = MP_curveTable;
-    float a[3] = {square[MP_FrameClamp16(sr / sw)], square[MP_FrameClamp16(sg / sw)],
-                  square[MP_FrameClamp16(sb / sw)]};
-    const float m = MP_fmax(a[0], MP_fmax(a[1], a[2]));
-    if (m > 0.0f) {
-        a[0] /= m;
-        a[1] /= m;
-        a[2] /= m;
-    }
-    const float v = 1.0f + (a[0] + a[1] + a[2]) * 0.33333f;
-    const float keep = 1.0f - s.strength;
-    for (int k = 0; k < 3; ++k) {
-        const float d = v - a[k];
-        r[k] = c[k] * (d * d * s.strength + keep);
-    }
+    factors(s, sr, sg, sb, sw, m);
 }
 
-void applyBand(TaskFuncParams t)
+// Work memory of one band: the channel factors of a strip of rows (three per pixel), then the sums and
+// the luminances of one block of columns.
+struct Scratch {
+    float* factors;
+    float* sums;  // red, green, blue and weight sums, blockWidth each
+    int* lum;
+};
+
+inline size_t scratchFloats(int width, int blockWidth)
 {
-    const State& s = MP_FrameState<State>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (int x = 0; x < s.width; ++x) {
-            const float c[3] = {in[3 * x] * MP_INV65535, in[3 * x + 1] * MP_INV65535, in[3 * x + 2] * MP_INV65535};
-            float r[3];
-            correct(s, x, y, c, r);
-            out[3 * x] = MP_FrameTo16(r[0]);
-            out[3 * x + 1] = MP_FrameTo16(r[1]);
-            out[3 * x + 2] = MP_FrameTo16(r[2]);
+    return 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(width) +
+           5 * static_cast<size_t>(blockWidth);
+}
+
+// The channel factors of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image,
+// into m (three per pixel). These are the sums of factorsAt, added pixel by pixel in the same order, but
+// taken over the block one footprint sample offset at a time, so the inner loop runs over adjacent pixels
+// (channel rows of the split copy) and vectorises; the range weight is computed as the table holds it.
+MP_WINDOW_VECTOR_CLONES void factorsInterior(const State& s, int y, int x0, int x1, float* m, const Scratch& scratch)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const int n = x1 - x0;
+    const int f = s.step;
+    const size_t block = static_cast<size_t>(s.blockWidth);
+    float* sr = scratch.sums;
+    float* sg = sr + block;
+    float* sb = sg + block;
+    float* sw = sb + block;
+    int* l0 = scratch.lum;
+    const unsigned short* own = s.luminancePlane + width * y + x0;
+    for (int i = 0; i < n; ++i) {
+        l0[i] = own[i];
+        sr[i] = sg[i] = sb[i] = sw[i] = 0.0f;
+    }
+    int y1, y2;
+    rowRange(s, y, &y1, &y2);
+    for (int ky = y1; ky <= y2; ky += f) {
+        const int row = y + ky;
+        const unsigned short* lum = s.luminancePlane + width * row + x0;
+        const unsigned short* red = s.window->planeRow(row, 0) + x0;
+        const unsigned short* green = s.window->planeRow(row, 1) + x0;
+        const unsigned short* blue = s.window->planeRow(row, 2) + x0;
+        const float* spatial = s.window->weightRow(ky);
+        const int l = s.window->reach(ky);
+        for (int kx = -l; kx <= l; kx += f) {
+            const float sp = spatial[kx];
+            const unsigned short* L = lum + kx;
+            const unsigned short* R = red + kx;
+            const unsigned short* G = green + kx;
+            const unsigned short* B = blue + kx;
+            for (int i = 0; i < n; ++i) {
+                const float weight = rangeWeight(L[i] - l0[i]) * sp;
+                sr[i] += static_cast<float>(R[i]) * weight;
+                sg[i] += static_cast<float>(G[i]) * weight;
+                sb[i] += static_cast<float>(B[i]) * weight;
+                sw[i] += weight;
+            }
         }
     }
+    for (int i = 0; i < n; ++i)
+        factors(s, sr[i], sg[i], sb[i], sw[i], m + 3 * i);
 }
 
-// Where the local-shape opacity is 0 the neighbourhood is not evaluated at all.
-void blendBand(TaskFuncParams t)
+// The channel factors of a strip of rows, edge pixels one by one and the interior in column blocks, then
+// the strip's pixels scaled by them (through the blend when there is one).
+template <bool Blend>
+void correctBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        correct(s, x, y, c, r);
-    });
+    const int width = s.width;
+    float* base = s.window->band(t.band_index);
+    const Scratch scratch{base, base + 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * width,
+                          reinterpret_cast<int*>(base + 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * width +
+                                                 4 * static_cast<size_t>(s.blockWidth))};
+    auto factor = [&](int x, int row) { return scratch.factors + 3 * (static_cast<size_t>(row) * width + x); };
+    MP_WindowStrips(
+        t, width, MP_WindowInterior(width, s.window->widest()), s.blockWidth,
+        [&](int x, int y, int row) { factorsAt(s, x, y, factor(x, row)); },
+        [&](int y, int row, int x0, int x1) { factorsInterior(s, y, x0, x1, factor(x0, row), scratch); },
+        [&](int first, int end) {
+            if (Blend) {
+                MP_WindowBlendRows(s, t, first, end, [&](const unsigned short*, const float* c, float* r, int x,
+                                                         int y) {
+                    const float* m = factor(x, y - first);
+                    r[0] = c[0] * m[0];
+                    r[1] = c[1] * m[1];
+                    r[2] = c[2] * m[2];
+                });
+                return;
+            }
+            const size_t rowLength = static_cast<size_t>(width) * 3;
+            for (int y = first; y < end; ++y) {
+                const unsigned short* in = s.source + rowLength * y;
+                unsigned short* out = s.destination + rowLength * y;
+                const float* m = factor(0, y - first);
+                for (size_t i = 0; i < rowLength; ++i)
+                    out[i] = MP_FrameTo16(in[i] * MP_INV65535 * m[i]);
+            }
+        });
 }
 
 // The 16-bit luminance plane, kept between runs.
@@ -214,7 +301,13 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source,
         return MP_OUTOFMEMORY;
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
 
-    MP_FrameRunPasses(s.blend ? blendBand : applyBand, MP_FrameTask(s), height, 1);
+    // Column blocks of 256: the footprint rows of a block, in the four channel and luminance rows, are read
+    // again by the rows of the strip below.
+    s.blockWidth = 256;
+    if (!window.preparePlanes(source, width, height) ||
+        !window.prepareBands(MP_FrameBandCount(), scratchFloats(width, s.blockWidth)))
+        return MP_OUTOFMEMORY;
+    MP_FrameRunPasses(s.blend ? correctBand<true> : correctBand<false>, MP_FrameTask(s), height, 1);
 
     if (output != destination)
         std::memcpy(destination, output, pixels * 6);

@@ -1,8 +1,12 @@
 #include "engine/ops/frame/window.h"
 
+#include <atomic>
+
 #include "engine/core/tables.h"
 
 namespace window {
+
+std::atomic<bool> pixelPathOnly{false};
 
 struct WeightFill {
     float* centre;  // entry (0, 0)
@@ -25,6 +29,29 @@ void weightBand(TaskFuncParams t)
             const float d = f.divisor > 0.0f ? d2 / f.divisor : d2 * f.scale;
             const int k = d >= 65535.0f ? 65535 : (d > 0.0f ? static_cast<int>(d) : 0);
             row[kx] = MP_expLUT[k];
+        }
+    }
+}
+
+struct PlaneSplit {
+    const unsigned short* rgb;
+    unsigned short* planes;
+    int width;
+};
+
+void planeBand(TaskFuncParams t)
+{
+    const auto& p = *static_cast<const PlaneSplit*>(t.shared);
+    const size_t width = static_cast<size_t>(p.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = p.rgb + 3 * width * y;
+        unsigned short* red = p.planes + 3 * width * y;
+        unsigned short* green = red + width;
+        unsigned short* blue = green + width;
+        for (size_t x = 0; x < width; ++x) {
+            red[x] = in[3 * x];
+            green[x] = in[3 * x + 1];
+            blue[x] = in[3 * x + 2];
         }
     }
 }
@@ -63,3 +90,36 @@ bool MP_Window::prepareColumns(bool panorama, int width)
     wrap_ = wrap + widest_;
     return true;
 }
+
+bool MP_Window::prepareBands(int bands, size_t floats)
+{
+    // Whole cache lines per band, so neighbouring bands never share one.
+    bandStride_ = (floats + 15) & ~static_cast<size_t>(15);
+    const uint64_t count = static_cast<uint64_t>(bands > 0 ? bands : 1);
+    bands_ = static_cast<float*>(bandBlock_.get(count * bandStride_ * sizeof(float)));
+    return bands_ != nullptr;
+}
+
+bool MP_Window::preparePlanes(const unsigned short* rgb, int width, int height)
+{
+    planeWidth_ = width;
+    const uint64_t pixels = width > 0 && height > 0 ? static_cast<uint64_t>(width) * static_cast<uint64_t>(height) : 0;
+    planes_ = static_cast<unsigned short*>(planeBlock_.get(pixels * 3 * sizeof(unsigned short)));
+    if (!planes_)
+        return false;
+    window::PlaneSplit split{rgb, planes_, width};
+    MP_BandPlan plan;
+    plan.total = pixels > 0 ? height : 0;
+    MP_MT_Run(window::planeBand, MP_MT_Task(&split), plan);
+    return true;
+}
+
+MP_WindowSpan MP_WindowInterior(int width, int halo)
+{
+    const int first = MP_min(halo, width);
+    if (window::pixelPathOnly.load(std::memory_order_relaxed))
+        return {first, first};
+    return {first, MP_max(first, width - halo)};
+}
+
+void MP_WindowSetPixelPathOnly(bool on) { window::pixelPathOnly.store(on, std::memory_order_relaxed); }

@@ -70,6 +70,67 @@ inline void MP_WindowPrefixRow(T* prefix, int n, Value&& value)
     }
 }
 
+// Rows a band works through at a time in MP_WindowStrips.
+constexpr int MP_WINDOW_STRIP_ROWS = 32;
+
+// Columns whose footprint rows all lie inside an image of `width` columns for a halo of `halo`: first..end - 1
+// (empty when the image is narrower than the window); every other column is an edge column.
+struct MP_WindowSpan {
+    int first;
+    int end;  // excluded
+};
+MP_WindowSpan MP_WindowInterior(int width, int halo);
+
+// Test switch: with it on, MP_WindowInterior is empty and every pixel takes the pixel-by-pixel path, the
+// one the block path must match bit for bit.
+void MP_WindowSetPixelPathOnly(bool on);
+
+// A block function compiled twice, for AVX2 and for the baseline processor, the version chosen once when
+// the program starts. AVX2 alone, without fused multiply-add: a fused a * b + c rounds once where the
+// baseline rounds twice, and the two versions must give the same bits.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define MP_WINDOW_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define MP_WINDOW_VECTOR_CLONES
+#endif
+
+// A band's rows in strips of MP_WINDOW_STRIP_ROWS. For each strip: edge(x, y, i) for the edge columns of
+// every row (i = the row's index in the strip), then block(y, i, x0, x1) for the interior columns in
+// blocks of blockWidth, all rows of a block before the next block (so the footprint rows a block reads
+// stay in the cache from one row to the next), then apply(y0, y1) once the strip is complete. `interior`
+// is MP_WindowInterior's.
+template <class Edge, class Block, class Apply>
+void MP_WindowStrips(const TaskFuncParams& t, int width, MP_WindowSpan interior, int blockWidth, Edge&& edge,
+                     Block&& block, Apply&& apply)
+{
+    for (int y0 = t.first_row; y0 < t.end_row; y0 += MP_WINDOW_STRIP_ROWS) {
+        const int y1 = MP_min(y0 + MP_WINDOW_STRIP_ROWS, t.end_row);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = 0; x < interior.first; ++x)
+                edge(x, y, y - y0);
+            for (int x = interior.end; x < width; ++x)
+                edge(x, y, y - y0);
+        }
+        for (int x0 = interior.first; x0 < interior.end; x0 += blockWidth) {
+            const int x1 = MP_min(x0 + blockWidth, interior.end);
+            for (int y = y0; y < y1; ++y)
+                block(y, y - y0, x0, x1);
+        }
+        apply(y0, y1);
+    }
+}
+
+// MP_FrameBlendRows over rows first..end - 1 of a band: the blend of a finished strip.
+template <class Result>
+inline void MP_WindowBlendRows(const MP_BandState& state, const TaskFuncParams& t, int first, int end,
+                               Result&& result)
+{
+    TaskFuncParams strip = t;
+    strip.first_row = first;
+    strip.end_row = end;
+    MP_FrameBlendRows(state, strip, result);
+}
+
 // The footprint and the per-run tables of one windowed run. A driver keeps one as `static thread_local`,
 // so a repeated run of the same size allocates and first-touches nothing.
 class MP_Window {
@@ -157,6 +218,21 @@ public:
     bool prepareColumns(bool panorama, int width);
     const int* wrapColumns() const { return wrap_; }
 
+    // A copy of an interleaved 16-bit RGB image with each row split into its three channel rows, so the
+    // samples of one channel at adjacent columns are adjacent in memory. Filled in row bands on the task
+    // pool; returns false when the copy cannot be had.
+    bool preparePlanes(const unsigned short* rgb, int width, int height);
+    // Channel c (0 red, 1 green, 2 blue) of row y of that copy.
+    const unsigned short* planeRow(int y, int c) const
+    {
+        return planes_ + (static_cast<size_t>(y) * 3 + static_cast<size_t>(c)) * static_cast<size_t>(planeWidth_);
+    }
+
+    // Work memory of the band workers: `floats` floats for each of `bands` bands (band index 0..bands - 1),
+    // kept between runs. Returns false when it cannot be had.
+    bool prepareBands(int bands, size_t floats);
+    float* band(int index) const { return bands_ + bandStride_ * static_cast<size_t>(index); }
+
 private:
     int radius_ = 0;
     int widest_ = 0;
@@ -166,4 +242,10 @@ private:
     const int* wrap_ = nullptr;  // entry of column offset 0
     MP_FrameBlock weightBlock_;
     MP_FrameBlock wrapBlock_;
+    unsigned short* planes_ = nullptr;
+    int planeWidth_ = 0;
+    MP_FrameBlock planeBlock_;
+    float* bands_ = nullptr;
+    size_t bandStride_ = 0;
+    MP_FrameBlock bandBlock_;
 };

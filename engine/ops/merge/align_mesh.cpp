@@ -11,6 +11,7 @@
 #include "engine/core/codes.h"
 #include "engine/core/samplers.h"
 #include "engine/core/settings/align.h"
+#include "engine/core/tasks.h"
 #include "engine/ops/merge/align.h"
 #include "engine/ops/merge/align_common.h"
 
@@ -223,8 +224,11 @@ void warpSpan(int sampler, int width, int height, int y, float left, float right
 }
 
 // Each grid cell is split along its diagonal (i, j) - (i + 1, j + 1); triangles whose corners did not move
-// are skipped, so C keeps the image's pixels there.
-void warp(const State& st, int n, int sampler, int width, int height, const uint16_t* source, uint16_t* destination)
+// are skipped, so C keeps the image's pixels there. Only rows firstRow .. endRow - 1 are written: where
+// triangles share an edge the later one's pixels win, and a row band keeps that order for its rows, so
+// the bands together write what one pass over the image would.
+void warp(const State& st, int n, int sampler, int width, int height, const uint16_t* source, uint16_t* destination,
+          int firstRow, int endRow)
 {
     auto moved = [&](int k) { return st.target.x[k] != st.regular.x[k] || st.target.y[k] != st.regular.y[k]; };
     auto target = [&](int k) { return Point{st.target.x[k], st.target.y[k]}; };
@@ -234,6 +238,8 @@ void warp(const State& st, int n, int sampler, int width, int height, const uint
             const int k00 = i * n + j, k01 = k00 + 1, k10 = k00 + n, k11 = k10 + 1;
             const float xl = st.regular.x[k00], xr = st.regular.x[k01];
             const float yt = st.regular.y[k00], yb = st.regular.y[k10];
+            if (static_cast<int>(yb) < firstRow || static_cast<int>(yt) >= endRow)
+                continue;
             const float height0 = yb - yt;
             const bool upperMoved = moved(k00) || moved(k01) || moved(k11);
             const bool lowerMoved = moved(k00) || moved(k10) || moved(k11);
@@ -241,7 +247,7 @@ void warp(const State& st, int n, int sampler, int width, int height, const uint
                 continue;
             const Point q00 = target(k00), q01 = target(k01), q10 = target(k10), q11 = target(k11);
             for (int y = static_cast<int>(yt); y <= static_cast<int>(yb); ++y) {
-                if (y < 0 || y >= height)
+                if (y < 0 || y >= height || y < firstRow || y >= endRow)
                     continue;
                 const float u = height0 > 0.0f ? (static_cast<float>(y) - yt) / height0 : 0.0f;
                 const float diagonal = xl + (xr - xl) * u;
@@ -255,6 +261,19 @@ void warp(const State& st, int n, int sampler, int width, int height, const uint
                              destination);
             }
         }
+}
+
+struct WarpShared {
+    const State* st;
+    int n, sampler, width, height;
+    const uint16_t* source;
+    uint16_t* destination;
+};
+
+void warpBand(TaskFuncParams t)
+{
+    const auto& w = *static_cast<const WarpShared*>(t.shared);
+    warp(*w.st, w.n, w.sampler, w.width, w.height, w.source, w.destination, t.first_row, t.end_row);
 }
 
 int align(int group, const align_common::Work& work, State& st, const Params& p, uint16_t* image, int width,
@@ -277,7 +296,8 @@ int align(int group, const align_common::Work& work, State& st, const Params& p,
     smoothTargets(st, n);
 
     align_common::copyInGroup(group, width, height, image, work.c);
-    warp(st, n, sampler, width, height, image, work.c);
+    WarpShared shared{&st, n, sampler, width, height, image, work.c};
+    MP_MT_RunGroupBands(warpBand, MP_MT_Task(&shared), height, group);
 
     const float ratioAfter = align_common::ratioOfCopy(group, work, width, height, referenceBitmap, true);
     *after = ratioAfter;

@@ -2,7 +2,9 @@
 // shrinking size, each layer from its own generator slot, into a noise map of seven 16-bit values per pixel
 // (grain 0 at 32639 each). The sum of a pixel's seven values is its grain; it is added to R, G and B (each
 // scaled by the grain colour), or to the HSV value or HSL lightness and then mixed per channel by the grain
-// colour, weighted by a masking curve. Particles wrap around the image edges, so the grain tiles.
+// colour, weighted by a masking curve. Particles wrap around the image edges, so the grain tiles. The map
+// never exists whole: each band stamps and applies a strip of rows at a time in a cache-sized map of
+// its own.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +12,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <vector>
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
@@ -29,6 +30,7 @@ constexpr int kFirstTexture = 900;          // grain textures in slots 900..917
 constexpr int kTextureChoices = 17;
 // Largest particle size (half-width in pixels): a particle then spans at most 1001 columns and rows.
 constexpr float kMaxSize = 500.0f;
+constexpr size_t kMaxSpan = 2 * 500 + 3;  // columns of a particle, as stamp counts them
 
 using Form = MP_GrainForm;
 
@@ -38,8 +40,9 @@ struct State : MP_BandState {
     int textureHeight = 0;
     float layerSize[kLayers] = {};  // particle half-width of each layer, shrinking towards 1
     float strength = 0.0f;          // d / 7
-    uint16_t* map = nullptr;        // seven planes of width * height, layer k at k * planeSize
+    uint16_t* map = nullptr;        // seven planes of a strip of rows, layer k at k * planeSize
     size_t planeSize = 0;
+    size_t mapOrigin = 0;           // pixel index (y * width + x) of the map's first pixel
     uint32_t slotSeeds[kLayers] = {};
     float colour[3] = {1.0f, 1.0f, 1.0f};  // grain colour, largest component 1
     int colour14[3] = {16384, 16384, 16384};
@@ -49,14 +52,6 @@ struct State : MP_BandState {
 };
 
 void maskLUTBand(TaskFuncParams t) { MP_GrainMaskSlice(t, 4); }
-
-// Rows first..end - 1 of the seven planes laid end to end (7 * height rows) to kZero.
-void clearBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    const size_t width = static_cast<size_t>(s.width);
-    std::fill(s.map + width * t.first_row, s.map + width * t.end_row, static_cast<uint16_t>(kZero));
-}
 
 // Position modulo the image side, so a particle wraps to the opposite edge however far it reaches.
 inline int wrapped(int v, int side)
@@ -98,11 +93,12 @@ inline bool reachesBand(int lo, int hi, int first, int end, int height)
 // (values -16383..16384), puts a particle at the cell corner moved by up to z, with amplitude trunc(ja * e),
 // and adds (texel * a) >> 14 to every pixel under it, the texture stretched over the particle (its right
 // edge at the particle's left), positions wrapping around the image; additions saturate at 0 and 65535.
-// A band replays only the cell rows whose particles can reach its rows (jumping the generator to each) and
-// writes only its own rows, in the particles' own order, so the planes do not depend on the band split.
-void stampBand(TaskFuncParams t)
+// A strip replays only the cell rows whose particles can reach its rows (jumping the generator to each)
+// and writes only its own rows, in the particles' own order, so the planes do not depend on the split.
+// The strip's map holds its rows first..end - 1 from s.mapOrigin = first * width on.
+// `columns` has room for two particle spans (2 * kMaxSpan).
+void stamp(const State& s, int first, int end, int* columns)
 {
-    const State& s = MP_FrameState<State>(t);
     const int width = s.width, height = s.height;
     const int tw = s.textureWidth, th = s.textureHeight;
     const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
@@ -119,13 +115,13 @@ void stampBand(TaskFuncParams t)
 
         // A particle spans trunc(cx + z) - trunc(cx - z) + 1 <= 2z + 2 columns.
         const size_t span = static_cast<size_t>(twoZ) + 3;
-        std::vector<int> columns(span), texColumns(span);
+        int* texColumns = columns + kMaxSpan;
         uint64_t cellRow = 0;
         for (float y0 = -z; y0 < static_cast<float>(height) + z; y0 += twoZ, ++cellRow) {
             // Rows a particle of this cell row can cover: trunc(cy -+ z) with |cy - y0| <= z.
             const int lo = static_cast<int>(std::floor(y0 - twoZ)) - 1;
             const int hi = static_cast<int>(std::ceil(y0 + twoZ)) + 1;
-            if (!reachesBand(lo, hi, t.first_row, t.end_row, height))
+            if (!reachesBand(lo, hi, first, end, height))
                 continue;
             uint32_t seed = jumped(s.slotSeeds[k], 3u * cellsPerRow * cellRow);
             for (float x0 = -z; x0 < static_cast<float>(width) + z; x0 += twoZ) {
@@ -152,11 +148,11 @@ void stampBand(TaskFuncParams t)
                 float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
                 for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
                     const int mapRow = wrapped(y, height);
-                    if (mapRow < t.first_row || mapRow >= t.end_row)
+                    if (mapRow < first || mapRow >= end)
                         continue;
                     const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
                     const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
-                    uint16_t* row = plane + static_cast<size_t>(mapRow) * width;
+                    uint16_t* row = plane + static_cast<size_t>(mapRow - first) * width;
                     if (inside) {
                         uint16_t* out = row + xFirst;
                         for (size_t i = 0; i < n; ++i) {
@@ -180,7 +176,7 @@ inline int grainAt(const State& s, size_t i)
 {
     int sum = 0;
     for (int k = 0; k < kLayers; ++k)
-        sum += s.map[s.planeSize * k + i];
+        sum += s.map[s.planeSize * k + i - s.mapOrigin];
     return sum - kZeroSum;
 }
 
@@ -276,6 +272,54 @@ void hsBlendBand(TaskFuncParams t)
     });
 }
 
+// Rows of a strip: the seven planes of a strip stay within about 1 MiB.
+int stripRows(int width)
+{
+    return MP_max(16, static_cast<int>((1u << 20) / (kLayers * 2u * static_cast<unsigned>(MP_max(width, 1)))));
+}
+
+// Bytes of the seven planes of a strip, in whole cache lines.
+size_t planeBytes(int width)
+{
+    const size_t bytes =
+        static_cast<size_t>(kLayers) * stripRows(width) * static_cast<size_t>(width) * sizeof(uint16_t);
+    return (bytes + 63) & ~static_cast<size_t>(63);
+}
+
+// Per band: the seven planes of a strip, then the particle column tables, in whole cache lines.
+size_t bandBytes(int width)
+{
+    return planeBytes(width) + ((2 * kMaxSpan * sizeof(int) + 63) & ~static_cast<size_t>(63));
+}
+
+// The band's rows strip by strip: the strip's planes set to grain 0, its particles stamped, the grain
+// applied by `apply` over the strip's rows.
+template <MP_TaskFunc Apply>
+void grainBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    const int rows = stripRows(s.width);
+    auto* block = reinterpret_cast<unsigned char*>(s.map) + bandBytes(s.width) * static_cast<size_t>(t.band_index);
+    State strip = s;
+    strip.map = reinterpret_cast<uint16_t*>(block);
+    strip.planeSize = static_cast<size_t>(rows) * width;
+    int* columns = reinterpret_cast<int*>(block + planeBytes(s.width));
+    TaskFuncParams part = t;
+    part.shared = &strip;
+    for (int first = t.first_row; first < t.end_row; first += rows) {
+        const int end = MP_min(first + rows, t.end_row);
+        strip.mapOrigin = static_cast<size_t>(first) * width;
+        for (int k = 0; k < kLayers; ++k)
+            std::fill_n(strip.map + strip.planeSize * k, static_cast<size_t>(end - first) * width,
+                        static_cast<uint16_t>(kZero));
+        stamp(strip, first, end, columns);
+        part.first_row = first;
+        part.end_row = end;
+        Apply(part);
+    }
+}
+
 // Green channel of a texture slot (16-bit samples, or 8-bit ones scaled by 257) into a plane of tw * th;
 // null when it cannot be had.
 std::unique_ptr<uint16_t[]> greenPlane(int slot, int tw, int th)
@@ -323,9 +367,15 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
         return MP_SUCCESS;
     }
     std::unique_ptr<uint16_t[]> texture = greenPlane(slot, tw, th);
-    auto* map = static_cast<uint16_t*>(MP_FrameScratch(pixels * kLayers * sizeof(uint16_t)));
+    // The strips' maps of every band, kept between runs.
+    const double started = MP_GetTimeStamp();
+    static thread_local MP_FrameBlock bandBlock;
+    auto* map = static_cast<uint16_t*>(
+        bandBlock.get(static_cast<uint64_t>(MP_max(1, MP_FrameBandCount())) * bandBytes(width)));
     if (!texture || !map)
         return MP_OUTOFMEMORY;
+    if (form == Form::Rgb)
+        std::printf("%11.4f ms - clear noisemap\r\n", MP_GetElapsedTime(started));
 
     State s;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelAnalogGrain")) != MP_SUCCESS)
@@ -341,7 +391,6 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     }
     s.strength = strength / 7.0f;
     s.map = map;
-    s.planeSize = static_cast<size_t>(pixels);
     // Grain colour: each component over the largest (negative ones taken as 0); black acts as white.
     float colour[3];
     for (int k = 0; k < 3; ++k)
@@ -361,18 +410,11 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     for (int k = 0; k < kLayers; ++k)
         s.slotSeeds[k] = static_cast<uint32_t>(MP_GetRandomSeedSlot(k));
 
-    const double stamp = MP_GetTimeStamp();
-    MP_MT_RunBands(clearBand, MP_FrameTask(s), kLayers * height, MP_FrameValueSlicesCapped());
-    if (form == Form::Rgb)
-        std::printf("%11.4f ms - clear noisemap\r\n", MP_GetElapsedTime(stamp));
-
-    MP_FrameRunRows(stampBand, MP_FrameTask(s), height, MP_FrameBandCount());
-
     MP_TaskFunc apply = nullptr;
     switch (form) {
-    case Form::Rgb: apply = s.blend ? rgbBlendBand : rgbMaskBand; break;
-    case Form::Hsv: apply = s.blend ? hsBlendBand<Form::Hsv> : hsMaskBand<Form::Hsv>; break;
-    case Form::Hsl: apply = s.blend ? hsBlendBand<Form::Hsl> : hsMaskBand<Form::Hsl>; break;
+    case Form::Rgb: apply = s.blend ? grainBand<rgbBlendBand> : grainBand<rgbMaskBand>; break;
+    case Form::Hsv: apply = s.blend ? grainBand<hsBlendBand<Form::Hsv>> : grainBand<hsMaskBand<Form::Hsv>>; break;
+    case Form::Hsl: apply = s.blend ? grainBand<hsBlendBand<Form::Hsl>> : grainBand<hsMaskBand<Form::Hsl>>; break;
     }
     MP_FrameRunPasses(apply, MP_FrameTask(s), height, 8);
     return MP_SUCCESS;

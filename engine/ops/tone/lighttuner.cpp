@@ -46,9 +46,23 @@ struct State : MP_BandState {
     const uint32_t* rowPrefix = nullptr;  // height rows of width + 1: sum of the row's luminances left of x
     const uint32_t* colPrefix = nullptr;  // height + 1 rows of width: sum of the column's luminances above y
     const float* curve = nullptr;
+    int blockWidth = 1;  // columns per block of the interior pass
 };
 
-// Shading factor K of the pixel (x, y).
+// Shading factor K from the four weighted sums of a pixel.
+inline float lambert(const State& s, float sxNum, float sxDen, float syNum, float syDen)
+{
+    const float sx = sxDen > 0.0f ? sxNum / sxDen : sxNum;
+    const float sy = syDen > 0.0f ? syNum / syDen : syNum;
+    const float c = (sx * s.lightX + sy * s.lightY + s.lightZ) / (std::sqrt(sx * sx + sy * sy + 1.0f) * s.lightLength);
+    // |c| may come out a rounding step above 1; the index is kept within the curve.
+    const float v = std::fabs(c) * 65535.0f;
+    const int index = v < 65535.0f ? (v > 0.0f ? static_cast<int>(v) : 0) : 65535;
+    return s.curve[index];
+}
+
+// Shading factor K of the pixel (x, y), one pixel at a time: the pixels whose disc is clipped by an
+// image edge or wraps around one.
 template <bool Wrap>
 inline float shade(const State& s, int x, int y)
 {
@@ -104,42 +118,151 @@ inline float shade(const State& s, int x, int y)
         sxDen += static_cast<float>(count) * s.w2[kCentre + dx];
     }
 
-    const float sx = sxDen > 0.0f ? sxNum / sxDen : sxNum;
-    const float sy = syDen > 0.0f ? syNum / syDen : syNum;
-    const float c = (sx * s.lightX + sy * s.lightY + s.lightZ) / (std::sqrt(sx * sx + sy * sy + 1.0f) * s.lightLength);
-    // |c| may come out a rounding step above 1; the index is kept within the curve.
-    const float v = std::fabs(c) * 65535.0f;
-    const int index = v < 65535.0f ? (v > 0.0f ? static_cast<int>(v) : 0) : 65535;
-    return s.curve[index];
+    return lambert(s, sxNum, sxDen, syNum, syDen);
 }
 
-template <bool Wrap>
-void plainBand(TaskFuncParams t)
+// Work memory of one band: the shading factors of a strip of rows, then the per-pixel sums of one block
+// of columns.
+struct Scratch {
+    float* factors;  // MP_WINDOW_STRIP_ROWS rows of width
+    float* syNum;    // blockWidth each
+    float* sxNum;
+    int* lum;
+    int* diff;
+};
+
+inline size_t scratchFloats(int width, int blockWidth)
 {
-    const State& s = MP_FrameState<State>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (int x = 0; x < s.width; ++x) {
-            const float k = shade<Wrap>(s, x, y);
-            out[3 * x] = MP_FrameClamp16(k * in[3 * x]);
-            out[3 * x + 1] = MP_FrameClamp16(k * in[3 * x + 1]);
-            out[3 * x + 2] = MP_FrameClamp16(k * in[3 * x + 2]);
+    return static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(width) + 4 * static_cast<size_t>(blockWidth);
+}
+
+inline Scratch scratchOf(const State& s, int band)
+{
+    float* base = s.window->band(band);
+    const size_t block = static_cast<size_t>(s.blockWidth);
+    float* sums = base + static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(s.width);
+    return {base, sums, sums + block, reinterpret_cast<int*>(sums + 2 * block),
+            reinterpret_cast<int*>(sums + 3 * block)};
+}
+
+// Shading factors of the pixels x0 .. x1 - 1 of row y, whose disc rows all lie inside the image
+// (radius <= x < width - radius), into k[0 .. x1 - x0 - 1]. These are the sums of shade(), added pixel by
+// pixel in the same order, but taken over the block one disc row (or column offset) at a time, so the
+// inner loops run over adjacent pixels and vectorise. Inside the image every disc row has its full 2a + 1
+// samples, so the denominators are the same for every pixel of the block.
+MP_WINDOW_VECTOR_CLONES void shadeInterior(const State& s, int y, int x0, int x1, float* k, const Scratch& w)
+{
+    const int width = s.width;
+    const int t = s.radius;
+    const int n = x1 - x0;
+    const unsigned short* lum = s.luminancePlane + static_cast<size_t>(y) * width + x0;
+    int* h = w.lum;
+    for (int i = 0; i < n; ++i)
+        h[i] = lum[i];
+    const int dy0 = std::max(-t, -y);
+    const int dy1 = std::min(t, s.height - 1 - y);
+
+    float* syNum = w.syNum;
+    std::fill(syNum, syNum + n, 0.0f);
+    float syDen = 0.0f;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int a = s.window->reach(dy);
+        const uint32_t* row = s.rowPrefix + static_cast<size_t>(y + dy) * (width + 1) + x0;
+        const uint32_t* hi = row + a + 1;
+        const uint32_t* lo = row - a;
+        const int count = 2 * a + 1;
+        const float weight = s.w1[kCentre + dy];
+        for (int i = 0; i < n; ++i) {
+            const int diff = count * h[i] - static_cast<int>(hi[i] - lo[i]);
+            syNum[i] += static_cast<float>(diff) * MP_INV65535 * weight;
         }
+        syDen += static_cast<float>(count) * s.w2[kCentre + dy];
     }
+
+    float* sxNum = w.sxNum;
+    int* diff = w.diff;
+    std::fill(sxNum, sxNum + n, 0.0f);
+    float sxDen = 0.0f;
+    for (int dx = -t; dx <= t; ++dx) {
+        const float weight = s.w1[kCentre + dx];
+        const uint32_t* column = s.colPrefix + x0 + dx;
+        int count = 0, inside = 0, first = 0, last = 0;
+        for (int r = s.runStart[dx + t]; r < s.runStart[dx + t + 1]; ++r) {
+            first = std::max(s.runs[r].first, dy0);
+            last = std::min(s.runs[r].last, dy1);
+            if (first <= last) {
+                count += last - first + 1;
+                ++inside;
+            }
+        }
+        if (inside == 1) {
+            // One run of rows (every convex footprint): the difference goes straight into the sum.
+            const int rows = last - first + 1;
+            const uint32_t* top = column + static_cast<size_t>(y + first) * width;
+            const uint32_t* bottom = column + static_cast<size_t>(y + last + 1) * width;
+            for (int i = 0; i < n; ++i) {
+                const int d = rows * h[i] - static_cast<int>(bottom[i] - top[i]);
+                sxNum[i] += static_cast<float>(d) * MP_INV65535 * weight;
+            }
+        } else {
+            std::fill(diff, diff + n, 0);
+            for (int r = s.runStart[dx + t]; r < s.runStart[dx + t + 1]; ++r) {
+                const int f = std::max(s.runs[r].first, dy0);
+                const int l = std::min(s.runs[r].last, dy1);
+                if (f > l)
+                    continue;
+                const int rows = l - f + 1;
+                const uint32_t* top = column + static_cast<size_t>(y + f) * width;
+                const uint32_t* bottom = column + static_cast<size_t>(y + l + 1) * width;
+                for (int i = 0; i < n; ++i)
+                    diff[i] += rows * h[i] - static_cast<int>(bottom[i] - top[i]);
+            }
+            for (int i = 0; i < n; ++i)
+                sxNum[i] += static_cast<float>(diff[i]) * MP_INV65535 * weight;
+        }
+        sxDen += static_cast<float>(count) * s.w2[kCentre + dx];
+    }
+
+    for (int i = 0; i < n; ++i)
+        k[i] = lambert(s, sxNum[i], sxDen, syNum[i], syDen);
 }
 
-template <bool Wrap>
-void blendBand(TaskFuncParams t)
+// The shading factors of a strip of rows, edge pixels one by one and the interior in column blocks, then
+// the strip's pixels scaled by them.
+template <bool Wrap, bool Blend>
+void shadeBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        const float k = shade<Wrap>(s, x, y);
-        r[0] = k * c[0];
-        r[1] = k * c[1];
-        r[2] = k * c[2];
-    });
+    const int width = s.width;
+    const Scratch w = scratchOf(s, t.band_index);
+    auto factor = [&](int x, int row) { return w.factors + static_cast<size_t>(row) * width + x; };
+    MP_WindowStrips(
+        t, width, MP_WindowInterior(width, s.radius), s.blockWidth,
+        [&](int x, int y, int row) { *factor(x, row) = shade<Wrap>(s, x, y); },
+        [&](int y, int row, int x0, int x1) { shadeInterior(s, y, x0, x1, factor(x0, row), w); },
+        [&](int first, int end) {
+            if (Blend) {
+                MP_WindowBlendRows(s, t, first, end, [&](const unsigned short*, const float* c, float* r, int x,
+                                                         int y) {
+                    const float k = *factor(x, y - first);
+                    r[0] = k * c[0];
+                    r[1] = k * c[1];
+                    r[2] = k * c[2];
+                });
+                return;
+            }
+            for (int y = first; y < end; ++y) {
+                const size_t offset = static_cast<size_t>(width) * 3 * y;
+                const unsigned short* in = s.source + offset;
+                unsigned short* out = s.destination + offset;
+                const float* k = factor(0, y - first);
+                for (int x = 0; x < width; ++x) {
+                    out[3 * x] = MP_FrameClamp16(k[x] * in[3 * x]);
+                    out[3 * x + 1] = MP_FrameClamp16(k[x] * in[3 * x + 1]);
+                    out[3 * x + 2] = MP_FrameClamp16(k[x] * in[3 * x + 2]);
+                }
+            }
+        });
 }
 
 // Row prefix sums of the luminance plane, per row.
@@ -183,10 +306,9 @@ int radiusOf(const MP_Params* params)
 
 // Weight tables, the disc rows (the record's footprint lx within the radius) and, for every column offset,
 // the runs of rows that reach it. `runs` holds room for (2t + 1) * (t + 1) runs, runStart for 2t + 2 starts.
-void prepareFootprint(State& s, const MP_Params* params, int* runStart, Run* runs)
+void prepareFootprint(State& s, MP_Window& window, const MP_Params* params, int* runStart, Run* runs)
 {
     const int t = s.radius;
-    static thread_local MP_Window window;
     window.setFootprint(params, t, [t](int l) { return std::clamp(l, 0, t); });
     s.window = &window;
     const float tt = static_cast<float>(t) * static_cast<float>(t);
@@ -249,7 +371,9 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
     if (height > 0)
         MP_MT_RunColumnBands(colPrefixBand, MP_FrameTask(s), width, MP_FrameBandCount());
 
-    prepareFootprint(s, params, reinterpret_cast<int*>(footprint + runBytes), reinterpret_cast<Run*>(footprint));
+    static thread_local MP_Window window;
+    prepareFootprint(s, window, params, reinterpret_cast<int*>(footprint + runBytes),
+                     reinterpret_cast<Run*>(footprint));
     const float p = params->p[1][0] * 2.0f + 0.001f;
     s.scaledPowerExponent = p;
     MP_FrameRunValueBands(MP_calcPowScaledLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
@@ -260,8 +384,14 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
     s.lightZ = 0.1f;
     s.lightLength = std::sqrt(s.lightX * s.lightX + s.lightY * s.lightY + s.lightZ * s.lightZ);
 
-    MP_TaskFunc worker = s.blend ? (s.wrap ? blendBand<true> : blendBand<false>)
-                                 : (s.wrap ? plainBand<true> : plainBand<false>);
+    // Column blocks narrow enough that the 2t + 1 + strip prefix rows of both planes they read stay within
+    // about 512 KiB.
+    s.blockWidth = std::max(64, (65536 / (2 * t + 1 + MP_WINDOW_STRIP_ROWS)) & ~7);
+    if (!window.prepareBands(MP_FrameBandCount(), scratchFloats(width, s.blockWidth)))
+        return MP_OUTOFMEMORY;
+
+    MP_TaskFunc worker = s.blend ? (s.wrap ? shadeBand<true, true> : shadeBand<false, true>)
+                                 : (s.wrap ? shadeBand<true, false> : shadeBand<false, false>);
     MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1);
     return MP_SUCCESS;
 }
