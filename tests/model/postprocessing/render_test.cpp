@@ -566,3 +566,137 @@ TEST_F(RenderRoutine, MaskGroupWithRealOperatorsChangesOnlyTheMaskedArea)
     }
     EXPECT_GT(changedLeft, W * H);
 }
+
+// The engine's own mask operators on the render road: a min-max luminance mask that selects the bright
+// right half, an exposure change confined to it, the mask removal, then an exposure change that acts on
+// the whole image.
+TEST_F(RenderRoutine, LuminanceMaskGroupConfinesTheExposureUntilTheMaskIsRemoved)
+{
+    opencl_test::resetExecutionSettings();
+    const int W = 16, H = 8;
+    Image in(size_t(W) * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c)
+                in[(size_t(y) * W + x) * 3 + c] = uint16_t((x < W / 2 ? 5000 : 50000) + 37 * x + 11 * y + 101 * c);
+    // Black point 0.5, white point 1: only the right half lies inside; no smoothing, the neutral 0.5 of
+    // the added luminance.
+    SPPOperator mask = Op("MP_calcPixelMaskMinMax", 0.5f);
+    mask.Parameters.resize(8);
+    mask.Parameters[1].pfValues[0] = 1.0f;
+    mask.Parameters[3].pfValues[0] = 0.5f;
+    const SPPOperator exposure = RealOp("MP_calcPixelExposureValue", 0.7f, 2);
+
+    CPostProcessing group;
+    group.m_Operators.append(mask);
+    group.m_Operators.append(exposure);
+    group.m_Operators.append(Op("MP_calcPixelMaskRemove", 0.0f));
+    const Image masked = Render(group, in, W, H);
+
+    Image exposed = in;
+    MP_Params P;
+    InitModelParams(P, 1.0f);
+    for (size_t k = 0; k < exposure.Parameters.size(); ++k)
+        std::memcpy(P.p[k], exposure.Parameters[k].pfValues, sizeof(P.p[k]));
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelExposureValue", W, H, exposed.data(), exposed.data(), 6, 6, &P, -1, 0, 0), 0);
+    for (size_t i = 0; i < in.size(); ++i) {
+        if ((i / 3) % W < size_t(W / 2))
+            ASSERT_EQ(masked[i], in[i]) << i;
+        else  // a white mask keeps the change up to its 1/16384 share of the image before it
+            ASSERT_NEAR(masked[i], exposed[i], 4) << i;
+    }
+    ASSERT_NE(exposed, in);
+
+    // After the removal the next operator is no longer confined: it equals its direct run on the result.
+    CPostProcessing withSecond = group;
+    withSecond.m_Operators.append(RealOp("MP_calcPixelExposureValue", 0.6f, 2));
+    const Image both = Render(withSecond, in, W, H);
+    Image expected = masked;
+    MP_Params Q;
+    InitModelParams(Q, 1.0f);
+    const SPPOperator second = RealOp("MP_calcPixelExposureValue", 0.6f, 2);
+    for (size_t k = 0; k < second.Parameters.size(); ++k)
+        std::memcpy(Q.p[k], second.Parameters[k].pfValues, sizeof(Q.p[k]));
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelExposureValue", W, H, expected.data(), expected.data(), 6, 6, &Q, -1, 0, 0), 0);
+    EXPECT_EQ(both, expected);
+}
+
+// The processor mode is forced from the first mask operator to the end of the render and restored after
+// it; during video processing the mask work set survives from one frame's render to the next.
+TEST_F(RenderRoutine, MaskOperatorsForceTheProcessorUntilTheEndAndVideoKeepsTheWorkSet)
+{
+    class ModeRunner : public EffectRunner {
+    public:
+        std::vector<int> modes;
+        int Run(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination, int a, int b,
+                MP_Params* params, int slot, float base, float scale, bool upload, bool download) override
+        {
+            modes.push_back(MP_UI_GetCalcForceMode());
+            return EffectRunner::Run(kernelName, width, height, source, destination, a, b, params, slot, base, scale,
+                                     upload, download);
+        }
+    };
+    const int savedMode = MP_UI_GetCalcForceMode();
+    MP_UI_SetCalcForceMode(0);
+    ModeRunner runner;
+    CPostProcessing stack;
+    stack.m_Operators.append(Op(kAdd, 0.5f));
+    stack.m_Operators.append(Op(kMask, 0.0f));
+    stack.m_Operators.append(Op(kAdd, 0.5f));
+    stack.m_Operators.append(Op(kMaskRemove, 0.0f));
+    stack.m_Operators.append(Op(kAdd, 0.5f));
+    Render(stack, Ramp(8, 6), 8, 6);
+    EXPECT_EQ(runner.modes, (std::vector<int>{0, 1, 1, 1, 1}));
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), 0);
+    EXPECT_EQ(MP_UI_GetMaskImageBuffer(), nullptr);
+
+    const int savedVideo = MP_UI_GetVideoProcessing();
+    MP_UI_SetVideoProcessing(1);
+    CPostProcessing frame;
+    frame.m_Operators.append(Op(kMask, 0.0f));
+    frame.m_Operators.append(Op(kAdd, 0.5f));
+    Render(frame, Ramp(8, 6), 8, 6);
+    const uint16_t* kept = MP_UI_GetMaskImageBuffer();
+    EXPECT_NE(kept, nullptr);
+    Render(frame, Ramp(8, 6, 2000), 8, 6);
+    EXPECT_EQ(MP_UI_GetMaskImageBuffer(), kept);
+    MP_UI_SetVideoProcessing(savedVideo);
+    MP_UI_FreeMaskBuffers(1);
+    MP_UI_SetCalcForceMode(savedMode);
+}
+
+// After a tone mapper with two sharpening rounds (TM3d 2) the render runs SubSharpen and
+// SubDeNoiseAverage with the larger of the mapper's slots 3 and 4, k / a (a = 1.7 x 2) and the mapper's
+// slot 7, then a last SubSharpen.
+TEST_F(RenderRoutine, ToneMapperSharpeningRoundsGetTheMappersControls)
+{
+    const int tm3d = MP_UI_GetTM3d(), multiple = MP_UI_GetTonemappingMultiple();
+    MP_UI_SetTM3d(2);
+    MP_UI_SetTonemappingMultiple(0);
+    EffectRunner runner;
+    CPostProcessing stack;
+    SPPOperator mapper = Op("MP_calcPixelTMmeandiff", 0.5f);
+    mapper.Parameters.resize(8);
+    mapper.Parameters[3].pfValues[0] = 0.3f;
+    mapper.Parameters[4].pfValues[0] = 0.6f;
+    mapper.Parameters[7].pfValues[0] = 0.25f;
+    mapper.Parameters[7].pfValues[1] = 0.75f;
+    stack.m_Operators.append(mapper);
+    Render(stack, Ramp(6, 4), 6, 4);
+    const std::vector<std::string> names = {"MP_calcPixelTMmeandiff", "MP_calcPixelSubSharpen",
+                                            "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen",
+                                            "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen"};
+    ASSERT_EQ(runner.Names(), names);
+    const float a = 1.7f * 2.0f;
+    const float shares[] = {0.0f, 1.0f / a, 1.0f / a, 2.0f / a, 2.0f / a};
+    for (size_t r = 1; r < names.size(); ++r) {
+        SCOPED_TRACE(r);
+        const model_test::SRun& run = runner.m_Runs[r];
+        EXPECT_FLOAT_EQ(run.Control(0), 0.6f);
+        if (r < 5) EXPECT_NEAR(run.Control(1), shares[r], 1e-6f);
+        EXPECT_FLOAT_EQ(run.Control(2, 0), 0.25f);
+        EXPECT_FLOAT_EQ(run.Control(2, 1), 0.75f);
+    }
+    MP_UI_SetTM3d(tm3d);
+    MP_UI_SetTonemappingMultiple(multiple);
+}
