@@ -15,6 +15,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/image.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/tables.h"
 #include "engine/exec/control_traits.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
@@ -114,6 +115,8 @@ Image Render(CPostProcessing& stack, const Image& image, int width, int height, 
 
 class RenderRoutine : public ::testing::Test {
 protected:
+    // The processor drivers read the engine's lookup tables, which the program fills at start-up.
+    static void SetUpTestSuite() { MP_InitLookupTables(); }
     void SetUp() override { Reset(); }
     void TearDown() override
     {
@@ -412,8 +415,8 @@ TEST_F(RenderRoutine, ThreeOperatorsThroughOpenCLEqualTheRunsMadeOneByOne)
     opencl_test::resetExecutionSettings();
     EXPECT_NE(text.find("MP_calcPixelChromaticAberration/OCL_GPU"), std::string::npos) << text;
     EXPECT_EQ(device, direct);
-    std::printf("largest difference of the device and the processor render: %d\n",
-                opencl_test::largestDifference(device, processor));
+    // Each device twin stays within one step of its processor driver.
+    EXPECT_LE(opencl_test::largestDifference(device, processor), 1);
 }
 
 // Runs of the multi-pass families by their settings: tone mapping with TM3d and repeats, and the
