@@ -40,8 +40,8 @@ void gainTableBand(TaskFuncParams t)
 int MP_calcTMCorePass(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                       int destinationBpp, MP_Params* params, unsigned short* luminance, unsigned short* weights)
 {
-    MP_TMDriverSpec spec{.strength = params->p[1][0] * 0.999f + 0.001f, .ownTable = corepass::gainTableBand};
-    MP_TMSetWorkers<corepass::Gain>(spec);
-    return MP_TMRunOnPlanes(spec, width, height, source, destination, sourceBpp, destinationBpp, params, luminance,
+    MP_TMDriverSetup setup{.strength = params->p[1][0] * 0.999f + 0.001f, .ownTable = corepass::gainTableBand};
+    MP_TMSetWorkers<corepass::Gain>(setup);
+    return MP_TMRunOnPlanes(setup, width, height, source, destination, sourceBpp, destinationBpp, params, luminance,
                             weights);
 }

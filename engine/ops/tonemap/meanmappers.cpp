@@ -71,7 +71,7 @@ struct MeanExp : MP_TMOperator {
 };
 
 // Mapped strength s, the exponent 0.999 s, and the weights: flat, or Gaussian of sigma A.
-MP_TMDriverSpec specOf(float strength, bool gauss)
+MP_TMDriverSetup setupOf(float strength, bool gauss)
 {
     return {.strength = strength, .exponent = strength * 0.999f, .gaussWeights = gauss};
 }
@@ -81,31 +81,31 @@ MP_TMDriverSpec specOf(float strength, bool gauss)
 int MP_calcPixelTMmeandiff(int width, int height, unsigned short* source, unsigned short* destination,
                            int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    MP_TMDriverSpec spec = meanmappers::specOf(params->p[1][0] * 0.99f + 0.01f, false);
-    spec.scratchOutput = true;  // the workers read the colours of neighbouring pixels
-    return MP_TMRunMapper<meanmappers::MeanDiff>(spec, width, height, source, destination, sourceBpp,
+    MP_TMDriverSetup setup = meanmappers::setupOf(params->p[1][0] * 0.99f + 0.01f, false);
+    setup.scratchOutput = true;  // the workers read the colours of neighbouring pixels
+    return MP_TMRunMapper<meanmappers::MeanDiff>(setup, width, height, source, destination, sourceBpp,
                                                  destinationBpp, params);
 }
 
 int MP_calcPixelTMmeanlog(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    MP_TMDriverSpec spec = meanmappers::specOf(params->p[1][0] + 0.001f, true);
-    spec.ownTable = meanmappers::meanLogTableBand;
-    return MP_TMRunMapper<meanmappers::MeanLog>(spec, width, height, source, destination, sourceBpp,
+    MP_TMDriverSetup setup = meanmappers::setupOf(params->p[1][0] + 0.001f, true);
+    setup.ownTable = meanmappers::meanLogTableBand;
+    return MP_TMRunMapper<meanmappers::MeanLog>(setup, width, height, source, destination, sourceBpp,
                                                 destinationBpp, params);
 }
 
 int MP_calcPixelTMmeanlin(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    return MP_TMRunMapper<meanmappers::MeanLin>(meanmappers::specOf(params->p[1][0] + 0.001f, true), width, height,
+    return MP_TMRunMapper<meanmappers::MeanLin>(meanmappers::setupOf(params->p[1][0] + 0.001f, true), width, height,
                                                 source, destination, sourceBpp, destinationBpp, params);
 }
 
 int MP_calcPixelTMmeanexp(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    return MP_TMRunMapper<meanmappers::MeanExp>(meanmappers::specOf(params->p[1][0] + 0.001f, true), width, height,
+    return MP_TMRunMapper<meanmappers::MeanExp>(meanmappers::setupOf(params->p[1][0] + 0.001f, true), width, height,
                                                 source, destination, sourceBpp, destinationBpp, params);
 }

@@ -83,14 +83,14 @@ void radiusAndStep(const MP_Params* params, int& A, int& S)
 }
 
 // Fills the state and the tables, then runs the rows. Buffers are in place.
-void run(const MP_TMDriverSpec& spec, MP_TMRunState& s, int A, int S, bool allowFull, int reportEvery)
+void run(const MP_TMDriverSetup& setup, MP_TMRunState& s, int A, int S, bool allowFull, int reportEvery)
 {
     MP_Params* params = s.params;
     const int threads = MP_UI_GetThreadCount();
     s.kernelsize = A;
     s.loopstep = S;
-    s.strength = spec.strength;
-    s.exponent = spec.exponent;
+    s.strength = setup.strength;
+    s.exponent = setup.exponent;
     s.licomp = params->p[2][0];
     s.detail = params->p[3][0];
     s.microdetail = params->p[4][0];
@@ -106,20 +106,20 @@ void run(const MP_TMDriverSpec& spec, MP_TMRunState& s, int A, int S, bool allow
     s.reach = reach;
     s.windowRadius = reach;
     const float a2 = static_cast<float>(A * A);
-    s.windowScale = spec.gaussWeights ? 65535.0f / (2.0f * a2) : 1.0f / a2;
+    s.windowScale = setup.gaussWeights ? 65535.0f / (2.0f * a2) : 1.0f / a2;
     MP_MT_RunBands(weightTableBand, MP_FrameTask(s), 2 * reach + 1, A >= 5 ? std::min(16, threads) : 1);
 
-    const int slices = spec.cappedSlices ? MP_FrameValueSlicesCapped() : MP_FrameValueSlices();
+    const int slices = setup.cappedSlices ? MP_FrameValueSlicesCapped() : MP_FrameValueSlices();
     MP_FrameRunValueBands(MP_calcTMSimilarityMaskBand, MP_FrameTask(s), slices);
-    if (spec.ownTable)
-        MP_FrameRunValueBands(spec.ownTable, MP_FrameTask(s), slices);
+    if (setup.ownTable)
+        MP_FrameRunValueBands(setup.ownTable, MP_FrameTask(s), slices);
     MP_calcCurveLUT(params->p[2][0]);
     if (s.edgeProtect)
         MP_calcTMedgeprotectLUT(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
-    MP_TaskFunc worker = A == 1 ? spec.box3 : spec.plain;
+    MP_TaskFunc worker = A == 1 ? setup.box3 : setup.plain;
     if (allowFull && s.blend)
-        worker = spec.full;
+        worker = setup.full;
     MP_FrameRunPasses(worker, MP_FrameTask(s), s.height, reportEvery);
 }
 
@@ -132,7 +132,7 @@ void MP_calcTMSimilarityMaskBand(TaskFuncParams t)
     MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, 5);
 }
 
-int MP_TMRunDriver(const MP_TMDriverSpec& spec, int width, int height, unsigned short* source,
+int MP_TMRunDriver(const MP_TMDriverSetup& setup, int width, int height, unsigned short* source,
                    unsigned short* destination, int sourceBpp, int destinationBpp, MP_Params* params)
 {
     const uint64_t pixels = MP_FramePixels(width, height);
@@ -151,7 +151,7 @@ int MP_TMRunDriver(const MP_TMDriverSpec& spec, int width, int height, unsigned 
     static thread_local MP_FrameBlock columnBlock;
     unsigned short* output = destination;
     unsigned short* plane = nullptr;
-    if (spec.scratchOutput) {
+    if (setup.scratchOutput) {
         output = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
         plane = output ? static_cast<unsigned short*>(planeBlock.get(pixels * 2)) : nullptr;
     } else {
@@ -180,14 +180,14 @@ int MP_TMRunDriver(const MP_TMDriverSpec& spec, int width, int height, unsigned 
     s.weights = weights;
     s.weightedLuminance = tmframe::weightedLuminance(weights);
     s.columns = columns;
-    tmframe::run(spec, s, A, S, true, 1);
-    if (spec.scratchOutput)
+    tmframe::run(setup, s, A, S, true, 1);
+    if (setup.scratchOutput)
         std::copy(output, output + pixels * 3, destination);
     MP_FrameReportDone();
     return MP_SUCCESS;
 }
 
-int MP_TMRunOnPlanes(const MP_TMDriverSpec& spec, int width, int height, const unsigned short* source,
+int MP_TMRunOnPlanes(const MP_TMDriverSetup& setup, int width, int height, const unsigned short* source,
                      unsigned short* destination, int sourceBpp, int destinationBpp, MP_Params* params,
                      unsigned short* luminance, unsigned short* weights)
 {
@@ -213,6 +213,6 @@ int MP_TMRunOnPlanes(const MP_TMDriverSpec& spec, int width, int height, const u
     s.weights = weights;
     s.weightedLuminance = filled && tmframe::weightedLuminance(weights);
     s.columns = columns;
-    tmframe::run(spec, s, A, S, false, 0);
+    tmframe::run(setup, s, A, S, false, 0);
     return MP_SUCCESS;
 }

@@ -346,7 +346,7 @@ void MP_TMBand(TaskFuncParams t)
 }
 
 // What a driver hands the shared skeleton.
-struct MP_TMDriverSpec {
+struct MP_TMDriverSetup {
     float strength = 0.0f;       // the operator's mapped strength
     float exponent = 0.0f;       // its exponent, for its own table
     bool gaussWeights = false;   // spatial weights exp(-(kx^2 + ky^2) / (2 A^2)) instead of flat ones
@@ -357,32 +357,32 @@ struct MP_TMDriverSpec {
 };
 
 template <class Op>
-inline void MP_TMSetWorkers(MP_TMDriverSpec& spec)
+inline void MP_TMSetWorkers(MP_TMDriverSetup& setup)
 {
-    spec.plain = MP_TMBand<Op, MP_TMWorker::Plain>;
-    spec.full = MP_TMBand<Op, MP_TMWorker::Full>;
-    spec.box3 = MP_TMBand<Op, MP_TMWorker::Box3>;
+    setup.plain = MP_TMBand<Op, MP_TMWorker::Plain>;
+    setup.full = MP_TMBand<Op, MP_TMWorker::Full>;
+    setup.box3 = MP_TMBand<Op, MP_TMWorker::Box3>;
 }
 
 // The driver skeleton of the local tone mappers: local shapes and layer (blocks 7 and 6), radius and step,
 // work memory (MP_OUTOFMEMORY with the destination untouched when it cannot be had), artefact weights,
 // luminance plane, weight table, the lookup tables, then the rows in progress passes.
-int MP_TMRunDriver(const MP_TMDriverSpec& spec, int width, int height, unsigned short* source,
+int MP_TMRunDriver(const MP_TMDriverSetup& setup, int width, int height, unsigned short* source,
                    unsigned short* destination, int sourceBpp, int destinationBpp, MP_Params* params);
 
 // A mapper's driver: the skeleton with the mapper's three workers.
 template <class Op>
-inline int MP_TMRunMapper(MP_TMDriverSpec spec, int width, int height, unsigned short* source,
+inline int MP_TMRunMapper(MP_TMDriverSetup setup, int width, int height, unsigned short* source,
                           unsigned short* destination, int sourceBpp, int destinationBpp, MP_Params* params)
 {
-    MP_TMSetWorkers<Op>(spec);
-    return MP_TMRunDriver(spec, width, height, source, destination, sourceBpp, destinationBpp, params);
+    MP_TMSetWorkers<Op>(setup);
+    return MP_TMRunDriver(setup, width, height, source, destination, sourceBpp, destinationBpp, params);
 }
 
 // The same skeleton on the caller's planes (luminance: one value per pixel; weights: three per pixel),
 // without shapes, layer, progress or memory of its own: the plain worker, or the 3 x 3 one at radius 1.
 // A null plane gives MP_OUTOFMEMORY before anything is touched.
-int MP_TMRunOnPlanes(const MP_TMDriverSpec& spec, int width, int height, const unsigned short* source,
+int MP_TMRunOnPlanes(const MP_TMDriverSetup& setup, int width, int height, const unsigned short* source,
                      unsigned short* destination, int sourceBpp, int destinationBpp, MP_Params* params,
                      unsigned short* luminance, unsigned short* weights);
 
