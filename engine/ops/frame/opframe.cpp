@@ -42,36 +42,15 @@ void MP_FrameRunRows(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height,
 
 int MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery)
 {
-    // The passes are run here rather than by MP_MT_Run so that a cancel seen after a wait ends the run.
-    const int threads = MP_UI_GetThreadCount();
-    const int bands = MP_FrameBandCount();
-    const int passes = MP_max(1, static_cast<int>(static_cast<float>(height) / static_cast<float>(threads * 64)));
-    const float total = static_cast<float>(height);
-    const float slices = static_cast<float>(bands) * static_cast<float>(passes);
-    TaskFuncParams band = tmpl;
-    band.band_count = bands;
-    int begin = 0;
-    for (int i = 0; i < passes; ++i) {
-        if (MP_UI_GetCancelCalculation() != 0)
-            return MP_CANCELLED;
-        const float offset = (static_cast<float>(i) / static_cast<float>(passes)) * total;
-        for (int k = 1; k <= bands; ++k) {
-            int end = i == passes - 1 && k == bands
-                          ? height
-                          : static_cast<int>(static_cast<float>(k) * total / slices + offset);
-            end = MP_min(end, height);
-            if (end <= begin)
-                continue;
-            band.first_row = begin;
-            band.end_row = end;
-            band.band_index = k - 1;
-            MP_MT_StartTask(worker, &band);
-            begin = end;
-        }
-        MP_MT_WaitTasks();
-        if (reportEvery > 0 && i % reportEvery == 0)
-            MP_ReportProgress(height > 0 ? static_cast<float>(begin) / total : 1.0f);
-    }
+    // The launcher starts no band once the cancel flag is up; the run then reports the cancel.
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.bands = MP_FrameBandCount();
+    plan.passes = MP_max(1, static_cast<int>(static_cast<float>(height) /
+                                             static_cast<float>(MP_UI_GetThreadCount() * 64)));
+    plan.progress = reportEvery > 0 ? MP_BandProgress::Items : MP_BandProgress::None;
+    plan.reportEvery = reportEvery;
+    MP_MT_Run(worker, tmpl, plan);
     return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS;
 }
 
