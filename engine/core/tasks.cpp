@@ -271,6 +271,9 @@ int MP_MT_Run(MP_TaskFunc worker, const TaskFuncParams& tmpl, const MP_BandPlan&
             else
                 MP_ReportProgress(total > 0 ? static_cast<float>(begin) / static_cast<float>(total) : 1.0f);
         }
+        // A cancel seen after the wait ends the run: the later passes would start nothing anyway.
+        if (MP_UI_GetCancelCalculation() != 0)
+            break;
     }
     return started;
 }

@@ -69,7 +69,7 @@ struct MP_BandPlan {
 
 // Runs the worker over the plan: per pass one task per non-empty band (the template copied with the
 // band's range, band_index = k - 1 and band_count = n), then one wait for the pass. A cancel stops new
-// tasks (MP_UI_GetCancelCalculation). Returns the number of tasks started.
+// tasks (MP_UI_GetCancelCalculation), and one seen after a pass's wait and report ends the run. Returns the number of tasks started.
 int MP_MT_Run(MP_TaskFunc worker, const TaskFuncParams& tmpl, const MP_BandPlan& plan);
 
 // A template with only `shared` and `params` set: what most launches hand the workers.
