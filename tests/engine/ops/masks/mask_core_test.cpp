@@ -94,19 +94,33 @@ TEST_F(MaskSteps, DetailMaskIsTheFloorOnFlatPlanesAndRisesAtEdgesOnAnyBandCount)
 
 TEST_F(MaskSteps, MaskedBlendKeepsAfterUnderWhiteAndRestoresBeforeUnderBlack)
 {
-    const int w = 5, h = 3;
-    const size_t n = size_t(w) * h;
-    std::vector<uint16_t> before(3 * n, 65535), after(3 * n, 0);
-    Plane white(n, 65535), black(n, 0);
-    // White: (16383 x 0 + 1 x 65535) >> 14 = 3, the before image's 1/16384 share.
-    MP_blendWithMask(w, h, before.data(), after.data(), white.data());
-    EXPECT_EQ(after, std::vector<uint16_t>(3 * n, 3));
-    MP_blendWithMask(w, h, before.data(), after.data(), black.data());
-    EXPECT_EQ(after, before);
+    // Two pixels with three different channels each; mask white, half and black over three images.
+    const uint16_t beforePixel[3] = {65535, 40000, 1000}, afterPixel[3] = {0, 20000, 60000};
+    const struct {
+        uint16_t mask;
+        uint16_t expected[3];  // (m x after + (16384 - m) x before) >> 14, m = mask >> 2
+    } cases[] = {
+        {65535, {3, 20001, 59996}},  // the before image's 1/16384 share remains
+        {32768, {32767, 30000, 30500}},
+        {0, {65535, 40000, 1000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        std::vector<uint16_t> before, after;
+        for (int i = 0; i < 2; ++i) {
+            before.insert(before.end(), beforePixel, beforePixel + 3);
+            after.insert(after.end(), afterPixel, afterPixel + 3);
+        }
+        Plane mask(2, c.mask);
+        MP_blendWithMask(2, 1, before.data(), after.data(), mask.data());
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(after[size_t(3 * i + k)], c.expected[k]) << i << " " << k;
+    }
     // A missing buffer changes nothing.
-    std::vector<uint16_t> untouched(3 * n, 7);
-    MP_blendWithMask(w, h, before.data(), untouched.data(), nullptr);
-    EXPECT_EQ(untouched, std::vector<uint16_t>(3 * n, 7));
+    std::vector<uint16_t> before(6, 65535), untouched(6, 7);
+    MP_blendWithMask(2, 1, before.data(), untouched.data(), nullptr);
+    EXPECT_EQ(untouched, std::vector<uint16_t>(6, 7));
 }
 
 TEST_F(MaskSteps, InvertOnlyWithFlagAndSmoothOnlyFromRadiusOne)
