@@ -1,6 +1,7 @@
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@
 #include <iostream>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/settings/video.h"
 #include "gui/base/program.h"
 #include "gui/base/recovery.h"
 #include "ui/mainwindow/threadsafepixmap.h"
@@ -66,6 +68,46 @@ bool HDRMainWindow::saveProjectTo(const QString& path)
 {
     (void)path;
     return false;  // no project can be saved yet
+}
+
+QString HDRMainWindow::GetProgramID()
+{
+    return QString::asprintf("%03d%02d%04d", 21, 2, 300) +
+           QStringLiteral("_%1").arg(QDateTime::currentMSecsSinceEpoch());
+}
+
+QSize HDRMainWindow::videoAlignedSize(const QSize& size)
+{
+    const int modulo = MP_UI_GetVideoResolutionModulo();
+    if (modulo <= 1) return size;
+    return QSize(size.width() / modulo * modulo, size.height() / modulo * modulo);
+}
+
+void HDRMainWindow::processVideoFramePair(const unsigned char* source, int sourceWidth, int sourceHeight,
+                                          unsigned char* destination, int destinationWidth, int destinationHeight)
+{
+    if (source == nullptr || destination == nullptr || sourceWidth <= 0 || sourceHeight <= 0 ||
+        destinationWidth <= 0 || destinationHeight <= 0) {
+        return;
+    }
+    processVideoFrame(source, sourceWidth, sourceHeight, destination, destinationWidth, destinationHeight);
+}
+
+void HDRMainWindow::processVideoFrame(const unsigned char* source, int sourceWidth, int sourceHeight,
+                                      unsigned char* destination, int destinationWidth, int destinationHeight)
+{
+    // Until the series takes video frames, a frame passes unchanged (nearest sample at another size).
+    for (int y = 0; y < destinationHeight; ++y) {
+        const int sy = static_cast<int>(static_cast<long long>(y) * sourceHeight / destinationHeight);
+        for (int x = 0; x < destinationWidth; ++x) {
+            const int sx = static_cast<int>(static_cast<long long>(x) * sourceWidth / destinationWidth);
+            const unsigned char* s = source + (static_cast<size_t>(sy) * sourceWidth + sx) * 3;
+            unsigned char* d = destination + (static_cast<size_t>(y) * destinationWidth + x) * 3;
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+        }
+    }
 }
 
 void HDRMainWindow::receiveMessage(const QStringList& arguments)

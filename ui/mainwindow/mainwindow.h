@@ -3,6 +3,7 @@
 // per-user folder, the system text, the OpenCL state, the program's command line and the hand-overs of
 // later starts; the docks, the central view, menus and projects fill it in later.
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,20 @@ public:
 
     // Saves the open project to path when the save action is enabled; false (nothing saved) otherwise.
     bool saveProjectTo(const QString& path);
+
+    // The program's identifier: nine fixed digits, "_" and the milliseconds since 1970. Two calls share
+    // the digits before the underscore; the video job names its temporary files with it.
+    static QString GetProgramID();
+    // size with width and height each rounded down to a multiple of the engine's video size modulo.
+    static QSize videoAlignedSize(const QSize& size);
+
+    // The video job's frame hand-over: frames are packed 8-bit RGB. Calls processVideoFrame only when both
+    // frames hold data and all four sizes are positive; the destination is completely written on return.
+    void processVideoFramePair(const unsigned char* source, int sourceWidth, int sourceHeight,
+                               unsigned char* destination, int destinationWidth, int destinationHeight);
+    // Pushes one video frame through the current processing into the destination frame.
+    void processVideoFrame(const unsigned char* source, int sourceWidth, int sourceHeight,
+                           unsigned char* destination, int destinationWidth, int destinationHeight);
 
 public slots:
     // The arguments of a later start, handed over through the single-instance channel.
