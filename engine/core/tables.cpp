@@ -67,3 +67,29 @@ void MP_InitColorWheelPicture()
         }
     }
 }
+
+namespace {
+
+struct SineTurn {
+    float v[MP_LUT_SIZE];
+    explicit SineTurn(bool turnConstant)
+    {
+        for (int i = 0; i < MP_LUT_SIZE; ++i)
+            v[i] = turnConstant ? std::sin(static_cast<float>(i) * 9.5875264e-5f)
+                                : std::sin(static_cast<float>(i) * 1.5259022e-05f * 2.0f * 3.1415927f);
+    }
+};
+
+}  // namespace
+
+const float* MP_SineTable()
+{
+    static const SineTurn table(false);
+    return table.v;
+}
+
+const float* MP_TurnSineTable()
+{
+    static const SineTurn table(true);
+    return table.v;
+}

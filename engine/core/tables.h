@@ -39,3 +39,24 @@ void MP_InitLookupTables();
 void MP_InitColorDirectionTable();
 // Fills the colour-wheel picture from MP_GetColorWheelColor at (column / 80, row / 80).
 void MP_InitColorWheelPicture();
+
+// Sines over one turn in 65536 steps, built once on first use and never written again, so bands on any
+// thread read them without a lock. Read with a 16-bit index (MP_SineIndex); the entry 16384 steps further
+// is the cosine.
+// MP_SineTable: entry i = sin(i * (1/65535) * 2 * pi) with the single-precision factors in that order.
+// MP_TurnSineTable: entry i = sin(i * 9.5875264e-5), the one float nearest 2 pi / 65535.
+// The two differ in the last bit of some entries; each operator keeps the one its results were made with.
+const float* MP_SineTable();
+const float* MP_TurnSineTable();
+
+// 16-bit table index of an angle given in table steps (radians * 10430.378): truncated toward zero and
+// wrapped modulo 65536, so negative angles read from the top of the table. An angle that is not finite
+// reads entry 0.
+inline unsigned short MP_SineIndex(float steps)
+{
+    if (steps > -2147483648.0f && steps < 2147483648.0f)
+        return static_cast<unsigned short>(static_cast<int>(steps));
+    if (steps > -9.2e18f && steps < 9.2e18f)
+        return static_cast<unsigned short>(static_cast<long long>(steps));
+    return 0;
+}

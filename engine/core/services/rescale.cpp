@@ -12,6 +12,7 @@
 #include "engine/core/samplers.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/image.h"
+#include "engine/core/tables.h"
 #include "engine/core/tasks.h"
 
 namespace {
@@ -278,24 +279,6 @@ void rescale(const RescaleArgs& a, bool banded)
     MP_MT_RunBands(method == Method::Box ? boxBand : bilinearBand, tmpl, r.h, MP_UI_GetThreadCount());
 }
 
-// Sine over one turn in 65536 steps, entry i = sin(i / 65535 * 2 pi) in single precision, read with 16-bit
-// wrap-around indices (index + 16384 gives the cosine). Built once and never written again, so
-// rotations on several threads read it without a lock.
-struct SineTable {
-    float v[65536];
-    SineTable()
-    {
-        for (int i = 0; i < 65536; ++i)
-            v[i] = std::sin(static_cast<float>(i) * 1.5259022e-05f * 2.0f * 3.1415927f);
-    }
-};
-
-const float* sineTable()
-{
-    static const SineTable table;
-    return table.v;
-}
-
 struct RotateShared {
     const uint16_t* src;
     uint16_t* work;
@@ -305,16 +288,6 @@ struct RotateShared {
     int tiled;
     uint16_t fill;  // outside the source: black or white
 };
-
-// 16-bit table index of a turn in table steps, wrapping modulo 65536; a non-finite turn reads entry 0.
-uint16_t turnIndex(float t)
-{
-    if (std::fabs(t) < 2147483648.0f)
-        return static_cast<uint16_t>(static_cast<int>(t));
-    if (std::fabs(t) < 9.2e18f)
-        return static_cast<uint16_t>(static_cast<int64_t>(t));
-    return 0;
-}
 
 // Tiled positions far outside the image are brought back by whole periods first, so the sampler's wrap
 // stays short (positions within one period of the image are passed unchanged).
@@ -336,7 +309,7 @@ void rotateBand(TaskFuncParams t)
             const float theta = std::atan2(dy, dx);
             const float len = s.inverseZoom * 0.9995f * r;
             // 10430.378 table steps per radian (65536 / 2 pi); the twist turns more with the distance.
-            const uint16_t index = turnIndex((theta + s.angle + len * s.twist) * 10430.378f);
+            const uint16_t index = MP_SineIndex((theta + s.angle + len * s.twist) * 10430.378f);
             const float sx = s.cx - len * s.sine[index];
             const float sy = len * s.sine[static_cast<uint16_t>(index + 16384)] + s.cy;
             MP_Texel texel;
@@ -370,7 +343,7 @@ int rotateScale(int width, int height, const uint16_t* src, uint16_t* dst, float
     RotateShared s{};
     s.src = src;
     s.work = work.get();
-    s.sine = sineTable();
+    s.sine = MP_SineTable();
     s.width = width;
     s.height = height;
     s.angle = (angle - 0.75f) * 2.0f * 3.1415927f;
