@@ -1,0 +1,32 @@
+#pragma once
+// The frame of the composite operators: they run other drivers one after another on a temporary image,
+// each step with control values derived from the composite's own sliders, and blend the result over the
+// source through the composite's own layer control and local shapes.
+//
+// The steps get a private copy of the composite's record (MP_CompositeNeutralise clears a step's own layer
+// control and shapes in it), so their shape preparation and their writes into the header stay in the copy.
+// The temporary image is a grow-only block the composite keeps between runs, apart from the engine's
+// scratch buffer that the steps use. A step that does not return MP_SUCCESS ends the composite with that
+// code and the destination untouched: blending a temporary image that was never written would pass an
+// old picture off as the result.
+
+#include <cstdint>
+
+#include "engine/exec/kernel_row.h"
+#include "engine/ops/frame/opframe.h"
+
+// Neutral layer control (mode 0, opacity 100) and no shapes (all 256 floats 0) for a chained step.
+void MP_CompositeNeutralise(MP_Params& copy, int layerBlock, int geometryBlock);
+
+// The composite's temporary image of width x height RGB48 pixels from its own block; null when it cannot
+// be had (also under the test switch MP_RefuseNextAllocations).
+unsigned short* MP_CompositeImage(MP_FrameBlock& block, int width, int height);
+
+// The end of a composite, on a state that MP_FramePrepareBlend has prepared with the composite's own
+// record and blocks: without a blend the result image is copied into the destination; with one it is
+// blended over the source into the destination by `blendWorker` (a result blend worker reading the result
+// from the state's `table`), or, when only the opacity is reduced (no shapes, no blend mode) and an
+// `opacityWorker` is given, by that one. The frame's row passes, without progress. Returns MP_SUCCESS or
+// MP_CANCELLED.
+int MP_CompositeFinish(MP_BandState& state, const unsigned short* source, unsigned short* destination,
+                       const unsigned short* result, MP_TaskFunc blendWorker, MP_TaskFunc opacityWorker = nullptr);

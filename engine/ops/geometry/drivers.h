@@ -1,0 +1,69 @@
+#pragma once
+// Processor drivers of the geometry, enhance and composite operators, each named by its kernel name.
+// Arguments as every operator driver (engine/exec/dispatcher.h): width, height, source and destination
+// images of interleaved 16-bit RGB (they may be the same buffer), bytes per pixel (6 and 6), the record.
+//
+// Every driver returns MP_SUCCESS; MP_OUTOFMEMORY when a work image or table cannot be had (the
+// destination is then untouched); the geometry drivers MP_CANCELLED when the engine's cancel flag stopped
+// them between two passes (the destination is then untouched too).
+
+struct MP_Params;
+
+#define MP_GEOMETRY_DRIVER(name)                                                                        \
+    int name(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp, \
+             int destinationBpp, MP_Params* params)
+
+// ---- Moves of the whole picture (shift.cpp); layer control block 2, shapes 3.
+// Shift with wrap-around by (0.5 - p[0]) widths and (0.5 - p[1]) heights.
+MP_GEOMETRY_DRIVER(MP_calcPixelOffset);
+// Mirror one side of the axis p[1] (position) onto the other; p[0] direction and amount.
+MP_GEOMETRY_DRIVER(MP_calcPixelHorMirror);
+MP_GEOMETRY_DRIVER(MP_calcPixelVerMirror);
+// Shrink by 0.5 p[0] + 0.5 about the centre p[1] into a black frame.
+MP_GEOMETRY_DRIVER(MP_calcPixelAddFrame);
+
+// ---- Turns (rotation.cpp).
+// p[0] angle, p[1] twist, p[2] zoom, p[3] centre; layer 4, shapes 5.
+MP_GEOMETRY_DRIVER(MP_calcPixelRotate);
+// p[0] angle within +-10 degrees, p[1] zoom, p[2] centre; layer 3, shapes 4.
+MP_GEOMETRY_DRIVER(MP_calcPixelHorizon);
+// p[0] radius, p[1] twist, p[2] zoom, p[3] centre; layer 4, shapes 5.
+MP_GEOMETRY_DRIVER(MP_calcPixelTwirl);
+
+// ---- Plane warps (planewarp.cpp); layer 4, shapes 5.
+// Keystone along both axes (p[0], p[1]) and one-sided stretches (p[2], p[3]).
+MP_GEOMETRY_DRIVER(MP_calcPixelTrapez);
+// Logarithmic perspective: p[0] vertical, p[1] horizontal, p[2] zoom, p[3] centre.
+MP_GEOMETRY_DRIVER(MP_calcPixelPerspective);
+// Shear: p[0] horizontal, p[1] vertical, p[2] zoom, p[3] centre.
+MP_GEOMETRY_DRIVER(MP_calcPixelScissor);
+// Stretch: p[0] horizontal, p[1] vertical, p[2] zoom, p[3] centre.
+MP_GEOMETRY_DRIVER(MP_calcPixelStretch);
+
+// ---- Radial distortions (radial.cpp).
+// p[0] barrel to pincushion, p[1] position; layer 2, shapes 3.
+MP_GEOMETRY_DRIVER(MP_calcPixelLensCorrection);
+// p[0] diffraction, p[1..3] red, green, blue amounts, p[4] position; layer 5, shapes 6.
+MP_GEOMETRY_DRIVER(MP_calcPixelChromaticMove);
+// p[0] strength (pull to push), p[1] size, p[2] zoom, p[3] centre; layer 4, shapes 5.
+MP_GEOMETRY_DRIVER(MP_calcPixelMagnet);
+// p[0] distortion, p[1] zoom, p[2] position; layer 3, shapes 4.
+MP_GEOMETRY_DRIVER(MP_calcPixelAirbag);
+
+// ---- Edge enhancers (enhance.cpp). p[0] radius (x 500 x preview scale x unit multiplier, at most 500),
+// walked over the record's footprint lx with its loop step. They write the destination directly and keep
+// the 16-bit luminance plane in the engine's scratch buffer.
+// p[1] macro detail, p[2] micro detail, p[3] masking curve; layer 4, shapes 5.
+MP_GEOMETRY_DRIVER(MP_calcPixelEnhance);
+// p[1] macro detail, p[2] micro detail, p[3] colour whose hue is enhanced; layer 4, shapes 5.
+MP_GEOMETRY_DRIVER(MP_calcPixelColorEnhance);
+// p[1] detail; layer 2, shapes 3.
+MP_GEOMETRY_DRIVER(MP_calcPixelArtworkEnhance);
+
+// ---- Weighted black and white points (weighedbw.cpp); p[0] spread, layer 1, shapes 2. Both write lummin
+// and lummax of the record they are given (callers that chain them pass their private copy).
+// Points 0.45 s and 1 - 0.45 s.
+MP_GEOMETRY_DRIVER(MP_calcPixelWeighedBW);
+// Points from the histogram (the share h = s^2 / 4 + 0.00005 below black, h / 4 above white), the stretch
+// applied at half strength.
+MP_GEOMETRY_DRIVER(MP_calcPixelHalfWeighedBW);

@@ -1,0 +1,292 @@
+// Edge enhancers: every pixel is compared with an edge-preserving (bilateral) average of its
+// neighbourhood. A neighbour at (dx, dy) with luminance difference d weighs spatial(dx, dy) x W(d), the
+// spatial weight a Gaussian from the window table (exp(-(dx^2 + dy^2) / (2 r^2)), or / r^2 for the artistic
+// one) and the range weight W(d) = 1 / (|d| / 65535 + 0.001), so neighbours across an edge count little.
+//   Enhance:       det = sum w Q(d) / sum w with the signed root Q(d) = sign(-d) sqrt(|d| / 65535); the
+//                  colour c is scaled by a micro term (5 det along the colour direction) and a macro term
+//                  (1 + 1.3 det), mixed in by "Makrodetail" and by the masking curve at the pixel's
+//                  luminance.
+//   ColorEnhance:  the same with a signed power, only where the pixel's hue matches the chosen colour
+//                  (weight t from (1 - mean difference of the normalised colours)^24).
+//   ArtworkEnhance: the bilateral mean A first, then the weighted signed power of the differences from A
+//                  exaggerates each pixel's departure from it.
+// The neighbourhood is thinned by the loop step s (rows and columns on the step grid), walked over the
+// kernel footprint lx of the record; luminances come from a 16-bit plane, weights from prebuilt tables, so
+// a sample costs two table reads and two multiply-adds. The result is always a multiple of the source
+// colour, so black stays black. A pixel whose neighbourhood holds no sample keeps its source value.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/params.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/valuebands.h"
+#include "engine/ops/geometry/drivers.h"
+
+namespace enhance {
+
+enum class Kind { Enhance, Color, Artwork };
+
+constexpr int kMaxRadius = 500;
+constexpr int kDiffZero = 65536;  // index of difference 0 in the range tables
+
+// Range tables indexed by kDiffZero + d, d = neighbour luminance - centre luminance; the per-value table
+// is the masking curve (Enhance) or the hue table (ColorEnhance). Engine-owned: one operator runs at a time.
+float rangeWeight[2 * kDiffZero];
+float rangeDetail[2 * kDiffZero];
+float valueTable[MP_TABLE_SIZE];
+
+struct OperatorBandState : MP_BandState {
+    Kind kind = Kind::Enhance;
+    int radius = 1;
+    int step = 1;
+    bool panorama = false;
+    float micro = 0.0f;  // Mikrodetail
+    float macro = 0.0f;  // Makrodetail (Enhance)
+    float power = 1.0f;  // exponent of the signed power
+    float hue[3] = {0.0f, 0.0f, 0.0f};  // normalised colour (ColorEnhance)
+    const short* footprint = nullptr;   // lx, centre at 500
+};
+
+void rangeTableBand(TaskFuncParams t)
+{
+    const OperatorBandState& s = MP_FrameState<OperatorBandState>(t);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float u = static_cast<float>(i) / 65535.0f;
+        const float w = 1.0f / (u + MP_EPSILON);
+        rangeWeight[kDiffZero + i] = w;
+        rangeWeight[kDiffZero - i] = w;
+        const float detail = s.kind == Kind::Enhance ? std::sqrt(u) : std::pow(u, s.power);
+        // sign(-d): a brighter neighbour (d > 0) pulls the detail down.
+        rangeDetail[kDiffZero + i] = -detail;
+        rangeDetail[kDiffZero - i] = detail;
+        if (s.kind == Kind::Color)
+            valueTable[i] = std::pow(u, 24.0f);
+    }
+    if (s.kind == Kind::Enhance)
+        MP_FrameCurveSlice(t.first_row, t.end_row, valueTable, s.params, 3);
+}
+
+// Calls sample(L, spatial) for every neighbour of (x, y) on the step grid inside the image (columns wrap
+// in panorama mode, rows never).
+template <class Sample>
+inline void walk(const OperatorBandState& s, int x, int y, Sample&& sample)
+{
+    const int r = s.radius, step = s.step, width = s.width, height = s.height;
+    int dy = -r;
+    if (!s.panorama) {
+        if (y + dy < 0)
+            dy += (-(y + dy) + step - 1) / step * step;
+    } else if (y - r < 0) {
+        dy = -y;
+    }
+    const int lastDy = y + r < height - 1 ? r : height - 1 - y;
+    for (; dy <= lastDy; dy += step) {
+        const int f = MP_clampInt(s.footprint[500 + dy], 0, kMaxRadius);
+        const unsigned short* plane = s.luminancePlane + static_cast<size_t>(y + dy) * width;
+        const float* spatial = MP_kernelWeightTable + (500 + dy) * 1001 + 500;
+        if (!s.panorama) {
+            int dx = -f;
+            if (x + dx < 0)
+                dx += (-(x + dx) + step - 1) / step * step;
+            const int lastDx = x + f < width - 1 ? f : width - 1 - x;
+            for (; dx <= lastDx; dx += step)
+                sample(plane[x + dx], spatial[dx]);
+        } else {
+            for (int dx = -f; dx <= f; dx += step) {
+                int column = (x + dx) % width;
+                column += column < 0 ? width : 0;
+                sample(plane[column], spatial[dx]);
+            }
+        }
+    }
+}
+
+// The operator's colour r of pixel (x, y) with colour c (0..1); false where the pixel keeps its source.
+inline bool result(const OperatorBandState& s, const float* c, float* r, int x, int y)
+{
+    const int l0 = s.luminancePlane[static_cast<size_t>(y) * s.width + x];
+    const float length = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    float m;
+    if (s.kind == Kind::Enhance) {
+        float sumW = 0.0f, sumQ = 0.0f;
+        walk(s, x, y, [&](int l, float spatial) {
+            const float w = spatial * rangeWeight[kDiffZero + l - l0];
+            sumW += w;
+            sumQ += w * rangeDetail[kDiffZero + l - l0];
+        });
+        if (!(sumW > 0.0f))
+            return false;
+        const float det = sumQ / sumW;
+        const float microTerm = (5.0f * det / (length + MP_EPSILON) + 1.0f) * s.micro;
+        const float macroTerm = (1.3f * det + 1.0f) * (1.0f - s.micro);
+        const float mask = valueTable[l0];
+        m = ((microTerm + macroTerm) * s.macro + (1.0f - s.macro)) * mask + (1.0f - mask);
+    } else if (s.kind == Kind::Color) {
+        const float e = 1.0f / (length + MP_EPSILON);
+        const float t0 = (std::fabs(s.hue[0] - c[0] * e) + std::fabs(s.hue[1] - c[1] * e) +
+                          std::fabs(s.hue[2] - c[2] * e)) * 0.333333f;
+        const float match = valueTable[static_cast<unsigned short>(static_cast<int>((1.0f - t0) * 65535.0f))];
+        const float t = (match - 0.1f) / 0.9f;
+        if (!(t > 0.0f))
+            return false;
+        float sumW = 0.0001f, sumP = 0.0f;
+        walk(s, x, y, [&](int l, float spatial) {
+            const float w = spatial * rangeWeight[kDiffZero + l - l0];
+            sumW += w;
+            sumP += w * rangeDetail[kDiffZero + l - l0];
+        });
+        const float sum = sumP / sumW;
+        m = ((sum + 1.0f) * (1.0f - s.micro) + (5.0f * sum * e + 1.0f) * s.micro) * t + (1.0f - t);
+    } else {
+        float sumW = 0.0f, sumL = 0.0f;
+        walk(s, x, y, [&](int l, float spatial) {
+            const float w = spatial * rangeWeight[kDiffZero + l - l0];
+            sumW += w;
+            sumL += w * static_cast<float>(l);
+        });
+        if (!(sumW > 0.0f))
+            return false;
+        const int mean = MP_clampInt(static_cast<int>(sumL / sumW), 0, 65535);
+        float sumW2 = 0.0f, sumP = 0.0f;
+        walk(s, x, y, [&](int l, float spatial) {
+            const float w = spatial * rangeWeight[kDiffZero + l - mean];
+            sumW2 += w;
+            sumP += w * rangeDetail[kDiffZero + l - mean];
+        });
+        m = 1.0f + sumP / sumW2;
+    }
+    r[0] = c[0] * m, r[1] = c[1] * m, r[2] = c[2] * m;
+    return true;
+}
+
+// Plain worker: the result clamped and stored; the blending one ends each pixel with the frame's blend,
+// a pixel outside every shape (or one that keeps its source) copied as it is.
+template <bool Blend>
+void band(TaskFuncParams t)
+{
+    const OperatorBandState& s = MP_FrameState<OperatorBandState>(t);
+    const int width = s.width;
+    const size_t rowLength = static_cast<size_t>(width) * 3;
+    const MP_Params* params = s.params;
+    const bool shapes = Blend && params->geometry_needed != 0;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (int x = 0; x < width; ++x, in += 3, out += 3) {
+            const float g =
+                shapes ? MP_calcGeometryMethodOpacity(x, y, width, s.height, s.geometryControl, params) : 1.0f;
+            const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+            float r[3];
+            if (!(g > 0.0f) || !result(s, c, r, x, y)) {
+                out[0] = in[0], out[1] = in[1], out[2] = in[2];
+                continue;
+            }
+            if (Blend) {
+                MP_calcLayerMethodOpacity(c, r, s.blendMode, s.opacity);
+                if (g < 1.0f)
+                    MP_calcGeometryMethodBlend(c, r, g);
+            }
+            out[0] = MP_FrameTo16(r[0]);
+            out[1] = MP_FrameTo16(r[1]);
+            out[2] = MP_FrameTo16(r[2]);
+        }
+    }
+}
+
+// Window rows -r..r of the spatial weights in `slices` tasks; task j ends at -r + trunc(j (2r + 1) / m).
+void fillWindow(OperatorBandState& s, int slices)
+{
+    TaskFuncParams tmpl = MP_FrameTask(s);
+    const int rows = 2 * s.radius + 1;
+    int first = -s.radius;
+    for (int j = 1; j <= slices; ++j) {
+        const int end = MP_min(s.radius, -s.radius + static_cast<int>(static_cast<float>(j) *
+                                                                        static_cast<float>(rows) /
+                                                                        static_cast<float>(slices)));
+        TaskFuncParams task = tmpl;
+        task.first_row = first;
+        task.end_row = end;
+        task.band_index = j - 1;
+        task.band_count = slices;
+        MP_MT_StartTask(MP_calcRadialWeightTableBand, &task);
+        first = end;
+    }
+    MP_MT_WaitTasks();
+}
+
+int run(Kind kind, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
+        MP_KernelBlocks blocks)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+    int code;
+    if (MP_FrameSizeDone(pixels, &code))
+        return code;
+    OperatorBandState s;
+    s.kind = kind;
+    // Radius p0 x 500 x preview scale x unit multiplier, at most 500; thinned to the loop step's grid.
+    const float preview = MP_clamp(params->previewscalingfactor, 0.0f, 1.0f);
+    const float multiplier = MP_clamp(params->unit_kernel_multiplier, 0.0f, 1000.0f);
+    const float p0 = MP_clamp(params->p[0][0], 0.0f, 1.0f);
+    int r = MP_toInt(p0 * static_cast<float>(kMaxRadius) * preview * multiplier, 0, kMaxRadius);
+    s.step = MP_clampInt(MP_calcLoopstep(params->loopstep, r, params), 1, kMaxRadius);
+    r -= r % s.step;
+    s.radius = r > 0 ? r : 1;
+    const float r2 = static_cast<float>(s.radius) * static_cast<float>(s.radius);
+    s.windowRadius = s.radius;
+    s.windowScale = kind == Kind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2);
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    s.footprint = params->lx;
+    if (kind == Kind::Enhance) {
+        s.macro = MP_clamp(params->p[1][0], 0.0f, 1.0f);
+        s.micro = MP_clamp(params->p[2][0], 0.0f, 1.0f);
+    } else if (kind == Kind::Color) {
+        s.power = 1.0f - 0.5f * MP_clamp(params->p[1][0], 0.0f, 1.0f);
+        s.micro = MP_clamp(params->p[2][0], 0.0f, 1.0f);
+        float colour[3];
+        for (int k = 0; k < 3; ++k)
+            colour[k] = MP_clamp(params->p[3][2 + k], 0.0f, 1.0f) + 0.001f;
+        MP_normalize3(s.hue, colour);
+    } else {
+        s.power = 0.5f - 0.5f * MP_clamp(params->p[1][0], 0.0f, 1.0f) + 0.001f;
+    }
+
+    auto* plane = static_cast<unsigned short*>(MP_FrameScratch(pixels * 2));
+    if (!plane)
+        return MP_OUTOFMEMORY;
+    if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.luminancePlane = plane;
+    MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_UI_GetThreadCount());
+    const int slices = kind == Kind::Enhance ? MP_FrameValueSlicesCapped() : MP_FrameValueSlices();
+    fillWindow(s, slices);
+    MP_FrameRunValueBands(rangeTableBand, MP_FrameTask(s), slices);
+    return MP_FrameRunPasses(s.blend ? band<true> : band<false>, MP_FrameTask(s), height, 1);
+}
+
+}  // namespace enhance
+
+int MP_calcPixelEnhance(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                        MP_Params* params)
+{
+    return enhance::run(enhance::Kind::Enhance, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelColorEnhance(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                             MP_Params* params)
+{
+    return enhance::run(enhance::Kind::Color, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelArtworkEnhance(int width, int height, unsigned short* source, unsigned short* destination, int,
+                               int, MP_Params* params)
+{
+    return enhance::run(enhance::Kind::Artwork, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}

@@ -1,0 +1,46 @@
+#include "engine/ops/geometry/frame.h"
+
+#include <cstdint>
+
+#include "engine/core/codes.h"
+#include "engine/core/params.h"
+#include "engine/core/services/mirror.h"
+
+int MP_GeometryRun(GeometryBandState& state, int width, int height, const unsigned short* source,
+                   unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain,
+                   MP_TaskFunc blend)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+    int result;
+    if (MP_FrameSizeDone(pixels, &result))
+        return result;
+    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    if (MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(state, width, height, source, scratch, params);
+    const int run = MP_FrameRunPasses(state.blend ? blend : plain, MP_FrameTask(state), height, 8);
+    if (run != MP_SUCCESS)
+        return run;
+    MP_MT_CopyImage(scratch, destination, width, height);
+    return MP_SUCCESS;
+}
+
+namespace geoframe {
+
+float previewDivisor(const MP_Params* params)
+{
+    const float s = params->previewscalingfactor;
+    return s > 1.0e-3f ? (s < 1.0f ? s : 1.0f) : 1.0e-3f;
+}
+
+void zoomAndCentre(GeometryBandState& s, const MP_Params* params, int zoomBlock, int centreBlock, int width,
+                   int height)
+{
+    s.zoom = 1.0f / (unit(params->p[zoomBlock][0]) + 1.0f);
+    s.cx = static_cast<float>(width) * unit(params->p[centreBlock][0]);
+    s.cy = static_cast<float>(height) * unit(params->p[centreBlock][1]);
+}
+
+}  // namespace geoframe

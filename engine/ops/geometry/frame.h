@@ -1,0 +1,118 @@
+#pragma once
+// The frame of the geometry operators. They move pixels instead of changing colours: every destination
+// pixel is mapped back to a position in the source (inverse mapping), the source is sampled there and the
+// sample is written, or blended over the untouched source pixel by the layer control and the local shapes.
+//
+// A driver derives its values from the controls (held inside 0..1, so a record from a file cannot push a
+// position to infinity), fills a GeometryBandState on its own stack and hands it to MP_GeometryRun, which
+// takes the engine's scratch image, prepares the blend, runs the row passes (progress after passes 0, 8,
+// 16 ...) into the scratch image and copies that into the destination. Because the workers only ever
+// write the scratch image, source and destination may be the same buffer, and a run that is cancelled or
+// cannot get its memory leaves the destination as it was.
+//
+// Workers come in two kinds. The plain one (no blend mode, full opacity, no shapes) stays in 16-bit
+// samples: the bilinear samplers with 14-bit weights write straight into the scratch pixel. The blending
+// one samples as floats and ends every pixel with the frame's blend (MP_FrameBlendRows): the shape opacity
+// g (g = 0 keeps the source as c * 65535 truncated), the layer method and opacity, a clamp, the mix by g.
+
+#include <cstddef>
+
+#include "engine/core/samplers.h"
+#include "engine/exec/kernel_row.h"
+#include "engine/ops/frame/opframe.h"
+
+// The values a geometry driver hands its workers. Each operator fills the fields it uses.
+struct GeometryBandState : MP_BandState {
+    float strength = 0.0f;  // Magnet strength, Airbag exponent
+    float angle = 0.0f;     // radians (Rotate, Horizon)
+    float twist = 0.0f;     // radians per pixel of radius (Rotate, Twirl)
+    float zoom = 1.0f;
+    float cx = 0.0f, cy = 0.0f;  // centre in pixels, or as fractions (Lens, ChromaticMove, Airbag)
+    float lensAmount = 0.0f;     // LensCorrection amount L, ChromaticMove distance constant 8c
+    float lensControl = 0.5f;    // LensCorrection raw slider
+    float size = 0.0f;           // Magnet and Twirl radius
+    float amount[3] = {0.0f, 0.0f, 0.0f};  // ChromaticMove channel amounts
+    float direction = 0.0f;                // mirror direction and amount -1..1
+    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;  // per-operator factors
+    const float* sine = nullptr;   // sine table of the rotations
+    const float* table = nullptr;  // radial table (Airbag)
+};
+
+// Runs a geometry operator: scratch image (MP_OUTOFMEMORY when it cannot be had, nothing written), the
+// blend of the kernel's layer and shape blocks, the passes of `plain` or `blend` into the scratch image,
+// the copy into the destination. MP_CANCELLED when a cancel stopped the passes (no copy then).
+int MP_GeometryRun(GeometryBandState& state, int width, int height, const unsigned short* source,
+                   unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain,
+                   MP_TaskFunc blend);
+
+namespace geoframe {
+
+// A slider or position element held inside 0..1 (not a number gives 0).
+inline float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+
+// The record's preview scale as a divisor: inside 1e-3..1, so a twist divided by it stays finite.
+float previewDivisor(const MP_Params* params);
+
+// zoom = 1 / (p[zoomBlock] + 1) and the centre of position block `centreBlock` in pixels.
+void zoomAndCentre(GeometryBandState& s, const MP_Params* params, int zoomBlock, int centreBlock, int width,
+                   int height);
+
+inline bool inside(float sx, float sy, int width, int height)
+{
+    return sx >= 0.0f && sx < static_cast<float>(width) && sy >= 0.0f && sy < static_cast<float>(height);
+}
+
+// Workers of an operator that maps a destination pixel to a source position: Map::position(state, x, y,
+// sx, sy) gives the position and returns false where the mapping has none; Map::row(state, y) runs once
+// per row before it (row terms). Outside the source the pixel is black.
+template <class Map>
+void resamplePlainBand(TaskFuncParams t)
+{
+    const auto& s = MP_FrameState<typename Map::State>(t);
+    const int width = s.width, height = s.height;
+    const size_t rowLength = static_cast<size_t>(width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        typename Map::Row row(s, y);
+        unsigned short* out = s.destination + rowLength * y;
+        for (int x = 0; x < width; ++x, out += 3) {
+            float sx, sy;
+            if (row.position(s, x, y, sx, sy) && inside(sx, sy, width, height))
+                MP_tex2D16intBilinearShort(sx, sy, width, height, s.source, out, out + 1, out + 2);
+            else
+                out[0] = out[1] = out[2] = 0;
+        }
+    }
+}
+
+template <class Map>
+void resampleBlendBand(TaskFuncParams t)
+{
+    const auto& s = MP_FrameState<typename Map::State>(t);
+    const int width = s.width, height = s.height;
+    int current = -1;
+    typename Map::Row row(s, t.first_row);
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float*, float* r, int x, int y) {
+        if (y != current) {
+            row = typename Map::Row(s, y);
+            current = y;
+        }
+        float sx, sy;
+        if (row.position(s, x, y, sx, sy) && inside(sx, sy, width, height)) {
+            const MP_Texel texel = MP_tex2D16intBilinear(sx, sy, width, height, s.source);
+            r[0] = texel.r, r[1] = texel.g, r[2] = texel.b;
+        } else {
+            r[0] = r[1] = r[2] = 0.0f;
+        }
+    });
+}
+
+// Both workers of a mapping, for MP_GeometryRun.
+template <class Map>
+int runResample(GeometryBandState& state, int width, int height, unsigned short* source,
+                unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks)
+{
+    return MP_GeometryRun(state, width, height, source, destination, params, blocks, resamplePlainBand<Map>,
+                          resampleBlendBand<Map>);
+}
+
+}  // namespace geoframe
