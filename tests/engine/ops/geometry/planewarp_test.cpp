@@ -1,0 +1,71 @@
+// Trapez, Perspective, Scissor and Stretch: the defaults are the identity, and the sampled positions of
+// the coordinate image follow the hand-computed ranges of the keystone, the stretch and the shear.
+#include <gtest/gtest.h>
+
+#include "engine/ops/geometry/geometry_test_util.h"
+
+namespace {
+
+std::unique_ptr<MP_Params> warp(std::initializer_list<float> values)
+{
+    auto p = geotest::sliders(4, values);
+    geotest::setPosition(*p, 3, 0.5f, 0.5f);
+    return p;
+}
+
+TEST(GeometryPlaneWarp, EveryWarpAtItsDefaultsReproducesTheSource)
+{
+    const optest::Image in = optest::randomImage(23, 17, 31);
+    auto trapez = geotest::sliders(4, {0.5f, 0.5f, 0.5f, 0.5f});
+    EXPECT_EQ(optest::applied("MP_calcPixelTrapez", in, *trapez), in);
+    for (const char* kernel : {"MP_calcPixelPerspective", "MP_calcPixelScissor", "MP_calcPixelStretch"})
+        EXPECT_EQ(optest::applied(kernel, in, *warp({0.5f, 0.5f, 0.0f})), in) << kernel;
+}
+
+// tv = -1: the top row samples [width / 4, 3 width / 4], the middle row the source row at a third of the
+// height, the bottom row nearly the whole width.
+TEST(GeometryPlaneWarp, TrapezWithItsFirstSliderAtZeroNarrowsTheTopToHalfTheWidth)
+{
+    const optest::Image in = geotest::coordinateImage(60, 48);
+    const optest::Image out = optest::applied("MP_calcPixelTrapez", in, *geotest::sliders(4, {0.0f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_NEAR(geotest::sampledAt(out, 0, 0).x, 15.0f, 0.01f);
+    EXPECT_NEAR(geotest::sampledAt(out, 59, 0).x, 15.0f + 30.0f * 59.0f / 60.0f, 0.01f);
+    EXPECT_NEAR(geotest::sampledAt(out, 30, 24).y, 16.0f, 0.01f);
+    EXPECT_LT(geotest::sampledAt(out, 0, 47).x, 1.0f);
+}
+
+TEST(GeometryPlaneWarp, StretchWithHorizontalAtOneSamplesHalfTheWidth)
+{
+    const optest::Image in = geotest::coordinateImage(60, 20);
+    const optest::Image out = optest::applied("MP_calcPixelStretch", in, *warp({1.0f, 0.5f, 0.0f}));
+    for (int x = 0; x < 60; x += 7) {
+        EXPECT_NEAR(geotest::sampledAt(out, x, 5).x, (x - 30.0f) * 0.5f + 30.0f, 0.01f) << x;
+        EXPECT_NEAR(geotest::sampledAt(out, x, 5).y, 5.0f, 0.01f) << x;
+    }
+}
+
+// qh = 0.5: the column offset grows by a quarter width per half height from the centre row; corners that
+// come from outside the source are black.
+TEST(GeometryPlaneWarp, ScissorMovesTheRowsByAQuarterWidthPerHalfHeight)
+{
+    const optest::Image in = geotest::coordinateImage(40, 40);
+    const optest::Image out = optest::applied("MP_calcPixelScissor", in, *warp({1.0f, 0.5f, 0.0f}));
+    EXPECT_NEAR(geotest::sampledAt(out, 20, 30).x, 25.0f, 0.01f);
+    EXPECT_NEAR(geotest::sampledAt(out, 10, 10).x, 5.0f, 0.01f);
+    EXPECT_NEAR(geotest::sampledAt(out, 10, 10).y, 10.0f, 0.01f);
+    EXPECT_EQ(out.at(39, 39)[2], 0);
+    EXPECT_EQ(out.at(0, 0)[2], 0);
+}
+
+TEST(GeometryPlaneWarp, PerspectiveWithTheCentreAtTheTopStaysDefinedOnEveryRow)
+{
+    optest::Image in(30, 30);
+    std::fill(in.pixels.begin(), in.pixels.end(), 12345);
+    auto p = warp({0.0f, 0.5f, 0.0f});
+    geotest::setPosition(*p, 3, 0.5f, 0.0f);
+    const optest::Image out = optest::applied("MP_calcPixelPerspective", in, *p);
+    EXPECT_EQ(out.at(15, 0)[0], 12345);
+    EXPECT_EQ(out.at(15, 29)[0], 12345);
+}
+
+}  // namespace
