@@ -88,7 +88,7 @@ inline void walk(const OperatorBandState& s, int x, int y, Sample&& sample)
     }
     const int lastDy = y + r < height - 1 ? r : height - 1 - y;
     for (; dy <= lastDy; dy += step) {
-        const int f = MP_clampInt(s.footprint[500 + dy], 0, kMaxRadius);
+        const int f = MP_clampInt(s.footprint[500 + dy], 0, s.windowRadius);
         const unsigned short* plane = s.luminancePlane + static_cast<size_t>(y + dy) * width;
         const float* spatial = MP_kernelWeightTable + (500 + dy) * 1001 + 500;
         if (!s.panorama) {
@@ -200,14 +200,16 @@ void band(TaskFuncParams t)
     }
 }
 
-// Window rows -r..r of the spatial weights in `slices` tasks; task j ends at -r + trunc(j (2r + 1) / m).
+// Window rows -e..e of the spatial weights (e the window radius) in `slices` tasks; task j ends at
+// -e + trunc(j (2e + 1) / m).
 void fillWindow(OperatorBandState& s, int slices)
 {
     TaskFuncParams tmpl = MP_FrameTask(s);
-    const int rows = 2 * s.radius + 1;
-    int first = -s.radius;
+    const int e = s.windowRadius;
+    const int rows = 2 * e + 1;
+    int first = -e;
     for (int j = 1; j <= slices; ++j) {
-        const int end = MP_min(s.radius, -s.radius + static_cast<int>(static_cast<float>(j) *
+        const int end = MP_min(e, -e + static_cast<int>(static_cast<float>(j) *
                                                                         static_cast<float>(rows) /
                                                                         static_cast<float>(slices)));
         TaskFuncParams task = tmpl;
@@ -239,7 +241,9 @@ int run(Kind kind, int width, int height, unsigned short* source, unsigned short
     r -= r % s.step;
     s.radius = r > 0 ? r : 1;
     const float r2 = static_cast<float>(s.radius) * static_cast<float>(s.radius);
-    s.windowRadius = s.radius;
+    // The footprint's half widths are odd and may reach r + 1; the window is filled that far, so every
+    // column the walk reads weighs by the same Gaussian.
+    s.windowRadius = MP_min(s.radius + 1, kMaxRadius);
     s.windowScale = kind == Kind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2);
     s.panorama = MP_UI_GetPanoramaMode() != 0;
     s.footprint = params->lx;

@@ -87,7 +87,8 @@ int MP_calcPixelHalfWeighedBW(int width, int height, unsigned short* source, uns
     MP_MT_RunBands(MP_WeighedRGBHistogramBand, MP_FrameTask(s), height, kBands);
 
     // Black point: the largest level whose cumulative share is at most h; white point: the smallest whose
-    // share exceeds 1 - h / 4.
+    // share exceeds 1 - h / 4. Levels become fractions with the same constant the stretch table uses for
+    // its entries, so a level at the white point maps to exactly 1.
     const double total = 3.0 * static_cast<double>(pixels);
     float black = 0.0f, white = 1.0f;
     bool whiteFound = false;
@@ -97,9 +98,9 @@ int MP_calcPixelHalfWeighedBW(int width, int height, unsigned short* source, uns
             cumulative += counts[static_cast<size_t>(b) * MP_TABLE_SIZE + i];
         const double share = static_cast<double>(cumulative) / total;
         if (share <= h)
-            black = static_cast<float>(i) / 65535.0f;
+            black = static_cast<float>(i) * MP_INV65535;
         if (!whiteFound && share > 1.0 - h * 0.25) {
-            white = static_cast<float>(i) / 65535.0f;
+            white = static_cast<float>(i) * MP_INV65535;
             whiteFound = true;
         }
     }
