@@ -24,7 +24,8 @@ inline void polar(const GeometryBandState& s, float theta, float len, float& sx,
     sy = len * s.sine[static_cast<unsigned short>(index + 16384)] + s.cy;
 }
 
-// Rotate: r' = r / z * 0.9995, theta = atan2 + A + r' k.
+// Rotate: r' = r / z * 0.9995, theta = atan2 + A + r' k. Horizon is the same with k = 0 (the sum then
+// adds an exact zero).
 struct RotateMap {
     using State = GeometryBandState;
     struct Row {
@@ -35,22 +36,6 @@ struct RotateMap {
             const float dx = static_cast<float>(x) - s.cx;
             const float len = std::sqrt(dx * dx + dy * dy) * s.zoom * 0.9995f;
             polar(s, std::atan2(dy, dx) + s.angle + len * s.twist, len, sx, sy);
-            return true;
-        }
-    };
-};
-
-// Horizon: theta = atan2 + A, r' = r / z * 0.9995.
-struct HorizonMap {
-    using State = GeometryBandState;
-    struct Row {
-        float dy;
-        Row(const State& s, int y) : dy(static_cast<float>(y) - s.cy) {}
-        bool position(const State& s, int x, int, float& sx, float& sy) const
-        {
-            const float dx = static_cast<float>(x) - s.cx;
-            const float len = std::sqrt(dx * dx + dy * dy) * s.zoom * 0.9995f;
-            polar(s, std::atan2(dy, dx) + s.angle, len, sx, sy);
             return true;
         }
     };
@@ -104,7 +89,7 @@ int MP_calcPixelHorizon(int width, int height, unsigned short* source, unsigned 
     s.angle = (1.0f - (geoframe::unit(params->p[0][0]) - 0.5f) / 18.0f + 0.5f - 0.75f) * 2.0f * kPi;
     geoframe::zoomAndCentre(s, params, 1, 2, width, height);
     s.sine = MP_SineTable();
-    return geoframe::runResample<rotation::HorizonMap>(s, width, height, source, destination, params,
+    return geoframe::runResample<rotation::RotateMap>(s, width, height, source, destination, params,
                                                        MP_GetKernelBlocks(__func__));
 }
 
