@@ -64,6 +64,22 @@ TEST(GeometryWeighedBW, WritesThePointsOnlyIntoTheRecordItIsGiven)
 
 TEST(GeometryWeighedBW, HalfWeighedOnFlatGreyGivesHalfTheStretch)
 {
+    optest::Image in(9, 8);
+    std::fill(in.pixels.begin(), in.pixels.end(), 32768);
+    auto p = spread(0.0f);
+    optest::Image out(9, 8);
+    ASSERT_EQ(optest::run(kHalfWeighedBW, in, out, *p), MP_SUCCESS);
+    EXPECT_FLOAT_EQ(p->lummin, 32767.0f / 65535.0f);
+    EXPECT_FLOAT_EQ(p->lummax, 32768.0f / 65535.0f);
+    for (uint16_t v : out.pixels)
+        ASSERT_EQ(v, 49151);
+}
+
+// Seven rows in eight histogram bands leave one band without rows; its table must not keep the counts of
+// the run before (a tall random image).
+TEST(GeometryWeighedBW, RowlessHistogramBandKeepsNoCountsOfTheRunBefore)
+{
+    optest::applied(kHalfWeighedBW, optest::randomImage(40, 64, 66), *spread(0.5f));
     optest::Image in(9, 7);
     std::fill(in.pixels.begin(), in.pixels.end(), 32768);
     auto p = spread(0.0f);
@@ -71,8 +87,6 @@ TEST(GeometryWeighedBW, HalfWeighedOnFlatGreyGivesHalfTheStretch)
     ASSERT_EQ(optest::run(kHalfWeighedBW, in, out, *p), MP_SUCCESS);
     EXPECT_FLOAT_EQ(p->lummin, 32767.0f / 65535.0f);
     EXPECT_FLOAT_EQ(p->lummax, 32768.0f / 65535.0f);
-    for (uint16_t v : out.pixels)
-        ASSERT_EQ(v, 49151);
 }
 
 // Every block these drivers allocate: the stretch table or the temporary image (WeighedBW without and
