@@ -42,3 +42,57 @@ extern int MP_flashDepth;
 void MP_drawFlashStreak(float* light, int mainBolt, float jitter, float radius, float energy, float energyStep,
                         float branchStart, float branchIncrement, float x, float y, float dx, float dy, float red,
                         float green, float blue, int width, int height, MP_Params* params);
+
+// Sky and weather scenes.
+#include <cstdint>
+
+// Moon: a textured, phase-lit disc (8-bit RGB picture in texture slot 1) with its glow, added to the
+// image. p[0] size, p[1] phase, p[2] intensity, p[3] colour, p[4] glow, p[5] position, p[6] layer control,
+// p[7] local shapes.
+int MP_calcPixelMoon(int width, int height, unsigned short* source, unsigned short* destination,
+                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Rain: seeded slanted streaks drawn into the image. p[0] density, p[1] length, p[2] direction, p[3]
+// transparency, p[4] layer control, p[5] local shapes.
+int MP_calcPixelRain(int width, int height, unsigned short* source, unsigned short* destination,
+                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Snow: seeded flakes in ten depth layers, composed from the 16-bit sprite sheet in texture slot 32
+// (at least 576 x 640). p[0] density, p[1] size, p[2] intensity, p[3] layer control, p[4] local shapes.
+int MP_calcPixelSnow(int width, int height, unsigned short* source, unsigned short* destination,
+                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Rainbow: a spectral half ring added to the image. p[0] intensity, p[1] radius, p[2] width, p[3] left
+// cut, p[4] right cut, p[5] position, p[6] layer control, p[7] local shapes.
+int MP_calcPixelRegenbogen(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Aurora: curtains of thin vertical light strokes along the line p[4]. p[0] intensity, p[1] height,
+// p[2] fluctuation, p[3] variant, p[5] colour, p[6] layer control, p[7] local shapes.
+int MP_calcPixelPolarLight(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Water reflection: everything below the horizon mirrors the picture above it. p[0] intensity, p[1]
+// angle, p[2] refraction, p[3] horizon, p[4] layer control, p[5] local shapes.
+int MP_calcPixelReflection(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Fog band: textured fog (8-bit RGB pictures in slots 520..527) along the infinite line p[4]. p[0]
+// texture, p[1] width, p[2] density, p[3] structure, p[5] colour, p[6] layer control, p[7] local shapes.
+int MP_calcPixelTiltFog(int width, int height, unsigned short* source, unsigned short* destination,
+                        int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// First row of rain drop `drop` of `drops` on an image `height` rows high: trunc(drop * height / drops),
+// in 64 bits (the product leaves 32 bits on large images).
+int MP_rainStartRow(int64_t drop, int height, int64_t drops);
+// Draws one rain streak into an interleaved 16-bit RGB image: starting at row `row`, column position x,
+// `length` pixels long (at least 1), opacity alpha, moving `slope` columns per row; rows wrap from the
+// bottom to the top and columns at both sides.
+void MP_rainDrawDrop(unsigned short* image, int width, int height, int row, float x, float alpha, float length,
+                     float slope);
+// One snow flake: size level 0..9, shape columns, variation rows, 14-bit weights, top-left column and row.
+struct MP_SnowFlake {
+    int level;
+    int shape[3];
+    int variation[3];
+    int weight[3];
+    int x, y;
+};
+// Adds one flake from a 16-bit sprite sheet (green channel, sheetWidth pixels wide, at least 576 x 640)
+// to the rows first..end - 1 of an interleaved 16-bit RGB image; rows and columns wrap around.
+void MP_snowDrawFlake(unsigned short* image, int width, int height, int first, int end, const MP_SnowFlake& flake,
+                      const unsigned short* sheet, int sheetWidth);

@@ -12,11 +12,11 @@ using namespace kernel_traits;
 constexpr MP_KernelRow kRows[] = {
     MP_ROW_PENDING(MP_calcPixelDaytime).blocks(2, 3).curve(1),
     MP_ROW_PENDING(MP_calcPixelYeartime).blocks(1, 2),
-    MP_ROW_PENDING(MP_calcPixelTiltFog).blocks(6, 7).whole(),
+    MP_ROW(MP_calcPixelTiltFog).blocks(6, 7).whole(),
     MP_ROW(MP_calcPixelFlash).blocks(8, 9).whole(),
     MP_ROW_PENDING(MP_calcPixelStars).blocks(5, 6),
-    MP_ROW_PENDING(MP_calcPixelReflection).blocks(4, 5),
-    MP_ROW_PENDING(MP_calcPixelMoon).blocks(6, 7),
+    MP_ROW(MP_calcPixelReflection).blocks(4, 5),
+    MP_ROW(MP_calcPixelMoon).blocks(6, 7),
     MP_ROW_PENDING(MP_calcPixelLightBorder).blocks(8, 9).curve(7),
     MP_ROW_PENDING(MP_calcPixelBokehGlow).blocks(9, 10).curve(8),
     MP_ROW_PENDING(MP_calcPixelBokehHeartGlow).blocks(9, 10).curve(8),
@@ -49,10 +49,10 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW_PENDING(MP_calcPixelAddMicroStructure).blocks(9, 10),
     MP_ROW_PENDING(MP_calcPixelLensFlare).blocks(7, 8),
     MP_ROW_PENDING(MP_calcPixelLensGlow).blocks(7, 8),
-    MP_ROW_PENDING(MP_calcPixelRain).blocks(4, 5),
-    MP_ROW_PENDING(MP_calcPixelSnow).blocks(3, 4),
-    MP_ROW_PENDING(MP_calcPixelRegenbogen).blocks(6, 7),
-    MP_ROW_PENDING(MP_calcPixelPolarLight).blocks(6, 7),
+    MP_ROW(MP_calcPixelRain).blocks(4, 5),
+    MP_ROW(MP_calcPixelSnow).blocks(3, 4),
+    MP_ROW(MP_calcPixelRegenbogen).blocks(6, 7),
+    MP_ROW(MP_calcPixelPolarLight).blocks(6, 7),
 };
 static_assert(wellFormed(kRows));
 

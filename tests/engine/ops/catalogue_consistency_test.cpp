@@ -158,10 +158,17 @@ public:
         uint32_t seed = 5;
         for (int slot = 0; slot < 300; ++slot)
             optest::setNoiseTexture(slot, 64, 64, (slot >= 4 && slot <= 52) || slot >= 200 ? 3 : 6, seed);
+        // The moon picture and the fog pictures are 8-bit; the snow sheet holds 9 x 10 tiles of 64 x 64.
+        optest::setNoiseTexture(1, 64, 64, 3, seed);
+        optest::setNoiseTexture(32, 576, 640, 6, seed);
+        for (int slot = 520; slot < 528; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, 3, seed);
     }
     ~ScopedSyntheticTextures()
     {
         for (int slot = 0; slot < 300; ++slot)
+            MP_UI_FreeTexture(slot);
+        for (int slot = 520; slot < 528; ++slot)
             MP_UI_FreeTexture(slot);
     }
 };
