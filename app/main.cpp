@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QPixmap>
+#include <QSettings>
 #include <QSplashScreen>
 #include <QStatusBar>
 #include <QThread>
@@ -21,10 +22,12 @@
 
 #include <FreeImage.h>
 
+#include <functional>
 #include <iostream>
 
 #include "app/application.h"
 #include "app/calculation_start.h"
+#include "app/download/filedownloader.h"
 #include "app/family_registration.h"
 #include "app/file_association.h"
 #include "app/global_state.h"
@@ -175,6 +178,20 @@ int main(int argc, char** argv)
     std::cout << "Argc: " << argc << " Argv: " << commandLine.toStdString() << std::endl;
     registerProjectFileType();
 
+    // The start-up downloads go through the checked downloader, and only to the product-information
+    // address this installation names (none by default).
+    HDRMainWindow::SetProductInfoAddress(
+        QSettings(Program::UserDataFolder() + QStringLiteral("productinfo.ini"), QSettings::IniFormat)
+            .value(QStringLiteral("address"))
+            .toString());
+    HDRMainWindow::SetDownloadStarter(
+        [](const QUrl& url, QObject* context, std::function<void(const QByteArray&)> done) {
+            auto* downloader = new FileDownloader(url, context);
+            QObject::connect(downloader, &FileDownloader::downloaded, context, [downloader, done] {
+                done(downloader->data());
+                downloader->deleteLater();
+            });
+        });
     HDRMainWindow window(openCLErrorFlag, arguments, operatingSystem);
     QObject::connect(&app, &HDRApplication::messageAvailable, &window, &HDRMainWindow::receiveMessage);
     const int quitAfterMs = qEnvironmentVariableIsSet("QUORREL_QUIT_AFTER_MS")

@@ -155,3 +155,4 @@ void SetModeSwitches(bool* previewMode, bool* realTimeMode)
 bool PreviewMode() { return *model_services::previewMode.load(); }
 void SetPreviewMode(bool on) { *model_services::previewMode.load() = on; }
 bool RealTimeMode() { return *model_services::realTimeMode.load(); }
+void SetRealTimeMode(bool on) { *model_services::realTimeMode.load() = on; }

@@ -122,3 +122,4 @@ void SetModeSwitches(bool* previewMode, bool* realTimeMode);
 bool PreviewMode();
 void SetPreviewMode(bool on);
 bool RealTimeMode();
+void SetRealTimeMode(bool on);

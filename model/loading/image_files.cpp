@@ -46,6 +46,12 @@ FIBITMAP* LoadFiBitmapFromPath(int format, const QString& path, int flags)
     return FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags);
 }
 
+bool SaveFiBitmapToPath(int format, FIBITMAP* bitmap, const QString& path, int flags)
+{
+    if (format < 0 || bitmap == nullptr || path.isEmpty()) return false;
+    return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, QFile::encodeName(path).constData(), flags) != FALSE;
+}
+
 QString FileNameFromPath(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));

@@ -151,6 +151,10 @@ public:
     bool m_bForceUpdate = false;
     bool m_bChanged = false;
     bool m_bOutsideChange = false;
+    // Render even when nothing changed: set by the refresh commands around one render, cleared after it.
+    bool m_bForceRecalc = false;
+    // The change came from an edit in the post-processing dock; cleared at the end of every render.
+    bool m_bDockEdit = false;
     int32_t TimeStamp = 0;
     float m_fGreyScale1 = 0.0f;
     float m_fGreyScale2 = 0.0f;

@@ -1,113 +1,608 @@
 #include "ui/mainwindow/mainwindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QToolBar>
 
 #include <iostream>
 
 #include "engine/core/mathutil.h"
-#include "engine/core/settings/video.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/project.h"
+#include "engine/core/settings/style.h"
 #include "gui/base/program.h"
 #include "gui/base/recovery.h"
-#include "ui/mainwindow/threadsafepixmap.h"
+#include "gui/kit/cursors.h"
 #include "gui/kit/icons.h"
+#include "gui/kit/screen.h"
+#include "gui/kit/style.h"
+#include "gui/kit/stylesettings.h"
+#include "model/postprocessing/postprocessing.h"
+#include "model/series.h"
+#include "ui/about/aboutwindow.h"
+#include "ui/batch/batchwindow.h"
+#include "ui/compare/comparedock.h"
+#include "ui/docks/dockwidget.h"
+#include "ui/exif/exifdock.h"
+#include "ui/exposure/exposuredock.h"
+#include "ui/hdroperator/hdroperatordock.h"
+#include "ui/histogram/histogramdock.h"
+#include "ui/mainwindow/threadsafepixmap.h"
+#include "ui/modules/modules.h"
+#include "ui/options/optionswindow.h"
+#include "ui/painters/painters.h"
+#include "ui/postprocessing/postprocessingdock.h"
+#include "ui/presets/presetsdock.h"
+#include "ui/presetwindows/presetwindows.h"
+#include "ui/preview/imagepreview.h"
 #include "ui/progress/progress.h"
+#include "ui/shortcuts/shortcutwindow.h"
+#include "ui/statistics/statistic.h"
+#include "ui/timeline/timelinedock.h"
+#include "ui/tools/rawdevelopmentwindow.h"
+#include "ui/video/job/moviehandling.h"
+#include "ui/video/sequenceplayer/sequenceplayer.h"
+#include "ui/video/videodock.h"
+#include "ui/views/views.h"
+#include "ui/welcome/welcomewindow.h"
 
 HDRMainWindow* g_pMainWindow = nullptr;
+
+namespace {
+
+HDRMainWindow::DownloadStarter& DownloadStarterSlot()
+{
+    static HDRMainWindow::DownloadStarter starter;
+    return starter;
+}
+
+QString& ProductInfoAddressSlot()
+{
+    static QString address;
+    return address;
+}
+
+// The engine's drawing colours follow the style: every style-sheet expansion hands them over.
+void ForwardStyleColorsToEngine(const GUI::SEngineStyleColors& colors)
+{
+    MP_UI_SetBackgroundColor(colors.iBackground);
+    MP_UI_SetLightColor(colors.iLight);
+    MP_UI_SetBaseColor(colors.iBase);
+    MP_UI_SetGreyColor(colors.iGrey);
+}
+
+const QString kUnderscoreLine(61, QLatin1Char('_'));
+
+}  // namespace
+
+void HDRMainWindow::SetDownloadStarter(DownloadStarter starter) { DownloadStarterSlot() = std::move(starter); }
+void HDRMainWindow::SetProductInfoAddress(const QString& address) { ProductInfoAddressSlot() = address; }
+QString HDRMainWindow::ProductInfoAddress() { return ProductInfoAddressSlot(); }
+
+void HDRMainWindow::logStep(double start, const char* label) const
+{
+    std::cout << int(MP_GetElapsedTime(start)) << " ms - " << label << std::endl;
+}
 
 HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, const QString& operatingSystemText,
                              QWidget* parent)
     : QMainWindow(parent)
 {
-    const double start = MP_GetTimeStamp();
-    g_pMainWindow = this;
-    CThreadSafePixmap::Install();
+    // 1. Base state.
+    const double initStart = MP_GetTimeStamp();
     setDockOptions(QMainWindow::DockOptions());
     setMinimumSize(1360, 750);
+    g_pMainWindow = this;
+    releaseCalibrationFrames();
+    m_bFitToScreenPending = true;
     m_iOpenCLErrorFlag = openCLErrorFlag;
     m_strWindowsVersion = operatingSystemText;
+    m_uiStartTime = CurrentTimeUtc();
     m_strHomePath = QDir::homePath();
     m_strUserDataFolder = Program::UserDataFolder();
-    GUI::InstallIconTheme();
+    MP_UI_SetProtectDefault(0);
+    CThreadSafePixmap::Install();
+    GUI::SetDialogHost(this);
     setWindowTitle(QLatin1String(Program::kProductFolder));
-
-    // Until the central view exists the window shows the program's name.
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    auto* name = new QLabel(QLatin1String(Program::kProductFolder), central);
-    name->setObjectName(QStringLiteral("m_pProgramNameLabel"));
-    name->setAlignment(Qt::AlignCenter);
-    QFont font = name->font();
-    font.setPointSize(font.pointSize() * 3);
-    name->setFont(font);
-    layout->addWidget(name);
-    setCentralWidget(central);
 
     // What escapes an event handler ends in the application object, which saves the open project through
     // this routine before it tells the user.
-    Recovery::registerSaveRoutine(this, [this] {
-        return saveProjectTo(m_strUserDataFolder + QStringLiteral("Recover") + QLatin1String(Program::kProjectExtension));
-    });
+    Recovery::registerSaveRoutine(this, [this] { return saveProjectTo(recoveryProjectPath()); });
 
-    InterpretReceivedMessage(arguments, true);
+    // 2. The program identifier.
+    std::cout << kUnderscoreLine.toStdString() << std::endl;
+    std::cout << "GetProgramID(): " << GetProgramID().toStdString() << std::endl;
+    std::cout << kUnderscoreLine.toStdString() << std::endl;
+
+    // 3. The video job handler.
+    double start = MP_GetTimeStamp();
+    m_pMovieHandling = new CMovieHandling(this);
+    logStep(start, "Create MovieHandling");
+
+    // 4. and 5. The family products and the link settings: none are installed yet, so the send-to list
+    // stays empty, no order link goes on the start page and the home page address is empty.
+    start = MP_GetTimeStamp();
+    logStep(start, "LoadAllProductSeriesIniInformation");
+    start = MP_GetTimeStamp();
+    logStep(start, "LoadAllLinkIniInformation");
+
+    // 6. Add-ons.
+    start = MP_GetTimeStamp();
+    m_AddonNames.clear();
+    m_AddonPaths.clear();
+    AddonLoadAllInformation(m_Addons, m_AddonNames, m_AddonPaths);
+    logStep(start, "AddonLoadAllInformation");
+
+    // 7. Cursors and the pixmap hand-over (queued when emitted from a worker thread).
+    loadProgramCursors();
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot,
+            Qt::AutoConnection);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { abandonPixmapRequests(); });
+
+    // 8. Usage counters and the start times.
+    start = MP_GetTimeStamp();
+    m_pHDRStatistic = new HDRStatistic(m_strUserDataFolder);
+    m_pHDRStatistic->addValue(QStringLiteral("m_iProgramStarted"), 1);
+    logStep(start, "Create m_pHDRStatistic");
+    logStartTime();
+
+    // 9. The style.
+    start = MP_GetTimeStamp();
+    GUI::Style().SetEngineSink(&ForwardStyleColorsToEngine);
+    LoadStyleSettings();
+    GUI::Style().setStyleSheetFromCSS(this);
+    QIcon::setThemeName(QStringLiteral("silk"));
+    GUI::InstallIconTheme();
+    logStep(start, "setStyleSheetFromCSS");
+
+    // 10. Options window.
+    start = MP_GetTimeStamp();
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
+    logStep(start, "createOptionsWindow");
+
+    // 11. Actions, menus and toolbars.
+    start = MP_GetTimeStamp();
+    createActions();
+    createMenus();
+    m_pStyleChoice->updateFontMenuTitle();
+    createToolBars();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    logStep(start, "createToolBars");
+
+    // 12. to 21.
+    createDocks();
+    createStartScreen();
+    createInfoDocks();
+    createToolWindows();
+    LoadStandardNetworks();
+
+    // 22. The central view.
+    createImagePreview();
+
+    // 23. Shortcuts: bound by the shortcut file's reader when it is there.
+    start = MP_GetTimeStamp();
+    logStep(start, "createShortCuts");
+
+    // 24. File-dialog filters.
+    createFileFilters();
+
+    // 25. Layout and the start page.
+    updateWindowTitle();
+    setAcceptDrops(true);
+    restoreDefaultWindowState();
+    // restoreDefaultWindowState counts a user's reset; this one is none.
+    m_pHDRStatistic->addValue(QStringLiteral("m_iWindowsResetted"), -1);
+    saveRestoreWindowState(false);
+    hideAllSubWindows();
+    switch (GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight()))) {
+    case GUI::eSCREEN_LARGE: MP_UI_SetPointSize(9); break;
+    case GUI::eSCREEN_MEDIUM: MP_UI_SetPointSize(7); break;
+    default: MP_UI_SetPointSize(5); break;
+    }
+    m_pInfoDockWidget->setInfoText(m_strStartPageText);
+    m_pInfoDockWidgetStart->setInfoText(m_strStartPageText);
+
+    // 26.
+    logStep(initStart, "MainWindow Init");
     m_dInitTimeStamp = MP_GetTimeStamp();
-    std::cout << int(MP_GetElapsedTime(start)) << " ms - MainWindow Init" << std::endl;
+
+    // 27. and 28. Recovery offer and the command line.
+    QStringList commandLine = arguments;
+    const bool offered = offerRecoveryProject(commandLine);
+    const bool accepted = offered && commandLine != arguments;
+    InterpretReceivedMessage(commandLine, true);
+    updateWindowTitle();
+    if (offered) cleanUpRecoveryProject(accepted);
+
+    // 29. and 30.
+    startDownloads();
+    qApp->installEventFilter(this);
 }
 
 HDRMainWindow::~HDRMainWindow()
 {
-    // Neither the pointer nor the recovery routine may outlive the window.
+    // No worker may wait for a window that is gone, and neither the pointer nor the recovery routine may
+    // outlive the window.
+    abandonPixmapRequests();
+    releaseCalibrationFrames();
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    delete m_pHDRStatistic;
+    m_pHDRStatistic = nullptr;
+    if (GUI::DialogHost() == this) GUI::SetDialogHost(nullptr);
+    if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
     Recovery::unregisterSaveRoutine(this);
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
+}
+
+void HDRMainWindow::logStartTime()
+{
+    QSettings file(m_strUserDataFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+    const uint32_t now = CurrentTimeUtc();
+    const uint32_t last = file.contains(QStringLiteral("StartTime")) ? file.value(QStringLiteral("StartTime")).toUInt() : now;
+    std::cout << "Start at Current Time: " << now << std::endl;
+    std::cout << "Start at Last Time   : " << last << std::endl;
+    std::cout << "Start at Difference  : " << (last < now ? now - last : 0u) << std::endl;
+    file.setValue(QStringLiteral("StartTime"), now);
+}
+
+void HDRMainWindow::createActions()
+{
+    saveProjectAct = new QAction(tr("Projekt speichern"), this);
+    saveProjectAct->setObjectName(QStringLiteral("saveProjectAct"));
+    saveProjectAct->setEnabled(false);
+    postProcessingAct = new QAction(tr("Post Processing"), this);
+    postProcessingAct->setObjectName(QStringLiteral("postProcessingAct"));
+    postProcessingAct->setCheckable(true);
+    postProcessingAct->setEnabled(false);  // nothing to process before a series is loaded
+    connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
+    showFullscreenAct = new QAction(tr("Vollbild"), this);
+    showFullscreenAct->setCheckable(true);
+    showHistogramAct = new QAction(tr("Histogramm"), this);
+    connect(showHistogramAct, &QAction::triggered, this, &HDRMainWindow::showHistogram);
+    showInfoAct = new QAction(tr("Informationen"), this);
+    showInfoAct->setCheckable(true);
+    connect(showInfoAct, &QAction::toggled, this, [this](bool on) {
+        if (m_pInfoDockWidget != nullptr) m_pInfoDockWidget->setVisible(on);
+    });
+    exitAct = new QAction(tr("Beenden"), this);
+    connect(exitAct, &QAction::triggered, this, &HDRMainWindow::exit);
+}
+
+void HDRMainWindow::createMenus()
+{
+    m_pStyleChoice = new GUI::CStyleChoice(this, QFontDatabase::families(), this);
+    QMenu* fileMenu = menuBar()->addMenu(tr("Datei"));
+    fileMenu->addAction(saveProjectAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(exitAct);
+    QMenu* viewMenu = menuBar()->addMenu(tr("Ansicht"));
+    viewMenu->addAction(postProcessingAct);
+    viewMenu->addAction(showHistogramAct);
+    viewMenu->addAction(showInfoAct);
+    viewMenu->addAction(showFullscreenAct);
+    QMenu* styleMenu = menuBar()->addMenu(tr("Oberfläche"));
+    styleMenu->addMenu(m_pStyleChoice->StyleMenu());
+    styleMenu->addMenu(m_pStyleChoice->FontSizeMenu());
+    styleMenu->addMenu(m_pStyleChoice->FontMenu());
+}
+
+void HDRMainWindow::createToolBars()
+{
+    mainToolBar = addToolBar(tr("Werkzeuge"));
+    mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
+    mainToolBar->addAction(postProcessingAct);
+    imageToolBar = new QToolBar(tr("Bild"), this);
+    imageToolBar->setObjectName(QStringLiteral("imageToolBar"));
+    addToolBar(Qt::TopToolBarArea, imageToolBar);
+}
+
+void HDRMainWindow::createDocks()
+{
+    double start = MP_GetTimeStamp();
+    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this);
+    m_pExposureSeriesDock->setObjectName(QStringLiteral("m_pExposureSeriesDock"));
+    m_pExposureSeriesDock->hide();
+    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    logStep(start, "createExposureDock");
+
+    start = MP_GetTimeStamp();
+    m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this);
+    m_pHDROperatorDock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
+    m_pHDROperatorDock->hide();
+    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    logStep(start, "createHDROperatorDock");
+
+    start = MP_GetTimeStamp();
+    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this);
+    m_pExifDock->setObjectName(QStringLiteral("m_pExifDock"));
+    m_pExifDock->hide();
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    logStep(start, "createExifDock");
+
+    start = MP_GetTimeStamp();
+    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
+    m_pHistogramDock->setObjectName(QStringLiteral("m_pHistogramDock"));
+    m_pHistogramDock->hide();
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    logStep(start, "createHistogramDock");
+
+    start = MP_GetTimeStamp();
+    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+    m_pPostProcessingDockWidget->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
+    m_pPostProcessingDockWidget->hide();
+    m_pPostProcessingDockWidget->setUserDataFolder(m_strUserDataFolder);
+    m_pPostProcessingDockWidget->restoreSectionStates([this](const QString& name) { return readCollapsibleState(name); });
+    logStep(start, "createPostProcessingDock");
+
+    start = MP_GetTimeStamp();
+    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this);
+    m_pPresetsDockWidget->setObjectName(QStringLiteral("m_pPresetsDockWidget"));
+    m_pPresetsDockWidget->hide();
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    logStep(start, "createPresetDock");
+
+    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    // Direct: the render runs inside the dock's emit, so nested renders are counted as such.
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+}
+
+void HDRMainWindow::createStartScreen()
+{
+    const double start = MP_GetTimeStamp();
+    // The start page: the style's background behind the start picture, followed by the translated page
+    // text when the language has one (the untranslated key is no page).
+    const char* key = "Quorrel Brimvale Start";
+    QString text = tr(key);
+    m_strStartPageText = m_pStyleChoice->buildStartPage();
+    if (text != QLatin1String(key)) {
+        text.replace(QLatin1String("startup.png"), QLatin1String("quorrelstartuppro.png"));
+        text.replace(QLatin1String("CODE_HOMEPAGEURL"), QString());
+        m_strStartPageText += text;
+    }
+    m_strStartPageText += QLatin1String("</body></html>");
+    m_pWelcomeWindow = new HDRWelcomeWindow(m_strStartPageText, m_strUserDataFolder, this);
+    m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
+    logStep(start, "createStartScreen");
+}
+
+void HDRMainWindow::createInfoDocks()
+{
+    // The start page's picture is named relative to the program folder.
+    const QStringList searchPaths = {Program::ProgramFolder(), QDir::currentPath()};
+
+    double start = MP_GetTimeStamp();
+    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
+    m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
+    m_pInfoDockWidget->Browser()->setSearchPaths(searchPaths);
+    m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    g_pInfoDockWidget = m_pInfoDockWidget;
+    logStep(start, "createInfoDock");
+
+    start = MP_GetTimeStamp();
+    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
+    m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+    m_pInfoDockWidgetStart->Browser()->setSearchPaths(searchPaths);
+    m_pInfoDockWidgetStart->show();
+    m_pInfoDockWidgetStart->setStartPageMode(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
+    m_pInfoDockWidgetStart->setFixedSizeMode(false);
+    logStep(start, "createInfoDockStart");
+}
+
+namespace {
+template <typename Window, typename... Args>
+Window* MakeToolWindow(HDRMainWindow* window, const char* label, const char* objectName, Args&&... args)
+{
+    const double start = MP_GetTimeStamp();
+    auto* made = new Window(window, std::forward<Args>(args)...);
+    if (objectName != nullptr) made->setObjectName(QLatin1String(objectName));
+    made->hide();
+    if (label != nullptr) std::cout << int(MP_GetElapsedTime(start)) << " ms - " << label << std::endl;
+    return made;
+}
+}  // namespace
+
+void HDRMainWindow::createToolWindows()
+{
+    m_pRAWDevelopmentWindow = MakeToolWindow<HDRRAWDevelopmentWindow>(this, "createRAWDevelopmentWindow", nullptr);
+    m_pAboutWindow = MakeToolWindow<HDRAboutWindow>(this, "createAboutWindow", "about_window");
+    m_pShortcutWindow = MakeToolWindow<HDRShortcutWindow>(this, "createShortcutWindow", "shortcut_window");
+    m_pTMStyleWindow = MakeToolWindow<HDRTMStyleWindow>(this, "createTMStyleWindow", "tmstyle_window");
+    m_pGrainDefaultWindow =
+        MakeToolWindow<HDRGrainDefaultWindow>(this, "createGrainDefaulWindow", "graindefault_window");
+    m_pGradientWindow = MakeToolWindow<HDRGradientWindow>(this, "createGradientWindow", "gradient_window");
+    m_pStyleSelectWindow = MakeToolWindow<HDRStyleSelectWindow>(this, "createStyleSelectWindow", "styleseelect_window");
+    m_pPanoramaWindow = MakeToolWindow<HDRPanoramaView>(this, "createPanoramaWindow", "panorama_window");
+    m_pAlgorithmBrowser =
+        MakeToolWindow<HDRAlgorithmBrowser>(this, "createAlgorithmBrowserWindow", "HDRalgorithmbrowser");
+    m_pGeometryPainter =
+        MakeToolWindow<CGeometryPainter>(this, "createGeometyPainterWindow", "geometry_painter_window");
+    m_pStencilPainter = MakeToolWindow<CStencilPainter>(this, "createStencilPainterWindow", "stencil_painter_window");
+    m_pSequencePlayer =
+        MakeToolWindow<CSequencePlayer>(this, "createSequencePlayerWindow", "sequence_player_window");
+
+    double start = MP_GetTimeStamp();
+    m_pCompareDock = new CCompareDockWidget(this);
+    m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
+    m_pCompareDock->hide();
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    logStep(start, "createCompareDock");
+
+    start = MP_GetTimeStamp();
+    m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this);
+    m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
+    m_pTimelineDock->hide();
+    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+    logStep(start, "createTimelineDock");
+
+    m_pRawModule = MakeToolWindow<CRawModule>(this, "createRAWModule", "raw_adjust_window");
+    m_pSelectivePainter = MakeToolWindow<CSelectivePainter>(this, "createSelectivePainter", "selective_painter_window");
+    m_pColorModule = MakeToolWindow<CColorModule>(this, "createColorModule", "color_adjust_window");
+    m_pSRCompareWindow = MakeToolWindow<CSRCompareWindow>(this, nullptr, "super_resolution_compare_window");
+    m_pTextureSelector = MakeToolWindow<CTextureSelector>(this, "createTextureSelector", "texture_selector_window");
+    m_pStatisticWindow = MakeToolWindow<HDRStatisticWindow>(this, "createStatisticWindow", "statistic_window");
+    m_pBenchmarkWindow = MakeToolWindow<HDRBenchmarkWindow>(this, "createBenchmarkWindow", "benchmark_window");
+    m_pCropWindow = MakeToolWindow<CCropWindow>(this, "createCropWindow", "crop_window");
+    m_pBatchWindow =
+        MakeToolWindow<HDRBatchWindow>(this, "createBatchWindow", "batch_window", m_pHDROperatorDock, m_pPresetsDockWidget);
+    m_pPresetCombineWindow = MakeToolWindow<HDRPresetCombineWindow>(this, "createPresetCombineWindow",
+                                                                    "preset_combine_window", m_pPresetsDockWidget);
+
+    start = MP_GetTimeStamp();
+    m_pVideoDock = new CVideoDockWidget(tr("Videoeinstellungen"), this, m_pMovieHandling);
+    m_pVideoDock->setObjectName(QStringLiteral("video_window"));
+    connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, &HDRMainWindow::saveVideo);
+    m_pVideoDock->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
+    m_pVideoDock->hide();
+    logStep(start, "createVideoDock");
+}
+
+void HDRMainWindow::createImagePreview()
+{
+    const double start = MP_GetTimeStamp();
+    m_pImagePreview = new HDRImagePreview(this, imageToolBar);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    imageToolBar->hide();
+    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+    connect(m_pImagePreview, &HDRImagePreview::refreshClicked, this, &HDRMainWindow::refreshClicked);
+    connect(m_pImagePreview, &HDRImagePreview::previewModeToggled, this, &HDRMainWindow::previewModeToggled);
+    connect(m_pImagePreview, &HDRImagePreview::realTimeModeToggled, this, &HDRMainWindow::realTimeModeToggled);
+    logStep(start, "createImagePreview");
+}
+
+void HDRMainWindow::createFileFilters()
+{
+    const QString all = tr("Alle Dateien");
+    m_strVideoFileFilter = all + QStringLiteral(" (*.*)") + QStringLiteral(
+        ";;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe *.mts);;WMV (*.wmv);;ASF (*.asf);;WebM (*.webm *.vp8 *.vp9)"
+        ";;AVI (*.avi);;FLV (*.flv);;DivX (*.divx);;Quicktime (*.mov);;Matroska (*.mkv);;MXF (*.mxf)");
+    m_strImageFileFilter = all + QStringLiteral(" (*.*)") + QStringLiteral(
+        ";;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp *.wdp);;WEBP (*.webp)"
+        ";;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr)"
+        ";;Radiance RGBE (*.hdr);;Portable Floatmap (*.pfm);;Digital Negative (*.dng);;Canon RAW (*.cr2 *.cr3 *.crw)"
+        ";;Fuji RAW (*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl);;Kodak RAW (*.kdc *.dcr)"
+        ";;Mamiya Leaf RAW (*.iiq);;Minolta RAW (*.mrw);;Nikon RAW (*.nef *.nrw *.nrf);;Olympus RAW (*.orf)"
+        ";;Panasonic RAW (*.rw2 *.raw *.rwl);;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;Samsung RAW (*.srw)"
+        ";;Sony RAW (*.sr2 *.srf *.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm)"
+        ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+    m_strSaveImageFilter = QStringLiteral(
+        "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"
+        ";;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
+    m_strSaveHDRImageFilter = QStringLiteral(
+        "Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif);;Portable Floatmap 32-Bit (*.pfm)");
+    m_strProjectFileFilter = tr("Quorrel-Brimvale Projektdatei") + QStringLiteral("(*") +
+                             QLatin1String(Program::kProjectExtension) + QStringLiteral(")");
+    m_strProjectFileFilter2 = m_strProjectFileFilter;
+}
+
+QString HDRMainWindow::recoveryProjectPath() const
+{
+    return m_strUserDataFolder + QStringLiteral("Recover") + QLatin1String(Program::kProjectExtension);
+}
+
+QString HDRMainWindow::recoveryDataFolderPath() const
+{
+    return m_strUserDataFolder + QStringLiteral("Recover") + QStringLiteral(".quorreldata");
+}
+
+bool HDRMainWindow::offerRecoveryProject(QStringList& arguments)
+{
+    if (!arguments.isEmpty() || !QFile::exists(recoveryProjectPath())) return false;
+    HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                      tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+                      tr("Ja"), tr("Nein"));
+    box.setFirstButtonDefault();
+    box.setStyleSheet(GUI::IsLargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+                                           : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
+    box.exec();
+    if (box.isFirstButtonClicked()) arguments = QStringList{recoveryProjectPath()};
+    return true;
+}
+
+void HDRMainWindow::cleanUpRecoveryProject(bool accepted)
+{
+    if (!QFile::exists(recoveryProjectPath())) return;
+    QFile::remove(recoveryProjectPath());
+    removeDir(recoveryDataFolderPath());
+    if (accepted) {
+        m_strProjectPath.clear();
+        updateWindowTitle();
+        saveProjectAct->setEnabled(true);
+    }
+}
+
+void HDRMainWindow::startDownloads()
+{
+    // Only an https address configured for this installation is asked; nothing is fetched otherwise.
+    const QUrl base(ProductInfoAddress());
+    if (ProductInfoAddress().isEmpty() || !base.isValid() || base.scheme() != QLatin1String("https")) return;
+    DownloadStarter& starter = DownloadStarterSlot();
+    if (!starter) return;
+
+    QString versionPath = QStringLiteral("/products/int/versions") + QStringLiteral(".ini");
+    versionPath.remove(QLatin1Char('#'));
+    QString statPath = QStringLiteral("/products/int/") +
+                       QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"),
+                                                   QCoreApplication::translate("Program", "EDITION_KEY QUORREL"));
+    statPath.remove(QLatin1Char('#'));
+    statPath += QStringLiteral("_Windows") + QStringLiteral(" 64-Bit") + QStringLiteral(".txt");
+    statPath.remove(QLatin1Char('#'));
+    statPath.remove(QStringLiteral("& "));
+
+    QUrl versionUrl = base;
+    versionUrl.setPath(base.path() + versionPath);
+    std::cout << "Starting Download: " << versionUrl.toString().toStdString() << std::endl;
+    ++m_iDownloadsStarted;
+    starter(versionUrl, this, [this](const QByteArray& data) { getDownloadedVersionText(data); });
+
+    QUrl statUrl = base;
+    statUrl.setPath(base.path() + statPath);
+    std::cout << "Starting Download: " << statUrl.toString().toStdString() << std::endl;
+    ++m_iDownloadsStarted;
+    starter(statUrl, this, [this](const QByteArray& data) { getDownloadedStatText(data); });
+}
+
+void HDRMainWindow::getDownloadedVersionText(const QByteArray& data)
+{
+    std::cout << "Version text: " << data.size() << " bytes" << std::endl;
+}
+
+void HDRMainWindow::getDownloadedStatText(const QByteArray& data)
+{
+    std::cout << "Usage text: " << data.size() << " bytes" << std::endl;
 }
 
 bool HDRMainWindow::saveProjectTo(const QString& path)
 {
     (void)path;
     return false;  // no project can be saved yet
-}
-
-QString HDRMainWindow::GetProgramID()
-{
-    return QString::asprintf("%03d%02d%04d", 21, 2, 300) +
-           QStringLiteral("_%1").arg(QDateTime::currentMSecsSinceEpoch());
-}
-
-QSize HDRMainWindow::videoAlignedSize(const QSize& size)
-{
-    const int modulo = MP_UI_GetVideoResolutionModulo();
-    if (modulo <= 1) return size;
-    return QSize(size.width() / modulo * modulo, size.height() / modulo * modulo);
-}
-
-void HDRMainWindow::processVideoFramePair(const unsigned char* source, int sourceWidth, int sourceHeight,
-                                          unsigned char* destination, int destinationWidth, int destinationHeight)
-{
-    if (source == nullptr || destination == nullptr || sourceWidth <= 0 || sourceHeight <= 0 ||
-        destinationWidth <= 0 || destinationHeight <= 0) {
-        return;
-    }
-    processVideoFrame(source, sourceWidth, sourceHeight, destination, destinationWidth, destinationHeight);
-}
-
-void HDRMainWindow::processVideoFrame(const unsigned char* source, int sourceWidth, int sourceHeight,
-                                      unsigned char* destination, int destinationWidth, int destinationHeight)
-{
-    // Until the series takes video frames, a frame passes unchanged (nearest sample at another size).
-    for (int y = 0; y < destinationHeight; ++y) {
-        const int sy = static_cast<int>(static_cast<long long>(y) * sourceHeight / destinationHeight);
-        for (int x = 0; x < destinationWidth; ++x) {
-            const int sx = static_cast<int>(static_cast<long long>(x) * sourceWidth / destinationWidth);
-            const unsigned char* s = source + (static_cast<size_t>(sy) * sourceWidth + sx) * 3;
-            unsigned char* d = destination + (static_cast<size_t>(y) * destinationWidth + x) * 3;
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
-        }
-    }
 }
 
 void HDRMainWindow::receiveMessage(const QStringList& arguments)
@@ -125,9 +620,199 @@ void HDRMainWindow::InterpretReceivedMessage(const QStringList& arguments, bool 
     }
 }
 
+void HDRMainWindow::hideAllSubWindows()
+{
+    m_pExposureSeriesDock->raise();
+    m_pExposureSeriesDock->hide();
+    m_pHDROperatorDock->hide();
+    {
+        const QSignalBlocker blocker(m_pHDROperatorDock);
+        m_pHDROperatorDock->resetOperatorList();
+    }
+    m_pPresetsDockWidget->raise();
+    m_pPresetsDockWidget->hide();
+    m_pPostProcessingDockWidget->hide();
+    m_pPostProcessing = nullptr;
+    m_pExifDock->hide();
+    m_pHistogramDock->hide();
+    m_pImagePreview->hide();
+    imageToolBar->hide();
+    m_pCompareDock->hide();
+    m_pTimelineDock->hide();
+    m_pVideoDock->hide();
+}
+
+void HDRMainWindow::releaseCalibrationFrames()
+{
+    delete[] m_pDarkFrame;
+    delete[] m_pFlatFrame;
+    m_pDarkFrame = m_pFlatFrame = nullptr;
+    m_iDarkFrameWidth = m_iDarkFrameHeight = m_iFlatFrameWidth = m_iFlatFrameHeight = 0;
+}
+
+uint16_t* HDRMainWindow::darkFrameBuffer(int& width, int& height) const
+{
+    width = m_pDarkFrame != nullptr ? m_iDarkFrameWidth : 0;
+    height = m_pDarkFrame != nullptr ? m_iDarkFrameHeight : 0;
+    return m_pDarkFrame;
+}
+
+uint16_t* HDRMainWindow::flatFrameBuffer(int& width, int& height) const
+{
+    width = m_pFlatFrame != nullptr ? m_iFlatFrameWidth : 0;
+    height = m_pFlatFrame != nullptr ? m_iFlatFrameHeight : 0;
+    return m_pFlatFrame;
+}
+
+void HDRMainWindow::setImportApplication(const QString& host, const QString& pluginType)
+{
+    m_strImportApplication = host;
+    m_strImportPluginType = pluginType;
+    m_pHDROperatorDock->setImportApplication(host, pluginType);
+    m_pPostProcessingDockWidget->setImportApplication(host, pluginType);
+}
+
+void HDRMainWindow::updateWindowTitle()
+{
+    QString title = QLatin1String(Program::kProductFolder);
+    if (!m_strProjectPath.isEmpty()) title += QStringLiteral(" - ") + QFileInfo(m_strProjectPath).fileName();
+    if (saveProjectAct != nullptr && saveProjectAct->isEnabled()) title += QStringLiteral(" *");
+    setWindowTitle(title);
+}
+
+void HDRMainWindow::restoreDefaultWindowState()
+{
+    // Side docks left and right, the information docks at the bottom; the start page fills the window
+    // while nothing is loaded.
+    addDockWidget(Qt::LeftDockWidgetArea, m_pExposureSeriesDock);
+    addDockWidget(Qt::RightDockWidgetArea, m_pHDROperatorDock);
+    addDockWidget(Qt::RightDockWidgetArea, m_pPresetsDockWidget);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pPostProcessingDockWidget);
+    addDockWidget(Qt::RightDockWidgetArea, m_pHistogramDock);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidgetStart);
+    addDockWidget(Qt::RightDockWidgetArea, m_pCompareDock);
+    addDockWidget(Qt::RightDockWidgetArea, m_pTimelineDock);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
+    m_pExifDock->setFloating(true);
+    m_pInfoDockWidget->setFixedSizeMode(m_pExposureSeries != nullptr);
+    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iWindowsResetted"), 1);
+}
+
+void HDRMainWindow::saveRestoreWindowState(bool save)
+{
+    // The stored layout arrives with the window-state issue; until then the default layout stands.
+    (void)save;
+}
+
+void HDRMainWindow::clearUndo()
+{
+    // The undo points arrive with the undo issue; the count shows the close asked for their removal.
+    ++m_iUndoCleared;
+    m_iUndoLevel = -1;
+    m_iChangeCount = 0;
+}
+
+void HDRMainWindow::exit()
+{
+    std::cout << "HDRMainWindow::exit()" << std::endl;
+    close();
+}
+
 void HDRMainWindow::closeEvent(QCloseEvent* event)
 {
-    // A long action still running ends its progress with the window.
+    if (MP_UI_GetSliderAnimation() == 1 || MP_UI_GetCalculationRunning() == 1) {
+        event->ignore();
+        return;
+    }
+    m_uiCloseTime = CurrentTimeUtc();
+    const uint32_t duration = m_uiCloseTime > m_uiStartTime ? m_uiCloseTime - m_uiStartTime : 0;
+    std::cout << "Starting Time: " << m_uiStartTime << std::endl;
+    std::cout << "Closing  Time: " << m_uiCloseTime << std::endl;
+    std::cout << "Difference   : " << duration << " sec" << std::endl;
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
+    if (m_pPostProcessingDockWidget != nullptr)
+        m_pPostProcessingDockWidget->saveSectionStates(
+            [this](const QString& name, bool open) { saveCollapsibleState(name, open); });
+    if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
+
+    // The unsaved-project question arrives with the project commands; with nothing unsaved none is asked.
+    const bool accept = isFilterPluginMode() || MP_UI_GetAskSaveProject() == 0 || !saveProjectAct->isEnabled();
+    if (!accept) {
+        event->ignore();
+        return;
+    }
+    clearUndo();
     HDRProgressThread::finishActive();
     event->accept();
+    saveRestoreWindowState(true);
+    // The program ends: a worker still waiting for a pixmap gives up instead of hanging the exit.
+    abandonPixmapRequests();
+    QMainWindow::closeEvent(event);
+}
+
+// ---- Small slots of the docks
+
+void HDRMainWindow::dockVisibilityChanged(bool visible) { (void)visible; }
+void HDRMainWindow::exifDockClosed() {}
+void HDRMainWindow::histogramDockClosed() {}
+void HDRMainWindow::showHistogram() {}
+void HDRMainWindow::infoDockClosed()
+{
+    if (showInfoAct != nullptr) {
+        const QSignalBlocker blocker(showInfoAct);
+        showInfoAct->setChecked(false);
+    }
+}
+void HDRMainWindow::presetCombineClicked() {}
+void HDRMainWindow::OnCompareWindowClosed() {}
+void HDRMainWindow::OnTimelineWindowClosed() {}
+void HDRMainWindow::saveVideo() {}
+
+// ---- GUI::IDialogHost: the tool windows' help column mirrors the information dock.
+
+bool HDRMainWindow::IsInfoActionChecked() const { return showInfoAct != nullptr && showInfoAct->isChecked(); }
+
+QString HDRMainWindow::InfoDockHtml() const
+{
+    return m_pInfoDockWidget != nullptr ? m_pInfoDockWidget->infoText() : QString();
+}
+
+void HDRMainWindow::HideInfoDock()
+{
+    if (m_pInfoDockWidget != nullptr) m_pInfoDockWidget->hide();
+}
+
+void HDRMainWindow::SetInfoActionChecked(bool checked)
+{
+    {
+        const QSignalBlocker blocker(showInfoAct);
+        showInfoAct->setChecked(checked);
+    }
+    if (m_pInfoDockWidget != nullptr) m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && checked);
+}
+
+void HDRMainWindow::ShowInfoClickedExternal(bool checked) { SetInfoActionChecked(checked); }
+
+// ---- GUI::IStyleChoiceHost
+
+void HDRMainWindow::RunFreeColorWindow(int& color, bool& rounded)
+{
+    // The free-colour window arrives with the style windows; until then the colour stays as it is.
+    (void)color;
+    (void)rounded;
+}
+
+void HDRMainWindow::RefreshStyledViews() { refreshCompareDock(); }
+
+void HDRMainWindow::ShowStartPage(const QString& html)
+{
+    m_strStartPageText = html + QLatin1String("</body></html>");
+    m_pInfoDockWidgetStart->setInfoText(m_strStartPageText);
+    if (m_pExposureSeries == nullptr) m_pInfoDockWidget->setInfoText(m_strStartPageText);
+}
+
+void HDRMainWindow::ShowProcessedImage()
+{
+    if (m_pExposureSeries != nullptr) updateCurrentPostProcessing();
 }

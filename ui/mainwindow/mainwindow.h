@@ -1,17 +1,91 @@
 #pragma once
-// The program's single main window. For now it holds what start-up and the application object use: the
-// per-user folder, the system text, the OpenCL state, the program's command line and the hand-overs of
-// later starts; the docks, the central view, menus and projects fill it in later.
+// The program's single main window: the owner of the current exposure series and post-processing stack,
+// of every dock and tool window, and the place every change of the picture ends in a new render.
+//
+// Construction runs a fixed, timed order of steps (each logs "<ms> ms - <step>" on standard output), then
+// offers the recovery project, handles the command line and starts the two product-information
+// downloads. The render slots (mainwindow_render.cpp) run on the GUI thread and may nest; a program-wide
+// count keeps the presets dock's background previews paused until the outermost render ends. The
+// utilities and folder services live in mainwindow_utils.cpp, the GUI-thread pixmap hand-over in
+// threadsafepixmap.cpp.
 #include <QMainWindow>
+#include <QMutex>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 
+#include "gui/kit/dialogs.h"
+#include "gui/kit/stylechoice.h"
+#include "ui/addons/addons.h"
+
+class QAction;
 class QCloseEvent;
+class QToolBar;
+class CExposureSeries;
+class IExposure;
+class CPostProcessing;
+class CMovieHandling;
+class HDRStatistic;
+class HDROptionsWindow;
+class HDRWelcomeWindow;
+class HDRExposureDockWidget;
+class HDROperatorDockWidget;
+class HDRExifDockwidget;
+class HDRHistogramDockWidget;
+class HDRPresetsDockWidget;
+class HDRPresetGroupBox;
+class HDRPostProcessingDockWidget;
+class HDRInfoDockWidget;
+class HDRImagePreview;
+class HDRRAWDevelopmentWindow;
+class HDRAboutWindow;
+class HDRShortcutWindow;
+class HDRTMStyleWindow;
+class HDRGrainDefaultWindow;
+class HDRGradientWindow;
+class HDRStyleSelectWindow;
+class HDRPanoramaView;
+class HDRAlgorithmBrowser;
+class CGeometryPainter;
+class CStencilPainter;
+class CSequencePlayer;
+class CCompareDockWidget;
+class HDRTimelineDockWidget;
+class CRawModule;
+class CSelectivePainter;
+class CColorModule;
+class CSRCompareWindow;
+class CTextureSelector;
+class HDRStatisticWindow;
+class HDRBenchmarkWindow;
+class CCropWindow;
+class HDRBatchWindow;
+class HDRPresetCombineWindow;
+class CVideoDockWidget;
+struct CThreadSafePixmap;
 
-class HDRMainWindow : public QMainWindow {
+// Dock modes of the window.
+enum EDockMode : int { eNONE = 0, eEXPOSURESERIES = 1, eHDROPERATOR = 2, ePRESETS = 3, ePOSTPROCESSING = 4 };
+
+class HDRMainWindow : public QMainWindow, public GUI::IDialogHost, public GUI::IStyleChoiceHost {
     Q_OBJECT
 public:
+    // Starts one download of url and calls done with the bytes (empty on failure) on the GUI thread. The
+    // application installs it (the downloader lives above the windows); without one nothing is fetched.
+    using DownloadStarter = std::function<void(const QUrl& url, QObject* context,
+                                               std::function<void(const QByteArray&)> done)>;
+    static void SetDownloadStarter(DownloadStarter starter);
+    // Address of the product-information server; empty (the default) means no request is made, and only
+    // https addresses are used.
+    static void SetProductInfoAddress(const QString& address);
+    static QString ProductInfoAddress();
+
     // openCLErrorFlag: 0 when OpenCL on the graphics device is ready, -1 otherwise. arguments: the
     // program's arguments after its name, each one whole (paths with blanks stay one argument). Builds the
     // window without showing it and logs its steps to standard output; sets g_pMainWindow first.
@@ -27,11 +101,43 @@ public:
     // Saves the open project to path when the save action is enabled; false (nothing saved) otherwise.
     bool saveProjectTo(const QString& path);
 
+    // ---- Utilities (mainwindow_utils.cpp)
+
     // The program's identifier: nine fixed digits, "_" and the milliseconds since 1970. Two calls share
     // the digits before the underscore; the video job names its temporary files with it.
     static QString GetProgramID();
     // size with width and height each rounded down to a multiple of the engine's video size modulo.
     static QSize videoAlignedSize(const QSize& size);
+    // Open/closed state of a collapsible section in "collapsibles.ini" of the per-user folder. A section
+    // never stored (or an empty name) reads as open.
+    void saveCollapsibleState(const QString& name, bool open);
+    bool readCollapsibleState(const QString& name) const;
+    bool hasCollapsibleState(const QString& name) const;
+    // A third of the desktop width and three quarters of that as height.
+    static void desktopThirdSize(int& width, int& height);
+    // Copies the series' focus-fusion depth map's green channel into out (w x h); asks once per run.
+    // 0 done, -2 no map or another size, -11 declined.
+    int copyFocusDepthMap(int width, int height, uint16_t* out);
+
+    // ---- Folder services and buffer files (mainwindow_utils.cpp)
+
+    // Symbolic links are never followed: a link inside a tree is removed as a link (its target stays) and
+    // is not copied, because project data folders may come from other people.
+    // Copies source's files and sub-folders into destination; false when anything failed (the rest is
+    // still copied). Without overwrite an existing target file is kept and counts as a failure.
+    bool copyDir(const QString& source, const QString& destination, bool overwrite);
+    // Deletes the folder tree; true when it is gone or never existed. Stops at the first failure.
+    bool removeDir(const QString& path);
+    // Deletes the files directly inside path and keeps its sub-folders; true also when path is missing.
+    bool removeAllFilesInDir(const QString& path);
+    // One job per buffer in the side-file format; the status of the first failing entry, 0 when all
+    // succeeded, -2 when an array is missing.
+    static int MT_SaveDataBuffer(int count, const QString* paths, unsigned char* const* buffers, const int* widths,
+                                 const int* heights, const int* bytesPerPixel);
+    static int MT_LoadDataBuffer(int count, const QString* paths, unsigned char* const* buffers, const int* widths,
+                                 const int* heights, const int* bytesPerPixel);
+
+    // ---- Video job hand-over
 
     // The video job's frame hand-over: frames are packed 8-bit RGB. Calls processVideoFrame only when both
     // frames hold data and all four sizes are positive; the destination is completely written on return.
@@ -40,24 +146,273 @@ public:
     // Pushes one video frame through the current processing into the destination frame.
     void processVideoFrame(const unsigned char* source, int sourceWidth, int sourceHeight,
                            unsigned char* destination, int destinationWidth, int destinationHeight);
+    // Frames done by the running video job; a job starts the throttle with startVideoPreviewThrottle.
+    void setVideoFrameCounter(int frames) { m_iVideoFrameCounter = frames; }
+    void startVideoPreviewThrottle();
+    // Whether a video job refreshes the preview now: more than 1000 frames or at least 3000 ms, scaled by
+    // the image size in units of 3840 x 2160 (at least 1), since the last refresh.
+    static bool VideoPreviewDue(int frame, int lastFrame, double nowMs, double lastMs, int width, int height);
+
+    // ---- The current image (mainwindow_render.cpp); interleaved 16-bit RGB, null and 0 x 0 without.
+
+    uint16_t* seriesImageBuffer(int& width, int& height) const;
+    uint16_t* masterImageBuffer(int& width, int& height) const;
+    uint16_t* currentImageBuffer(int& width, int& height) const;
+    uint16_t* resultImageBuffer(int& width, int& height) const;
+    QPixmap originalPixmap() const;
+    QPixmap resultPixmap() const;
+    // 500 ms for series images up to the engine's preview megapixels, else 0; 0 without a series.
+    int progressThreadDelay() const;
+
+    // The series the window works on (owned; replaces and deletes the previous one) and the stack shown in
+    // the post-processing view (not owned).
+    void setExposureSeries(CExposureSeries* series);
+    CExposureSeries* exposureSeries() const { return m_pExposureSeries; }
+    void setCurrentPostProcessing(CPostProcessing* stack) { m_pPostProcessing = stack; }
+    CPostProcessing* currentPostProcessing() const { return m_pPostProcessing; }
+
+    // The preset-preview pause around every render: the outermost pause stops the presets dock's timer,
+    // the outermost resume starts it again.
+    void pausePresetPreviews();
+    void resumePresetPreviews();
+    static int presetPreviewNesting();
+
+    void updateDockWidgets(int mode);
+    int dockMode() const { return m_iDockMode; }
+    void updateHistogramPixmap(IExposure* exposure, bool result, int width, int height, bool toDock);
+    void refreshCompareDock();
+
+    // ---- Thread-safe pixmap (threadsafepixmap.cpp)
+
+    // Returns when request->m_Pixmap is set (null when the program shuts down while a worker waits).
+    void createPixmapThreadSafe(CThreadSafePixmap* request);
+
+    // ---- Construction pieces other windows use
+
+    void hideAllSubWindows();
+    void releaseCalibrationFrames();
+    uint16_t* darkFrameBuffer(int& width, int& height) const;
+    uint16_t* flatFrameBuffer(int& width, int& height) const;
+    // Hands the host application's name and plug-in type to the HDR operator and post-processing docks.
+    void setImportApplication(const QString& host, const QString& pluginType);
+    void updateWindowTitle();
+    void restoreDefaultWindowState();
+    void saveRestoreWindowState(bool save);
+    bool isFilterPluginMode() const { return false; }
+    void clearUndo();
+    int undoPointsCleared() const { return m_iUndoCleared; }
+    QString recoveryProjectPath() const;
+    QString recoveryDataFolderPath() const;
+
+    // Members other Parts reach.
+    HDRStatistic* statistic() const { return m_pHDRStatistic; }
+    HDRInfoDockWidget* infoDock() const { return m_pInfoDockWidget; }
+    HDRInfoDockWidget* startPageDock() const { return m_pInfoDockWidgetStart; }
+    HDRImagePreview* imagePreview() const { return m_pImagePreview; }
+    HDRPostProcessingDockWidget* postProcessingDock() const { return m_pPostProcessingDockWidget; }
+    HDRPresetsDockWidget* presetsDock() const { return m_pPresetsDockWidget; }
+    HDRExposureDockWidget* exposureDock() const { return m_pExposureSeriesDock; }
+    HDRHistogramDockWidget* histogramDock() const { return m_pHistogramDock; }
+    CGeometryPainter* geometryPainter() const { return m_pGeometryPainter; }
+    CMovieHandling* movieHandling() const { return m_pMovieHandling; }
+    QAction* saveProjectAction() const { return saveProjectAct; }
+    QAction* postProcessingAction() const { return postProcessingAct; }
+    const QString& startPageText() const { return m_strStartPageText; }
+    const QString& projectPath() const { return m_strProjectPath; }
+    const QString& imageFileFilter() const { return m_strImageFileFilter; }
+    const QString& videoFileFilter() const { return m_strVideoFileFilter; }
+    const QString& projectFileFilter() const { return m_strProjectFileFilter; }
+    int downloadsStarted() const { return m_iDownloadsStarted; }
+
+    // ---- GUI::IDialogHost
+    QWidget* HostWindow() override { return this; }
+    bool IsInfoActionChecked() const override;
+    QString InfoDockHtml() const override;
+    void HideInfoDock() override;
+    void SetInfoActionChecked(bool checked) override;
+    void ShowInfoClickedExternal(bool checked) override;
+
+    // ---- GUI::IStyleChoiceHost
+    QWidget* StyleWindow() override { return this; }
+    void RunFreeColorWindow(int& color, bool& rounded) override;
+    bool ConfirmInterfaceReset() const override { return true; }
+    void RefreshStyledViews() override;
+    void ShowStartPage(const QString& html) override;
+    void ShowProcessedImage() override;
+    void ResetWindowState() override { restoreDefaultWindowState(); }
+
+signals:
+    void CreatePixmapThreadSafeSignal();
 
 public slots:
     // The arguments of a later start, handed over through the single-instance channel.
     void receiveMessage(const QStringList& arguments);
+    void exit();
+
+    // Render triggers (mainwindow_render.cpp).
+    void updateCurrentPostProcessing();
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* box, bool entryOnly);
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* box);
+    void postProcessing();
+    void previewModeToggled(bool enabled);
+    void realTimeModeToggled(bool enabled);
+    void refreshClicked();
+    void updateHistogram();
+
+    void CreatePixmapThreadSafeSlot();
+
+    void dockVisibilityChanged(bool visible);
+    void exifDockClosed();
+    void histogramDockClosed();
+    void showHistogram();
+    void infoDockClosed();
+    void presetCombineClicked();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowClosed();
+    void saveVideo();
+    void showLimitsClicked() {}
+    void showHeatmapClicked() {}
+    void geometryClicked() {}
+    void alignScrollClicked() {}
+    void alignRotateClicked() {}
+    void alignZoomClicked() {}
+    void alignDetailClicked() {}
+    void alignMikroClicked() {}
+    void getDownloadedVersionText(const QByteArray& data);
+    void getDownloadedStatText(const QByteArray& data);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Construction steps, in their order.
+    void logStep(double start, const char* label) const;
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createDocks();
+    void createStartScreen();
+    void createInfoDocks();
+    void createToolWindows();
+    void createImagePreview();
+    void createFileFilters();
+    void logStartTime();
+    bool offerRecoveryProject(QStringList& arguments);
+    void cleanUpRecoveryProject(bool accepted);
+    void startDownloads();
     // The command-line handler: the program's own arguments (fromCommandLine) or a later start's.
     void InterpretReceivedMessage(const QStringList& arguments, bool fromCommandLine);
+    // The main render of updateCurrentPostProcessing, steps 5.1 to 5.5.
+    void renderCurrent();
+    void renderPresetEntry(CPostProcessing* preset, HDRPresetGroupBox* box);
+    void fillRenderSettings();
+
+    // The pending pixmap requests from worker threads; each is served once by the slot.
+    struct SPixmapRequest;
+    void servePixmapRequests();
+    void abandonPixmapRequests();
+    QMutex m_PixmapMutex;
+    std::deque<std::shared_ptr<SPixmapRequest>> m_PendingPixmaps;
+    bool m_bShuttingDown = false;
+
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pPostProcessing = nullptr;
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
+    CVideoDockWidget* m_pVideoDock = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+    CMovieHandling* m_pMovieHandling = nullptr;
+    HDRStatistic* m_pHDRStatistic = nullptr;
+    GUI::CStyleChoice* m_pStyleChoice = nullptr;
+
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
+    HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaWindow = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
+    CColorModule* m_pColorModule = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+
+    QAction* saveProjectAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* exitAct = nullptr;
+    QToolBar* imageToolBar = nullptr;
+    QToolBar* mainToolBar = nullptr;
+
+    SAddonDescription m_Addons[kAddonSlots];
+    QStringList m_AddonNames;
+    QStringList m_AddonPaths;
 
     QString m_strUserDataFolder;
     QString m_strHomePath;
     QString m_strWindowsVersion;
+    QString m_strOpenCLVersion;
+    QString m_strProjectPath;
+    QString m_strStartPageText;
+    QString m_strImportApplication;
+    QString m_strImportPluginType;
+    QString m_strVideoFilePath;
+    QString m_strVideoFileFilter;
+    QString m_strImageFileFilter;
+    QString m_strSaveImageFilter;
+    QString m_strSaveHDRImageFilter;
+    QString m_strProjectFileFilter;
+    QString m_strProjectFileFilter2;
     int m_iOpenCLErrorFlag = -1;
+    int m_iUndoLevel = -1;
+    int m_iChangeCount = 0;
+    int m_iSaveMode = 8;
+    int m_iDockMode = eNONE;
+    int m_iUndoCleared = 0;
+    int m_iDownloadsStarted = 0;
+    bool m_bExampleProject = false;
+    bool m_bActualProjectUndo = false;
+    bool m_bVideoLoaded = false;
+    bool m_bDisplayedColour = true;
+    bool m_bFitToScreenPending = true;
+    bool m_bTexturesLoaded = false;
+    uint32_t m_uiStartTime = 0;
+    uint32_t m_uiCloseTime = 0;
     double m_dInitTimeStamp = 0.0;
+    int m_iVideoFrameCounter = 0;
+    double m_dLastPreviewRefreshTime = 0.0;
+    int m_iLastPreviewRefreshFrame = 0;
+    int m_iVideoFirstFrame = 0;
+    uint16_t* m_pDarkFrame = nullptr;
+    int m_iDarkFrameWidth = 0;
+    int m_iDarkFrameHeight = 0;
+    uint16_t* m_pFlatFrame = nullptr;
+    int m_iFlatFrameWidth = 0;
+    int m_iFlatFrameHeight = 0;
 };
 
-// The one main window; null before its constructor runs, never cleared.
+// The one main window; null before its constructor runs and after its destructor.
 extern HDRMainWindow* g_pMainWindow;

@@ -1,21 +1,24 @@
 #include "ui/mainwindow/threadsafepixmap.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QThread>
 
 #include "model/pictures.h"
+#include "ui/mainwindow/mainwindow.h"
 
-CThreadSafePixmap::CThreadSafePixmap(const QImage& source) : m_Source(source)
+CThreadSafePixmap::CThreadSafePixmap(const QImage& source) { Update(source); }
+
+void CThreadSafePixmap::Update(const QImage& source)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) return;
-    if (QThread::currentThread() == app->thread()) {
-        m_Pixmap = QPixmap::fromImage(m_Source);
+    m_pSourceImage = &source;
+    m_Pixmap = QPixmap();
+    if (g_pMainWindow != nullptr) {
+        g_pMainWindow->createPixmapThreadSafe(this);
         return;
     }
-    QMetaObject::invokeMethod(app, [this] { m_Pixmap = QPixmap::fromImage(m_Source); },
-                              Qt::BlockingQueuedConnection);
+    // Without a main window only the GUI thread can convert.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app != nullptr && QThread::currentThread() == app->thread()) m_Pixmap = QPixmap::fromImage(source);
 }
 
 void CThreadSafePixmap::Install()

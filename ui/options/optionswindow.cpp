@@ -1,6 +1,10 @@
 #include "ui/options/optionswindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include "model/loading/bitmap_convert.h"
 #include "engine/core/settings.h"
@@ -31,6 +35,14 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
     m_pMultithreadCompressionCheckBox->setChecked(true);
     m_pAutoSafeBoxCheckBox = new QCheckBox(tr("Sicherheitsabfragen immer anzeigen"), this);
     m_pAutoSafeBoxCheckBox->setChecked(true);
+    for (QLineEdit*& edit : m_pDefaultFolderEdits) edit = new QLineEdit(this);
+    m_pExternalEditorComboBox = new QComboBox(this);
+    m_pFileNamePrefixEdit = new QLineEdit(this);
+    m_pFileNameSuffixEdit = new QLineEdit(this);
+    m_pUndoMaxComboBox = new QComboBox(this);
+    m_pUndoMaxComboBox->addItems({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"),
+                                  QStringLiteral("50"), tr("beliebig")});
+    m_pUndoMaxComboBox->setCurrentIndex(2);
     current = this;
     SetLuminanceWeightsHook([] {
         if (current != nullptr) current->applyLuminanceWeights();
@@ -66,3 +78,36 @@ void HDROptionsWindow::applyLuminanceWeights()
 bool HDROptionsWindow::gammaView() const { return m_pGammaViewCheckBox->isChecked(); }
 bool HDROptionsWindow::multithreadCompression() const { return m_pMultithreadCompressionCheckBox->isChecked(); }
 bool HDROptionsWindow::askSafetyQuestions() const { return m_pAutoSafeBoxCheckBox->isChecked(); }
+
+QString HDROptionsWindow::getDefaultFolder(int index) const
+{
+    if (index < 0 || index >= 5) return QString();
+    const QString text = m_pDefaultFolderEdits[index]->text();
+    if (text.isEmpty()) return text;
+    return QFileInfo(text).isDir() ? text : QDir::currentPath();
+}
+
+QString HDROptionsWindow::singleImagePath() const { return getDefaultFolder(2); }
+QString HDROptionsWindow::presetPath() const { return getDefaultFolder(4); }
+
+void HDROptionsWindow::setExternalEditors(const QStringList& paths, int selected)
+{
+    m_pExternalEditorComboBox->clear();
+    for (const QString& path : paths) m_pExternalEditorComboBox->addItem(QFileInfo(path).completeBaseName(), path);
+    m_pExternalEditorComboBox->setCurrentIndex(selected);
+}
+
+QString HDROptionsWindow::selectedExternalEditorPath() const
+{
+    return m_pExternalEditorComboBox->currentData().toString();
+}
+
+QString HDROptionsWindow::fileNamePrefix() const { return m_pFileNamePrefixEdit->text(); }
+QString HDROptionsWindow::fileNameSuffix() const { return m_pFileNameSuffixEdit->text(); }
+
+int HDROptionsWindow::undoMaxAmount() const
+{
+    static const int amounts[6] = {1, 5, 10, 20, 50, 134217727};
+    const int index = m_pUndoMaxComboBox->currentIndex();
+    return index >= 0 && index < 6 ? amounts[index] : amounts[2];
+}

@@ -4,8 +4,11 @@
 // three luminance sliders, normalised to sum 1, to the engine; the window installs it as the model's
 // luminance-weights hook and its gamma view as the pictures' answer.
 #include <QDialog>
+#include <QStringList>
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class HDRSlider;
 
 class HDROptionsWindow : public QDialog {
@@ -19,6 +22,20 @@ public:
     bool multithreadCompression() const;
     bool askSafetyQuestions() const;
 
+    // Default folder field index (0..4; 2 single images, 4 presets): its text, or the current folder when
+    // the text names a folder that does not exist (an empty field gives an empty text). Other indices
+    // give an empty text.
+    QString getDefaultFolder(int index) const;
+    QString singleImagePath() const;
+    QString presetPath() const;
+    // The program path of the external editor selected in the window; empty when none is.
+    QString selectedExternalEditorPath() const;
+    void setExternalEditors(const QStringList& paths, int selected);
+    QString fileNamePrefix() const;
+    QString fileNameSuffix() const;
+    // "maximale Undo-Stufen": entries 0..5 give 1, 5, 10, 20, 50 and 134217727 ("beliebig").
+    int undoMaxAmount() const;
+
     // Options keys of the controls.
     static constexpr const char* kGammaViewKey = "gamma/view";
     static constexpr const char* kMultithreadCompressionKey = "compression/multithreadcompression";
@@ -31,6 +48,11 @@ public:
     QCheckBox* m_pGammaViewCheckBox;
     QCheckBox* m_pMultithreadCompressionCheckBox;
     QCheckBox* m_pAutoSafeBoxCheckBox;
+    QLineEdit* m_pDefaultFolderEdits[5];
+    QComboBox* m_pExternalEditorComboBox;
+    QLineEdit* m_pFileNamePrefixEdit;
+    QLineEdit* m_pFileNameSuffixEdit;
+    QComboBox* m_pUndoMaxComboBox;
 
     // The window the hooks reach; null when none exists.
     static HDROptionsWindow* instance();

@@ -1,0 +1,200 @@
+// The main window's roads. BM_MainWindowRender10 runs the render from updateCurrentPostProcessing to the
+// central view's pixmap for the ten-operator stack on the series' preview image (read against
+// BM_MemcpyPreview). BM_PixmapHandOver hands a 1920 x 1080 image from a worker thread to the GUI thread and
+// back as a pixmap (read against BM_MemcpyHandOverBytes). BM_MaskFilesParallel writes and reads twelve
+// 24-megapixel 16-bit masks through the window's parallel buffer files with the side-file routines,
+// BM_MaskFilesOneByOne does the same writes and reads one after another, BM_MemcpyMaskBytes copies the
+// same bytes.
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "app/helper/side_file_routines.h"
+#include "bench_image.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/tables.h"
+#include "engine/exec/opencl.h"
+#include "model/postprocessing/render.h"
+#include "model/series.h"
+#include "model/side_files.h"
+#include "render_stack.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/threadsafepixmap.h"
+#include "ui/preview/imagepreview.h"
+
+namespace {
+
+FIBITMAP* GradientBitmap(int width, int height)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    for (int y = 0; y < height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < width; ++x) {
+            line[x * 3 + FI_RGBA_RED] = BYTE(x * 255 / width);
+            line[x * 3 + FI_RGBA_GREEN] = BYTE(y * 255 / height);
+            line[x * 3 + FI_RGBA_BLUE] = BYTE((x + y) & 255);
+        }
+    }
+    return bitmap;
+}
+
+void BM_MainWindowRender10(benchmark::State& state)
+{
+    MP_UI_SetVerbose(0);
+    MP_InitLookupTables();
+    HDRMainWindow window(-1, QStringList(), QStringLiteral("Linux"));
+    auto* series = new CExposureSeries();
+    SExp request{QStringLiteral("bench.tif"), GradientBitmap(bench::kFullWidth, bench::kFullHeight), -1.0f};
+    series->AddImage(request);
+    series->CalculateHDR(true, false);
+    window.setExposureSeries(series);
+    CPostProcessing& stack = bench::TenOperators();
+    window.setCurrentPostProcessing(&stack);
+    for (auto _ : state) {
+        stack.m_bChanged = true;
+        window.updateCurrentPostProcessing();
+        benchmark::DoNotOptimize(window.imagePreview()->previewPixmap().cacheKey());
+    }
+    bench::setMegapixels(state, series->m_iPreviewWidth, series->m_iPreviewHeight);
+    window.setCurrentPostProcessing(nullptr);
+    FreeWorkBuffers();
+    OpenCLManager::deleteInstance();
+}
+BENCHMARK(BM_MainWindowRender10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_PixmapHandOver(benchmark::State& state)
+{
+    HDRMainWindow window(-1, QStringList(), QStringLiteral("Linux"));
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(qRgb(90, 120, 150));
+    // One persistent worker asks once per iteration; the benchmark thread is the GUI thread and serves.
+    std::mutex mutex;
+    std::condition_variable wake;
+    int asked = 0, done = 0;
+    bool quit = false;
+    std::thread worker([&] {
+        int served = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return quit || asked > served; });
+                if (quit) return;
+            }
+            CThreadSafePixmap request(image);
+            benchmark::DoNotOptimize(request.m_Pixmap.cacheKey());
+            std::lock_guard lock(mutex);
+            done = ++served;
+        }
+    });
+    for (auto _ : state) {
+        int target = 0;
+        {
+            std::lock_guard lock(mutex);
+            target = ++asked;
+        }
+        wake.notify_all();
+        for (;;) {
+            QCoreApplication::processEvents();
+            std::lock_guard lock(mutex);
+            if (done >= target) break;
+        }
+    }
+    {
+        std::lock_guard lock(mutex);
+        quit = true;
+    }
+    wake.notify_all();
+    worker.join();
+    bench::setMegapixels(state, 1920, 1080);
+}
+BENCHMARK(BM_PixmapHandOver)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_MemcpyHandOverBytes(benchmark::State& state)
+{
+    const size_t bytes = size_t(1920) * 1080 * 4;
+    std::vector<unsigned char> source(bytes, 7), destination(bytes);
+    for (auto _ : state) {
+        std::memcpy(destination.data(), source.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, 1920, 1080);
+}
+BENCHMARK(BM_MemcpyHandOverBytes)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Twelve 24-megapixel 16-bit masks with smooth content and some texture, as painted masks have.
+struct SMasks {
+    static constexpr int kCount = 12;
+    QTemporaryDir dir;
+    std::vector<std::vector<unsigned char>> data;
+    QString paths[kCount];
+    unsigned char* buffers[kCount];
+    int widths[kCount], heights[kCount], bytes[kCount];
+    SMasks()
+    {
+        const bench::Image16& image = bench::fullImage();
+        const size_t size = size_t(bench::kFullWidth) * bench::kFullHeight * 2;
+        data.resize(kCount);
+        for (int i = 0; i < kCount; ++i) {
+            data[size_t(i)].resize(size);
+            std::memcpy(data[size_t(i)].data(), image.pixels.data() + size_t(i) * 1024, size);
+            paths[i] = dir.path() + QStringLiteral("/mask%1").arg(i);
+            buffers[i] = data[size_t(i)].data();
+            widths[i] = bench::kFullWidth;
+            heights[i] = bench::kFullHeight;
+            bytes[i] = 2;
+        }
+    }
+    uint64_t Size(int i) const { return uint64_t(widths[i]) * uint64_t(heights[i]) * uint64_t(bytes[i]); }
+};
+
+void BM_MaskFilesParallel(benchmark::State& state)
+{
+    InstallSideFileRoutines();
+    SMasks masks;
+    for (auto _ : state) {
+        HDRMainWindow::MT_SaveDataBuffer(SMasks::kCount, masks.paths, masks.buffers, masks.widths, masks.heights,
+                                         masks.bytes);
+        HDRMainWindow::MT_LoadDataBuffer(SMasks::kCount, masks.paths, masks.buffers, masks.widths, masks.heights,
+                                         masks.bytes);
+    }
+    bench::setMegapixels(state, bench::kFullWidth, bench::kFullHeight * SMasks::kCount);
+    RemoveSideFileRoutines();
+}
+BENCHMARK(BM_MaskFilesParallel)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MaskFilesOneByOne(benchmark::State& state)
+{
+    InstallSideFileRoutines();
+    SMasks masks;
+    for (auto _ : state) {
+        for (int i = 0; i < SMasks::kCount; ++i) WriteSideFile(masks.buffers[i], masks.Size(i), masks.paths[i]);
+        for (int i = 0; i < SMasks::kCount; ++i) ReadSideFile(masks.buffers[i], masks.Size(i), masks.paths[i]);
+    }
+    bench::setMegapixels(state, bench::kFullWidth, bench::kFullHeight * SMasks::kCount);
+    RemoveSideFileRoutines();
+}
+BENCHMARK(BM_MaskFilesOneByOne)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MemcpyMaskBytes(benchmark::State& state)
+{
+    SMasks masks;
+    std::vector<unsigned char> destination(masks.Size(0));
+    for (auto _ : state) {
+        for (int i = 0; i < SMasks::kCount; ++i) std::memcpy(destination.data(), masks.buffers[i], masks.Size(i));
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, bench::kFullWidth, bench::kFullHeight * SMasks::kCount);
+}
+BENCHMARK(BM_MemcpyMaskBytes)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Usage counters in their least form: named counts for the current run, and the window that will show
+// them. The statistics issue stores them and sends them on.
+#include <QDialog>
+#include <QHash>
+#include <QString>
+
+class HDRStatistic {
+public:
+    explicit HDRStatistic(const QString& userDataFolder) : m_strFolder(userDataFolder) {}
+    void addValue(const QString& key, qint64 amount) { m_Values[key] += amount; }
+    qint64 value(const QString& key) const { return m_Values.value(key, 0); }
+
+private:
+    QString m_strFolder;
+    QHash<QString, qint64> m_Values;
+};
+
+class HDRStatisticWindow : public QDialog {
+public:
+    explicit HDRStatisticWindow(QWidget* parent) : QDialog(parent) {}
+};
