@@ -158,10 +158,15 @@ public:
         uint32_t seed = 5;
         for (int slot = 0; slot < 300; ++slot)
             optest::setNoiseTexture(slot, 64, 64, (slot >= 4 && slot <= 52) || slot >= 200 ? 3 : 6, seed);
+        // The light pictures (8-bit) and the gradient toning pictures (16-bit).
+        for (int slot = 1200; slot < 1360; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, slot < 1300 ? 3 : 6, seed);
     }
     ~ScopedSyntheticTextures()
     {
         for (int slot = 0; slot < 300; ++slot)
+            MP_UI_FreeTexture(slot);
+        for (int slot = 1200; slot < 1360; ++slot)
             MP_UI_FreeTexture(slot);
     }
 };
