@@ -12,6 +12,7 @@
 #include "engine/core/samplers.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/image.h"
+#include "engine/core/buffers.h"
 #include "engine/core/tables.h"
 #include "engine/core/tasks.h"
 
@@ -337,7 +338,7 @@ int rotateScale(int width, int height, const uint16_t* src, uint16_t* dst, float
         return 0;
     const size_t samples = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
     // The result is built apart from the source, so dst may be the source.
-    std::unique_ptr<uint16_t[]> work = tryAllocate<uint16_t>(samples);
+    std::unique_ptr<uint16_t[]> work = MP_AllocationRefused() ? nullptr : tryAllocate<uint16_t>(samples);
     if (!work)
         return -1;
     RotateShared s{};

@@ -96,3 +96,38 @@ struct MP_SnowFlake {
 // to the rows first..end - 1 of an interleaved 16-bit RGB image; rows and columns wrap around.
 void MP_snowDrawFlake(unsigned short* image, int width, int height, int first, int end, const MP_SnowFlake& flake,
                       const unsigned short* sheet, int sheetWidth);
+// Texture toning: the hue and saturation of a 16-bit colour picture, turned by p[2], at the pixel's own
+// luminance. Tone reads slots 140..171, gradient tone 1310..1359 (p[0]); p[1] intensity, p[3] hue shift,
+// p[4] saturation, p[5] shadows and p[6] highlights pulled toward grey, p[7] masking curve, p[8] layer
+// control, p[9] local shapes. A slot without a 16-bit picture, or a turn that cannot get its memory,
+// gives MP_OUTOFMEMORY with the destination untouched.
+int MP_calcPixelStructureTone(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelStructureGradientTone(int width, int height, unsigned short* source, unsigned short* destination,
+                                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Starry sky above the horizon p[3] (its y): p[0] density, p[1] star size, p[2] how strictly a pixel must
+// match the sky colour p[4], p[5] layer control, p[6] local shapes. The stars twinkle with the video time.
+int MP_calcPixelStars(int width, int height, unsigned short* source, unsigned short* destination,
+                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Lens flare (twenty ghosts on the line from the light through the centre) and lens glow (one rayed glow
+// around the light): p[0] intensity, p[1] size, p[2] shape, p[3] rays, p[4] ray strength, p[5] light
+// position, p[6] tint, p[7] layer control, p[8] local shapes. Light only adds.
+int MP_calcPixelLensFlare(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelLensGlow(int width, int height, unsigned short* source, unsigned short* destination,
+                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Light overlays: an 8-bit picture of lights stretched over the image and added with an aura. Round bokeh
+// slots 1200..1223, hearts 1255..1269, stars 1270..1284, neon 1230..1253 (p[0]); p[1] intensity, p[2] size,
+// p[3] angle, p[4] aspect, p[5] aura, p[6] hue shift, p[7] saturation, p[8] masking curve, p[9] layer
+// control, p[10] local shapes. An empty slot gives MP_OUTOFMEMORY with the destination untouched.
+int MP_calcPixelBokehGlow(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelBokehHeartGlow(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelBokehStarGlow(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelStructureNeonLights(int width, int height, unsigned short* source, unsigned short* destination,
+                                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

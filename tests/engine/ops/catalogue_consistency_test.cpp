@@ -163,12 +163,17 @@ public:
         optest::setNoiseTexture(32, 576, 640, 6, seed);
         for (int slot = 520; slot < 528; ++slot)
             optest::setNoiseTexture(slot, 64, 64, 3, seed);
+        // The light pictures (8-bit) and the gradient toning pictures (16-bit).
+        for (int slot = 1200; slot < 1360; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, slot < 1300 ? 3 : 6, seed);
     }
     ~ScopedSyntheticTextures()
     {
         for (int slot = 0; slot < 300; ++slot)
             MP_UI_FreeTexture(slot);
         for (int slot = 520; slot < 528; ++slot)
+            MP_UI_FreeTexture(slot);
+        for (int slot = 1200; slot < 1360; ++slot)
             MP_UI_FreeTexture(slot);
     }
 };

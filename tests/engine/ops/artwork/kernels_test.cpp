@@ -30,6 +30,38 @@ void sliders(MP_Params& p, std::initializer_list<float> v)
         p.p[b++][0] = x;
 }
 
+// Two sliders and a rising masking curve in block `curve`.
+void lightCurve(MP_Params& p, float a, float b, int curve)
+{
+    sliders(p, {a, b});
+    for (int i = 0; i < 6; ++i) {
+        p.p[curve][2 * i] = 0.2f * static_cast<float>(i);
+        p.p[curve][2 * i + 1] = 0.1f + 0.15f * static_cast<float>(i);
+    }
+}
+
+void toning(MP_Params& p, float typ)
+{
+    sliders(p, {typ, 0.5f, 0.4f, 0.6f, 0.7f, 0.1f, 0.1f});
+    lightCurve(p, typ, 0.5f, 7);
+    p.p[1][0] = 0.5f;
+}
+
+void lensLight(MP_Params& p)
+{
+    sliders(p, {0.6f, 0.5f, 0.4f, 0.15f, 0.2f});
+    p.p[5][0] = 0.65f;
+    p.p[5][1] = 0.35f;
+    p.p[6][2] = p.p[6][3] = 1.0f;
+    p.p[6][4] = 0.8f;
+}
+
+void lightOverlay(MP_Params& p)
+{
+    sliders(p, {0.3f, 0.5f, 0.2f, 0.1f, 0.6f, 0.1f, 0.4f, 0.7f});
+    lightCurve(p, 0.3f, 0.5f, 8);
+}
+
 const std::vector<Driver>& drivers()
 {
     static const std::vector<Driver> all = {
@@ -65,6 +97,41 @@ const std::vector<Driver>& drivers()
              p.p[3][3] = 0.8f;
              p.p[3][4] = 0.6f;
          }},
+        {"MP_calcPixelWaxPaint", 3, true,
+         [](MP_Params& p) {
+             sliders(p, {0.1f, 0.5f});
+             p.p[2][0] = p.p[2][1] = 0.4f;
+         }},
+        {"MP_calcPixelPlastics", 3, true,
+         [](MP_Params& p) {
+             sliders(p, {0.1f, 0.6f});
+             p.p[2][0] = 0.75f;
+             p.p[2][1] = 0.25f;
+         }},
+        {"MP_calcPixelPencilPaint", 3, true, [](MP_Params& p) { lightCurve(p, 0.75f, 0.5f, 2); }},
+        {"MP_calcPixelColorPencilPaint", 3, true, [](MP_Params& p) { lightCurve(p, 0.75f, 0.5f, 2); }},
+        {"MP_calcPixelWarp", 4, true,
+         [](MP_Params& p) {
+             lightCurve(p, 0.3f, 0.8f, 3);
+             p.p[2][0] = 0.4f;
+             p.p[2][1] = 0.6f;
+         }},
+        {"MP_calcPixelStructureTone", 8, true, [](MP_Params& p) { toning(p, 0.0f); }},
+        {"MP_calcPixelStructureGradientTone", 8, true, [](MP_Params& p) { toning(p, 1.0f); }},
+        {"MP_calcPixelStars", 5, true,
+         [](MP_Params& p) {
+             sliders(p, {0.15f, 0.35f, 0.5f});
+             p.p[3][0] = p.p[3][1] = 0.5f;
+             p.p[4][2] = 0.2f;
+             p.p[4][3] = 0.3f;
+             p.p[4][4] = 0.5f;
+         }},
+        {"MP_calcPixelLensFlare", 7, true, lensLight},
+        {"MP_calcPixelLensGlow", 7, true, lensLight},
+        {"MP_calcPixelBokehGlow", 9, true, lightOverlay},
+        {"MP_calcPixelBokehHeartGlow", 9, true, lightOverlay},
+        {"MP_calcPixelBokehStarGlow", 9, true, lightOverlay},
+        {"MP_calcPixelStructureNeonLights", 9, true, lightOverlay},
     };
     return all;
 }
@@ -91,11 +158,18 @@ protected:
         for (int first : {4, 11, 18, 46, 200})
             for (int slot = first; slot < first + (first == 200 ? 28 : 7); ++slot)
                 ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 3, seed));
+        // Toning pictures (16-bit) and light pictures (8-bit).
+        for (int slot = 1200; slot < 1360; ++slot)
+            ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, slot < 1300 ? 3 : 6, seed));
+        for (int slot = 140; slot < 172; ++slot)
+            ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 6, seed));
     }
     void TearDown() override
     {
         MP_RefuseNextAllocations(0);
         for (int slot = 0; slot < 300; ++slot)
+            MP_UI_FreeTexture(slot);
+        for (int slot = 1200; slot < 1360; ++slot)
             MP_UI_FreeTexture(slot);
     }
 };

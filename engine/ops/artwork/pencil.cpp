@@ -1,0 +1,179 @@
+// Pencil and colour pencil drawing. A pixel whose neighbourhood differs from it in luminance gets a
+// stroke: M = mean over the footprint of (|L1 - L0| / 65535)^(P + 0.001), a small power P so that faint
+// differences count; above the paper threshold 0.4 the line strength is f = ((M - 0.4) / 0.6)^H. The stroke
+// (grey for the pencil, the pixel's own colour for the colour pencil) is mixed in by the masking curve v
+// of the pixel's luminance. All powers and the curve are tables indexed by 16-bit luminance.
+//
+// The luminance plane is complete before any output is written and every output pixel reads only its own
+// source pixel besides the plane, so the drivers run in place.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/codes.h"
+#include "engine/core/params.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/twins/chromatic_twin.h"
+#include "engine/core/twins/sketch_twin.h"
+#include "engine/ops/artwork/drivers.h"
+#include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/opframe.h"
+
+namespace pencil {
+
+// D[65536 + d] = (|d| / 65535)^(P + 0.001) for a luminance difference d; S[i] = (i / 65535)^H; V the curve.
+float differenceTable[2 * MP_TABLE_SIZE];
+float strengthTable[MP_TABLE_SIZE];
+float curveTable[MP_TABLE_SIZE];
+
+struct State : MP_BandState {
+    bool colour = false;
+    bool panorama = false;
+    int reach = 2;             // K
+    float power = 0.261f;      // P + 0.001
+    float hardness = 0.65f;    // H
+    int wr = 0, wg = 0, wb = 0;
+    short halfWidths[MP_LX_SIZE] = {};
+};
+
+void planeBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        unsigned short* out = s.luminancePlane + width * y;
+        for (size_t x = 0; x < width; ++x, in += 3)
+            out[x] = static_cast<unsigned short>(MP_twChromaLuminance(s.wr, s.wg, s.wb, in[0], in[1], in[2]));
+    }
+}
+
+void tableBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float d = MP_twPencilDifference(i, s.power);
+        differenceTable[MP_TABLE_SIZE + i] = d;
+        differenceTable[MP_TABLE_SIZE - i] = d;
+    }
+    MP_FrameCurveSlice(t.first_row, t.end_row, curveTable, s.params, 2);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        strengthTable[i] = MP_twPencilStrengthAt(i, s.hardness);
+}
+
+// Line strength f of pixel (x, y) with plane value l0.
+inline float strengthAt(const State& s, int x, int y, int l0)
+{
+    const int width = s.width;
+    const int first = -s.reach > -y ? -s.reach : -y;
+    const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+    const float* d = differenceTable + MP_TABLE_SIZE - l0;
+    float sum = 0.0f;
+    int count = 0;
+    for (int ky = first; ky <= last; ++ky) {
+        const unsigned short* row = s.luminancePlane + static_cast<size_t>(width) * (y + ky);
+        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        if (!s.panorama) {
+            const int left = -n > -x ? -n : -x;
+            const int right = n < width - 1 - x ? n : width - 1 - x;
+            for (int kx = left; kx <= right; ++kx)
+                sum += d[row[x + kx]];
+            count += right - left + 1;
+        } else {
+            int column = (x - n) % width;
+            column += column < 0 ? width : 0;
+            for (int kx = -n; kx <= n; ++kx) {
+                sum += d[row[column]];
+                column = column + 1 < width ? column + 1 : 0;
+            }
+            count += 2 * n + 1;
+        }
+    }
+    const int index = MP_twPencilStrengthIndex(count > 0 ? sum / static_cast<float>(count) : 0.0f);
+    return index < 0 ? 0.0f : strengthTable[index];
+}
+
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        unsigned short* out = s.destination + width * 3 * y;
+        const unsigned short* plane = s.luminancePlane + width * y;
+        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
+            const int l0 = plane[x];
+            const float f = strengthAt(s, x, y, l0);
+            const float v = curveTable[l0];
+            if (!s.colour) {
+                const float paper = (1.0f - f) * 65535.0f * v;
+                for (int c = 0; c < 3; ++c)
+                    out[c] = MP_FrameClamp16(static_cast<float>(in[c]) * (1.0f - v) + paper);
+            } else {
+                for (int c = 0; c < 3; ++c)
+                    out[c] = MP_FrameTo16(MP_twPencilEffect(static_cast<float>(in[c]) * MP_INV65535, f, v, 1));
+            }
+        }
+    }
+}
+
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        const int l0 = s.luminancePlane[static_cast<size_t>(s.width) * y + x];
+        const float f = strengthAt(s, x, y, l0);
+        const float v = curveTable[l0];
+        for (int k = 0; k < 3; ++k)
+            r[k] = MP_twPencilEffect(c[k], f, v, s.colour);
+    });
+}
+
+int run(bool colour, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
+        MP_KernelBlocks blocks)
+{
+    int result = MP_SUCCESS;
+    if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
+        return result;
+    auto* plane = static_cast<unsigned short*>(MP_FrameScratch(MP_FramePixels(width, height) * 2));
+    if (!plane)
+        return MP_OUTOFMEMORY;
+
+    State s;
+    s.colour = colour;
+    // The reach follows the preview scale only, at least 2 so that a tiny preview still finds edges.
+    s.reach = MP_twPencilReach(params->previewscalingfactor, params->unit_kernel_multiplier);
+    s.power = MP_twPencilPower(params->p[0][0]);
+    s.hardness = MP_twPencilHardness(params->p[1][0]);
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    s.wr = MP_twChromaLumWeight(params->lumr);
+    s.wg = MP_twChromaLumWeight(params->lumg);
+    s.wb = MP_twChromaLumWeight(params->lumb);
+    for (int i = 0; i < MP_LX_SIZE; ++i)
+        s.halfWidths[i] = static_cast<short>(MP_twSketchHalfWidth(params->lx[i]));
+
+    if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.luminancePlane = plane;
+    const TaskFuncParams task = MP_FrameTask(s);
+    result = artframe::runPasses(planeBand, task, height, 1, artframe::kProgressNever);
+    if (result != MP_SUCCESS)
+        return result;
+    MP_FrameRunValueBands(tableBand, task, MP_FrameValueSlices());
+    return artframe::runStandardPasses(s.blend ? blendBand : directBand, task, height, artframe::kProgressEveryPass);
+}
+
+}  // namespace pencil
+
+int MP_calcPixelPencilPaint(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                            MP_Params* params)
+{
+    return pencil::run(false, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelColorPencilPaint(int width, int height, unsigned short* source, unsigned short* destination, int,
+                                 int, MP_Params* params)
+{
+    return pencil::run(true, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}

@@ -1,0 +1,217 @@
+// Wax paint and foil: the picture lit like a relief. The luminance differences around each pixel, weighted
+// by K / (|offset| + 1) with the sign of the offset, estimate the surface slope (Gx, Gy); the cosine a
+// between the surface normal (-Gx, -Gy, 1) and the light L = (x - 0.5, y - 0.5, 0.1) of the position
+// control, shaped by the power curve T(|a|) = |a|^e (1 + e / 2), is the light factor f. Wax paint
+// multiplies the colour by f; foil raises every channel to at least f, which lays a light foil over it.
+//
+// The luminance plane is complete before any output is written and every output pixel reads only its own
+// source pixel besides the plane, so the drivers run in place. Other painting drivers run the wax paint
+// driver as a step with their own record.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/codes.h"
+#include "engine/core/params.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/twins/chromatic_twin.h"
+#include "engine/ops/artwork/drivers.h"
+#include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/opframe.h"
+
+namespace waxpaint {
+
+// Offsets the weight tables cover: the reach is at most 500 and the half-width of a row may exceed it by
+// one (the footprint table rounds even half-widths up).
+constexpr int kMaxOffset = MP_MAX_KERNEL_HEIGHT + 1;
+
+// The light table T[i] = (i / 65535)^e (1 + e / 2), refilled by every run.
+float lightTable[MP_TABLE_SIZE];
+
+struct State : MP_BandState {
+    bool foil = false;
+    bool panorama = false;
+    int reach = 1;                                // K
+    float light[3] = {0.0f, 0.0f, 0.1f};         // L
+    float lightLength = 0.1f;                     // |L|
+    float exponent = 1.001f;                      // e
+    int wr = 0, wg = 0, wb = 0;                   // 14-bit luminance weights
+    short halfWidths[MP_LX_SIZE] = {};            // lx of the record, held inside 0..kMaxOffset
+    float weight[2 * kMaxOffset + 1] = {};        // w(k) at k + kMaxOffset
+    float absWeight[2 * kMaxOffset + 1] = {};     // |w(k)|
+};
+
+void planeBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        float* out = s.floatPlane + width * y;
+        for (size_t x = 0; x < width; ++x, in += 3)
+            out[x] = static_cast<float>(MP_twChromaLuminance(s.wr, s.wg, s.wb, in[0], in[1], in[2])) * MP_INV65535;
+    }
+}
+
+void tableBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const float gain = 1.0f + s.exponent * 0.5f;
+    for (int i = t.first_row; i < t.end_row; ++i)
+        lightTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.exponent) * gain;
+}
+
+// The light factor f of pixel (x, y) whose centre luminance is y0.
+inline float factorAt(const State& s, int x, int y, float y0)
+{
+    const int width = s.width;
+    const int first = -s.reach > -y ? -s.reach : -y;
+    const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+    float sx = 0.0f, nx = 0.0f, sy = 0.0f, ny = 0.0f;
+    for (int ky = first; ky <= last; ++ky) {
+        const float* row = s.floatPlane + static_cast<size_t>(width) * (y + ky);
+        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        const float wy = s.weight[ky + kMaxOffset];
+        const float ay = s.absWeight[ky + kMaxOffset];
+        float rowSx = 0.0f, rowNx = 0.0f, rowD = 0.0f;
+        int samples = 0;
+        if (!s.panorama) {
+            const int left = -n > -x ? -n : -x;
+            const int right = n < width - 1 - x ? n : width - 1 - x;
+            for (int kx = left; kx <= right; ++kx) {
+                const float d = y0 - row[x + kx];
+                rowSx += d * s.weight[kx + kMaxOffset];
+                rowNx += s.absWeight[kx + kMaxOffset];
+                rowD += d;
+            }
+            samples = right - left + 1;
+        } else {
+            int column = (x - n) % width;
+            column += column < 0 ? width : 0;
+            for (int kx = -n; kx <= n; ++kx) {
+                const float d = y0 - row[column];
+                rowSx += d * s.weight[kx + kMaxOffset];
+                rowNx += s.absWeight[kx + kMaxOffset];
+                rowD += d;
+                column = column + 1 < width ? column + 1 : 0;
+            }
+            samples = 2 * n + 1;
+        }
+        sx += rowSx;
+        nx += rowNx;
+        // Every sample of the row carries the same vertical weight.
+        sy += rowD * wy;
+        ny += ay * static_cast<float>(samples > 0 ? samples : 0);
+    }
+    const float gx = nx > 0.0f ? 10.0f * sx / nx : 0.0f;
+    const float gy = ny > 0.0f ? 10.0f * sy / ny : 0.0f;
+    const float a = (gx * s.light[0] + gy * s.light[1] + s.light[2]) /
+                    (std::sqrt(gx * gx + gy * gy + 1.0f) * s.lightLength);
+    const float index = std::fabs(a) * 65535.0f;
+    return lightTable[index < 65535.0f ? static_cast<int>(index) : 65535];
+}
+
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        unsigned short* out = s.destination + width * 3 * y;
+        const float* plane = s.floatPlane + width * y;
+        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
+            const float f = factorAt(s, x, y, plane[x]);
+            if (!s.foil) {
+                for (int c = 0; c < 3; ++c)
+                    out[c] = MP_FrameClamp16(static_cast<float>(in[c]) * f);
+            } else {
+                for (int c = 0; c < 3; ++c) {
+                    const float v = static_cast<float>(in[c]) * MP_INV65535;
+                    out[c] = MP_FrameTo16(v > f ? v : f);
+                }
+            }
+        }
+    }
+}
+
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const MP_Params* p = s.params;
+    MP_FrameBlendRows(s, t, [&s, p](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (!s.foil) {
+            // Wax paint takes the centre's luminance in float from the source colour itself.
+            const float y0 = c[0] * p->lumr + c[1] * p->lumg + c[2] * p->lumb;
+            const float f = factorAt(s, x, y, y0);
+            for (int k = 0; k < 3; ++k)
+                r[k] = c[k] * f;
+        } else {
+            const float f = factorAt(s, x, y, s.floatPlane[static_cast<size_t>(s.width) * y + x]);
+            for (int k = 0; k < 3; ++k)
+                r[k] = c[k] > f ? c[k] : f;
+        }
+    });
+}
+
+int run(bool foil, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
+        MP_KernelBlocks blocks)
+{
+    int result = MP_SUCCESS;
+    if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
+        return result;
+    auto* plane = static_cast<float*>(MP_FrameScratch(MP_FramePixels(width, height) * 4));
+    if (!plane)
+        return MP_OUTOFMEMORY;
+
+    State s;
+    s.foil = foil;
+    // K = trunc(radius x 50 x preview scale x unit multiplier), 1..500: the footprint table ends at 500 rows.
+    const float radius = artframe::unit(params->p[0][0]) * 50.0f * artframe::previewScale(params) *
+                         params->unit_kernel_multiplier;
+    s.reach = artframe::wholeNumber(radius, 1, MP_MAX_KERNEL_HEIGHT);
+    s.exponent = artframe::unit(params->p[1][0]) * 2.0f + 0.001f;
+    s.light[0] = artframe::unit(params->p[2][0]) - 0.5f;
+    s.light[1] = artframe::unit(params->p[2][1]) - 0.5f;
+    s.light[2] = 0.1f;
+    s.lightLength = std::sqrt(s.light[0] * s.light[0] + s.light[1] * s.light[1] + s.light[2] * s.light[2]);
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    s.wr = MP_twChromaLumWeight(params->lumr);
+    s.wg = MP_twChromaLumWeight(params->lumg);
+    s.wb = MP_twChromaLumWeight(params->lumb);
+    for (int i = 0; i < MP_LX_SIZE; ++i) {
+        const short v = params->lx[i];
+        s.halfWidths[i] = v < 0 ? 0 : (v > kMaxOffset ? kMaxOffset : v);
+    }
+    // w(k) = sign(k) K / (|k| + 1), so w(0) = 0.
+    for (int k = -kMaxOffset; k <= kMaxOffset; ++k) {
+        const float w = static_cast<float>(s.reach) / static_cast<float>((k < 0 ? -k : k) + 1);
+        s.weight[k + kMaxOffset] = k > 0 ? w : (k < 0 ? -w : 0.0f);
+        s.absWeight[k + kMaxOffset] = k != 0 ? w : 0.0f;
+    }
+
+    if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.floatPlane = plane;
+    const TaskFuncParams task = MP_FrameTask(s);
+    result = artframe::runPasses(planeBand, task, height, 1, artframe::kProgressNever);
+    if (result != MP_SUCCESS)
+        return result;
+    MP_FrameRunValueBands(tableBand, task, MP_FrameValueSlices());
+    return artframe::runStandardPasses(s.blend ? blendBand : directBand, task, height, artframe::kProgressEveryPass);
+}
+
+}  // namespace waxpaint
+
+int MP_calcPixelWaxPaint(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                         MP_Params* params)
+{
+    return waxpaint::run(false, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelPlastics(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                         MP_Params* params)
+{
+    return waxpaint::run(true, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}

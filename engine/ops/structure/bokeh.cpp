@@ -1,0 +1,315 @@
+// Bokeh and neon light overlays: a picture of lights (discs, hearts, stars, neon shapes) is stretched over
+// the image, coloured by a hue and saturation shift, and added where a masking curve over the image's
+// luminance allows it (stage 1); the light layer is then blurred and added once more as a soft aura
+// (stage 2). Adding light: out = s + M L (1 + s^p - s), which lifts dark pixels by the full light and bright
+// ones less, never past white; p = 1 + 1.2 D grows with the strength.
+//
+// The strength D flickers with the video time: 1 + c (sin phi1 + cos phi2 + sin phi3), each phase seeded by
+// the member's constant and advanced by the chosen picture, so a still image has one fixed strength per
+// picture. The source is only read; stage 1 writes a work image, stage 2 the destination, so the drivers
+// run in place.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/blend.h"
+#include "engine/core/boxblur.h"
+#include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/samplers.h"
+#include "engine/core/services/rescale.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/texslots.h"
+#include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/structure/drivers.h"
+#include "engine/ops/structure/texture_copy.h"
+
+namespace bokeh {
+
+constexpr float kPi = 3.1415927f;
+
+// The only differences between the four overlays.
+struct Member {
+    int firstSlot;
+    int slotCount;
+    int seed;
+    float jitter;
+    float depth;
+    float frequency[3];
+};
+
+constexpr Member kBokeh = {1200, 24, 840201861, 0.05f, 0.1f, {0.37f, 0.41f, 0.53f}};
+constexpr Member kHeart = {1255, 15, 1108575831, 0.05f, 0.1f, {0.61f, 0.47f, 0.37f}};
+constexpr Member kStar = {1270, 15, 1192769106, 0.05f, 0.1f, {0.29f, 0.63f, 0.41f}};
+constexpr Member kNeon = {1230, 24, 591488901, 0.1f, 0.15f, {0.53f, 0.29f, 0.39f}};
+
+// Power table T[i] = (i / 65535)^p and masking curve, refilled by every run.
+float powerTable[MP_TABLE_SIZE];
+float curveTable[MP_TABLE_SIZE];
+
+struct State : MP_BandState {
+    const unsigned short* light = nullptr;  // the light layer (image 2)
+    const unsigned short* texture = nullptr;
+    int textureWidth = 1, textureHeight = 1;
+    float strength = 0.0f;   // L of the running stage
+    float power = 1.0f;      // p
+    float hueShift = 0.0f;   // degrees
+    float saturation = 0.0f; // sigma
+    float aspect = 0.5f;
+    float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;  // placement rectangle
+    int x0c = 0, x1c = 0, y0c = 0;
+};
+
+void tableBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameCurveSlice(t.first_row, t.end_row, curveTable, s.params, 8);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        powerTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.power);
+}
+
+// Rows first_row..end_row - 1 of the placement rectangle (counted from its clamped top row y0c): the
+// texture stretched over it.
+void drawBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const float halfW = static_cast<float>(s.width) * 0.5f, halfH = static_cast<float>(s.height) * 0.5f;
+    const float tw = static_cast<float>(s.textureWidth), th = static_cast<float>(s.textureHeight);
+    auto* layer = const_cast<unsigned short*>(s.light);
+    for (int i = s.y0c + t.first_row; i < s.y0c + t.end_row; ++i) {
+        const float fi = static_cast<float>(i);
+        const float row = s.aspect > 0.5f ? (fi - halfH) * (1.5f - s.aspect) + halfH : fi;
+        const float r = (row - s.y0) / (s.y1 - s.y0) * th;
+        if (!(r >= 0.0f && r < th - 1.0f))
+            continue;
+        unsigned short* out = layer + static_cast<size_t>(i) * static_cast<size_t>(s.width) * 3;
+        for (int j = s.x0c; j < s.x1c; ++j) {
+            const float fj = static_cast<float>(j);
+            const float column = s.aspect < 0.5f ? (fj - halfW) * (s.aspect + 0.5f) + halfW : fj;
+            const float tx = tw / (s.x1 - s.x0) * (column - s.x0);
+            if (!(tx > 0.0f && tx < tw - 1.0f))
+                continue;
+            unsigned short* p = out + static_cast<size_t>(j) * 3;
+            MP_tex2D16intBilinearShort(tx, r, s.textureWidth, s.textureHeight, s.texture, p, p + 1, p + 2);
+        }
+    }
+}
+
+// The light pixel l (0..1) shifted in hue and saturation; a black light stays black.
+inline void shiftColour(const State& s, const float* l, float* out)
+{
+    if (!(l[0] > 0.0f || l[1] > 0.0f || l[2] > 0.0f)) {
+        out[0] = out[1] = out[2] = 0.0f;
+        return;
+    }
+    float k = 0.0f, g = l[1], b = l[2];
+    if (l[2] > l[1]) {
+        k = -1.0f;
+        g = l[2];
+        b = l[1];
+    }
+    float v = l[0];
+    if (g > l[0]) {
+        k = -1.0f / 3.0f - k;
+        v = g;
+        g = l[0];
+    }
+    const float chroma = v - (g < b ? g : b);
+    const float h = std::fabs(k + (g - b) / (6.0f * chroma + 1e-20f));
+    float sat = chroma / (v + 1e-20f) + s.saturation;
+    sat = sat < 0.001f ? 0.001f : (sat > 1.0f ? 1.0f : sat);
+    float hue = 360.0f * h + s.hueShift;
+    hue += hue < 0.0f ? 360.0f : 0.0f;
+    hue -= hue >= 360.0f ? 360.0f : 0.0f;
+    MP_twHSVtoRGB(hue / 360.0f, sat, v, out);
+    if (s.saturation > 0.0f) {
+        // Bright lights keep more of their own colour.
+        const float m = (l[0] + l[1] + l[2]) * 0.33333f;
+        for (int c = 0; c < 3; ++c)
+            out[c] = (1.0f - m) * out[c] + m * l[c];
+    }
+}
+
+// The light-add of source colour c with the light at (x, y).
+inline void addLight(const State& s, const float* c, float* r, int x, int y)
+{
+    const unsigned short* lp = s.light + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + x) * 3;
+    const float l[3] = {lp[0] * MP_INV65535, lp[1] * MP_INV65535, lp[2] * MP_INV65535};
+    float shifted[3];
+    shiftColour(s, l, shifted);
+    const float m = curveTable[MP_FrameLuminanceIndex(s.params, c)];
+    for (int k = 0; k < 3; ++k) {
+        const float light = s.strength * shifted[k];
+        const float index = c[k] * 65535.0f;
+        const float t = powerTable[index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0];
+        const float out = c[k] + m * light * (1.0f + t - c[k]);
+        r[k] = out < 1.0f ? out : 1.0f;
+    }
+}
+
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        addLight(s, c, r, x, y);
+    });
+}
+
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        addLight(s, c, r, x, y);
+    });
+}
+
+// The member's flicker: three terms, each drawing r1, reading the video time, drawing r2.
+float flicker(const Member& m)
+{
+    float sum = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float r1 = static_cast<float>(MP_Random()) / 32767.0f;
+        const float t = MP_UI_GetVideoPosInSeconds();
+        const float r2 = static_cast<float>(MP_Random()) / 32767.0f;
+        const float phi = r2 * 2.0f * kPi + t * (r1 * m.jitter + m.frequency[i]) * kPi;
+        sum += i == 1 ? std::cos(phi) : std::sin(phi);
+    }
+    return 1.0f + m.depth * sum;
+}
+
+int run(const Member& member, int width, int height, const unsigned short* source, unsigned short* destination,
+        MP_Params* params, MP_KernelBlocks blocks)
+{
+    int result = MP_SUCCESS;
+    if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
+        return result;
+    State s;
+    const int n = static_cast<int>(static_cast<float>(member.slotCount - 1) * artframe::unit(params->p[0][0]) + 0.05f);
+    const int slot = member.firstSlot + n;
+    MP_SetRandomSeed(member.seed);
+    for (int i = 0; i < n; ++i) {
+        const int a = MP_Random();
+        const int b = MP_Random();
+        MP_SetRandomSeed(a * 32768 + b);
+    }
+    const float strength = artframe::unit(params->p[1][0]);
+    float d = flicker(member) * strength;
+    d = d > 0.0f ? (d < 1.0f ? d : 1.0f) : 0.0f;
+    const float aura = 3.0f * artframe::unit(params->p[5][0]);
+    float shapes[MP_MAX_PARAMETERSETS];
+    std::memcpy(shapes, params->p[blocks.geometry], sizeof(shapes));
+
+    s.textureWidth = MP_GetTextureWidth(slot);
+    s.textureHeight = MP_GetTextureHeight(slot);
+    const auto* pixels = static_cast<const unsigned char*>(MP_GetTextureData(slot));
+    if (!pixels || MP_GetTextureBytesPerPixel(slot) != 3 || s.textureWidth < 1 || s.textureHeight < 1)
+        return MP_OUTOFMEMORY;
+    const uint64_t imageBytes = MP_FramePixels(width, height) * 6;
+    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(imageBytes * 3));
+    static thread_local MP_TextureCopy copyStore;
+    const uint64_t texels = MP_FramePixels(s.textureWidth, s.textureHeight) * 3;
+    unsigned short* copy = scratch ? copyStore.get(texels * 2) : nullptr;
+    if (!copy)
+        return MP_OUTOFMEMORY;
+    unsigned short* image1 = scratch;
+    unsigned short* image2 = scratch + imageBytes / 2;
+    unsigned short* image3 = image2 + imageBytes / 2;
+
+    // Each 8-bit sample b becomes b x 256; a failed turn leaves the picture upright.
+    for (uint64_t i = 0; i < texels; ++i)
+        copy[i] = static_cast<unsigned short>(pixels[i] << 8);
+    MP_RotateScaleImage(s.textureWidth, s.textureHeight, copy, copy, 0.5f - artframe::unit(params->p[3][0]), 0.5f,
+                        0.0f, 0.5f, 0.5f, 0);
+    s.texture = copy;
+
+    s.power = 1.2f * d + 1.0f;
+    s.hueShift = (artframe::unit(params->p[6][0]) - 0.5f) * 360.0f;
+    s.saturation = 2.0f * artframe::unit(params->p[7][0]) - 1.0f;
+    s.aspect = artframe::unit(params->p[4][0]);
+    MP_FrameSetImages(s, width, height, source, image1, params);
+    s.light = image2;
+    MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+
+    // The placement rectangle: the picture spans S = 1 + "Größe" times the image, centred.
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float size = 1.0f + artframe::unit(params->p[2][0]);
+    const float halfX = w * size * 0.5f, halfY = h * size * 0.5f;
+    s.x0 = static_cast<float>(static_cast<int>(w * 0.5f - halfX));
+    s.x1 = static_cast<float>(static_cast<int>(halfX + w * 0.5f));
+    s.y0 = static_cast<float>(static_cast<int>(h * 0.5f - halfY));
+    s.y1 = static_cast<float>(static_cast<int>(halfY + h * 0.5f));
+    auto clampInt = [](float v, int high) { return v > 0.0f ? (v < static_cast<float>(high) ? static_cast<int>(v) : high) : 0; };
+    s.x0c = clampInt(s.x0, width);
+    s.x1c = clampInt(s.x1, width);
+    s.y0c = clampInt(s.y0, height);
+    const int y1c = clampInt(s.y1, height);
+    std::memset(image2, 0, imageBytes);
+    if (y1c > s.y0c) {
+        TaskFuncParams band = MP_FrameTask(s);
+        MP_BandPlan plan;
+        plan.total = y1c - s.y0c;
+        plan.bands = MP_UI_GetThreadCount() * MP_bandsperworker;
+        MP_MT_Run(drawBand, band, plan);
+    }
+    MP_ReportProgress(0.25f);
+
+    for (int stage = 1; stage <= 2; ++stage) {
+        std::memcpy(params->p[blocks.geometry], shapes, sizeof(shapes));
+        if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+            return MP_OUTOFMEMORY;
+        if (stage == 1) {
+            MP_FrameSetImages(s, width, height, source, image1, params);
+            s.strength = d;
+        } else {
+            MP_FrameSetImages(s, width, height, image1, destination, params);
+            s.strength = aura;
+            s.blendMode = 0;
+            s.opacity = 1.0f;
+        }
+        s.light = image2;
+        result = artframe::runStandardPasses(s.blend ? blendBand : directBand, MP_FrameTask(s), height,
+                                             artframe::kProgressNever);
+        if (result != MP_SUCCESS)
+            return result;
+        if (stage == 1) {
+            MP_ReportProgress(0.5f);
+            const int shorter = width < height ? width : height;
+            MP_MT_BoxBlurRGB48Buf(static_cast<int>(static_cast<float>(shorter) * 0.3f * 0.5f * aura), 4, width, height,
+                                  image2, image2, 6, 6, image3);
+            MP_ReportProgress(0.75f);
+        }
+    }
+    MP_ReportProgress(1.0f);
+    return MP_SUCCESS;
+}
+
+}  // namespace bokeh
+
+int MP_calcPixelBokehGlow(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                          MP_Params* params)
+{
+    return bokeh::run(bokeh::kBokeh, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelBokehHeartGlow(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                               MP_Params* params)
+{
+    return bokeh::run(bokeh::kHeart, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelBokehStarGlow(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                              MP_Params* params)
+{
+    return bokeh::run(bokeh::kStar, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelStructureNeonLights(int width, int height, unsigned short* source, unsigned short* destination, int,
+                                    int, MP_Params* params)
+{
+    return bokeh::run(bokeh::kNeon, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+}

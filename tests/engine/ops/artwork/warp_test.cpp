@@ -1,0 +1,97 @@
+// Warp streaks: the path against a plain evaluation, the centre, the mask and the clamped centre.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/codes.h"
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+constexpr const char* kWarp = "MP_calcPixelWarp";
+
+std::unique_ptr<MP_Params> warp(float length, float glow, float cx, float cy, float mask = 1.0f)
+{
+    auto p = optest::newParams();
+    p->p[0][0] = length;
+    p->p[1][0] = glow;
+    p->p[2][0] = cx;
+    p->p[2][1] = cy;
+    optest::setCurve(*p, 3, {0.0f, mask, 0.2f, mask, 0.4f, mask, 0.6f, mask, 0.8f, mask, 1.0f, mask});
+    optest::setLayer(*p, 4, 0.0f, 100.0f);
+    return p;
+}
+
+// The streak of pixel (x, y) as the rule states it, with the mask at 1; also returns the sample count.
+double streak(const optest::Image& in, int x, int y, int c, float length, float glow, float cx, float cy, int* samples)
+{
+    const float diagonal = std::sqrt(float(in.width * in.width + in.height * in.height));
+    const float d = std::sqrt((cx - x) * (cx - x) + (cy - y) * (cy - y));
+    const int l0 = std::max(int((length * 500.0f + 1.0f) * 10.0f), 1);
+    const int count = std::max(int(float(l0) / diagonal * d), 1);
+    const float step = float(l0) * 0.0003f / float(count);
+    double sum = in.at(x, y)[c];
+    float px = float(x), py = float(y);
+    for (int i = 1; i < count; ++i) {
+        py += (cy - py) * step;
+        px += (cx - px) * step;
+        sum += in.at(int(px), int(py))[c];
+    }
+    *samples = count;
+    const double a = sum / count / 65535.0;
+    const double s = in.at(x, y)[c] / 65535.0;
+    const double q = std::min((a * a + s * s) * 0.707, 1.0);
+    return (glow * q + (1.0 - glow) * a) * 65535.0;
+}
+
+TEST(Warp, EveryPixelAveragesItsPathTowardsTheCentre)
+{
+    const optest::Image in = optest::randomImage(23, 17, 5);
+    struct Case {
+        float length, glow;
+        int mostSamples;  // at the farthest corner
+    };
+    // "Länge" 0: L0 = 10, so at most 10 samples; "Leuchten" 0 is the plain average.
+    for (const Case& k : {Case{0.0f, 0.0f, 10}, Case{0.0f, 1.0f, 10}, Case{0.3f, 0.8f, 1510}}) {
+        const optest::Image out = optest::applied(kWarp, in, *warp(k.length, k.glow, 0.25f, 0.5f));
+        int most = 0;
+        for (int y = 0; y < in.height; ++y)
+            for (int x = 0; x < in.width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    int samples = 0;
+                    const double expected = streak(in, x, y, c, k.length, k.glow, 23 * 0.25f, 17 * 0.5f, &samples);
+                    most = std::max(most, samples);
+                    ASSERT_NEAR(out.at(x, y)[c], expected, 1.5) << x << "," << y;
+                }
+        EXPECT_LE(most, k.mostSamples);
+    }
+}
+
+// The pixel at the centre is its own only sample; a centre at 1.0 lies on the last column and row, and a
+// stored centre of -3 is held at 0.
+TEST(Warp, TheCentrePixelKeepsItsColourWherePositionsFallAtOrOutsideTheEdge)
+{
+    const optest::Image in = optest::randomImage(10, 8, 6);
+    struct Case {
+        float cx, cy;
+        int x, y;
+    };
+    for (const Case& k : {Case{0.5f, 0.5f, 5, 4}, Case{1.0f, 1.0f, 9, 7}, Case{-3.0f, -3.0f, 0, 0}}) {
+        const optest::Image out = optest::applied(kWarp, in, *warp(1.0f, 0.0f, k.cx, k.cy));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(out.at(k.x, k.y)[c], optest::roundTrip(in.at(k.x, k.y)[c])) << k.cx;
+    }
+    EXPECT_EQ(optest::applied(kWarp, in, *warp(0.6f, 0.5f, -3.0f, -3.0f)),
+              optest::applied(kWarp, in, *warp(0.6f, 0.5f, 0.0f, 0.0f)));
+}
+
+TEST(Warp, AZeroMaskCurveLeavesThePicture)
+{
+    const optest::Image in = optest::randomImage(15, 12, 8);
+    const optest::Image out = optest::applied(kWarp, in, *warp(0.8f, 0.8f, 0.3f, 0.6f, 0.0f));
+    for (size_t i = 0; i < in.pixels.size(); ++i)
+        ASSERT_EQ(out.pixels[i], optest::roundTrip(in.pixels[i]));
+}
+
+}  // namespace
