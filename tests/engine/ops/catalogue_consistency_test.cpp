@@ -149,19 +149,19 @@ int blockCount(const Entry& e)
     return n;
 }
 
-// The texture slots of the structure and scene operators as 8-bit RGB pictures, the others as 16-bit
+// The texture slots of the structure, scene, flag and motif operators as 8-bit RGB pictures, the others as 16-bit
 // ones, each 64 x 64 of seeded noise; freed again at the end of the scope.
 class ScopedSyntheticTextures {
 public:
     ScopedSyntheticTextures()
     {
         uint32_t seed = 5;
-        for (int slot = 0; slot < 300; ++slot)
+        for (int slot = 0; slot < 500; ++slot)
             optest::setNoiseTexture(slot, 64, 64, (slot >= 4 && slot <= 52) || slot >= 200 ? 3 : 6, seed);
     }
     ~ScopedSyntheticTextures()
     {
-        for (int slot = 0; slot < 300; ++slot)
+        for (int slot = 0; slot < 500; ++slot)
             MP_UI_FreeTexture(slot);
     }
 };
