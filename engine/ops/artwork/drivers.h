@@ -46,3 +46,55 @@ int MP_calcPixelColorPencilPaint(int width, int height, unsigned short* source, 
 // curve, p[4] layer control, p[5] local shapes.
 int MP_calcPixelWarp(int width, int height, unsigned short* source, unsigned short* destination,
                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// ---- Tone and tile artwork
+
+// Posterize: luminance quantised to levels of width p[0] ("Abstufungen"), colour scaled with it. p[1]
+// layer control, p[2] local shapes.
+int MP_calcPixelPosterize(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Pop-art: p[0] tiles per side, p[1] hue turn, p[2] saturation offset, p[3] spread of the tile hues,
+// p[4] posterisation; p[5] layer control, p[6] local shapes. The RYB form turns hues on the painter's wheel.
+int MP_calcPixelPopart(int width, int height, unsigned short* source, unsigned short* destination,
+                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelRybPopart(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Psychedelic: p[0] hue turn, p[1] saturation offset, p[2] hue turn per unit of luminance, p[3] curve of
+// the luminance; p[4] layer control, p[5] local shapes. The RYB form turns hues on the painter's wheel.
+int MP_calcPixelPsycho(int width, int height, unsigned short* source, unsigned short* destination,
+                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelRybPsycho(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Halftone dots: p[0] dot spacing, p[1] darkening at a centre, p[2] sharpness; p[3] layer control, p[4]
+// local shapes.
+int MP_calcPixelHalftone(int width, int height, unsigned short* source, unsigned short* destination,
+                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Flag (slots 360..391, stretched, mixed), football motif (420..429) and Halloween motif (480..497, both
+// cover fit, multiplied): p[0] slot, p[1] strength; p[2] layer control, p[3] local shapes.
+int MP_calcPixelFlags(int width, int height, unsigned short* source, unsigned short* destination,
+                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelMotiv(int width, int height, unsigned short* source, unsigned short* destination,
+                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelHWMotiv(int width, int height, unsigned short* source, unsigned short* destination,
+                        int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Border frame: p[0] curve of the inner corners, p[1] width, p[2] colour; p[3] layer control, p[4] shapes.
+int MP_calcPixelBorder(int width, int height, unsigned short* source, unsigned short* destination,
+                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Local black-and-white threshold: p[0] radius (footprint lx), p[1] percentile, p[2] curve of the
+// luminance; p[3] layer control, p[4] local shapes.
+int MP_calcPixelBlackWhite(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Colour solarisation: p[0] strength (frequency of the fold); p[1] layer control, p[2] local shapes.
+int MP_calcPixelColorSolarize(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Sine plasma: p[0..8] amplitude and two frequencies of red, green and blue; p[9] layer control, p[10]
+// local shapes.
+int MP_calcPixelSinePlasma(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

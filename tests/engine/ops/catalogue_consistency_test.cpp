@@ -149,14 +149,14 @@ int blockCount(const Entry& e)
     return n;
 }
 
-// The texture slots of the structure and scene operators as 8-bit RGB pictures, the others as 16-bit
+// The texture slots of the structure, scene, flag and motif operators as 8-bit RGB pictures, the others as 16-bit
 // ones, each 64 x 64 of seeded noise; freed again at the end of the scope.
 class ScopedSyntheticTextures {
 public:
     ScopedSyntheticTextures()
     {
         uint32_t seed = 5;
-        for (int slot = 0; slot < 300; ++slot)
+        for (int slot = 0; slot < 500; ++slot)
             optest::setNoiseTexture(slot, 64, 64, (slot >= 4 && slot <= 52) || slot >= 200 ? 3 : 6, seed);
         // The moon picture and the fog pictures are 8-bit; the snow sheet holds 9 x 10 tiles of 64 x 64.
         optest::setNoiseTexture(1, 64, 64, 3, seed);
@@ -169,7 +169,7 @@ public:
     }
     ~ScopedSyntheticTextures()
     {
-        for (int slot = 0; slot < 300; ++slot)
+        for (int slot = 0; slot < 500; ++slot)
             MP_UI_FreeTexture(slot);
         for (int slot = 520; slot < 528; ++slot)
             MP_UI_FreeTexture(slot);
