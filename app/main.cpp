@@ -32,6 +32,7 @@
 #include "app/file_association.h"
 #include "app/global_state.h"
 #include "app/helper/side_file_routines.h"
+#include "app/logging/logging.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "engine/core/mathutil.h"
@@ -44,6 +45,7 @@
 #include "gui/kit/style.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/progress/progress.h"
+#include "ui/video/job/moviehandling.h"
 
 namespace {
 
@@ -192,6 +194,10 @@ int main(int argc, char** argv)
                 downloader->deleteLater();
             });
         });
+    // The video job's log file and keep-awake lock live in this layer; the job reaches them through these.
+    CMovieHandling::SetJobServices({[](const QString& name) { Helper::StartLogging(name); },
+                                    [] { Helper::StopLogging(true); }, [] { Helper::DiableOSSleep(); },
+                                    [] { Helper::RestoreOSSleepState(); }});
     HDRMainWindow window(openCLErrorFlag, arguments, operatingSystem);
     QObject::connect(&app, &HDRApplication::messageAvailable, &window, &HDRMainWindow::receiveMessage);
     const int quitAfterMs = qEnvironmentVariableIsSet("QUORREL_QUIT_AFTER_MS")
