@@ -1,4 +1,5 @@
 #include "engine/core/curves.h"
+#include "engine/core/weighttable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 float MP_curveTable[MP_CURVE_TABLE_SIZE];
 float MP_curveTable2[MP_CURVE_TABLE_SIZE];
 float MP_curveTable3[MP_CURVE_TABLE_SIZE];
+float MP_weightTable[MP_CURVE_TABLE_SIZE];
 float MP_TMedgeprotectLUT[MP_CURVE_TABLE_SIZE];
 float MP_curveLUT[MP_CURVE_TABLE_SIZE];
 short MP_mapGainLUT[MP_CURVE_TABLE_SIZE];

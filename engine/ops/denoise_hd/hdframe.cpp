@@ -1,0 +1,498 @@
+#include "engine/ops/denoise_hd/hdframe.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/mathutil.h"
+#include "engine/core/settings/calc.h"
+
+namespace hdframe {
+
+constexpr int kQualityPatch[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
+
+// Slider value held to 0..1; not a number counts as 0.
+inline float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+
+// Table index of a patch distance on the 0..65535 scale (never negative; a NaN takes the last entry).
+inline int weightIndex(float d) { return d < 65535.0f ? static_cast<int>(d) : 65535; }
+
+// Masking-curve index of a luminance 0..1: the low 16 bits of trunc(l * 65535).
+inline int curveIndex(float l)
+{
+    const float f = l * 65535.0f;
+    return (f > 0.0f && f < 2.0e9f ? static_cast<int>(f) : 0) & 0xFFFF;
+}
+
+// The full diamond patch |kx| + |ky| <= K in row order, each weight exp(-(kx^2 + ky^2)) scaled by
+// 65535 / (sum of the weights), so a patch distance comes out on the weight table's index scale.
+template <int K>
+struct Taps {
+    static constexpr int n = 2 * K * K + 2 * K + 1;
+    int kx[n];
+    int ky[n];
+    float w[n];
+    Taps()
+    {
+        int i = 0;
+        float sum = 0.0f;
+        for (int y = -K; y <= K; ++y)
+            for (int x = -(K - std::abs(y)); x <= K - std::abs(y); ++x, ++i) {
+                kx[i] = x;
+                ky[i] = y;
+                w[i] = std::exp(-static_cast<float>(x * x + y * y));
+                sum += w[i];
+            }
+        for (float& v : w)
+            v *= 65535.0f / sum;
+    }
+};
+
+// Patch weights exp(-(kx^2 + ky^2)) for |kx|, |ky| <= 2, centre at (2, 2).
+struct PatchWeights {
+    float w[5][5];
+    PatchWeights()
+    {
+        for (int y = -2; y <= 2; ++y)
+            for (int x = -2; x <= 2; ++x)
+                w[y + 2][x + 2] = std::exp(-static_cast<float>(x * x + y * y));
+    }
+};
+
+// Interior row segment [xa, xb) of row y, whose windows and patches lie inside the image: offset by
+// offset over the window in row order, the distances of the whole segment, then their weights and the
+// weighted sums of the V value planes. Accumulators are indexed x - xa.
+template <int K, int V>
+void interiorRow(const float* guide, const float* const* values, int width, int y, int L, int xa, int xb,
+                 const Taps<K>& taps, float* __restrict D, float* __restrict Aw, float* const* Ac)
+{
+    constexpr int n = Taps<K>::n;
+    const int count = xb - xa;
+    const ptrdiff_t W = width;
+    for (int i = 0; i < count; ++i)
+        Aw[i] = 0.0f;
+    for (int v = 0; v < V; ++v)
+        for (int i = 0; i < count; ++i)
+            Ac[v][i] = 0.0f;
+    const float* own[n];
+    for (int k = 0; k < n; ++k)
+        own[k] = guide + (y + taps.ky[k]) * W + xa + taps.kx[k];
+    for (int oy = -L; oy <= L; ++oy) {
+        const int r = L - std::abs(oy);
+        for (int ox = -r; ox <= r; ++ox) {
+            const ptrdiff_t shift = oy * W + ox;
+            for (int i = 0; i < count; ++i) {
+                float d = 0.0f;
+#pragma GCC unroll 13
+                for (int k = 0; k < n; ++k) {
+                    const float e = own[k][i + shift] - own[k][i];
+                    d += taps.w[k] * e * e;
+                }
+                D[i] = d;
+            }
+            const ptrdiff_t at = (y + oy) * W + xa + ox;
+            for (int i = 0; i < count; ++i) {
+                const float w = MP_weightTable[weightIndex(D[i])];
+                Aw[i] += w;
+                for (int v = 0; v < V; ++v)
+                    Ac[v][i] += w * values[v][at + i];
+            }
+        }
+    }
+}
+
+// Pixel (x, y) near the border: the patch clipped to the image, the window rows and columns limited so
+// that every candidate's clipped patch stays inside, the distance divided by the clipped weight sum.
+template <int V>
+void borderPixel(const float* guide, const float* const* values, int width, int height, int K, int L, int x, int y,
+                 const PatchWeights& pw, float& aw, float* ac)
+{
+    const ptrdiff_t W = width;
+    const int kx0 = MP_max(-K, -x), kx1 = MP_min(K, width - 1 - x);
+    const int ky0 = MP_max(-K, -y), ky1 = MP_min(K, height - 1 - y);
+    const int ly0 = MP_max(0, y + ky0 - L) - (y + ky0);
+    const int ly1 = MP_min(height - 1, y + ky1 + L) - (y + ky1);
+    aw = 0.0f;
+    for (int v = 0; v < V; ++v)
+        ac[v] = 0.0f;
+    for (int j = ly0; j <= ly1; ++j) {
+        const int line = L - std::abs(j);
+        const int dx0 = MP_max(0, x + kx0 - line) - (x + kx0);
+        const int dx1 = MP_min(width - 1, x + kx1 + line) - (x + kx1);
+        for (int dx = dx0; dx <= dx1; ++dx) {
+            float sw = 0.0f, sd = 0.0f;
+            for (int ky = ky0; ky <= ky1; ++ky) {
+                const int kline = K - std::abs(ky);
+                const float* p = guide + (y + ky) * W + x;
+                const float* c = guide + (y + j + ky) * W + x + dx;
+                for (int kx = MP_max(kx0, -kline); kx <= MP_min(kx1, kline); ++kx) {
+                    const float w = pw.w[ky + 2][kx + 2];
+                    const float e = c[kx] - p[kx];
+                    sw += w;
+                    sd += w * e * e;
+                }
+            }
+            const float w = MP_weightTable[weightIndex(65535.0f / sw * sd)];
+            aw += w;
+            const ptrdiff_t at = (y + j) * W + x + dx;
+            for (int v = 0; v < V; ++v)
+                ac[v] += w * values[v][at];
+        }
+    }
+}
+
+// Sharpened colour of a pixel c with its non-local mean m: 2c - m, pushed a further `extra` times as far.
+inline float sharpened(float c, float m, float extra)
+{
+    const float s = c + c - m;
+    return s + (s - c) * extra;
+}
+
+// Blend of the result r over the unfiltered colour c by the layer control, then by the shape opacity o.
+template <bool Blend>
+inline void finish(const MP_HDState& s, const float* c, float* r, float o)
+{
+    if constexpr (Blend) {
+        MP_calcLayerMethodOpacity(c, r, s.blendMode, s.opacity);
+        MP_calcGeometryMethodBlend(c, r, o);
+    }
+}
+
+inline void store(unsigned short* out, const float* r)
+{
+    out[0] = MP_FrameTo16(r[0]);
+    out[1] = MP_FrameTo16(r[1]);
+    out[2] = MP_FrameTo16(r[2]);
+}
+
+// Interior segment of row y for a band: [xa, xb), empty when the row or the image is too close to a border.
+inline void interiorSpan(const MP_HDState& s, int y, int& xa, int& xb)
+{
+    const int reach = s.search + s.patch;
+    xa = xb = s.width;
+    if (y - reach >= 0 && y + reach < s.height && s.width - reach > reach) {
+        xa = reach;
+        xb = s.width - reach;
+    }
+}
+
+// Luma filter: one weight per candidate from the luminance plane, the mean over R, G and B.
+template <int K, bool Blend>
+void lumaBand(TaskFuncParams t)
+{
+    const MP_HDState& s = MP_FrameState<MP_HDState>(t);
+    const MP_Params* params = s.params;
+    const int W = s.width, H = s.height, L = s.search;
+    const Taps<K> taps;
+    const PatchWeights pw;
+    float* work = s.work + s.workStride * static_cast<size_t>(t.band_index);
+    float* D = work;
+    float* Aw = work + W;
+    float* Ac[3] = {work + 2 * W, work + 3 * W, work + 4 * W};
+    const float* Y = s.planes;
+    const float* C[3] = {Y + s.planeSize, Y + 2 * s.planeSize, Y + 3 * s.planeSize};
+    const bool shapes = Blend && params->geometry_needed != 0;
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        int xa, xb;
+        interiorSpan(s, y, xa, xb);
+        if (xa < xb)
+            interiorRow<K, 3>(Y, C, W, y, L, xa, xb, taps, D, Aw, Ac);
+        unsigned short* out = s.destination + static_cast<size_t>(W) * 3 * y;
+        for (int x = 0; x < W; ++x, out += 3) {
+            const size_t at = static_cast<size_t>(y) * W + x;
+            const float c[3] = {C[0][at], C[1][at], C[2][at]};
+            float o = 1.0f;
+            if (shapes) {
+                o = MP_calcGeometryMethodOpacity(x, y, W, H, s.geometryControl, params);
+                if (o <= 0.0f) {
+                    store(out, c);
+                    continue;
+                }
+            }
+            float aw, ac[3];
+            if (x >= xa && x < xb) {
+                aw = Aw[x - xa];
+                for (int k = 0; k < 3; ++k)
+                    ac[k] = Ac[k][x - xa];
+            } else {
+                borderPixel<3>(Y, C, W, H, K, L, x, y, pw, aw, ac);
+            }
+            float r[3];
+            if (s.sharpen) {
+                const float v = MP_curveTable2[curveIndex(lg * c[1] + lr * c[0] + lb * c[2])];
+                for (int k = 0; k < 3; ++k)
+                    r[k] = sharpened(c[k], (1.0f / aw) * ac[k], s.overshoot) * v + (1.0f - v) * c[k];
+            } else {
+                const float e = MP_curveTable2[curveIndex(lr * c[0] + lg * c[1] + lb * c[2])];
+                for (int k = 0; k < 3; ++k)
+                    r[k] = (1.0f - e) * c[k] + (e / aw) * ac[k];
+            }
+            finish<Blend>(s, c, r, o);
+            store(out, r);
+        }
+    }
+}
+
+// Chroma filter: every channel weighs its candidates on its own patches.
+template <int K, bool Blend>
+void chromaBand(TaskFuncParams t)
+{
+    const MP_HDState& s = MP_FrameState<MP_HDState>(t);
+    const MP_Params* params = s.params;
+    const int W = s.width, H = s.height, L = s.search;
+    const Taps<K> taps;
+    const PatchWeights pw;
+    float* work = s.work + s.workStride * static_cast<size_t>(t.band_index);
+    float* D = work;
+    float* Aw = work + W;
+    float* Ac = work + 2 * W;
+    float* F[3] = {work + 3 * W, work + 4 * W, work + 5 * W};
+    const float* P[3] = {s.planes, s.planes + s.planeSize, s.planes + 2 * s.planeSize};
+    const bool shapes = Blend && params->geometry_needed != 0;
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        int xa, xb;
+        interiorSpan(s, y, xa, xb);
+        if (xa < xb)
+            for (int k = 0; k < 3; ++k) {
+                interiorRow<K, 1>(P[k], &P[k], W, y, L, xa, xb, taps, D, Aw, &Ac);
+                for (int i = 0; i < xb - xa; ++i)
+                    F[k][i] = Ac[i] / Aw[i];
+            }
+        unsigned short* out = s.destination + static_cast<size_t>(W) * 3 * y;
+        for (int x = 0; x < W; ++x, out += 3) {
+            const size_t at = static_cast<size_t>(y) * W + x;
+            const float c[3] = {P[0][at], P[1][at], P[2][at]};
+            float o = 1.0f;
+            if (shapes) {
+                o = MP_calcGeometryMethodOpacity(x, y, W, H, s.geometryControl, params);
+                if (o <= 0.0f) {
+                    store(out, c);
+                    continue;
+                }
+            }
+            float mean[3];
+            for (int k = 0; k < 3; ++k) {
+                if (x >= xa && x < xb) {
+                    mean[k] = F[k][x - xa];
+                } else {
+                    float aw, ac;
+                    borderPixel<1>(P[k], &P[k], W, H, K, L, x, y, pw, aw, &ac);
+                    mean[k] = ac / aw;
+                }
+            }
+            const float v = MP_curveTable2[curveIndex(lr * c[0] + lg * c[1] + lb * c[2])];
+            float r[3];
+            for (int k = 0; k < 3; ++k)
+                r[k] = v * (s.sharpen ? sharpened(c[k], mean[k], s.overshoot) : mean[k]) + (1.0f - v) * c[k];
+            finish<Blend>(s, c, r, o);
+            store(out, r);
+        }
+    }
+}
+
+void tablesBand(TaskFuncParams t)
+{
+    const MP_HDState& s = MP_FrameState<MP_HDState>(t);
+    const float k = MP_INV65535;
+    const float inverse = 1.0f / (s.noiseWidth * s.noiseWidth);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float f = static_cast<float>(i);
+        MP_weightTable[i] = std::exp(-(f * k * f * k) * inverse);
+    }
+    MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, s.curveBlock);
+}
+
+void lumaConvertBand(TaskFuncParams t)
+{
+    const MP_HDState& s = MP_FrameState<MP_HDState>(t);
+    const float lr = t.params->lumr, lg = t.params->lumg, lb = t.params->lumb;
+    const size_t W = static_cast<size_t>(s.width);
+    float* Y = s.planes;
+    float* R = Y + s.planeSize;
+    float* G = R + s.planeSize;
+    float* B = G + s.planeSize;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + W * 3 * y;
+        const size_t row = W * y;
+        for (size_t x = 0; x < W; ++x) {
+            const float r = in[3 * x] * MP_INV65535, g = in[3 * x + 1] * MP_INV65535, b = in[3 * x + 2] * MP_INV65535;
+            R[row + x] = r;
+            G[row + x] = g;
+            B[row + x] = b;
+            Y[row + x] = lg * g + lr * r + lb * b;
+        }
+    }
+}
+
+void chromaConvertBand(TaskFuncParams t)
+{
+    const MP_HDState& s = MP_FrameState<MP_HDState>(t);
+    const size_t W = static_cast<size_t>(s.width);
+    float* R = s.planes;
+    float* G = R + s.planeSize;
+    float* B = G + s.planeSize;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + W * 3 * y;
+        const size_t row = W * y;
+        for (size_t x = 0; x < W; ++x) {
+            R[row + x] = in[3 * x] * MP_INV65535;
+            G[row + x] = in[3 * x + 1] * MP_INV65535;
+            B[row + x] = in[3 * x + 2] * MP_INV65535;
+        }
+    }
+}
+
+int finished() { return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS; }
+
+}  // namespace hdframe
+
+int MP_hdQualityIndex(float quality) { return static_cast<int>(hdframe::unit(quality) * 9.0f + 0.1f); }
+
+MP_HDRadii MP_hdRadii(MP_HDScale scale, float quality)
+{
+    const int q = MP_hdQualityIndex(quality);
+    MP_HDRadii r;
+    switch (scale) {
+    case MP_HDScale::Hd:
+        r.patch = hdframe::kQualityPatch[q];
+        r.search = q + 1;
+        break;
+    case MP_HDScale::HdIter:
+        r.patch = 1;
+        r.search = q + 1;
+        break;
+    case MP_HDScale::Uhd:
+        r.patch = 2;
+        r.search = q + 11;
+        r.chunkMultiplier = MP_max(1, r.search / 8);
+        break;
+    case MP_HDScale::U2hd:
+        r.patch = 2;
+        r.search = static_cast<int>(hdframe::unit(quality) * 49.0f + 1.0f + 0.001f);
+        r.chunkMultiplier = MP_max(1, r.search / 8);
+        break;
+    }
+    return r;
+}
+
+float MP_hdNoiseWidth(float strength, float previewScaling, float factor)
+{
+    const float psf = hdframe::unit(previewScaling);
+    const float noise = std::pow(hdframe::unit(strength), 2.0f) * psf;
+    return (1.0f - std::pow(1.0f - psf, 0.5f)) * (factor * noise) + 0.000001f;
+}
+
+bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytesPerPixel)
+{
+    // The accumulator rows live between runs, so a repeated run allocates nothing.
+    static thread_local MP_FrameBlock rows;
+    s.workStride = static_cast<size_t>(kHDWorkRows) * static_cast<size_t>(width);
+    const uint64_t bands = static_cast<uint64_t>(MP_max(1, MP_FrameBandCount()));
+    s.work = static_cast<float*>(rows.get(bands * s.workStride * sizeof(float)));
+    if (!s.work)
+        return false;
+    s.planeSize = static_cast<size_t>(MP_FramePixels(width, height));
+    s.planes = static_cast<float*>(MP_FrameScratch(s.planeSize * scratchBytesPerPixel));
+    return s.planes != nullptr;
+}
+
+void MP_hdBuildTables(MP_HDState& s)
+{
+    MP_FrameRunValueBands(hdframe::tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+}
+
+void MP_hdConvertLuma(MP_HDState& s)
+{
+    MP_FrameRunRows(hdframe::lumaConvertBand, MP_FrameTask(s), s.height, MP_FrameBandCount());
+}
+
+void MP_hdConvertChroma(MP_HDState& s)
+{
+    MP_FrameRunRows(hdframe::chromaConvertBand, MP_FrameTask(s), s.height, MP_FrameBandCount());
+}
+
+int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass)
+{
+    using namespace hdframe;
+    const MP_TaskFunc worker = s.patch == 1 ? (s.blend ? chromaBand<1, true> : chromaBand<1, false>)
+                                            : (s.blend ? chromaBand<2, true> : chromaBand<2, false>);
+    MP_BandPlan plan;
+    plan.total = s.height;
+    plan.bands = MP_FrameBandCount();
+    plan.passes = MP_max(1, s.height / MP_max(1, divisor));
+    plan.split = MP_BandSplit::Exact;
+    plan.progress = MP_BandProgress::Items;
+    plan.reportEvery = everyPass ? 1 : 4;
+    MP_MT_Run(worker, MP_FrameTask(s), plan);
+    return finished();
+}
+
+int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier)
+{
+    using namespace hdframe;
+    const MP_TaskFunc worker = s.patch == 1 ? (s.blend ? lumaBand<1, true> : lumaBand<1, false>)
+                                            : (s.blend ? lumaBand<2, true> : lumaBand<2, false>);
+    const float side = std::sqrt(static_cast<float>(s.width) * static_cast<float>(s.height));
+    MP_BandPlan plan;
+    plan.total = s.height;
+    plan.bands = MP_FrameBandCount();
+    plan.passes = MP_max(1, static_cast<int>(side / static_cast<float>(64 * MP_UI_GetThreadCount()))) *
+                  MP_max(1, chunkMultiplier);
+    plan.progress = MP_BandProgress::Passes;
+    MP_MT_Run(worker, MP_FrameTask(s), plan);
+    return finished();
+}
+
+int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* source, unsigned short* target,
+                 MP_Params* params, const MP_HDOperator& op)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    const MP_HDRadii radii = MP_hdRadii(op.scale, params->p[1][0]);
+    // Float planes Y, R, G, B; the masked operators' 16-bit filtered image after them.
+    if (!MP_hdTakeMemory(s, width, height, target ? 16 : 22))
+        return MP_OUTOFMEMORY;
+    if (!target)
+        target = reinterpret_cast<unsigned short*>(s.planes + 4 * s.planeSize);
+    if (MP_FramePrepareBlend(s, width, height, params, op.blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, target, params);
+    s.patch = radii.patch;
+    s.search = radii.search;
+    s.noiseWidth = MP_hdNoiseWidth(params->p[0][0], params->previewscalingfactor, 0.09f);
+    s.curveBlock = op.curveBlock;
+    s.sharpen = op.sharpen;
+    s.overshoot = op.overshoot;
+    MP_hdBuildTables(s);
+    MP_hdConvertLuma(s);
+    return MP_hdRunLuma(s, radii.chunkMultiplier);
+}
+
+int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned short* destination,
+                   MP_Params* params, const MP_HDOperator& op)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    MP_HDState s;
+    const MP_HDRadii radii = MP_hdRadii(op.scale, params->p[1][0]);
+    if (!MP_hdTakeMemory(s, width, height, 12))
+        return MP_OUTOFMEMORY;
+    if (MP_FramePrepareBlend(s, width, height, params, op.blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.patch = radii.patch;
+    s.search = radii.search;
+    s.noiseWidth = MP_hdNoiseWidth(params->p[0][0], params->previewscalingfactor, 0.27f);
+    s.curveBlock = op.curveBlock;
+    s.sharpen = op.sharpen;
+    s.overshoot = op.overshoot;
+    MP_hdBuildTables(s);
+    MP_hdConvertChroma(s);
+    // Small windows report after every fourth chunk only.
+    const bool everyPass = op.scale == MP_HDScale::U2hd ? radii.search >= 5
+                                                        : MP_hdQualityIndex(params->p[1][0]) >= 5;
+    return MP_hdRunChroma(s, MP_hdChromaDivisor(op.scale, MP_UI_GetThreadCount()), everyPass);
+}

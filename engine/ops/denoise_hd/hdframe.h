@@ -1,0 +1,111 @@
+#pragma once
+// The frame of the non-local-means denoisers and sharpeners. Every pixel becomes a weighted mean of the
+// candidates of a diamond search window |dx| + |dy| <= L around it; a candidate weighs
+// exp(-d^2 / h^2), d^2 the Gaussian-weighted mean squared difference between the diamond patch
+// |kx| + |ky| <= K around it and the same patch around the pixel. The luma operators measure patches on
+// the luminance and give one weight to all three channels; the chroma operators weigh each channel on its
+// own patches, which removes colour noise. Sharpeners push the pixel away from that mean instead.
+//
+// A run: controls (quality to K and L, strength to the noise width h), work memory (the per-band row
+// accumulators, then the planar float image in the engine's scratch buffer), the local shapes, the
+// weight table MP_weightTable[i] = exp(-(i / 65535)^2 / h^2) and the masking curve (MP_curveTable2) in
+// value bands, the float image in row bands, then the filter in chunks of row bands with a progress
+// report after a chunk. The filter reads only the float image, so source and destination may be one
+// image. Results do not depend on the band split: every pixel is computed alone from the float image.
+//
+// Patch distances: where a pixel's window and patches lie inside the image the filter runs offset by
+// offset over a whole row segment (a vectorisable loop over x per offset), with the patch weights
+// divided by their sum and multiplied by 65535 beforehand; elsewhere a per-pixel loop clips the patch to
+// the image and keeps candidates whose clipped patch stays inside, dividing by the clipped weight sum.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/weighttable.h"
+#include "engine/ops/frame/opframe.h"
+
+// Scales of the search window and how "Qualität" (0..1, clamped) picks the radii.
+enum class MP_HDScale : int {
+    Hd = 0,      // q index 0..9: K 1, 1, then 2; L = index + 1
+    HdIter = 1,  // K 1; L = index + 1
+    Uhd = 2,     // K 2; L = index + 11
+    U2hd = 3,    // K 2; L = trunc(q * 49 + 1.001), 1..50
+};
+
+// Patch radius K, search radius L and the chunk multiplier max(1, L / 8) of the larger windows (1 for HD).
+struct MP_HDRadii {
+    int patch = 1;
+    int search = 1;
+    int chunkMultiplier = 1;
+};
+MP_HDRadii MP_hdRadii(MP_HDScale scale, float quality);
+
+// Quality index trunc(q * 9 + 0.1) of q held to 0..1.
+int MP_hdQualityIndex(float quality);
+
+// Noise width h = (1 - sqrt(1 - psf)) * factor * s^2 * psf + 0.000001 with s and psf held to 0..1: 0.27 for the
+// chroma operators, 0.09 for the luma ones. Preview scaling lowers h steeply.
+float MP_hdNoiseWidth(float strength, float previewScaling, float factor);
+
+// What a run hands its bands.
+struct MP_HDState : MP_BandState {
+    int patch = 1;            // K, 1 or 2
+    int search = 1;           // L
+    float noiseWidth = 1.0f;  // h
+    int curveBlock = 2;       // control block of the masking curve
+    bool sharpen = false;     // push away from the mean instead of towards it
+    float overshoot = 0.0f;   // sharpen: s = 2c - mean, then s + (s - c) * overshoot
+    // Planar float image, values 0..1: the luma filter's planes are Y, R, G, B; the chroma filter's R, G, B.
+    float* planes = nullptr;
+    size_t planeSize = 0;  // floats per plane (width * height)
+    // Per band: kHDWorkRows rows of `width` floats of accumulators, band index * workStride into `work`.
+    float* work = nullptr;
+    size_t workStride = 0;
+};
+
+constexpr int kHDWorkRows = 8;
+
+// Work memory of a run: the accumulator rows of every band (a block kept between runs) and the float
+// image (the engine's scratch buffer, `floatBytesPerPixel` bytes a pixel, at least `scratchBytesPerPixel`).
+// Null when either cannot be had; the destination is then untouched.
+bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytesPerPixel);
+
+// Tables in value bands: MP_weightTable from s.noiseWidth, MP_curveTable2 from s.curveBlock.
+void MP_hdBuildTables(MP_HDState& s);
+
+// Float image: the luma planes Y, R, G, B (Y = lumg G + lumr R + lumb B) or the chroma planes R, G, B.
+void MP_hdConvertLuma(MP_HDState& s);
+void MP_hdConvertChroma(MP_HDState& s);
+
+// Filter passes over the rows. Chroma: R = max(1, height / divisor) passes of the band count, band l of
+// pass k ending at floor(height (k N + l) / (N R)), progress as the rows done after pass k when
+// `everyPass` or k % 4 == 0. Luma: R = max(1, trunc(sqrt(width height) / (64 threads))) * multiplier
+// passes, progress (k + 1) / R after every pass. Both return MP_SUCCESS or MP_CANCELLED.
+int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass);
+int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier);
+
+// The chroma filter's chunk divisors for a thread count W: HD and the sharpener 16 W, UHD (64 W) / 6,
+// U2HD 8 W.
+inline int MP_hdChromaDivisor(MP_HDScale scale, int threads)
+{
+    return scale == MP_HDScale::Uhd ? (64 * threads) / 6 : (scale == MP_HDScale::U2hd ? 8 * threads : 16 * threads);
+}
+
+// What a driver tells the frame about its operator.
+struct MP_HDOperator {
+    MP_HDScale scale = MP_HDScale::Hd;
+    MP_KernelBlocks blocks{3, 4};  // layer and geometry controls
+    int curveBlock = 2;
+    bool sharpen = false;
+    float overshoot = 0.0f;
+};
+
+// A whole luma run from `source` into `target`; a null target is the 16-bit image right after the float
+// image in the scratch block (the masked operators' filtered image), left in s.destination. Returns
+// MP_SUCCESS, MP_OUTOFMEMORY (nothing written) or MP_CANCELLED.
+int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* source, unsigned short* target,
+                 MP_Params* params, const MP_HDOperator& op);
+
+// A whole chroma run (controls 0 strength, 1 quality, curve 2, layer 3, shapes 4).
+int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned short* destination,
+                   MP_Params* params, const MP_HDOperator& op);

@@ -1,0 +1,211 @@
+// The non-local-means frame: radii and noise width from the controls, the weight table, the chunk
+// schedule and its progress, and what every one of its drivers keeps (in place, thread counts, clamped
+// quality, refused memory, cancel, tiny images).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/buffers.h"
+#include "engine/core/curves.h"
+#include "engine/ops/denoise_hd/hdframe.h"
+#include "engine/ops/denoise_hd/hd_test_util.h"
+
+namespace {
+
+using hdtest::Image;
+using hdtest::Kernel;
+
+const Kernel& kernelNamed(const std::string& name)
+{
+    for (const Kernel& k : hdtest::kernels())
+        if (name == k.name)
+            return k;
+    throw std::runtime_error(name);
+}
+
+TEST(HDFrame, QualityPicksPatchSearchAndChunkMultiplier)
+{
+    struct Case {
+        MP_HDScale scale;
+        float quality;
+        int patch, search, multiplier;
+    } cases[] = {
+        {MP_HDScale::Hd, 0.0f, 1, 1, 1},      {MP_HDScale::Hd, 0.112f, 1, 2, 1},   {MP_HDScale::Hd, 0.223f, 2, 3, 1},
+        {MP_HDScale::Hd, 1.0f, 2, 10, 1},     {MP_HDScale::HdIter, 1.0f, 1, 10, 1}, {MP_HDScale::Uhd, 0.0f, 2, 11, 1},
+        {MP_HDScale::Uhd, 0.5f, 2, 15, 1},    {MP_HDScale::Uhd, 1.0f, 2, 20, 2},   {MP_HDScale::U2hd, 0.0f, 2, 1, 1},
+        {MP_HDScale::U2hd, 0.195f, 2, 10, 1}, {MP_HDScale::U2hd, 1.0f, 2, 50, 6},
+        // Records from presets may hold anything: quality is held to 0..1, so the tables are never left.
+        {MP_HDScale::Hd, 7.0f, 2, 10, 1},     {MP_HDScale::U2hd, 7.0f, 2, 50, 6},  {MP_HDScale::Hd, -3.0f, 1, 1, 1},
+        {MP_HDScale::Uhd, NAN, 2, 11, 1},
+    };
+    for (const Case& c : cases) {
+        const MP_HDRadii r = MP_hdRadii(c.scale, c.quality);
+        EXPECT_EQ(r.patch, c.patch) << int(c.scale) << " " << c.quality;
+        EXPECT_EQ(r.search, c.search) << int(c.scale) << " " << c.quality;
+        EXPECT_EQ(r.chunkMultiplier, c.multiplier) << int(c.scale) << " " << c.quality;
+    }
+}
+
+TEST(HDFrame, NoiseWidthFollowsStrengthAndPreviewScaling)
+{
+    EXPECT_FLOAT_EQ(MP_hdNoiseWidth(1.0f, 1.0f, 0.09f), 0.090001f);
+    EXPECT_FLOAT_EQ(MP_hdNoiseWidth(1.0f, 1.0f, 0.27f), 0.270001f);
+    EXPECT_NEAR(MP_hdNoiseWidth(1.0f, 0.25f, 0.09f), 0.003015f, 0.000005f);
+    EXPECT_FLOAT_EQ(MP_hdNoiseWidth(0.0f, 1.0f, 0.09f), 0.000001f);
+    // A preview scaling above 1 would take the root of a negative number.
+    EXPECT_FLOAT_EQ(MP_hdNoiseWidth(1.0f, 3.0f, 0.09f), 0.090001f);
+}
+
+// The table a run leaves: strength 0 keeps only exact matches; at a preview scaling of 0.25 a distance of
+// h (about 0.003) weighs exp(-1).
+TEST(HDFrame, WeightTableOfTheRun)
+{
+    const Kernel& k = kernelNamed("MP_calcPixelDeNoiseLumHD");
+    const Image in = optest::randomImage(9, 7, 1);
+    optest::applied(k.name, in, *hdtest::record(k, 0.0f, 0.223f));
+    EXPECT_EQ(MP_weightTable[0], 1.0f);
+    for (int i = 1; i < MP_CURVE_TABLE_SIZE; ++i)
+        ASSERT_EQ(MP_weightTable[i], 0.0f) << i;
+
+    auto p = hdtest::record(k, 1.0f, 0.223f);
+    p->previewscalingfactor = 0.25f;
+    optest::applied(k.name, in, *p);
+    const double h = MP_hdNoiseWidth(1.0f, 0.25f, 0.09f);
+    for (int i : {1, 100, 198, 400})
+        EXPECT_NEAR(MP_weightTable[i], std::exp(-std::pow(i / 65535.0 / h, 2.0)), 1e-5) << i;
+}
+
+// Chroma chunks: 8 workers and 4000 rows give 31 chunks of 8 bands (divisor 128); at a quality index of 5
+// or more every chunk reports the rows done, floor(4000 (8k + 8) / 248) / 4000, the last at base + scale.
+// Below index 5 only chunks 0, 4 and 8 of 9 report.
+TEST(HDFrame, ChromaChunksReportTheirRows)
+{
+    optest::ScopedThreads threads(8);
+    const Kernel& k = kernelNamed("MP_calcPixelDeNoiseHD");
+    struct Case {
+        int height;
+        float quality;
+        std::vector<int> chunks;  // chunks after which a report comes
+        int count;                // chunks of the run
+    } cases[] = {{4000, 0.6f, {}, 31}, {9 * 128, 0.3f, {0, 4, 8}, 9}};
+    for (Case& c : cases) {
+        if (c.chunks.empty())
+            for (int i = 0; i < c.count; ++i)
+                c.chunks.push_back(i);
+        Image in = optest::randomImage(2, c.height, 3);
+        Image out(2, c.height);
+        auto p = hdtest::record(k, 0.3f, c.quality);
+        frametest::ProgressRecorder recorder;
+        ASSERT_EQ(MP_calcKernelCPU(k.name, 2, c.height, in.data(), out.data(), 6, 6, p.get(), 7, 0.2f, 0.5f),
+                  MP_SUCCESS);
+        std::vector<float> fractions;
+        for (const auto& [code, f] : frametest::ProgressRecorder::reports())
+            if (code == 7)
+                fractions.push_back(f);
+        ASSERT_EQ(fractions.size(), c.chunks.size()) << c.height;
+        for (size_t i = 0; i < c.chunks.size(); ++i) {
+            const long long end = 8LL * (c.chunks[i] + 1) * c.height / (8LL * c.count);
+            EXPECT_NEAR(fractions[i], 0.2f + 0.5f * float(end) / float(c.height), 1e-6f) << c.height << " " << i;
+        }
+        EXPECT_FLOAT_EQ(fractions.back(), 0.7f);
+    }
+}
+
+// Luma chunks: R = trunc(sqrt(w h) / (64 workers)) times the multiplier, progress (k + 1) / R after each.
+TEST(HDFrame, LumaChunksReportEveryChunk)
+{
+    optest::ScopedThreads threads(1);
+    struct Case {
+        const char* kernel;
+        float quality;
+        int width, height;
+        int chunks;
+    } cases[] = {{"MP_calcPixelDeNoiseLumHD", 0.0f, 64, 576, 3},    // sqrt = 192: three chunks
+                 {"MP_calcPixelDeNoiseLumUHD", 0.6f, 16, 16, 2},     // one chunk, L = 16 doubles it
+                 {"MP_calcPixelDeNoiseLumU2HD", 1.0f, 12, 9, 6}};    // L = 50: six
+    for (const Case& c : cases) {
+        const Kernel& k = kernelNamed(c.kernel);
+        Image in = optest::randomImage(c.width, c.height, 5);
+        Image out(in.width, in.height);
+        auto p = hdtest::record(k, 0.3f, c.quality);
+        frametest::ProgressRecorder recorder;
+        ASSERT_EQ(MP_calcKernelCPU(k.name, in.width, in.height, in.data(), out.data(), 6, 6, p.get(), 3, 0.0f, 1.0f),
+                  MP_SUCCESS);
+        std::vector<float> fractions;
+        for (const auto& [code, f] : frametest::ProgressRecorder::reports())
+            if (code == 3)
+                fractions.push_back(f);
+        ASSERT_EQ(fractions.size(), size_t(c.chunks)) << c.kernel;
+        for (int i = 0; i < c.chunks; ++i)
+            EXPECT_FLOAT_EQ(fractions[i], float(i + 1) / float(c.chunks)) << c.kernel;
+    }
+}
+
+// Every driver: in place equals out of place, and 1, 3 and 8 threads give the same pixels.
+TEST(HDFrameDrivers, InPlaceAndThreadCountsGiveTheSameResult)
+{
+    const Image in = hdtest::noisy(37, 29, 3000.0, 11, [](int x, int y) { return 20000.0 + 600.0 * x + 300.0 * y; });
+    for (const Kernel& k : hdtest::kernels()) {
+        SCOPED_TRACE(k.name);
+        auto p = hdtest::record(k, 0.8f, 0.4f);
+        optest::expectInPlaceEqualsOutOfPlace(k.name, in, *p);
+        optest::expectSameForEveryThreadCount(k.name, in, *p);
+    }
+}
+
+// A quality far outside the slider's range runs as the slider's end.
+TEST(HDFrameDrivers, QualityOutsideTheSliderRunsAsItsEnd)
+{
+    const Image in = optest::randomImage(13, 11, 21);
+    for (const Kernel& k : hdtest::kernels()) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(optest::applied(k.name, in, *hdtest::record(k, 0.5f, 7.0f)),
+                  optest::applied(k.name, in, *hdtest::record(k, 0.5f, 1.0f)));
+    }
+}
+
+// A run that cannot work, because its work memory is refused or the cancel flag is already up, says why
+// and leaves a separate destination as it was.
+TEST(HDFrameDrivers, RunThatCannotWorkSaysWhyAndLeavesTheDestination)
+{
+    struct Stop {
+        const char* label;
+        int code;
+        void (*arm)(int);
+        int count;
+    } stops[] = {{"memory refused", MP_OUTOFMEMORY, MP_RefuseNextAllocations, 1},
+                 {"cancelled", MP_CANCELLED, MP_UI_SetCancelCalculation, 1}};
+    Image in = optest::randomImage(15, 12, 31);
+    for (const Stop& stop : stops)
+        for (const Kernel& k : hdtest::kernels()) {
+            SCOPED_TRACE(std::string(k.name) + ", " + stop.label);
+            Image out = optest::randomImage(15, 12, 32);
+            const Image before = out;
+            auto p = hdtest::record(k, 0.5f, 0.5f);
+            stop.arm(stop.count);
+            const int result = optest::run(k.name, in, out, *p);
+            stop.arm(0);
+            EXPECT_EQ(result, stop.code);
+            EXPECT_EQ(out, before);
+        }
+}
+
+// One-pixel-wide, one-pixel-high and single-pixel images run; a uniform one comes back as it was.
+TEST(HDFrameDrivers, OnePixelWideOrHighImagesRun)
+{
+    for (const auto& [w, h] : {std::pair{1, 9}, std::pair{9, 1}, std::pair{1, 1}})
+        for (const Kernel& k : hdtest::kernels()) {
+            SCOPED_TRACE(std::string(k.name) + " " + std::to_string(w) + "x" + std::to_string(h));
+            const Image flat = frametest::flat(w, h, 30000);
+            EXPECT_LE(hdtest::maxDifference(optest::applied(k.name, flat, *hdtest::record(k, 1.0f, 1.0f)), flat), 1);
+            const Image noise = optest::randomImage(w, h, 41);
+            optest::applied(k.name, noise, *hdtest::record(k, 1.0f, 1.0f));
+        }
+}
+
+}  // namespace
