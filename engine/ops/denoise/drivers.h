@@ -42,3 +42,29 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
 // mean, block 2 local shapes. Results are held to 0..65535.
 int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source, unsigned short* destination,
                                   int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Median denoise (median.cpp)
+
+// Mixes each channel with the median of its 3 x 3 neighbourhood: slider 0 the share of the median, curve 1
+// the masking curve over the pixel's luminance, layer 2, shapes 3. Rows beyond the image repeat the edge
+// row, columns the edge column (panorama mode: the other side's). Works in the engine scratch image;
+// fills MP_curveTable2.
+int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Colour-cloud, banding and colour noise removal (colordenoise.cpp)
+
+// Replace a pixel's colour by the luminance-guided mean of its footprint where the neighbourhood is flat
+// in luminance: slider 0 the radius (r = p * 500 * preview scale * unit multiplier, stepped every
+// loopstep + r / cpu_loopstep_mulitplier pixels over the record's lx; colour noise: p * 50 / 3 * ..., in
+// steps of 4), slider 1 the strength (colour noise: the intensity), curve 2 the masking curve, layer 3,
+// shapes 4. Colour clouds restore the pixel's luminance, banding does not; colour noise takes the mean at
+// the pixel's own luminance. Direct callers fill lx for the radius first. They work in the engine scratch
+// image (source and destination may be one image) and fill MP_curveTable, MP_curveTable2 and
+// MP_curveTable3.
+int MP_calcPixelColorClouds(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelDeNoiseBanding(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelDeNoiseColor(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);

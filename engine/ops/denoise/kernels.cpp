@@ -13,16 +13,16 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW(MP_calcPixelDeNoiseAverage).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(2)).curve(1)
         .listed(2),
     MP_ROW(MP_calcPixelSubDeNoiseAverage).reads(rows(2)),
-    MP_ROW_PENDING(MP_calcPixelDeNoiseMedian).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1))
+    MP_ROW(MP_calcPixelDeNoiseMedian).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1))
         .switchedOff().curve(1).listed(1),
     MP_ROW_PENDING(MP_calcPixelDeNoiseGapfill).blocks(4, 5).reads(rows(1)).curve(3).listed(2),
     MP_ROW_PENDING(MP_calcPixelDeNoiseVariance).blocks(3, 4).reads(radiusScaled(50)).switchedOff().curve(2),
     MP_ROW(MP_calcPixelDeNoiseMinMax).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
     MP_ROW_PENDING(MP_calcPixelDeNoiseIterative).blocks(4, 5).reads(radiusScaled(50)).curve(3).listed(2),
-    MP_ROW_PENDING(MP_calcPixelColorClouds).blocks(3, 4).reads(radiusScaled(500)).device().curve(2).listed(1),
-    MP_ROW_PENDING(MP_calcPixelDeNoiseBanding).blocks(3, 4).reads(radiusScaled(500)).device().curve(2).listed(1),
-    MP_ROW_PENDING(MP_calcPixelDeNoiseColor).blocks(3, 4).reads(radiusThirdScaled(50)).switchedOff().curve(2)
+    MP_ROW(MP_calcPixelColorClouds).blocks(3, 4).reads(radiusScaled(500)).device().curve(2).listed(1),
+    MP_ROW(MP_calcPixelDeNoiseBanding).blocks(3, 4).reads(radiusScaled(500)).device().curve(2).listed(1),
+    MP_ROW(MP_calcPixelDeNoiseColor).blocks(3, 4).reads(radiusThirdScaled(50)).switchedOff().curve(2)
         .listed(2),
     MP_ROW_PENDING(MP_calcPixelDeNoiseFlatten).blocks(3, 4).reads(radiusScaled(50)).switchedOff().curve(2),
     MP_ROW_PENDING(MP_calcPixelDeNoiseRecover).blocks(3, 4).reads(radiusScaled(50)).curve(2).blendsOriginal(),

@@ -29,3 +29,60 @@ int MP_calcPixelLocalContrast(int width, int height, unsigned short* source, uns
 int MP_calcLocalContrastBuf(int width, int height, unsigned short* source, unsigned short* destination,
                             int sourceBpp, int destinationBpp, MP_Params* params, unsigned short* maskPlane,
                             unsigned short* artefactWeights, unsigned short* denoised);
+
+// ---- Channel and edge-preserving image smoothing (bilateral.cpp)
+
+// Mixes each channel with its bilateral mean over the record's footprint (spatial Gaussian of sigma r,
+// range weight 1 / (|luminance difference| / 65535 + 0.05)): slider 0 the radius (r = p * 500 * preview
+// scale * unit multiplier, stepped every loopstep + r / cpu_loopstep_mulitplier pixels), sliders 1..3 the
+// red, green and blue amounts, layer 4, shapes 5. Fills MP_curveTable.
+int MP_calcPixelChannelSmooth(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);
+// Mixes the pixel with the same bilateral mean by 1 - s, s the weighted mean of (|difference| / 65535)^e
+// over the footprint, so edges keep their detail: slider 0 the radius, slider 1 the sharpness (e = 0.002
+// at 0 keeps almost everything, 2 at 1 gives the mean), curve 2 the masking curve over luminance, layer 3,
+// shapes 4. Direct callers fill lx for the radius first. Fills MP_curveTable, MP_curveTable2 and
+// MP_curveTable3.
+int MP_calcPixelImageSmooth(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Focus blur (focus.cpp)
+
+// Keeps the pixel's share P = g^4 / (d^2 + g^2)^2 of itself and takes the rest from a bilateral mean, d
+// the distance from the centre in shorter image sides: slider 0 the blur radius (as channel smoothing,
+// without panorama wrap), slider 1 the sharp zone g = 2 - 1.99 (1 - p)^0.33, position 2 the centre, layer
+// 3, shapes 4. Fills MP_curveTable.
+int MP_calcPixelFocus(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                      int destinationBpp, MP_Params* params);
+
+// ---- Image bloom (bloom.cpp)
+
+// Mixes a squared glow colour, made from the footprint's mean luminance and tinted by a colour
+// temperature, into bright areas: slider 0 the radius, slider 1 the strength (b = p / 2), slider 2 the
+// temperature (K = p * 15500 + 1000), curve 3 the masking curve, layer 4, shapes 5. Writes the destination
+// directly (neighbourhoods come from its luminance plane). Fills MP_curveTable2.
+int MP_calcPixelImageBloom(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Gauss smoothing (gauss.cpp; the velvet smoothing's band workers are in velvet_bands.h)
+
+// The image blurred by four box passes of total radius R = min(width, height) * p^1.3 * 0.48 (slider 0),
+// layer 1, shapes 2; R below 4 leaves the image as it is. The colour variant keeps the source's lightness
+// and takes hue and saturation sqrt(Ss * Sb) from the blur. The blur lives in the engine scratch image;
+// MP_OUTOFMEMORY (nothing written) when it or the blur's work image cannot be had.
+int MP_calcPixelGaussSmooth(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelGaussSaturationSmooth(int width, int height, unsigned short* source, unsigned short* destination,
+                                      int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Directional blur and sharpening (directional.cpp)
+
+// Averages the source along a segment a quarter as long as the line of control 1 (x1, y1, x2, y2 as
+// fractions of width and height), centred on each pixel, with at most 500 * preview scale samples: the
+// blur mixes a glow into the mean by slider 0, the sharpening pushes the pixel away from the mean by
+// slider 0. Curve 2 the masking curve, layer 3, shapes 4. Whole image in one call; works in the engine
+// scratch image; fills MP_curveTable2 (and MP_curveTable for the sharpening).
+int MP_calcPixelDirBlur(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                        int destinationBpp, MP_Params* params);
+int MP_calcPixelDirSharpen(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);

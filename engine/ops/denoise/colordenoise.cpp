@@ -1,0 +1,212 @@
+// Colour-cloud, banding and colour noise removal: a luminance-guided average over the footprint walk. A
+// neighbour weighs W(dx, dy) / (|d| / 65535 + c), W the spatial Gaussian exp(-(dx^2 + dy^2) / (2 r^2)) and
+// d its luminance difference to the centre, so the average stays within areas of like luminance.
+//  - Colour clouds and banding: the pixel keeps the share b = T(32 D) of its own colour, D the weighted
+//    mean of |d|: b is 0 on a flat neighbourhood (the pixel takes the mean colour) and 1 once D reaches
+//    about 3 % of full scale (structure stays). Colour clouds then give the pixel back its own luminance,
+//    so only colour is smoothed; banding smooths brightness steps as well.
+//  - Colour noise: the mean colour at the pixel's own luminance, mixed in by the intensity.
+// A masking curve over luminance weights the effect. The bands write the scratch image, copied at the end.
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/settings/record.h"
+#include "engine/ops/denoise/drivers.h"
+#include "engine/ops/frame/footprint.h"
+#include "engine/ops/frame/opframe.h"
+
+namespace colordenoise {
+
+enum class Kind { Clouds, Banding, Noise };
+
+struct State : MP_BandState {
+    MP_Footprint footprint;
+    Kind kind = Kind::Clouds;
+    float strength = 0.0f;           // exponent of T (clouds, banding) or the intensity s (noise)
+    float rangeOffset = 0.01f;       // c of the range weight
+    const float* range = nullptr;    // 1 / (|d| / 65535 + c) by |d|
+    const float* share = nullptr;    // T (clouds, banding)
+    const float* curve = nullptr;    // the masking curve M
+    float plane[3] = {0, 0, 0};      // the luminance plane's weights, trunc(lum * 16384) / 16384
+};
+
+// 0.001 on the 16-bit scale: keeps the luminance ratio finite for a black mean.
+constexpr float kGuard = 0.001f / 65535.0f;
+
+struct Sums {
+    float w = 0, r = 0, g = 0, b = 0, d = 0;
+};
+
+inline Sums footprintSums(const State& s, int x, int y, int centre)
+{
+    Sums sums;
+    MP_FootprintWalk(s.footprint, x, y, [&](float spatial, size_t i) {
+        const int l = s.luminancePlane[i];
+        const int d = l > centre ? l - centre : centre - l;
+        const float w = spatial * s.range[d];
+        const unsigned short* p = s.source + 3 * i;
+        sums.w += w, sums.r += w * p[0], sums.g += w * p[1], sums.b += w * p[2];
+        sums.d += w * static_cast<float>(d);
+    });
+    return sums;
+}
+
+inline float luminanceOf(const MP_Params* p, const float* c) { return p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2]; }
+inline float planeLuminanceOf(const State& s, const float* c)
+{
+    return s.plane[0] * c[0] + s.plane[1] * c[1] + s.plane[2] * c[2];
+}
+
+// The effect e of a pixel of colour c (on the scale of the sums: 0..1 with unit 1, or 16-bit with unit 65535)
+// and luminance l on the same scale, before the masking; the means are sums / w on the 16-bit scale. A
+// luminance taken from the plane (`planeCentre`) is matched against colours weighed the way the plane
+// weighs them (its 14-bit weights sum a little below 1), so a flat image keeps its level.
+inline void effectOf(const State& s, const Sums& sums, const float* c, float l, float unit, bool planeCentre, float* e)
+{
+    auto lum = [&s, planeCentre](const float* v) { return planeCentre ? planeLuminanceOf(s, v) : luminanceOf(s.params, v); };
+    const float inv = 1.0f / sums.w, toUnit = unit / 65535.0f;
+    const float m[3] = {sums.r * inv * toUnit, sums.g * inv * toUnit, sums.b * inv * toUnit};
+    if (s.kind == Kind::Noise) {
+        const float q = l / (lum(m) + kGuard * unit);
+        for (int k = 0; k < 3; ++k)
+            e[k] = MP_fmin(s.strength * q * m[k] + (1.0f - s.strength) * c[k], unit);
+        return;
+    }
+    const float b = s.share[MP_toInt(32.0f * sums.d * inv, 0, 65535)];
+    for (int k = 0; k < 3; ++k)
+        e[k] = b * c[k] + (1.0f - b) * m[k];
+    if (s.kind == Kind::Clouds) {
+        const float q = l / (lum(e) + kGuard * unit);
+        for (int k = 0; k < 3; ++k)
+            e[k] = MP_fmin(e[k] * q, unit);
+    }
+}
+
+// 16-bit worker: centre luminance from the plane, the masked effect stored truncated; a pixel whose walk
+// found no weight keeps its source.
+void plainBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        for (int x = 0; x < s.width; ++x) {
+            const unsigned short* in = s.source + 3 * (w * y + x);
+            unsigned short* o = s.destination + 3 * (w * y + x);
+            const int centre = s.luminancePlane[w * y + x];
+            const Sums sums = footprintSums(s, x, y, centre);
+            if (!(sums.w > 0.0f)) {
+                o[0] = in[0], o[1] = in[1], o[2] = in[2];
+                continue;
+            }
+            const float c[3] = {static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2])};
+            float e[3];
+            effectOf(s, sums, c, static_cast<float>(centre), 65535.0f, true, e);
+            const float mu = s.curve[centre];
+            for (int k = 0; k < 3; ++k)
+                o[k] = MP_FrameClamp16((1.0f - mu) * c[k] + mu * e[k]);
+        }
+    }
+}
+
+// Float worker: the centre luminance of the colour clouds and banding is recomputed from the pixel (the
+// colour noise keeps the plane's), the masked effect goes through the frame's blend.
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    MP_FrameBlendRows(s, t, [&s, w](const unsigned short*, const float* c, float* r, int x, int y) {
+        int centre = s.luminancePlane[w * y + x];
+        float l = static_cast<float>(centre) / 65535.0f;
+        if (s.kind != Kind::Noise) {
+            l = luminanceOf(s.params, c);
+            centre = MP_toInt(l * 65535.0f, 0, 65535);
+        }
+        const Sums sums = footprintSums(s, x, y, centre);
+        if (!(sums.w > 0.0f)) {
+            r[0] = c[0], r[1] = c[1], r[2] = c[2];
+            return;
+        }
+        float e[3];
+        effectOf(s, sums, c, l, 1.0f, s.kind == Kind::Noise, e);
+        const float mu = s.curve[centre];
+        for (int k = 0; k < 3; ++k)
+            r[k] = mu * e[k] + (1.0f - mu) * c[k];
+    });
+}
+
+// For the slice: the range weight, the masking curve of control 2 and (clouds, banding) T.
+void tablesBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, 2);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float v = static_cast<float>(i) / 65535.0f;
+        MP_curveTable3[i] = 1.0f / (v + s.rangeOffset);
+        if (s.kind == Kind::Clouds) {
+            const float p = MP_pow(v, s.strength);
+            MP_curveTable[i] = p * p;
+        } else if (s.kind == Kind::Banding) {
+            MP_curveTable[i] = MP_pow(v, s.strength);
+        }
+    }
+}
+
+int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params, Kind kind,
+        MP_KernelBlocks blocks)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    static thread_local MP_Window window;
+    MP_FootprintRun how{&window, params->p[0][0], 500.0f, true, MP_UI_GetPanoramaMode() != 0, true};
+    if (kind == Kind::Noise) {
+        // r = v * 50 / 3 * preview scale * unit multiplier lowered to a multiple of 4 and stepped by 4; below
+        // 4 the 3 x 3 neighbourhood.
+        const int r = MP_toInt(params->p[0][0] * 50.0f / 3.0f * params->previewscalingfactor *
+                                   params->unit_kernel_multiplier,
+                               0, MP_MAX_KERNEL_HEIGHT);
+        how.size = r < 4 ? MP_FootprintSize{1, 1} : MP_FootprintSize{r - r % 4, 4};
+    }
+    State s;
+    MP_FootprintMemory memory;
+    if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    s.kind = kind;
+    const float v = MP_clamp(params->p[1][0], 0.0f, 1.0f);
+    s.strength = kind == Kind::Clouds ? 0.05f + 1.95f * v : (kind == Kind::Banding ? 0.05f + 1.45f * v : v);
+    s.rangeOffset = kind == Kind::Noise ? 0.001f : 0.01f;
+    const float weights[3] = {params->lumr, params->lumg, params->lumb};
+    for (int k = 0; k < 3; ++k)
+        s.plane[k] = static_cast<float>(MP_weight14(weights[k])) / 16384.0f;
+    MP_FootprintLuminance(s);
+    MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    s.range = MP_curveTable3;
+    s.share = MP_curveTable;
+    s.curve = MP_curveTable2;
+    const int result =
+        MP_FrameRunPasses(s.blend ? blendBand : plainBand, MP_FrameTask(s), height, kind == Kind::Noise ? 4 : 1);
+    return MP_FootprintFinish(result, memory.scratch, destination, pixels);
+}
+
+}  // namespace colordenoise
+
+int MP_calcPixelColorClouds(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                            MP_Params* params)
+{
+    using colordenoise::Kind;
+    return colordenoise::run(width, height, source, destination, params, Kind::Clouds, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelDeNoiseBanding(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                               MP_Params* params)
+{
+    using colordenoise::Kind;
+    return colordenoise::run(width, height, source, destination, params, Kind::Banding, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelDeNoiseColor(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                             MP_Params* params)
+{
+    using colordenoise::Kind;
+    return colordenoise::run(width, height, source, destination, params, Kind::Noise, MP_GetKernelBlocks(__func__));
+}

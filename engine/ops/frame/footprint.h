@@ -1,0 +1,126 @@
+#pragma once
+// Bilateral footprint walk: the sparse neighbourhood walk of the smoothing and colour-denoise operators.
+// A footprint has rows -r..r; row dy reaches the record's footprint half-width lx[dy] columns either side
+// (the run-kernel operation builds lx for the kernel's border, odd widths, so a row may reach a step or so
+// beyond r). Offsets are visited on a lattice of `step` pixels:
+//  - rows start at -r and move up the lattice until they are inside the image; in panorama mode a window
+//    that reaches above the image starts at row 0 itself (off the lattice); rows end at min(r, h - 1 - y)
+//    and never wrap;
+//  - columns likewise start at the first lattice column inside the image and end at min(lx, w - 1 - x);
+//    in panorama mode they run -lx..lx and wrap around the image width (by arithmetic, so a footprint
+//    wider than the image wraps more than once).
+// Samples outside the image are skipped, never clamped or mirrored. The centre is a sample only when the
+// lattice passes through it, so a walk may visit nothing (r = 1 with a step of 3 in the first row and
+// column): every user then keeps the pixel's source value.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/params.h"
+#include "engine/ops/frame/window.h"
+
+// Radius r and lattice step of a footprint operator: r0 = trunc(value * scale * previewscalingfactor *
+// unit_kernel_multiplier) held to 0..500 (the reach of the weight tables), step = loopstep +
+// r0 / trunc(cpu_loopstep_mulitplier) (dividing by at least 1; loopstep held to 1..500), r = r0 lowered to
+// a multiple of the step, and 1 when that is below 1.
+struct MP_FootprintSize {
+    int radius;
+    int step;
+};
+inline MP_FootprintSize MP_FootprintSizeOf(const MP_Params* params, float value, float scale)
+{
+    const int r0 = MP_toInt(value * scale * params->previewscalingfactor * params->unit_kernel_multiplier, 0,
+                            MP_MAX_KERNEL_HEIGHT);
+    const int step = MP_max(1, MP_calcLoopstep(MP_clampInt(params->loopstep, 1, MP_MAX_KERNEL_HEIGHT), r0, params));
+    const int r = r0 - r0 % step;
+    return {r < 1 ? 1 : r, step};
+}
+
+// The footprint of one run: its window (half-widths and spatial weights), image size, lattice step and
+// panorama switch. Band workers only read it.
+struct MP_Footprint {
+    const MP_Window* window = nullptr;
+    int width = 0;
+    int height = 0;
+    int step = 1;
+    bool panorama = false;
+};
+
+// Prepares `window` for radius r with the record's footprint rows (each held to 0..500) and spatial
+// weights E[min(trunc((dx^2 + dy^2) * scale), 65535)] for every offset a row can reach. False when the
+// weights cannot be had.
+inline bool MP_FootprintPrepare(MP_Window& window, const MP_Params* params, int radius, float scale)
+{
+    window.setFootprint(params, radius, [](int l) { return MP_clampInt(l, 0, MP_MAX_KERNEL_HEIGHT); });
+    return window.fillWeights(scale);
+}
+
+// Visits the footprint samples of pixel (x, y): fn(spatial weight, pixel index y' * width + x').
+template <class Fn>
+inline void MP_FootprintWalk(const MP_Footprint& f, int x, int y, Fn&& fn)
+{
+    const int r = f.window->radius(), t = f.step, w = f.width;
+    int dy = -r;
+    if (y + dy < 0)
+        dy = f.panorama ? -y : dy + t * ((-(y + dy) + t - 1) / t);
+    const int dyLast = MP_min(r, f.height - 1 - y);
+    for (; dy <= dyLast; dy += t) {
+        const size_t row = static_cast<size_t>(y + dy) * static_cast<size_t>(w);
+        const float* K = f.window->weightRow(dy);
+        const int l = f.window->reach(dy);
+        if (!f.panorama) {
+            int dx = -l;
+            if (x + dx < 0)
+                dx += t * ((-(x + dx) + t - 1) / t);
+            const int dxLast = MP_min(l, w - 1 - x);
+            for (; dx <= dxLast; dx += t)
+                fn(K[dx], row + static_cast<size_t>(x + dx));
+        } else {
+            int column = MP_WindowWrap(x - l, w);
+            for (int dx = -l; dx <= l; dx += t) {
+                fn(K[dx], row + static_cast<size_t>(column));
+                column += t;
+                if (column >= w)
+                    column %= w;
+            }
+        }
+    }
+}
+
+// ---- The run of a footprint operator
+
+// Work memory of one footprint run: the engine scratch image (the bands' output, copied to the destination
+// at the end, so source and destination may be one image) and a 16-bit luminance plane kept between runs.
+// Null members when they cannot be had.
+struct MP_FootprintMemory {
+    unsigned short* scratch = nullptr;
+    unsigned short* luminance = nullptr;
+};
+MP_FootprintMemory MP_FootprintMemoryOf(uint64_t pixels, bool scratch, bool luminancePlane);
+
+// Fills the state's luminancePlane with the 14-bit luminance of its source (row bands, waited for).
+void MP_FootprintLuminance(MP_BandState& state);
+
+// The common start of a footprint run, after the size check: the work memory (a luminance plane when
+// asked for), the blend of the layer control and the shapes (MP_FramePrepareBlend), the radius and step of
+// slider `value` * `scale`, and the window with its spatial weights: the Gaussian exp(-d^2 / (2 r^2)) when
+// `gaussian`, else the near-flat E[trunc(d^2 / r^2)]. Fills the state's images (the destination is the
+// scratch image), luminance plane and footprint. MP_SUCCESS, or MP_OUTOFMEMORY with nothing written.
+struct MP_FootprintRun {
+    MP_Window* window;
+    float value;
+    float scale;
+    bool gaussian;
+    bool panorama;
+    bool luminancePlane;
+    bool scratch = true;  // false: the bands write the destination and need no scratch image
+    MP_FootprintSize size = {0, 0};  // a step above 0: this radius and step instead of the slider's
+};
+int MP_FootprintStart(MP_BandState& state, MP_Footprint& footprint, MP_FootprintMemory& memory,
+                      const MP_FootprintRun& run, int width, int height, unsigned short* source, MP_Params* params,
+                      MP_KernelBlocks blocks);
+
+// Ends a run whose bands wrote the scratch image: copies it to the destination unless the bands were
+// cancelled (the partial result is dropped) and returns the bands' result.
+int MP_FootprintFinish(int result, const unsigned short* scratch, unsigned short* destination, uint64_t pixels);

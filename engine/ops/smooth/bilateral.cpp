@@ -1,0 +1,165 @@
+// Channel smoothing and edge-preserving image smoothing: bilateral means over the footprint walk. A sample
+// weighs W(dx, dy) * T(d), W the spatial Gaussian exp(-(dx^2 + dy^2) / (2 r^2)) and T(d) =
+// 1 / (|d| / 65535 + 0.05) of its luminance difference d to the centre, so samples across an edge count
+// little. Channel smoothing mixes each channel with its mean by its own amount; image smoothing mixes the
+// whole colour with the mean by 1 - s, s the weighted mean of (|d| / 65535)^e (near 1 where the
+// neighbourhood differs from the pixel), and a masking curve over luminance decides how much of that
+// each tone receives.
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
+#include "engine/ops/frame/footprint.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/smooth/drivers.h"
+
+namespace bilateral {
+
+struct State : MP_BandState {
+    MP_Footprint footprint;
+    bool image = false;             // image smoothing, else channel smoothing
+    float mix[3] = {0, 0, 0};       // channel smoothing: sR, sG, sB
+    const float* range = nullptr;   // T by |d|
+    const float* power = nullptr;   // image smoothing: Pw by |d|
+    const float* curve = nullptr;   // image smoothing: the masking curve C by luminance
+};
+
+// Weighted sums of the footprint of (x, y): sums[0] = sum w, sums[1..3] = sum w * R, G, B (16-bit),
+// sums[4] = sum w * Pw(d) (image smoothing).
+inline void footprintSums(const State& s, int x, int y, int centre, float* sums)
+{
+    float s0 = 0, sr = 0, sg = 0, sb = 0, sp = 0;
+    const unsigned short* plane = s.luminancePlane;
+    const unsigned short* source = s.source;
+    const float* range = s.range;
+    const float* power = s.power;
+    MP_FootprintWalk(s.footprint, x, y, [&](float spatial, size_t i) {
+        const int d = plane[i] > centre ? plane[i] - centre : centre - plane[i];
+        const float w = range[d] * spatial;
+        const unsigned short* p = source + 3 * i;
+        s0 += w;
+        sr += w * p[0];
+        sg += w * p[1];
+        sb += w * p[2];
+        if (power)
+            sp += w * power[d];
+    });
+    sums[0] = s0, sums[1] = sr, sums[2] = sg, sums[3] = sb, sums[4] = sp;
+}
+
+// 16-bit worker: every channel a convex mix of the source and the bilateral mean, truncated; a pixel
+// whose walk found no weight keeps its source.
+void plainBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + 3 * w * y;
+        unsigned short* out = s.destination + 3 * w * y;
+        for (int x = 0; x < s.width; ++x) {
+            const int centre = s.luminancePlane[w * y + x];
+            float sums[5];
+            footprintSums(s, x, y, centre, sums);
+            const unsigned short* c = in + 3 * x;
+            unsigned short* o = out + 3 * x;
+            if (!(sums[0] > 0.0f)) {
+                o[0] = c[0], o[1] = c[1], o[2] = c[2];
+                continue;
+            }
+            const float inv = 1.0f / sums[0];
+            if (!s.image) {
+                for (int k = 0; k < 3; ++k)
+                    o[k] = MP_FrameClamp16(c[k] * (1.0f - s.mix[k]) + sums[1 + k] * inv * s.mix[k]);
+            } else {
+                const float v = s.curve[centre];
+                const float sh = sums[4] * inv;
+                const float keep = 1.0f - v + v * sh, take = v * (1.0f - sh) * inv;
+                for (int k = 0; k < 3; ++k)
+                    o[k] = MP_FrameClamp16(c[k] * keep + take * sums[1 + k]);
+            }
+        }
+    }
+}
+
+// Float worker: the same colour on 0..1, then the frame's blend over the source.
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    MP_FrameBlendRows(s, t, [&s, w](const unsigned short*, const float* c, float* r, int x, int y) {
+        const int centre = s.luminancePlane[w * y + x];
+        float sums[5];
+        footprintSums(s, x, y, centre, sums);
+        if (!(sums[0] > 0.0f)) {
+            r[0] = c[0], r[1] = c[1], r[2] = c[2];
+            return;
+        }
+        const float inv = 1.0f / sums[0];
+        if (!s.image) {
+            for (int k = 0; k < 3; ++k)
+                r[k] = (1.0f - s.mix[k]) * c[k] + s.mix[k] * (sums[1 + k] * inv / 65535.0f);
+        } else {
+            const float v = s.curve[centre];
+            const float sh = sums[4] * inv;
+            for (int k = 0; k < 3; ++k)
+                r[k] = v * ((sums[1 + k] * inv / 65535.0f) * (1.0f - sh) + sh * c[k]) + (1.0f - v) * c[k];
+        }
+    });
+}
+
+// For the slice's indices i: T(i) = 1 / (i / 65535 + 0.05), and for image smoothing the masking curve of
+// control 2 and Pw(i) = (i / 65535)^e.
+void tablesBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        MP_curveTable[i] = 1.0f / (static_cast<float>(i) * (1.0f / 65535.0f) + 0.05f);
+    if (!s.image)
+        return;
+    MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, 2);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        MP_curveTable3[i] = MP_pow(static_cast<float>(i) * (1.0f / 65535.0f), s.powerExponent);
+}
+
+int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params, bool image,
+        MP_KernelBlocks blocks)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    static thread_local MP_Window window;
+    State s;
+    MP_FootprintMemory memory;
+    const MP_FootprintRun how{&window, params->p[0][0], 500.0f, true, MP_UI_GetPanoramaMode() != 0, true};
+    if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    s.image = image;
+    if (image) {
+        s.powerExponent = (MP_clamp(params->p[1][0], 0.0f, 1.0f) * 0.999f + 0.001f) * 2.0f;
+        s.power = MP_curveTable3;
+        s.curve = MP_curveTable2;
+    } else {
+        for (int k = 0; k < 3; ++k)
+            s.mix[k] = MP_clamp(params->p[1 + k][0], 0.0f, 1.0f);
+    }
+    s.range = MP_curveTable;
+    MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
+    MP_FootprintLuminance(s);
+    const int result = MP_FrameRunPasses(s.blend ? blendBand : plainBand, MP_FrameTask(s), height, 1);
+    return MP_FootprintFinish(result, memory.scratch, destination, pixels);
+}
+
+}  // namespace bilateral
+
+int MP_calcPixelChannelSmooth(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                              MP_Params* params)
+{
+    return bilateral::run(width, height, source, destination, params, false, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelImageSmooth(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                            MP_Params* params)
+{
+    return bilateral::run(width, height, source, destination, params, true, MP_GetKernelBlocks(__func__));
+}

@@ -1,0 +1,117 @@
+// Focus blur: sharp around a chosen centre, increasingly blurred towards the outside, like a lens focused
+// on one spot. The blur is bilateral (spatial Gaussian of sigma r times 1 / (|d| / 65535 + 0.25) of the
+// luminance difference, so edges stay crisp), and the pixel keeps the share P = g^4 / (dx^2 + dy^2 + g^2)^2
+// of itself, dx and dy its distance from the centre in units of the shorter image side: P is 1 at the
+// centre and falls outwards, the faster the smaller the sharp zone g.
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
+#include "engine/ops/frame/footprint.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/smooth/drivers.h"
+
+namespace focus {
+
+struct State : MP_BandState {
+    MP_Footprint footprint;
+    float zone = 2.0f;  // g
+    float cx = 0.5f, cy = 0.5f;
+    float side = 1.0f;  // min(width, height)
+    const float* range = nullptr;  // 1 / (|d| / 65535 + 0.25) by |d|
+};
+
+// Share of the sharp pixel at (x, y).
+inline float sharpShare(const State& s, int x, int y)
+{
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    const float dx = (static_cast<float>(x) * (1.0f / w) - s.cx) * w / s.side;
+    const float dy = (static_cast<float>(y) * (1.0f / h) - s.cy) * h / s.side;
+    const float g2 = s.zone * s.zone;
+    const float q = dx * dx + dy * dy + g2;
+    return g2 * g2 / (q * q);
+}
+
+// Bilateral mean of (x, y) on the 16-bit scale into mean[0..2]; false when the walk found no weight.
+inline bool bilateralMean(const State& s, int x, int y, float* mean)
+{
+    const int centre = s.luminancePlane[static_cast<size_t>(y) * static_cast<size_t>(s.width) + x];
+    float s0 = 0, sr = 0, sg = 0, sb = 0;
+    MP_FootprintWalk(s.footprint, x, y, [&](float spatial, size_t i) {
+        const int l = s.luminancePlane[i];
+        const float w = s.range[l > centre ? l - centre : centre - l] * spatial;
+        const unsigned short* p = s.source + 3 * i;
+        s0 += w, sr += w * p[0], sg += w * p[1], sb += w * p[2];
+    });
+    if (!(s0 > 0.0f))
+        return false;
+    mean[0] = sr / s0, mean[1] = sg / s0, mean[2] = sb / s0;
+    return true;
+}
+
+void plainBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        for (int x = 0; x < s.width; ++x) {
+            const unsigned short* c = s.source + 3 * (w * y + x);
+            unsigned short* o = s.destination + 3 * (w * y + x);
+            float mean[3];
+            if (!bilateralMean(s, x, y, mean)) {
+                o[0] = c[0], o[1] = c[1], o[2] = c[2];
+                continue;
+            }
+            const float p = sharpShare(s, x, y);
+            for (int k = 0; k < 3; ++k)
+                o[k] = MP_FrameClamp16(p * c[k] + (1.0f - p) * mean[k]);
+        }
+    }
+}
+
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        float mean[3];
+        if (!bilateralMean(s, x, y, mean)) {
+            r[0] = c[0], r[1] = c[1], r[2] = c[2];
+            return;
+        }
+        const float p = sharpShare(s, x, y);
+        for (int k = 0; k < 3; ++k)
+            r[k] = p * c[k] + (1.0f - p) * mean[k] * MP_INV65535;
+    });
+}
+
+void rangeBand(TaskFuncParams t)
+{
+    for (int i = t.first_row; i < t.end_row; ++i)
+        MP_curveTable[i] = 1.0f / (static_cast<float>(i) * (1.0f / 65535.0f) + 0.25f);
+}
+
+}  // namespace focus
+
+int MP_calcPixelFocus(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                      MP_Params* params)
+{
+    using namespace focus;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    static thread_local MP_Window window;
+    State s;
+    MP_FootprintMemory memory;
+    const MP_FootprintRun how{&window, params->p[0][0], 500.0f, true, false, true};
+    if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, MP_GetKernelBlocks(__func__)) !=
+        MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    s.zone = 2.0f - 1.99f * MP_pow(1.0f - MP_clamp(params->p[1][0], 0.0f, 1.0f), 0.33f);
+    s.cx = params->p[2][0];
+    s.cy = params->p[2][1];
+    s.side = static_cast<float>(MP_min(width, height));
+    s.range = MP_curveTable;
+    MP_FootprintLuminance(s);
+    MP_FrameRunValueBands(rangeBand, MP_FrameTask(s), MP_FrameValueSlices());
+    const int result = MP_FrameRunPasses(s.blend ? blendBand : plainBand, MP_FrameTask(s), height, 1);
+    return MP_FootprintFinish(result, memory.scratch, destination, pixels);
+}

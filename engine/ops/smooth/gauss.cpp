@@ -1,0 +1,147 @@
+// Gauss smoothing: four box passes approximate a Gaussian whose radius is a fraction of the shorter image
+// side (R = min(w, h) * p^1.3 * 0.48), so a preview and the full image blur alike. The colour variant
+// keeps the source's lightness and takes hue and the geometric mean of the two saturations from the
+// blurred image, which smooths colour noise and fringes while detail stays.
+//
+// The blur is made in the scratch image before the bands, which read only their own pixel of it and of the
+// source, so the bands write the destination directly.
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/smooth/drivers.h"
+#include "engine/ops/smooth/velvet_bands.h"
+
+namespace gauss {
+
+struct State : MP_BandState {
+    const unsigned short* blurred = nullptr;  // B
+};
+
+// Hue and lightness of the blurred colour b, lightness of the source c, saturation sqrt(Sc * Sb).
+inline void colourOf(const float* c, const float* b, float* r)
+{
+    float hb, sb, lb, hs, ss, ls;
+    MP_RGBtoHSL(b[0], b[1], b[2], &hb, &sb, &lb);
+    MP_RGBtoHSL(c[0], c[1], c[2], &hs, &ss, &ls);
+    MP_HSLtoRGB(hb, std::sqrt(ss * sb), ls, &r[0], &r[1], &r[2]);
+}
+
+inline void blurredOf(const State& s, int x, int y, float* b)
+{
+    const unsigned short* p = s.blurred + 3 * (static_cast<size_t>(y) * static_cast<size_t>(s.width) + x);
+    b[0] = p[0] * MP_INV65535, b[1] = p[1] * MP_INV65535, b[2] = p[2] * MP_INV65535;
+}
+
+// The blurred image itself, rows copied sample by sample.
+void copyBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t row = static_cast<size_t>(s.width) * 3;
+    std::memmove(s.destination + row * t.first_row, s.blurred + row * t.first_row,
+                 row * static_cast<size_t>(t.end_row - t.first_row) * sizeof(unsigned short));
+}
+
+void blurBlendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float*, float* r, int x, int y) { blurredOf(s, x, y, r); });
+}
+
+void colourPlainBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        float b[3];
+        blurredOf(s, x, y, b);
+        colourOf(c, b, r);
+    });
+}
+
+void colourBlendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        float b[3];
+        blurredOf(s, x, y, b);
+        colourOf(c, b, r);
+    });
+}
+
+int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params, bool colour,
+        MP_KernelBlocks blocks)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    // The blur's work image, then the blurred image B in the scratch image.
+    static thread_local MP_FrameBlock work;
+    auto* blurWork = static_cast<unsigned short*>(work.get(pixels * 6));
+    if (!blurWork)
+        return MP_OUTOFMEMORY;
+    auto* blurred = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
+    if (!blurred)
+        return MP_OUTOFMEMORY;
+    State s;
+    if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const float side = static_cast<float>(MP_min(width, height));
+    const int radius = MP_toInt(side * MP_pow(MP_clamp(params->p[0][0], 0.0f, 1.0f), 1.3f) * 0.48f, 0, 1 << 30);
+    // A blur that fails leaves B stale: nothing is written and the run says why.
+    if (MP_MT_BoxBlurRGB48Buf(radius, 4, width, height, source, blurred, 6, 6, blurWork) != 0)
+        return MP_UI_GetCancelCalculation() ? MP_CANCELLED : MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.blurred = blurred;
+    MP_TaskFunc worker;
+    if (colour)
+        worker = s.blend ? colourBlendBand : colourPlainBand;
+    else
+        worker = s.blend ? blurBlendBand : copyBand;
+    return MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1);
+}
+
+}  // namespace gauss
+
+int MP_calcPixelGaussSmooth(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                            MP_Params* params)
+{
+    return gauss::run(width, height, source, destination, params, false, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelGaussSaturationSmooth(int width, int height, unsigned short* source, unsigned short* destination,
+                                      int, int, MP_Params* params)
+{
+    return gauss::run(width, height, source, destination, params, true, MP_GetKernelBlocks(__func__));
+}
+
+void MP_calcVelvetBlendBand(TaskFuncParams t)
+{
+    const auto& s = MP_FrameState<MP_VelvetBandState>(t);
+    const size_t row = static_cast<size_t>(s.width) * 3;
+    const float a = s.intensity;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + row * y;
+        const unsigned short* e = s.effect + row * y;
+        unsigned short* out = s.output + row * y;
+        for (size_t i = 0; i < row; i += 3) {
+            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
+            float r[3] = {e[i] * MP_INV65535, e[i + 1] * MP_INV65535, e[i + 2] * MP_INV65535};
+            MP_calcLayerMethod(c, r, 102);
+            for (int k = 0; k < 3; ++k)
+                out[i + k] = MP_FrameTo16(a < 1.0f ? (1.0f - a) * c[k] + a * r[k] : r[k]);
+        }
+    }
+}
+
+void MP_calcVelvetFinishBand(TaskFuncParams t)
+{
+    const auto& s = MP_FrameState<MP_VelvetBandState>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    MP_FrameBlendRows(s, t, [&s, w](const unsigned short*, const float*, float* r, int x, int y) {
+        const unsigned short* e = s.effect + 3 * (w * y + x);
+        r[0] = e[0] * MP_INV65535, r[1] = e[1] * MP_INV65535, r[2] = e[2] * MP_INV65535;
+    });
+}

@@ -1,0 +1,108 @@
+// Gauss smoothing and its colour variant: radii below the blur's reach, the blur's proportion to the image
+// size, grey staying grey, and a blur whose work memory is refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/buffers.h"
+#include "engine/core/mathutil.h"
+#include "engine/ops/frame/frame_test_util.h"
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+using optest::Image;
+
+constexpr const char* kGauss = "MP_calcPixelGaussSmooth";
+constexpr const char* kColour = "MP_calcPixelGaussSaturationSmooth";
+
+std::unique_ptr<MP_Params> record(float radius)
+{
+    auto p = optest::newParams();
+    p->p[0][0] = radius;
+    optest::setLayer(*p, 1, 0.0f, 100.0f);
+    return p;
+}
+
+// The colour variant's pixel rebuilt from its own hue, saturation and lightness.
+Image rebuilt(const Image& in)
+{
+    Image out(in.width, in.height);
+    for (size_t i = 0; i < in.pixels.size(); i += 3) {
+        float c[3], h, s, l, r[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = in.pixels[i + k] * 1.5259022e-05f;
+        MP_RGBtoHSL(c[0], c[1], c[2], &h, &s, &l);
+        MP_HSLtoRGB(h, std::sqrt(s * s), l, &r[0], &r[1], &r[2]);
+        for (int k = 0; k < 3; ++k)
+            out.pixels[i + k] = static_cast<uint16_t>(std::clamp(r[k], 0.0f, 1.0f) * 65535.0f);
+    }
+    return out;
+}
+
+// p0 = 0, and any p0 whose radius stays below 4 (a quarter per box pass rounds to 0), leave the blur equal
+// to the source: the Gauss blur returns the source, the colour variant the source's own rebuild.
+TEST(GaussSmooth, RadiusBelowFourKeepsTheSource)
+{
+    const Image in = optest::randomImage(40, 30, 41);
+    for (float radius : {0.0f, 0.1f}) {  // R = 0, and trunc(30 * 0.1^1.3 * 0.48) = 0.72 -> 0
+        SCOPED_TRACE(radius);
+        EXPECT_EQ(optest::applied(kGauss, in, *record(radius)), in);
+        EXPECT_EQ(optest::applied(kColour, in, *record(radius)), rebuilt(in));
+    }
+    const Image small = optest::randomImage(40, 12, 42);
+    EXPECT_EQ(optest::applied(kGauss, small, *record(0.6f)), small);  // 12 * 0.6^1.3 * 0.48 = 2.9
+}
+
+// A vertical edge blurred on the full image and on a half-size preview: the preview's profile across the
+// edge matches the full one's at the same fraction of the width.
+TEST(GaussSmooth, PreviewAndFullImageBlurInProportion)
+{
+    auto edge = [](int w, int h) {
+        Image img(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                std::fill(img.at(x, y), img.at(x, y) + 3, x < w / 2 ? 10000 : 50000);
+        return img;
+    };
+    const Image full = optest::applied(kGauss, edge(400, 240), *record(0.3f));
+    const Image preview = optest::applied(kGauss, edge(200, 120), *record(0.3f));
+    for (int x = 0; x < 200; x += 5) {
+        const int a = full.at(2 * x, 120)[0], b = preview.at(x, 60)[0];
+        EXPECT_NEAR(a, b, 2000) << x;  // 5 % of the step
+    }
+    EXPECT_GT(full.at(200 - 10, 120)[0], 11000);  // the edge is blurred
+}
+
+TEST(GaussSmooth, GreyStaysGreyInTheColourVariant)
+{
+    Image in = optest::randomImage(50, 40, 43);
+    for (size_t i = 0; i < in.pixels.size(); i += 3)
+        in.pixels[i + 1] = in.pixels[i + 2] = in.pixels[i];
+    const Image out = optest::applied(kColour, in, *record(0.5f));
+    for (size_t i = 0; i < out.pixels.size(); i += 3) {
+        ASSERT_EQ(out.pixels[i], out.pixels[i + 1]) << i;
+        ASSERT_EQ(out.pixels[i], out.pixels[i + 2]) << i;
+    }
+}
+
+// The blur's work image is refused: the run says so and writes nothing.
+TEST(GaussSmooth, RefusedBlurMemoryReturnsAnErrorAndLeavesTheDestination)
+{
+    Image in = optest::randomImage(60, 50, 44);
+    for (const char* kernel : {kGauss, kColour}) {
+        SCOPED_TRACE(kernel);
+        Image out = optest::randomImage(60, 50, 45);
+        const Image before = out;
+        auto p = record(0.5f);
+        MP_RefuseNextAllocations(1);
+        EXPECT_EQ(optest::run(kernel, in, out, *p), MP_OUTOFMEMORY);
+        MP_RefuseNextAllocations(0);
+        EXPECT_EQ(out, before);
+    }
+}
+
+}  // namespace
