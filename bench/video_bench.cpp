@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr int kFrames = 50;  // 2 s at 25 fps
+constexpr int kVideoBenchFrames = 50;  // 2 s at 25 fps
 
-struct SClip {
+struct SVideoBenchClip {
     QTemporaryDir dir;
     QString path;
-    SClip()
+    SVideoBenchClip()
     {
         path = dir.path() + "/hd.mp4";
         QProcess ffmpeg;
@@ -30,13 +30,13 @@ struct SClip {
     }
 };
 
-const SClip& Clip()
+const SVideoBenchClip& VideoBenchClip()
 {
-    static SClip clip;
+    static SVideoBenchClip clip;
     return clip;
 }
 
-CMovieHandling::SDstDesc Destination(const QString& folder)
+CMovieHandling::SDstDesc VideoBenchDestination(const QString& folder)
 {
     CMovieHandling::SDstDesc dst;
     dst.m_strPath = folder + "/result";
@@ -54,14 +54,14 @@ void BM_VideoFrameLoop(benchmark::State& state)
         std::memcpy(d, s, size_t(sw) * size_t(sh) * 3);
     });
     CMovieHandling::SSrcDesc src;
-    src.m_strPath = Clip().path;
+    src.m_strPath = VideoBenchClip().path;
     for (auto _ : state) {
-        const CMovieHandling::SJob job = handler.OpenJob(src, Destination(out.path()));
+        const CMovieHandling::SJob job = handler.OpenJob(src, VideoBenchDestination(out.path()));
         const int result = handler.ProcessVideo(job);
         handler.CloseJob(job);
         if (result != 0) state.SkipWithError("the frame loop failed");
     }
-    state.counters["fps"] = benchmark::Counter(double(kFrames) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["fps"] = benchmark::Counter(double(kVideoBenchFrames) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_VideoFrameLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -73,12 +73,12 @@ void BM_VideoFFmpegAlone(benchmark::State& state)
     for (auto _ : state) {
         QProcess ffmpeg;
         ffmpeg.start(QStandardPaths::findExecutable("ffmpeg"),
-                     {"-threads", threads, "-v", "quiet", "-i", Clip().path, "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                     {"-threads", threads, "-v", "quiet", "-i", VideoBenchClip().path, "-c:v", "libx264", "-pix_fmt", "yuv420p",
                       "-b:v", "14831k", "-an", "-y", out.path() + "/alone.mp4"});
         ffmpeg.waitForFinished(-1);
         if (ffmpeg.exitCode() != 0) state.SkipWithError("ffmpeg failed");
     }
-    state.counters["fps"] = benchmark::Counter(double(kFrames) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["fps"] = benchmark::Counter(double(kVideoBenchFrames) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_VideoFFmpegAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -87,7 +87,7 @@ void BM_VideoProbe(benchmark::State& state)
 {
     const bool cold = state.range(0) != 0;
     CMovieHandling handler;
-    const QString clip = Clip().path;
+    const QString clip = VideoBenchClip().path;
     handler.GetNumFrames(clip);
     for (auto _ : state) {
         if (cold) handler.RemoveTmpIniFiles();

@@ -1,4 +1,5 @@
 // The handler's life, its two private folders and the names of every temporary file of a job.
+#include "ui/video/job/joblog.h"
 #include "ui/video/job/moviehandling.h"
 
 #include <QDesktopServices>
@@ -15,9 +16,9 @@
 #include "ui/video/job/bin.h"
 #include "ui/video/job/probefile.h"
 
-namespace {
+using namespace movie_job;
 
-void Log(const QString& line) { std::cout << line.toStdString() << std::endl; }
+namespace {
 
 CMovieHandling::SJobServices& JobServices()
 {

@@ -12,18 +12,13 @@
 #include "gui/base/helpers.h"
 #include "ui/progress/progress.h"
 #include "ui/video/job/bin.h"
+#include "ui/video/job/joblog.h"
 #include "ui/video/job/moviehandling.h"
+
+using namespace movie_job;
 
 namespace {
 
-void Log(const QString& line) { std::cout << line.toStdString() << std::endl; }
-
-constexpr int kStageAudio = 41;
-constexpr int kStageFinalise = 43;
-// Audio files the combine step looks at.
-constexpr int kMaxAudioStreams = 8;
-
-QString ThreadCount() { return QString::number(QThread::idealThreadCount()); }
 
 // Moves a file onto another name, replacing what is there (one rename on the same disk).
 bool MoveOnto(const QString& from, const QString& to)

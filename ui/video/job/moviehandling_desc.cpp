@@ -5,7 +5,10 @@
 #include <iostream>
 
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/video/job/joblog.h"
 #include "ui/video/job/moviehandling.h"
+
+using namespace movie_job;
 
 namespace {
 
@@ -17,8 +20,6 @@ const char* const kCodecTexts[] = {"eCODEC0", "eCODEC1", "eCODEC2", "eCODEC3",
 const char* const kArtefactTexts[] = {"eUNCHANGED", "eSLIGHT", "eSTRONG", "eINTENSIVE", "eMAXIMAL"};
 // Named quality steps 0, 2, 4, 6, 8.
 const char* const kQualityTexts[] = {"eLOWEST", "eLOW", "eNORMAL", "eBETTER", "eBEST"};
-
-void Log(const QString& line) { std::cout << line.toStdString() << std::endl; }
 
 }  // namespace
 

@@ -7,11 +7,12 @@
 
 #include "gui/base/helpers.h"
 #include "ui/video/job/bin.h"
+#include "ui/video/job/joblog.h"
 #include "ui/video/job/moviehandling.h"
 
-namespace {
+using namespace movie_job;
 
-void Log(const QString& line) { std::cout << line.toStdString() << std::endl; }
+namespace {
 
 struct SCodecRow {
     const char* encoder;

@@ -10,14 +10,13 @@
 #include "gui/base/helpers.h"
 #include "ui/progress/progress.h"
 #include "ui/video/job/bin.h"
+#include "ui/video/job/joblog.h"
 #include "ui/video/job/moviehandling.h"
+
+using namespace movie_job;
 
 namespace {
 
-void Log(const QString& line) { std::cout << line.toStdString() << std::endl; }
-
-// Video stage code of the conversion.
-constexpr int kStageConvert = 39;
 // Ends near the clip's end can fail to decode; only there does a failed extraction step back.
 constexpr float kTailFraction = 0.9f;
 constexpr int kStepBackMs = 500;

@@ -18,18 +18,13 @@
 #include "ui/progress/progress.h"
 #include "ui/progress/progress_window.h"
 #include "ui/video/job/bin.h"
+#include "ui/video/job/joblog.h"
 #include "ui/video/job/moviehandling.h"
+
+using namespace movie_job;
 
 namespace {
 
-void Log(const QString& line) { std::cout << line.toStdString() << std::endl; }
-
-constexpr int kStageConvert = 39;
-constexpr int kStageVideo = 40;
-constexpr int kStageAudio = 41;
-constexpr int kStageCount = 42;
-constexpr int kStageFinalise = 43;
-constexpr int kMaxAudioStreams = 8;
 // The decoder's output is taken in pieces of at most this many bytes.
 constexpr qint64 kReadPiece = 524288;
 

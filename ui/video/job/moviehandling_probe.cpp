@@ -10,14 +10,13 @@
 
 #include "gui/base/helpers.h"
 #include "ui/video/job/bin.h"
+#include "ui/video/job/joblog.h"
 #include "ui/video/job/moviehandling.h"
 #include "ui/video/job/probefile.h"
 
+using namespace movie_job;
+
 namespace {
-
-void Log(const QString& line) { std::cout << line.toStdString() << std::endl; }
-
-QString ThreadCount() { return QString::number(QThread::idealThreadCount()); }
 
 const QString kFormat = QStringLiteral("format");
 const QString kStream = QStringLiteral("STREAM");

@@ -102,8 +102,9 @@ private:
             break;
         }
         case eROTATED:
+            // The tag becomes the stream's display matrix only when the stream is copied.
             out = folder + "rotated.mp4";
-            args << video << "-c:v" << "libx264" << "-metadata:s:v:0" << "rotate=-90";
+            args << "-i" << Path(ePLAIN) << "-map" << "0:v" << "-c" << "copy" << "-metadata:s:v:0" << "rotate=-90";
             break;
         case eCOVER:
             out = folder + "cover.mkv";

@@ -10,7 +10,7 @@ using Dst = CMovieHandling::SDstDesc;
 
 namespace {
 
-CMovieHandling::SJob Job(int codec, int quality, QSize size)
+CMovieHandling::SJob EncoderJob(int codec, int quality, QSize size)
 {
     CMovieHandling::SJob job;
     job.m_DstDesc.m_PersistentSettings.m_eCodec = Dst::ECodec(codec);
@@ -40,13 +40,13 @@ TEST(VideoEncoderArguments, BitrateAndRateItemsPerCodec)
     };
     for (const auto& c : cases) {
         QStringList arguments;
-        EXPECT_TRUE(CMovieHandling::SetWriteParam(arguments, Job(c.codec, c.quality, c.size)));
+        EXPECT_TRUE(CMovieHandling::SetWriteParam(arguments, EncoderJob(c.codec, c.quality, c.size)));
         EXPECT_EQ(arguments, c.expected) << "codec " << c.codec << " quality " << c.quality;
     }
     const std::pair<int, int> refused[] = {{0, 9}, {0, -1}, {7, 9}, {8, 4}};
     for (const auto& [codec, quality] : refused) {
         QStringList arguments;
-        EXPECT_FALSE(CMovieHandling::SetWriteParam(arguments, Job(codec, quality, {64, 48})));
+        EXPECT_FALSE(CMovieHandling::SetWriteParam(arguments, EncoderJob(codec, quality, {64, 48})));
         EXPECT_TRUE(arguments.isEmpty());
     }
 }
@@ -57,11 +57,12 @@ TEST(VideoEncoderArguments, PipesOfAJob)
     CMovieHandling handler;
     CMovieHandling::SSrcDesc src;
     src.m_strPath = video_test::Clip(video_test::ePLAIN);
+    Dst dst;
+    dst.m_strPath = out.path() + "/result";
+    const CMovieHandling::SJob opened = handler.OpenJob(src, dst);
     for (int codec = 0; codec <= 7; ++codec) {
-        Dst dst;
-        dst.m_strPath = out.path() + "/result";
-        dst.m_PersistentSettings.m_eCodec = Dst::ECodec(codec);
-        const CMovieHandling::SJob job = handler.OpenJob(src, dst);
+        CMovieHandling::SJob job = opened;
+        job.m_DstDesc.m_PersistentSettings.m_eCodec = Dst::ECodec(codec);
         const QStringList read = handler.ReadPipeArguments(job, "25/1");
         const bool gpu = codec >= 4 && codec <= 6;
         EXPECT_EQ(read.indexOf("-hwaccel") == 0 && read.value(1) == "auto", gpu) << codec;
@@ -74,14 +75,11 @@ TEST(VideoEncoderArguments, PipesOfAJob)
         EXPECT_EQ(write.value(write.indexOf("-s") + 1), QString("64x48")) << codec;  // the source's size when none is set
         EXPECT_EQ(write.last(), handler.VideoStreamFile(job));
         EXPECT_TRUE(write.last().startsWith('/'));
-        handler.CloseJob(job);
     }
-    Dst dst;
-    dst.m_strPath = out.path() + "/result";
-    dst.m_PersistentSettings.m_eQuality = Dst::EQuality(9);
-    const CMovieHandling::SJob job = handler.OpenJob(src, dst);
-    EXPECT_TRUE(handler.WritePipeArguments(job, "25/1").isEmpty());
-    handler.CloseJob(job);
+    CMovieHandling::SJob refused = opened;
+    refused.m_DstDesc.m_PersistentSettings.m_eQuality = Dst::EQuality(9);
+    EXPECT_TRUE(handler.WritePipeArguments(refused, "25/1").isEmpty());
+    handler.CloseJob(opened);
 }
 
 TEST(VideoEncoderArguments, NamesOfFormatsAndExtensions)

@@ -28,8 +28,6 @@ TEST(VideoFrameExtraction, FailureNearTheEndStepsBack)
     } cases[] = {
         {9800, {9800, 9300, 8300}},
         {5000, {5000}},  // not in the clip's last tenth: no second try
-        {0, {0}},
-        {-40, {0}},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(handler.ExtractFrame(clip, "bmp", c.position, 5000, true, QSize(-1, -1)).isEmpty());

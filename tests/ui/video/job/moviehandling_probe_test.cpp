@@ -10,7 +10,7 @@
 
 namespace {
 
-void Write(const QString& path, const QByteArray& text)
+void WriteReport(const QString& path, const QByteArray& text)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -23,10 +23,10 @@ protected:
     void SetUp() override
     {
         m_Clip = m_Dir.path() + "/clip.mp4";
-        Write(m_Clip, "not a movie");
-        Write(m_Handler.SrcFormatFile(), "[streams.stream.0]\ncodec_type=video\n[format]\nnb_streams=1\nduration=10.0\n");
+        WriteReport(m_Clip, "not a movie");
+        WriteReport(m_Handler.SrcFormatFile(), "[streams.stream.0]\ncodec_type=video\n[format]\nnb_streams=1\nduration=10.0\n");
     }
-    void SetVideoReport(const QByteArray& stream) { Write(m_Handler.SrcVideoFile(0), "[STREAM]\n" + stream + "[/STREAM]\n"); }
+    void SetVideoReport(const QByteArray& stream) { WriteReport(m_Handler.SrcVideoFile(0), "[STREAM]\n" + stream + "[/STREAM]\n"); }
 
     QTemporaryDir m_Dir;
     CMovieHandling m_Handler;
@@ -58,9 +58,9 @@ TEST_F(CannedProbe, FrameRateFallsBackAndIsLimitedByItsRoundedValue)
 
 TEST_F(CannedProbe, DurationOfNotAvailableIsZeroAndOfAMissingKeyMinusOne)
 {
-    Write(m_Handler.SrcFormatFile(), "[format]\nnb_streams=1\nduration=N/A\n");
+    WriteReport(m_Handler.SrcFormatFile(), "[format]\nnb_streams=1\nduration=N/A\n");
     EXPECT_EQ(m_Handler.GetDuration(m_Clip), 0.0f);
-    Write(m_Handler.SrcFormatFile(), "[format]\nnb_streams=1\n");
+    WriteReport(m_Handler.SrcFormatFile(), "[format]\nnb_streams=1\n");
     EXPECT_EQ(m_Handler.GetDuration(m_Clip), -1.0f);
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-CMovieHandling::SDstDesc Destination(const QString& path, int codec)
+CMovieHandling::SDstDesc WorkspaceDestination(const QString& path, int codec)
 {
     CMovieHandling::SDstDesc dst;
     dst.m_strPath = path;
@@ -18,7 +18,7 @@ CMovieHandling::SDstDesc Destination(const QString& path, int codec)
     return dst;
 }
 
-QFile::Permissions OwnerOnly()
+QFile::Permissions OwnerOnlyMode()
 {
     return QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
 }
@@ -31,7 +31,7 @@ TEST(VideoJobWorkspace, PrivateFoldersLiveFromOpenToClose)
     CMovieHandling handler;
     CMovieHandling::SSrcDesc src;
     src.m_strPath = video_test::Clip(video_test::ePLAIN);
-    const CMovieHandling::SJob job = handler.OpenJob(src, Destination(out.path() + "/result", 7));
+    const CMovieHandling::SJob job = handler.OpenJob(src, WorkspaceDestination(out.path() + "/result", 7));
     ASSERT_TRUE(job.IsOpened());
     EXPECT_EQ(handler.DstMovieFile(job), out.path() + "/result.mkv");
 
@@ -39,8 +39,8 @@ TEST(VideoJobWorkspace, PrivateFoldersLiveFromOpenToClose)
     const QString temp = handler.TempFolder();
     ASSERT_FALSE(work.isEmpty());
     EXPECT_EQ(QFileInfo(work).absolutePath(), out.path());
-    EXPECT_EQ(QFileInfo(work).permissions(), OwnerOnly());
-    EXPECT_EQ(QFileInfo(temp).permissions(), OwnerOnly());
+    EXPECT_EQ(QFileInfo(work).permissions(), OwnerOnlyMode());
+    EXPECT_EQ(QFileInfo(temp).permissions(), OwnerOnlyMode());
     EXPECT_EQ(handler.VideoStreamFile(job), work + "/" + handler.ProgramID() + "_Tmp_VideoStream.mkv");
     EXPECT_EQ(handler.SrcVideoFile(1), temp + "/" + handler.ProgramID() + "_SrcVideo1.ini");
     EXPECT_EQ(handler.GetFrameRate(src.m_strPath, true), QString("25/1"));
@@ -59,12 +59,12 @@ TEST(VideoJobWorkspace, ClosingARefusedJobLeavesTheOpenJobAlone)
     CMovieHandling handler;
     CMovieHandling::SSrcDesc src;
     src.m_strPath = video_test::Clip(video_test::ePLAIN);
-    const CMovieHandling::SJob running = handler.OpenJob(src, Destination(out.path() + "/running", 0));
+    const CMovieHandling::SJob running = handler.OpenJob(src, WorkspaceDestination(out.path() + "/running", 0));
     ASSERT_EQ(handler.GetResolution(src.m_strPath), QSize(64, 48));
     const QString report = handler.SrcFormatFile();
     const QString work = handler.WorkFolder();
 
-    const CMovieHandling::SJob refused = handler.OpenJob(src, Destination(out.path() + "/other", 0));
+    const CMovieHandling::SJob refused = handler.OpenJob(src, WorkspaceDestination(out.path() + "/other", 0));
     EXPECT_FALSE(refused.IsOpened());
     EXPECT_TRUE(refused.m_SrcDesc.m_strPath.isEmpty());
     handler.CloseJob(refused);
@@ -86,7 +86,7 @@ TEST(VideoJobWorkspace, HandlerLeavesNoFolderBehind)
         CMovieHandling handler;
         CMovieHandling::SSrcDesc src;
         src.m_strPath = video_test::Clip(video_test::ePLAIN);
-        handler.OpenJob(src, Destination(out.path() + "/result", 0));
+        handler.OpenJob(src, WorkspaceDestination(out.path() + "/result", 0));
         work = handler.WorkFolder();
         temp = handler.TempFolder();
         ASSERT_TRUE(QFileInfo::exists(work));
