@@ -175,13 +175,48 @@ inline void interiorSpan(const MP_HDState& s, int y, int& xa, int& xb)
     }
 }
 
+// Row loop of both filters over the band's rows. Per row, prepare(y, xa, xb) fills the accumulators of the
+// interior segment [xa, xb); per pixel, with c its unfiltered colour, result(x, y, xa, xb, c, r) writes the
+// filtered colour r. A pixel of shape opacity 0 keeps c; the blending members then apply the layer
+// control and the shape opacity. Every colour is stored clamped and truncated.
+template <bool Blend, class Prepare, class Result>
+void filterRows(const MP_HDState& s, const TaskFuncParams& t, const float* const* colour, Prepare prepare,
+                Result result)
+{
+    const MP_Params* params = s.params;
+    const int W = s.width;
+    const bool shapes = Blend && params->geometry_needed != 0;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        int xa, xb;
+        interiorSpan(s, y, xa, xb);
+        if (xa < xb)
+            prepare(y, xa, xb);
+        unsigned short* out = s.destination + static_cast<size_t>(W) * 3 * y;
+        for (int x = 0; x < W; ++x, out += 3) {
+            const size_t at = static_cast<size_t>(y) * W + x;
+            const float c[3] = {colour[0][at], colour[1][at], colour[2][at]};
+            float o = 1.0f;
+            if (shapes) {
+                o = MP_calcGeometryMethodOpacity(x, y, W, s.height, s.geometryControl, params);
+                if (o <= 0.0f) {
+                    store(out, c);
+                    continue;
+                }
+            }
+            float r[3];
+            result(x, y, xa, xb, c, r);
+            finish<Blend>(s, c, r, o);
+            store(out, r);
+        }
+    }
+}
+
 // Luma filter: one weight per candidate from the luminance plane, the mean over R, G and B.
 template <int K, bool Blend>
 void lumaBand(TaskFuncParams t)
 {
     const MP_HDState& s = MP_FrameState<MP_HDState>(t);
-    const MP_Params* params = s.params;
-    const int W = s.width, H = s.height, L = s.search;
+    const int W = s.width, H = s.height, K_ = K, L = s.search;
     const Taps<K> taps;
     const PatchWeights pw;
     float* work = s.work + s.workStride * static_cast<size_t>(t.band_index);
@@ -190,34 +225,18 @@ void lumaBand(TaskFuncParams t)
     float* Ac[3] = {work + 2 * W, work + 3 * W, work + 4 * W};
     const float* Y = s.planes;
     const float* C[3] = {Y + s.planeSize, Y + 2 * s.planeSize, Y + 3 * s.planeSize};
-    const bool shapes = Blend && params->geometry_needed != 0;
-    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        int xa, xb;
-        interiorSpan(s, y, xa, xb);
-        if (xa < xb)
-            interiorRow<K, 3>(Y, C, W, y, L, xa, xb, taps, D, Aw, Ac);
-        unsigned short* out = s.destination + static_cast<size_t>(W) * 3 * y;
-        for (int x = 0; x < W; ++x, out += 3) {
-            const size_t at = static_cast<size_t>(y) * W + x;
-            const float c[3] = {C[0][at], C[1][at], C[2][at]};
-            float o = 1.0f;
-            if (shapes) {
-                o = MP_calcGeometryMethodOpacity(x, y, W, H, s.geometryControl, params);
-                if (o <= 0.0f) {
-                    store(out, c);
-                    continue;
-                }
-            }
+    const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
+    filterRows<Blend>(
+        s, t, C, [&](int y, int xa, int xb) { interiorRow<K, 3>(Y, C, W, y, L, xa, xb, taps, D, Aw, Ac); },
+        [&](int x, int y, int xa, int xb, const float* c, float* r) {
             float aw, ac[3];
             if (x >= xa && x < xb) {
                 aw = Aw[x - xa];
                 for (int k = 0; k < 3; ++k)
                     ac[k] = Ac[k][x - xa];
             } else {
-                borderPixel<3>(Y, C, W, H, K, L, x, y, pw, aw, ac);
+                borderPixel<3>(Y, C, W, H, K_, L, x, y, pw, aw, ac);
             }
-            float r[3];
             if (s.sharpen) {
                 const float v = MP_curveTable2[curveIndex(lg * c[1] + lr * c[0] + lb * c[2])];
                 for (int k = 0; k < 3; ++k)
@@ -227,10 +246,7 @@ void lumaBand(TaskFuncParams t)
                 for (int k = 0; k < 3; ++k)
                     r[k] = (1.0f - e) * c[k] + (e / aw) * ac[k];
             }
-            finish<Blend>(s, c, r, o);
-            store(out, r);
-        }
-    }
+        });
 }
 
 // Chroma filter: every channel weighs its candidates on its own patches.
@@ -238,8 +254,7 @@ template <int K, bool Blend>
 void chromaBand(TaskFuncParams t)
 {
     const MP_HDState& s = MP_FrameState<MP_HDState>(t);
-    const MP_Params* params = s.params;
-    const int W = s.width, H = s.height, L = s.search;
+    const int W = s.width, H = s.height, K_ = K, L = s.search;
     const Taps<K> taps;
     const PatchWeights pw;
     float* work = s.work + s.workStride * static_cast<size_t>(t.band_index);
@@ -248,47 +263,31 @@ void chromaBand(TaskFuncParams t)
     float* Ac = work + 2 * W;
     float* F[3] = {work + 3 * W, work + 4 * W, work + 5 * W};
     const float* P[3] = {s.planes, s.planes + s.planeSize, s.planes + 2 * s.planeSize};
-    const bool shapes = Blend && params->geometry_needed != 0;
-    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        int xa, xb;
-        interiorSpan(s, y, xa, xb);
-        if (xa < xb)
+    const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
+    filterRows<Blend>(
+        s, t, P,
+        [&](int y, int xa, int xb) {
             for (int k = 0; k < 3; ++k) {
                 interiorRow<K, 1>(P[k], &P[k], W, y, L, xa, xb, taps, D, Aw, &Ac);
                 for (int i = 0; i < xb - xa; ++i)
                     F[k][i] = Ac[i] / Aw[i];
             }
-        unsigned short* out = s.destination + static_cast<size_t>(W) * 3 * y;
-        for (int x = 0; x < W; ++x, out += 3) {
-            const size_t at = static_cast<size_t>(y) * W + x;
-            const float c[3] = {P[0][at], P[1][at], P[2][at]};
-            float o = 1.0f;
-            if (shapes) {
-                o = MP_calcGeometryMethodOpacity(x, y, W, H, s.geometryControl, params);
-                if (o <= 0.0f) {
-                    store(out, c);
-                    continue;
-                }
-            }
+        },
+        [&](int x, int y, int xa, int xb, const float* c, float* r) {
             float mean[3];
             for (int k = 0; k < 3; ++k) {
                 if (x >= xa && x < xb) {
                     mean[k] = F[k][x - xa];
                 } else {
                     float aw, ac;
-                    borderPixel<1>(P[k], &P[k], W, H, K, L, x, y, pw, aw, &ac);
+                    borderPixel<1>(P[k], &P[k], W, H, K_, L, x, y, pw, aw, &ac);
                     mean[k] = ac / aw;
                 }
             }
             const float v = MP_curveTable2[curveIndex(lr * c[0] + lg * c[1] + lb * c[2])];
-            float r[3];
             for (int k = 0; k < 3; ++k)
                 r[k] = v * (s.sharpen ? sharpened(c[k], mean[k], s.overshoot) : mean[k]) + (1.0f - v) * c[k];
-            finish<Blend>(s, c, r, o);
-            store(out, r);
-        }
-    }
+        });
 }
 
 void tablesBand(TaskFuncParams t)
@@ -444,15 +443,18 @@ int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier)
     return finished();
 }
 
-int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* source, unsigned short* target,
-                 MP_Params* params, const MP_HDOperator& op)
+namespace hdframe {
+
+// What both runs do before their conversion: size check, radii, work memory (bytesPerPixel of float
+// image and what follows it), shapes and layer, images, h and the tables. MP_SUCCESS to go on.
+int prepare(MP_HDState& s, int width, int height, const unsigned short* source, unsigned short* target,
+            MP_Params* params, const MP_HDOperator& op, float noiseFactor, uint64_t bytesPerPixel, MP_HDRadii& radii)
 {
     const uint64_t pixels = MP_FramePixels(width, height);
     if (int result; MP_FrameSizeDone(pixels, &result))
-        return result;
-    const MP_HDRadii radii = MP_hdRadii(op.scale, params->p[1][0]);
-    // Float planes Y, R, G, B; the masked operators' 16-bit filtered image after them.
-    if (!MP_hdTakeMemory(s, width, height, target ? 16 : 22))
+        return result == MP_SUCCESS ? MP_NORESOLUTION : result;
+    radii = MP_hdRadii(op.scale, params->p[1][0]);
+    if (!MP_hdTakeMemory(s, width, height, bytesPerPixel))
         return MP_OUTOFMEMORY;
     if (!target)
         target = reinterpret_cast<unsigned short*>(s.planes + 4 * s.planeSize);
@@ -461,11 +463,27 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
     MP_FrameSetImages(s, width, height, source, target, params);
     s.patch = radii.patch;
     s.search = radii.search;
-    s.noiseWidth = MP_hdNoiseWidth(params->p[0][0], params->previewscalingfactor, 0.09f);
+    s.noiseWidth = MP_hdNoiseWidth(params->p[0][0], params->previewscalingfactor, noiseFactor);
     s.curveBlock = op.curveBlock;
     s.sharpen = op.sharpen;
     s.overshoot = op.overshoot;
     MP_hdBuildTables(s);
+    return MP_SUCCESS;
+}
+
+// An empty image: nothing to write.
+inline int emptyIsDone(int result) { return result == MP_NORESOLUTION ? MP_SUCCESS : result; }
+
+}  // namespace hdframe
+
+int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* source, unsigned short* target,
+                 MP_Params* params, const MP_HDOperator& op)
+{
+    // Float planes Y, R, G, B; the masked operators' 16-bit filtered image after them.
+    MP_HDRadii radii;
+    if (const int r = hdframe::prepare(s, width, height, source, target, params, op, 0.09f, target ? 16 : 22, radii);
+        r != MP_SUCCESS)
+        return hdframe::emptyIsDone(r);
     MP_hdConvertLuma(s);
     return MP_hdRunLuma(s, radii.chunkMultiplier);
 }
@@ -473,23 +491,11 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
 int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned short* destination,
                    MP_Params* params, const MP_HDOperator& op)
 {
-    const uint64_t pixels = MP_FramePixels(width, height);
-    if (int result; MP_FrameSizeDone(pixels, &result))
-        return result;
     MP_HDState s;
-    const MP_HDRadii radii = MP_hdRadii(op.scale, params->p[1][0]);
-    if (!MP_hdTakeMemory(s, width, height, 12))
-        return MP_OUTOFMEMORY;
-    if (MP_FramePrepareBlend(s, width, height, params, op.blocks) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    MP_FrameSetImages(s, width, height, source, destination, params);
-    s.patch = radii.patch;
-    s.search = radii.search;
-    s.noiseWidth = MP_hdNoiseWidth(params->p[0][0], params->previewscalingfactor, 0.27f);
-    s.curveBlock = op.curveBlock;
-    s.sharpen = op.sharpen;
-    s.overshoot = op.overshoot;
-    MP_hdBuildTables(s);
+    MP_HDRadii radii;
+    if (const int r = hdframe::prepare(s, width, height, source, destination, params, op, 0.27f, 12, radii);
+        r != MP_SUCCESS)
+        return hdframe::emptyIsDone(r);
     MP_hdConvertChroma(s);
     // Small windows report after every fourth chunk only.
     const bool everyPass = op.scale == MP_HDScale::U2hd ? radii.search >= 5

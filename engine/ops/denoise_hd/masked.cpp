@@ -68,10 +68,10 @@ int masked(const char* name, int width, int height, const unsigned short* source
 
     // Sliders held to 0..1 (records from projects may hold anything), so the factor and radius stay finite.
     const float strength = std::clamp(slider(params, 0), 0.0f, 1.0f);
-    const float level = slider(params, 2);
+    const float level = std::clamp(slider(params, 2), 0.0f, 1.0f);
     const float psf = std::clamp(params->previewscalingfactor, 0.0f, 1.0f);
     const float radius = std::clamp(slider(params, 3), 0.0f, 1.0f) * 50.0f * (psf == psf ? psf : 0.0f);
-    const float add = addFactorOf(slider(params, 4));
+    const float add = addFactorOf(std::clamp(slider(params, 4), 0.0f, 1.0f));
     const int invert = invertOf(slider(params, 5));
     const int show = opacityOf(slider(params, 6));
 

@@ -16,22 +16,16 @@ namespace {
 using hdtest::Image;
 using hdtest::Kernel;
 
-const Kernel& kernelNamed(const std::string& name)
-{
-    for (const Kernel& k : hdtest::kernels())
-        if (name == k.name)
-            return k;
-    throw std::runtime_error(name);
-}
-
-// Mean and standard deviation of out - clean over the inner pixels (a margin of 3 left out).
+// Mean and standard deviation of out - clean over the pixels whose windows lie inside the image (a margin
+// of 17: search radius 15 and patch radius 2 at the quality used), where a ramp biases no window.
 template <class Clean>
 std::pair<double, double> residual(const Image& out, Clean clean)
 {
+    constexpr int m = 17;
     double sum = 0.0, sq = 0.0;
     int n = 0;
-    for (int y = 3; y < out.height - 3; ++y)
-        for (int x = 3; x < out.width - 3; ++x)
+    for (int y = m; y < out.height - m; ++y)
+        for (int x = m; x < out.width - m; ++x)
             for (int c = 0; c < 3; ++c) {
                 const double d = out.at(x, y)[c] - clean(x, y);
                 sum += d;
@@ -61,15 +55,15 @@ TEST(HDFilters, GaussianNoiseLosesMostOfItsDeviationWithoutShiftingTheMean)
         const char* label;
         double (*clean)(int, int);
     } pictures[] = {{"flat", [](int, int) { return 30000.0; }},
-                    {"ramp", [](int x, int y) { return 15000.0 + 500.0 * x + 100.0 * y; }}};
+                    {"ramp", [](int x, int y) { return 15000.0 + 300.0 * x + 100.0 * y; }}};
     for (const Picture& pic : pictures) {
-        const Image in = hdtest::noisy(40, 32, 1500.0, 7, pic.clean);
+        const Image in = hdtest::noisy(64, 52, 1500.0, 7, pic.clean);
         const auto [inMean, inDev] = residual(in, pic.clean);
         for (const Kernel& k : hdtest::kernels()) {
             if (k.sharpen)
                 continue;
             SCOPED_TRACE(std::string(k.name) + " " + pic.label);
-            auto p = hdtest::record(k, 1.0f, 0.5f);
+            auto p = hdtest::record(k, 1.0f, 0.3f);
             if (k.masked)
                 p->p[5][0] = 1.0f;  // where the inverted detail mask allows: the flat parts
             const auto [mean, dev] = residual(optest::applied(k.name, in, *p), pic.clean);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/ops/frame/frame_test_util.h"
@@ -42,6 +44,14 @@ inline const std::vector<Kernel>& kernels()
         {"MP_calcPixelMaskHDLumSharpen", 7, true, true},
     };
     return list;
+}
+
+inline const Kernel& kernelNamed(const std::string& name)
+{
+    for (const Kernel& k : kernels())
+        if (name == k.name)
+            return k;
+    throw std::runtime_error(name);
 }
 
 // Full-size record: strength, quality, a flat masking curve of `curve`, plain layer; the masked operators

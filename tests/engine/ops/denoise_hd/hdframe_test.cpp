@@ -19,14 +19,7 @@ namespace {
 
 using hdtest::Image;
 using hdtest::Kernel;
-
-const Kernel& kernelNamed(const std::string& name)
-{
-    for (const Kernel& k : hdtest::kernels())
-        if (name == k.name)
-            return k;
-    throw std::runtime_error(name);
-}
+using hdtest::kernelNamed;
 
 TEST(HDFrame, QualityPicksPatchSearchAndChunkMultiplier)
 {

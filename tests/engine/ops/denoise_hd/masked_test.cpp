@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ops/denoise_hd/hd_test_util.h"
 
@@ -12,14 +14,7 @@ namespace {
 
 using hdtest::Image;
 using hdtest::Kernel;
-
-const Kernel& kernelNamed(const std::string& name)
-{
-    for (const Kernel& k : hdtest::kernels())
-        if (name == k.name)
-            return k;
-    throw std::runtime_error(name);
-}
+using hdtest::kernelNamed;
 
 // The plain operator's record with the masked one's filter controls (strength, quality, flat curve).
 std::unique_ptr<MP_Params> plainTwin(const Kernel& plain, const MP_Params& masked)
@@ -27,11 +22,12 @@ std::unique_ptr<MP_Params> plainTwin(const Kernel& plain, const MP_Params& maske
     return hdtest::record(plain, masked.p[0][0], masked.p[1][0]);
 }
 
-// A flat picture has no detail: its mask is 0 everywhere, and the inverted mask full. With the full mask
-// the result moves from the source s towards the plain operator's result t by f = (trunc(256 x) 65535) >> 10
-// sixteen-thousandths: x = 0.75 s + 1 (1.75 at strength 1, 1.375 for the sharpener at its default 0.5).
-// With the empty mask every source sample stays exactly, even one the float round trip would change.
-TEST(HDMasked, BlendFactorAndEmptyMask)
+// Left half: colour noise under a constant luminance (R + B constant, G flat), so no detail; right half:
+// random detail. After the stretch to the full range the mask is 0 far inside the left half (columns 0..7),
+// and 65535 once inverted. There a full mask moves the source s towards the plain operator's result t by
+// f = (trunc(256 x) 65535) >> 10 sixteen-thousandths, x = 0.75 s + 1 (1.75 at strength 1, 1.375 for the
+// sharpener at its default 0.5), beyond t; an empty mask leaves every source sample exactly as it was.
+TEST(HDMasked, BlendFactorOfAFullMaskAndTheSourceUnderAnEmptyOne)
 {
     struct Case {
         const char* masked;
@@ -41,24 +37,37 @@ TEST(HDMasked, BlendFactorAndEmptyMask)
     } cases[] = {{"MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelDeNoiseLumHD", 1.0f, (448 * 65535) >> 10},
                  {"MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelDeNoiseLumHD", 0.0f, (256 * 65535) >> 10},
                  {"MP_calcPixelMaskHDLumSharpen", "MP_calcPixelHDLumSharpen", 0.5f, (352 * 65535) >> 10}};
-    Image in = frametest::flat(15, 13, 257);  // 257 comes back from the float round trip as 256
-    for (int y = 0; y < 13; ++y)
-        for (int x = 0; x < 15; ++x)
-            in.at(x, y)[1] = 40000;  // flat luminance, no detail
+    Image in = optest::randomImage(40, 12, 29);
+    hdtest::Gauss g(23);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const int r = std::clamp(20000 + static_cast<int>(4000.0 * g.next()), 0, 40000);
+            in.at(x, y)[0] = static_cast<uint16_t>(r);
+            in.at(x, y)[1] = 40000;
+            in.at(x, y)[2] = static_cast<uint16_t>(40000 - r);
+        }
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.masked);
+        SCOPED_TRACE(std::string(c.masked) + " " + std::to_string(c.strength));
         const Kernel& k = kernelNamed(c.masked);
         auto full = hdtest::record(k, c.strength, 0.3f);
         full->p[5][0] = 1.0f;
         const Image t = optest::applied(c.plain, in, *plainTwin(kernelNamed(c.plain), *full));
         const Image out = optest::applied(c.masked, in, *full);
-        for (size_t i = 0; i < in.pixels.size(); ++i) {
-            const int s = in.pixels[i];
-            const int expected = std::clamp(s + (((t.pixels[i] - s) * c.factor) >> 14), 0, 65535);
-            ASSERT_EQ(out.pixels[i], expected) << i;
+        const Image kept = optest::applied(c.masked, in, *hdtest::record(k, c.strength, 0.3f));
+        int moved = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 8; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    const int s = in.at(x, y)[ch];
+                    const int d = t.at(x, y)[ch] - s;
+                    ASSERT_EQ(out.at(x, y)[ch], std::clamp(s + ((d * c.factor) >> 14), 0, 65535)) << x << "," << y;
+                    ASSERT_EQ(kept.at(x, y)[ch], s) << x << "," << y;
+                    moved += std::abs(d) > 100;
+                }
+        if (c.strength > 0.0f) {
+            EXPECT_GT(moved, 20);
         }
-        auto empty = hdtest::record(k, c.strength, 0.3f);
-        EXPECT_EQ(optest::applied(c.masked, in, *empty), in);
+        EXPECT_NE(std::vector<uint16_t>(kept.at(20, 0), kept.at(0, 12)), std::vector<uint16_t>(in.at(20, 0), in.at(0, 12)));
     }
 }
 
