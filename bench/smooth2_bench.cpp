@@ -109,12 +109,15 @@ QUORREL_OP_BENCH(ImageSmooth, "MP_calcPixelImageSmooth", imageSmooth(p, 0.5f));
 QUORREL_OP_BENCH(ImageSmoothRadius500, "MP_calcPixelImageSmooth", imageSmooth(p, 1.0f));
 QUORREL_OP_BENCH(ColorClouds, "MP_calcPixelColorClouds", colourClouds(p, 0.5f));
 QUORREL_OP_BENCH(ColorCloudsRadius500, "MP_calcPixelColorClouds", colourClouds(p, 1.0f));
+QUORREL_OP_BENCH(DeNoiseBanding, "MP_calcPixelDeNoiseBanding", colourClouds(p, 1.0f));
 QUORREL_OP_BENCH(DeNoiseColor, "MP_calcPixelDeNoiseColor", colourNoise(p));
 QUORREL_OP_BENCH(Focus, "MP_calcPixelFocus", focus(p));
 QUORREL_OP_BENCH(ImageBloom, "MP_calcPixelImageBloom", bloom(p));
 QUORREL_OP_BENCH(GaussSmooth01, "MP_calcPixelGaussSmooth", gauss(p, 0.1f));
 QUORREL_OP_BENCH(GaussSmooth10, "MP_calcPixelGaussSmooth", gauss(p, 1.0f));
+QUORREL_OP_BENCH(GaussSaturationSmooth, "MP_calcPixelGaussSaturationSmooth", gauss(p, 0.25f));
 QUORREL_OP_BENCH(DeNoiseMedian, "MP_calcPixelDeNoiseMedian", median(p));
 QUORREL_OP_BENCH(DirBlur, "MP_calcPixelDirBlur", directional(p));
+QUORREL_OP_BENCH(DirSharpen, "MP_calcPixelDirSharpen", directional(p));
 
 }  // namespace

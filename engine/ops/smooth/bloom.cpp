@@ -110,7 +110,7 @@ int MP_calcPixelImageBloom(int width, int height, unsigned short* source, unsign
     MP_FrameRunRows(MP_calcMaskLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
     s.strength = MP_clamp(params->p[1][0], 0.0f, 1.0f) * 0.5f;
     float t[3];
-    MP_GetRGBFromKelvin(params->p[2][0] * 15500.0f + 1000.0f, &t[0], &t[1], &t[2]);
+    MP_GetRGBFromKelvin(MP_clamp(params->p[2][0], 0.0f, 1.0f) * 15500.0f + 1000.0f, &t[0], &t[1], &t[2]);
     const float v = 1.0f + (t[0] + t[1] + t[2]) * 0.33333f;
     for (int k = 0; k < 3; ++k)
         s.tint[k] = v - t[k];

@@ -88,7 +88,7 @@ TEST_F(ColourDenoise, StrengthCurveGivesTheOwnColourShare)
 }
 
 // Naive colour clouds at radius 1 and step 1, plain worker, flat masking curve at 1: the 3 x 3
-// neighbourhood inside the image only.
+// neighbourhood inside the image only; the luminance is restored with the weights of the luminance plane.
 void naiveClouds(const Image& in, const MP_Params& p, int x, int y, double* out)
 {
     auto lum = [&](int u, int v) {
@@ -112,7 +112,8 @@ void naiveClouds(const Image& in, const MP_Params& p, int x, int y, double* out)
         }
     const double b = MP_curveTable[std::min(static_cast<int>(32.0 * sd / sw), 65535)];
     double e[3], le = 0;
-    const double lw[3] = {p.lumr, p.lumg, p.lumb};
+    const double lw[3] = {static_cast<int>(p.lumr * 16384) / 16384.0, static_cast<int>(p.lumg * 16384) / 16384.0,
+                          static_cast<int>(p.lumb * 16384) / 16384.0};
     for (int c = 0; c < 3; ++c) {
         e[c] = b * in.at(x, y)[c] + (1 - b) * sc[c] / sw;
         le += lw[c] * e[c];

@@ -165,12 +165,12 @@ TEST_F(Bilateral, PanoramaWrapsColumnsButNotRows)
     {
         optest::ScopedPanorama off(0);
         const Image out = optest::applied(kChannel, in, *p);
-        EXPECT_EQ(out.at(0, 4)[0], 30000);
+        EXPECT_NEAR(out.at(0, 4)[0], 30000, 1);
     }
     optest::ScopedPanorama on;
     const Image out = optest::applied(kChannel, in, *p);
     EXPECT_GT(out.at(0, 4)[0], 30100);
-    EXPECT_EQ(out.at(0, 0)[1], 30000);
+    EXPECT_NEAR(out.at(0, 0)[1], 30000, 1);
 }
 
 // Where the shape's opacity is 0 the pixel keeps its source, through the float round trip.

@@ -11,6 +11,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
+#include "engine/ops/smooth/velvet_bands.h"
 
 namespace {
 
@@ -102,6 +103,45 @@ TEST(GaussSmooth, RefusedBlurMemoryReturnsAnErrorAndLeavesTheDestination)
         EXPECT_EQ(optest::run(kernel, in, out, *p), MP_OUTOFMEMORY);
         MP_RefuseNextAllocations(0);
         EXPECT_EQ(out, before);
+    }
+}
+
+// The velvet smoothing's two band workers: the strength blend gives the source at intensity 0 and layer
+// method 102 of the effect over the source at 1; the finish writes the effect at full opacity and the
+// source where the opacity is 0, both through the float round trip.
+TEST(VelvetBands, BlendAndFinishMixEffectOverSource)
+{
+    const Image source = optest::randomImage(7, 5, 46), effect = optest::randomImage(7, 5, 47);
+    auto params = optest::newParams();
+    auto run = [&](MP_TaskFunc worker, float intensity, float opacity) {
+        Image out(7, 5);
+        MP_VelvetBandState s;
+        MP_FrameSetImages(s, 7, 5, source.pixels.data(), out.data(), params.get());
+        s.effect = effect.pixels.data();
+        s.output = out.data();
+        s.intensity = intensity;
+        s.opacity = opacity;
+        TaskFuncParams t = MP_FrameTask(s);
+        t.first_row = 0;
+        t.end_row = 5;
+        worker(t);
+        return out;
+    };
+    const Image none = run(MP_calcVelvetBlendBand, 0.0f, 1.0f), full = run(MP_calcVelvetBlendBand, 1.0f, 1.0f);
+    for (size_t i = 0; i < source.pixels.size(); i += 3) {
+        float c[3], r[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = source.pixels[i + k] * 1.5259022e-05f, r[k] = effect.pixels[i + k] * 1.5259022e-05f;
+        MP_calcLayerMethod(c, r, 102);
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(none.pixels[i + k], optest::roundTrip(source.pixels[i + k]));
+            ASSERT_EQ(full.pixels[i + k], static_cast<uint16_t>(std::clamp(r[k], 0.0f, 1.0f) * 65535.0f));
+        }
+    }
+    const Image finished = run(MP_calcVelvetFinishBand, 1.0f, 1.0f), hidden = run(MP_calcVelvetFinishBand, 1.0f, 0.0f);
+    for (size_t i = 0; i < source.pixels.size(); ++i) {
+        ASSERT_EQ(finished.pixels[i], optest::roundTrip(effect.pixels[i]));
+        ASSERT_EQ(hidden.pixels[i], optest::roundTrip(source.pixels[i]));
     }
 }
 
