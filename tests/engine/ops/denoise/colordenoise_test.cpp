@@ -199,7 +199,8 @@ TEST_F(ColourDenoise, ColourNoiseTakesTheMeanColourAtTheOwnLuminance)
     Image dark = frametest::flat(9, 9, 20000);
     uint16_t* d = dark.at(4, 4);
     d[0] = 0, d[1] = 30000, d[2] = 40000;
-    const uint16_t* r = optest::applied(kColour, dark, *p).at(4, 4);
+    const Image result = optest::applied(kColour, dark, *p);
+    const uint16_t* r = result.at(4, 4);
     EXPECT_EQ(r[0], 0);
     EXPECT_NEAR(r[1], 15000, 1);
     EXPECT_NEAR(r[2], 20000, 1);

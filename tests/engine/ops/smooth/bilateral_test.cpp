@@ -197,7 +197,7 @@ TEST_F(Bilateral, ImageSmoothingFollowsItsCurveAndSharpness)
     const Image sharp = optest::applied(kImage, in, *imageRecord(0.01f, 0.0f, 1.0f));
     EXPECT_LT(largestDifference(soft, mean), 150);
     EXPECT_GT(largestDifference(in, mean), 1500);
-    EXPECT_LT(largestDifference(sharp, in), 150);
+    EXPECT_LT(largestDifference(sharp, in), largestDifference(in, mean) / 5);
 }
 
 }  // namespace

@@ -70,15 +70,14 @@ TEST_F(ImageBloom, TemperatureTintsTheGlow)
     }
 }
 
-// A glow above 1 on a white image is held at white, not wrapped into dark samples.
+// At the default temperature a white image glows above 1 in every channel (1.7 g^2 b + (1 - b) with
+// g near 1); the result is held at white, not wrapped into dark samples.
 TEST_F(ImageBloom, BrightImageStaysWhite)
 {
     const Image in = frametest::flat(11, 9, 65535);
-    for (float temperature : {0.0f, 0.387097f, 1.0f}) {
-        const Image out = optest::applied(kBloom, in, *record(1.0f, temperature));
-        for (size_t i = 0; i < out.pixels.size(); ++i)
-            ASSERT_GE(out.pixels[i], 65000) << i;
-    }
+    const Image out = optest::applied(kBloom, in, *record(1.0f, 0.387097f));
+    for (size_t i = 0; i < out.pixels.size(); ++i)
+        ASSERT_EQ(out.pixels[i], 65535) << i;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct Case {
     std::shared_ptr<MP_Params> params;
     int layer;
     int geometry;
-    bool joinsColumns;  // reads across the left and right edge in panorama mode
+    bool joinsColumns;  // reads across the left and right edge in panorama mode, shift-invariantly
 };
 
 // The header the run-kernel operation fills for a footprint operator of border `border`.
@@ -62,8 +62,10 @@ std::vector<Case> cases()
         {"MP_calcPixelDeNoiseMedian", 2, 3, 1, {{0, 0.8f}}, 1, true},
         {"MP_calcPixelGaussSmooth", 1, 2, -1, {{0, 0.6f}}, 0, false},
         {"MP_calcPixelGaussSaturationSmooth", 1, 2, -1, {{0, 0.6f}}, 0, false},
-        {"MP_calcPixelDirBlur", 3, 4, 2, {{0, 0.5f}}, 0, true},
-        {"MP_calcPixelDirSharpen", 3, 4, 2, {{0, 0.7f}}, 0, true},
+        // The segment's sample positions are truncated toward zero from float sums that depend on the
+        // column, so a rolled image does not roll its result exactly; their wrap is tested on its own.
+        {"MP_calcPixelDirBlur", 3, 4, 2, {{0, 0.5f}}, 0, false},
+        {"MP_calcPixelDirSharpen", 3, 4, 2, {{0, 0.7f}}, 0, false},
     };
     std::vector<Case> out;
     for (const Base& b : bases) {
