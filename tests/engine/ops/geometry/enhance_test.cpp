@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/curves.h"
+#include "engine/core/tables.h"
 #include "engine/core/settings/calc.h"
 #include "engine/ops/op_test_util.h"
 
@@ -49,9 +50,15 @@ optest::Image flat(int w, int h, uint16_t v)
     return img;
 }
 
+// The drivers weigh by the engine's exponential table, which the engine initialisation fills.
+class GeometryEnhance : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MP_InitLookupTables(); }
+};
+
 // Radius 0 counts as 1: a bright row one above the pixel changes it, one two above (inside the footprint)
 // does not.
-TEST(GeometryEnhance, RadiusZeroVisitsTheRowsNextToThePixelOnly)
+TEST_F(GeometryEnhance, RadiusZeroVisitsTheRowsNextToThePixelOnly)
 {
     for (int distance : {1, 2}) {
         optest::Image in = flat(9, 9, 20000);
@@ -65,7 +72,7 @@ TEST(GeometryEnhance, RadiusZeroVisitsTheRowsNextToThePixelOnly)
     }
 }
 
-TEST(GeometryEnhance, OpacityOf99PercentMixesResultAndSource99To1)
+TEST_F(GeometryEnhance, OpacityOf99PercentMixesResultAndSource99To1)
 {
     // Mid-range values, so that no result reaches the clamp before the mix.
     optest::Image in = optest::randomImage(24, 20, 51);
@@ -79,7 +86,7 @@ TEST(GeometryEnhance, OpacityOf99PercentMixesResultAndSource99To1)
         ASSERT_NEAR(mixed.pixels[i], 0.99 * full.pixels[i] + 0.01 * in.pixels[i], 1.5) << i;
 }
 
-TEST(GeometryEnhance, APixelOutsideEveryShapeKeepsItsValue)
+TEST_F(GeometryEnhance, APixelOutsideEveryShapeKeepsItsValue)
 {
     const optest::Image in = optest::randomImage(32, 32, 52);
     auto p = enhancer(kEnhance, 3, 3);
@@ -94,7 +101,7 @@ TEST(GeometryEnhance, APixelOutsideEveryShapeKeepsItsValue)
 }
 
 // A checkerboard of two reds (hue of the chosen colour) next to one of two yellows (far from it).
-TEST(GeometryEnhance, ColorEnhanceChangesTheChosenHueAndKeepsOthers)
+TEST_F(GeometryEnhance, ColorEnhanceChangesTheChosenHueAndKeepsOthers)
 {
     optest::Image in(16, 8);
     for (int y = 0; y < 8; ++y)
@@ -115,7 +122,7 @@ TEST(GeometryEnhance, ColorEnhanceChangesTheChosenHueAndKeepsOthers)
         EXPECT_EQ(out.at(12, 3)[k], in.at(12, 3)[k]);
 }
 
-TEST(GeometryEnhance, InPanoramaModeTheLeftEdgeSeesTheRightEdge)
+TEST_F(GeometryEnhance, InPanoramaModeTheLeftEdgeSeesTheRightEdge)
 {
     optest::Image in = flat(12, 5, 20000);
     for (int y = 0; y < 5; ++y)
@@ -130,7 +137,7 @@ TEST(GeometryEnhance, InPanoramaModeTheLeftEdgeSeesTheRightEdge)
     }
 }
 
-TEST(GeometryEnhance, BlackStaysBlack)
+TEST_F(GeometryEnhance, BlackStaysBlack)
 {
     optest::Image in = optest::randomImage(20, 20, 53);
     for (int y = 5; y < 15; ++y)
@@ -145,7 +152,7 @@ TEST(GeometryEnhance, BlackStaysBlack)
 
 // Loop step 3 and radius 1: in a one-row image the step grid holds no row (-1 moves to 2), so the weight
 // sums stay 0; the pixel keeps its source value instead of becoming 0 / 0.
-TEST(GeometryEnhance, NeighbourhoodWithoutSamplesKeepsTheSourcePixel)
+TEST_F(GeometryEnhance, NeighbourhoodWithoutSamplesKeepsTheSourcePixel)
 {
     for (const char* kernel : {kEnhance, kArtworkEnhance})
         for (int width : {1, 3}) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/curves.h"
+#include "engine/core/tables.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -70,7 +71,13 @@ std::unique_ptr<MP_Params> record(const Driver& d)
     return p;
 }
 
-TEST(GeometryKernels, InPlaceEqualsOutOfPlaceAndTheWorkerCountChangesNothing)
+// The drivers weigh by the engine's exponential table, which the engine initialisation fills.
+class GeometryKernels : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MP_InitLookupTables(); }
+};
+
+TEST_F(GeometryKernels, InPlaceEqualsOutOfPlaceAndTheWorkerCountChangesNothing)
 {
     const optest::Image in = optest::randomImage(37, 150, 71);
     for (const Driver& d : drivers()) {
@@ -89,7 +96,7 @@ TEST(GeometryKernels, InPlaceEqualsOutOfPlaceAndTheWorkerCountChangesNothing)
 
 // Stored values are held to the ends of their range: -1000 acts as 0 and 1000 as 1 in every slider,
 // position and colour element (the masking curve keeps its knots).
-TEST(GeometryKernels, ControlValuesFarOutsideTheirRangeActAsTheRangeEnds)
+TEST_F(GeometryKernels, ControlValuesFarOutsideTheirRangeActAsTheRangeEnds)
 {
     const optest::Image in = optest::randomImage(19, 13, 72);
     auto fill = [](const Driver& d, float v) {
