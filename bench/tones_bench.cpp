@@ -51,21 +51,18 @@ void blackWhiteRecord(MP_Params& p, float radius)
     MP_calcKernelWidths(static_cast<int>(radius * 500.0f), &p);
 }
 
-// A 1024 x 683 flag of seeded noise in the first flag slot, registered once.
-void flagRecord(MP_Params& p)
+// A 1024 x 683 picture of seeded noise in the first slot of the overlay's range (registered on every
+// call outside the timed part; the slot frees what it held).
+void overlayRecord(MP_Params& p, int slot)
 {
-    static const bool registered = [] {
-        if (MP_UI_AllocTexture(360, 1024, 683, 3, 0) != MP_SUCCESS)
-            return false;
-        auto* data = static_cast<uint8_t*>(MP_GetTextureData(360));
+    if (MP_UI_AllocTexture(slot, 1024, 683, 3, 0) == MP_SUCCESS) {
+        auto* data = static_cast<uint8_t*>(MP_GetTextureData(slot));
         uint32_t seed = 7;
         for (int64_t i = 0; i < int64_t{1024} * 683 * 3; ++i) {
             seed = seed * 1664525u + 1013904223u;
             data[i] = static_cast<uint8_t>(seed >> 24);
         }
-        return true;
-    }();
-    (void)registered;
+    }
     sliders(p, {0.0f, 0.25f});
     layer(p, 2);
 }
@@ -81,7 +78,9 @@ QUORREL_OP_BENCH(Popart100, "MP_calcPixelPopart", popartRecord(p, 1.0f));
 QUORREL_OP_BENCH(RybPopart, "MP_calcPixelRybPopart", popartRecord(p, 0.12f));
 QUORREL_OP_BENCH(Halftone, "MP_calcPixelHalftone", sliders(p, {0.49f, 0.5f, 0.5f}); layer(p, 3);
                  p.previewscalingfactor = 1.0f);
-QUORREL_OP_BENCH(Flags, "MP_calcPixelFlags", flagRecord(p));
+QUORREL_OP_BENCH(Flags, "MP_calcPixelFlags", overlayRecord(p, 360));
+QUORREL_OP_BENCH(Motiv, "MP_calcPixelMotiv", overlayRecord(p, 420));
+QUORREL_OP_BENCH(HWMotiv, "MP_calcPixelHWMotiv", overlayRecord(p, 480));
 QUORREL_OP_BENCH(Border, "MP_calcPixelBorder", sliders(p, {0.4f, 0.05f}); p.p[2][2] = p.p[2][3] = p.p[2][4] = 1.0f;
                  layer(p, 3));
 QUORREL_OP_BENCH(BlackWhite, "MP_calcPixelBlackWhite", blackWhiteRecord(p, 0.5f));
