@@ -34,4 +34,19 @@ int runPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int pa
 
 float previewScale(const MP_Params* params) { return unit(params->previewscalingfactor); }
 
+int runPlaneTableImage(MP_BandState& state, int width, int height, const unsigned short* source,
+                       unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc planeBand,
+                       MP_TaskFunc tableBand, MP_TaskFunc directBand, MP_TaskFunc blendBand)
+{
+    if (MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(state, width, height, source, destination, params);
+    const TaskFuncParams task = MP_FrameTask(state);
+    const int result = runPasses(planeBand, task, height, 1, kProgressNever);
+    if (result != MP_SUCCESS)
+        return result;
+    MP_FrameRunValueBands(tableBand, task, MP_FrameValueSlices());
+    return runStandardPasses(state.blend ? blendBand : directBand, task, height, kProgressEveryPass);
+}
+
 }  // namespace artframe

@@ -14,6 +14,8 @@
 // writes its effect as it is.
 
 #include "engine/core/tasks.h"
+#include "engine/exec/kernel_row.h"
+#include "engine/ops/frame/opframe.h"
 
 struct MP_Params;
 
@@ -47,6 +49,15 @@ inline int runStandardPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int
 {
     return runPasses(worker, tmpl, height, standardPassCount(height), cadence);
 }
+
+// The run of an operator that reads a plane made from the source: one pass fills the plane (planeBand),
+// value bands fill its 65536-entry tables (tableBand), then the standard passes write the image through the
+// blend worker when the result is blended over the source, through the direct worker otherwise. The state's
+// plane pointer is set by the caller. MP_OUTOFMEMORY when the blend cannot be prepared, MP_CANCELLED when
+// the cancel flag stops a pass.
+int runPlaneTableImage(MP_BandState& state, int width, int height, const unsigned short* source,
+                       unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc planeBand,
+                       MP_TaskFunc tableBand, MP_TaskFunc directBand, MP_TaskFunc blendBand);
 
 // A slider or position value held inside 0..1 (not a number gives 0).
 inline float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }

@@ -152,16 +152,9 @@ int run(bool colour, int width, int height, unsigned short* source, unsigned sho
     for (int i = 0; i < MP_LX_SIZE; ++i)
         s.halfWidths[i] = static_cast<short>(MP_twSketchHalfWidth(params->lx[i]));
 
-    if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    MP_FrameSetImages(s, width, height, source, destination, params);
     s.luminancePlane = plane;
-    const TaskFuncParams task = MP_FrameTask(s);
-    result = artframe::runPasses(planeBand, task, height, 1, artframe::kProgressNever);
-    if (result != MP_SUCCESS)
-        return result;
-    MP_FrameRunValueBands(tableBand, task, MP_FrameValueSlices());
-    return artframe::runStandardPasses(s.blend ? blendBand : directBand, task, height, artframe::kProgressEveryPass);
+    return artframe::runPlaneTableImage(s, width, height, source, destination, params, blocks, planeBand, tableBand,
+                                        directBand, blendBand);
 }
 
 }  // namespace pencil

@@ -190,16 +190,9 @@ int run(bool foil, int width, int height, unsigned short* source, unsigned short
         s.absWeight[k + kMaxOffset] = k != 0 ? w : 0.0f;
     }
 
-    if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    MP_FrameSetImages(s, width, height, source, destination, params);
     s.floatPlane = plane;
-    const TaskFuncParams task = MP_FrameTask(s);
-    result = artframe::runPasses(planeBand, task, height, 1, artframe::kProgressNever);
-    if (result != MP_SUCCESS)
-        return result;
-    MP_FrameRunValueBands(tableBand, task, MP_FrameValueSlices());
-    return artframe::runStandardPasses(s.blend ? blendBand : directBand, task, height, artframe::kProgressEveryPass);
+    return artframe::runPlaneTableImage(s, width, height, source, destination, params, blocks, planeBand, tableBand,
+                                        directBand, blendBand);
 }
 
 }  // namespace waxpaint
