@@ -2,6 +2,8 @@
 // Helpers of the operator tests: synthetic 16-bit RGB images, parameter records, running a driver by its
 // kernel name, and a scoped thread count.
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -153,6 +155,25 @@ inline void expectSameForEveryThreadCount(const char* kernel, const Image& in, c
         else
             EXPECT_EQ(out, first) << threads << " threads";
     }
+}
+
+// The image rolled k columns to the right (the rightmost columns come in on the left).
+inline Image rolledRight(const Image& in, int k)
+{
+    Image out(in.width, in.height);
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x)
+            std::copy(in.at(x, y), in.at(x, y) + 3, out.at((x + k) % in.width, y));
+    return out;
+}
+
+// Largest difference of two images of one size, in 16-bit steps.
+inline int largestDifference(const Image& a, const Image& b)
+{
+    int d = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        d = std::max(d, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+    return d;
 }
 
 }  // namespace optest

@@ -21,6 +21,9 @@
 
 namespace {
 
+using optest::largestDifference;
+using optest::rolledRight;
+
 using optest::Image;
 
 const std::array<float, 12> kFlatOne = frametest::flatKnots(1.0f);
@@ -109,14 +112,6 @@ Image picture(int w, int h, uint32_t seed)
     return img;
 }
 
-Image rolledRight(const Image& in, int k)
-{
-    Image out(in.width, in.height);
-    for (int y = 0; y < in.height; ++y)
-        for (int x = 0; x < in.width; ++x)
-            std::copy(in.at(x, y), in.at(x, y) + 3, out.at((x + k) % in.width, y));
-    return out;
-}
 
 TEST(DenoiseFrameDrivers, InPlaceEqualsOutOfPlace)
 {
@@ -138,14 +133,6 @@ TEST(DenoiseFrameDrivers, SameResultForEveryThreadCount)
     }
 }
 
-// Largest difference of two images of one size.
-int largestDifference(const Image& a, const Image& b)
-{
-    int d = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
-        d = std::max(d, std::abs(a.pixels[i] - b.pixels[i]));
-    return d;
-}
 
 // Panorama mode: rolling the image sideways rolls the result the same way (the left and right columns are
 // neighbours, no edge exists), while without it the edges show; the top row's result does not see the

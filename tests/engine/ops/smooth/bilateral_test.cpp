@@ -15,6 +15,9 @@
 
 namespace {
 
+using optest::largestDifference;
+using optest::rolledRight;
+
 using optest::Image;
 
 constexpr const char* kChannel = "MP_calcPixelChannelSmooth";
@@ -62,13 +65,6 @@ Image softNoise(int w, int h, uint32_t seed)
     return img;
 }
 
-int largestDifference(const Image& a, const Image& b)
-{
-    int d = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
-        d = std::max(d, std::abs(a.pixels[i] - b.pixels[i]));
-    return d;
-}
 
 class Bilateral : public ::testing::Test {
 protected:

@@ -20,6 +20,9 @@
 
 namespace {
 
+using optest::largestDifference;
+using optest::rolledRight;
+
 using optest::Image;
 
 struct Case {
@@ -109,14 +112,6 @@ Image picture(int w, int h, uint32_t seed)
     return img;
 }
 
-Image rolledRight(const Image& in, int k)
-{
-    Image out(in.width, in.height);
-    for (int y = 0; y < in.height; ++y)
-        for (int x = 0; x < in.width; ++x)
-            std::copy(in.at(x, y), in.at(x, y) + 3, out.at((x + k) % in.width, y));
-    return out;
-}
 
 class SmoothingFamily : public ::testing::Test {
 protected:

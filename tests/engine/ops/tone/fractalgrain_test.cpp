@@ -59,14 +59,6 @@ TEST(FractalGrain, SingleLevelIsPixelNoiseFromEightBandSequences)
     }
 }
 
-int largestDifference(const Image& a, const Image& b)
-{
-    int largest = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
-        largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
-    return largest;
-}
-
 // Levels with a side below 16 pixels are skipped; an image that narrow gets no grain. The masked RGB form
 // then keeps every source value exactly; the value forms keep them up to the float round trip of their
 // colour conversions (one step).
@@ -76,7 +68,7 @@ TEST(FractalGrain, ImagesNarrowerThanSixteenPixelsGetNoGrain)
     auto params = fractalRecord(1.0f, 0.5f, 0.5125f, 0.8f);
     EXPECT_EQ(optest::applied(kForms[0], in, *params), in);
     for (const char* kernel : {kForms[1], kForms[2]})
-        EXPECT_LE(largestDifference(optest::applied(kernel, in, *params), in), 1) << kernel;
+        EXPECT_LE(optest::largestDifference(optest::applied(kernel, in, *params), in), 1) << kernel;
 }
 
 TEST(FractalGrain, MaskAtZeroKeepsTheImage)
