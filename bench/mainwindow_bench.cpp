@@ -52,7 +52,8 @@ void BM_MainWindowRender10(benchmark::State& state)
 {
     MP_UI_SetVerbose(0);
     MP_InitLookupTables();
-    HDRMainWindow window(-1, QStringList(), QStringLiteral("Linux"));
+    auto owner = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+    HDRMainWindow& window = *owner;
     auto* series = new CExposureSeries();
     SExp request{QStringLiteral("bench.tif"), GradientBitmap(bench::kFullWidth, bench::kFullHeight), -1.0f};
     series->AddImage(request);
@@ -67,6 +68,7 @@ void BM_MainWindowRender10(benchmark::State& state)
     }
     bench::setMegapixels(state, series->m_iPreviewWidth, series->m_iPreviewHeight);
     window.setCurrentPostProcessing(nullptr);
+    owner.reset();  // the window goes before the work buffers and the device it may still hold
     FreeWorkBuffers();
     OpenCLManager::deleteInstance();
 }
