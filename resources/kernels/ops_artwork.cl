@@ -4,11 +4,6 @@
  * drivers (sketch_twin.h, chromatic_twin.h); the kernels never write their source. A CL_DISABLE_Pixel switch with the
  * operator's name leaves its kernel out of the program. */
 
-#define MP_SKETCH_LAYER_LIMIT 1000.0f
-
-/* Layer mode of a stored layer element: its truncation, 0 for anything that is no mode number. */
-int MP_sketchLayerMode(float v) { return v > -MP_SKETCH_LAYER_LIMIT && v < MP_SKETCH_LAYER_LIMIT ? (int)v : 0; }
-
 /* The masking curve at table index i, as the processor's 65536-entry table holds it. */
 float MP_sketchCurve(int i, __global struct Params* params)
 {
@@ -44,7 +39,7 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __glob
     const float s[3] = {(float)source[o] * MP_SKETCH_INV65535, (float)source[o + 1] * MP_SKETCH_INV65535,
                         (float)source[o + 2] * MP_SKETCH_INV65535};
 
-    const int mode = MP_sketchLayerMode(params->p[3][0]);
+    const int mode = MP_twLayerMode(params->p[3][0]);
     const float opacity = params->p[3][1] * 0.01f;
     const int shapes = params->geometry_needed != 0;
     const int blend = mode > 0 || opacity < 1.0f || shapes;
@@ -121,7 +116,7 @@ __kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global unsi
     const float s[3] = {(float)source[o] * MP_SKETCH_INV65535, (float)source[o + 1] * MP_SKETCH_INV65535,
                         (float)source[o + 2] * MP_SKETCH_INV65535};
 
-    const int mode = MP_sketchLayerMode(params->p[4][0]);
+    const int mode = MP_twLayerMode(params->p[4][0]);
     const float opacity = params->p[4][1] * 0.01f;
     const int shapes = params->geometry_needed != 0;
     const int blend = mode > 0 || opacity < 1.0f || shapes;

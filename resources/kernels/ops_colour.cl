@@ -6,9 +6,6 @@
 
 #define MP_COLOUR_INV65535 1.5259022e-05f
 
-/* Layer mode of a stored layer element: its truncation, 0 for anything that is no mode number. */
-int MP_colourLayerMode(float v) { return v > -1000.0f && v < 1000.0f ? (int)v : 0; }
-
 /* Chromatic aberration removal. The window's luminances, spatial and range weights are computed per
  * sample by the formulas of the processor's luminance plane and tables (the spatial weight from the same
  * capped index of the exponential), in the same order, so the two differ only by the device's exp.
@@ -40,7 +37,7 @@ __kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey
     const float s[3] = {(float)r0 * MP_COLOUR_INV65535, (float)g0 * MP_COLOUR_INV65535,
                         (float)b0 * MP_COLOUR_INV65535};
 
-    const int mode = MP_colourLayerMode(params->p[2][0]);
+    const int mode = MP_twLayerMode(params->p[2][0]);
     const float opacity = params->p[2][1] * 0.01f;
     const int shapes = params->geometry_needed != 0;
     const int blend = mode > 0 || opacity < 1.0f || shapes;

@@ -15,6 +15,10 @@
 
 #define MP_BLEND_EPS 0.001f
 
+/* Mode number of a stored layer element: its truncation; anything that is no mode number (not a number,
+ * beyond an int) gives 0, "Normal". */
+MP_TWIN int MP_twLayerMode(float v) { return v > -1000.0f && v < 1000.0f ? (int)v : 0; }
+
 /* RGB -> hue (turns), saturation, value. Sorts the channels so that r >= g >= b while tracking the hue
  * offset K of the sector, then reads hue, chroma and value off the sorted channels. */
 MP_TWIN void MP_twRGBtoHSV(float r, float g, float b, float* hsv)

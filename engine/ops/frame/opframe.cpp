@@ -5,6 +5,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/twins/blend_twin.h"
 #include "engine/ops/frame/postfilter.h"
 #include "platform/memory.h"
 
@@ -193,17 +194,10 @@ unsigned short* MP_FrameWeights::make(float strength, const unsigned short* sour
 
 // ---- Blend
 
-namespace opframe {
-
-// trunc(v) of a layer element; anything that is no mode number (not a number, beyond an int) gives 0.
-int layerMode(float v) { return v > -1000.0f && v < 1000.0f ? static_cast<int>(v) : 0; }
-
-}  // namespace opframe
-
 int MP_FramePrepareBlend(MP_BandState& state, int width, int height, MP_Params* params, int layerBlock,
                          int geometryBlock)
 {
-    state.blendMode = opframe::layerMode(params->p[layerBlock][0]);
+    state.blendMode = MP_twLayerMode(params->p[layerBlock][0]);
     state.opacity = params->p[layerBlock][1] * 0.01f;
     state.geometryControl = geometryBlock;
     // An empty image has nothing to prepare (and nothing to blend); geometry_needed is then 0.
