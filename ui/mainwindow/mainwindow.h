@@ -146,6 +146,10 @@ public:
     // Pushes one video frame through the current processing into the destination frame.
     void processVideoFrame(const unsigned char* source, int sourceWidth, int sourceHeight,
                            unsigned char* destination, int destinationWidth, int destinationHeight);
+    // Puts the picture in path (a video frame) in place of the master exposure's full-size image, mirrored
+    // and flipped as asked and cleaned of frame artefacts at level, and renders again. Nothing happens
+    // without a current series or when the file cannot be read.
+    void replaceMasterImage(const QString& path, bool mirror, bool flip, int artefactLevel);
     // Frames done by the running video job; a job starts the throttle with startVideoPreviewThrottle.
     void setVideoFrameCounter(int frames) { m_iVideoFrameCounter = frames; }
     void startVideoPreviewThrottle();

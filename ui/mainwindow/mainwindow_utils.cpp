@@ -211,6 +211,15 @@ void HDRMainWindow::processVideoFrame(const unsigned char* source, int sourceWid
     }
 }
 
+void HDRMainWindow::replaceMasterImage(const QString& path, bool mirror, bool flip, int artefactLevel)
+{
+    // Least form: the exposure commands complete the load into the master exposure.
+    Q_UNUSED(mirror);
+    Q_UNUSED(flip);
+    Q_UNUSED(artefactLevel);
+    if (m_pExposureSeries == nullptr || path.isEmpty()) return;
+}
+
 // ---- GUI-thread pixmaps
 
 // One worker's request: its own image, result and done flag, shared between the waiting worker and the
