@@ -43,13 +43,19 @@ HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pContentLayout = new QVBoxLayout(m_pContentWidget);
     setWidget(m_pScrollArea);
+    // The inner layout stays without a parent until a derived dock nests it. Parenting it to the dock
+    // itself would make the dock look like a layout to the layout's own update walk, which then writes
+    // into the dock's private data.
     m_pInnerLayout = new QVBoxLayout();
-    m_pInnerLayout->setParent(this);
     m_pInnerLayout->setContentsMargins(4, 5, 4, 5);
     setWindowTitle(title);
 }
 
-HDRDockWidget::~HDRDockWidget() = default;
+HDRDockWidget::~HDRDockWidget()
+{
+    // Nested, the inner layout goes with the content layout; never nested, it is the dock's to delete.
+    if (m_pInnerLayout != nullptr && m_pInnerLayout->parent() == nullptr) delete m_pInnerLayout;
+}
 
 void HDRDockWidget::setActive(bool active)
 {

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QPainter>
 #include <QSet>
 #include <QTest>
@@ -105,6 +106,29 @@ TEST(MainWindowConstruction, ImportApplicationReachesBothReceivingDocks)
     EXPECT_EQ(operators->importPluginType(), QStringLiteral("filter"));
     EXPECT_EQ(window.postProcessingDock()->importApplication(), QStringLiteral("Host Suite"));
     EXPECT_EQ(window.postProcessingDock()->importPluginType(), QStringLiteral("filter"));
+}
+
+// A layout whose parent is a widget but not that widget's layout makes the layout's update walk treat
+// the widget as a layout and write into its private data (in optimised builds the dock's focus chain
+// broke and the window crashed when it was deleted). Every layout of the window therefore hangs under
+// another layout or is the layout of the widget it belongs to.
+TEST(MainWindowConstruction, LayoutUnderAWidgetThatDoesNotUseItCorruptsThatWidget)
+{
+    TempHome home;
+    HDRMainWindow window(-1, kNoArguments, QStringLiteral("Linux"));
+    const QList<QLayout*> layouts = window.findChildren<QLayout*>();
+    ASSERT_FALSE(layouts.isEmpty());
+    for (QLayout* layout : layouts) {
+        QObject* parent = layout->parent();
+        if (qobject_cast<QLayout*>(parent) != nullptr) continue;
+        auto* widget = qobject_cast<QWidget*>(parent);
+        ASSERT_NE(widget, nullptr) << layout->metaObject()->className();
+        EXPECT_EQ(widget->layout(), layout) << widget->metaObject()->className() << " "
+                                            << widget->objectName().toStdString();
+    }
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        ASSERT_EQ(widget->previousInFocusChain()->nextInFocusChain(), widget) << widget->objectName().toStdString();
+    }
 }
 
 TEST(MainWindowRecovery, StartWithArgumentsNeverOffersIt)
