@@ -11,6 +11,7 @@
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/twins/clouds_twin.h"
 #include "engine/ops/denoise/drivers.h"
 #include "engine/ops/frame/footprint.h"
 #include "engine/ops/frame/opframe.h"
@@ -31,7 +32,7 @@ struct State : MP_BandState {
 };
 
 // 0.001 on the 16-bit scale: keeps the luminance ratio finite for a black mean.
-constexpr float kGuard = 0.001f / 65535.0f;
+constexpr float kGuard = MP_CLOUDS_GUARD;
 
 struct Sums {
     float w = 0, r = 0, g = 0, b = 0, d = 0;
@@ -72,7 +73,7 @@ inline void effectOf(const State& s, const Sums& sums, const float* c, float l, 
             e[k] = MP_fmin(s.strength * q * m[k] + (1.0f - s.strength) * c[k], unit);
         return;
     }
-    const float b = s.share[MP_toInt(32.0f * sums.d * inv, 0, 65535)];
+    const float b = s.share[MP_twCloudsShareIndex(sums.d, inv)];
     for (int k = 0; k < 3; ++k)
         e[k] = b * c[k] + (1.0f - b) * m[k];
     if (s.kind == Kind::Clouds) {
@@ -140,14 +141,9 @@ void tablesBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, 2);
     for (int i = t.first_row; i < t.end_row; ++i) {
-        const float v = static_cast<float>(i) / 65535.0f;
-        MP_curveTable3[i] = 1.0f / (v + s.rangeOffset);
-        if (s.kind == Kind::Clouds) {
-            const float p = MP_pow(v, s.strength);
-            MP_curveTable[i] = p * p;
-        } else if (s.kind == Kind::Banding) {
-            MP_curveTable[i] = MP_pow(v, s.strength);
-        }
+        MP_curveTable3[i] = MP_twCloudsRange(i, s.rangeOffset);
+        if (s.kind != Kind::Noise)
+            MP_curveTable[i] = MP_twCloudsShare(i, s.strength, s.kind == Kind::Clouds);
     }
 }
 
@@ -172,12 +168,12 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     s.kind = kind;
-    const float v = MP_clamp(params->p[1][0], 0.0f, 1.0f);
-    s.strength = kind == Kind::Clouds ? 0.05f + 1.95f * v : (kind == Kind::Banding ? 0.05f + 1.45f * v : v);
-    s.rangeOffset = kind == Kind::Noise ? 0.001f : 0.01f;
+    s.strength = kind == Kind::Noise ? MP_clamp(params->p[1][0], 0.0f, 1.0f)
+                                     : MP_twCloudsStrength(params->p[1][0], kind == Kind::Clouds);
+    s.rangeOffset = kind == Kind::Noise ? 0.001f : MP_CLOUDS_RANGE_OFFSET;
     const float weights[3] = {params->lumr, params->lumg, params->lumb};
     for (int k = 0; k < 3; ++k)
-        s.plane[k] = static_cast<float>(MP_weight14(weights[k])) / 16384.0f;
+        s.plane[k] = static_cast<float>(MP_twCloudsWeight14(weights[k])) / 16384.0f;
     MP_FootprintLuminance(s);
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     s.range = MP_curveTable3;

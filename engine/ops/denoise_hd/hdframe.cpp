@@ -4,24 +4,14 @@
 #include <cstdlib>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/twins/denoise_hd_twin.h"
 #include "engine/core/settings/calc.h"
 
 namespace hdframe {
 
-constexpr int kQualityPatch[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
-
-// Slider value held to 0..1; not a number counts as 0.
-inline float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
-
-// Table index of a patch distance on the 0..65535 scale (never negative; a NaN takes the last entry).
-inline int weightIndex(float d) { return d < 65535.0f ? static_cast<int>(d) : 65535; }
-
-// Masking-curve index of a luminance 0..1: the low 16 bits of trunc(l * 65535).
-inline int curveIndex(float l)
-{
-    const float f = l * 65535.0f;
-    return (f > 0.0f && f < 2.0e9f ? static_cast<int>(f) : 0) & 0xFFFF;
-}
+// The per-candidate and per-pixel arithmetic is the twin header's, shared with the device kernels.
+inline int weightIndex(float d) { return MP_twHdWeightIndex(d); }
+inline int curveIndex(float l) { return MP_twHdCurveIndex(l); }
 
 // The full diamond patch |kx| + |ky| <= K in row order, each weight exp(-(kx^2 + ky^2)) scaled by
 // 65535 / (sum of the weights), so a patch distance comes out on the weight table's index scale.
@@ -39,7 +29,7 @@ struct Taps {
             for (int x = -(K - std::abs(y)); x <= K - std::abs(y); ++x, ++i) {
                 kx[i] = x;
                 ky[i] = y;
-                w[i] = std::exp(-static_cast<float>(x * x + y * y));
+                w[i] = MP_twHdTapWeight(x, y);
                 sum += w[i];
             }
         for (float& v : w)
@@ -54,7 +44,7 @@ struct PatchWeights {
     {
         for (int y = -2; y <= 2; ++y)
             for (int x = -2; x <= 2; ++x)
-                w[y + 2][x + 2] = std::exp(-static_cast<float>(x * x + y * y));
+                w[y + 2][x + 2] = MP_twHdTapWeight(x, y);
     }
 };
 
@@ -141,11 +131,7 @@ void borderPixel(const float* guide, const float* const* values, int width, int 
 }
 
 // Sharpened colour of a pixel c with its non-local mean m: 2c - m, pushed a further `extra` times as far.
-inline float sharpened(float c, float m, float extra)
-{
-    const float s = c + c - m;
-    return s + (s - c) * extra;
-}
+inline float sharpened(float c, float m, float extra) { return MP_twHdSharpened(c, m, extra); }
 
 // Blend of the result r over the unfiltered colour c by the layer control, then by the shape opacity o.
 template <bool Blend>
@@ -293,12 +279,9 @@ void chromaBand(TaskFuncParams t)
 void tablesBand(TaskFuncParams t)
 {
     const MP_HDState& s = MP_FrameState<MP_HDState>(t);
-    const float k = MP_INV65535;
     const float inverse = 1.0f / (s.noiseWidth * s.noiseWidth);
-    for (int i = t.first_row; i < t.end_row; ++i) {
-        const float f = static_cast<float>(i);
-        MP_weightTable[i] = std::exp(-(f * k * f * k) * inverse);
-    }
+    for (int i = t.first_row; i < t.end_row; ++i)
+        MP_weightTable[i] = MP_twHdWeight(i, inverse);
     MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, s.curveBlock);
 }
 
@@ -346,7 +329,7 @@ int finished() { return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SU
 
 }  // namespace hdframe
 
-int MP_hdQualityIndex(float quality) { return static_cast<int>(hdframe::unit(quality) * 9.0f + 0.1f); }
+int MP_hdQualityIndex(float quality) { return MP_twHdQualityIndex(quality); }
 
 MP_HDRadii MP_hdRadii(MP_HDScale scale, float quality)
 {
@@ -354,7 +337,7 @@ MP_HDRadii MP_hdRadii(MP_HDScale scale, float quality)
     MP_HDRadii r;
     switch (scale) {
     case MP_HDScale::Hd:
-        r.patch = hdframe::kQualityPatch[q];
+        r.patch = MP_twHdPatch(q);
         r.search = q + 1;
         break;
     case MP_HDScale::HdIter:
@@ -368,7 +351,7 @@ MP_HDRadii MP_hdRadii(MP_HDScale scale, float quality)
         break;
     case MP_HDScale::U2hd:
         r.patch = 2;
-        r.search = static_cast<int>(hdframe::unit(quality) * 49.0f + 1.0f + 0.001f);
+        r.search = static_cast<int>(MP_twUnit(quality) * 49.0f + 1.0f + 0.001f);
         r.chunkMultiplier = MP_max(1, r.search / 8);
         break;
     }
@@ -377,9 +360,7 @@ MP_HDRadii MP_hdRadii(MP_HDScale scale, float quality)
 
 float MP_hdNoiseWidth(float strength, float previewScaling, float factor)
 {
-    const float psf = hdframe::unit(previewScaling);
-    const float noise = std::pow(hdframe::unit(strength), 2.0f) * psf;
-    return (1.0f - std::pow(1.0f - psf, 0.5f)) * (factor * noise) + 0.000001f;
+    return MP_twHdNoiseWidth(strength, previewScaling, factor);
 }
 
 bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytesPerPixel)
@@ -481,7 +462,7 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
 {
     // Float planes Y, R, G, B; the masked operators' 16-bit filtered image after them.
     MP_HDRadii radii;
-    if (const int r = hdframe::prepare(s, width, height, source, target, params, op, 0.09f, target ? 16 : 22, radii);
+    if (const int r = hdframe::prepare(s, width, height, source, target, params, op, MP_HD_LUMA_FACTOR, target ? 16 : 22, radii);
         r != MP_SUCCESS)
         return hdframe::emptyIsDone(r);
     MP_hdConvertLuma(s);

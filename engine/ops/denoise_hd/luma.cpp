@@ -2,6 +2,7 @@
 // patch alone and serves all three channels, so luminance grain goes while colour edges follow the
 // luminance structure. h = 0.09 s^2 (at full size). The sharpeners push each pixel away from that mean,
 // c + 1.2 (c - mean), which lifts structure that repeats nearby more than noise that does not.
+#include "engine/core/twins/denoise_hd_twin.h"
 #include "engine/exec/kernel_row.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/denoise_hd/hdframe.h"
@@ -16,7 +17,7 @@ int luma(const char* name, int width, int height, const unsigned short* source, 
     op.blocks = MP_GetKernelBlocks(name);
     op.curveBlock = curveBlock;
     op.sharpen = sharpen;
-    op.overshoot = sharpen ? 0.2f : 0.0f;
+    op.overshoot = sharpen ? MP_HD_OVERSHOOT : 0.0f;
     MP_HDState s;
     return MP_hdLumaRun(s, width, height, source, destination, params, op);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/twins/denoise_hd_twin.h"
 #include "engine/exec/kernel_row.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/denoise_hd/hdframe.h"
@@ -58,7 +59,7 @@ int masked(const char* name, int width, int height, const unsigned short* source
     op.blocks = blocks;
     op.curveBlock = 7;
     op.sharpen = sharpen;
-    op.overshoot = sharpen ? 0.2f : 0.0f;
+    op.overshoot = sharpen ? MP_HD_OVERSHOOT : 0.0f;
     MP_HDState s;
     // The filter writes only the second image in the scratch block; the destination is still untouched.
     if (const int result = MP_hdLumaRun(s, width, height, source, nullptr, params, op); result != MP_SUCCESS)

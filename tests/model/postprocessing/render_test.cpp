@@ -460,6 +460,44 @@ TEST_F(RenderRoutine, MultiPassFamiliesRunTheirPassCounts)
     MP_UI_SetTonemappingMultiple(multiple);
 }
 
+// The HD denoisers run twice: the operator itself, then a follow-up at a third of the strength (the plain
+// HD operator after UHD and U2HD, with their detail control lifted to 0.2..1, the same operator with half
+// of it otherwise). Only the first run drops a blend mode outside 37..42.
+TEST_F(RenderRoutine, HDDenoiseRunsItsFollowUpAndKeepsOnlyTheHDBlendModesOnTheFirstRun)
+{
+    const struct {
+        const char* kernel;
+        float mode, firstMode, secondDetail;
+        const char* second;
+    } cases[] = {
+        {"MP_calcPixelDeNoiseLumHD", 5.0f, 0.0f, 0.2f, "MP_calcPixelDeNoiseLumHD"},
+        {"MP_calcPixelDeNoiseLumUHD", 40.0f, 40.0f, 0.52f, "MP_calcPixelDeNoiseLumHD"},
+        {"MP_calcPixelDeNoiseLumU2HD", 12.0f, 0.0f, 0.52f, "MP_calcPixelDeNoiseLumHD"},
+        {"MP_calcPixelDeNoiseU2HD", 37.0f, 37.0f, 0.52f, "MP_calcPixelDeNoiseHD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kernel);
+        EffectRunner runner;
+        CPostProcessing stack;
+        SPPOperator op = Op(c.kernel, 0.6f);
+        op.Parameters.resize(4);
+        op.Parameters[1].pfValues[0] = 0.4f;
+        op.Parameters[3].pfValues[0] = c.mode;
+        op.Parameters[3].pfValues[1] = 100.0f;
+        stack.m_Operators.append(op);
+        Render(stack, Ramp(6, 4), 6, 4);
+        ASSERT_EQ(runner.Names(), (std::vector<std::string>{c.kernel, c.second}));
+        const model_test::SRun& first = runner.m_Runs[0];
+        const model_test::SRun& second = runner.m_Runs[1];
+        EXPECT_FLOAT_EQ(first.Control(0), 0.6f);
+        EXPECT_FLOAT_EQ(first.Control(1), 0.4f);
+        EXPECT_EQ(first.Control(3), c.firstMode);
+        EXPECT_NEAR(second.Control(0), 0.6f * 0.33333f, 1e-6f);
+        EXPECT_NEAR(second.Control(1), c.secondDetail, 1e-6f);
+        EXPECT_EQ(second.Control(3), c.mode);
+    }
+}
+
 // The image as it entered the render is the source of an original-image operator; when that copy cannot
 // be had the operator is skipped with a logged line instead of reading a missing copy.
 TEST_F(RenderRoutine, OriginalImageOperatorWithoutEntryCopyIsSkipped)
