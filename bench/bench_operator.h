@@ -12,7 +12,9 @@
 #include "bench_image.h"
 #include "engine/core/buffers.h"
 #include "engine/core/params.h"
+#include "engine/core/settings/calc.h"
 #include "engine/exec/dispatcher.h"
+#include "engine/exec/opencl.h"
 
 namespace bench {
 
@@ -63,9 +65,51 @@ inline void runOperatorFirst(benchmark::State& state, const char* kernel, void (
     setMegapixels(state, img.width, img.height);
 }
 
+// The same run through the run-kernel operation on the OpenCL device (QUORREL_OPENCL_DEVICE picks it; PoCL's
+// processor device on a machine without a graphics device), transfers included; skipped without a device.
+inline void runOperatorOnDevice(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
+{
+    OpenCLManager* manager = OpenCLManager::instance();
+    if (!manager->loadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) != 0 ||
+        manager->init(MP_CALCMODE_OPENCL_GPU) != 0) {
+        OpenCLManager::deleteInstance();
+        state.SkipWithError("no OpenCL device");
+        return;
+    }
+    const Image16& img = state.range(0) == 0 ? fullImage() : previewImage();
+    std::vector<uint16_t> src = img.pixels;
+    std::vector<uint16_t> dst(img.pixels.size());
+    auto params = std::make_unique<MP_Params>();
+    MP_UI_SetVerbose(0);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_GPU);
+    for (auto _ : state) {
+        state.PauseTiming();
+        *params = MP_Params{};
+        params->lumr = 0.3333f;
+        params->lumg = 0.3334f;
+        params->lumb = 0.3333f;
+        set(*params);
+        state.ResumeTiming();
+        manager->executeKernel(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f,
+                               1.0f, true, true);
+        benchmark::ClobberMemory();
+    }
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    setMegapixels(state, img.width, img.height);
+    // The device goes while Qt is still up, not among the exit handlers.
+    OpenCLManager::deleteInstance();
+}
+
 }  // namespace bench
 
 // BM_<name> runs the kernel with the record set by the statements that follow.
 #define QUORREL_OP_BENCH(name, kernel, ...)                                                                        \
     void BM_##name(benchmark::State& state) { bench::runOperator(state, kernel, [](MP_Params& p) { __VA_ARGS__; }); } \
     BENCHMARK(BM_##name)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)
+// BM_<name>Device: the same on the OpenCL device.
+#define QUORREL_DEVICE_BENCH(name, kernel, ...)                                                                    \
+    void BM_##name##Device(benchmark::State& state)                                                               \
+    {                                                                                                              \
+        bench::runOperatorOnDevice(state, kernel, [](MP_Params& p) { __VA_ARGS__; });                              \
+    }                                                                                                              \
+    BENCHMARK(BM_##name##Device)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)

@@ -85,6 +85,9 @@ HD_DENOISE_BENCH(DeNoiseUHD, "MP_calcPixelDeNoiseUHD", 0.3f, 0.5f);
 HD_DENOISE_BENCH(DeNoiseU2HD, "MP_calcPixelDeNoiseU2HD", 0.3f, 0.195f);
 HD_DENOISE_BENCH(DeNoiseLumIterHD, "MP_calcPixelDeNoiseLumIterHD", 1.0f, 0.223f);
 QUORREL_OP_BENCH(HDLumSharpen, "MP_calcPixelHDLumSharpen", controls(p, 0.5f, 0.223f));
+// The two device twins at their defaults.
+QUORREL_DEVICE_BENCH(DeNoiseLumHD, "MP_calcPixelDeNoiseLumHD", controls(p, 1.0f, 0.223f));
+QUORREL_DEVICE_BENCH(HDLumSharpen, "MP_calcPixelHDLumSharpen", controls(p, 0.5f, 0.223f));
 QUORREL_OP_BENCH(UHDLumSharpen, "MP_calcPixelUHDLumSharpen", controls(p, 0.5f, 0.5f));
 QUORREL_OP_BENCH(U2HDLumSharpen, "MP_calcPixelU2HDLumSharpen", controls(p, 0.5f, 0.195f));
 QUORREL_OP_BENCH(HDSharpen, "MP_calcPixelHDSharpen", controls(p, 0.5f, 0.223f));

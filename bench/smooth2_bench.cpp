@@ -110,6 +110,8 @@ QUORREL_OP_BENCH(ImageSmoothRadius500, "MP_calcPixelImageSmooth", imageSmooth(p,
 QUORREL_OP_BENCH(ColorClouds, "MP_calcPixelColorClouds", colourClouds(p, 0.5f));
 QUORREL_OP_BENCH(ColorCloudsRadius500, "MP_calcPixelColorClouds", colourClouds(p, 1.0f));
 QUORREL_OP_BENCH(DeNoiseBanding, "MP_calcPixelDeNoiseBanding", colourClouds(p, 1.0f));
+QUORREL_DEVICE_BENCH(ColorClouds, "MP_calcPixelColorClouds", colourClouds(p, 0.5f));
+QUORREL_DEVICE_BENCH(DeNoiseBanding, "MP_calcPixelDeNoiseBanding", colourClouds(p, 1.0f));
 QUORREL_OP_BENCH(DeNoiseColor, "MP_calcPixelDeNoiseColor", colourNoise(p));
 QUORREL_OP_BENCH(Focus, "MP_calcPixelFocus", focus(p));
 QUORREL_OP_BENCH(ImageBloom, "MP_calcPixelImageBloom", bloom(p));
