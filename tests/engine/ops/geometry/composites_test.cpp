@@ -130,11 +130,10 @@ TEST_F(CompositeChains, PastellSoftContrastFollowsStrengthDepthAndSize)
 TEST_F(CompositeChains, PastellAtStrengthZeroIsTheSoftContrastAlone)
 {
     const optest::Image in = optest::randomImage(31, 23, 133);
-    auto soft = optest::newParams();
+    auto soft = composite({}, 3);
     soft->p[0][0] = 0.95f * 0.36f + 0.05f;
     soft->p[1][0] = 0.5f;
     optest::setCurve(*soft, 2, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f});
-    optest::setLayer(*soft, 3, 0.0f, 100.0f);
     const optest::Image byHand = optest::applied("MP_calcPixelSoftContrast", in, *soft);
     const optest::Image out = optest::applied("MP_calcPixelPastell", in, *composite({0.0f, 0.5f, 0.6f}, 3));
     EXPECT_LE(optest::largestDifference(out, byHand), 2);
