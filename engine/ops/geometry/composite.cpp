@@ -5,6 +5,7 @@
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/services/mirror.h"
+#include "engine/exec/dispatcher.h"
 
 void MP_CompositeNeutralise(MP_Params& copy, int layerBlock, int geometryBlock)
 {
@@ -34,4 +35,36 @@ int MP_CompositeFinish(MP_BandState& state, const unsigned short* source, unsign
     state.table = const_cast<unsigned short*>(result);
     return MP_FrameRunPasses(layered || !opacityWorker ? blendWorker : opacityWorker, MP_FrameTask(state),
                              state.height, 0);
+}
+
+namespace composite {
+
+int runDriver(const char* kernel, int width, int height, unsigned short* source, unsigned short* destination,
+              MP_Params* copy)
+{
+    const MP_KernelDriver driver = MP_FindKernelDriver(kernel);
+    return driver ? driver(width, height, source, destination, 6, 6, copy) : MP_ZEROPOINTER;
+}
+
+MP_CompositeStepRunner gRunner = nullptr;
+
+}  // namespace composite
+
+int MP_CompositeStep(const char* kernel, int width, int height, unsigned short* source, unsigned short* destination,
+                     MP_Params* copy)
+{
+    return (composite::gRunner ? composite::gRunner : composite::runDriver)(kernel, width, height, source,
+                                                                            destination, copy);
+}
+
+MP_CompositeStepRunner MP_SetCompositeStepRunner(MP_CompositeStepRunner runner)
+{
+    const MP_CompositeStepRunner before = composite::gRunner;
+    composite::gRunner = runner;
+    return before;
+}
+
+void MP_CompositeSetCurve(MP_Params& copy, int block, const float (&knots)[12])
+{
+    std::memcpy(copy.p[block], knots, sizeof knots);
 }

@@ -30,3 +30,16 @@ unsigned short* MP_CompositeImage(MP_FrameBlock& block, int width, int height);
 // MP_CANCELLED.
 int MP_CompositeFinish(MP_BandState& state, const unsigned short* source, unsigned short* destination,
                        const unsigned short* result, MP_TaskFunc blendWorker, MP_TaskFunc opacityWorker = nullptr);
+
+// A chained step: the driver of `kernel` run on the copy (source and destination may be one image). All
+// steps go through one replaceable runner, so that a test can record the controls each step receives or
+// make a step fail. Returns the step's code; MP_ZEROPOINTER for a kernel without a driver.
+typedef int (*MP_CompositeStepRunner)(const char* kernel, int width, int height, unsigned short* source,
+                                      unsigned short* destination, MP_Params* copy);
+int MP_CompositeStep(const char* kernel, int width, int height, unsigned short* source, unsigned short* destination,
+                     MP_Params* copy);
+// Installs a runner in place of the drivers themselves (null puts them back); returns the one before.
+MP_CompositeStepRunner MP_SetCompositeStepRunner(MP_CompositeStepRunner runner);
+
+// Six knots (x0, y0 ... x5, y5) into a curve block of the copy.
+void MP_CompositeSetCurve(MP_Params& copy, int block, const float (&knots)[12]);

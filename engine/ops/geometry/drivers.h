@@ -67,3 +67,41 @@ MP_GEOMETRY_DRIVER(MP_calcPixelWeighedBW);
 // Points from the histogram (the share h = s^2 / 4 + 0.00005 below black, h / 4 above white), the stretch
 // applied at half strength.
 MP_GEOMETRY_DRIVER(MP_calcPixelHalfWeighedBW);
+
+// ---- The load path of the exposure model (rawgeometry.cpp, prepass.cpp); no layer control, no shapes.
+// RAW development geometry in one resampling pass, black outside the source: p[0] lens, p[1] and p[2]
+// vertical and horizontal perspective, p[3] rotation (+-20 degrees), p[4] zoom offset, p[5] aspect,
+// p[6] shift x, y, p[7] centre x, y (fractions), p[8] automatic zoom search when at least 1, p[9]
+// keystone along y and x, stretch of y and x.
+MP_GEOMETRY_DRIVER(MP_calcPixelRAWGeometry);
+// Preparation of a loaded image: p[0] smoothing strength (below 0 off), p[1] shadow desaturation,
+// p[2] white values of red, green, blue, p[3] and p[4] two row-major 3 x 3 colour matrices.
+MP_GEOMETRY_DRIVER(MP_calcPixelCombinedPrePass);
+
+// ---- Scatter, tiles, glass and water (dissolve.cpp, motif.cpp, glass.cpp, wave.cpp).
+// p[0] radius (passes), p[1] randomness, p[2] smoothing; layer 3, shapes 4.
+MP_GEOMETRY_DRIVER(MP_calcPixelDissolve);
+// p[0] tile count, p[1] hue, p[2] saturation, p[3] lightness, p[4] softness, p[5] zoom; layer 7, shapes 8.
+MP_GEOMETRY_DRIVER(MP_calcPixelMotivFrame);
+// Bump map of texture slot 2 (16-bit; MP_OUTOFMEMORY when it is empty): p[0] structure, p[1] refraction,
+// p[2] light position; layer 3, shapes 4.
+MP_GEOMETRY_DRIVER(MP_calcPixelGlasStruct);
+// p[0], p[1] horizontal and vertical frequency, p[2], p[3] amplitudes, p[4] zoom, p[5] reflection curve;
+// layer 6, shapes 7. The phases follow the record's animation counter.
+MP_GEOMETRY_DRIVER(MP_calcPixelWaveDistort);
+
+// ---- Brightness composites on the gradation curve (equalize.cpp).
+// p[0] strength: a curve from the luminance distribution goes to the gradation operator in a private copy
+// of the record, with this record's layer control (block 1) and shapes (block 2).
+MP_GEOMETRY_DRIVER(MP_calcPixelHistogramEqualize);
+// p[0] intensity (0.5 neutral), p[1] compression; layer 2, shapes 3.
+MP_GEOMETRY_DRIVER(MP_calcPixelDoubleDynamicLuminance);
+
+// ---- Composites of other operators (composites.cpp); the steps run on a private copy of the record.
+// p[0] strength; layer 1, shapes 2.
+MP_GEOMETRY_DRIVER(MP_calcPixelReduceFog);
+// p[0] strength, p[1] detail depth, p[2] detail size; layer 3, shapes 4.
+MP_GEOMETRY_DRIVER(MP_calcPixelPastell);
+// p[0] white, p[1..3] its cyan, magenta, yellow, p[4] black, p[5..7] its tints (0.5 neutral); layer 8,
+// shapes 9.
+MP_GEOMETRY_DRIVER(MP_calcPixelBWcorrection);

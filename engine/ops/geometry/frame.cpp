@@ -6,17 +6,24 @@
 #include "engine/core/params.h"
 #include "engine/core/services/mirror.h"
 
+unsigned short* MP_GeometryScratchImages(int width, int height, int images, int* result)
+{
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (MP_FrameSizeDone(pixels, result))
+        return nullptr;
+    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6 * static_cast<uint64_t>(images)));
+    *result = scratch ? MP_SUCCESS : MP_OUTOFMEMORY;
+    return scratch;
+}
+
 int MP_GeometryRun(GeometryBandState& state, int width, int height, const unsigned short* source,
                    unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain,
                    MP_TaskFunc blend)
 {
-    const uint64_t pixels = MP_FramePixels(width, height);
     int result;
-    if (MP_FrameSizeDone(pixels, &result))
-        return result;
-    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
+    unsigned short* scratch = MP_GeometryScratchImages(width, height, 1, &result);
     if (!scratch)
-        return MP_OUTOFMEMORY;
+        return result;
     if (MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(state, width, height, source, scratch, params);

@@ -38,12 +38,21 @@ struct GeometryBandState : MP_BandState {
     const float* table = nullptr;  // radial table (Airbag)
 };
 
+// The engine's scratch image as `images` RGB48 images of width x height one after another, for a driver's
+// first step: null when the driver is done before any work, with *result MP_SUCCESS for an empty image
+// (nothing to write) or MP_OUTOFMEMORY for a size beyond the frame's limit or memory that cannot be had.
+unsigned short* MP_GeometryScratchImages(int width, int height, int images, int* result);
+
 // Runs a geometry operator: scratch image (MP_OUTOFMEMORY when it cannot be had, nothing written), the
 // blend of the kernel's layer and shape blocks, the passes of `plain` or `blend` into the scratch image,
 // the copy into the destination. MP_CANCELLED when a cancel stopped the passes (no copy then).
 int MP_GeometryRun(GeometryBandState& state, int width, int height, const unsigned short* source,
                    unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain,
                    MP_TaskFunc blend);
+
+// Plain worker of the shrink into a black frame: source position (x - cx) zoom + cx, (y - cy) zoom + cy
+// of the state's zoom and centre, sampled with the 16-bit bilinear; black outside, rows outside cleared.
+void MP_GeometryShrinkBand(TaskFuncParams t);
 
 namespace geoframe {
 

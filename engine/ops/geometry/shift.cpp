@@ -127,6 +127,8 @@ struct ZoomMap {
 
 }  // namespace shift
 
+void MP_GeometryShrinkBand(TaskFuncParams t) { shift::addFramePlainBand(t); }
+
 int MP_calcPixelOffset(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                        MP_Params* params)
 {

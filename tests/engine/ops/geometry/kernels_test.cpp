@@ -11,6 +11,7 @@
 #include "engine/core/curves.h"
 #include "engine/core/tables.h"
 #include "engine/ops/op_test_util.h"
+#include "engine/ops/texture_test_util.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct Driver {
     int layer;
     std::vector<float> sliders;
     int position;  // block of a position or centre control, -1 none
+    int curve = -1;  // block of a curve control that keeps its knots, -1 none
 };
 
 const std::vector<Driver>& drivers()
@@ -44,6 +46,15 @@ const std::vector<Driver>& drivers()
         {"MP_calcPixelArtworkEnhance", 2, {0.01f, 0.5f}, -1},
         {"MP_calcPixelWeighedBW", 1, {0.3f}, -1},
         {"MP_calcPixelHalfWeighedBW", 1, {0.6f}, -1},
+        {"MP_calcPixelDissolve", 3, {0.1f, 0.4f, 0.6f}, -1},
+        {"MP_calcPixelMotivFrame", 7, {0.3f, 0.3f, 0.7f, 0.4f, 0.1f, 0.6f}, 6},
+        {"MP_calcPixelGlasStruct", 3, {0.4f, 0.7f}, 2},
+        {"MP_calcPixelWaveDistort", 6, {0.3f, 0.5f, 0.4f, 0.2f, 0.1f}, -1, 5},
+        {"MP_calcPixelHistogramEqualize", 1, {0.7f}, -1},
+        {"MP_calcPixelDoubleDynamicLuminance", 2, {0.7f, 0.6f}, -1},
+        {"MP_calcPixelReduceFog", 1, {0.6f}, -1},
+        {"MP_calcPixelPastell", 3, {0.7f, 0.4f, 0.6f}, -1},
+        {"MP_calcPixelBWcorrection", 8, {0.6f, 0.4f, 0.55f, 0.45f, 0.4f, 0.6f, 0.5f, 0.45f}, -1},
     };
     return all;
 }
@@ -65,16 +76,26 @@ std::unique_ptr<MP_Params> record(const Driver& d)
     }
     if (std::string(d.kernel) == "MP_calcPixelEnhance")
         optest::setCurve(*p, 3, optest::kDiagonalKnots);
+    if (d.curve >= 0)
+        optest::setCurve(*p, d.curve, optest::kDiagonalKnots);
+    p->anim_count = 2.0f;
     if (std::string(d.kernel) == "MP_calcPixelColorEnhance")
         p->p[3][2] = p->p[3][3] = p->p[3][4] = 0.8f;
     optest::setLayer(*p, d.layer, 0.0f, 100.0f);
     return p;
 }
 
-// The drivers weigh by the engine's exponential table, which the engine initialisation fills.
+// The drivers weigh by the engine's exponential table, which the engine initialisation fills; the glass
+// reads its bump map from texture slot 2.
 class GeometryKernels : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { MP_InitLookupTables(); }
+    static void SetUpTestSuite()
+    {
+        MP_InitLookupTables();
+        uint32_t seed = 7;
+        optest::setNoiseTexture(2, 16, 16, 6, seed);
+    }
+    static void TearDownTestSuite() { MP_UI_FreeTexture(2); }
 };
 
 TEST_F(GeometryKernels, InPlaceEqualsOutOfPlaceAndTheWorkerCountChangesNothing)
@@ -103,7 +124,7 @@ TEST_F(GeometryKernels, ControlValuesFarOutsideTheirRangeActAsTheRangeEnds)
         auto p = record(d);
         const bool curve = std::string(d.kernel) == "MP_calcPixelEnhance";
         for (int b = 0; b < d.layer; ++b)
-            for (int e = 0; e < 12 && !(curve && b == 3); ++e)
+            for (int e = 0; e < 12 && !(curve && b == 3) && b != d.curve; ++e)
                 p->p[b][e] = v;
         return p;
     };

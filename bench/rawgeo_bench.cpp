@@ -1,0 +1,99 @@
+// The load-path operators on the 24-megapixel image, a first run (fresh scratch pages) and repeated runs,
+// next to BM_Memcpy: the RAW development geometry with and without the zoom search (one resampling pass;
+// peer: OpenCV's remap) and the preparation pass; then dissolve at its full radius (peer: ImageMagick's
+// -spread), the motif frame, the glass pane and the water waves (peers: ImageMagick's -wave, G'MIC's
+// water). The peers are in scripts/bench-peers.d/rawgeo.sh.
+#include <benchmark/benchmark.h>
+
+#include "bench_operator.h"
+#include "engine/core/params.h"
+#include "engine/core/texslots.h"
+
+namespace {
+
+// A lens, perspective, rotation and keystone correction, centre in the middle.
+void rawGeometry(MP_Params& p, float search)
+{
+    const float blocks[6] = {0.45f, 0.55f, 0.5f, 0.6f, 0.0f, 0.5f};
+    for (int b = 0; b < 6; ++b)
+        p.p[b][0] = blocks[b];
+    p.p[6][0] = p.p[6][1] = 0.5f;
+    p.p[7][0] = p.p[7][1] = 0.5f;
+    p.p[8][0] = search;
+    p.p[9][0] = 0.45f, p.p[9][1] = 0.5f, p.p[9][2] = 0.5f, p.p[9][3] = 0.5f;
+}
+void rawGeometryFixed(MP_Params& p) { rawGeometry(p, 0.0f); }
+void rawGeometrySearch(MP_Params& p) { rawGeometry(p, 1.0f); }
+
+// Smoothing, shadow desaturation, white balance and the sRGB (D50) pair of matrices, as a RAW load with
+// noise reduction and the dark-area option asks for.
+void prePass(MP_Params& p)
+{
+    const float toXYZ[9] = {0.4360747f, 0.3850649f, 0.1430804f, 0.2225045f, 0.7168786f,
+                            0.0606169f, 0.0139322f, 0.0971045f, 0.7141733f};
+    const float fromXYZ[9] = {3.1338561f, -1.6168667f, -0.4906146f, -0.9787684f, 1.9161415f,
+                              0.0334540f, 0.0719453f, -0.2289914f, 1.4052427f};
+    p.lumr = 0.3333f, p.lumg = 0.3334f, p.lumb = 0.3333f;
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 1.0f;
+    p.p[2][0] = 1.05f, p.p[2][1] = 1.0f, p.p[2][2] = 0.95f;
+    for (int i = 0; i < 9; ++i)
+        p.p[3][i] = toXYZ[i], p.p[4][i] = fromXYZ[i];
+}
+
+#define RAWGEO_BENCH(name, kernel, record)                                                                      \
+    void BM_##name(benchmark::State& state) { bench::runOperator(state, kernel, record); }                     \
+    BENCHMARK(BM_##name)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);                                 \
+    void BM_##name##FirstRun(benchmark::State& state) { bench::runOperatorFirst(state, kernel, record); }      \
+    BENCHMARK(BM_##name##FirstRun)->UseRealTime()->Unit(benchmark::kMillisecond)
+
+RAWGEO_BENCH(RAWGeometry, "MP_calcPixelRAWGeometry", rawGeometryFixed);
+RAWGEO_BENCH(RAWGeometrySearch, "MP_calcPixelRAWGeometry", rawGeometrySearch);
+RAWGEO_BENCH(CombinedPrePass, "MP_calcPixelCombinedPrePass", prePass);
+
+void layer(MP_Params& p, int block)
+{
+    p.p[block][0] = 0.0f;
+    p.p[block][1] = 100.0f;
+    p.previewscalingfactor = 1.0f;
+}
+
+// A 256 x 256 16-bit bump map of gentle slopes in texture slot 2, registered once.
+void glassRecord(MP_Params& p)
+{
+    static const bool registered = [] {
+        if (MP_UI_AllocTexture(2, 256, 256, 6, 0) != 0)
+            return false;
+        auto* t = static_cast<unsigned short*>(MP_GetTextureData(2));
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                unsigned short* q = t + (y * 256 + x) * 3;
+                q[0] = static_cast<unsigned short>(32768 + 8000 * ((x * 37 + y * 11) % 97) / 97);
+                q[1] = 0;
+                q[2] = static_cast<unsigned short>(32768 + 8000 * ((x * 13 + y * 29) % 89) / 89);
+            }
+        return true;
+    }();
+    (void)registered;
+    p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.9f, p.p[2][1] = 0.1f;
+    layer(p, 3);
+}
+
+void waveRecord(MP_Params& p)
+{
+    p.lumr = 0.3333f, p.lumg = 0.3334f, p.lumb = 0.3333f;
+    const float sliders[5] = {0.3f, 0.3f, 0.3f, 0.3f, 0.0f};
+    for (int b = 0; b < 5; ++b)
+        p.p[b][0] = sliders[b];
+    bench::setKnots(p, 5, {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f});
+    p.anim_count = 3.0f;
+    layer(p, 6);
+}
+
+}  // namespace
+
+QUORREL_OP_BENCH(Dissolve, "MP_calcPixelDissolve", p.p[0][0] = 1.0f; p.p[1][0] = 0.5f; p.p[2][0] = 0.25f; layer(p, 3));
+QUORREL_OP_BENCH(MotivFrame, "MP_calcPixelMotivFrame", p.p[0][0] = 0.2f; p.p[1][0] = 0.5f; p.p[2][0] = 0.5f;
+                 p.p[3][0] = 0.5f; p.p[4][0] = 0.05f; p.p[5][0] = 0.44f; layer(p, 7));
+QUORREL_OP_BENCH(GlasStruct, "MP_calcPixelGlasStruct", glassRecord(p));
+QUORREL_OP_BENCH(WaveDistort, "MP_calcPixelWaveDistort", waveRecord(p));
