@@ -1,6 +1,7 @@
 #include "ui/video/timelinelabel.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -128,8 +129,10 @@ int CTimelineLabel::BandTop() const
 
 QSize CTimelineLabel::ThumbnailSize() const
 {
+    const QSize source = m_pDock->m_SrcResolution;
+    if (source.width() <= 0 || source.height() <= 0) return QSize(0, 0);
     const int band = BandHeight();
-    const QSize fitted = Helper::FitSize(QSize(band, band), m_pDock->m_SrcResolution, 2);
+    const QSize fitted = Helper::FitSize(QSize(band, band), source, 2);
     return QSize(std::max(Helper::RoundDownToMultiple(fitted.width(), 2), 0), fitted.height());
 }
 
@@ -205,7 +208,8 @@ void CTimelineLabel::Refresh(bool skipExtraction)
     if (!src.IsValid()) return;
     m_iDurationMs = m_pDock->m_iSrcDuration;
     m_ImageSize = ThumbnailSize();
-    if (m_PlaceholderImage.isNull() && m_ImageSize.width() > 0 && m_ImageSize.height() > 0) {
+    if ((m_PlaceholderImage.isNull() || m_PlaceholderImage.size() != m_ImageSize) && m_ImageSize.width() > 0 &&
+        m_ImageSize.height() > 0) {
         m_PlaceholderImage = QImage(m_ImageSize, QImage::Format_ARGB32);
         m_PlaceholderImage.fill(PlaceholderColor());
     }
@@ -455,8 +459,10 @@ void CTimelineLabel::PaintTimeText(QPainter& painter, int x, float value)
     const QString text = Helper::MsToTimeText(RoundSafe(double(m_iDurationMs) * value));
     const QFontMetrics metrics(font());
     const QSize size = metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, text);
-    const int p = Helper::RoundToInt(float(font().pointSizeF()));
-    const int q = Helper::RoundToInt(float(font().pointSizeF()) * 0.25f);
+    // The size the font really has (a pixel-sized font reports no point size of its own).
+    const float points = float(QFontInfo(font()).pointSizeF());
+    const int p = Helper::RoundToInt(points);
+    const int q = Helper::RoundToInt(points * 0.25f);
     const int w = width();
     int tx = x + p;
     if (w - size.width() - p < x + 2 * p) tx = x - size.width() - p;

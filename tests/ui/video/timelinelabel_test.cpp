@@ -94,7 +94,7 @@ TEST_F(TimelineFixture, StripFirstEmptyThenThumbnailsOfTheStage)
         T()->Refresh(true);
         ASSERT_FALSE(T()->pixmap().isNull()) << reduced;
         const QImage empty = T()->StripImage();
-        const QPoint centre(T()->SlotX(32) + T()->m_ImageSize.width() / 2, T()->BandTop() + T()->m_ImageSize.height() / 2);
+        const QPoint centre(T()->SlotX(0) + T()->m_ImageSize.width() / 2, T()->BandTop() + T()->m_ImageSize.height() / 2);
         EXPECT_EQ(QColor(empty.pixel(centre)), CTimelineLabel::PlaceholderColor()) << reduced;
         EXPECT_TRUE(LoadedSlots().empty());
 
