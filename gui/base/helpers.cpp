@@ -483,4 +483,13 @@ QString SaveFileProposal(const QString& defaultName, const QString& extension, c
     return defaultName;
 }
 
+QSize ScaleSize(double factor, const QSize& size)
+{
+    const auto scaled = [factor](int side) {
+        const double value = double(side) * factor;
+        return int(value >= 0.0 ? value + 0.5 : value - 0.5);
+    };
+    return QSize(scaled(size.width()), scaled(size.height()));
+}
+
 }  // namespace Helper

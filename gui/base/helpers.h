@@ -132,4 +132,8 @@ QString UniqueFileName(const QString& path, bool search);
 // else defaultName itself.
 QString SaveFileProposal(const QString& defaultName, const QString& extension, const QString& avoidPath);
 
+// ---- Sizes ----
+// Both sides multiplied by the factor and rounded half away from zero.
+QSize ScaleSize(double factor, const QSize& size);
+
 }  // namespace Helper

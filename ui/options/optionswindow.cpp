@@ -43,6 +43,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
     m_pUndoMaxComboBox->addItems({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"),
                                   QStringLiteral("50"), tr("beliebig")});
     m_pUndoMaxComboBox->setCurrentIndex(2);
+    m_pVideoTimelineReducedCheckBox = new QCheckBox(tr("Video Timline reduced"), this);
+    m_pVideoTimelineReducedCheckBox->setToolTip(tr("Tooltip TimelineReduced CheckBox"));
+    m_pVideoSettingsResetCheckBox = new QCheckBox(this);
     current = this;
     SetLuminanceWeightsHook([] {
         if (current != nullptr) current->applyLuminanceWeights();
@@ -111,3 +114,6 @@ int HDROptionsWindow::undoMaxAmount() const
     const int index = m_pUndoMaxComboBox->currentIndex();
     return index >= 0 && index < 6 ? amounts[index] : amounts[2];
 }
+
+bool HDROptionsWindow::videoTimelineReduced() const { return m_pVideoTimelineReducedCheckBox->isChecked(); }
+bool HDROptionsWindow::videoSettingsReset() const { return m_pVideoSettingsResetCheckBox->isChecked(); }

@@ -56,4 +56,13 @@ public:
 
     // The window the hooks reach; null when none exists.
     static HDROptionsWindow* instance();
+
+    // Video: a sparser thumbnail timeline, and whether a newly loaded video also resets the persistent
+    // destination settings (codec, quality, artefact level, copies).
+    bool videoTimelineReduced() const;
+    bool videoSettingsReset() const;
+    static constexpr const char* kVideoTimelineReducedKey = "automatics/m_pVideoTimelineReducedCheckBox";
+    static constexpr const char* kVideoSettingsResetKey = "automatics/m_pVideoSettingsResetCheckBox";
+    QCheckBox* m_pVideoTimelineReducedCheckBox;
+    QCheckBox* m_pVideoSettingsResetCheckBox;
 };

@@ -260,3 +260,16 @@ TEST(ClampedValues, StayInsideTheirRange)
     EXPECT_EQ(r.m_X2.Get(), 1.0f);
     EXPECT_EQ(r.m_Y2.Get(), 0.75f);
 }
+
+TEST(Helpers, ScaleSizeRoundsEachSide)
+{
+    const struct {
+        double factor;
+        QSize size, scaled;
+    } cases[] = {
+        {4.0, QSize(42, 32), QSize(168, 128)},
+        {0.5, QSize(33, 5), QSize(17, 3)},   // halves away from zero
+        {1.5, QSize(-3, 0), QSize(-5, 0)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Helper::ScaleSize(c.factor, c.size), c.scaled) << c.factor;
+}
