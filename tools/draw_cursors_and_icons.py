@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's mouse cursors (resources/cursor/, 32 x 32), the theme icons of the line edit,
-the collapsible section and the style menus (resources/icons/silk/16x16/), and the start page picture
+the collapsible section, the style menus and the commands and controls (resources/icons/silk/16x16/), and the start page picture
 (app/files/images/quorrelbackpro.png, which the build copies into the program folder's images/).
 Uses the rasteriser of draw_kit_artwork.py. Run from anywhere:
 
@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_kit_artwork import (ICONS, ROOT, Canvas, disc, hex_rgb, polyline,  # noqa: E402
+from draw_kit_artwork import (ICONS, ROOT, Canvas, disc, hex_rgb, polyline, ring,  # noqa: E402
                               rounded_rect, triangle, vertical_gradient)
 
 CURSORS = os.path.join(ROOT, "resources", "cursor")
@@ -313,6 +313,157 @@ def icon_font_size(step):
     return c
 
 
+# ---- Command icons: a rounded tile in the command group's colour with a light glyph on it ----
+
+GLYPH = hex_rgb("f4f4f4")
+TILE_COLOURS = {
+    "file": hex_rgb("4f7fb0"), "view": hex_rgb("5f8f4f"), "render": hex_rgb("c07a2a"), "tool": hex_rgb("7a5fa0"),
+    "info": hex_rgb("4f8f9a"), "warn": hex_rgb("b04a3f"), "neutral": hex_rgb("6a6a6a"), "off": hex_rgb("4a4a4a"),
+}
+
+
+def glyph_shapes(kind):
+    """Shapes of the glyph `kind` on the 16 x 16 grid, each an inside test."""
+    line = polyline
+    if kind == "page":
+        return [ring(rounded_rect(4.5, 2.5, 11.5, 13.5, 1.0), rounded_rect(5.8, 3.8, 10.2, 12.2, 0.5)),
+                line([(6.5, 6.5), (9.5, 6.5)], 1.0), line([(6.5, 9.0), (9.5, 9.0)], 1.0)]
+    if kind == "folder":
+        return [rounded_rect(2.5, 5.0, 13.5, 12.5, 1.0), rounded_rect(2.5, 3.5, 7.0, 6.0, 0.8)]
+    if kind == "disk":
+        return [ring(rounded_rect(3.0, 3.0, 13.0, 13.0, 1.0), rounded_rect(5.0, 8.0, 11.0, 13.5, 0.5)),
+                rounded_rect(5.5, 3.0, 10.5, 6.0, 0.3)]
+    if kind == "film":
+        return [ring(rounded_rect(2.5, 3.5, 13.5, 12.5, 0.8), rounded_rect(4.5, 5.0, 11.5, 11.0, 0.3)),
+                triangle((6.5, 6.3), (6.5, 9.7), (9.6, 8.0))]
+    if kind == "play":
+        return [triangle((5.0, 3.5), (5.0, 12.5), (12.5, 8.0))]
+    if kind == "pause":
+        return [rounded_rect(4.5, 3.5, 6.8, 12.5, 0.4), rounded_rect(9.2, 3.5, 11.5, 12.5, 0.4)]
+    if kind == "stop":
+        return [rounded_rect(4.0, 4.0, 12.0, 12.0, 0.8)]
+    if kind == "right":
+        return [line([(3.0, 8.0), (11.0, 8.0)], 1.8), triangle((9.0, 4.5), (9.0, 11.5), (13.5, 8.0))]
+    if kind == "left":
+        return [line([(5.0, 8.0), (13.0, 8.0)], 1.8), triangle((7.0, 4.5), (7.0, 11.5), (2.5, 8.0))]
+    if kind == "up":
+        return [line([(8.0, 13.0), (8.0, 6.0)], 1.8), triangle((4.5, 7.0), (11.5, 7.0), (8.0, 2.5))]
+    if kind == "down":
+        return [line([(8.0, 3.0), (8.0, 10.0)], 1.8), triangle((4.5, 9.0), (11.5, 9.0), (8.0, 13.5))]
+    if kind == "cross":
+        return [line([(4.5, 4.5), (11.5, 11.5)], 2.0), line([(11.5, 4.5), (4.5, 11.5)], 2.0)]
+    if kind == "plus":
+        return [line([(8.0, 3.5), (8.0, 12.5)], 2.0), line([(3.5, 8.0), (12.5, 8.0)], 2.0)]
+    if kind == "minus":
+        return [line([(3.5, 8.0), (12.5, 8.0)], 2.0)]
+    if kind == "gear":
+        teeth = [line([(8.0 + 3.5 * math.cos(a), 8.0 + 3.5 * math.sin(a)),
+                       (8.0 + 6.2 * math.cos(a), 8.0 + 6.2 * math.sin(a))], 2.0)
+                 for a in [k * math.pi / 4.0 for k in range(8)]]
+        return [ring(disc(8.0, 8.0, 4.6), disc(8.0, 8.0, 2.0))] + teeth
+    if kind == "info":
+        return [disc(8.0, 4.3, 1.3), line([(8.0, 7.0), (8.0, 12.5)], 2.2)]
+    if kind == "bars":
+        return [rounded_rect(3.0, 9.0, 5.0, 13.0, 0.3), rounded_rect(6.0, 5.0, 8.0, 13.0, 0.3),
+                rounded_rect(9.0, 3.0, 11.0, 13.0, 0.3), rounded_rect(12.0, 7.0, 14.0, 13.0, 0.3)]
+    if kind == "eye":
+        return [ring(lambda x, y: ((x - 8.0) / 6.0) ** 2 + ((y - 8.0) / 3.6) ** 2 <= 1.0,
+                     lambda x, y: ((x - 8.0) / 4.8) ** 2 + ((y - 8.0) / 2.5) ** 2 <= 1.0), disc(8.0, 8.0, 1.8)]
+    if kind == "clock":
+        return [ring(disc(8.0, 8.0, 5.8), disc(8.0, 8.0, 4.5)), line([(8.0, 8.0), (8.0, 4.8)], 1.3),
+                line([(8.0, 8.0), (10.5, 9.5)], 1.3)]
+    if kind == "refresh":
+        arc = lambda x, y: (4.0 <= math.hypot(x - 8.0, y - 8.0) <= 5.6 and
+                            not (x > 8.0 and y < 8.0))
+        return [arc, triangle((8.0, 0.8), (8.0, 6.2), (11.6, 3.5))]
+    if kind == "bolt":
+        return [triangle((9.5, 1.5), (4.0, 9.0), (8.0, 9.0)), triangle((8.0, 7.0), (12.0, 7.0), (6.5, 14.5))]
+    if kind == "diamond":
+        return [triangle((8.0, 2.5), (13.0, 8.0), (3.0, 8.0)), triangle((3.0, 8.0), (13.0, 8.0), (8.0, 13.5))]
+    if kind == "one":
+        return [line([(4.5, 4.0), (4.5, 12.5)], 1.6), line([(11.5, 4.0), (11.5, 12.5)], 1.6),
+                disc(8.0, 6.3, 0.9), disc(8.0, 10.0, 0.9)]
+    if kind == "fit":
+        return [line([(3.0, 3.0), (6.5, 3.0)], 1.4), line([(3.0, 3.0), (3.0, 6.5)], 1.4),
+                line([(13.0, 13.0), (9.5, 13.0)], 1.4), line([(13.0, 13.0), (13.0, 9.5)], 1.4),
+                line([(13.0, 3.0), (9.5, 3.0)], 1.4), line([(13.0, 3.0), (13.0, 6.5)], 1.4),
+                line([(3.0, 13.0), (6.5, 13.0)], 1.4), line([(3.0, 13.0), (3.0, 9.5)], 1.4),
+                rounded_rect(6.0, 6.0, 10.0, 10.0, 0.5)]
+    if kind == "split":
+        return [ring(rounded_rect(2.5, 3.5, 13.5, 12.5, 0.8), rounded_rect(3.8, 4.8, 12.2, 11.2, 0.3)),
+                rounded_rect(3.8, 4.8, 8.0, 11.2, 0.3)]
+    if kind == "printer":
+        return [rounded_rect(2.5, 6.0, 13.5, 11.0, 1.0), rounded_rect(4.5, 2.5, 11.5, 6.0, 0.3),
+                ring(rounded_rect(4.5, 9.5, 11.5, 14.0, 0.3), rounded_rect(5.5, 10.5, 10.5, 13.0, 0.2))]
+    if kind == "clipboard":
+        return [ring(rounded_rect(3.5, 3.0, 12.5, 14.0, 1.0), rounded_rect(4.8, 4.3, 11.2, 12.7, 0.5)),
+                rounded_rect(6.0, 1.8, 10.0, 4.5, 0.6)]
+    if kind == "globe":
+        return [ring(disc(8.0, 8.0, 5.8), disc(8.0, 8.0, 4.6)), line([(2.5, 8.0), (13.5, 8.0)], 1.1),
+                ring(lambda x, y: ((x - 8.0) / 2.9) ** 2 + ((y - 8.0) / 5.8) ** 2 <= 1.0,
+                     lambda x, y: ((x - 8.0) / 1.8) ** 2 + ((y - 8.0) / 4.7) ** 2 <= 1.0)]
+    if kind == "mail":
+        return [ring(rounded_rect(2.5, 4.0, 13.5, 12.0, 0.8), rounded_rect(3.7, 5.2, 12.3, 10.8, 0.3)),
+                line([(3.5, 5.0), (8.0, 8.8), (12.5, 5.0)], 1.2)]
+    if kind == "panorama":
+        return [ring(rounded_rect(1.5, 5.0, 14.5, 11.0, 0.8), rounded_rect(2.8, 6.3, 13.2, 9.7, 0.3)),
+                triangle((3.5, 9.7), (7.0, 7.0), (10.0, 9.7))]
+    if kind == "letter":
+        return [line([(4.0, 13.0), (8.0, 3.0), (12.0, 13.0)], 1.8), line([(5.6, 9.5), (10.4, 9.5)], 1.5)]
+    if kind == "key":
+        return [ring(disc(5.5, 8.0, 3.4), disc(5.5, 8.0, 1.5)), line([(8.5, 8.0), (14.0, 8.0)], 1.6),
+                line([(12.5, 8.0), (12.5, 11.0)], 1.4)]
+    if kind == "puzzle":
+        return [rounded_rect(3.0, 5.0, 11.0, 13.0, 0.8), disc(7.0, 4.5, 1.8), disc(11.5, 9.0, 1.8)]
+    if kind == "raw":
+        return [ring(disc(8.0, 8.0, 5.8), disc(8.0, 8.0, 3.0)), line([(8.0, 2.0), (8.0, 5.0)], 1.2),
+                line([(2.0, 8.0), (5.0, 8.0)], 1.2)]
+    if kind == "undo":
+        arc = lambda x, y: 3.6 <= math.hypot(x - 8.5, y - 9.0) <= 5.2 and y >= 6.0 - (x - 8.5) * 0.0
+        return [arc, triangle((1.5, 9.0), (6.0, 9.0), (3.75, 5.0))]
+    if kind == "logo":
+        return [ring(disc(8.0, 7.5, 5.8), disc(8.0, 7.5, 3.8)), line([(10.0, 10.0), (13.5, 14.0)], 2.0)]
+    if kind == "wait":
+        return [triangle((4.0, 2.5), (12.0, 2.5), (8.0, 8.0)), triangle((4.0, 13.5), (12.0, 13.5), (8.0, 8.0))]
+    raise SystemExit("no glyph " + kind)
+
+
+# Theme icon names of the commands and controls: tile colour group and glyph.
+COMMAND_ICONS = {
+    "newProject": ("file", "page"), "openProject": ("file", "folder"), "Example1": ("file", "play"),
+    "Example2": ("file", "play"), "Example3": ("file", "play"), "saveProject": ("file", "disk"),
+    "saveProjectAs": ("file", "disk"), "loadVideo": ("file", "film"), "batchbrowser": ("file", "folder"),
+    "saveResultImage": ("render", "disk"), "saveVideo": ("render", "film"), "ErgebnisbildDrucken": ("render", "printer"),
+    "Clipboard": ("render", "clipboard"), "sendResultImageToBrimvale": ("render", "right"),
+    "sendResultImageTo": ("render", "right"), "UndoSpeichern": ("tool", "disk"), "UndoLaden": ("tool", "undo"),
+    "Timeline": ("tool", "clock"), "SequencePlayer": ("tool", "film"), "panorama": ("view", "panorama"),
+    "CompareWindow": ("view", "split"), "ProgramQuit": ("warn", "cross"), "RAWadjust": ("render", "raw"),
+    "postProcessing": ("render", "gear"), "ResetWindowPositions": ("neutral", "fit"), "properties": ("neutral", "gear"),
+    "GlobalReset": ("warn", "refresh"), "GlobalReset_Interface": ("warn", "eye"), "GlobalReset_Calc": ("warn", "gear"),
+    "Web": ("info", "globe"), "VideoManual": ("info", "film"), "Newsletter": ("info", "mail"),
+    "Statistic": ("info", "bars"), "Benchmark": ("info", "clock"), "UpdateCheck": ("info", "down"),
+    "About": ("info", "info"), "ShortCutWindow": ("info", "key"), "showExifInfo": ("view", "info"),
+    "histogramm": ("view", "bars"), "HideInterface": ("view", "fit"), "AddonImport": ("tool", "plus"),
+    "AddonRemove": ("tool", "minus"), "AddonInfo": ("tool", "info"), "AddonMenu": ("tool", "puzzle"),
+    "menuProject": ("file", "folder"), "StyleMenu": ("view", "eye"), "FontFamilyMenu": ("view", "letter"),
+    "FontMenu": ("view", "letter"), "FontFamilyMenu_Reset": ("neutral", "letter"),
+    "FontFamilyMenu_Entry": ("view", "letter"), "NeutralLogo": ("neutral", "logo"),
+    "PreviewMode": ("render", "eye"), "PreviewMode_off": ("off", "eye"), "RealtimeMode": ("render", "bolt"),
+    "RealtimeMode_off": ("off", "bolt"), "RealtimeModeRefresh": ("render", "refresh"),
+    "DisplayQuality": ("view", "diamond"), "Zoom1to1": ("view", "one"), "ZoomFit2Screen": ("view", "fit"),
+    "ProgressWait": ("neutral", "wait"), "ProgressContinue": ("view", "play"), "ProgressStop": ("warn", "stop"),
+    "ExposureDelete": ("warn", "cross"),
+}
+
+
+def icon_command(group, kind):
+    c = Canvas(16, 16)
+    c.shade(rounded_rect(0.5, 0.5, 15.5, 15.5, 3.0), TILE_COLOURS[group])
+    for shape in glyph_shapes(kind):
+        c.shade(shape, GLYPH)
+    return c
+
+
 def draw_icons():
     icon_clear().png(os.path.join(ICONS, "LineeditClear.png"))
     grey, changed = hex_rgb("d0d0d0"), hex_rgb("f0a030")
@@ -324,6 +475,8 @@ def draw_icons():
     icon_free_colour().png(os.path.join(ICONS, "StyleSheetFree.png"))
     for step in range(1, 6):
         icon_font_size(step).png(os.path.join(ICONS, "FontSize%d.png" % step))
+    for name, (group, kind) in COMMAND_ICONS.items():
+        icon_command(group, kind).png(os.path.join(ICONS, name + ".png"))
 
 
 # ---- Start page ----

@@ -24,6 +24,7 @@
 #include "gui/base/program.h"
 #include "gui/base/recovery.h"
 #include "gui/kit/cursors.h"
+#include "gui/kit/hdrslider.h"
 #include "gui/kit/icons.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/style.h"
@@ -258,61 +259,10 @@ void HDRMainWindow::logStartTime()
     file.setValue(QStringLiteral("StartTime"), now);
 }
 
-void HDRMainWindow::createActions()
-{
-    saveProjectAct = new QAction(tr("Projekt speichern"), this);
-    saveProjectAct->setObjectName(QStringLiteral("saveProjectAct"));
-    saveProjectAct->setEnabled(false);
-    postProcessingAct = new QAction(tr("Post Processing"), this);
-    postProcessingAct->setObjectName(QStringLiteral("postProcessingAct"));
-    postProcessingAct->setCheckable(true);
-    postProcessingAct->setEnabled(false);  // nothing to process before a series is loaded
-    connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
-    showFullscreenAct = new QAction(tr("Vollbild"), this);
-    showFullscreenAct->setCheckable(true);
-    showHistogramAct = new QAction(tr("Histogramm"), this);
-    connect(showHistogramAct, &QAction::triggered, this, &HDRMainWindow::showHistogram);
-    showInfoAct = new QAction(tr("Informationen"), this);
-    showInfoAct->setCheckable(true);
-    connect(showInfoAct, &QAction::toggled, this, [this](bool on) {
-        if (m_pInfoDockWidget != nullptr) m_pInfoDockWidget->setVisible(on);
-    });
-    exitAct = new QAction(tr("Beenden"), this);
-    connect(exitAct, &QAction::triggered, this, &HDRMainWindow::exit);
-}
-
-void HDRMainWindow::createMenus()
-{
-    m_pStyleChoice = new GUI::CStyleChoice(this, QFontDatabase::families(), this);
-    QMenu* fileMenu = menuBar()->addMenu(tr("Datei"));
-    fileMenu->addAction(saveProjectAct);
-    fileMenu->addSeparator();
-    fileMenu->addAction(exitAct);
-    QMenu* viewMenu = menuBar()->addMenu(tr("Ansicht"));
-    viewMenu->addAction(postProcessingAct);
-    viewMenu->addAction(showHistogramAct);
-    viewMenu->addAction(showInfoAct);
-    viewMenu->addAction(showFullscreenAct);
-    QMenu* styleMenu = menuBar()->addMenu(tr("Oberfläche"));
-    styleMenu->addMenu(m_pStyleChoice->StyleMenu());
-    styleMenu->addMenu(m_pStyleChoice->FontSizeMenu());
-    styleMenu->addMenu(m_pStyleChoice->FontMenu());
-}
-
-void HDRMainWindow::createToolBars()
-{
-    mainToolBar = addToolBar(tr("Werkzeuge"));
-    mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
-    mainToolBar->addAction(postProcessingAct);
-    imageToolBar = new QToolBar(tr("Bild"), this);
-    imageToolBar->setObjectName(QStringLiteral("imageToolBar"));
-    addToolBar(Qt::TopToolBarArea, imageToolBar);
-}
-
 void HDRMainWindow::createDocks()
 {
     double start = MP_GetTimeStamp();
-    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this);
+    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this, this);
     m_pExposureSeriesDock->setObjectName(QStringLiteral("m_pExposureSeriesDock"));
     m_pExposureSeriesDock->hide();
     connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
@@ -494,6 +444,10 @@ void HDRMainWindow::createImagePreview()
     connect(m_pImagePreview, &HDRImagePreview::refreshClicked, this, &HDRMainWindow::refreshClicked);
     connect(m_pImagePreview, &HDRImagePreview::previewModeToggled, this, &HDRMainWindow::previewModeToggled);
     connect(m_pImagePreview, &HDRImagePreview::realTimeModeToggled, this, &HDRMainWindow::realTimeModeToggled);
+    // A radius slider that paints itself names the radius the view's overlay shows.
+    HDRSlider::setRadiusCaptionSink([](const QString& caption) {
+        if (g_pImagePreview != nullptr) g_pImagePreview->setRadiusText(caption);
+    });
     logStep(start, "createImagePreview");
 }
 
@@ -753,10 +707,8 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
 
 // ---- Small slots of the docks
 
-void HDRMainWindow::dockVisibilityChanged(bool visible) { (void)visible; }
-void HDRMainWindow::exifDockClosed() {}
-void HDRMainWindow::histogramDockClosed() {}
-void HDRMainWindow::showHistogram() {}
+
+
 void HDRMainWindow::infoDockClosed()
 {
     if (showInfoAct != nullptr) {
@@ -803,7 +755,11 @@ void HDRMainWindow::RunFreeColorWindow(int& color, bool& rounded)
     (void)rounded;
 }
 
-void HDRMainWindow::RefreshStyledViews() { refreshCompareDock(); }
+void HDRMainWindow::RefreshStyledViews()
+{
+    if (m_pImagePreview != nullptr) m_pImagePreview->updateFrameColor(m_pImagePreview->ambient());
+    refreshCompareDock();
+}
 
 void HDRMainWindow::ShowStartPage(const QString& html)
 {

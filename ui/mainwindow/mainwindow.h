@@ -26,9 +26,11 @@
 
 class QAction;
 class QCloseEvent;
+class QMenu;
 class QToolBar;
 class CExposureSeries;
 class IExposure;
+class CExposure;
 class CPostProcessing;
 class CMovieHandling;
 class HDRStatistic;
@@ -69,6 +71,10 @@ class HDRBatchWindow;
 class HDRPresetCombineWindow;
 class CVideoDockWidget;
 struct CThreadSafePixmap;
+namespace GUI {
+class CPushButton;
+class CComboBox;
+}  // namespace GUI
 
 // Dock modes of the window.
 enum EDockMode : int { eNONE = 0, eEXPOSURESERIES = 1, eHDROPERATOR = 2, ePRESETS = 3, ePOSTPROCESSING = 4 };
@@ -183,6 +189,46 @@ public:
 
     void updateDockWidgets(int mode);
     int dockMode() const { return m_iDockMode; }
+    // An image change since the last save: enables saving, counts the change and renews the title.
+    void recordImageChange();
+    int changeCount() const { return m_iChangeCount; }
+    // ---- Commands, menus and toolbars (mainwindow_actions.cpp)
+
+    // Side of the toolbar buttons and height of the logo button: 38, 42 or 50 pixels for the small,
+    // medium and large screen class of the desktop.
+    static int ToolButtonSize(int desktopWidth, int desktopHeight);
+    // The installed font families the font menu offers, in the given order, at most 99: a family is
+    // taken when its name holds (ignoring case) a word of the accepted lists and none of the refused one.
+    static QStringList AcceptedFontFamilies(const QStringList& families);
+    // The main toolbar's work layout (true: after a load) or start layout (false: the start page).
+    void switchToolBarLayout(bool work);
+    QToolBar* mainToolBarWidget() const { return mainToolBar; }
+    QToolBar* imageToolBarWidget() const { return imageToolBar; }
+    QMenu* informationMenuWidget() const { return informationMenu; }
+    GUI::CPushButton* logoButtonWidget() const { return logoButton; }
+    QAction* showHistogramAction() const { return showHistogramAct; }
+    QAction* showHistogramMenuAction() const { return showHistogramMenuAct; }
+    QAction* showExifAction() const { return showExifAct; }
+
+    // ---- Exposure commands (mainwindow_exposure.cpp)
+
+    // Shows the displayed exposure (keepDisplayed) or the merged series when showImage, renews the exposure
+    // dock and enables the commands that need a series.
+    void updateExposureDisplay(bool keepDisplayed, bool showImage, bool thumbnailsOnly);
+    // Merges the series again, inside a progress unless a video job runs.
+    void recalculateHDR(bool showExposureView, bool flag);
+    CExposure* displayedExposure() const { return m_pDisplayedExposure; }
+    bool displayedColour() const { return m_bDisplayedColour; }
+
+    // After a series (fromProject false) or a project was loaded: leaves the start page for the
+    // post-processing view (a series, or a project saved there) or the exposure view, and enables the
+    // commands of a loaded picture.
+    void setupAfterLoad(bool fromProject, bool postProcessingView);
+    // Clears the selected state of every exposure in the exposure dock.
+    void clearExposureDockSelection();
+    // Fits the view once after the first merge or render of a load (never in batch mode).
+    void applyPendingFitToScreen();
+    const QString& videoFilePath() const { return m_strVideoFilePath; }
     void updateHistogramPixmap(IExposure* exposure, bool result, int width, int height, bool toDock);
     void refreshCompareDock();
 
@@ -216,6 +262,8 @@ public:
     HDRPostProcessingDockWidget* postProcessingDock() const { return m_pPostProcessingDockWidget; }
     HDRPresetsDockWidget* presetsDock() const { return m_pPresetsDockWidget; }
     HDRExposureDockWidget* exposureDock() const { return m_pExposureSeriesDock; }
+    HDROperatorDockWidget* operatorDock() const { return m_pHDROperatorDock; }
+    HDRExifDockwidget* exifDock() const { return m_pExifDock; }
     HDRHistogramDockWidget* histogramDock() const { return m_pHistogramDock; }
     CGeometryPainter* geometryPainter() const { return m_pGeometryPainter; }
     CMovieHandling* movieHandling() const { return m_pMovieHandling; }
@@ -266,9 +314,18 @@ public slots:
     void CreatePixmapThreadSafeSlot();
 
     void dockVisibilityChanged(bool visible);
+    void activateExposure(CExposure* exposure, bool active);
+    void syntheticExposure(CExposure* exposure);
+    void deleteExposure(CExposure* exposure);
+    void globalWeightChanged(CExposure* exposure, float weight);
+    void synExposureValueChanged(CExposure* exposure, float value);
+    void displayExposureColour(CExposure* exposure);
+    void displayExposureWeightmap(CExposure* exposure);
     void exifDockClosed();
     void histogramDockClosed();
     void showHistogram();
+    void showHistogramClicked();
+    void showExifClicked();
     void infoDockClosed();
     void presetCombineClicked();
     void OnCompareWindowClosed();
@@ -308,6 +365,10 @@ private:
     void InterpretReceivedMessage(const QStringList& arguments, bool fromCommandLine);
     // The main render of updateCurrentPostProcessing, steps 5.1 to 5.5.
     void renderCurrent();
+    void displayExposure(CExposure* exposure, bool colour);
+    // Merges the series now (real time on) and shows it, or lights the refresh button.
+    void mergeOrOfferRefresh(bool keepDisplayed, bool thumbnailsOnly);
+    void showHistogramOfDisplayed(IExposure* exposure);
     void renderPresetEntry(CPostProcessing* preset, HDRPresetGroupBox* box);
     void fillRenderSettings();
 
@@ -321,6 +382,7 @@ private:
 
     CExposureSeries* m_pExposureSeries = nullptr;
     CPostProcessing* m_pPostProcessing = nullptr;
+    CExposure* m_pDisplayedExposure = nullptr;
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
     HDRExifDockwidget* m_pExifDock = nullptr;
@@ -362,12 +424,62 @@ private:
     HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
+    // Commands (mainwindow_actions.cpp), in their order of creation.
+    GUI::CPushButton* logoButton = nullptr;
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* example1Act = nullptr;
+    QAction* example2Act = nullptr;
+    QAction* example3Act = nullptr;
     QAction* saveProjectAct = nullptr;
-    QAction* postProcessingAct = nullptr;
-    QAction* showFullscreenAct = nullptr;
-    QAction* showHistogramAct = nullptr;
-    QAction* showInfoAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadVideoAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* saveResultVideoAct = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* clipboardResultImageAct = nullptr;
+    QAction* sendResultImageToBrimvaleAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
+    QAction* setUndoAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
     QAction* exitAct = nullptr;
+    QAction* rawModuleAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* resetInterfaceSettingsAct = nullptr;
+    QAction* resetGfxCalcSettingsAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* videomanualAct = nullptr;
+    QAction* newsletterAct = nullptr;
+    QAction* orderpageAct = nullptr;
+    QAction* statisticAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* updateCheckAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* shortcutAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+    GUI::CComboBox* selectedBrimvaleComboBox = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* resetMenu = nullptr;
+    QMenu* addonMenu = nullptr;
+    QMenu* informationMenu = nullptr;
     QToolBar* imageToolBar = nullptr;
     QToolBar* mainToolBar = nullptr;
 

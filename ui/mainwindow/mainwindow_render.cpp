@@ -7,6 +7,7 @@
 // background previews are paused, and only the outermost render starts them again, also when it leaves
 // through an exception.
 #include <QAction>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <iostream>
@@ -492,19 +493,4 @@ void HDRMainWindow::refreshCompareDock()
                              (m_pPostProcessingDockWidget != nullptr && m_pPostProcessingDockWidget->isVisible());
     if (viewVisible && m_pCompareDock != nullptr && m_pCompareDock->Refresh())
         std::cout << "m_pCompareDock->Refresh()" << std::endl;
-}
-
-void HDRMainWindow::updateDockWidgets(int mode)
-{
-    // The dock modes' full set-up arrives with the dock-mode issue: here the window only remembers the
-    // mode, keeps postProcessingAct in step and shows the central view.
-    m_iDockMode = mode;
-    if (postProcessingAct != nullptr) {
-        const QSignalBlocker blocker(postProcessingAct);
-        postProcessingAct->setChecked(mode == ePRESETS || mode == ePOSTPROCESSING);
-    }
-    if (m_pImagePreview != nullptr && m_pExposureSeries != nullptr && mode != eNONE) {
-        m_pImagePreview->show();
-        if (imageToolBar != nullptr) imageToolBar->show();
-    }
 }

@@ -71,12 +71,8 @@ protected:
         SetRealTimeMode(true);
         SetPreviewMode(true);
         window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
-        ScopedRawSettings off(AllOff());
-        auto* series = new CExposureSeries();
-        SExp request{QStringLiteral("/photos/IMG_1.tif"), MakeBitmap24(800, 600), -1.0f};
-        ASSERT_TRUE(series->AddImage(request));
-        series->CalculateHDR(true, false);
-        window->setExposureSeries(series);
+        mainwindow_test::GiveOneImageSeries(*window, QStringLiteral("/photos/IMG_1.tif"), MakeBitmap24(800, 600));
+        if (HasFatalFailure()) return;
         stack.m_Operators = {Op(kFirst), Op(kSecond)};
         window->setCurrentPostProcessing(&stack);
         runner.m_Runs.clear();

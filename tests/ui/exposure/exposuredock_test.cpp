@@ -1,0 +1,138 @@
+// The exposure label, group box and dock on a synthetic one-image series: highlight clicks, the refused
+// deactivation of the last active exposure, the master's marker, the swap commands, the weight presets
+// and the preset kept in the project.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "engine/core/tables.h"
+#include "gui/kit/buttons.h"
+#include "gui/kit/edits.h"
+#include "gui/kit/hdrslider.h"
+#include "model/model_services.h"
+#include "model/series.h"
+#include "tests/model/model_test_support.h"
+#include "tests/temp_home.h"
+#include "ui/exposure/exposuredock.h"
+#include "ui/exposure/exposuregroupbox.h"
+#include "ui/exposure/exposurelabel.h"
+
+using namespace model_test;
+
+namespace {
+
+class ExposureFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MP_InitLookupTables(); }
+    void SetUp() override
+    {
+        SetPreviewMode(true);
+        ScopedRawSettings off(AllOff());
+        series = std::make_unique<CExposureSeries>();
+        SExp request{QStringLiteral("/photos/IMG_7.tif"), MakeBitmap24(320, 200), -1.0f};
+        ASSERT_TRUE(series->AddImage(request));
+        series->CalculateHDR(true, false);
+    }
+    void TearDown() override { series.reset(); }
+    test_support::TempHome home;
+    std::unique_ptr<CExposureSeries> series;
+};
+
+}  // namespace
+
+TEST(ExposureLabel, ClicksToggleTheHighlightAsConfigured)
+{
+    struct Case {
+        bool keepSelected, highlightEnabled, clickDisabled;
+        int clicksSeen;
+        bool afterFirst, afterSecond;
+    };
+    for (const Case c : {Case{false, true, false, 2, true, false}, Case{true, true, false, 2, true, true},
+                         Case{false, false, false, 2, false, false}, Case{false, true, true, 0, false, false}}) {
+        HDRExposureLabel label;
+        label.m_bKeepSelected = c.keepSelected;
+        label.m_bHighlightEnabled = c.highlightEnabled;
+        label.m_bClickDisabled = c.clickDisabled;
+        QSignalSpy clicked(&label, &HDRExposureLabel::clicked);
+        QSignalSpy doubled(&label, &HDRExposureLabel::doubleClicked);
+        QTest::mouseClick(&label, Qt::LeftButton);
+        EXPECT_EQ(label.m_bHighlighted, c.afterFirst);
+        QTest::mouseClick(&label, Qt::LeftButton);
+        EXPECT_EQ(label.m_bHighlighted, c.afterSecond);
+        EXPECT_EQ(clicked.count(), c.clicksSeen);
+        QTest::mouseDClick(&label, Qt::LeftButton);
+        EXPECT_EQ(doubled.count(), 1) << "double clicks are reported even when clicks are off";
+    }
+}
+
+TEST_F(ExposureFixture, TheOnlyActiveExposureCannotBeSwitchedOff)
+{
+    HDRExposureGroupBox box;
+    box.setExposure(series->Master(), false);
+    ASSERT_TRUE(box.isChecked());
+    QSignalSpy activate(&box, &HDRExposureGroupBox::activateExposure);
+    box.setChecked(false);
+    box.activateClicked(false);
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(activate.count(), 0);
+    EXPECT_TRUE(series->Master()->m_bActive);
+}
+
+TEST_F(ExposureFixture, TheMasterShowsItsMarkerAndNoDeleteButton)
+{
+    HDRExposureGroupBox box;
+    box.setExposure(series->Master(), false);
+    EXPECT_TRUE(box.masterMarker()->isVisibleTo(&box));
+    EXPECT_FALSE(box.deleteButton()->isVisibleTo(&box));
+    EXPECT_EQ(box.title(), series->Master()->GetFileName());
+    EXPECT_FALSE(box.pictureLabel()->pixmap().isNull());
+    box.setExposure(nullptr, false);
+    EXPECT_FALSE(box.isEnabled());
+    EXPECT_FALSE(box.isCheckable());
+}
+
+TEST_F(ExposureFixture, SwapCommandsLeaveASingleExposureSeriesAlone)
+{
+    HDRExposureGroupBox box;
+    CExposure* master = series->Master();
+    box.setExposure(master, false);
+    box.downButtonClicked();
+    box.upButtonClicked();
+    ASSERT_EQ(series->Count(), 1);
+    EXPECT_EQ(series->Exposure(0), master);
+}
+
+TEST_F(ExposureFixture, CustomPresetMarksTheWeightAndReportsTheSlider)
+{
+    HDRExposureDockWidget dock(QStringLiteral("Belichtungsreihe"));
+    dock.setExposureSeries(series.get(), false);
+    EXPECT_EQ(dock.groupBox()->exposure(), series->Exposure(0));
+    EXPECT_EQ(dock.shownGroupBoxes(), 1);
+    series->Exposure(0)->m_fGlobalWeight = 0.3f;
+    QSignalSpy weight(dock.groupBox(), &HDRExposureGroupBox::globalWeightChanged);
+    dock.presetComboBox()->setCurrentIndex(0);
+    ASSERT_EQ(weight.count(), 1);
+    EXPECT_FLOAT_EQ(weight.at(0).at(1).toFloat(), dock.groupBox()->weightSlider()->valueRel());
+    EXPECT_EQ(dock.groupBox()->weightSlider()->value(), 30);
+    EXPECT_EQ(series->Exposure(0)->m_fGlobalWeight, -1.0f);
+}
+
+TEST_F(ExposureFixture, ProjectWithoutPresetSelectsCustomWithoutRecomputing)
+{
+    HDRExposureDockWidget dock(QStringLiteral("Belichtungsreihe"));
+    dock.setExposureSeries(series.get(), false);
+    ASSERT_EQ(dock.presetComboBox()->currentIndex(), 1);
+    QSettings project(home.Path() + QStringLiteral("/p.ini"), QSettings::IniFormat);
+    QSignalSpy weight(dock.groupBox(), &HDRExposureGroupBox::globalWeightChanged);
+    dock.LoadProject(&project, QString());
+    EXPECT_EQ(dock.presetComboBox()->currentIndex(), 0);
+    EXPECT_EQ(weight.count(), 0);
+
+    dock.ResetPresetToIndex(3);
+    dock.SaveProject(&project, QString());
+    dock.ResetPresetToIndex(1);
+    dock.LoadProject(&project, QString());
+    EXPECT_EQ(dock.presetComboBox()->currentIndex(), 3);
+}

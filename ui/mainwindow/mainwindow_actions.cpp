@@ -1,0 +1,338 @@
+// The main window's commands in one place: the logo button, every action of the menus and the main
+// toolbar, the family send-to combo box, the menu bar with its submenus and the two toolbars with the main
+// toolbar's start and work layouts. Each action is one row of a table: member, text key, theme icon,
+// initial state and the slot it triggers. A command whose slot belongs to a window or service that is not
+// part of the program yet keeps its row without a slot; the issue that builds the slot connects it here.
+#include <QAction>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <array>
+
+#include "engine/core/settings/image.h"
+#include "gui/kit/buttons.h"
+#include "gui/kit/edits.h"
+#include "gui/kit/screen.h"
+#include "ui/docks/richtooltip.h"
+#include "ui/exif/exifdock.h"
+#include "ui/histogram/histogramdock.h"
+#include "ui/mainwindow/mainwindow.h"
+
+namespace {
+
+enum EActionFlags : unsigned {
+    kEnabled = 0,
+    kDisabled = 1u << 0,
+    kCheckable = 1u << 1,
+    kHidden = 1u << 2,
+};
+
+bool ContainsAny(const QString& name, const std::initializer_list<const char*>& words)
+{
+    for (const char* w : words)
+        if (name.contains(QLatin1String(w), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+}  // namespace
+
+int HDRMainWindow::ToolButtonSize(int desktopWidth, int desktopHeight)
+{
+    switch (GUI::ScreenClassOf(QSize(desktopWidth, desktopHeight))) {
+    case GUI::eSCREEN_LARGE: return 50;
+    case GUI::eSCREEN_MEDIUM: return 42;
+    default: return 38;
+    }
+}
+
+QStringList HDRMainWindow::AcceptedFontFamilies(const QStringList& families)
+{
+    // Substring tests: "Microsoft Sans Serif" holds "sans" but also "serif", "Arial Black" holds "black".
+    static const std::initializer_list<const char*> kAccepted = {
+        "arial", "calibri", "courier", "lucida", "verdana", "vrinda", "tahoma", "times", "bold", "regular", "sans",
+        "century gothic", "myriad pro", "trebuchet ms"};
+    static const std::initializer_list<const char*> kRefused = {
+        "book",   "haettenschweiler", "marlett", "mistral", "webdings", "wingdings",   "Mono",  "ms outlook", "curlz",
+        "light",  "black",            "semi",    "italic",  "outline",  "serif",       "hand",  "script",     "brush",
+        "ultra",  "extra",            "symbol",  "calligraphy", "adobe", "rosewood",   "cond",  "narrow"};
+    constexpr int kMaxFamilies = 99;
+    QStringList accepted;
+    for (const QString& family : families) {
+        if (accepted.size() >= kMaxFamilies) break;
+        if (ContainsAny(family, kAccepted) && !ContainsAny(family, kRefused)) accepted << family;
+    }
+    return accepted;
+}
+
+void HDRMainWindow::createActions()
+{
+    const int side = ToolButtonSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight());
+    logoButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("NeutralLogo")), QString(), this);
+    logoButton->setFixedSize(68, side);
+    logoButton->setIconSize(QSize(64, side - 4));
+
+    struct SRow {
+        QAction* HDRMainWindow::*member;
+        const char* key;
+        const char* icon;
+        unsigned flags;
+        void (HDRMainWindow::*slot)();
+    };
+    // The send-to combo box is made between the two send-to rows.
+    static const SRow kFileRows[] = {
+        {&HDRMainWindow::newProjectAct, "Startseite", "newProject", kEnabled, nullptr},
+        {&HDRMainWindow::openProjectAct, "Projekt öffnen...", "openProject", kEnabled, nullptr},
+        {&HDRMainWindow::example1Act, "Beispiel laden", "Example1", kEnabled, nullptr},
+        {&HDRMainWindow::example2Act, "Beispiel laden", "Example2", kEnabled, nullptr},
+        {&HDRMainWindow::example3Act, "Beispiel laden", "Example3", kEnabled, nullptr},
+        {&HDRMainWindow::saveProjectAct, "Projekt speichern", "saveProject", kDisabled, nullptr},
+        {&HDRMainWindow::saveProjectAsAct, "Projekt speichern unter...", "saveProjectAs", kDisabled, nullptr},
+        {&HDRMainWindow::loadVideoAct, "Video einladen...", "loadVideo", kEnabled, nullptr},
+        {&HDRMainWindow::exposureSeriesBrowseAct, "Bilddaten-Browser...", "batchbrowser", kEnabled, nullptr},
+        {&HDRMainWindow::saveResultImageAct, "Videoframe speichern...", "saveResultImage", kDisabled, nullptr},
+        {&HDRMainWindow::saveResultVideoAct, "Video speichern...", "saveVideo", kDisabled, &HDRMainWindow::saveVideo},
+        {&HDRMainWindow::printResultImageAct, "Ergebnisbild drucken...", "ErgebnisbildDrucken", kDisabled, nullptr},
+        {&HDRMainWindow::clipboardResultImageAct, "Ergebnisbild in die Zwischenablage...", "Clipboard", kDisabled,
+         nullptr},
+    };
+    static const SRow kToolRows[] = {
+        {&HDRMainWindow::setUndoAct, "Undopunkt setzen", "UndoSpeichern", kDisabled, nullptr},
+        {&HDRMainWindow::getUndoAct, "Undopunkt holen", "UndoLaden", kDisabled, nullptr},
+        {&HDRMainWindow::timelineWindowAct, "Timeline", "Timeline", kCheckable | kDisabled, nullptr},
+        {&HDRMainWindow::sequencePlayerAct, "Bildsequenz Player", "SequencePlayer", kDisabled, nullptr},
+        {&HDRMainWindow::panoramaViewAct, "Panorama Viewer", "panorama", kEnabled, nullptr},
+        {&HDRMainWindow::compareWindowAct, "Compare Window", "CompareWindow", kCheckable, nullptr},
+        {&HDRMainWindow::exitAct, "Beenden", "ProgramQuit", kEnabled, &HDRMainWindow::exit},
+        {&HDRMainWindow::rawModuleAct, "Raw Adjust Window", "RAWadjust", kDisabled, nullptr},
+        {&HDRMainWindow::postProcessingAct, "Tonemapping/Post-Processing", "postProcessing", kCheckable | kDisabled,
+         &HDRMainWindow::postProcessing},
+        {&HDRMainWindow::restoreDefaultWindowStateAct, "Fenster zurücksetzen", "ResetWindowPositions", kEnabled,
+         &HDRMainWindow::restoreDefaultWindowState},
+        {&HDRMainWindow::propertiesAct, "Einstellungen...", "properties", kEnabled, nullptr},
+        {&HDRMainWindow::resetInterfaceSettingsAct, "Interface", "GlobalReset_Interface", kEnabled, nullptr},
+        {&HDRMainWindow::resetGfxCalcSettingsAct, "Berechnungseinstellungen", "GlobalReset_Calc", kEnabled, nullptr},
+        {&HDRMainWindow::homepageAct, "Neutral Homepage", "Web", kEnabled, nullptr},
+        {&HDRMainWindow::videomanualAct, "Videoanleitung", "VideoManual", kEnabled, nullptr},
+        {&HDRMainWindow::newsletterAct, "Newsletter", "Newsletter", kEnabled, nullptr},
+        {&HDRMainWindow::orderpageAct, "Bestellen", "Web", kEnabled, nullptr},
+        {&HDRMainWindow::statisticAct, "Statistik", "Statistic", kEnabled, nullptr},
+        {&HDRMainWindow::benchmarkAct, "Benchmark", "Benchmark", kEnabled, nullptr},
+        {&HDRMainWindow::updateCheckAct, "Updateprüfung", "UpdateCheck", kEnabled, nullptr},
+        {&HDRMainWindow::aboutAct, "Über dieses Programm...", "About", kEnabled, nullptr},
+        {&HDRMainWindow::shortcutAct, "Shortcut Window...", "ShortCutWindow", kEnabled, nullptr},
+        {&HDRMainWindow::showInfoAct, "Informationsfenster", "help", kCheckable | kDisabled, nullptr},
+        {&HDRMainWindow::showExifAct, "Exif", "showExifInfo", kCheckable | kDisabled, &HDRMainWindow::showExifClicked},
+        {&HDRMainWindow::showHistogramAct, "Histogramm", "histogramm", kCheckable | kDisabled,
+         &HDRMainWindow::showHistogramClicked},
+        {&HDRMainWindow::showFullscreenAct, "Interface ein/ausblenden", "HideInterface", kCheckable | kDisabled,
+         nullptr},
+        {&HDRMainWindow::showHistogramMenuAct, "Histogramm", "histogramm", kCheckable | kDisabled,
+         &HDRMainWindow::showHistogramClicked},
+        {&HDRMainWindow::importAddonAct, "Addon importieren", "AddonImport", kEnabled, nullptr},
+        {&HDRMainWindow::removeAddonAct, "Addon entfernen", "AddonRemove", kEnabled, nullptr},
+        {&HDRMainWindow::infoAddonAct, "Addon Informationen", "AddonInfo", kEnabled, nullptr},
+    };
+    auto make = [this](const SRow& row) {
+        auto* action = new QAction(QIcon::fromTheme(QString::fromLatin1(row.icon)), tr(row.key), this);
+        action->setCheckable((row.flags & kCheckable) != 0);
+        action->setEnabled((row.flags & kDisabled) == 0);
+        action->setVisible((row.flags & kHidden) == 0);
+        if (row.slot != nullptr) connect(action, &QAction::triggered, this, row.slot);
+        this->*row.member = action;
+        return action;
+    };
+    for (const SRow& row : kFileRows) make(row);
+    sendResultImageToBrimvaleAct = make(
+        {&HDRMainWindow::sendResultImageToBrimvaleAct, "", "sendResultImageToBrimvale", kDisabled | kHidden, nullptr});
+    sendResultImageToBrimvaleAct->setText(RichToolTip(
+        tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Brimvale'-Produktfamilie.")));
+
+    // The family products' list is filled by the loading services; without products the box stays empty
+    // but keeps its tooltip and size limits.
+    selectedBrimvaleComboBox = new GUI::CComboBox(nullptr);
+    selectedBrimvaleComboBox->setToolTip(
+        RichToolTip(tr("Wählen Sie eine Anwendung der 'Brimvale'-Produktfamilie für die Übertragung.")));
+    selectedBrimvaleComboBox->adjustSize();
+    selectedBrimvaleComboBox->setFixedWidth(selectedBrimvaleComboBox->width());
+    selectedBrimvaleComboBox->setFixedHeight(GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight())) ==
+                                                     GUI::eSCREEN_LARGE
+                                                 ? 32
+                                                 : 24);
+    selectedBrimvaleComboBox->setMaxVisibleItems(30);
+
+    make({&HDRMainWindow::sendResultImageToAct, "Ergebnisbild extern öffnen", "sendResultImageTo",
+          kDisabled | kHidden, nullptr});
+    for (const SRow& row : kToolRows) make(row);
+    connect(showInfoAct, &QAction::toggled, this, [this](bool on) {
+        if (m_pInfoDockWidget != nullptr) m_pInfoDockWidget->setVisible(on);
+    });
+    connect(resetInterfaceSettingsAct, &QAction::triggered, this, [this] {
+        if (m_pStyleChoice != nullptr) m_pStyleChoice->resetInterfaceSettings();
+    });
+}
+
+void HDRMainWindow::createMenus()
+{
+    m_pStyleChoice = new GUI::CStyleChoice(this, AcceptedFontFamilies(QFontDatabase::families()), this);
+
+    fileMenu = new QMenu(tr("Datei"), this);
+    fileMenu->addAction(newProjectAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(loadVideoAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(saveResultImageAct);
+    fileMenu->addAction(sendResultImageToAct);
+    fileMenu->addAction(saveResultVideoAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(printResultImageAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(clipboardResultImageAct);
+    fileMenu->addSeparator();
+    projectMenu = fileMenu->addMenu(QIcon::fromTheme(QStringLiteral("menuProject")), tr("Projekte..."));
+    projectMenu->addAction(openProjectAct);
+    projectMenu->addAction(saveProjectAct);
+    projectMenu->addAction(saveProjectAsAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(exitAct);
+
+    editMenu = new QMenu(tr("Bearbeiten"), this);
+    editMenu->addAction(rawModuleAct);
+    editMenu->addAction(postProcessingAct);
+
+    viewMenu = new QMenu(tr("Ansicht"), this);
+    viewMenu->addAction(showHistogramMenuAct);
+    viewMenu->addAction(showFullscreenAct);
+    viewMenu->addSeparator();
+    viewMenu->addMenu(m_pStyleChoice->StyleMenu());
+    m_pStyleChoice->updateStyleMenu();
+    viewMenu->addMenu(m_pStyleChoice->FontMenu());
+    viewMenu->addMenu(m_pStyleChoice->FontSizeMenu());
+    m_pStyleChoice->updateFontSizeMenu();
+    viewMenu->addSeparator();
+    viewMenu->addAction(restoreDefaultWindowStateAct);
+
+    extrasMenu = new QMenu(tr("Extras"), this);
+    extrasMenu->addAction(benchmarkAct);
+    extrasMenu->addSeparator();
+    extrasMenu->addAction(propertiesAct);
+    resetMenu = extrasMenu->addMenu(QIcon::fromTheme(QStringLiteral("GlobalReset")), tr("Zurücksetzen"));
+    resetMenu->addAction(resetInterfaceSettingsAct);
+    resetMenu->addAction(resetGfxCalcSettingsAct);
+    extrasMenu->addSeparator();
+    extrasMenu->addAction(setUndoAct);
+    extrasMenu->addAction(timelineWindowAct);
+
+    addonMenu = new QMenu(tr("Addons"), this);
+    addonMenu->addAction(importAddonAct);
+    addonMenu->addAction(removeAddonAct);
+    addonMenu->addAction(infoAddonAct);
+
+    informationMenu = new QMenu(tr("Information"), this);
+    informationMenu->addAction(homepageAct);
+    informationMenu->addAction(videomanualAct);
+    videomanualAct->setVisible(false);
+    informationMenu->addAction(newsletterAct);
+    newsletterAct->setVisible(false);
+    informationMenu->addAction(shortcutAct);
+    informationMenu->addSeparator();
+    informationMenu->addAction(updateCheckAct);
+    informationMenu->addAction(aboutAct);
+
+    for (QMenu* menu : {fileMenu, editMenu, viewMenu, extrasMenu, addonMenu, informationMenu})
+        menuBar()->addMenu(menu);
+}
+
+void HDRMainWindow::createToolBars()
+{
+    const int side = ToolButtonSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight());
+    auto make = [this, side](const char* name, const char* title) {
+        auto* bar = new QToolBar(tr(title), this);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setOrientation(Qt::Horizontal);
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        bar->setIconSize(QSize(side, side));
+        bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+        bar->toggleViewAction()->setEnabled(false);
+        addToolBar(Qt::TopToolBarArea, bar);
+        return bar;
+    };
+    mainToolBar = make("toolBar", "Werkzeugleiste");
+    imageToolBar = make("toolBarImage", "Bildfunktionen");
+    switchToolBarLayout(false);
+}
+
+void HDRMainWindow::switchToolBarLayout(bool work)
+{
+    mainToolBar->clear();
+    if (!work) {
+        logoButton->setVisible(true);
+        mainToolBar->addWidget(logoButton);
+        mainToolBar->addSeparator();
+        mainToolBar->addAction(loadVideoAct);
+        mainToolBar->addAction(openProjectAct);
+    } else {
+        mainToolBar->addAction(newProjectAct);
+        mainToolBar->addSeparator();
+        mainToolBar->addAction(saveProjectAct);
+        mainToolBar->addSeparator();
+        mainToolBar->addAction(rawModuleAct);
+        mainToolBar->addAction(postProcessingAct);
+        mainToolBar->addSeparator();
+        mainToolBar->addAction(saveResultImageAct);
+        mainToolBar->addAction(printResultImageAct);
+        // Only an action that can run now gets a button; it stays off until the next switch.
+        if (saveResultVideoAct->isEnabled()) mainToolBar->addAction(saveResultVideoAct);
+        mainToolBar->addSeparator();
+        mainToolBar->addAction(sendResultImageToAct);
+        mainToolBar->addSeparator();
+        mainToolBar->addAction(setUndoAct);
+        mainToolBar->addAction(timelineWindowAct);
+        mainToolBar->addSeparator();
+        mainToolBar->addAction(compareWindowAct);
+        mainToolBar->addSeparator();
+        mainToolBar->addAction(showHistogramAct);
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Histogram and EXIF toggles: both histogram actions keep one checked state, the dock follows it.
+
+void HDRMainWindow::showHistogramClicked()
+{
+    auto* from = qobject_cast<QAction*>(sender());
+    const bool on = from != nullptr ? from->isChecked() : showHistogramAct->isChecked();
+    for (QAction* twin : {showHistogramAct, showHistogramMenuAct}) {
+        const QSignalBlocker blocker(twin);
+        twin->setChecked(on);
+    }
+    if (m_pHistogramDock == nullptr) return;
+    m_pHistogramDock->setVisible(on);
+    if (on) {
+        m_pHistogramDock->raise();
+        updateHistogram();
+    }
+}
+
+void HDRMainWindow::histogramDockClosed()
+{
+    for (QAction* twin : {showHistogramAct, showHistogramMenuAct}) {
+        const QSignalBlocker blocker(twin);
+        twin->setChecked(false);
+    }
+}
+
+void HDRMainWindow::showExifClicked()
+{
+    if (m_pExifDock == nullptr) return;
+    m_pExifDock->setVisible(showExifAct->isChecked());
+    if (showExifAct->isChecked()) m_pExifDock->raise();
+}
+
+void HDRMainWindow::exifDockClosed()
+{
+    const QSignalBlocker blocker(showExifAct);
+    showExifAct->setChecked(false);
+}

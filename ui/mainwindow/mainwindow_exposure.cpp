@@ -1,0 +1,201 @@
+// The exposure commands of the main window: switching exposures on and off, synthetic exposures,
+// deletion, weights and exposure values, and showing one exposure or its weight map in place of the
+// merged series. Each command ends in a re-merge of the series (or, with real time off, in the lit
+// refresh button) and returns the window to the exposure view. Without a series or exposure the
+// commands only set the dock mode.
+#include <QAction>
+#include <QIcon>
+#include <iostream>
+#include <optional>
+
+#include "engine/core/mathutil.h"
+#include "engine/core/settings/video.h"
+#include "model/model_services.h"
+#include "model/series.h"
+#include "ui/exif/exifdock.h"
+#include "ui/exposure/exposuredock.h"
+#include "ui/histogram/histogramdock.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/preview/imagepreview.h"
+#include "ui/progress/progress.h"
+
+namespace {
+
+bool HasExposures(const CExposureSeries* series) { return series != nullptr && series->Count() > 0; }
+
+}  // namespace
+
+void HDRMainWindow::showHistogramOfDisplayed(IExposure* exposure)
+{
+    if (m_pHistogramDock == nullptr) return;
+    const QSize size = m_pHistogramDock->pictureLabel()->size();
+    updateHistogramPixmap(exposure, false, size.width(), size.height(), true);
+}
+
+void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool showImage, bool thumbnailsOnly)
+{
+    const double start = MP_GetTimeStamp();
+    if (HasExposures(m_pExposureSeries)) {
+        if (keepDisplayed && m_pDisplayedExposure != nullptr) {
+            if (showImage && m_pImagePreview != nullptr) {
+                if (m_bDisplayedColour) {
+                    m_pImagePreview->setPreviewPixmap(m_pDisplayedExposure->CreatePixmap(-1, -1));
+                } else {
+                    m_pImagePreview->setPreviewPixmap(m_pDisplayedExposure->CreateMapPixmap(-1, -1));
+                }
+                showHistogramOfDisplayed(m_pDisplayedExposure);
+            }
+        } else {
+            if (showImage && m_pImagePreview != nullptr) {
+                m_pImagePreview->setPreviewPixmap(m_pExposureSeries->CreatePixmap(-1, -1));
+                showHistogramOfDisplayed(m_pExposureSeries);
+            }
+            m_pDisplayedExposure = nullptr;
+            if (m_pExposureSeriesDock != nullptr) m_pExposureSeriesDock->resetLabelHighlights();
+        }
+        if (m_pExposureSeriesDock != nullptr) m_pExposureSeriesDock->setExposureSeries(m_pExposureSeries, thumbnailsOnly);
+        for (QAction* a : {rawModuleAct, saveResultImageAct, printResultImageAct, clipboardResultImageAct,
+                           postProcessingAct, showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct})
+            a->setEnabled(true);
+        saveResultVideoAct->setEnabled(m_bVideoLoaded);
+        sendResultImageToAct->setEnabled(false);
+        sendResultImageToBrimvaleAct->setEnabled(false);
+    } else {
+        if (m_pImagePreview != nullptr) m_pImagePreview->clearPreview();
+        if (m_pExposureSeriesDock != nullptr) {
+            m_pExposureSeriesDock->setExposureSeries(nullptr, thumbnailsOnly);
+            m_pExposureSeriesDock->resetLabelHighlights();
+        }
+        for (QAction* a : {rawModuleAct, saveResultImageAct, sendResultImageToAct, saveResultVideoAct,
+                           sendResultImageToBrimvaleAct, printResultImageAct, clipboardResultImageAct, postProcessingAct,
+                           showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct})
+            a->setEnabled(false);
+        showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));
+    }
+    std::cout << "updateExposureDisplay(): " << MP_GetElapsedTime(start) << " ms" << std::endl;
+}
+
+void HDRMainWindow::recalculateHDR(bool showExposureView, bool flag)
+{
+    if (m_pExposureSeries == nullptr) return;
+    {
+        std::optional<HDRProgressThread> progress;
+        if (MP_UI_GetVideoProcessing() == 0) progress.emplace(1, progressThreadDelay());
+        m_pExposureSeries->CalculateHDR(true, flag);
+    }
+    if (showExposureView) {
+        updateExposureDisplay(false, true, false);
+        updateDockWidgets(eEXPOSURESERIES);
+    }
+}
+
+void HDRMainWindow::mergeOrOfferRefresh(bool keepDisplayed, bool thumbnailsOnly)
+{
+    // With real time off the refresh button merges later.
+    if (!RealTimeMode()) {
+        if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(true);
+        return;
+    }
+    bool merged = false;
+    {
+        HDRProgressThread progress(1, progressThreadDelay());
+        merged = m_pExposureSeries->CalculateHDR(false, true);
+    }
+    if (merged) updateExposureDisplay(keepDisplayed, true, thumbnailsOnly);
+}
+
+void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
+{
+    if (exposure != nullptr && m_pExposureSeries != nullptr) {
+        m_pExposureSeries->ResetMergeData();
+        exposure->m_bActive = active;
+        mergeOrOfferRefresh(false, false);
+    }
+    updateDockWidgets(eEXPOSURESERIES);
+}
+
+void HDRMainWindow::syntheticExposure(CExposure* exposure)
+{
+    if (m_pExposureSeries != nullptr) {
+        const int before = m_pExposureSeries->Count();
+        {
+            HDRProgressThread progress(1, progressThreadDelay());
+            m_pExposureSeries->SyntheticExposure(exposure, -1.0f, true, true);
+        }
+        updateExposureDisplay(m_pExposureSeries->Count() == before, true, false);
+        if (!RealTimeMode() && m_pExposureSeries->Count() != before && m_pImagePreview != nullptr)
+            m_pImagePreview->setRefreshEnabled(true);
+    }
+    updateDockWidgets(eEXPOSURESERIES);
+}
+
+void HDRMainWindow::deleteExposure(CExposure* exposure)
+{
+    if (exposure != nullptr && m_pExposureSeries != nullptr) {
+        {
+            HDRProgressThread progress(1, progressThreadDelay());
+            // Without force the series keeps its master.
+            m_pExposureSeries->RemoveExposure(exposure, true, false);
+        }
+        if (m_pDisplayedExposure == exposure) m_pDisplayedExposure = nullptr;
+        updateExposureDisplay(false, true, false);
+        if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
+    }
+    updateDockWidgets(eEXPOSURESERIES);
+}
+
+void HDRMainWindow::globalWeightChanged(CExposure* exposure, float weight)
+{
+    if (exposure != nullptr && m_pExposureSeries != nullptr) {
+        // -1 marks a weight a preset set: the preset stays chosen.
+        if (exposure->m_fGlobalWeight != -1.0f && m_pExposureSeriesDock != nullptr)
+            m_pExposureSeriesDock->ResetPresetToIndex(0);
+        m_pExposureSeries->ResetMergeData();
+        exposure->m_fGlobalWeight = weight;
+        if (m_pExposureSeries->PrepareMergeData(false)) mergeOrOfferRefresh(true, true);
+    }
+    updateDockWidgets(eEXPOSURESERIES);
+}
+
+void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float value)
+{
+    if (m_pExposureSeries != nullptr && exposure != nullptr && value != exposure->m_fExposureValue) {
+        m_pExposureSeries->ResetMergeData();
+        {
+            HDRProgressThread progress(1, progressThreadDelay());
+            bool show = true;
+            if (exposure->m_bSynthetic) {
+                exposure->ReExpose(value);
+            } else {
+                exposure->m_fExposureValue = value;
+                if (exposure->m_bMaster) m_pExposureSeries->UpdateSyntheticExposures();
+            }
+            if (RealTimeMode()) show = m_pExposureSeries->CalculateHDR(false, true);
+            if (show) updateExposureDisplay(true, true, true);
+        }
+        if (m_pDisplayedExposure != nullptr) updateHistogram();
+        if (!RealTimeMode() && m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(true);
+    }
+    updateDockWidgets(eEXPOSURESERIES);
+}
+
+void HDRMainWindow::displayExposure(CExposure* exposure, bool colour)
+{
+    if (exposure != nullptr && m_pImagePreview != nullptr) {
+        if (m_pDisplayedExposure == exposure && m_bDisplayedColour == colour) {
+            // A second click on what is shown goes back to the merged series.
+            updateExposureDisplay(false, true, false);
+        } else {
+            m_pImagePreview->setPreviewPixmap(colour ? exposure->CreatePixmap(-1, -1) : exposure->CreateMapPixmap(-1, -1));
+            showHistogramOfDisplayed(exposure);
+            m_pDisplayedExposure = exposure;
+            m_bDisplayedColour = colour;
+            if (m_pExifDock != nullptr) m_pExifDock->setExposureSeries(exposure);
+        }
+    }
+    updateDockWidgets(eEXPOSURESERIES);
+}
+
+void HDRMainWindow::displayExposureColour(CExposure* exposure) { displayExposure(exposure, true); }
+
+void HDRMainWindow::displayExposureWeightmap(CExposure* exposure) { displayExposure(exposure, false); }
