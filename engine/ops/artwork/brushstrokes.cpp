@@ -39,7 +39,7 @@ struct State : MP_BandState {
     const unsigned short* texture = nullptr;  // 16-bit RGB stroke picture; coverage = sample 1 >> 8
     int textureWidth = 1, textureHeight = 1;
     unsigned short* canvas = nullptr;
-    const int* jitter = nullptr;  // 65536 offsets
+    int* jitter = nullptr;  // 65536 offsets
     int size = 1;                 // s: a stamp covers 2 s x 2 s pixels
     int gridStep = 2;             // 2 s, or s / 2 for the watercolour strokes
     int strength = 0;             // D, of 16384
@@ -181,10 +181,33 @@ void fillJitter(int* table, int range, int low)
         table[i] = MP_Random() % range + low;
 }
 
-// One layer in as many bands as there are workers.
-void runLayer(State& s)
+// The stroke picture of slot first + trunc(v * steps + 0.05), the canvas and the jitter table, kept between
+// runs; false when any is missing.
+bool takeMemory(State& s, int first, int steps, float v, uint64_t pixels)
 {
-    MP_FrameRunRows(stampBand, MP_FrameTask(s), s.height, MP_UI_GetThreadCount());
+    static thread_local MP_FrameBlock canvasBlock;
+    static thread_local MP_FrameBlock jitterBlock;
+    const int slot = first + static_cast<int>(artframe::unit(v) * static_cast<float>(steps) + 0.05f);
+    s.texture = strokeTexture(slot, &s.textureWidth, &s.textureHeight);
+    s.canvas = s.texture ? static_cast<unsigned short*>(canvasBlock.get(pixels * 6)) : nullptr;
+    s.jitter = s.canvas ? static_cast<int*>(jitterBlock.get(MP_TABLE_SIZE * sizeof(int))) : nullptr;
+    return s.jitter != nullptr;
+}
+
+// The layers from large to small: setLayer(k) sets layer k's size, jitter and window, then its stamps are
+// painted in as many bands as there are workers; progress after every fourth layer.
+template <class SetLayer>
+int paintLayers(State& s, int layers, SetLayer&& setLayer)
+{
+    for (int k = 0; k < layers; ++k) {
+        setLayer(k);
+        MP_FrameRunRows(stampBand, MP_FrameTask(s), s.height, MP_UI_GetThreadCount());
+        if (MP_UI_GetCancelCalculation() != 0)
+            return MP_CANCELLED;
+        if (k % 4 == 0)
+            MP_ReportProgress(static_cast<float>(k + 1) / static_cast<float>(layers) * 0.9f);
+    }
+    return MP_SUCCESS;
 }
 
 // The canvas over the source into the destination, blended by the layer control and the shapes of block 8.
@@ -212,41 +235,29 @@ int MP_calcPixelPaintbrush(int width, int height, unsigned short* source, unsign
     if (MP_FrameSizeDone(pixels, &result))
         return result;
     State s;
-    s.texture = strokeTexture(440 + static_cast<int>(artframe::unit(params->p[0][0]) * 31.0f + 0.05f),
-                              &s.textureWidth, &s.textureHeight);
-    static thread_local MP_FrameBlock canvasBlock;
-    static thread_local MP_FrameBlock jitterBlock;
-    auto* canvas = s.texture ? static_cast<unsigned short*>(canvasBlock.get(pixels * 6)) : nullptr;
-    auto* jitter = canvas ? static_cast<int*>(jitterBlock.get(MP_TABLE_SIZE * sizeof(int))) : nullptr;
-    if (!jitter)
+    if (!takeMemory(s, 440, 31, params->p[0][0], pixels))
         return MP_OUTOFMEMORY;
 
     // The relief step's record and shapes, taken before the shapes are prepared.
     auto relief = std::make_unique<MP_Params>(*params);
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    std::memcpy(canvas, source, pixels * 6);
+    std::memcpy(s.canvas, source, pixels * 6);
     MP_FrameSetImages(s, width, height, source, destination, params);
-    s.canvas = canvas;
-    s.jitter = jitter;
     s.strength = static_cast<int>(artframe::unit(params->p[3][0]) * 16384.0f);
 
     const int layers = static_cast<int>(artframe::unit(params->p[1][0]) * 95.0f + 5.0f);
     const float reach = artframe::unit(params->p[2][0]) * artframe::previewScale(params) *
                         static_cast<float>(s.textureWidth) * 3.0f;
     seed(static_cast<int>(artframe::unit(params->p[4][0]) * 1000.0f));
-    for (int k = 0; k < layers; ++k) {
+    result = paintLayers(s, layers, [&s, layers, reach](int k) {
         const float size = (1.0f - static_cast<float>(k) / static_cast<float>(layers) * 0.8f) * reach;
         s.size = artframe::wholeNumber(size, 1, 1 << 24);
         s.gridStep = 2 * s.size;
-        fillJitter(jitter, 2 * s.size, -s.size);
-        runLayer(s);
-        if (MP_UI_GetCancelCalculation() != 0)
-            return MP_CANCELLED;
-        if (k % 4 == 0)
-            MP_ReportProgress(static_cast<float>(k + 1) / static_cast<float>(layers) * 0.9f);
-    }
-    result = finish(s, width, height, source, destination);
+        fillJitter(s.jitter, 2 * s.size, -s.size);
+    });
+    if (result == MP_SUCCESS)
+        result = finish(s, width, height, source, destination);
     if (result != MP_SUCCESS)
         return result;
 
@@ -275,15 +286,10 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short* source, un
     if (MP_FrameSizeDone(pixels, &result))
         return result;
     State s;
-    s.texture = strokeTexture(770 + static_cast<int>(artframe::unit(params->p[0][0]) * 15.0f + 0.05f),
-                              &s.textureWidth, &s.textureHeight);
-    static thread_local MP_FrameBlock canvasBlock;
-    static thread_local MP_FrameBlock jitterBlock;
     static thread_local MP_FrameBlock planeBlock;
     static thread_local MP_FrameBlock maskBlock;
-    auto* canvas = s.texture ? static_cast<unsigned short*>(canvasBlock.get(pixels * 6)) : nullptr;
-    auto* jitter = canvas ? static_cast<int*>(jitterBlock.get(MP_TABLE_SIZE * sizeof(int))) : nullptr;
-    auto* plane = jitter ? static_cast<unsigned short*>(planeBlock.get(pixels * 2)) : nullptr;
+    const bool taken = takeMemory(s, 770, 15, params->p[0][0], pixels);
+    auto* plane = taken ? static_cast<unsigned short*>(planeBlock.get(pixels * 2)) : nullptr;
     auto* mask = plane ? static_cast<unsigned short*>(maskBlock.get(pixels * 2)) : nullptr;
     if (!mask)
         return MP_OUTOFMEMORY;
@@ -291,15 +297,13 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short* source, un
         return MP_OUTOFMEMORY;
 
     // White paper; the detail mask of the luminance steers which layer paints where.
-    std::memset(canvas, 0xFF, pixels * 6);
+    std::memset(s.canvas, 0xFF, pixels * 6);
     MP_calcMaskLuminance(source, nullptr, plane, width, height, params);
     MP_calcDetailMask(artframe::unit(params->p[3][0]), 0.0f, 1.0f, 1, MP_UI_GetThreadCount() * MP_bandsperworker,
                       width, height, plane, mask, params);
     MP_normaliseMask(mask, width, height, params);
 
     MP_FrameSetImages(s, width, height, source, destination, params);
-    s.canvas = canvas;
-    s.jitter = jitter;
     s.mask = mask;
     s.strength = static_cast<int>((artframe::unit(params->p[2][0]) * 0.99f + 0.01f) * 16384.0f);
     const int layers = static_cast<int>(artframe::unit(params->p[1][0]) * 19.0f + 2.0f);
@@ -307,18 +311,13 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short* source, un
     const float overlap = static_cast<float>(layers) * 0.25f * (1.0f - artframe::unit(params->p[5][0]) * 0.9f);
     const float reach = static_cast<float>(s.textureWidth) * artframe::previewScale(params);
     seed(static_cast<int>(artframe::unit(params->p[6][0]) * 1000.0f));
-    for (int k = 0; k < layers; ++k) {
+    result = paintLayers(s, layers, [&s, layers, decay, overlap, reach](int k) {
         const float f = static_cast<float>(k) / static_cast<float>(layers);
         s.size = artframe::wholeNumber(std::pow(1.0f - f * 0.99f, decay) * reach, 2, 1 << 24);
         s.gridStep = s.size / 2;
-        fillJitter(jitter, s.size >> 1, -(s.size >> 2));
+        fillJitter(s.jitter, s.size >> 1, -(s.size >> 2));
         s.low = static_cast<int>((static_cast<float>(k) - overlap) / static_cast<float>(layers) * 65535.0f);
         s.high = static_cast<int>((static_cast<float>(k + 1) + overlap) / static_cast<float>(layers) * 65535.0f);
-        runLayer(s);
-        if (MP_UI_GetCancelCalculation() != 0)
-            return MP_CANCELLED;
-        if (k % 4 == 0)
-            MP_ReportProgress(static_cast<float>(k + 1) / static_cast<float>(layers) * 0.9f);
-    }
-    return finish(s, width, height, source, destination);
+    });
+    return result == MP_SUCCESS ? finish(s, width, height, source, destination) : result;
 }

@@ -17,7 +17,6 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/record.h"
-#include "engine/core/twins/chromatic_twin.h"
 #include "engine/core/twins/sketch_twin.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
@@ -41,7 +40,6 @@ struct State : MP_BandState {
     float fold = 1.3f;        // Z
     float step = 0.15f;       // Q
     float ink[3] = {0.01f, 0.01f, 0.01f};
-    int wr = 0, wg = 0, wb = 0;
     short halfWidths[MP_LX_SIZE] = {};
 };
 
@@ -59,18 +57,6 @@ float powerOf(float v) { return 1.0f - (artframe::unit(v) * 0.08f + 0.82f) + 0.0
 float foldOf(float v) { return artframe::unit(v) * 2.0f + 1.0f; }
 // Step width Q = (0.3 - v * 0.3) * 0.99 + 0.005: 0.302 at 0, 0.005 at 1.
 float stepOf(float v) { return (0.3f - artframe::unit(v) * 0.3f) * 0.99f + 0.005f; }
-
-void planeBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    const size_t width = static_cast<size_t>(s.width);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + width * 3 * y;
-        unsigned short* out = s.luminancePlane + width * y;
-        for (size_t x = 0; x < width; ++x, in += 3)
-            out[x] = static_cast<unsigned short>(MP_twChromaLuminance(s.wr, s.wg, s.wb, in[0], in[1], in[2]));
-    }
-}
 
 void tableBand(TaskFuncParams t)
 {
@@ -205,15 +191,12 @@ int MP_calcPixelComicPaint(int width, int height, unsigned short* source, unsign
     for (int k = 0; k < 3; ++k)
         s.ink[k] = artframe::unit(params->p[4][2 + k]);
     s.panorama = MP_UI_GetPanoramaMode() != 0;
-    s.wr = MP_twChromaLumWeight(params->lumr);
-    s.wg = MP_twChromaLumWeight(params->lumg);
-    s.wb = MP_twChromaLumWeight(params->lumb);
     for (int i = 0; i < MP_LX_SIZE; ++i)
         s.halfWidths[i] = static_cast<short>(MP_twSketchHalfWidth(params->lx[i]));
     s.luminancePlane = plane;
 
     result = artframe::runPlaneTableImage(s, width, height, source, scratch, params, MP_GetKernelBlocks(__func__),
-                                          planeBand, tableBand, directBand, blendBand);
+                                          artframe::luminancePlaneBand, tableBand, directBand, blendBand);
     if (result == MP_SUCCESS)
         std::memcpy(destination, scratch, pixels * 6);
     return result;

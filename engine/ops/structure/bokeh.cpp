@@ -101,21 +101,12 @@ void drawBand(TaskFuncParams t)
     }
 }
 
-// The light-add of source colour c with the light at (x, y).
+// The light-add of source colour c with the light at (x, y), weighted by the masking curve.
 inline void addLight(const State& s, const float* c, float* r, int x, int y)
 {
     const unsigned short* lp = s.light + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + x) * 3;
-    const float l[3] = {lp[0] * MP_INV65535, lp[1] * MP_INV65535, lp[2] * MP_INV65535};
-    float shifted[3];
-    lightcolour::shift(s.hueShift, s.saturation, l, shifted);
     const float m = curveTable[MP_FrameLuminanceIndex(s.params, c)];
-    for (int k = 0; k < 3; ++k) {
-        const float light = s.strength * shifted[k];
-        const float index = c[k] * 65535.0f;
-        const float t = powerTable[index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0];
-        const float out = c[k] + m * light * (1.0f + t - c[k]);
-        r[k] = out < 1.0f ? out : 1.0f;
-    }
+    lightcolour::addLight(s.hueShift, s.saturation, s.strength, m, powerTable, lp, c, r);
 }
 
 void directBand(TaskFuncParams t)

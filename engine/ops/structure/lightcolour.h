@@ -44,4 +44,22 @@ inline void shift(float hueShift, float saturation, const float* l, float* out)
     }
 }
 
+// Adds the 16-bit light pixel lp, colour-shifted, with the given strength over the colour c (0..1):
+// r = min(1, c + m L (1 + T(c) - c)), L = strength x shifted light, T the power table (65536 entries) at c,
+// m the mask weight. Dark pixels gain the full light, bright ones less, and nothing passes white.
+inline void addLight(float hueShift, float saturation, float strength, float m, const float* powerTable,
+                     const unsigned short* lp, const float* c, float* r)
+{
+    const float l[3] = {lp[0] * 1.5259022e-05f, lp[1] * 1.5259022e-05f, lp[2] * 1.5259022e-05f};
+    float shifted[3];
+    shift(hueShift, saturation, l, shifted);
+    for (int k = 0; k < 3; ++k) {
+        const float light = strength * shifted[k];
+        const float index = c[k] * 65535.0f;
+        const float t = powerTable[index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0];
+        const float out = c[k] + m * light * (1.0f + t - c[k]);
+        r[k] = out < 1.0f ? out : 1.0f;
+    }
+}
+
 }  // namespace lightcolour

@@ -142,6 +142,14 @@ const unsigned char* pictureOf(int slot, int* width, int* height)
     return static_cast<const unsigned char*>(MP_GetTextureData(slot));
 }
 
+// The picture of the slot into the state and the scratch image; null when either is missing.
+unsigned short* takeMemory(State& s, int slot, int width, int height)
+{
+    s.texture = pictureOf(slot, &s.textureWidth, &s.textureHeight);
+    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(MP_FramePixels(width, height) * 6));
+    return s.texture ? scratch : nullptr;
+}
+
 // Light direction from a position control, each coordinate held inside 0..1 first.
 void placeLight(State& s, const float* position)
 {
@@ -195,9 +203,8 @@ int MP_calcPixelStructureMetal(int width, int height, unsigned short* source, un
         return result;
     State s;
     s.kind = Kind::Metal;
-    s.texture = pictureOf(slotOf(25, 7, params->p[0][0]), &s.textureWidth, &s.textureHeight);
-    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(MP_FramePixels(width, height) * 6));
-    if (!s.texture || !scratch)
+    unsigned short* scratch = takeMemory(s, slotOf(25, 7, params->p[0][0]), width, height);
+    if (!scratch)
         return MP_OUTOFMEMORY;
     // k tiles across the shorter side, centred on the image centre.
     const float tiles = 1.5f * artframe::unit(params->p[1][0]) + 1.0f;
@@ -238,9 +245,8 @@ int MP_calcPixelStructureWave(int width, int height, unsigned short* source, uns
     for (int i = 0; i < 6; ++i)
         o[i] = oscillator(sine[i], base[i]);
 
-    s.texture = pictureOf(slot, &s.textureWidth, &s.textureHeight);
-    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(MP_FramePixels(width, height) * 6));
-    if (!s.texture || !scratch)
+    unsigned short* scratch = takeMemory(s, slot, width, height);
+    if (!scratch)
         return MP_OUTOFMEMORY;
     // One texture stretched over the whole image.
     s.scaleX = static_cast<float>(s.textureWidth) / static_cast<float>(width);
@@ -261,9 +267,8 @@ int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* source, u
         return result;
     State s;
     s.kind = Kind::Puzzle;
-    s.texture = pictureOf(slotOf(33, 7, params->p[0][0]), &s.textureWidth, &s.textureHeight);
-    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(MP_FramePixels(width, height) * 6));
-    if (!s.texture || !scratch)
+    unsigned short* scratch = takeMemory(s, slotOf(33, 7, params->p[0][0]), width, height);
+    if (!scratch)
         return MP_OUTOFMEMORY;
     // k repeats along each axis from the top-left corner.
     const float repeats = 3.0f * artframe::unit(params->p[1][0]) + 1.0f;

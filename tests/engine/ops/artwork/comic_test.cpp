@@ -84,8 +84,9 @@ TEST(Comic, StrongEdgeBecomesTheInkColour)
     EXPECT_NEAR(out.at(5, 4)[2], 0.6 * 65535, 2.0);
 }
 
-// The disc is sampled on every second row and column up to the last ones: with reach 2 the corner pixel
-// (w - 1, h - 1) is seen from (w - 3, h - 3) but not from (w - 4, h - 4), three steps away.
+// The disc is sampled on every second row and column up to the last ones: with reach 2 and rows of
+// half-width 2 the corner pixel (w - 1, h - 1) is seen from (w - 3, h - 3) but not from (w - 4, h - 4),
+// three steps away.
 TEST(Comic, LastRowAndColumnAreReachedOnTheSamplingGrid)
 {
     const optest::Image plain = flat(12, 10, 40000);
@@ -93,6 +94,8 @@ TEST(Comic, LastRowAndColumnAreReachedOnTheSamplingGrid)
     uint16_t* c = corner.at(11, 9);
     c[0] = c[1] = c[2] = 0;
     const auto p = comicRecord(0.04f);
+    for (auto& halfWidth : p->lx)
+        halfWidth = 2;
     const optest::Image a = optest::applied(kComic, plain, *p);
     const optest::Image b = optest::applied(kComic, corner, *p);
     EXPECT_NE(a.at(9, 7)[1], b.at(9, 7)[1]);
