@@ -98,3 +98,36 @@ int MP_calcPixelColorSolarize(int width, int height, unsigned short* source, uns
 // local shapes.
 int MP_calcPixelSinePlasma(int width, int height, unsigned short* source, unsigned short* destination,
                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Comic style: p[0] radius of the sparse disc (footprint lx), p[1] line strength, p[2] solarisation,
+// p[3] brightness steps, p[4] ink colour; p[5] layer control, p[6] local shapes. MP_OUTOFMEMORY when the
+// luminance plane or the scratch image cannot be had (destination untouched).
+int MP_calcPixelComicPaint(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Kaleidoscope: p[0] corners (3..16), p[1] twist, p[2] zoom, p[3] contrast spread, p[4] centre; p[5] layer
+// control, p[6] local shapes. MP_OUTOFMEMORY when its two work images cannot be had (destination untouched).
+int MP_calcPixelKaleidoskop(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Brush strokes (stroke textures in slots 440..471, 16-bit, coverage in the high byte of green): p[0] slot,
+// p[1] layers, p[2] size, p[3] colour strength, p[4] randomness, p[5] relief, p[6] relief light; p[7]
+// layer control, p[8] local shapes. Watercolour strokes on white paper (slots 770..785): p[0] slot, p[1]
+// layers, p[2] colour strength, p[3] detail, p[4] size decay, p[5] smoothing, p[6] randomness; p[7] layer
+// control, p[8] local shapes. MP_OUTOFMEMORY, nothing written, when the slot is empty or memory is missing.
+int MP_calcPixelPaintbrush(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Polygon mosaic: p[0] reach of the edge measure (footprint lx), p[1] fineness (5..200 cells on the
+// longer side), p[2] relief, p[3] corners (3 or 4), p[4] border, p[5] detail, p[6] colour merge
+// threshold, p[7] border colour; p[8] layer control, p[9] local shapes. MP_OUTOFMEMORY, nothing written,
+// when its working memory cannot be had.
+int MP_calcPixelPolygonize(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Colour merge of the polygon mosaic: merged[m] = the lowest id k < m, itself unmerged when it is reached,
+// whose colour (4 values per id, the first three compared) differs from m's by less than `threshold` in
+// every channel; merged[m] = m when there is none. `order` and `keys` are work arrays of `count` entries.
+void MP_PolygonMergeColours(const unsigned short* colours, int count, int threshold, int* merged, int* order,
+                            unsigned long long* keys);

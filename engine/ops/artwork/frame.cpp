@@ -1,5 +1,6 @@
 #include "engine/ops/artwork/frame.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/codes.h"
@@ -7,6 +8,7 @@
 #include "engine/core/progress.h"
 #include "engine/core/tasks.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/twins/chromatic_twin.h"
 
 namespace artframe {
 
@@ -30,6 +32,21 @@ int runPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int pa
     plan.reportEvery = cadence;
     MP_MT_Run(worker, tmpl, plan);
     return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS;
+}
+
+void luminancePlaneBand(TaskFuncParams t)
+{
+    const MP_BandState& s = *static_cast<const MP_BandState*>(t.shared);
+    const int wr = MP_twChromaLumWeight(s.params->lumr);
+    const int wg = MP_twChromaLumWeight(s.params->lumg);
+    const int wb = MP_twChromaLumWeight(s.params->lumb);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        unsigned short* out = s.luminancePlane + width * y;
+        for (size_t x = 0; x < width; ++x, in += 3)
+            out[x] = static_cast<unsigned short>(MP_twChromaLuminance(wr, wg, wb, in[0], in[1], in[2]));
+    }
 }
 
 float previewScale(const MP_Params* params) { return unit(params->previewscalingfactor); }

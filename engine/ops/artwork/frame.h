@@ -59,6 +59,11 @@ int runPlaneTableImage(MP_BandState& state, int width, int height, const unsigne
                        unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc planeBand,
                        MP_TaskFunc tableBand, MP_TaskFunc directBand, MP_TaskFunc blendBand);
 
+// Plane band of runPlaneTableImage shared by the operators that read 16-bit luminance: rows first_row..
+// end_row - 1 of the state's luminancePlane become (wr R + wg G + wb B) >> 14 of the source, w = trunc(the
+// record's lumr, lumg, lumb x 16384).
+void luminancePlaneBand(TaskFuncParams t);
+
 // A slider or position value held inside 0..1 (not a number gives 0).
 inline float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 

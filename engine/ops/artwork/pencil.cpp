@@ -13,7 +13,6 @@
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/record.h"
-#include "engine/core/twins/chromatic_twin.h"
 #include "engine/core/twins/sketch_twin.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
@@ -32,21 +31,8 @@ struct State : MP_BandState {
     int reach = 2;             // K
     float power = 0.261f;      // P + 0.001
     float hardness = 0.65f;    // H
-    int wr = 0, wg = 0, wb = 0;
     short halfWidths[MP_LX_SIZE] = {};
 };
-
-void planeBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    const size_t width = static_cast<size_t>(s.width);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + width * 3 * y;
-        unsigned short* out = s.luminancePlane + width * y;
-        for (size_t x = 0; x < width; ++x, in += 3)
-            out[x] = static_cast<unsigned short>(MP_twChromaLuminance(s.wr, s.wg, s.wb, in[0], in[1], in[2]));
-    }
-}
 
 void tableBand(TaskFuncParams t)
 {
@@ -146,14 +132,12 @@ int run(bool colour, int width, int height, unsigned short* source, unsigned sho
     s.power = MP_twPencilPower(params->p[0][0]);
     s.hardness = MP_twPencilHardness(params->p[1][0]);
     s.panorama = MP_UI_GetPanoramaMode() != 0;
-    s.wr = MP_twChromaLumWeight(params->lumr);
-    s.wg = MP_twChromaLumWeight(params->lumg);
-    s.wb = MP_twChromaLumWeight(params->lumb);
     for (int i = 0; i < MP_LX_SIZE; ++i)
         s.halfWidths[i] = static_cast<short>(MP_twSketchHalfWidth(params->lx[i]));
 
     s.luminancePlane = plane;
-    return artframe::runPlaneTableImage(s, width, height, source, destination, params, blocks, planeBand, tableBand,
+    return artframe::runPlaneTableImage(s, width, height, source, destination, params, blocks,
+                                        artframe::luminancePlaneBand, tableBand,
                                         directBand, blendBand);
 }
 

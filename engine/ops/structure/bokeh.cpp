@@ -27,6 +27,7 @@
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/structure/drivers.h"
+#include "engine/ops/structure/lightcolour.h"
 #include "engine/ops/structure/texture_copy.h"
 
 namespace bokeh {
@@ -100,56 +101,12 @@ void drawBand(TaskFuncParams t)
     }
 }
 
-// The light pixel l (0..1) shifted in hue and saturation; a black light stays black.
-inline void shiftColour(const State& s, const float* l, float* out)
-{
-    if (!(l[0] > 0.0f || l[1] > 0.0f || l[2] > 0.0f)) {
-        out[0] = out[1] = out[2] = 0.0f;
-        return;
-    }
-    float k = 0.0f, g = l[1], b = l[2];
-    if (l[2] > l[1]) {
-        k = -1.0f;
-        g = l[2];
-        b = l[1];
-    }
-    float v = l[0];
-    if (g > l[0]) {
-        k = -1.0f / 3.0f - k;
-        v = g;
-        g = l[0];
-    }
-    const float chroma = v - (g < b ? g : b);
-    const float h = std::fabs(k + (g - b) / (6.0f * chroma + 1e-20f));
-    float sat = chroma / (v + 1e-20f) + s.saturation;
-    sat = sat < 0.001f ? 0.001f : (sat > 1.0f ? 1.0f : sat);
-    float hue = 360.0f * h + s.hueShift;
-    hue += hue < 0.0f ? 360.0f : 0.0f;
-    hue -= hue >= 360.0f ? 360.0f : 0.0f;
-    MP_twHSVtoRGB(hue / 360.0f, sat, v, out);
-    if (s.saturation > 0.0f) {
-        // Bright lights keep more of their own colour.
-        const float m = (l[0] + l[1] + l[2]) * 0.33333f;
-        for (int c = 0; c < 3; ++c)
-            out[c] = (1.0f - m) * out[c] + m * l[c];
-    }
-}
-
-// The light-add of source colour c with the light at (x, y).
+// The light-add of source colour c with the light at (x, y), weighted by the masking curve.
 inline void addLight(const State& s, const float* c, float* r, int x, int y)
 {
     const unsigned short* lp = s.light + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + x) * 3;
-    const float l[3] = {lp[0] * MP_INV65535, lp[1] * MP_INV65535, lp[2] * MP_INV65535};
-    float shifted[3];
-    shiftColour(s, l, shifted);
     const float m = curveTable[MP_FrameLuminanceIndex(s.params, c)];
-    for (int k = 0; k < 3; ++k) {
-        const float light = s.strength * shifted[k];
-        const float index = c[k] * 65535.0f;
-        const float t = powerTable[index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0];
-        const float out = c[k] + m * light * (1.0f + t - c[k]);
-        r[k] = out < 1.0f ? out : 1.0f;
-    }
+    lightcolour::addLight(s.hueShift, s.saturation, s.strength, m, powerTable, lp, c, r);
 }
 
 void directBand(TaskFuncParams t)

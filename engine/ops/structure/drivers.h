@@ -131,3 +131,26 @@ int MP_calcPixelBokehStarGlow(int width, int height, unsigned short* source, uns
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 int MP_calcPixelStructureNeonLights(int width, int height, unsigned short* source, unsigned short* destination,
                                     int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Fireworks (slots 720..737) and sparklers (slots 1290..1299): a turned, jittered burst drawn into a light
+// layer and added sharp, lightly and widely blurred. p[0] slot, p[1] size, p[2] angle, p[3] intensity,
+// p[4] hue shift, p[5] saturation, p[6] jitter, p[7] position; p[8] layer control, p[9] local shapes. An
+// empty slot or missing memory gives MP_OUTOFMEMORY with the destination untouched.
+int MP_calcPixelStructureFirework(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelStructureSparkler(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Lit texture reliefs: an 8-bit normal map (red and blue the slope) lit from the position "Lichtquelle".
+// Metal (slots 25..31): p[0] slot, p[1] tiles, p[2] embossing, p[3] shift, p[4] light; p[5] layer control,
+// p[6] local shapes. Waves (slots 400..403, one texture over the image, strength and shift flicker with the
+// video time): p[0] slot, p[1] embossing, p[2] shift, p[3] light; p[4] layer control, p[5] local shapes.
+// Puzzle (slots 33..39, shading only): p[0] slot, p[1] repeats, p[2] embossing, p[3] light; p[4] layer
+// control, p[5] local shapes. An empty slot or a missing scratch image gives MP_OUTOFMEMORY with the
+// destination untouched.
+int MP_calcPixelStructureMetal(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelStructureWave(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

@@ -166,6 +166,13 @@ public:
         // The light pictures (8-bit) and the gradient toning pictures (16-bit).
         for (int slot = 1200; slot < 1360; ++slot)
             optest::setNoiseTexture(slot, 64, 64, slot < 1300 ? 3 : 6, seed);
+        // The firework bursts (8-bit) and the brush and watercolour strokes (16-bit).
+        for (int slot = 720; slot < 738; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, 3, seed);
+        for (int slot = 440; slot < 472; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, 6, seed);
+        for (int slot = 770; slot < 786; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, 6, seed);
     }
     ~ScopedSyntheticTextures()
     {
@@ -174,6 +181,8 @@ public:
         for (int slot = 520; slot < 528; ++slot)
             MP_UI_FreeTexture(slot);
         for (int slot = 1200; slot < 1360; ++slot)
+            MP_UI_FreeTexture(slot);
+        for (int slot = 720; slot < 786; ++slot)
             MP_UI_FreeTexture(slot);
     }
 };

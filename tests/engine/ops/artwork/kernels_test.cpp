@@ -63,6 +63,14 @@ void lightOverlay(MP_Params& p)
     lightCurve(p, 0.3f, 0.5f, 8);
 }
 
+// A burst near the image centre, jittered.
+void burst(MP_Params& p)
+{
+    sliders(p, {0.4f, 0.8f, 0.3f, 0.7f, 0.6f, 0.7f, 0.2f});
+    p.p[7][0] = 0.5f;
+    p.p[7][1] = 0.45f;
+}
+
 const std::vector<Driver>& drivers()
 {
     static const std::vector<Driver> all = {
@@ -165,6 +173,50 @@ const std::vector<Driver>& drivers()
         {"MP_calcPixelColorSolarize", 1, false, [](MP_Params& p) { sliders(p, {0.2f}); }},
         {"MP_calcPixelSinePlasma", 9, false,
          [](MP_Params& p) { sliders(p, {1.0f, 0.3f, 0.7f, 0.8f, 0.5f, 0.4f, 0.6f, 0.9f, 0.2f}); }},
+        {"MP_calcPixelComicPaint", 5, true,
+         [](MP_Params& p) {
+             sliders(p, {0.1f, 0.2f, 0.15f, 0.48f});
+             p.p[4][2] = p.p[4][3] = p.p[4][4] = 0.01f;
+         }},
+        {"MP_calcPixelPaintbrush", 7, true,
+         [](MP_Params& p) {
+             sliders(p, {0.3f, 0.1f, 0.05f, 0.6f, 0.5f, 0.5f});
+             p.p[6][0] = 0.6f;
+             p.p[6][1] = 0.4f;
+         }},
+        {"MP_calcPixelAquaPaintbrush", 7, true,
+         [](MP_Params& p) { sliders(p, {0.5f, 0.5f, 0.748f, 0.75f, 0.5f, 0.25f, 0.5f}); }},
+        {"MP_calcPixelPolygonize", 8, true,
+         [](MP_Params& p) {
+             sliders(p, {0.1f, 0.505f, 0.5f, 0.98f, 0.25f, 0.3f, 0.02f});
+             p.p[7][2] = p.p[7][3] = p.p[7][4] = 0.1f;
+         }},
+        {"MP_calcPixelKaleidoskop", 5, true,
+         [](MP_Params& p) {
+             sliders(p, {0.25f, 0.3f, 0.4f, 0.5f});
+             p.p[4][0] = 0.4f;
+             p.p[4][1] = 0.6f;
+         }},
+        {"MP_calcPixelStructureFirework", 8, true, burst},
+        {"MP_calcPixelStructureSparkler", 8, true, burst},
+        {"MP_calcPixelStructureMetal", 5, true,
+         [](MP_Params& p) {
+             sliders(p, {0.5f, 0.1f, 0.5f, 0.25f});
+             p.p[4][0] = 0.75f;
+             p.p[4][1] = 0.25f;
+         }},
+        {"MP_calcPixelStructureWave", 4, true,
+         [](MP_Params& p) {
+             sliders(p, {0.0f, 0.5f, 0.05f});
+             p.p[3][0] = 0.75f;
+             p.p[3][1] = 0.25f;
+         }},
+        {"MP_calcPixelStructurePuzzle", 4, true,
+         [](MP_Params& p) {
+             sliders(p, {1.0f, 0.3f, 0.5f});
+             p.p[3][0] = 0.9f;
+             p.p[3][1] = 0.1f;
+         }},
     };
     return all;
 }
@@ -196,9 +248,20 @@ protected:
             ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, slot < 1300 ? 3 : 6, seed));
         for (int slot = 140; slot < 172; ++slot)
             ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 6, seed));
+        // The lit reliefs' normal maps (the wave maps lie among the flag slots).
+        for (int slot = 25; slot < 40; ++slot)
+            ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 3, seed));
+        // The firework bursts.
+        for (int slot = 720; slot < 738; ++slot)
+            ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 3, seed));
         // The flag and motif slots.
         for (int slot = 360; slot <= 497; ++slot)
             ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 3, seed));
+        // The brush and watercolour strokes (16-bit).
+        for (int slot = 440; slot < 472; ++slot)
+            ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 6, seed));
+        for (int slot = 770; slot < 786; ++slot)
+            ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 6, seed));
     }
     void TearDown() override
     {
@@ -206,6 +269,8 @@ protected:
         for (int slot = 0; slot < 500; ++slot)
             MP_UI_FreeTexture(slot);
         for (int slot = 1200; slot < 1360; ++slot)
+            MP_UI_FreeTexture(slot);
+        for (int slot = 720; slot < 786; ++slot)
             MP_UI_FreeTexture(slot);
     }
 };

@@ -1,0 +1,203 @@
+// Comic style: flat comic colours with ink lines. Each pixel takes the mean colour of a sparse disc around it
+// (every second row and column of the footprint), pushed to full saturation at a folded brightness
+// Fd(L0) = the triangle wave of L0 * Z (a solarisation: bright areas fold back towards dark), log-scaled by
+// log2(1 + a). Where the luminance of the disc differs strongly from the centre, M = mean of
+// (|L1 - L0| / 65535)^(P + 0.001), the ink colour takes over with weight 1 - V, V = (1 - ((M - 0.5) * 2)^(1/4))^2.
+// The brightness is finally quantised into steps of width Q: St = (x - fmod(x, Q)) / x.
+//
+// The disc reads the source's colours around each pixel, so the passes write into the scratch image, which
+// is copied into the destination after the last pass: the operator runs in place.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/params.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/twins/sketch_twin.h"
+#include "engine/ops/artwork/drivers.h"
+#include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/opframe.h"
+
+namespace comic {
+
+// D[65536 + d] = (|d| / 65535)^(P + 0.001); Lg = log2(1 + x); Fd the fold; St the step factor (x = i / 65535).
+float differenceTable[2 * MP_TABLE_SIZE];
+float logTable[MP_TABLE_SIZE];
+float foldTable[MP_TABLE_SIZE];
+float stepTable[MP_TABLE_SIZE];
+
+// The reach K never passes the footprint table's 500 rows.
+constexpr int kMaxReach = MP_MAX_KERNEL_HEIGHT;
+
+struct State : MP_BandState {
+    bool panorama = false;
+    int reach = 1;            // K
+    float power = 0.131f;     // P + 0.001
+    float fold = 1.3f;        // Z
+    float step = 0.15f;       // Q
+    float ink[3] = {0.01f, 0.01f, 0.01f};
+    short halfWidths[MP_LX_SIZE] = {};
+};
+
+// Radius K = trunc(v * 50 * preview scale * unit multiplier), 1..500.
+int reachOf(const MP_Params* params)
+{
+    const float k = artframe::unit(params->p[0][0]) * 50.0f * artframe::previewScale(params) *
+                    params->unit_kernel_multiplier;
+    return artframe::wholeNumber(k, 1, kMaxReach);
+}
+
+// Exponent P + 0.001, P = 1 - (v * 0.08 + 0.82): 0.181 down to 0.101.
+float powerOf(float v) { return 1.0f - (artframe::unit(v) * 0.08f + 0.82f) + 0.001f; }
+// Fold factor Z = v * 2 + 1.
+float foldOf(float v) { return artframe::unit(v) * 2.0f + 1.0f; }
+// Step width Q = (0.3 - v * 0.3) * 0.99 + 0.005: 0.302 at 0, 0.005 at 1.
+float stepOf(float v) { return (0.3f - artframe::unit(v) * 0.3f) * 0.99f + 0.005f; }
+
+void tableBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const float d = MP_twPencilDifference(i, s.power);
+        differenceTable[MP_TABLE_SIZE + i] = d;
+        differenceTable[MP_TABLE_SIZE - i] = d;
+        const float x = static_cast<float>(i) / 65535.0f;
+        logTable[i] = std::log(x + 1.0f) / std::log(2.0f);
+        const float r = std::fmod(x * s.fold, 2.0f);
+        foldTable[i] = r <= 1.0f ? r : 2.0f - r;
+        const float floor = 0.001f;
+        const float stepped = x - std::fmod(x, s.step);
+        stepTable[i] = (stepped > floor ? stepped : floor) / (x > floor ? x : floor);
+    }
+}
+
+// The comic colour e of pixel (x, y) with centre luminance l0.
+inline void effectAt(const State& s, int x, int y, int l0, float* e)
+{
+    const int width = s.width;
+    const int first = -s.reach > -y ? -s.reach : -y;
+    const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+    const float* d = differenceTable + MP_TABLE_SIZE - l0;
+    float sum[3] = {0.0f, 0.0f, 0.0f};
+    float differences = 0.0f;
+    int count = 0;
+    for (int ky = first; ky <= last; ky += 2) {
+        const size_t row = static_cast<size_t>(width) * static_cast<size_t>(y + ky);
+        const unsigned short* plane = s.luminancePlane + row;
+        const unsigned short* colours = s.source + row * 3;
+        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        if (!s.panorama) {
+            const int left = -n > -x ? -n : -x;
+            const int right = n < width - 1 - x ? n : width - 1 - x;
+            for (int kx = left; kx <= right; kx += 2) {
+                const unsigned short* c = colours + 3 * static_cast<size_t>(x + kx);
+                sum[0] += c[0];
+                sum[1] += c[1];
+                sum[2] += c[2];
+                differences += d[plane[x + kx]];
+                ++count;
+            }
+        } else {
+            int column = (x - n) % width;
+            column += column < 0 ? width : 0;
+            for (int kx = -n; kx <= n; kx += 2) {
+                const unsigned short* c = colours + 3 * static_cast<size_t>(column);
+                sum[0] += c[0];
+                sum[1] += c[1];
+                sum[2] += c[2];
+                differences += d[plane[column]];
+                ++count;
+                column = (column + 2) % width;
+            }
+        }
+    }
+    float a[3] = {sum[0], sum[1], sum[2]};
+    float mean = differences;
+    if (count > 0) {
+        const float scale = (1.0f / static_cast<float>(count)) * (1.0f / 65535.0f);
+        for (float& c : a)
+            c *= scale;
+        mean = differences / static_cast<float>(count);
+    }
+    const float fold = foldTable[l0];
+    if (fold > 0.0f && l0 > 0) {
+        MP_normalize3(a, a);
+        float largest = a[0] > a[1] ? a[0] : a[1];
+        largest = largest > a[2] ? largest : a[2];
+        for (float& c : a)
+            c = c / largest * fold;
+    }
+    const float m = (mean - 0.5f) * 2.0f;
+    const float w = m < 0.0f ? 0.0f : std::sqrt(std::sqrt(m));
+    const float v = (1.0f - w) * (1.0f - w);
+    const float step = stepTable[l0];
+    for (int k = 0; k < 3; ++k) {
+        const float index = a[k] * 65535.0f;
+        const int i = index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0;
+        e[k] = (v * logTable[i] + (1.0f - v) * s.ink[k]) * step;
+    }
+}
+
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        unsigned short* out = s.destination + width * 3 * y;
+        const unsigned short* plane = s.luminancePlane + width * y;
+        for (int x = 0; x < s.width; ++x, out += 3) {
+            float e[3];
+            effectAt(s, x, y, plane[x], e);
+            out[0] = MP_FrameTo16(e[0]);
+            out[1] = MP_FrameTo16(e[1]);
+            out[2] = MP_FrameTo16(e[2]);
+        }
+    }
+}
+
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        effectAt(s, x, y, MP_FrameLuminanceIndex(s.params, c), r);
+    });
+}
+
+}  // namespace comic
+
+int MP_calcPixelComicPaint(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                           MP_Params* params)
+{
+    using namespace comic;
+    int result = MP_SUCCESS;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (MP_FrameSizeDone(pixels, &result))
+        return result;
+    static thread_local MP_FrameBlock planeBlock;
+    auto* plane = static_cast<unsigned short*>(planeBlock.get(pixels * 2));
+    auto* scratch = plane ? static_cast<unsigned short*>(MP_FrameScratch(pixels * 6)) : nullptr;
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+
+    State s;
+    s.reach = reachOf(params);
+    s.power = powerOf(params->p[1][0]);
+    s.fold = foldOf(params->p[2][0]);
+    s.step = stepOf(params->p[3][0]);
+    for (int k = 0; k < 3; ++k)
+        s.ink[k] = artframe::unit(params->p[4][2 + k]);
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    for (int i = 0; i < MP_LX_SIZE; ++i)
+        s.halfWidths[i] = static_cast<short>(MP_twSketchHalfWidth(params->lx[i]));
+    s.luminancePlane = plane;
+
+    result = artframe::runPlaneTableImage(s, width, height, source, scratch, params, MP_GetKernelBlocks(__func__),
+                                          artframe::luminancePlaneBand, tableBand, directBand, blendBand);
+    if (result == MP_SUCCESS)
+        std::memcpy(destination, scratch, pixels * 6);
+    return result;
+}

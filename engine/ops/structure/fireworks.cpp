@@ -1,0 +1,306 @@
+// Fireworks and sparklers: a burst of sparks from the texture store, turned, jittered by a seeded random
+// displacement field and stretched to a size relative to the image at a chosen position, is drawn into a
+// light layer; the layer is then added to the image three times (sharp, lightly blurred, widely blurred)
+// so the sparks glow. Adding light: e = min(1, s + g (1 - s + s^p)) with g = E times the recoloured light,
+// which lifts dark pixels by more than the light and bright ones less; p = 1.2 E + 1.
+//
+// The strength E flickers with the video time: 1 + 0.11 (sin phi1 + cos phi2 + sin phi3), each phase drawn
+// from the member's seed, advanced by the position, so a still image has one fixed strength. Every draw
+// happens on the calling thread before any band starts. The additions write the scratch image, copied into
+// the destination at the end, so the drivers run in place.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/samplers.h"
+#include "engine/core/services/rescale.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/texslots.h"
+#include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/structure/drivers.h"
+#include "engine/ops/structure/lightcolour.h"
+#include "engine/ops/structure/texture_copy.h"
+
+namespace fireworks {
+
+constexpr float kPi = 3.1415927f;
+
+// The only differences between the two operators.
+struct Member {
+    int firstSlot;
+    int typeSteps;        // a: slot = first + trunc(a v + 0.05)
+    float sizeFactor;     // z1
+    int seed;
+    float frequency[3];   // f of the three flicker terms
+    float cap;            // c: the strength's largest value
+    float jitter;         // largest displacement in texels
+    float blurFactor;     // the blur radii are min(W, H) * 0.02 and 0.06 times this
+};
+
+constexpr Member kFirework = {720, 17, 0.39f, 310863171, {0.23f, 0.53f, 0.37f}, 1.9f, 5.0f, 1.0f};
+constexpr Member kSparkler = {1290, 9, 0.75f, 308643651, {0.47f, 0.33f, 0.37f}, 1.3f, 1.0f, 5.0f};
+
+// Power table T[i] = (i / 65535)^p, refilled by every run.
+float powerTable[MP_TABLE_SIZE];
+
+struct State : MP_BandState {
+    const unsigned short* light = nullptr;    // the light layer
+    const unsigned short* texture = nullptr;  // the turned 16-bit copy of the burst
+    const unsigned short* field = nullptr;    // displacement codes d0, d1 (third sample unused)
+    int textureWidth = 1, textureHeight = 1;
+    float jitter = 5.0f;
+    float power = 1.0f;
+    float strength = 0.0f;  // E
+    float hueShift = 0.0f;
+    float saturation = 0.0f;
+    float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;  // placement rectangle
+    int x0c = 0, x1c = 0, y0c = 0;
+};
+
+void tableBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        powerTable[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), s.power);
+}
+
+// Rows first_row..end_row - 1 of the placement rectangle (counted from its clamped top row y0c): each
+// pixel reads the burst at its stretched position moved by the displacement field there.
+void drawBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const float tw = static_cast<float>(s.textureWidth), th = static_cast<float>(s.textureHeight);
+    const float step = s.jitter * 2.0f / 32767.0f;
+    auto* layer = const_cast<unsigned short*>(s.light);
+    for (int i = s.y0c + t.first_row; i < s.y0c + t.end_row; ++i) {
+        const float r = th / (s.y1 - s.y0) * (static_cast<float>(i) - s.y0);
+        if (!(r > 0.0f && r < th - 1.0f))
+            continue;
+        unsigned short* out = layer + static_cast<size_t>(i) * static_cast<size_t>(s.width) * 3;
+        for (int j = s.x0c; j < s.x1c; ++j) {
+            const float c = tw / (s.x1 - s.x0) * (static_cast<float>(j) - s.x0);
+            if (!(c > 0.0f && c < tw - 1.0f))
+                continue;
+            unsigned short d0, d1;
+            MP_tex2D16intBilinearUShort(c, r, s.textureWidth, s.textureHeight, s.field, &d0, &d1);
+            const float cj = c + static_cast<float>(d0) * step - s.jitter;
+            const float rj = r + static_cast<float>(d1) * step - s.jitter;
+            if (!(cj > 0.0f && cj < tw - 1.0f && rj > 0.0f && rj < th - 1.0f))
+                continue;
+            unsigned short* p = out + static_cast<size_t>(j) * 3;
+            MP_tex2D16intBilinearShort(cj, rj, s.textureWidth, s.textureHeight, s.texture, p, p + 1, p + 2);
+        }
+    }
+}
+
+// The light-add of source colour c with the recoloured layer at (x, y).
+inline void addLight(const State& s, const float* c, float* r, int x, int y)
+{
+    const unsigned short* lp = s.light + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + x) * 3;
+    lightcolour::addLight(s.hueShift, s.saturation, s.strength, 1.0f, powerTable, lp, c, r);
+}
+
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        addLight(s, c, r, x, y);
+    });
+}
+
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        addLight(s, c, r, x, y);
+    });
+}
+
+// Two draws, then a new seed formed from them.
+void reseed()
+{
+    const int a = MP_Random();
+    const int b = MP_Random();
+    MP_SetRandomSeed(a * 32768 + b);
+}
+
+// The member's flicker sum: three terms, each drawing r1, reading the video time, drawing r2.
+float flicker(const Member& m)
+{
+    float sum = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float r1 = static_cast<float>(MP_Random());
+        const float t = MP_UI_GetVideoPosInSeconds();
+        const float r2 = static_cast<float>(MP_Random());
+        const float phi = r2 / 32767.0f * 2.0f * kPi + t * (r1 / 32767.0f * 0.05f + m.frequency[i]) * kPi;
+        sum += i == 1 ? std::cos(phi) : std::sin(phi);
+    }
+    return sum;
+}
+
+// Displacement codes centred on 16384: for each texel in row order, |offset| = trunc(J * (r1 & 16383) / 1000)
+// below 16384 when r2 is odd, above it otherwise; then the same for the vertical code with r3 and r4.
+void fillField(unsigned short* field, uint64_t texels, int jitter)
+{
+    MP_SetRandomSeed(305419896);
+    for (int i = 0; i < jitter; ++i)
+        reseed();
+    for (uint64_t i = 0; i < texels; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            const int m = MP_Random() & 16383;
+            const int sign = MP_Random() & 1;
+            const int offset = jitter * m / 1000;
+            field[3 * i + k] = static_cast<unsigned short>(sign ? 16384 - offset : 16384 + offset);
+        }
+    }
+}
+
+// x held inside 0..high, truncated.
+int clampedIndex(float x, int high)
+{
+    return x > 0.0f ? (x < static_cast<float>(high) ? static_cast<int>(x) : high) : 0;
+}
+
+// Blurs the layer rows r0..r1 - 1 in place (three box passes of the given radius).
+void blurRows(unsigned short* layer, int width, int r0, int r1, int radius)
+{
+    if (r1 > r0 && radius > 0) {
+        unsigned short* rows = layer + static_cast<size_t>(r0) * static_cast<size_t>(width) * 3;
+        MP_MT_BoxBlurRGB48(radius, 3, width, r1 - r0, rows, rows, 6, 6);
+    }
+}
+
+int run(const Member& member, int width, int height, const unsigned short* source, unsigned short* destination,
+        MP_Params* params, MP_KernelBlocks blocks)
+{
+    int result = MP_SUCCESS;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (MP_FrameSizeDone(pixels, &result))
+        return result;
+    State s;
+    const int slot = member.firstSlot +
+                     static_cast<int>(static_cast<float>(member.typeSteps) * artframe::unit(params->p[0][0]) + 0.05f);
+    const float px = params->p[7][0], py = params->p[7][1];
+
+    // Random draws: the position's reseeding rounds, then the three flicker terms.
+    MP_SetRandomSeed(member.seed);
+    const float along = px + py;
+    const int rounds = static_cast<int>((along > 0.0f ? (along < 2.0f ? along : 2.0f) : 0.0f) * 100.0f);
+    for (int i = 0; i < rounds; ++i)
+        reseed();
+    float strength = artframe::unit(params->p[3][0]) * member.cap * (1.0f + 0.11f * flicker(member));
+    strength = strength > 0.0f ? (strength < member.cap ? strength : member.cap) : 0.0f;
+    float shapes[MP_MAX_PARAMETERSETS];
+    std::memcpy(shapes, params->p[blocks.geometry], sizeof(shapes));
+
+    s.textureWidth = MP_GetTextureWidth(slot);
+    s.textureHeight = MP_GetTextureHeight(slot);
+    const auto* picture = static_cast<const unsigned char*>(MP_GetTextureData(slot));
+    if (!picture || MP_GetTextureBytesPerPixel(slot) != 3 || s.textureWidth < 1 || s.textureHeight < 1)
+        return MP_OUTOFMEMORY;
+    const uint64_t imageBytes = pixels * 6;
+    const uint64_t texels = MP_FramePixels(s.textureWidth, s.textureHeight);
+    static thread_local MP_FrameBlock layerBlock;
+    static thread_local MP_FrameBlock fieldBlock;
+    static thread_local MP_TextureCopy copyStore;
+    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(imageBytes));
+    auto* layer = scratch ? static_cast<unsigned short*>(layerBlock.get(imageBytes)) : nullptr;
+    unsigned short* copy = layer ? copyStore.get(texels * 6) : nullptr;
+    auto* field = copy ? static_cast<unsigned short*>(fieldBlock.get(texels * 6)) : nullptr;
+    if (!field)
+        return MP_OUTOFMEMORY;
+
+    // Each 8-bit sample b becomes b x 256; a failed turn leaves the burst upright.
+    for (uint64_t i = 0; i < texels * 3; ++i)
+        copy[i] = static_cast<unsigned short>(picture[i] << 8);
+    MP_RotateScaleImage(s.textureWidth, s.textureHeight, copy, copy, 1.0f - artframe::unit(params->p[2][0]), 0.5f,
+                        0.0f, 0.5f, 0.5f, 0);
+    s.texture = copy;
+    s.field = field;
+    s.light = layer;
+    s.jitter = member.jitter;
+    s.strength = strength;
+    s.power = 1.2f * strength + 1.0f;
+    s.hueShift = (artframe::unit(params->p[4][0]) - 0.5f) * 360.0f;
+    s.saturation = 2.0f * artframe::unit(params->p[5][0]) - 1.0f;
+    MP_FrameSetImages(s, width, height, source, scratch, params);
+    MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlices());
+
+    std::memset(layer, 0, imageBytes);
+    fillField(field, texels, artframe::wholeNumber(artframe::unit(params->p[6][0]) * 1000.0f, 0, 1000));
+
+    // The placement rectangle: max(W, H) * Z pixels wide at the position, the burst's aspect kept. The
+    // position is held within a few image sizes so the corners stay far inside int range.
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float size = (w > h ? w : h) * (artframe::unit(params->p[1][0]) * member.sizeFactor + 0.01f);
+    const float scale = size / static_cast<float>(s.textureWidth);
+    const float cx = w * (px > -4.0f ? (px < 4.0f ? px : 4.0f) : -4.0f);
+    const float cy = h * (py > -4.0f ? (py < 4.0f ? py : 4.0f) : -4.0f);
+    const float halfW = static_cast<float>(s.textureWidth) * 0.5f * scale;
+    const float halfH = static_cast<float>(s.textureHeight) * 0.5f * scale;
+    s.x0 = std::trunc(cx - halfW);
+    s.x1 = std::trunc(halfW + cx);
+    s.y0 = std::trunc(cy - halfH);
+    s.y1 = std::trunc(halfH + cy);
+    s.x0c = clampedIndex(s.x0, width);
+    s.x1c = clampedIndex(s.x1, width);
+    s.y0c = clampedIndex(s.y0, height);
+    const int y1c = clampedIndex(s.y1, height);
+    if (y1c > s.y0c && s.x1c > s.x0c && s.x1 > s.x0 && s.y1 > s.y0) {
+        MP_BandPlan plan;
+        plan.total = y1c - s.y0c;
+        plan.bands = MP_UI_GetThreadCount() * MP_bandsperworker;
+        MP_MT_Run(drawBand, MP_FrameTask(s), plan);
+    }
+    MP_ReportProgress(0.25f);
+
+    // Sharp, lightly blurred, widely blurred; only the first addition takes the caller's blend mode.
+    int lit0 = s.y0c, lit1 = y1c;
+    const int shorter = width < height ? width : height;
+    const float radii[2] = {0.02f, 0.06f};
+    for (int k = 0; k < 3; ++k) {
+        std::memcpy(params->p[blocks.geometry], shapes, sizeof(shapes));
+        if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+            return MP_OUTOFMEMORY;
+        MP_FrameSetImages(s, width, height, k == 0 ? source : scratch, scratch, params);
+        if (k > 0)
+            s.blendMode = 0;
+        result = artframe::runStandardPasses(s.blend ? blendBand : directBand, MP_FrameTask(s), height,
+                                             artframe::kProgressNever);
+        if (result != MP_SUCCESS)
+            return result;
+        if (k < 2) {
+            const int radius = static_cast<int>(static_cast<float>(shorter) * radii[k] * member.blurFactor);
+            lit1 = lit1 + radius < height ? lit1 + radius : height;
+            lit0 = lit0 - radius > 0 ? lit0 - radius : 0;
+            blurRows(layer, width, lit0, lit1, radius);
+        }
+        MP_ReportProgress(0.25f * static_cast<float>(k + 2));
+    }
+    std::memcpy(destination, scratch, imageBytes);
+    return MP_SUCCESS;
+}
+
+}  // namespace fireworks
+
+int MP_calcPixelStructureFirework(int width, int height, unsigned short* source, unsigned short* destination, int,
+                                  int, MP_Params* params)
+{
+    return fireworks::run(fireworks::kFirework, width, height, source, destination, params,
+                          MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelStructureSparkler(int width, int height, unsigned short* source, unsigned short* destination, int,
+                                  int, MP_Params* params)
+{
+    return fireworks::run(fireworks::kSparkler, width, height, source, destination, params,
+                          MP_GetKernelBlocks(__func__));
+}

@@ -1,0 +1,280 @@
+// Lit texture reliefs: a normal-map texture laid over the photograph and lit from a movable light.
+// Red and blue of the texture hold the surface slope. Metal and waves read the slope as
+// (nx, ny) = (8 - 16 tr, 8 - 16 tb), shift the picture along it by A * S pixels (it seems to lie under a
+// bent surface), light it by the cosine L between the normal (nx, ny, 1) and the light (lx, ly, 1) and add a
+// gloss g: e = ((1 - J) c + J) K with J = g sqrt(S) and K = 1 - S + g S + L^2 sqrt(S / 0.4). Metal takes the
+// gloss from the texture's green, waves from the shifted picture's brightness; waves stretch one texture
+// over the image and let S and A breathe with the video time. The puzzle only shades: the normal
+// (tr - 0.5, tb - 0.5, 2) against the light gives a cosine that a power table turns into the factor.
+//
+// Every pixel reads the source at a shifted position, so the passes write the scratch image, which is
+// copied into the destination after the last pass: the operators run in place.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/params.h"
+#include "engine/core/samplers.h"
+#include "engine/core/services/mirror.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/texslots.h"
+#include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/structure/drivers.h"
+
+namespace litreliefs {
+
+enum class Kind { Metal, Waves, Puzzle };
+
+// Puzzle shade: 1.2 * (i / 65535)^(4 * embossing).
+float shadeTable[MP_TABLE_SIZE];
+
+struct State : MP_BandState {
+    Kind kind = Kind::Metal;
+    const unsigned char* texture = nullptr;  // 8-bit RGB normal map
+    int textureWidth = 1;
+    int textureHeight = 1;
+    float scaleX = 0.0f, scaleY = 0.0f;    // texture texels per image pixel
+    float originX = 0.0f, originY = 0.0f;  // texture coordinate of pixel (0, 0)
+    float strength = 0.0f;                 // S
+    float shift = 0.0f;                    // A
+    float lightX = 0.25f, lightY = -0.25f;
+    float shadeExponent = 0.0f;            // puzzle: 4 * embossing
+};
+
+// Cosine between the normal (nx, ny, 1) and the light (lx, ly, 1); 0 when they face away.
+inline float lightTerm(float nx, float ny, float lx, float ly)
+{
+    const float q = nx * lx + ny * ly + 1.0f;
+    return q > 0.0f ? q / std::sqrt((nx * nx + ny * ny + 1.0f) * (lx * lx + ly * ly + 1.0f)) : 0.0f;
+}
+
+// The puzzle's shade factor F of pixel (x, y).
+inline float shadeAt(const State& s, int x, int y)
+{
+    const MP_Texel t = MP_tex2D8intBilinearSeemless(static_cast<float>(x) * s.scaleX, static_cast<float>(y) * s.scaleY,
+                                                    s.textureWidth, s.textureHeight, s.texture);
+    const float nx = t.r - 0.5f, ny = t.b - 0.5f;
+    const float q = nx * s.lightX + ny * s.lightY + 2.0f;
+    const float c = q / std::sqrt((nx * nx + ny * ny + 4.0f) * (s.lightX * s.lightX + s.lightY * s.lightY + 1.0f));
+    const float index = c * 65535.0f;
+    return shadeTable[index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0];
+}
+
+// The lit colour e (0..1, unclamped) of pixel (x, y) for metal and waves.
+inline void litAt(const State& s, int x, int y, float* e)
+{
+    const float u = static_cast<float>(x) * s.scaleX - s.originX;
+    const float v = static_cast<float>(y) * s.scaleY - s.originY;
+    const MP_Texel t = MP_tex2D8intBilinearSeemless(u, v, s.textureWidth, s.textureHeight, s.texture);
+    const float nx = 8.0f - 16.0f * t.r;
+    const float ny = 8.0f - 16.0f * t.b;
+    const float d = s.shift * s.strength;
+    const MP_Texel c = MP_tex2D16intBilinear(static_cast<float>(x) - nx * d, static_cast<float>(y) + ny * d, s.width,
+                                             s.height, s.source);
+    const float l = lightTerm(nx, ny, s.lightX, s.lightY);
+    const float gloss = s.kind == Kind::Metal ? 2.0f * t.g - 1.0f : (c.r + c.g + c.b) * 0.33333f * 2.0f - 1.0f;
+    const float j = gloss * std::sqrt(s.strength);
+    const float k = 1.0f - s.strength + gloss * s.strength + l * l * std::sqrt(s.strength / 0.4f);
+    e[0] = ((1.0f - j) * c.r + j) * k;
+    e[1] = ((1.0f - j) * c.g + j) * k;
+    e[2] = ((1.0f - j) * c.b + j) * k;
+}
+
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
+            if (s.kind == Kind::Puzzle) {
+                const float f = shadeAt(s, x, y);
+                for (int c = 0; c < 3; ++c)
+                    out[c] = artframe::clampSample(f * static_cast<float>(in[c]));
+                continue;
+            }
+            float e[3];
+            litAt(s, x, y, e);
+            for (int c = 0; c < 3; ++c)
+                out[c] = MP_FrameTo16(e[c]);
+        }
+    }
+}
+
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (s.kind != Kind::Puzzle) {
+            litAt(s, x, y, r);
+            return;
+        }
+        const float f = shadeAt(s, x, y);
+        for (int k = 0; k < 3; ++k)
+            r[k] = f * c[k];
+    });
+}
+
+void shadeBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        shadeTable[i] = 1.2f * std::pow(static_cast<float>(i) / 65535.0f, s.shadeExponent);
+}
+
+// Slot first + trunc(v * (count - 1) + 0.05) and its size; the picture is read separately, since the waves
+// draw their random numbers between the two.
+int slotOf(int first, int count, float v) { return first + static_cast<int>(artframe::unit(v) * (count - 1) + 0.05f); }
+
+// The 8-bit RGB picture of a slot, or null when the slot is empty or holds another layout.
+const unsigned char* pictureOf(int slot, int* width, int* height)
+{
+    *width = MP_GetTextureWidth(slot);
+    *height = MP_GetTextureHeight(slot);
+    if (MP_GetTextureBytesPerPixel(slot) != 3 || *width < 1 || *height < 1)
+        return nullptr;
+    return static_cast<const unsigned char*>(MP_GetTextureData(slot));
+}
+
+// The picture of the slot into the state and the scratch image; null when either is missing.
+unsigned short* takeMemory(State& s, int slot, int width, int height)
+{
+    s.texture = pictureOf(slot, &s.textureWidth, &s.textureHeight);
+    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(MP_FramePixels(width, height) * 6));
+    return s.texture ? scratch : nullptr;
+}
+
+// Light direction from a position control, each coordinate held inside 0..1 first.
+void placeLight(State& s, const float* position)
+{
+    s.lightX = artframe::unit(position[0]) - 0.5f;
+    s.lightY = artframe::unit(position[1]) - 0.5f;
+}
+
+// Renders into the scratch image and copies it into the destination.
+int render(State& s, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
+           unsigned short* scratch, MP_KernelBlocks blocks)
+{
+    if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, scratch, params);
+    const TaskFuncParams task = MP_FrameTask(s);
+    if (s.kind == Kind::Puzzle)
+        MP_FrameRunValueBands(shadeBand, task, MP_FrameValueSlices());
+    const int result = artframe::runStandardPasses(s.blend ? blendBand : directBand, task, height,
+                                                   artframe::kProgressEveryFourth);
+    if (result != MP_SUCCESS)
+        return result;
+    if (s.kind == Kind::Waves)
+        MP_MT_CopyImage(scratch, destination, width, height);
+    else
+        std::memcpy(destination, scratch, MP_FramePixels(width, height) * 6);
+    return MP_SUCCESS;
+}
+
+// The wave driver's oscillator: F(r2 / 32767 * 2 pi + t * (r1 / 32767 * 0.05 + f0) * pi), drawing the rate
+// r1 before it reads the video time and the phase r2 after.
+float oscillator(bool sine, float f0)
+{
+    const float rate = static_cast<float>(MP_Random());
+    const float t = MP_UI_GetVideoPosInSeconds();
+    const float phase = static_cast<float>(MP_Random());
+    constexpr float kPi = 3.14159265f;
+    const float a = phase / 32767.0f * 2.0f * kPi + t * (rate / 32767.0f * 0.05f + f0) * kPi;
+    return sine ? std::sin(a) : std::cos(a);
+}
+
+float clampTo(float v, float low, float high) { return v > low ? (v < high ? v : high) : low; }
+
+}  // namespace litreliefs
+
+int MP_calcPixelStructureMetal(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                               MP_Params* params)
+{
+    using namespace litreliefs;
+    int result = MP_SUCCESS;
+    if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
+        return result;
+    State s;
+    s.kind = Kind::Metal;
+    unsigned short* scratch = takeMemory(s, slotOf(25, 7, params->p[0][0]), width, height);
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    // k tiles across the shorter side, centred on the image centre.
+    const float tiles = 1.5f * artframe::unit(params->p[1][0]) + 1.0f;
+    const float shorter = static_cast<float>(width < height ? width : height);
+    s.scaleX = static_cast<float>(s.textureWidth) * tiles / shorter;
+    s.scaleY = static_cast<float>(s.textureHeight) * tiles / shorter;
+    s.originX = static_cast<float>(width) * 0.5f * s.scaleX;
+    s.originY = static_cast<float>(height) * 0.5f * s.scaleY;
+    s.strength = 0.4f * artframe::unit(params->p[2][0]);
+    s.shift = artframe::unit(params->p[3][0]) * 16.0f * artframe::previewScale(params);
+    placeLight(s, params->p[4]);
+    return render(s, width, height, source, destination, params, scratch, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelStructureWave(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                              MP_Params* params)
+{
+    using namespace litreliefs;
+    int result = MP_SUCCESS;
+    if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
+        return result;
+    State s;
+    s.kind = Kind::Waves;
+    const int slot = slotOf(400, 4, params->p[0][0]);
+
+    // Reseed rounds: the texture index plus 17 per unit that the light lies beyond the anti-diagonal.
+    MP_SetRandomSeed(0x12457836);
+    const float beyond = params->p[3][0] + params->p[3][1] - 1.0f;
+    const int rounds = (slot - 400) + static_cast<int>(17.0f * clampTo(beyond, 0.0f, 4.0f));
+    for (int i = 0; i < rounds; ++i) {
+        const int a = MP_Random();
+        const int b = MP_Random();
+        MP_SetRandomSeed((a << 15) + b);
+    }
+    float o[6];
+    const bool sine[6] = {true, false, true, false, true, false};
+    const float base[6] = {0.13f, 0.43f, 0.20f, 0.31f, 0.19f, 0.37f};
+    for (int i = 0; i < 6; ++i)
+        o[i] = oscillator(sine[i], base[i]);
+
+    unsigned short* scratch = takeMemory(s, slot, width, height);
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    // One texture stretched over the whole image.
+    s.scaleX = static_cast<float>(s.textureWidth) / static_cast<float>(width);
+    s.scaleY = static_cast<float>(s.textureHeight) / static_cast<float>(height);
+    s.strength = clampTo(0.4f * artframe::unit(params->p[1][0]) * (1.0f + 0.1f * (o[0] + o[1] + o[2])), 0.0f, 0.4f);
+    const float widest = 256.0f * artframe::previewScale(params);
+    s.shift = clampTo(artframe::unit(params->p[2][0]) * widest * (1.0f + 0.15f * (o[3] + o[4] + o[5])), 0.0f, widest);
+    placeLight(s, params->p[3]);
+    return render(s, width, height, source, destination, params, scratch, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                                MP_Params* params)
+{
+    using namespace litreliefs;
+    int result = MP_SUCCESS;
+    if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
+        return result;
+    State s;
+    s.kind = Kind::Puzzle;
+    unsigned short* scratch = takeMemory(s, slotOf(33, 7, params->p[0][0]), width, height);
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    // k repeats along each axis from the top-left corner.
+    const float repeats = 3.0f * artframe::unit(params->p[1][0]) + 1.0f;
+    s.scaleX = static_cast<float>(s.textureWidth) * repeats / static_cast<float>(width);
+    s.scaleY = static_cast<float>(s.textureHeight) * repeats / static_cast<float>(height);
+    s.shadeExponent = 4.0f * artframe::unit(params->p[2][0]);
+    placeLight(s, params->p[3]);
+    return render(s, width, height, source, destination, params, scratch, MP_GetKernelBlocks(__func__));
+}

@@ -1,0 +1,118 @@
+// Comic style: flat colours folded and stepped by brightness, ink where the luminance around a pixel varies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+constexpr const char* kComic = "MP_calcPixelComicPaint";
+
+// Catalogue defaults with the given reach slider, ink (0.2, 0.4, 0.6), footprint of radius 10.
+std::unique_ptr<MP_Params> comicRecord(float radius, float solarisation = 0.15f, float steps = 0.48f)
+{
+    auto p = optest::newParams();
+    p->p[0][0] = radius;
+    p->p[1][0] = 0.2f;
+    p->p[2][0] = solarisation;
+    p->p[3][0] = steps;
+    p->p[4][2] = 0.2f;
+    p->p[4][3] = 0.4f;
+    p->p[4][4] = 0.6f;
+    optest::setLayer(*p, 5, 0.0f, 100.0f);
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    MP_calcKernelWidths(10, p.get());
+    return p;
+}
+
+optest::Image flat(int w, int h, uint16_t v)
+{
+    optest::Image img(w, h);
+    for (uint16_t& s : img.pixels)
+        s = v;
+    return img;
+}
+
+// A flat grey x has no differences (no ink) and a grey mean: every channel becomes
+// log2(1 + fold(x * Z)) * max(0.001, x - fmod(x, Q)) / max(0.001, x), Z = 2 s + 1, Q = (0.3 - 0.3 v) 0.99 + 0.005.
+TEST(Comic, FlatImageShowsNoInkOnlyItsFoldedSteppedBrightness)
+{
+    struct Case {
+        uint16_t grey;
+        float solarisation;
+        float steps;
+    };
+    const Case cases[] = {
+        {30000, 0.15f, 0.48f},  // defaults
+        {30000, 0.0f, 1.0f},    // Z = 1: no fold; Q = 0.005: fine steps
+        {50000, 0.0f, 0.0f},    // Q = 0.302: 0.763 steps down to 0.604
+        {15000, 0.0f, 0.0f},    // below the first step: only the 0.001 floor is left
+        {50000, 1.0f, 1.0f},    // Z = 3: 2.289 folds back to 0.289
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grey);
+        const double x = c.grey / 65535.0;
+        const double z = c.solarisation * 2.0 + 1.0;
+        const double q = (0.3 - c.steps * 0.3) * 0.99 + 0.005;
+        const double r = std::fmod(x * z, 2.0);
+        const double folded = r <= 1.0 ? r : 2.0 - r;
+        const double step = std::max(0.001, x - std::fmod(x, q)) / std::max(0.001, x);
+        const double expected = std::log2(1.0 + folded) * step * 65535.0;
+        const optest::Image out = optest::applied(kComic, flat(9, 7, c.grey), *comicRecord(0.1f, c.solarisation, c.steps));
+        for (int y = 0; y < out.height; ++y)
+            for (int x0 = 0; x0 < out.width; ++x0)
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_NEAR(out.at(x0, y)[k], expected, 3.0) << x0 << "," << y;
+    }
+}
+
+// Reach 1 samples the rows above and below only: a black pixel in white sees nothing but the largest
+// difference (M = 1, V = 0) and, being black, keeps the step factor 1, so it becomes the ink itself.
+TEST(Comic, StrongEdgeBecomesTheInkColour)
+{
+    optest::Image in = flat(11, 9, 65535);
+    uint16_t* centre = in.at(5, 4);
+    centre[0] = centre[1] = centre[2] = 0;
+    const optest::Image out = optest::applied(kComic, in, *comicRecord(0.021f));
+    EXPECT_NEAR(out.at(5, 4)[0], 0.2 * 65535, 2.0);
+    EXPECT_NEAR(out.at(5, 4)[1], 0.4 * 65535, 2.0);
+    EXPECT_NEAR(out.at(5, 4)[2], 0.6 * 65535, 2.0);
+}
+
+// The disc is sampled on every second row and column up to the last ones: with reach 2 and rows of
+// half-width 2 the corner pixel (w - 1, h - 1) is seen from (w - 3, h - 3) but not from (w - 4, h - 4),
+// three steps away.
+TEST(Comic, LastRowAndColumnAreReachedOnTheSamplingGrid)
+{
+    const optest::Image plain = flat(12, 10, 40000);
+    optest::Image corner = plain;
+    uint16_t* c = corner.at(11, 9);
+    c[0] = c[1] = c[2] = 0;
+    const auto p = comicRecord(0.04f);
+    for (auto& halfWidth : p->lx)
+        halfWidth = 2;
+    const optest::Image a = optest::applied(kComic, plain, *p);
+    const optest::Image b = optest::applied(kComic, corner, *p);
+    EXPECT_NE(a.at(9, 7)[1], b.at(9, 7)[1]);
+    EXPECT_EQ(a.at(8, 6)[1], b.at(8, 6)[1]);
+}
+
+// The blending worker takes the centre luminance from the pixel's colour, the direct one from the plane:
+// at opacity 50 % the result lies halfway between the source and the direct picture.
+TEST(Comic, HalfOpacityLiesHalfwayBetweenSourceAndDirectResult)
+{
+    const optest::Image in = optest::randomImage(21, 17, 5);
+    auto p = comicRecord(0.1f);
+    const optest::Image direct = optest::applied(kComic, in, *p);
+    optest::setLayer(*p, 5, 0.0f, 50.0f);
+    const optest::Image blended = optest::applied(kComic, in, *p);
+    for (size_t i = 0; i < in.pixels.size(); ++i)
+        ASSERT_NEAR(blended.pixels[i], (in.pixels[i] + direct.pixels[i]) / 2.0, 2.0) << i;
+}
+
+}  // namespace
