@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <memory>
@@ -166,6 +167,9 @@ public:
         // The light pictures (8-bit) and the gradient toning pictures (16-bit).
         for (int slot = 1200; slot < 1360; ++slot)
             optest::setNoiseTexture(slot, 64, 64, slot < 1300 ? 3 : 6, seed);
+        // The glow, light frame, exposure-fault, spot, window and laser pictures (8-bit).
+        for (int slot : kLightShapeSlots)
+            optest::setNoiseTexture(slot, 64, 64, 3, seed);
     }
     ~ScopedSyntheticTextures()
     {
@@ -175,7 +179,20 @@ public:
             MP_UI_FreeTexture(slot);
         for (int slot = 1200; slot < 1360; ++slot)
             MP_UI_FreeTexture(slot);
+        for (int slot : kLightShapeSlots)
+            MP_UI_FreeTexture(slot);
     }
+
+private:
+    static constexpr std::array kLightShapeSlots = [] {
+        std::array<int, 24 + 24 + 10 + 24 + 10 + 12> slots{};
+        int i = 0;
+        for (const auto& [first, count] : {std::pair{600, 24}, std::pair{630, 24}, std::pair{680, 10},
+                                           std::pair{740, 24}, std::pair{790, 10}, std::pair{930, 12}})
+            for (int k = 0; k < count; ++k)
+                slots[i++] = first + k;
+        return slots;
+    }();
 };
 
 TEST(OperatorCatalogue, EveryEntryNamesAKernelWithADriverThatRunsAtItsDefaults)
