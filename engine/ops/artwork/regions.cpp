@@ -11,6 +11,10 @@
 // on batch and video threads with small stacks, and a long "Pinsel" makes paths of thousands of pixels).
 // The segmentation runs on the calling thread; the grey plane and the colouring run in bands. The colouring
 // reads only the sums, counts and labels, so the drivers run in place.
+//
+// The region sums are 64-bit integers: a region can hold millions of pixels at full resolution, and a
+// single-precision sum there rounds every addition to thousands of units, so a dark flat sky would come
+// back with a mean far off its colour. The integer sums give each region its exact mean, truncated.
 
 #include <cstddef>
 #include <cstdint>
@@ -67,7 +71,7 @@ struct Planes {
     int width = 0, height = 0;
     bool panorama = false;
     int* labels = nullptr;     // region number per pixel, -1 while in none
-    float* sums = nullptr;     // R, G, B sums per region
+    uint64_t* sums = nullptr;  // R, G, B sums per region
     int* counts = nullptr;     // pixels per region
     uint16_t* grey = nullptr;  // baroque painting: (R + 2 G + B) >> 2
     const unsigned short* source = nullptr;
@@ -336,10 +340,10 @@ void directBand(TaskFuncParams t)
         const int* label = p.labels + indexOf(p, 0, y);
         unsigned short* out = s.destination + indexOf(p, 0, y) * 3;
         for (int x = 0; x < p.width; ++x, out += 3) {
-            const float* sum = p.sums + static_cast<size_t>(label[x]) * 3;
-            const float inverse = 1.0f / static_cast<float>(p.counts[label[x]]);
+            const uint64_t* sum = p.sums + static_cast<size_t>(label[x]) * 3;
+            const uint64_t count = static_cast<uint64_t>(p.counts[label[x]]);
             for (int k = 0; k < 3; ++k)
-                out[k] = artframe::clampSample(sum[k] * inverse);
+                out[k] = static_cast<unsigned short>(sum[k] / count);
         }
     }
 }
@@ -350,10 +354,10 @@ void blendBand(TaskFuncParams t)
     const Planes& p = *s.planes;
     MP_FrameBlendRows(s, t, [&p](const unsigned short*, const float*, float* r, int x, int y) {
         const int label = p.labels[indexOf(p, x, y)];
-        const float* sum = p.sums + static_cast<size_t>(label) * 3;
-        const float scale = MP_INV65535 / static_cast<float>(p.counts[label]);
+        const uint64_t* sum = p.sums + static_cast<size_t>(label) * 3;
+        const double scale = 1.0 / (65535.0 * static_cast<double>(p.counts[label]));
         for (int k = 0; k < 3; ++k)
-            r[k] = sum[k] * scale;
+            r[k] = static_cast<float>(static_cast<double>(sum[k]) * scale);
     });
 }
 
@@ -392,7 +396,7 @@ int run(Rule rule, int width, int height, const unsigned short* source, unsigned
     p.grey = p.counts && rule == Rule::Stroke ? static_cast<uint16_t*>(store.grey.get(pixels * 2)) : nullptr;
     if (!p.labels || !p.counts || (rule == Rule::Stroke && !p.grey))
         return MP_OUTOFMEMORY;
-    p.sums = static_cast<float*>(MP_FrameScratch(pixels * 3 * sizeof(float)));
+    p.sums = static_cast<uint64_t*>(MP_FrameScratch(pixels * 3 * sizeof(uint64_t)));
     if (!p.sums)
         return MP_OUTOFMEMORY;
 
@@ -423,15 +427,14 @@ int run(Rule rule, int width, int height, const unsigned short* source, unsigned
     if (regions < 0)
         return MP_OUTOFMEMORY;
 
-    // Region sums in pixel order, so the float sums are the same on every run.
-    std::memset(p.sums, 0, static_cast<size_t>(regions) * 3 * sizeof(float));
+    std::memset(p.sums, 0, static_cast<size_t>(regions) * 3 * sizeof(uint64_t));
     std::memset(p.counts, 0, static_cast<size_t>(regions) * sizeof(int));
     for (uint64_t i = 0; i < pixels; ++i) {
         const int label = p.labels[i];
-        float* sum = p.sums + static_cast<size_t>(label) * 3;
-        sum[0] += static_cast<float>(source[3 * i]);
-        sum[1] += static_cast<float>(source[3 * i + 1]);
-        sum[2] += static_cast<float>(source[3 * i + 2]);
+        uint64_t* sum = p.sums + static_cast<size_t>(label) * 3;
+        sum[0] += source[3 * i];
+        sum[1] += source[3 * i + 1];
+        sum[2] += source[3 * i + 2];
         ++p.counts[label];
     }
     result = artframe::runStandardPasses(s.blend ? blendBand : directBand, task, height, artframe::kProgressNever);

@@ -3,9 +3,10 @@
 // chosen position and added to the image, tinted by the colour control: out = s + l k D. The strength D
 // pulses with the video time, seeded by the spot's position.
 //
-// The canvas places the picture with its top-left pixel at (1099 - tw, 1099 - th), so a picture may be at
-// most 1099 pixels on a side; a larger one counts as an empty slot. The result is written to a work image
-// and copied to the destination at the end, so the driver runs in place.
+// The picture sits centred on the canvas, so the spot's centre is the position whatever the picture's size
+// (a 1024-pixel picture keeps a black margin of 75 pixels); pictures above 1099 pixels on a side count as an
+// empty slot. The result is written to a work image and copied to the destination at the end, so the driver
+// runs in place.
 
 #include <cmath>
 #include <cstddef>
@@ -28,7 +29,7 @@
 namespace spot {
 
 constexpr int kCanvas = 1174;
-constexpr int kPlacement = 1099;  // the picture ends at this canvas row and column
+constexpr int kLargestPicture = 1099;
 
 // Q[i] = trunc((i / 65535)^p * 65535), refilled by every run.
 int powerTable[MP_TABLE_SIZE];
@@ -132,8 +133,8 @@ int run(int width, int height, const unsigned short* source, unsigned short* des
 
     static thread_local Store store;
     const auto* pixelsOf = static_cast<const unsigned char*>(MP_GetTextureData(slot));
-    if (!pixelsOf || MP_GetTextureBytesPerPixel(slot) != 3 || tw < 1 || th < 1 || tw > kPlacement ||
-        th > kPlacement)
+    if (!pixelsOf || MP_GetTextureBytesPerPixel(slot) != 3 || tw < 1 || th < 1 || tw > kLargestPicture ||
+        th > kLargestPicture)
         return MP_OUTOFMEMORY;
     const uint64_t imageBytes = pixels * 6;
     auto* resultImage = static_cast<unsigned short*>(MP_FrameScratch(imageBytes));
@@ -153,8 +154,9 @@ int run(int width, int height, const unsigned short* source, unsigned short* des
     std::memset(canvas, 0, static_cast<size_t>(kCanvas) * kCanvas * 6);
     for (int y = 0; y < th; ++y) {
         const unsigned char* in = pixelsOf + static_cast<size_t>(y) * static_cast<size_t>(tw) * 3;
-        unsigned short* out =
-            canvas + (static_cast<size_t>(kPlacement - th + y) * kCanvas + static_cast<size_t>(kPlacement - tw)) * 3;
+        unsigned short* out = canvas + (static_cast<size_t>((kCanvas - th) / 2 + y) * kCanvas +
+                                        static_cast<size_t>((kCanvas - tw) / 2)) *
+                                           3;
         for (int i = 0; i < tw * 3; ++i)
             out[i] = static_cast<unsigned short>(powerTable[in[i] << 8]);
     }

@@ -17,6 +17,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
 #include "engine/ops/op_test_util.h"
+#include "engine/ops/structure/light_test_util.h"
 
 namespace {
 
@@ -151,21 +152,20 @@ struct Reference {
                 }
     }
 
-    // Every pixel painted with trunc(its region's float sums x (1 / count)).
+    // Every pixel painted with its region's mean colour, truncated.
     optest::Image painted() const
     {
-        std::vector<float> sums(static_cast<size_t>(label) * 3, 0.0f);
+        std::vector<double> sums(static_cast<size_t>(label) * 3, 0.0);
         std::vector<int> counts(label, 0);
         for (size_t i = 0; i < labels.size(); ++i) {
             for (int k = 0; k < 3; ++k)
-                sums[labels[i] * 3 + k] += static_cast<float>(image.pixels[3 * i + k]);
+                sums[labels[i] * 3 + k] += image.pixels[3 * i + k];
             ++counts[labels[i]];
         }
         optest::Image out(image.width, image.height);
         for (size_t i = 0; i < labels.size(); ++i)
             for (int k = 0; k < 3; ++k)
-                out.pixels[3 * i + k] =
-                    static_cast<uint16_t>(sums[labels[i] * 3 + k] * (1.0f / static_cast<float>(counts[labels[i]])));
+                out.pixels[3 * i + k] = static_cast<uint16_t>(std::floor(sums[labels[i] * 3 + k] / counts[labels[i]]));
         return out;
     }
 };
@@ -240,18 +240,12 @@ TEST(RegionPaintings, ZeroSharpnessKeepsNoiseAndTheReliefStillRuns)
     }
 }
 
-TEST(RegionPaintings, ASingleColourComesBack)
+// A single colour comes back exactly, also where one region holds a quarter of a million pixels of a dark,
+// odd value, which single-precision sums would round by several units at every addition.
+TEST(RegionPaintings, LargeRegionsKeepTheirExactMean)
 {
-    const optest::Image flat = [] {
-        optest::Image img(120, 90);
-        for (size_t i = 0; i < img.pixels.size(); i += 3) {
-            img.pixels[i] = 40000;
-            img.pixels[i + 1] = 12345;
-            img.pixels[i + 2] = 777;
-        }
-        return img;
-    }();
-    EXPECT_LE(optest::largestDifference(optest::applied(kBrush, flat, *brushRecord(1.0f, 0.5f)), flat), 1);
+    const optest::Image flat = optest::flatColour(600, 400, 40001, 12345, 777);
+    EXPECT_EQ(optest::applied(kBrush, flat, *brushRecord(1.0f, 0.5f)), flat);
 }
 
 // Columns 0 and 8 hold one colour each (within the tolerance of each other), the columns between another:
@@ -326,7 +320,7 @@ TEST(RegionPaintings, LongPathsRunOnASmallStack)
         pthread_attr_destroy(&attr);
         EXPECT_EQ(job.result, MP_SUCCESS);
         if (std::string(job.kernel) == kBrush) {
-            EXPECT_LE(optest::largestDifference(work, flat), 2);
+            EXPECT_EQ(work, flat);
         }
     }
 }

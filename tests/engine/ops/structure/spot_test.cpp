@@ -138,6 +138,21 @@ TEST_F(SpotLight, SizeAndASpotOutsideTheImage)
     EXPECT_EQ(optest::applied(kSpot, in, *spotRecord(away)), in);
 }
 
+// A 600-pixel shape is centred on the canvas like a 1024-pixel one, so the spot is centred on its position:
+// on a spot as wide as the 300-pixel image, the shape covers the middle 600 / 1174 of it, columns 74..226.
+TEST_F(SpotLight, SmallShapesAreCentredOnThePosition)
+{
+    setShape(740, 600, [](int, int) { return 255; });
+    const optest::Image out = optest::applied(kSpot, optest::Image(300, 300), *spotRecord(Spot{}));
+    for (int x : {80, 220})
+        for (int y : {80, 150, 220})
+            EXPECT_GT(out.at(x, y)[0], 0) << x << "," << y;
+    for (int x : {66, 234})
+        EXPECT_EQ(out.at(x, 150)[0], 0) << x;
+    for (int y : {66, 234})
+        EXPECT_EQ(out.at(150, y)[0], 0) << y;
+}
+
 // A picture above 1099 pixels does not fit the canvas: the slot counts as empty, as does a free slot.
 TEST_F(SpotLight, APictureTooLargeForTheCanvasCountsAsEmpty)
 {
