@@ -131,3 +131,12 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short* source, unsign
 // every channel; merged[m] = m when there is none. `order` and `keys` are work arrays of `count` entries.
 void MP_PolygonMergeColours(const unsigned short* colours, int count, int threshold, int* merged, int* order,
                             unsigned long long* keys);
+// Region paintings: the picture cut into grown regions of similar colour, each painted with its mean.
+// Brush drawing: p[0] longest growth path ("Pinsel"), p[1] colour tolerance; p[2] layer control, p[3] local
+// shapes. Baroque painting: p[0] relief radius, p[1] longest stroke, p[2] grey tolerance, p[3] light
+// position of the relief; p[4] layer control, p[5] local shapes. MP_OUTOFMEMORY when the planes cannot be
+// had, with the destination untouched.
+int MP_calcPixelPainting(int width, int height, unsigned short* source, unsigned short* destination,
+                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelOelbild(int width, int height, unsigned short* source, unsigned short* destination,
+                        int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

@@ -27,12 +27,11 @@
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/structure/drivers.h"
-#include "engine/ops/structure/lightcolour.h"
+#include "engine/ops/structure/flicker.h"
+#include "engine/ops/structure/lightoverlay.h"
 #include "engine/ops/structure/texture_copy.h"
 
 namespace bokeh {
-
-constexpr float kPi = 3.1415927f;
 
 // The only differences between the four overlays.
 struct Member {
@@ -49,9 +48,11 @@ constexpr Member kHeart = {1255, 15, 1108575831, 0.05f, 0.1f, {0.61f, 0.47f, 0.3
 constexpr Member kStar = {1270, 15, 1192769106, 0.05f, 0.1f, {0.29f, 0.63f, 0.41f}};
 constexpr Member kNeon = {1230, 24, 591488901, 0.1f, 0.15f, {0.53f, 0.29f, 0.39f}};
 
-// Power table T[i] = (i / 65535)^p and masking curve, refilled by every run.
+// Power table T[i] = (i / 65535)^p and masking curve, refilled by every run; the window light also
+// darkens through T2[i] = (i / 65535)^(0.8 D + 1).
 float powerTable[MP_TABLE_SIZE];
 float curveTable[MP_TABLE_SIZE];
+float darkTable[MP_TABLE_SIZE];
 
 struct State : MP_BandState {
     const unsigned short* light = nullptr;  // the light layer (image 2)
@@ -62,6 +63,11 @@ struct State : MP_BandState {
     float hueShift = 0.0f;   // degrees
     float saturation = 0.0f; // sigma
     float aspect = 0.5f;
+    int curveBlock = 8;
+    bool clampColumns = false;
+    bool window = false;          // the window light's rule (darkening through T2)
+    bool chromaFloor = false;     // the beams' and windows' colour conversion
+    float darkPower = 1.0f;       // exponent of T2
     float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;  // placement rectangle
     int x0c = 0, x1c = 0, y0c = 0;
 };
@@ -69,9 +75,12 @@ struct State : MP_BandState {
 void tableBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameCurveSlice(t.first_row, t.end_row, curveTable, s.params, 8);
+    MP_FrameCurveSlice(t.first_row, t.end_row, curveTable, s.params, s.curveBlock);
     for (int i = t.first_row; i < t.end_row; ++i)
         powerTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.power);
+    if (s.window)
+        for (int i = t.first_row; i < t.end_row; ++i)
+            darkTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.darkPower);
 }
 
 // Rows first_row..end_row - 1 of the placement rectangle (counted from its clamped top row y0c): the
@@ -92,8 +101,10 @@ void drawBand(TaskFuncParams t)
         for (int j = s.x0c; j < s.x1c; ++j) {
             const float fj = static_cast<float>(j);
             const float column = s.aspect < 0.5f ? (fj - halfW) * (s.aspect + 0.5f) + halfW : fj;
-            const float tx = tw / (s.x1 - s.x0) * (column - s.x0);
-            if (!(tx > 0.0f && tx < tw - 1.0f))
+            float tx = tw / (s.x1 - s.x0) * (column - s.x0);
+            if (s.clampColumns)
+                tx = tx > 0.0f ? (tx < tw - 1.0f ? tx : tw - 1.0f) : 0.0f;
+            else if (!(tx > 0.0f && tx < tw - 1.0f))
                 continue;
             unsigned short* p = out + static_cast<size_t>(j) * 3;
             MP_tex2D16intBilinearShort(tx, r, s.textureWidth, s.textureHeight, s.texture, p, p + 1, p + 2);
@@ -101,12 +112,86 @@ void drawBand(TaskFuncParams t)
     }
 }
 
-// The light-add of source colour c with the light at (x, y), weighted by the masking curve.
+// Hue (degrees), saturation and value of a light pixel that is not black, as the beams and windows convert
+// it: the chroma is held at 0.001 at least, so a grey light gets the saturation 0.001 / value.
+inline void chromaFloorHSV(const float* l, float& hue, float& sat, float& v)
+{
+    float high = l[0] > l[1] ? l[0] : l[1];
+    high = high > l[2] ? high : l[2];
+    float low = l[0] < l[1] ? l[0] : l[1];
+    low = low < l[2] ? low : l[2];
+    float chroma = high - low;
+    chroma = chroma > 0.0f ? chroma : 0.001f;
+    if (l[0] == high)
+        hue = (l[1] - l[2]) / chroma;
+    else if (l[1] == high)
+        hue = (l[2] - l[0]) / chroma + 2.0f;
+    else
+        hue = (l[0] - l[1]) / chroma + 4.0f;
+    hue *= 60.0f;
+    hue += hue < 0.0f ? 360.0f : 0.0f;
+    sat = chroma / high;
+    v = high < 1.0f ? high : 1.0f;
+}
+
+// The light pixel l (0..1) shifted in hue and saturation; a black light stays black.
+inline void shiftColour(const State& s, const float* l, float* out)
+{
+    if (!(l[0] > 0.0f || l[1] > 0.0f || l[2] > 0.0f)) {
+        out[0] = out[1] = out[2] = 0.0f;
+        return;
+    }
+    float k = 0.0f, g = l[1], b = l[2];
+    if (l[2] > l[1]) {
+        k = -1.0f;
+        g = l[2];
+        b = l[1];
+    }
+    float v = l[0];
+    if (g > l[0]) {
+        k = -1.0f / 3.0f - k;
+        v = g;
+        g = l[0];
+    }
+    const float chroma = v - (g < b ? g : b);
+    float h = std::fabs(k + (g - b) / (6.0f * chroma + 1e-20f));
+    float sat = chroma / (v + 1e-20f);
+    if (s.chromaFloor) {
+        chromaFloorHSV(l, h, sat, v);
+        h /= 360.0f;
+    }
+    sat += s.saturation;
+    sat = sat < 0.001f ? 0.001f : (sat > 1.0f ? 1.0f : sat);
+    float hue = 360.0f * h + s.hueShift;
+    hue += hue < 0.0f ? 360.0f : 0.0f;
+    hue -= hue >= 360.0f ? 360.0f : 0.0f;
+    MP_twHSVtoRGB(hue / 360.0f, sat, v, out);
+    if (s.saturation > 0.0f) {
+        // Bright lights keep more of their own colour.
+        const float m = (l[0] + l[1] + l[2]) * 0.33333f;
+        for (int c = 0; c < 3; ++c)
+            out[c] = (1.0f - m) * out[c] + m * l[c];
+    }
+}
+
+// The light-add of source colour c with the light at (x, y).
 inline void addLight(const State& s, const float* c, float* r, int x, int y)
 {
     const unsigned short* lp = s.light + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + x) * 3;
+    const float l[3] = {lp[0] * MP_INV65535, lp[1] * MP_INV65535, lp[2] * MP_INV65535};
+    float shifted[3];
+    shiftColour(s, l, shifted);
     const float m = curveTable[MP_FrameLuminanceIndex(s.params, c)];
-    lightcolour::addLight(s.hueShift, s.saturation, s.strength, m, powerTable, lp, c, r);
+    for (int k = 0; k < 3; ++k) {
+        const float light = s.strength * shifted[k];
+        const float index = c[k] * 65535.0f;
+        const int i = index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0;
+        // The window light: (1 - m) s + ((1 - l) T2(s) + l T(s) + l) m, dark where unlit.
+        const float out = s.window
+                              ? (1.0f - m) * c[k] + ((1.0f - light) * darkTable[i] + light * powerTable[i] + light) * m
+                              : c[k] + m * light * (1.0f + powerTable[i] - c[k]);
+        r[k] = out < 1.0f ? out : 1.0f;
+    }
 }
 
 void directBand(TaskFuncParams t)
@@ -125,46 +210,20 @@ void blendBand(TaskFuncParams t)
     });
 }
 
-// The member's flicker: three terms, each drawing r1, reading the video time, drawing r2.
-float flicker(const Member& m)
-{
-    float sum = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-        const float r1 = static_cast<float>(MP_Random()) / 32767.0f;
-        const float t = MP_UI_GetVideoPosInSeconds();
-        const float r2 = static_cast<float>(MP_Random()) / 32767.0f;
-        const float phi = r2 * 2.0f * kPi + t * (r1 * m.jitter + m.frequency[i]) * kPi;
-        sum += i == 1 ? std::cos(phi) : std::sin(phi);
-    }
-    return 1.0f + m.depth * sum;
-}
-
-int run(const Member& member, int width, int height, const unsigned short* source, unsigned short* destination,
-        MP_Params* params, MP_KernelBlocks blocks)
+int run(const MP_LightOverlay& overlay, int width, int height, const unsigned short* source,
+        unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks)
 {
     int result = MP_SUCCESS;
     if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
         return result;
     State s;
-    const int n = static_cast<int>(static_cast<float>(member.slotCount - 1) * artframe::unit(params->p[0][0]) + 0.05f);
-    const int slot = member.firstSlot + n;
-    MP_SetRandomSeed(member.seed);
-    for (int i = 0; i < n; ++i) {
-        const int a = MP_Random();
-        const int b = MP_Random();
-        MP_SetRandomSeed(a * 32768 + b);
-    }
-    const float strength = artframe::unit(params->p[1][0]);
-    float d = flicker(member) * strength;
-    d = d > 0.0f ? (d < 1.0f ? d : 1.0f) : 0.0f;
-    const float aura = 3.0f * artframe::unit(params->p[5][0]);
     float shapes[MP_MAX_PARAMETERSETS];
     std::memcpy(shapes, params->p[blocks.geometry], sizeof(shapes));
 
-    s.textureWidth = MP_GetTextureWidth(slot);
-    s.textureHeight = MP_GetTextureHeight(slot);
-    const auto* pixels = static_cast<const unsigned char*>(MP_GetTextureData(slot));
-    if (!pixels || MP_GetTextureBytesPerPixel(slot) != 3 || s.textureWidth < 1 || s.textureHeight < 1)
+    s.textureWidth = MP_GetTextureWidth(overlay.slot);
+    s.textureHeight = MP_GetTextureHeight(overlay.slot);
+    const auto* pixels = static_cast<const unsigned char*>(MP_GetTextureData(overlay.slot));
+    if (!pixels || MP_GetTextureBytesPerPixel(overlay.slot) != 3 || s.textureWidth < 1 || s.textureHeight < 1)
         return MP_OUTOFMEMORY;
     const uint64_t imageBytes = MP_FramePixels(width, height) * 6;
     auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(imageBytes * 3));
@@ -180,33 +239,33 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
     // Each 8-bit sample b becomes b x 256; a failed turn leaves the picture upright.
     for (uint64_t i = 0; i < texels; ++i)
         copy[i] = static_cast<unsigned short>(pixels[i] << 8);
-    MP_RotateScaleImage(s.textureWidth, s.textureHeight, copy, copy, 0.5f - artframe::unit(params->p[3][0]), 0.5f,
-                        0.0f, 0.5f, 0.5f, 0);
+    MP_RotateScaleImage(s.textureWidth, s.textureHeight, copy, copy, overlay.angle, 0.5f, 0.0f, 0.5f, 0.5f, 0);
     s.texture = copy;
 
-    s.power = 1.2f * d + 1.0f;
-    s.hueShift = (artframe::unit(params->p[6][0]) - 0.5f) * 360.0f;
-    s.saturation = 2.0f * artframe::unit(params->p[7][0]) - 1.0f;
-    s.aspect = artframe::unit(params->p[4][0]);
+    s.power = 1.2f * overlay.strength + 1.0f;
+    s.hueShift = overlay.hueShift;
+    s.saturation = overlay.saturation;
+    s.aspect = overlay.aspect;
+    s.curveBlock = overlay.curveBlock;
+    s.clampColumns = overlay.clampColumns;
+    s.window = overlay.window;
+    s.chromaFloor = overlay.chromaFloor;
+    s.darkPower = 0.8f * overlay.strength + 1.0f;
     MP_FrameSetImages(s, width, height, source, image1, params);
     s.light = image2;
     MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
 
-    // The placement rectangle: the picture spans S = 1 + "Größe" times the image, centred.
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float size = 1.0f + artframe::unit(params->p[2][0]);
-    const float halfX = w * size * 0.5f, halfY = h * size * 0.5f;
-    s.x0 = static_cast<float>(static_cast<int>(w * 0.5f - halfX));
-    s.x1 = static_cast<float>(static_cast<int>(halfX + w * 0.5f));
-    s.y0 = static_cast<float>(static_cast<int>(h * 0.5f - halfY));
-    s.y1 = static_cast<float>(static_cast<int>(halfY + h * 0.5f));
+    s.x0 = overlay.x0;
+    s.x1 = overlay.x1;
+    s.y0 = overlay.y0;
+    s.y1 = overlay.y1;
     auto clampInt = [](float v, int high) { return v > 0.0f ? (v < static_cast<float>(high) ? static_cast<int>(v) : high) : 0; };
     s.x0c = clampInt(s.x0, width);
     s.x1c = clampInt(s.x1, width);
     s.y0c = clampInt(s.y0, height);
     const int y1c = clampInt(s.y1, height);
     std::memset(image2, 0, imageBytes);
-    if (y1c > s.y0c) {
+    if (y1c > s.y0c && s.x1 > s.x0 && s.y1 > s.y0) {
         TaskFuncParams band = MP_FrameTask(s);
         MP_BandPlan plan;
         plan.total = y1c - s.y0c;
@@ -221,12 +280,13 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
             return MP_OUTOFMEMORY;
         if (stage == 1) {
             MP_FrameSetImages(s, width, height, source, image1, params);
-            s.strength = d;
+            s.strength = overlay.strength;
         } else {
             MP_FrameSetImages(s, width, height, image1, destination, params);
-            s.strength = aura;
+            s.strength = overlay.auraStrength;
             s.blendMode = 0;
-            s.opacity = 1.0f;
+            if (!overlay.auraKeepsOpacity)
+                s.opacity = 1.0f;
         }
         s.light = image2;
         result = artframe::runStandardPasses(s.blend ? blendBand : directBand, MP_FrameTask(s), height,
@@ -235,9 +295,8 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
             return result;
         if (stage == 1) {
             MP_ReportProgress(0.5f);
-            const int shorter = width < height ? width : height;
-            MP_MT_BoxBlurRGB48Buf(static_cast<int>(static_cast<float>(shorter) * 0.3f * 0.5f * aura), 4, width, height,
-                                  image2, image2, 6, 6, image3);
+            MP_MT_BoxBlurRGB48Buf(overlay.blurRadius, overlay.blurPasses, width, height, image2, image2, 6, 6,
+                                  image3);
             MP_ReportProgress(0.75f);
         }
     }
@@ -245,28 +304,70 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
     return MP_SUCCESS;
 }
 
+// A member of the bokeh and neon family: the picture spans S = 1 + "Größe" times the image; the aura has
+// the strength A = 3 "Aura" and a total blur radius of 0.15 A times the shorter side.
+int runMember(const Member& member, int width, int height, const unsigned short* source, unsigned short* destination,
+              MP_Params* params, MP_KernelBlocks blocks)
+{
+    const int n = static_cast<int>(static_cast<float>(member.slotCount - 1) * artframe::unit(params->p[0][0]) + 0.05f);
+    MP_FlickerReseed(member.seed, n);
+    const MP_FlickerTerm terms[3] = {{member.jitter, member.frequency[0], MP_FlickerSin},
+                                     {member.jitter, member.frequency[1], MP_FlickerCos},
+                                     {member.jitter, member.frequency[2], MP_FlickerSin}};
+    MP_LightOverlay overlay;
+    overlay.slot = member.firstSlot + n;
+    overlay.strength = MP_FlickerClamp(MP_FlickerFactor(terms, 3, member.depth) * artframe::unit(params->p[1][0]),
+                                       0.0f, 1.0f);
+    overlay.auraStrength = 3.0f * artframe::unit(params->p[5][0]);
+    overlay.angle = 0.5f - artframe::unit(params->p[3][0]);
+    overlay.hueShift = (artframe::unit(params->p[6][0]) - 0.5f) * 360.0f;
+    overlay.saturation = 2.0f * artframe::unit(params->p[7][0]) - 1.0f;
+    overlay.aspect = artframe::unit(params->p[4][0]);
+    overlay.curveBlock = 8;
+    MP_LightOverlayCentred(overlay, width, height, 1.0f + artframe::unit(params->p[2][0]));
+    const int shorter = width < height ? width : height;
+    overlay.blurRadius = static_cast<int>(static_cast<float>(shorter) * 0.3f * 0.5f * overlay.auraStrength);
+    return run(overlay, width, height, source, destination, params, blocks);
+}
+
 }  // namespace bokeh
+
+void MP_LightOverlayCentred(MP_LightOverlay& overlay, int width, int height, float size)
+{
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float halfX = w * size * 0.5f, halfY = h * size * 0.5f;
+    overlay.x0 = static_cast<float>(static_cast<int>(w * 0.5f - halfX));
+    overlay.x1 = static_cast<float>(static_cast<int>(halfX + w * 0.5f));
+    overlay.y0 = static_cast<float>(static_cast<int>(h * 0.5f - halfY));
+    overlay.y1 = static_cast<float>(static_cast<int>(halfY + h * 0.5f));
+}
+
+int MP_RunLightOverlay(const MP_LightOverlay& overlay, int width, int height, const unsigned short* source,
+                       unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks)
+{
+    return bokeh::run(overlay, width, height, source, destination, params, blocks);
+}
 
 int MP_calcPixelBokehGlow(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                           MP_Params* params)
 {
-    return bokeh::run(bokeh::kBokeh, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+    return bokeh::runMember(bokeh::kBokeh, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
 }
 
 int MP_calcPixelBokehHeartGlow(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                                MP_Params* params)
 {
-    return bokeh::run(bokeh::kHeart, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+    return bokeh::runMember(bokeh::kHeart, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
 }
 
 int MP_calcPixelBokehStarGlow(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                               MP_Params* params)
 {
-    return bokeh::run(bokeh::kStar, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+    return bokeh::runMember(bokeh::kStar, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
 }
 
 int MP_calcPixelStructureNeonLights(int width, int height, unsigned short* source, unsigned short* destination, int,
                                     int, MP_Params* params)
 {
-    return bokeh::run(bokeh::kNeon, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
+    return bokeh::runMember(bokeh::kNeon, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
 }

@@ -154,3 +154,39 @@ int MP_calcPixelStructureWave(int width, int height, unsigned short* source, uns
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* source, unsigned short* destination,
                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Light structure: a window of half the size of a 16-bit light picture (slots 110..139, p[0]) laid over the
+// image at position p[4], turned by hue p[2] and saturation p[3] and added where the masking curve p[5]
+// allows; p[1] intensity, pulsing with the video time; p[6] layer control, p[7] local shapes.
+int MP_calcPixelStructureLight(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Spot light: an 8-bit light shape (slots 740..763, p[0], at most 1099 pixels on a side) hardened by p[4],
+// turned by p[2], p[1] size, p[3] intensity, p[5] position, p[6] tint colour; p[7] layer control, p[8] local
+// shapes. An empty slot gives MP_OUTOFMEMORY with the destination untouched.
+int MP_calcPixelStructureSpot(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Light frame (slots 630..653) and exposure fault (680..689): 8-bit light pictures stretched over 1..1.5
+// times the image (p[1]) and added with a flickering aura: p[0] picture, p[2] angle, p[3] intensity, p[4]
+// aura, p[5] hue shift, p[6] saturation, p[7] masking curve, p[8] layer control, p[9] local shapes. An
+// empty slot gives MP_OUTOFMEMORY with the destination untouched.
+int MP_calcPixelLightBorder(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelFaultExposure(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Glow structure: one glowing 8-bit shape (slots 600..623, p[0]) of size p[1], turned by p[2], at position
+// p[6], added with strength p[3] and a wide halo; p[4] hue shift, p[5] saturation, p[7] masking curve, p[8]
+// layer control, p[9] local shapes. An empty slot gives MP_OUTOFMEMORY with the destination untouched.
+int MP_calcPixelStructureGlow(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Light window (slots 790..799) and laser beams (930..941): an 8-bit light pattern turned by p[2] and
+// stretched over 1..2 times the image (p[1]), lighting the image in a sharp and an aura round. Window: p[3]
+// intensity, p[4] aura, p[5] masking curve, p[6] layer control, p[7] local shapes. Laser: p[3] intensity,
+// p[4] aura, p[5] hue shift, p[6] saturation, p[7] masking curve, p[8] layer control, p[9] local shapes. An
+// empty slot gives MP_OUTOFMEMORY with the destination untouched.
+int MP_calcPixelLightWindow(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelStructureLaser(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

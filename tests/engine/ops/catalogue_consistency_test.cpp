@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <memory>
@@ -173,6 +174,9 @@ public:
             optest::setNoiseTexture(slot, 64, 64, 6, seed);
         for (int slot = 770; slot < 786; ++slot)
             optest::setNoiseTexture(slot, 64, 64, 6, seed);
+        // The glow, light frame, exposure-fault, spot, window and laser pictures (8-bit).
+        for (int slot : kLightShapeSlots)
+            optest::setNoiseTexture(slot, 64, 64, 3, seed);
     }
     ~ScopedSyntheticTextures()
     {
@@ -184,7 +188,20 @@ public:
             MP_UI_FreeTexture(slot);
         for (int slot = 720; slot < 786; ++slot)
             MP_UI_FreeTexture(slot);
+        for (int slot : kLightShapeSlots)
+            MP_UI_FreeTexture(slot);
     }
+
+private:
+    static constexpr std::array kLightShapeSlots = [] {
+        std::array<int, 24 + 24 + 10 + 24 + 10 + 12> slots{};
+        int i = 0;
+        for (const auto& [first, count] : {std::pair{600, 24}, std::pair{630, 24}, std::pair{680, 10},
+                                           std::pair{740, 24}, std::pair{790, 10}, std::pair{930, 12}})
+            for (int k = 0; k < count; ++k)
+                slots[i++] = first + k;
+        return slots;
+    }();
 };
 
 TEST(OperatorCatalogue, EveryEntryNamesAKernelWithADriverThatRunsAtItsDefaults)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/buffers.h"
@@ -70,6 +71,16 @@ void burst(MP_Params& p)
     p.p[7][0] = 0.5f;
     p.p[7][1] = 0.45f;
 }
+
+// Sliders and a rising masking curve in block `curve`.
+void lightSliders(MP_Params& p, std::initializer_list<float> v, int curve)
+{
+    lightCurve(p, 0.0f, 0.0f, curve);
+    sliders(p, v);
+}
+
+// The 8-bit pictures of the glow, the light frames, the exposure faults, the spot, the window and the laser.
+constexpr std::pair<int, int> kLightShapeRanges[] = {{600, 24}, {630, 24}, {680, 10}, {740, 24}, {790, 10}, {930, 12}};
 
 const std::vector<Driver>& drivers()
 {
@@ -217,6 +228,41 @@ const std::vector<Driver>& drivers()
              p.p[3][0] = 0.9f;
              p.p[3][1] = 0.1f;
          }},
+        // Region paintings and the light structures.
+        {"MP_calcPixelPainting", 2, true, [](MP_Params& p) { sliders(p, {0.1f, 0.5f}); }},
+        {"MP_calcPixelOelbild", 4, true,
+         [](MP_Params& p) {
+             sliders(p, {0.2f, 0.1f, 0.3f});
+             p.p[3][0] = p.p[3][1] = 0.2f;
+         }},
+        {"MP_calcPixelLightBorder", 8, true,
+         [](MP_Params& p) { lightSliders(p, {0.0f, 0.3f, 0.1f, 0.75f, 0.5f, 0.4f, 0.7f}, 7); }},
+        {"MP_calcPixelFaultExposure", 8, true,
+         [](MP_Params& p) { lightSliders(p, {0.0f, 0.3f, 0.1f, 0.4f, 0.3f, 0.4f, 0.7f}, 7); }},
+        {"MP_calcPixelStructureGlow", 8, true,
+         [](MP_Params& p) {
+             lightSliders(p, {0.0f, 0.25f, 0.4f, 0.75f, 0.4f, 0.7f}, 7);
+             p.p[6][0] = 0.45f;
+             p.p[6][1] = 0.55f;
+         }},
+        {"MP_calcPixelStructureLight", 6, false,
+         [](MP_Params& p) {
+             lightSliders(p, {0.0f, 0.6f, 0.4f, 0.7f}, 5);
+             p.p[4][0] = 0.3f;
+             p.p[4][1] = 0.6f;
+         }},
+        {"MP_calcPixelStructureSpot", 7, true,
+         [](MP_Params& p) {
+             sliders(p, {0.0f, 0.4f, 0.5f, 0.5f, 0.5f});
+             p.p[5][0] = 0.4f;
+             p.p[5][1] = 0.3f;
+             p.p[6][2] = 1.0f;
+             p.p[6][3] = 0.8f;
+             p.p[6][4] = 0.6f;
+         }},
+        {"MP_calcPixelLightWindow", 6, true, [](MP_Params& p) { lightSliders(p, {0.0f, 0.3f, 0.1f, 0.5f, 0.4f}, 5); }},
+        {"MP_calcPixelStructureLaser", 8, true,
+         [](MP_Params& p) { lightSliders(p, {0.0f, 0.3f, 0.1f, 0.5f, 0.4f, 0.4f, 0.7f}, 7); }},
     };
     return all;
 }
@@ -254,6 +300,12 @@ protected:
         // The firework bursts.
         for (int slot = 720; slot < 738; ++slot)
             ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 3, seed));
+        // Light structure pictures (16-bit) and light shapes (8-bit).
+        for (int slot = 110; slot < 140; ++slot)
+            ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 6, seed));
+        for (const auto& [first, count] : kLightShapeRanges)
+            for (int slot = first; slot < first + count; ++slot)
+                ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 3, seed));
         // The flag and motif slots.
         for (int slot = 360; slot <= 497; ++slot)
             ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 3, seed));
@@ -272,6 +324,9 @@ protected:
             MP_UI_FreeTexture(slot);
         for (int slot = 720; slot < 786; ++slot)
             MP_UI_FreeTexture(slot);
+        for (const auto& [first, count] : kLightShapeRanges)
+            for (int slot = first; slot < first + count; ++slot)
+                MP_UI_FreeTexture(slot);
     }
 };
 
