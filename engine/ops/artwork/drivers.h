@@ -140,3 +140,43 @@ int MP_calcPixelPainting(int width, int height, unsigned short* source, unsigned
                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 int MP_calcPixelOelbild(int width, int height, unsigned short* source, unsigned short* destination,
                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// ---- Photo styles and aging: chains of other operators' drivers on a working image, blended over the
+// source with the style's layer control and local shapes (photostyle/chain.h).
+// Buttercream: p[0] intensity, p[1] brightness, p[2] grain, p[3] colour; p[4] layer control, p[5] shapes.
+int MP_calcPixelStyleButtercream(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Orton (soft glowing print): p[0] intensity, p[1] brightness, p[2] grain; p[3] layer control, p[4] shapes.
+int MP_calcPixelStyleOrton(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Holga and Lomo (toy cameras): p[0] intensity, p[1] brightness, p[2] grain, p[3] centre; p[4] layer
+// control, p[5] shapes.
+int MP_calcPixelStyleHolga(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelStyleLomo(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Dragan: p[0] intensity, p[1] brightness, p[2] detail, p[3] colour kept; p[4] layer control, p[5] shapes.
+int MP_calcPixelStyleDragan(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Lith print: p[0] intensity, p[1] brightness, p[2] grain, p[3] tone colour; p[4] layer control, p[5] shapes.
+int MP_calcPixelStyleLithPrint(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Infrared: p[0] intensity, p[1] brightness, p[2] grain; p[3] layer control, p[4] shapes.
+int MP_calcPixelStyleInfrared(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// High key: p[0] intensity, p[1] details, p[2] colour, p[3] smoothing, p[4] bleaching; p[5] layer control,
+// p[6] shapes. Low key: the same without bleaching; p[4] layer control, p[5] shapes.
+int MP_calcPixelStyleHighKey(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelStyleLowKey(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Cross development: p[0..2] red, green, blue curve amounts, p[3] brightness, p[4] grain, p[5] vignette;
+// p[6] layer control, p[7] shapes.
+int MP_calcPixelStyleCross(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Indian summer: p[0] hue rotation, p[1] value offset, p[2] saturation offset, p[3] grain, p[4] glow;
+// p[5] layer control, p[6] shapes.
+int MP_calcPixelStyleIndianSummer(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Aging: p[0] age, p[1] variation of the two grain layers, p[2] tone colour; p[3] layer control, p[4] shapes.
+int MP_calcPixelAging(int width, int height, unsigned short* source, unsigned short* destination,
+                      int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

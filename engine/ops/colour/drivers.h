@@ -251,3 +251,7 @@ int MP_calcPixelExtendedColorSpectrum(int width, int height, unsigned short* sou
 // multiplier); layer 2, shapes 3. MP_OUTOFMEMORY when the luminance plane cannot be had.
 int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsigned short* destination,
                              int sourceBpp, int destinationBpp, MP_Params* params);
+
+// Result blend workers of shape controls 6 and 7, as MP_BlendBandC5 above (the photo styles).
+void MP_BlendBandC6(TaskFuncParams t);
+void MP_BlendBandC7(TaskFuncParams t);

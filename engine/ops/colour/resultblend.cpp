@@ -30,3 +30,5 @@ void MP_BlendBandC6(TaskFuncParams t) { resultblend::blendBand<6>(t); }
 void MP_BlendBandC8(TaskFuncParams t) { resultblend::blendBand<8>(t); }
 void MP_BlendBandC9(TaskFuncParams t) { resultblend::blendBand<9>(t); }
 void MP_BlendBandC10(TaskFuncParams t) { resultblend::blendBand<10>(t); }
+void MP_BlendBandC6(TaskFuncParams t) { resultblend::blendBand<6>(t); }
+void MP_BlendBandC7(TaskFuncParams t) { resultblend::blendBand<7>(t); }

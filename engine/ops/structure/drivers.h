@@ -190,3 +190,11 @@ int MP_calcPixelLightWindow(int width, int height, unsigned short* source, unsig
                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 int MP_calcPixelStructureLaser(int width, int height, unsigned short* source, unsigned short* destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// ---- Time of day and season
+// Time of day: p[0] hour, p[1] mask curve of the luminance; p[2] layer control, p[3] shapes (daytime.h).
+int MP_calcPixelDaytime(int width, int height, unsigned short* source, unsigned short* destination,
+                        int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Season: p[0] day of the year; p[1] layer control, p[2] shapes, which act inside every chained operator
+// and in the final blend (season.h).
+int MP_calcPixelYeartime(int width, int height, unsigned short* source, unsigned short* destination,
+                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

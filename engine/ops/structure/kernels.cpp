@@ -10,8 +10,8 @@ namespace structure_kernels {
 using namespace kernel_traits;
 
 constexpr MP_KernelRow kRows[] = {
-    MP_ROW_PENDING(MP_calcPixelDaytime).blocks(2, 3).curve(1),
-    MP_ROW_PENDING(MP_calcPixelYeartime).blocks(1, 2),
+    MP_ROW(MP_calcPixelDaytime).blocks(2, 3).curve(1),
+    MP_ROW(MP_calcPixelYeartime).blocks(1, 2),
     MP_ROW(MP_calcPixelTiltFog).blocks(6, 7).whole(),
     MP_ROW(MP_calcPixelFlash).blocks(8, 9).whole(),
     MP_ROW(MP_calcPixelStars).blocks(5, 6),
