@@ -30,7 +30,10 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short* source, unsign
 // width, height, source, destination, table and params of the state. The workers differ only in k:
 void MP_WeighedRGBBlendBand(TaskFuncParams t);    // k = 2
 void MP_RGBTransformBlendBand(TaskFuncParams t);  // k = 4
+void MP_BlendBandC3(TaskFuncParams t);            // k = 3
 void MP_BlendBandC5(TaskFuncParams t);            // k = 5
+void MP_BlendBandC6(TaskFuncParams t);            // k = 6
+void MP_BlendBandC7(TaskFuncParams t);            // k = 7
 void MP_BlendBandC8(TaskFuncParams t);            // k = 8
 void MP_BlendBandC9(TaskFuncParams t);            // k = 9
 void MP_BlendBandC10(TaskFuncParams t);           // k = 10
