@@ -82,14 +82,16 @@ TEST_F(ThemeMosaik, TinyImagesUseFivePixelTilesAndTheToningTakesTheBlockColour)
     EXPECT_EQ(toned.at(17, 17)[0] + toned.at(17, 17)[1] + toned.at(17, 17)[2], 0);
 }
 
-// The photo mosaic's tiles are its own cut-outs: a flat image is its own mosaic (exponent 1, distance 0),
-// the same for every worker count; in place equals out of place on a random image.
+// The photo mosaic's tiles are its own cut-outs: a flat image is its own mosaic (exponent 1, distance 0;
+// the tone curve's float round trip may lower a sample by one, the toning's once more), the same for every
+// worker count; in place equals out of place on a random image.
 TEST(FotoMosaik, FlatImageIsItsOwnMosaic)
 {
     optest::Image flat(90, 70);
     std::fill(flat.pixels.begin(), flat.pixels.end(), 23456);
     for (float toning : {0.0f, 1.0f})
-        EXPECT_EQ(optest::applied(kFoto, flat, *mosaic(0.75f, 0.56f, toning)), flat) << toning;
+        EXPECT_LE(optest::largestDifference(optest::applied(kFoto, flat, *mosaic(0.75f, 0.56f, toning)), flat), 2)
+            << toning;
     const optest::Image in = optest::randomImage(90, 70, 71);
     optest::expectSameForEveryThreadCount(kFoto, in, *mosaic(0.75f, 0.56f, 0.5f));
     optest::expectInPlaceEqualsOutOfPlace(kFoto, in, *mosaic(0.75f, 0.56f, 0.5f));
