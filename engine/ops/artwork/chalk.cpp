@@ -7,7 +7,6 @@
 // plane with an atomic maximum, and the plane (the maximum over all marks that reach a pixel) does not
 // depend on timing or on the worker count.
 
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "engine/core/params.h"
 #include "engine/core/samplers.h"
 #include "engine/core/texslots.h"
+#include "engine/ops/artwork/drawn.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/colour/drivers.h"
@@ -103,15 +103,6 @@ void edgeBand(TaskFuncParams t)
     }
 }
 
-// Raises a mark sample to v unless it holds more already; safe against the other bands.
-inline void raise(unsigned short& sample, unsigned short v)
-{
-    std::atomic_ref<unsigned short> cell(sample);
-    unsigned short old = cell.load(std::memory_order_relaxed);
-    while (old < v && !cell.compare_exchange_weak(old, v, std::memory_order_relaxed)) {
-    }
-}
-
 // Every edge pixel of strength u lays a cone of radius r = trunc(u / 65535 Rm) and height u.
 void markBand(TaskFuncParams t)
 {
@@ -135,7 +126,8 @@ void markBand(TaskFuncParams t)
                     const int d = dx * dx + dy * dy;
                     if (column < 0 || column >= width || d >= r * r)
                         continue;
-                    raise(line[column], static_cast<unsigned short>((1.0f - static_cast<float>(d) * inverse) * u));
+                    const float v = (1.0f - static_cast<float>(d) * inverse) * u;
+                    drawn::raise(line[column], static_cast<unsigned short>(v));
                 }
             }
         }

@@ -1,8 +1,9 @@
 #pragma once
-// Helpers of the drawn artwork operators, which paint cells, spheres and marks one at a time on the
-// calling thread instead of walking rows: the ending of one pixel when the result is blended over the
-// source.
+// Helpers of the drawn artwork operators, which paint cells, spheres and marks one at a time instead of
+// walking rows: the ending of one pixel when the result is blended over the source, and the maximum that
+// bands drawing into one shared plane raise its samples with.
 
+#include <atomic>
 #include <cstddef>
 
 #include "engine/core/params.h"
@@ -36,6 +37,16 @@ inline void blendPixel(const MP_BandState& s, const unsigned short* in, const fl
     out[0] = MP_FrameTo16(c[0]);
     out[1] = MP_FrameTo16(c[1]);
     out[2] = MP_FrameTo16(c[2]);
+}
+
+// Raises a plane sample to v unless it holds more already, safe against other bands doing the same: the
+// plane ends as the largest value written to each sample, whatever the timing.
+inline void raise(unsigned short& sample, unsigned short v)
+{
+    std::atomic_ref<unsigned short> cell(sample);
+    unsigned short old = cell.load(std::memory_order_relaxed);
+    while (old < v && !cell.compare_exchange_weak(old, v, std::memory_order_relaxed)) {
+    }
 }
 
 }  // namespace drawn

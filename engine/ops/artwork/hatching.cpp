@@ -84,11 +84,10 @@ void drawBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     for (int i = 0; i < s.count; ++i) {
         Stroke& k = s.strokes[i];
-        if (!k.pending)
-            continue;
         const int y0 = static_cast<int>(k.y);
         const int y1 = y0 + static_cast<int>(2.0f * k.halfRows);
-        if (y0 < t.first_row || y1 >= t.end_row)
+        // Rows first: only the band that owns a stroke's rows reads or clears its flag.
+        if (y0 < t.first_row || y1 >= t.end_row || !k.pending)
             continue;
         k.pending = 0;
         if (y0 < s.height && y1 >= 0)

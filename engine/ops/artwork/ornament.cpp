@@ -9,7 +9,6 @@
 // keeps it the same for every worker count). Bands meet in one stroke plane, which they raise with an
 // atomic maximum: every plane sample ends as the largest disc value that reaches it or its mirror images.
 
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -18,6 +17,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
+#include "engine/ops/artwork/drawn.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
@@ -52,13 +52,10 @@ void discTableBand(TaskFuncParams t)
                                         65535.0f);
 }
 
-// Raises a plane sample to v unless it holds more already; safe against the other bands.
+// Raises the plane sample at (column, row) to v; safe against the other bands.
 inline void raise(unsigned short* plane, int width, int column, int row, unsigned short v)
 {
-    std::atomic_ref<unsigned short> cell(plane[static_cast<size_t>(row) * width + column]);
-    unsigned short old = cell.load(std::memory_order_relaxed);
-    while (old < v && !cell.compare_exchange_weak(old, v, std::memory_order_relaxed)) {
-    }
+    drawn::raise(plane[static_cast<size_t>(row) * width + column], v);
 }
 
 // A soft disc of radius t at (x, y), raised into the plane at its four mirror images, and, transposed (its
