@@ -180,3 +180,55 @@ int MP_calcPixelStyleIndianSummer(int width, int height, unsigned short* source,
 // Aging: p[0] age, p[1] variation of the two grain layers, p[2] tone colour; p[3] layer control, p[4] shapes.
 int MP_calcPixelAging(int width, int height, unsigned short* source, unsigned short* destination,
                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// C64 colours: p[0] cell height ("Raster"); p[1] layer control, p[2] local shapes. Single-threaded.
+int MP_calcPixelC64(int width, int height, unsigned short* source, unsigned short* destination,
+                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Light drawing: p[0] intensity, p[1] edge contrast, p[2] saturation, p[3] glow steps ("Glätten"), p[4]
+// share of the source; p[5] layer control, p[6] local shapes. Renders into two grow-only heap images.
+int MP_calcPixelLightPaint(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Hatching: p[0] density, p[1] stroke length, p[2] direction, p[3] stroke strength; p[4] layer control,
+// p[5] local shapes. Draws into the destination over a copy of the source in the engine scratch buffer.
+int MP_calcPixelHatching(int width, int height, unsigned short* source, unsigned short* destination,
+                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Bubble tea: p[0] cell size ("Raster"), p[1] share of the image's own colour, p[2] light position; p[3]
+// layer control, p[4] local shapes. Draws on the calling thread into the engine scratch buffer.
+int MP_calcPixelBubble(int width, int height, unsigned short* source, unsigned short* destination,
+                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Air and soap bubbles: p[0] density, p[1] size, p[2] strength, p[3] emitter spread, p[4] emitter position;
+// p[5] layer control, p[6] local shapes. The six pictures of texture slots 40..45 must be there (16-bit,
+// none smaller than slot 40), else -1.
+int MP_calcPixelAirBubbles(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelSoapBubbles(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Cubes: p[0] cube size, p[1] transparency, p[2] border, p[3] masking curve; p[4] layer control, p[5] local
+// shapes. The cube pictures come from texture slot 3 (16-bit, at least 50 x 498), else -1.
+int MP_calcPixelCubify(int width, int height, unsigned short* source, unsigned short* destination,
+                       int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Chalk drawing: p[0] paper texture (slots 510..513, 8-bit), p[1] detail, p[2] fineness, p[3] bleach, p[4]
+// share of the picture in the board, p[5] board colour; p[6] layer control, p[7] local shapes.
+int MP_calcPixelChalkPaint(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Ornament: p[0] ray length, p[1] stroke radius, p[2] extent, p[3] rays, p[4] fluctuation, p[5] attraction,
+// p[6] pattern ("Zufall"), p[7] stroke colour; p[8] layer control, p[9] local shapes.
+int MP_calcPixelOrnament(int width, int height, unsigned short* source, unsigned short* destination,
+                         int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Photo mosaic: p[0] fineness, p[1] cut-outs per axis, p[2] toning; theme mosaic: p[0] theme (slots
+// 540..542, 16-bit 6 x 6 grids), p[1] fineness, p[2] toning; both p[3] layer control, p[4] local shapes.
+int MP_calcPixelFotoMosaik(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+int MP_calcPixelThemeMosaik(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Abstract painting: p[0] brush (steps), p[1] smoothing; p[2] layer control, p[3] local shapes.
+int MP_calcPixelPointilize(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

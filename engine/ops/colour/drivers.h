@@ -30,8 +30,10 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short* source, unsign
 // width, height, source, destination, table and params of the state. The workers differ only in k:
 void MP_WeighedRGBBlendBand(TaskFuncParams t);    // k = 2
 void MP_RGBTransformBlendBand(TaskFuncParams t);  // k = 4
+void MP_BlendBandC3(TaskFuncParams t);            // k = 3
 void MP_BlendBandC5(TaskFuncParams t);            // k = 5
 void MP_BlendBandC6(TaskFuncParams t);            // k = 6
+void MP_BlendBandC7(TaskFuncParams t);            // k = 7
 void MP_BlendBandC8(TaskFuncParams t);            // k = 8
 void MP_BlendBandC9(TaskFuncParams t);            // k = 9
 void MP_BlendBandC10(TaskFuncParams t);           // k = 10
@@ -252,6 +254,3 @@ int MP_calcPixelExtendedColorSpectrum(int width, int height, unsigned short* sou
 int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsigned short* destination,
                              int sourceBpp, int destinationBpp, MP_Params* params);
 
-// Result blend workers of shape controls 6 and 7, as MP_BlendBandC5 above (the photo styles).
-void MP_BlendBandC6(TaskFuncParams t);
-void MP_BlendBandC7(TaskFuncParams t);

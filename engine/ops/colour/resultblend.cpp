@@ -25,10 +25,10 @@ void blendBand(TaskFuncParams t)
 
 void MP_WeighedRGBBlendBand(TaskFuncParams t) { resultblend::blendBand<2>(t); }
 void MP_RGBTransformBlendBand(TaskFuncParams t) { resultblend::blendBand<4>(t); }
+void MP_BlendBandC3(TaskFuncParams t) { resultblend::blendBand<3>(t); }
 void MP_BlendBandC5(TaskFuncParams t) { resultblend::blendBand<5>(t); }
 void MP_BlendBandC6(TaskFuncParams t) { resultblend::blendBand<6>(t); }
+void MP_BlendBandC7(TaskFuncParams t) { resultblend::blendBand<7>(t); }
 void MP_BlendBandC8(TaskFuncParams t) { resultblend::blendBand<8>(t); }
 void MP_BlendBandC9(TaskFuncParams t) { resultblend::blendBand<9>(t); }
 void MP_BlendBandC10(TaskFuncParams t) { resultblend::blendBand<10>(t); }
-void MP_BlendBandC6(TaskFuncParams t) { resultblend::blendBand<6>(t); }
-void MP_BlendBandC7(TaskFuncParams t) { resultblend::blendBand<7>(t); }

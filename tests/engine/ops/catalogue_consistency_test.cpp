@@ -150,15 +150,17 @@ int blockCount(const Entry& e)
     return n;
 }
 
-// The texture slots of the structure, scene, flag and motif operators as 8-bit RGB pictures, the others as 16-bit
-// ones, each 64 x 64 of seeded noise; freed again at the end of the scope.
+// The texture slots of the structure, scene, flag and motif operators as 8-bit RGB pictures, the others (the
+// bubble pictures 40..45 among them) as 16-bit ones, each 64 x 64 of seeded noise; freed again at the end of
+// the scope.
 class ScopedSyntheticTextures {
 public:
     ScopedSyntheticTextures()
     {
         uint32_t seed = 5;
         for (int slot = 0; slot < 500; ++slot)
-            optest::setNoiseTexture(slot, 64, 64, (slot >= 4 && slot <= 52) || slot >= 200 ? 3 : 6, seed);
+            optest::setNoiseTexture(
+                slot, 64, 64, (slot >= 4 && slot <= 52 && (slot < 40 || slot > 45)) || slot >= 200 ? 3 : 6, seed);
         // The moon picture and the fog pictures are 8-bit; the snow sheet holds 9 x 10 tiles of 64 x 64.
         optest::setNoiseTexture(1, 64, 64, 3, seed);
         optest::setNoiseTexture(32, 576, 640, 6, seed);
@@ -177,12 +179,17 @@ public:
         // The glow, light frame, exposure-fault, spot, window and laser pictures (8-bit).
         for (int slot : kLightShapeSlots)
             optest::setNoiseTexture(slot, 64, 64, 3, seed);
+        optest::setNoiseTexture(3, 64, 512, 6, seed);  // eight cube pictures, 64 rows apart
+        for (int slot = 510; slot < 514; ++slot)  // the chalk papers (8-bit)
+            optest::setNoiseTexture(slot, 64, 64, 3, seed);
+        for (int slot = 540; slot < 543; ++slot)  // the mosaic themes (16-bit)
+            optest::setNoiseTexture(slot, 64, 64, 6, seed);
     }
     ~ScopedSyntheticTextures()
     {
         for (int slot = 0; slot < 500; ++slot)
             MP_UI_FreeTexture(slot);
-        for (int slot = 520; slot < 528; ++slot)
+        for (int slot = 510; slot < 543; ++slot)
             MP_UI_FreeTexture(slot);
         for (int slot = 1200; slot < 1360; ++slot)
             MP_UI_FreeTexture(slot);

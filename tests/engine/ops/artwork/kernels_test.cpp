@@ -82,6 +82,13 @@ void lightSliders(MP_Params& p, std::initializer_list<float> v, int curve)
 // The 8-bit pictures of the glow, the light frames, the exposure faults, the spot, the window and the laser.
 constexpr std::pair<int, int> kLightShapeRanges[] = {{600, 24}, {630, 24}, {680, 10}, {740, 24}, {790, 10}, {930, 12}};
 
+// Bubbles of the given size and emitter spread, strength 0.4, around the centre.
+void bubbles(MP_Params& p, float size, float spread)
+{
+    sliders(p, {0.495f, size, 0.4f, spread, 0.5f});
+    p.p[4][1] = 0.5f;
+}
+
 const std::vector<Driver>& drivers()
 {
     static const std::vector<Driver> all = {
@@ -182,6 +189,34 @@ const std::vector<Driver>& drivers()
              optest::setCurve(p, 2, optest::kDiagonalKnots);
          }},
         {"MP_calcPixelColorSolarize", 1, false, [](MP_Params& p) { sliders(p, {0.2f}); }},
+        {"MP_calcPixelC64", 1, false, [](MP_Params& p) { sliders(p, {0.2222f}); }},
+        {"MP_calcPixelLightPaint", 5, true, [](MP_Params& p) { sliders(p, {0.75f, 0.25f, 0.5f, 0.223f, 0.1f}); }},
+        {"MP_calcPixelHatching", 4, true, [](MP_Params& p) { sliders(p, {0.495f, 0.7f, 0.28f, 0.5f}); }},
+        {"MP_calcPixelBubble", 3, true,
+         [](MP_Params& p) {
+             sliders(p, {0.25f, 0.5f, 0.65f});
+             p.p[2][1] = 0.35f;
+         }},
+        {"MP_calcPixelAirBubbles", 5, true, [](MP_Params& p) { bubbles(p, 0.495f, 0.1f); }},
+        {"MP_calcPixelSoapBubbles", 5, true, [](MP_Params& p) { bubbles(p, 0.8f, 0.85f); }},
+        {"MP_calcPixelCubify", 4, true, [](MP_Params& p) { lightCurve(p, 0.43f, 0.3f, 3); }},
+        {"MP_calcPixelChalkPaint", 6, true,
+         [](MP_Params& p) {
+             sliders(p, {0.0f, 0.75f, 0.5f, 0.5f, 0.2f});
+             p.p[5][2] = 0.05f;
+             p.p[5][3] = 0.25f;
+             p.p[5][4] = 0.2f;
+         }},
+        {"MP_calcPixelOrnament", 8, true,
+         [](MP_Params& p) {
+             sliders(p, {0.5f, 0.4f, 0.35f, 0.2f, 0.5f, 0.5f, 0.5f});
+             p.p[7][2] = 1.0f;
+             p.p[7][3] = 0.8f;
+             p.p[7][4] = 0.6f;
+         }},
+        {"MP_calcPixelFotoMosaik", 3, true, [](MP_Params& p) { sliders(p, {0.75f, 0.56f, 0.5f}); }},
+        {"MP_calcPixelThemeMosaik", 3, true, [](MP_Params& p) { sliders(p, {0.5f, 0.75f, 0.5f}); }},
+        {"MP_calcPixelPointilize", 2, true, [](MP_Params& p) { sliders(p, {0.2f, 0.3f}); }},
         {"MP_calcPixelSinePlasma", 9, false,
          [](MP_Params& p) { sliders(p, {1.0f, 0.3f, 0.7f, 0.8f, 0.5f, 0.4f, 0.6f, 0.9f, 0.2f}); }},
         {"MP_calcPixelComicPaint", 5, true,
@@ -314,11 +349,22 @@ protected:
             ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 6, seed));
         for (int slot = 770; slot < 786; ++slot)
             ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 6, seed));
+        // The bubble pictures (16-bit).
+        for (int slot = 40; slot < 46; ++slot)
+            ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 6, seed));
+        // The cube pictures (16-bit, eight sizes 64 rows apart).
+        ASSERT_TRUE(optest::setNoiseTexture(3, 50, 512, 6, seed));
+        // The chalk papers (8-bit).
+        for (int slot = 510; slot < 514; ++slot)
+            ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 40, 3, seed));
+        // The mosaic themes (16-bit).
+        for (int slot = 540; slot < 543; ++slot)
+            ASSERT_TRUE(optest::setNoiseTexture(slot, 48, 42, 6, seed));
     }
     void TearDown() override
     {
         MP_RefuseNextAllocations(0);
-        for (int slot = 0; slot < 500; ++slot)
+        for (int slot = 0; slot < 543; ++slot)
             MP_UI_FreeTexture(slot);
         for (int slot = 1200; slot < 1360; ++slot)
             MP_UI_FreeTexture(slot);

@@ -1,0 +1,166 @@
+// Light drawing: the picture redrawn in glowing lines. The source colours are kept only where the image
+// has strong edges (a Sobel-like gradient of the channel mean above a threshold), the edge image is added
+// into an accumulator ever more blurred, step by step, so the lines glow; the glow is then mixed with its
+// own grey to set its saturation, scaled by the intensity, and a share of the source is added.
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/codes.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/ops/artwork/drivers.h"
+#include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/opframe.h"
+
+namespace lightpaint {
+
+struct State : MP_BandState {
+    float threshold = 0.2375f;  // k, 0..0.95
+    float stepWeight = 0.3f;    // x of the current glow step
+    float intensity = 4.5f;     // c
+    float grey = 0.0f;          // d: 1 pure grey, 0 the glow's colours, -1 doubled saturation
+    float sourceShare = 0.0f;   // e
+    unsigned short* edges = nullptr;        // Ed
+    unsigned short* accumulator = nullptr;  // Acc
+};
+
+// Ed = source x h, h = (|gradient| - k) / (1 - k) held to 0..1; the gradient weighs the row or column
+// through the pixel three times its diagonal neighbours, on the channel mean m in 0..1.
+void edgeBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const int width = s.width;
+    const size_t rowLength = static_cast<size_t>(width) * 3;
+    const float k = s.threshold;
+    const float spread = 1.0f / (1.0f - k);
+    constexpr float kMean = 1.0f / 65535.0f / 3.0f;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* up = s.source + rowLength * (y > 0 ? y - 1 : 0);
+        const unsigned short* row = s.source + rowLength * y;
+        const unsigned short* down = s.source + rowLength * (y + 1 < s.height ? y + 1 : y);
+        unsigned short* out = s.edges + rowLength * y;
+        for (int x = 0; x < width; ++x) {
+            const size_t l = static_cast<size_t>(x > 0 ? x - 1 : 0) * 3;
+            const size_t c = static_cast<size_t>(x) * 3;
+            const size_t r = static_cast<size_t>(x + 1 < width ? x + 1 : x) * 3;
+            auto m = [](const unsigned short* p) { return static_cast<float>(p[0] + p[1] + p[2]) * kMean; };
+            const float gx = m(up + l) - m(up + r) + 3.0f * m(row + l) - 3.0f * m(row + r) + m(down + l) - m(down + r);
+            const float gy = 3.0f * m(up + c) + m(up + l) + m(up + r) - m(down + l) - 3.0f * m(down + c) - m(down + r);
+            float h = (std::sqrt(gx * gx + gy * gy) - k) * spread;
+            h = h > 0.0f ? (h < 1.0f ? h : 1.0f) : 0.0f;
+            for (int ch = 0; ch < 3; ++ch)
+                out[c + ch] = static_cast<unsigned short>(row[c + ch] * h);
+        }
+    }
+}
+
+// Acc = min(65535, trunc(Ed x + Acc)) per channel.
+void glowBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const float weight = s.stepWeight;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.edges + rowLength * y;
+        unsigned short* acc = s.accumulator + rowLength * y;
+        for (size_t i = 0; i < rowLength; ++i) {
+            const float v = static_cast<float>(in[i]) * weight + static_cast<float>(acc[i]);
+            acc[i] = static_cast<unsigned short>(v < 65535.0f ? v : 65535.0f);
+        }
+    }
+}
+
+// The final colour into Acc: X = ((1 - d) a + d g) c + s e with g the mean of the glow a; r = (1 - v) s + X v
+// held at most 1, then the layer blend and, inside a soft shape edge, the shape blend by v again.
+void finalBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const int width = s.width;
+    const size_t rowLength = static_cast<size_t>(width) * 3;
+    const MP_Params* params = s.params;
+    const bool shapes = params->geometry_needed != 0;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* acc = s.accumulator + rowLength * y;
+        for (int x = 0; x < width; ++x, in += 3, acc += 3) {
+            float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+            const float v =
+                shapes ? MP_calcGeometryMethodOpacity(x, y, width, s.height, s.geometryControl, params) : 1.0f;
+            if (v <= 0.0f) {
+                acc[0] = MP_FrameTo16(c[0]);
+                acc[1] = MP_FrameTo16(c[1]);
+                acc[2] = MP_FrameTo16(c[2]);
+                continue;
+            }
+            const float a[3] = {acc[0] * MP_INV65535, acc[1] * MP_INV65535, acc[2] * MP_INV65535};
+            const float g = (a[0] + a[1] + a[2]) * 0.3333f;
+            float r[3];
+            for (int k = 0; k < 3; ++k) {
+                const float effect = ((1.0f - s.grey) * a[k] + s.grey * g) * s.intensity + c[k] * s.sourceShare;
+                r[k] = std::fmin((1.0f - v) * c[k] + effect * v, 1.0f);
+            }
+            MP_calcLayerMethodOpacity(c, r, s.blendMode, s.opacity);
+            if (v < 1.0f)
+                MP_calcGeometryMethodBlend(c, r, v);
+            acc[0] = MP_FrameTo16(r[0]);
+            acc[1] = MP_FrameTo16(r[1]);
+            acc[2] = MP_FrameTo16(r[2]);
+        }
+    }
+}
+
+}  // namespace lightpaint
+
+int MP_calcPixelLightPaint(int width, int height, unsigned short* source, unsigned short* destination,
+                           int /*sourceBytesPerPixel*/, int /*destinationBytesPerPixel*/, MP_Params* params)
+{
+    int result;
+    if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
+        return result;
+    const uint64_t bytes = MP_FramePixels(width, height) * 6;
+    static thread_local MP_FrameBlock edgeBlock;
+    static thread_local MP_FrameBlock accumulatorBlock;
+    auto* edges = static_cast<unsigned short*>(edgeBlock.get(bytes));
+    auto* accumulator = edges ? static_cast<unsigned short*>(accumulatorBlock.get(bytes)) : nullptr;
+    if (!accumulator)
+        return MP_OUTOFMEMORY;
+
+    lightpaint::State s;
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    const float scale = artframe::previewScale(params);
+    s.intensity = (1.0f - scale * 0.3f) * (artframe::unit(params->p[0][0]) * 6.0f);
+    s.threshold = artframe::unit(params->p[1][0]) * 0.95f;
+    s.grey = (1.0f - artframe::unit(params->p[2][0])) * 2.0f - 1.0f;
+    const int steps = artframe::wholeNumber(artframe::unit(params->p[3][0]) * 9.0f + 1.0f, 1, 10);
+    s.sourceShare = artframe::unit(params->p[4][0]);
+    s.edges = edges;
+    s.accumulator = accumulator;
+
+    if ((result = artframe::runStandardPasses(lightpaint::edgeBand, MP_FrameTask(s), height,
+                                              artframe::kProgressNever)) != MP_SUCCESS)
+        return result;
+    MP_ReportProgress(0.25f);
+    std::memset(accumulator, 0, bytes);
+    const float stepScale = std::pow(scale, 0.85f);
+    const int blurRadius = static_cast<int>(scale * 30.0f);
+    for (int j = 0; j < steps; ++j) {
+        s.stepWeight = stepScale * (0.3f - 0.01f * static_cast<float>(j));
+        if ((result = artframe::runStandardPasses(lightpaint::glowBand, MP_FrameTask(s), height,
+                                                  artframe::kProgressNever)) != MP_SUCCESS)
+            return result;
+        if (j + 1 < steps)
+            MP_MT_BoxBlurRGB48(blurRadius, 2, width, height, edges, edges, 6, 6);
+        MP_ReportProgress((static_cast<float>(j + 1) * 0.5f / static_cast<float>(steps)) + 0.25f);
+    }
+    if ((result = artframe::runStandardPasses(lightpaint::finalBand, MP_FrameTask(s), height,
+                                              artframe::kProgressNever)) != MP_SUCCESS)
+        return result;
+    MP_ReportProgress(1.0f);
+    std::memcpy(destination, accumulator, bytes);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,100 @@
+// Photo and theme mosaics: blocks painted with their nearest tile, toned towards the block colour.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/texslots.h"
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+constexpr const char* kFoto = "MP_calcPixelFotoMosaik";
+constexpr const char* kTheme = "MP_calcPixelThemeMosaik";
+
+// Picture (column j, row i) of the theme grid: flat grey 1000 + 1800 (6 i + j).
+uint16_t themeGrey(int picture) { return static_cast<uint16_t>(1000 + 1800 * picture); }
+
+// Slot 540 as a 384 x 384 grid of 36 flat grey pictures of 64 x 64.
+class ThemeMosaik : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(MP_UI_AllocTexture(540, 384, 384, 6, 0), MP_SUCCESS);
+        auto* data = static_cast<uint16_t*>(MP_GetTextureData(540));
+        for (int y = 0; y < 384; ++y)
+            for (int x = 0; x < 384; ++x)
+                std::fill_n(data + (static_cast<size_t>(y) * 384 + x) * 3, 3, themeGrey(y / 64 * 6 + x / 64));
+    }
+    void TearDown() override { MP_UI_FreeTexture(540); }
+};
+
+std::unique_ptr<MP_Params> mosaic(float a, float b, float toning)
+{
+    auto p = optest::newParams();
+    p->p[0][0] = a;
+    p->p[1][0] = b;
+    p->p[2][0] = toning;
+    optest::setLayer(*p, 3, 0.0f, 100.0f);
+    return p;
+}
+
+// A block of one of the theme's greys finds that picture at exponent 1 (distance 0; a tone version of an
+// earlier picture within 8 steps of it counts as distance 0 too and may come first): with any toning the
+// block comes back within 8 steps. The 1000 x 800 image at "Feinheit" 0.75 (q = 0.0105) has tiles of 10 x 8,
+// so each block is one grey; blocks of 10 x 10 would mix two.
+TEST_F(ThemeMosaik, BlockOfAThemeGreyTakesThatPicture)
+{
+    optest::Image in(1000, 800);
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 1000; ++x)
+            std::fill_n(in.at(x, y), 3, themeGrey((x / 10 + y / 8) % 36));
+    for (float toning : {0.0f, 0.5f, 1.0f})
+        EXPECT_LE(optest::largestDifference(optest::applied(kTheme, in, *mosaic(0.0f, 0.75f, toning)), in), 8)
+            << toning;
+}
+
+// A 20 x 20 image still uses tiles of 5 x 5: columns alternating between two colours of one hue give flat
+// 5 x 5 blocks of one grey tile each. "Tonung" 0 paints the grey tile as it is; 1 paints its brightness in
+// the block's colour, red : green : blue = 4 : 2 : 1. A black block (brightness 0, counted as 0.001) stays
+// black.
+TEST_F(ThemeMosaik, TinyImagesUseFivePixelTilesAndTheToningTakesTheBlockColour)
+{
+    optest::Image in(20, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 15; ++x) {
+            const int level = x % 2 ? 6000 : 7500;
+            in.at(x, y)[0] = static_cast<uint16_t>(4 * level);
+            in.at(x, y)[1] = static_cast<uint16_t>(2 * level);
+            in.at(x, y)[2] = static_cast<uint16_t>(level);
+        }
+    const optest::Image grey = optest::applied(kTheme, in, *mosaic(0.0f, 0.75f, 0.0f));
+    const optest::Image toned = optest::applied(kTheme, in, *mosaic(0.0f, 0.75f, 1.0f));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            for (int c = 0; c < 3; ++c) {
+                ASSERT_EQ(grey.at(x, y)[c], grey.at(x / 5 * 5, y / 5 * 5)[0]) << x << "," << y;
+                ASSERT_EQ(toned.at(x, y)[c], toned.at(x / 5 * 5, y / 5 * 5)[c]) << x << "," << y;
+            }
+    const uint16_t* v = toned.at(0, 0);
+    EXPECT_NEAR(v[1] * 2.0, v[0], 3.0);
+    EXPECT_NEAR(v[2] * 4.0, v[0], 6.0);
+    EXPECT_EQ(toned.at(17, 17)[0] + toned.at(17, 17)[1] + toned.at(17, 17)[2], 0);
+}
+
+// The photo mosaic's tiles are its own cut-outs: a flat image is its own mosaic (exponent 1, distance 0;
+// the tone curve's float round trip may lower a sample by one, the toning's once more), the same for every
+// worker count; in place equals out of place on a random image.
+TEST(FotoMosaik, FlatImageIsItsOwnMosaic)
+{
+    optest::Image flat(90, 70);
+    std::fill(flat.pixels.begin(), flat.pixels.end(), 23456);
+    for (float toning : {0.0f, 1.0f})
+        EXPECT_LE(optest::largestDifference(optest::applied(kFoto, flat, *mosaic(0.75f, 0.56f, toning)), flat), 2)
+            << toning;
+    const optest::Image in = optest::randomImage(90, 70, 71);
+    optest::expectSameForEveryThreadCount(kFoto, in, *mosaic(0.75f, 0.56f, 0.5f));
+    optest::expectInPlaceEqualsOutOfPlace(kFoto, in, *mosaic(0.75f, 0.56f, 0.5f));
+}
+
+}  // namespace
