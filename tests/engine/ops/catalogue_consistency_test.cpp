@@ -166,6 +166,9 @@ public:
         // The light pictures (8-bit) and the gradient toning pictures (16-bit).
         for (int slot = 1200; slot < 1360; ++slot)
             optest::setNoiseTexture(slot, 64, 64, slot < 1300 ? 3 : 6, seed);
+        // The bokeh light's aperture shapes.
+        for (int slot = 660; slot < 678; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, 6, seed);
     }
     ~ScopedSyntheticTextures()
     {
@@ -174,6 +177,8 @@ public:
         for (int slot = 520; slot < 528; ++slot)
             MP_UI_FreeTexture(slot);
         for (int slot = 1200; slot < 1360; ++slot)
+            MP_UI_FreeTexture(slot);
+        for (int slot = 660; slot < 678; ++slot)
             MP_UI_FreeTexture(slot);
     }
 };
