@@ -11,6 +11,7 @@
 
 #include "bench_image.h"
 #include "engine/core/buffers.h"
+#include "engine/core/curves.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/exec/dispatcher.h"
@@ -23,6 +24,26 @@ inline void setKnots(MP_Params& p, int block, std::initializer_list<float> knots
     int i = 0;
     for (float k : knots)
         p.p[block][i++] = k;
+}
+
+// A flat masking curve at 1 in control block `block`.
+inline void flatCurve(MP_Params& p, int block)
+{
+    setKnots(p, block, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f});
+}
+
+// Radius slider `value` read as value * scale pixels, with the header the run-kernel operation gives a
+// footprint operator: quality 1, the processor's loop-step multiplier of the default sample rate
+// (17.5 x 0.65) and the footprint of that radius.
+inline void footprint(MP_Params& p, float value, float scale)
+{
+    p.p[0][0] = value;
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 17.5f * 0.65f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.kernel_exponent = 2.0f;
+    MP_calcKernelWidths(static_cast<int>(value * scale), &p);
 }
 
 inline void runOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)

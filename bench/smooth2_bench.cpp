@@ -12,25 +12,9 @@
 
 namespace {
 
+using bench::flatCurve;
+using bench::footprint;
 using bench::setKnots;
-
-// A flat masking curve at 1 in control block `block`.
-void flatCurve(MP_Params& p, int block)
-{
-    setKnots(p, block, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f});
-}
-
-// Radius slider `value` read as value * scale pixels, the loop step and the footprint of that radius.
-void footprint(MP_Params& p, float value, float scale)
-{
-    p.p[0][0] = value;
-    p.loopstep = 1;
-    p.cpu_loopstep_mulitplier = 17.5f * 0.65f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 1.0f;
-    p.kernel_exponent = 2.0f;
-    MP_calcKernelWidths(static_cast<int>(value * scale), &p);
-}
 
 void channelSmooth(MP_Params& p, float radius)
 {

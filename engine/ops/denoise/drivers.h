@@ -68,3 +68,38 @@ int MP_calcPixelDeNoiseBanding(int width, int height, unsigned short* source, un
                                int sourceBpp, int destinationBpp, MP_Params* params);
 int MP_calcPixelDeNoiseColor(int width, int height, unsigned short* source, unsigned short* destination,
                              int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Erode and dilate (morphology.cpp)
+
+// Soft morphology in 3 x 3 passes: each pixel moves towards the mean of the window pixels darker (erode)
+// or brighter (dilate) than it, weighted exp(-kappa (dx^2 + dy^2)), kappa = (slider 1 * 1.96 + 1) / 2, by
+// the masking curve 2 at its luminance. Slider 0 gives F = 10 p: trunc(F) full passes and one of strength
+// F - trunc(F). Layer 3, shapes 4; columns wrap in panorama mode, rows outside the image are left out.
+// Works in a luminance plane and a working image of its own and the engine scratch image; fills
+// MP_curveTable2.
+int MP_calcPixelErode(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                      int destinationBpp, MP_Params* params);
+int MP_calcPixelDilate(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                       int destinationBpp, MP_Params* params);
+
+// ---- Floyd-Steinberg dither (dither.cpp)
+
+// Requantises every channel to Q = (1 - slider 0^0.001) * 65503 + 32 levels and spreads the error to the
+// right and lower neighbours (7, 3, 5, 1), each share scaled by the neighbour's own value / 16384. One
+// thread walks the image; the errors gather in the engine scratch image. Layer 1, shapes 2.
+int MP_calcPixelDitherFS(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                         int destinationBpp, MP_Params* params);
+
+// ---- Colour and sky smoothing (colorsmooth.cpp)
+
+// Edge-preserving smoothing where the neighbourhood's colour points the way of colour 2: over the footprint
+// walk (Gaussian spatial weights, range weight 1 / (|d| / 65535 + 0.05)) the pixel keeps the weighted mean
+// of (|d| / 65535)^sigma of itself (sigma = (slider 1 * 0.999 + 0.001) * 2) and takes the rest from the
+// mean colour; the result is mixed in by (1 - delta / 3)^24, delta the channel distance of the target's
+// and the mean's unit vectors. Slider 0 the radius (r = p * 500 * preview scale * unit multiplier, over
+// the record's lx), layer 3, shapes 4. Works in the engine scratch image and a luminance plane; fills
+// MP_curveTable, MP_curveTable2 and MP_curveTable3.
+int MP_calcPixelColorSmooth(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelSkySmooth(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBpp, int destinationBpp, MP_Params* params);

@@ -26,17 +26,17 @@ constexpr MP_KernelRow kRows[] = {
         .listed(2),
     MP_ROW_PENDING(MP_calcPixelDeNoiseFlatten).blocks(3, 4).reads(radiusScaled(50)).switchedOff().curve(2),
     MP_ROW_PENDING(MP_calcPixelDeNoiseRecover).blocks(3, 4).reads(radiusScaled(50)).curve(2).blendsOriginal(),
-    MP_ROW_PENDING(MP_calcPixelColorSmooth).blocks(3, 4).reads(radiusScaled(500)).switchedOff(),
-    MP_ROW_PENDING(MP_calcPixelSkySmooth).blocks(3, 4).reads(radiusScaled(500)).switchedOff().listed(1),
+    MP_ROW(MP_calcPixelColorSmooth).blocks(3, 4).reads(radiusScaled(500)).switchedOff(),
+    MP_ROW(MP_calcPixelSkySmooth).blocks(3, 4).reads(radiusScaled(500)).switchedOff().listed(1),
     MP_ROW(MP_calcPixelSharpen).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).switchedOff()
         .curve(1).listed(2),
     MP_ROW(MP_calcPixelSubSharpen).reads(rows(1)),
     MP_ROW_PENDING(MP_calcPixelGradientHDSharpen).blocks(5, 6).reads(radiusScaled(50)).curve(4),
     MP_ROW_PENDING(MP_calcPixelGradientSoften).blocks(5, 6).reads(radiusScaled(50)).curve(4),
     MP_ROW_PENDING(MP_calcPixelRemoveArtifacts).blocks(3, 4),
-    MP_ROW_PENDING(MP_calcPixelDitherFS).blocks(1, 2),
-    MP_ROW_PENDING(MP_calcPixelErode).blocks(3, 4).reads(rows(10)).curve(2),
-    MP_ROW_PENDING(MP_calcPixelDilate).blocks(3, 4).reads(rows(10)).curve(2),
+    MP_ROW(MP_calcPixelDitherFS).blocks(1, 2),
+    MP_ROW(MP_calcPixelErode).blocks(3, 4).reads(rows(10)).curve(2),
+    MP_ROW(MP_calcPixelDilate).blocks(3, 4).reads(rows(10)).curve(2),
     MP_ROW_PENDING(MP_calcPixelDoppler).blocks(3, 4).reads(rows(10)).curve(2),
 };
 static_assert(wellFormed(kRows));

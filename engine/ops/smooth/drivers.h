@@ -86,3 +86,105 @@ int MP_calcPixelDirBlur(int width, int height, unsigned short* source, unsigned 
                         int destinationBpp, MP_Params* params);
 int MP_calcPixelDirSharpen(int width, int height, unsigned short* source, unsigned short* destination,
                            int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Gauss aura (aura.cpp)
+
+// Darkens the source by v^k (k = 1 + 3 * slider 2) and screens a box-blurred copy over it, mixed in by
+// slider 1: slider 0 the blur radius (R = min(width, height) * p^1.3 * 0.48, in two box passes), layer 3,
+// shapes 4. The blurred image and the blur's work image live in the engine scratch buffer (12 bytes a
+// pixel). MP_OUTOFMEMORY, nothing written, when they or the blur's memory cannot be had. Fills
+// MP_curveTable.
+int MP_calcPixelGaussAura(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBpp, int destinationBpp, MP_Params* params);
+// The same for the direct callers (the artwork styles run it in place).
+int MP_calcGaussAura(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                     int destinationBpp, MP_Params* params);
+// The same with `passes` box passes and the caller's blurred and work images (width * height RGB48 each);
+// MP_OUTOFMEMORY, nothing written, for a missing one. The Entry form is the one the tone mappers call.
+int MP_calcGaussAuraBuf(int passes, int width, int height, unsigned short* source, unsigned short* destination,
+                        int sourceBpp, int destinationBpp, MP_Params* params, unsigned short* blurred,
+                        unsigned short* work);
+int MP_calcGaussAuraBufEntry(int passes, int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params, unsigned short* blurred,
+                             unsigned short* work);
+// The scratch-buffer form with `passes` box passes.
+int MP_calcGaussAuraPasses(int passes, int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Horizontal and vertical blur (axisblur.cpp)
+
+// One box pass along rows (columns) of radius trunc(|x2 - x1| * width / 8) (|y2 - y1| * height / 8) from the
+// line of control 1, with a glow min(1, 0.707 (b^2 + src^2)) mixed in by slider 0; curve 2 the masking
+// curve, layer 3, shapes 4. Edges repeat the edge pixel, also in panorama mode. The blur lives in the
+// engine scratch image; fills MP_curveTable2.
+int MP_calcPixelHorBlur(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                        int destinationBpp, MP_Params* params);
+int MP_calcPixelVerBlur(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                        int destinationBpp, MP_Params* params);
+
+// ---- Radial blur (radialblur.cpp)
+
+// Spins the image around its centre: each pixel averages c = trunc(slider 0 * 200 * preview scale) samples
+// on its circle, turning by 0.002 A / preview scale radians per sample (A = (0.5 - slider 1) * 2 pi);
+// samples outside the image are skipped, and a pixel without one keeps its source. Layer 2, shapes 3.
+// Works in the engine scratch image; fills MP_curveTable with the sine table.
+int MP_calcPixelRadialBlur(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Soft relief (relief.cpp)
+
+// Shades the image as a relief of its smoothed luminance lit from position 4 (light direction
+// ((x - 0.5) 0.95, (y - 0.5) 0.95, 0.1)) and tints it towards colour 5 by slider 3: slider 0 the slope
+// radius (R = p * 50 * preview scale * unit multiplier, over the record's footprint lx), slider 1 the
+// shading exponent (e = 1.5 p + 0.001), slider 2 the smoothing of the height field (wrapping at every
+// edge), layer 6, shapes 7. The height field lives in the engine scratch image; fills MP_curveTable.
+int MP_calcPixelSoftRelief(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Neon light (neon.cpp)
+
+// Areas whose colour direction matches colour 3 glow in that colour: a mask of the match (a^4, a =
+// max(0, 0.6 - D) / 0.6, D the largest channel difference of the normalised colours), box-blurred in two
+// passes of total radius max(max(width, height) (slider 1 * 0.1 + 0.025) * 0.48 - 1, 2) (wrapping in
+// panorama mode), times the gain 5 * slider 0, is added over the source darkened by v^k (k = 10 * slider
+// 2^2 + 1). Layer 4, shapes 5. Mask and blur live in the engine scratch buffer; fills MP_curveTable.
+int MP_calcPixelNeonLight(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Tilt-shift blur (tiltshift.cpp)
+
+// Keeps a band along the line of control 3 sharp and blurs with the distance d from it (in fractions of
+// width and height): M = min(2 d, 1)^e_s (e_s = 3.99 * slider 1 + 0.001) mixes the footprint mean into the
+// pixel three times; then every channel goes through (ln(1 + v) / ln 2)^e_c, rescaled to the old channel
+// sum (slider 2: e_c = 2.5 p below 0.5, 10 (p - 0.375) above). Slider 0 the radius (r = p * 500 * preview
+// scale * unit multiplier, stepped every loopstep + r / cpu_loopstep_mulitplier pixels over the record's
+// lx), layer 4, shapes 5. Works in the engine scratch image; fills MP_curveTable and MP_curveTable2.
+int MP_calcPixelTiltShift(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Bokeh blur and bokeh light (bokeh.cpp)
+
+// Blur with the shape of a lens aperture: the shape is the high byte of the green channel of texture slot
+// 68 + trunc(slider 0 * 31 + 0.05) (blur) or 660 + trunc(slider 0 * 17 + 0.05) (light), RGB48 or 8-bit,
+// turned by slider 2 and, while a video plays, by 0.06 .. 0.10 turns a second of its own. It is gathered
+// over the image reduced to t = slider 5 * 0.2 + 0.3 of each side, kernel size texture width * slider 1 *
+// preview scale * 5 * t, every sample weighted by the shape's density and a power of its luminance (slider
+// 3). The blur replaces the image by the enlarged result with saturation (1 - slider 4) * 2 - 1 towards
+// grey; the light darkens the source by v^(1.5 L + 1) and adds the result as light by L = slider 3. Layer 6,
+// shapes 7 (which also shrink the aperture). MP_OUTOFMEMORY, nothing written, for an empty slot or missing
+// work memory; an image too small to reduce comes back unchanged. Works in the engine scratch buffer and
+// blocks of its own; fills MP_curveTable (and for the light MP_curveTable2 and MP_curveTable3).
+int MP_calcPixelBokehBlur(int width, int height, unsigned short* source, unsigned short* destination,
+                          int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelBokehLight(int width, int height, unsigned short* source, unsigned short* destination,
+                           int sourceBpp, int destinationBpp, MP_Params* params);
+// The gather mask of a turned shape (texWidth x texHeight RGB48): the green channel's high byte, turned by
+// 180 degrees; per mask row the first (left) and last (right) column of density 9 or more, texWidth and 0
+// for a row without one.
+void MP_calcBokehShapeMask(const unsigned short* turned, unsigned char* mask, int* left, int* right, int texWidth,
+                           int texHeight);
+// The turn control of shape `shape` (0-based) of the blur (light 0) or the light (1) for the angle control:
+// A = 1 - fmod(1 - angle - 0.0166 + video seconds * speed, 1) - 0.0166, the speed (0.06 .. 0.10 turns a
+// second) drawn once per shape from a fixed seed of the engine's generator, which it reseeds. At the start
+// of a video A is the angle control.
+float MP_bokehTurn(int shape, int light, float angle);

@@ -184,6 +184,9 @@ public:
             optest::setNoiseTexture(slot, 64, 64, 3, seed);
         for (int slot = 540; slot < 543; ++slot)  // the mosaic themes (16-bit)
             optest::setNoiseTexture(slot, 64, 64, 6, seed);
+        // The bokeh light's aperture shapes.
+        for (int slot = 660; slot < 678; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, 6, seed);
     }
     ~ScopedSyntheticTextures()
     {
@@ -196,6 +199,8 @@ public:
         for (int slot = 720; slot < 786; ++slot)
             MP_UI_FreeTexture(slot);
         for (int slot : kLightShapeSlots)
+            MP_UI_FreeTexture(slot);
+        for (int slot = 660; slot < 678; ++slot)
             MP_UI_FreeTexture(slot);
     }
 

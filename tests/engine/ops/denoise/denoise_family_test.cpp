@@ -85,6 +85,18 @@ std::vector<Case> cases()
         out.push_back({std::string("MP_calcPixelLocalContrast") + (blended ? " blended" : ""),
                        "MP_calcPixelLocalContrast", p, 4, true});
     }
+    for (const char* kernel : {"MP_calcPixelErode", "MP_calcPixelDilate"}) {
+        for (bool blended : {false, true}) {
+            auto p = std::shared_ptr<MP_Params>(optest::newParams());
+            p->p[0][0] = 0.25f;  // passes of strength 1, 1 and 0.5
+            p->p[1][0] = 0.5f;
+            optest::setCurve(*p, 2, kFlatOne);
+            optest::setLayer(*p, 3, blended ? 1.0f : 0.0f, blended ? 70.0f : 100.0f);
+            if (blended)
+                addShape(*p, 4);
+            out.push_back({std::string(kernel) + (blended ? " blended" : ""), kernel, p, 4});
+        }
+    }
     for (const char* kernel : {"MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage"}) {
         for (bool shapes : {false, true}) {
             auto p = std::shared_ptr<MP_Params>(optest::newParams());
@@ -258,9 +270,12 @@ TEST(DenoiseFrameDrivers, CancelDuringTheRunReturnsCancelled)
         const int result = optest::run(c.kernel, in, out, *p);
         MP_UI_SetCancelCalculation(0);
         EXPECT_EQ(result, MP_CANCELLED);
-        // Average denoise keeps its result in the scratch image; local contrast was stopped in its denoise
-        // step, which writes only the scratch image; the others write the rows they finished.
-        const bool untouched = std::string(c.kernel).find("Average") != std::string::npos || c.localContrast;
+        // Average denoise keeps its result in the scratch image, erode and dilate in their pass images;
+        // local contrast was stopped in its denoise step, which writes only the scratch image; the others
+        // write the rows they finished.
+        const std::string name = c.kernel;
+        const bool untouched = name.find("Average") != std::string::npos || name.find("Erode") != std::string::npos ||
+                               name.find("Dilate") != std::string::npos || c.localContrast;
         EXPECT_EQ(out == before, untouched);
     }
     MP_SetProgressHook(saved);

@@ -69,6 +69,16 @@ std::vector<Case> cases()
         // column, so a rolled image does not roll its result exactly; their wrap is tested on its own.
         {"MP_calcPixelDirBlur", 3, 4, 2, {{0, 0.5f}}, 0, false},
         {"MP_calcPixelDirSharpen", 3, 4, 2, {{0, 0.7f}}, 0, false},
+        {"MP_calcPixelGaussAura", 3, 4, -1, {{0, 0.3f}, {1, 0.7f}, {2, 0.3f}}, 0, false},
+        {"MP_calcPixelHorBlur", 3, 4, 2, {{0, 0.4f}}, 0, false},
+        {"MP_calcPixelVerBlur", 3, 4, 2, {{0, 0.4f}}, 0, false},
+        {"MP_calcPixelRadialBlur", 2, 3, -1, {{0, 0.5f}, {1, 0.3f}}, 0, false},
+        {"MP_calcPixelColorSmooth", 3, 4, -1, {{0, 0.012f}, {1, 0.8f}}, 6, true},
+        {"MP_calcPixelSkySmooth", 3, 4, -1, {{0, 0.012f}, {1, 0.8f}}, 6, true},
+        {"MP_calcPixelTiltShift", 4, 5, -1, {{0, 0.012f}, {1, 0.3f}, {2, 0.6f}}, 6, false},
+        {"MP_calcPixelNeonLight", 4, 5, -1, {{0, 0.5f}, {1, 0.0f}, {2, 0.3f}}, 0, true},
+        // Without smoothing of the height field, which wraps rows as well as columns.
+        {"MP_calcPixelSoftRelief", 6, 7, -1, {{0, 0.1f}, {1, 0.75f}, {3, 0.5f}, {4, 0.3f}}, 5, true},
     };
     std::vector<Case> out;
     for (const Base& b : bases) {
@@ -79,7 +89,8 @@ std::vector<Case> cases()
                 p->p[block][0] = value;
             if (std::string(b.kernel) == "MP_calcPixelFocus")
                 p->p[2][1] = 0.6f;  // the centre's y (its x is the slider entry above)
-            if (std::string(b.kernel).find("Dir") != std::string::npos) {
+            if (std::string(b.kernel).find("Dir") != std::string::npos ||
+                std::string(b.kernel).find("rBlur") != std::string::npos) {  // the axis blurs' line
                 const float line[4] = {0.1f, 0.2f, 0.9f, 0.5f};
                 std::copy(line, line + 4, p->p[1]);
                 p->previewscalingfactor = 0.1f;  // 50 samples
@@ -172,6 +183,8 @@ TEST_F(SmoothingFamily, PanoramaJoinsLeftAndRightButNotTopAndBottom)
             EXPECT_EQ(optest::applied(c.kernel, rolledRight(in, 11), params), rolledRight(out, 11));
         if (std::string(c.kernel).find("Gauss") != std::string::npos)
             continue;  // its radius follows the image size, and its blur reaches every row of this small image
+        if (std::string(c.kernel).find("Neon") != std::string::npos)
+            continue;  // its panorama glow wraps around every edge of the image
         Image changed = in;
         for (int x = 0; x < in.width; ++x)
             changed.at(x, in.height - 1)[0] ^= 0x5555;

@@ -1,0 +1,86 @@
+// Radial blur: a spin around the image centre. Every pixel becomes the mean of c samples on the circle
+// through it, along an arc that starts at the pixel and turns by J per sample, J = 0.002 A / s radians (A
+// the angle slider's turn, s the preview scale), so the arc is 0.4 * length * A radians at every preview
+// size. Angles run in fixed point, 65535 * 256 units per turn; a sample's sine and cosine come from the
+// sine table by the angle's top 16 bits. Pixels within half the shorter side less 5 of the centre keep all
+// their samples inside the image; farther out the samples that leave it are skipped, and a pixel left with
+// none keeps its source.
+//
+// The bands read along arcs, so they write the scratch image, which the driver copies at the end.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/twins/radial_twin.h"
+#include "engine/ops/frame/footprint.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/valuebands.h"
+#include "engine/ops/smooth/drivers.h"
+
+namespace radialblur {
+
+constexpr float kUnitsPerRadian = 2670136.0f;  // 65535 * 256 / (2 pi)
+
+struct State : MP_BandState {
+    int samples = 0;   // c
+    int32_t step = 0;  // J, fixed-point angle units per sample
+    const float* sine = nullptr;
+};
+
+inline void spun(const State& s, const float* c, float* r, int x, int y)
+{
+    const int w = s.width, h = s.height;
+    const float halfW = static_cast<float>(w) * 0.5f, halfH = static_cast<float>(h) * 0.5f;
+    const float rx = static_cast<float>(x) - halfW, ry = static_cast<float>(y) - halfH;
+    const float f = std::sqrt(rx * rx + ry * ry);
+    const int32_t start = MP_toInt((std::atan2(ry, rx) - 1.5707964f) * kUnitsPerRadian, -2147483647 - 1, 2147483647);
+    const bool inside = f < static_cast<float>(MP_min(w - 10, h - 10)) * 0.5f;
+    uint32_t sum[3] = {0, 0, 0};
+    int n = 0;
+    // Angles wrap around in 32 bits like the turn they stand for.
+    uint32_t g = static_cast<uint32_t>(start);
+    for (int k = 0; k < s.samples; ++k, g += static_cast<uint32_t>(s.step)) {
+        const unsigned i = static_cast<uint16_t>(static_cast<int32_t>(g) >> 8);
+        const float sine = s.sine[i], cosine = s.sine[(i + 16384u) & 0xFFFFu];
+        const int sx = MP_truncToInt(halfW - f * sine), sy = MP_truncToInt(f * cosine + halfH);
+        if (!inside && (sx < 0 || sx >= w || sy < 0 || sy >= h))
+            continue;
+        const unsigned short* p = s.source + 3 * (static_cast<size_t>(sy) * static_cast<size_t>(w) + sx);
+        sum[0] += p[0], sum[1] += p[1], sum[2] += p[2];
+        ++n;
+    }
+    if (n == 0) {
+        r[0] = c[0], r[1] = c[1], r[2] = c[2];
+        return;
+    }
+    const float scale = (1.0f / 65535.0f) / static_cast<float>(n);
+    for (int k = 0; k < 3; ++k)
+        r[k] = static_cast<float>(sum[k]) * scale;
+}
+
+}  // namespace radialblur
+
+int MP_calcPixelRadialBlur(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                           MP_Params* params)
+{
+    using namespace radialblur;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    State s;
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, scratch, params);
+    MP_FrameRunValueBands(MP_calcSineLUTBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    s.sine = MP_curveTable;
+    s.samples = MP_twRadialSamples(params->p[0][0], params->previewscalingfactor);
+    s.step = MP_toInt(MP_twRadialStep(params->p[1][0], params->previewscalingfactor) * kUnitsPerRadian,
+                      -2147483647 - 1, 2147483647);
+    const MP_TaskFunc worker = s.blend ? MP_FrameBlendBand<State, spun> : MP_FramePlainBand<State, spun>;
+    return MP_FootprintFinish(MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1), scratch, destination, pixels);
+}

@@ -1,0 +1,106 @@
+// Radial blur: length 0, angle 0, the centre pixel, corners whose arcs leave the image, and the turn
+// growing with the angle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/ops/footprint_test_util.h"
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+using optest::Image;
+
+constexpr const char* kRadial = "MP_calcPixelRadialBlur";
+
+std::unique_ptr<MP_Params> record(float length, float angle, float mode = 0.0f, float opacity = 100.0f)
+{
+    auto p = optest::newParams();
+    p->previewscalingfactor = 1.0f;
+    p->p[0][0] = length;
+    p->p[1][0] = angle;
+    optest::setLayer(*p, 2, mode, opacity);
+    return p;
+}
+
+// Length 0 takes no sample: the source through the float path, in the plain and the blending worker.
+TEST(RadialBlur, LengthZeroReturnsTheSource)
+{
+    const Image in = optest::randomImage(33, 28, 1);
+    EXPECT_EQ(optest::applied(kRadial, in, *record(0.0f, 0.2f)), optest::roundTripped(in));
+    EXPECT_EQ(optest::applied(kRadial, in, *record(0.0f, 0.2f, 0.0f, 60.0f)), optest::roundTripped(in));
+}
+
+// Pixels a and b within one step in every channel (the mean of n equal samples can lose one to the float
+// scaling).
+bool near(const uint16_t* a, const uint16_t* b)
+{
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(a[k] - b[k]) > 1)
+            return false;
+    return true;
+}
+
+// Angle slider 0.5 does not turn: all samples fall on one pixel, the pixel itself or its neighbour above,
+// to the left or above left.
+TEST(RadialBlur, NoTurnShiftsByAtMostOnePixel)
+{
+    const Image in = optest::randomImage(40, 30, 2);
+    const Image out = optest::applied(kRadial, in, *record(0.5f, 0.5f));
+    const Image trip = optest::roundTripped(in);
+    for (int y = 1; y < in.height; ++y)
+        for (int x = 1; x < in.width; ++x) {
+            bool found = false;
+            for (auto [dx, dy] : {std::pair{0, 0}, std::pair{-1, 0}, std::pair{0, -1}, std::pair{-1, -1}})
+                found = found || near(out.at(x, y), trip.at(x + dx, y + dy));
+            ASSERT_TRUE(found) << x << "," << y;
+        }
+}
+
+// With even sides the centre pixel lies at distance 0: every sample is the pixel itself. The top left
+// corner's circle leaves the image on both sides, and the samples just outside truncate onto the corner
+// itself, so it keeps its source. Elsewhere the image changes.
+TEST(RadialBlur, CentreAndCornerKeepTheirValue)
+{
+    const Image in = optest::randomImage(40, 30, 3);
+    const Image trip = optest::roundTripped(in);
+    for (float angle : {0.0f, 0.3f, 0.9f}) {
+        SCOPED_TRACE(angle);
+        const Image out = optest::applied(kRadial, in, *record(1.0f, angle));
+        EXPECT_TRUE(near(out.at(20, 15), trip.at(20, 15)));
+        EXPECT_TRUE(near(out.at(0, 0), trip.at(0, 0)));
+        EXPECT_NE(out, trip);
+    }
+}
+
+// A single bright pixel smeared along its arc: a longer turn spreads it over more pixels, and the two
+// directions of the slider turn it to opposite sides.
+TEST(RadialBlur, TheArcGrowsWithTheAngle)
+{
+    Image in(61, 61);
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 61; ++x)
+            std::fill(in.at(x, y), in.at(x, y) + 3, x == 50 && y == 30 ? 65535 : 0);
+    auto litPixels = [&](float angle, int* above) {
+        const Image out = optest::applied(kRadial, in, *record(1.0f, angle));
+        int lit = 0;
+        *above = 0;
+        for (int y = 0; y < 61; ++y)
+            for (int x = 0; x < 61; ++x)
+                if (out.at(x, y)[0] > 0) {
+                    ++lit;
+                    *above += y < 30;
+                }
+        return lit;
+    };
+    int aboveSmall, aboveLarge, aboveOther;
+    const int small = litPixels(0.45f, &aboveSmall), large = litPixels(0.3f, &aboveLarge);
+    litPixels(0.7f, &aboveOther);
+    EXPECT_GT(large, small);
+    EXPECT_GT(small, 1);
+    EXPECT_TRUE((aboveLarge > 0) != (aboveOther > 0));
+}
+
+}  // namespace
