@@ -234,6 +234,11 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // The widget base hides the docks while it closes a shown window; by then this part of the window is
+    // gone, so their visibility signals must not reach it.
+    for (QObject* dock : std::initializer_list<QObject*>{m_pExposureSeriesDock, m_pHDROperatorDock,
+                                                         m_pPresetsDockWidget, m_pPostProcessingDockWidget})
+        if (dock != nullptr) disconnect(dock, nullptr, this, nullptr);
     // No worker may wait for a window that is gone, and neither the pointer nor the recovery routine may
     // outlive the window.
     abandonPixmapRequests();

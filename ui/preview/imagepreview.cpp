@@ -310,8 +310,9 @@ void HDRImagePreview::resizeLabel(bool bKeepScrollBarPos)
         if (hBar->maximum() > 0) relX = float(hBar->value()) / float(hBar->maximum());
         if (vBar->maximum() > 0) relY = float(vBar->value()) / float(vBar->maximum());
     }
-    const float z = float(zoom()) / 100.0f;
-    m_pLabel->resize(int(float(m_iPixmapWidth) * z), int(float(m_iPixmapHeight) * z));
+    // W x Z / 100 in single precision: 4000 x 19 / 100 is exactly 760.
+    const float z = float(zoom());
+    m_pLabel->resize(int(float(m_iPixmapWidth) * z / 100.0f), int(float(m_iPixmapHeight) * z / 100.0f));
     hBar->setValue(int(float(hBar->maximum()) * relX));
     vBar->setValue(int(float(vBar->maximum()) * relY));
 }

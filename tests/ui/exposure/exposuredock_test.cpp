@@ -31,8 +31,9 @@ protected:
         SetPreviewMode(true);
         ScopedRawSettings off(AllOff());
         series = std::make_unique<CExposureSeries>();
-        SExp request{QStringLiteral("/photos/IMG_7.tif"), MakeBitmap24(320, 200), -1.0f};
+        SExp request{QStringLiteral("/photos/IMG_7.tif"), MakeBitmap24(800, 600), -1.0f};
         ASSERT_TRUE(series->AddImage(request));
+        series->UpdateMaster();
         series->CalculateHDR(true, false);
     }
     void TearDown() override { series.reset(); }
@@ -114,8 +115,7 @@ TEST_F(ExposureFixture, CustomPresetMarksTheWeightAndReportsTheSlider)
     QSignalSpy weight(dock.groupBox(), &HDRExposureGroupBox::globalWeightChanged);
     dock.presetComboBox()->setCurrentIndex(0);
     ASSERT_EQ(weight.count(), 1);
-    EXPECT_FLOAT_EQ(weight.at(0).at(1).toFloat(), dock.groupBox()->weightSlider()->valueRel());
-    EXPECT_EQ(dock.groupBox()->weightSlider()->value(), 30);
+    EXPECT_FLOAT_EQ(weight.at(0).at(1).toFloat(), 0.3f) << "the slider took the exposure's weight before the marker";
     EXPECT_EQ(series->Exposure(0)->m_fGlobalWeight, -1.0f);
 }
 

@@ -87,7 +87,7 @@ TEST_F(MainWindowDocks, AfterALoadTheWindowLeavesTheStartPageForTheChosenView)
 {
     ScopedRawSettings off(AllOff());
     auto* series = new CExposureSeries();
-    SExp request{QStringLiteral("/photos/IMG_9.tif"), MakeBitmap24(300, 200), -1.0f};
+    SExp request{QStringLiteral("/photos/IMG_9.tif"), MakeBitmap24(800, 600), -1.0f};
     ASSERT_TRUE(series->AddImage(request));
     window->setExposureSeries(series);
 

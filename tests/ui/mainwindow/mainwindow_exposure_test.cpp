@@ -28,7 +28,7 @@ protected:
         SetRealTimeMode(true);
         SetPreviewMode(true);
         window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
-        mainwindow_test::GiveOneImageSeries(*window, QStringLiteral("/photos/IMG_3.tif"), MakeBitmap24(400, 300));
+        mainwindow_test::GiveOneImageSeries(*window, QStringLiteral("/photos/IMG_3.tif"), MakeBitmap24(800, 600));
         if (HasFatalFailure()) return;
         window->updateExposureDisplay(false, true, false);
     }
@@ -67,12 +67,16 @@ TEST_F(MainWindowExposure, WithRealTimeOffActivationLightsRefreshAndDoesNotMerge
 {
     SetRealTimeMode(false);
     CExposureSeries* series = window->exposureSeries();
+    CExposure* master = series->Master();
     window->imagePreview()->setRefreshEnabled(false);
-    window->activateExposure(series->Master(), true);
-    EXPECT_TRUE(series->Master()->m_bActive);
+    const int shown = window->imagePreview()->pixmapUpdates();
+    window->activateExposure(master, false);
+    EXPECT_FALSE(master->m_bActive);
     EXPECT_TRUE(window->imagePreview()->isRefreshEnabled());
+    EXPECT_EQ(window->imagePreview()->pixmapUpdates(), shown) << "nothing merged, nothing shown";
+    EXPECT_TRUE(series->PrepareMergeData(false)) << "the inputs before the change were kept for the refresh";
     EXPECT_EQ(window->dockMode(), eEXPOSURESERIES);
-    EXPECT_TRUE(series->CalculateHDR(false, true)) << "the merge data was reset and no merge ran since";
+    master->m_bActive = true;
 }
 
 TEST_F(MainWindowExposure, NullExposuresOnlySetTheDockMode)

@@ -48,6 +48,7 @@ inline void GiveOneImageSeries(HDRMainWindow& window, const QString& path, FIBIT
     auto series = std::make_unique<CExposureSeries>();
     SExp request{path, bitmap, -1.0f};
     ASSERT_TRUE(series->AddImage(request));
+    series->UpdateMaster();
     series->CalculateHDR(true, false);
     window.setExposureSeries(series.release());
 }

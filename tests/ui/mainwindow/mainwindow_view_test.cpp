@@ -63,7 +63,7 @@ protected:
         SetRealTimeMode(true);
         SetPreviewMode(true);
         window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
-        mainwindow_test::GiveOneImageSeries(*window, QStringLiteral("/photos/quadrants.tif"), Quadrants(600, 400));
+        mainwindow_test::GiveOneImageSeries(*window, QStringLiteral("/photos/quadrants.tif"), Quadrants(900, 600));
         if (HasFatalFailure()) return;
         SPPOperator op;
         op.Kernel = "MP_calcPixelTestView";

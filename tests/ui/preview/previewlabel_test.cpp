@@ -48,6 +48,13 @@ void Press(QWidget* widget, QPoint at, Qt::MouseButton button)
     QApplication::sendEvent(widget, &press);
 }
 
+void Release(QWidget* widget, QPoint at, Qt::MouseButton button)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), widget->mapToGlobal(QPointF(at)), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
 }  // namespace
 
 TEST(PreviewLabel, PointerMapsToPixmapPixelsWithOneFactor)
@@ -74,6 +81,7 @@ TEST(PreviewLabel, StatusBarReadsTheSeriesInFullImagePixelsAndEmptiesOnLeave)
     CExposureSeries series;
     SExp request{QStringLiteral("/photos/IMG_1.tif"), MakeBitmap24(800, 600), -1.0f};
     ASSERT_TRUE(series.AddImage(request));
+    series.UpdateMaster();
     // The view shows a picture of a quarter of the full size.
     series.m_iPreviewWidth = 200;
     series.m_iPreviewHeight = 150;
@@ -145,20 +153,20 @@ TEST(PreviewLabel, NavigatorNeedsFivePixelsOfRightDragButShowsAtOnceForTheLeft)
     Move(viewport, QPoint(50, 50), Qt::RightButton);
     label->grab();
     EXPECT_TRUE(label->navigatorShown()) << "once shown it stays for the rest of the press";
-    QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(50, 50));
+    Release(viewport, QPoint(50, 50), Qt::RightButton);
     label->grab();
     EXPECT_FALSE(label->navigatorShown());
 
     Press(viewport, QPoint(50, 50), Qt::LeftButton);
     label->grab();
     EXPECT_TRUE(label->navigatorShown());
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(50, 50));
+    Release(viewport, QPoint(50, 50), Qt::LeftButton);
 
     view.fitToScreenAndCheck();
     Press(viewport, QPoint(50, 50), Qt::LeftButton);
     label->grab();
     EXPECT_FALSE(label->navigatorShown()) << "a picture inside the view needs no navigator";
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(50, 50));
+    Release(viewport, QPoint(50, 50), Qt::LeftButton);
 }
 
 TEST(PreviewLabel, RemainingTimeIsOneSecondMoreThanElevenTenthsOfTheScaledElapsedTime)
