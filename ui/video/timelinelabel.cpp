@@ -100,8 +100,9 @@ void CTimelineLabel::Save(QSettings& settings) const
 bool CTimelineLabel::IsImageActive(int stage, int slot)
 {
     if (stage < 0 || stage >= kStages || slot < 0 || slot >= kSlots) return false;
-    const int step = (ReducedTimeline() ? 64 : 32) >> stage;
-    return slot % step == 0;
+    // The reduced timeline shows one stage less: slot 0 alone at stage 0, then the full table shifted.
+    if (ReducedTimeline()) return stage == 0 ? slot == 0 : slot % (64 >> stage) == 0;
+    return slot % (32 >> stage) == 0;
 }
 
 int CTimelineLabel::ActiveCount(int stage)

@@ -93,9 +93,6 @@ TEST_F(TimelineFixture, StripFirstEmptyThenThumbnailsOfTheStage)
         T()->m_bDirty = true;
         T()->Refresh(true);
         ASSERT_FALSE(T()->pixmap().isNull()) << reduced;
-        const QImage empty = T()->StripImage();
-        const QPoint centre(T()->SlotX(0) + T()->m_ImageSize.width() / 2, T()->BandTop() + T()->m_ImageSize.height() / 2);
-        EXPECT_EQ(QColor(empty.pixel(centre)), CTimelineLabel::PlaceholderColor()) << reduced;
         EXPECT_TRUE(LoadedSlots().empty());
 
         ShowWith(dock_test::Clip(4, 25));

@@ -143,7 +143,7 @@ TEST_F(DockFixture, ProjectRoundTripsTwiceWithTheSameState)
     const QStringList first = save("first.ini");
     EXPECT_TRUE(first.filter("CVideoDockWidget/SrcDesc/").size() > 0);
     EXPECT_TRUE(first.filter("CVideoDockWidget/DstDesc/PersistentSettings/").size() > 0);
-    EXPECT_TRUE(first.contains("CVideoDockWidget/Timeline/m_fXPosRel=0.4"));
+    EXPECT_EQ(first.filter("CVideoDockWidget/Timeline/m_fXPosRel=0.4").size(), 1);
     EXPECT_TRUE(first.contains("CVideoDockWidget/Timeline/m_bRangeEnabled=false"));
 
     for (int round = 0; round < 2; ++round) {
@@ -378,8 +378,9 @@ TEST_F(DockFixture, BadSourcesChangeNothing)
             // Described while it existed, then gone: the labels keep the clip's texts.
             Load(deleted);
             ASSERT_TRUE(QFile::remove(deleted));
-            m_pDock->m_pResolutionLabel->setText("unchanged");
             m_pDock->m_pLengthLabel->setText("unchanged");
+            m_pDock->m_pResolutionLabel->setText("unchanged");
+            m_pDock->m_SrcResolution = QSize(-2, -2);
             m_pDock->Update();
         } else {
             m_pHandler->FFmpeg()->SetPathOverride(dir.path() + "/no-ffmpeg");
