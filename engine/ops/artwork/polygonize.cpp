@@ -320,7 +320,8 @@ void averageColours(const unsigned short* image, const int* map, uint64_t pixels
     for (int i = 0; i <= last; ++i) {
         const float* sum = sums + 4 * static_cast<size_t>(i);
         for (int c = 0; c < 3; ++c)
-            colours[4 * i + c] = sum[3] > 0.0f ? static_cast<unsigned short>(sum[c] * (1.0f / sum[3])) : 0;
+            // Held inside 0..65535: float sums over millions of pixels round, and the mean may pass white.
+            colours[4 * i + c] = sum[3] > 0.0f ? artframe::clampSample(sum[c] * (1.0f / sum[3])) : 0;
         colours[4 * i + 3] = 0;
     }
 }
