@@ -108,6 +108,7 @@ MP_StyleChain::MP_StyleChain(int width, int height, const unsigned short* source
     // limit fails.
     if (MP_FrameSizeDone(MP_FramePixels(width, height), &code_))
         return;
+    code_ = MP_SUCCESS;
     if (output == Output::DestinationUnlessBlended) {
         if (MP_FramePrepareBlend(state_, width, height, params, blocks) != MP_SUCCESS) {
             code_ = MP_OUTOFMEMORY;

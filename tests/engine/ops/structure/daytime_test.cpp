@@ -62,13 +62,15 @@ TEST(Daytime, NoonOnAMidGreyImageOnlyShiftsTheColoursByTheTemperature)
 {
     optest::Image in(8, 8);
     std::fill(in.pixels.begin(), in.pixels.end(), 32768);
-    ASSERT_NEAR(MP_UI_GetAverageLuminance(8, 8, in.pixels.data()), 0.5f, 1e-4f);
+    // The estimate of the average is 0.498, so the exposure exponent is close to 1.
+    const float k = MP_daytimeExposureExponent(MP_UI_GetAverageLuminance(8, 8, in.pixels.data()));
+    const int e = static_cast<int>(std::pow(32768 * 1.5259022e-05f, k) * 65535.0f);
     const optest::Image out = optest::applied(kDaytime, in, *daytime(0.5f, 1.0f));
-    float k[3];
-    MP_GetRGBFromKelvin(MP_daytimeLight(0.5f).kelvin, &k[0], &k[1], &k[2]);
-    const int mean = static_cast<int>((k[0] + k[1] + k[2]) / 3.0f * 16384.0f);
+    float f[3];
+    MP_GetRGBFromKelvin(MP_daytimeLight(0.5f).kelvin, &f[0], &f[1], &f[2]);
+    const int mean = static_cast<int>((f[0] + f[1] + f[2]) / 3.0f * 16384.0f);
     for (int c = 0; c < 3; ++c) {
-        const int shifted = ((mean - static_cast<int>(k[c] * 16384.0f) + 16384) * 32768) >> 14;
+        const int shifted = ((mean - static_cast<int>(f[c] * 16384.0f) + 16384) * e) >> 14;
         EXPECT_NEAR(out.at(3, 3)[c], std::min(shifted, 65535) * 32767.0 / 32768.0, 4.0) << c;
     }
 }

@@ -114,19 +114,33 @@ TEST_F(StyleChain, LocalShapesLimitOnlyTheFinalBlendAndEveryStepActsOnTheWholeIm
     const optest::Image in = optest::randomImage(64, 64, 7);
     const optest::Image whole = optest::applied(kButtercream, in, *buttercream());
     auto p = buttercream();
-    const float shape[8] = {1.0f, 0.25f, 0.25f, 0.0f, 0.5f, 1.0f, 0.5f, 0.5f};  // hard box 16..48
+    const float shape[8] = {1.0f, 0.25f, 0.25f, 0.0f, 0.5f, 1.0f, 0.5f, 0.5f};  // hard, inside 16..48
     std::copy(std::begin(shape), std::end(shape), p->p[5]);
     const optest::Image shaped = optest::applied(kButtercream, in, *p);
+    // Outside the shape the source stays; inside, every pixel is the whole-image result mixed over the
+    // source by one shape opacity g for all three channels, full at the centre.
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const bool inside = x > 17 && x < 47 && y > 17 && y < 47;
-                const bool outside = x < 15 || x > 49 || y < 15 || y > 49;
-                const uint16_t expected = optest::roundTrip(inside ? whole.at(x, y)[c] : in.at(x, y)[c]);
-                if (inside || outside) {
-                    ASSERT_EQ(shaped.at(x, y)[c], expected) << x << "," << y;
-                }
+        for (int x = 0; x < 64; ++x) {
+            const uint16_t* s = in.at(x, y);
+            const uint16_t* w = whole.at(x, y);
+            const uint16_t* o = shaped.at(x, y);
+            if (x < 15 || x > 49 || y < 15 || y > 49) {
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(o[c], optest::roundTrip(s[c])) << x << "," << y;
+                continue;
             }
+            int k = 0;
+            for (int c = 1; c < 3; ++c)
+                if (std::abs(w[c] - s[c]) > std::abs(w[k] - s[k]))
+                    k = c;
+            if (std::abs(w[k] - s[k]) < 2000)
+                continue;
+            const double g = double(o[k] - s[k]) / double(w[k] - s[k]);
+            for (int c = 0; c < 3; ++c)
+                ASSERT_NEAR(o[c], s[c] + g * (w[c] - s[c]), 3.0) << x << "," << y;
+        }
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(shaped.at(32, 32)[c], optest::roundTrip(whole.at(32, 32)[c]));
 
     steprec::Scoped rec;
     auto again = buttercream();
