@@ -124,6 +124,7 @@ QUORREL_OP_BENCH(ErodeRadius1, "MP_calcPixelErode", erode(p, 0.1f));
 QUORREL_OP_BENCH(DilateRadius1, "MP_calcPixelDilate", erode(p, 0.1f));
 QUORREL_OP_BENCH(BokehBlur, "MP_calcPixelBokehBlur", bokeh(p, 0.25f));
 QUORREL_OP_BENCH(BokehLight, "MP_calcPixelBokehLight", bokeh(p, 0.625f));
+QUORREL_OP_BENCH(ColorSmooth, "MP_calcPixelColorSmooth", colourSmooth(p));
 QUORREL_OP_BENCH(SkySmooth, "MP_calcPixelSkySmooth", colourSmooth(p));
 QUORREL_OP_BENCH(TiltShift, "MP_calcPixelTiltShift", tiltShift(p));
 QUORREL_OP_BENCH(NeonLight, "MP_calcPixelNeonLight", neon(p));

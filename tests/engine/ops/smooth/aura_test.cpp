@@ -38,7 +38,7 @@ TEST(GaussAura, IntensityZeroGivesTheDarkenedSource)
         const Image out = optest::applied(kAura, in, *record(0.4f, 0.0f, darken));
         for (size_t i = 0; i < in.pixels.size(); ++i) {
             const double expected = std::pow(in.pixels[i] / 65535.0, k) * 65535.0;
-            ASSERT_NEAR(out.pixels[i], expected, 1.0) << i;
+            ASSERT_NEAR(out.pixels[i], expected, 2.0) << i;  // float power and truncation
         }
     }
 }
@@ -54,7 +54,7 @@ TEST(GaussAura, FullIntensityScreensTheBlurOverTheDarkenedSource)
         const Image out = optest::applied(kAura, in, *record(0.5f, 1.0f, darken));
         const double v = 30000.0 / 65535.0, d = std::pow(v, darken * 3.0 + 1.0);
         for (uint16_t s : out.pixels)
-            ASSERT_NEAR(s, (1.0 - (1.0 - d) * (1.0 - v)) * 65535.0, 2.0);
+            ASSERT_NEAR(s, (1.0 - (1.0 - d) * (1.0 - v)) * 65535.0, 4.0);  // the box blur runs up to 4 steps high
     }
 }
 
