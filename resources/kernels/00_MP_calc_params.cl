@@ -67,3 +67,11 @@ typedef struct Params {
     int depthmapheight;
     char depthmap[8];
 } Params;
+
+// The masking curve of the record at a 16-bit index i: the spline the run-kernel operation solved from the
+// kernel's curve block, at i / 65535 and held to 0..1, as the processor's curve tables hold it.
+float MP_recordCurve(int i, __global struct Params* params)
+{
+    return MP_cubicSplineFromCoefficients((float)i / 65535.0f, params->a, params->b, params->c, params->d,
+                                          params->xp);
+}

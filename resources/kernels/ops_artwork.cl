@@ -4,13 +4,6 @@
  * drivers (sketch_twin.h, chromatic_twin.h); the kernels never write their source. A CL_DISABLE_Pixel switch with the
  * operator's name leaves its kernel out of the program. */
 
-/* The masking curve at table index i, as the processor's 65536-entry table holds it. */
-float MP_sketchCurve(int i, __global struct Params* params)
-{
-    return MP_cubicSplineFromCoefficients((float)i / 65535.0f, params->a, params->b, params->c, params->d,
-                                          params->xp);
-}
-
 /* Pencil drawing: the luminance of every footprint sample and the powers are computed per sample by the
  * processor's table formulas; rows stay within the image and the uploaded rows, columns are clipped or
  * wrap in panorama mode. The masking curve is block 2, the layer control block 3, the shapes block 4. */
@@ -76,7 +69,7 @@ __kernel void MP_calcPixelPencilPaint(const uint sizex, const uint sizey, __glob
     }
     const int index = MP_twPencilStrengthIndex(count > 0 ? sum / (float)count : 0.0f);
     const float f = index < 0 ? 0.0f : MP_twPencilStrengthAt(index, hardness);
-    const float v = MP_sketchCurve(l0, params);
+    const float v = MP_recordCurve(l0, params);
 
     if (!blend) {
         const float paper = (1.0f - f) * 65535.0f * v;
@@ -142,7 +135,7 @@ __kernel void MP_calcPixelWarp(const uint sizex, const uint sizey, __global unsi
     MP_twWarpPathSums(source, width, x, yb, cx, cy - (float)params->y_offset, count, step, sums);
 
     const float luminance = s[0] * params->lumr + s[1] * params->lumg + s[2] * params->lumb;
-    const float m = MP_sketchCurve(MP_twWarpMaskIndex(luminance), params);
+    const float m = MP_recordCurve(MP_twWarpMaskIndex(luminance), params);
     float e[3];
     for (int c = 0; c < 3; ++c)
         e[c] = (1.0f - m) * s[c] + m * MP_twWarpStreak(MP_twWarpMean(sums[c], count), s[c], glow);

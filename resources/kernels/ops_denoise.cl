@@ -5,12 +5,6 @@
  * the footprint's rows around its stripe). The masking curve is block 2, the layer control block 3, the
  * shapes block 4. */
 
-float MP_cloudsCurve(int i, __global struct Params* params)
-{
-    return MP_cubicSplineFromCoefficients((float)i / 65535.0f, params->a, params->b, params->c, params->d,
-                                          params->xp);
-}
-
 void MP_cloudsPixel(const uint sizex, const uint sizey, __global unsigned short* source,
                     __global unsigned short* dest, __global struct Params* params, const int clouds)
 {
@@ -136,7 +130,7 @@ void MP_cloudsPixel(const uint sizex, const uint sizey, __global unsigned short*
             for (int k = 0; k < 3; ++k)
                 e[k] = MP_twMin(e[k] * q, unit);
         }
-        const float mu = MP_cloudsCurve(centre, params);
+        const float mu = MP_recordCurve(centre, params);
 
         if (!blend) {
             for (int k = 0; k < 3; ++k) {

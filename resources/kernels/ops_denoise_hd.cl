@@ -16,12 +16,6 @@ float MP_hdLuminance(__global const unsigned short* p, float lr, float lg, float
     return lg * g + lr * r + lb * b;
 }
 
-float MP_hdCurve(int i, __global struct Params* params)
-{
-    return MP_cubicSplineFromCoefficients((float)i / 65535.0f, params->a, params->b, params->c, params->d,
-                                          params->xp);
-}
-
 void MP_hdLumaPixel(const uint sizex, const uint sizey, __global unsigned short* source,
                     __global unsigned short* dest, __global struct Params* params, const int sharpen)
 {
@@ -136,11 +130,11 @@ void MP_hdLumaPixel(const uint sizex, const uint sizey, __global unsigned short*
 
     float r[3];
     if (sharpen) {
-        const float v = MP_hdCurve(MP_twHdCurveIndex(lg * c[1] + lr * c[0] + lb * c[2]), params);
+        const float v = MP_recordCurve(MP_twHdCurveIndex(lg * c[1] + lr * c[0] + lb * c[2]), params);
         for (int k = 0; k < 3; ++k)
             r[k] = MP_twHdSharpened(c[k], (1.0f / aw) * ac[k], MP_HD_OVERSHOOT) * v + (1.0f - v) * c[k];
     } else {
-        const float e = MP_hdCurve(MP_twHdCurveIndex(lr * c[0] + lg * c[1] + lb * c[2]), params);
+        const float e = MP_recordCurve(MP_twHdCurveIndex(lr * c[0] + lg * c[1] + lb * c[2]), params);
         for (int k = 0; k < 3; ++k)
             r[k] = (1.0f - e) * c[k] + (e / aw) * ac[k];
     }
