@@ -28,6 +28,7 @@
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/flicker.h"
+#include "engine/ops/structure/lightcolour.h"
 #include "engine/ops/structure/lightoverlay.h"
 #include "engine/ops/structure/texture_copy.h"
 
@@ -112,66 +113,10 @@ void drawBand(TaskFuncParams t)
     }
 }
 
-// Hue (degrees), saturation and value of a light pixel that is not black, as the beams and windows convert
-// it: the chroma is held at 0.001 at least, so a grey light gets the saturation 0.001 / value.
-inline void chromaFloorHSV(const float* l, float& hue, float& sat, float& v)
-{
-    float high = l[0] > l[1] ? l[0] : l[1];
-    high = high > l[2] ? high : l[2];
-    float low = l[0] < l[1] ? l[0] : l[1];
-    low = low < l[2] ? low : l[2];
-    float chroma = high - low;
-    chroma = chroma > 0.0f ? chroma : 0.001f;
-    if (l[0] == high)
-        hue = (l[1] - l[2]) / chroma;
-    else if (l[1] == high)
-        hue = (l[2] - l[0]) / chroma + 2.0f;
-    else
-        hue = (l[0] - l[1]) / chroma + 4.0f;
-    hue *= 60.0f;
-    hue += hue < 0.0f ? 360.0f : 0.0f;
-    sat = chroma / high;
-    v = high < 1.0f ? high : 1.0f;
-}
-
 // The light pixel l (0..1) shifted in hue and saturation; a black light stays black.
 inline void shiftColour(const State& s, const float* l, float* out)
 {
-    if (!(l[0] > 0.0f || l[1] > 0.0f || l[2] > 0.0f)) {
-        out[0] = out[1] = out[2] = 0.0f;
-        return;
-    }
-    float k = 0.0f, g = l[1], b = l[2];
-    if (l[2] > l[1]) {
-        k = -1.0f;
-        g = l[2];
-        b = l[1];
-    }
-    float v = l[0];
-    if (g > l[0]) {
-        k = -1.0f / 3.0f - k;
-        v = g;
-        g = l[0];
-    }
-    const float chroma = v - (g < b ? g : b);
-    float h = std::fabs(k + (g - b) / (6.0f * chroma + 1e-20f));
-    float sat = chroma / (v + 1e-20f);
-    if (s.chromaFloor) {
-        chromaFloorHSV(l, h, sat, v);
-        h /= 360.0f;
-    }
-    sat += s.saturation;
-    sat = sat < 0.001f ? 0.001f : (sat > 1.0f ? 1.0f : sat);
-    float hue = 360.0f * h + s.hueShift;
-    hue += hue < 0.0f ? 360.0f : 0.0f;
-    hue -= hue >= 360.0f ? 360.0f : 0.0f;
-    MP_twHSVtoRGB(hue / 360.0f, sat, v, out);
-    if (s.saturation > 0.0f) {
-        // Bright lights keep more of their own colour.
-        const float m = (l[0] + l[1] + l[2]) * 0.33333f;
-        for (int c = 0; c < 3; ++c)
-            out[c] = (1.0f - m) * out[c] + m * l[c];
-    }
+    lightcolour::shift(s.hueShift, s.saturation, s.chromaFloor, l, out);
 }
 
 // The light-add of source colour c with the light at (x, y).
