@@ -97,3 +97,12 @@ QUORREL_OP_BENCH(MotivFrame, "MP_calcPixelMotivFrame", p.p[0][0] = 0.2f; p.p[1][
                  p.p[3][0] = 0.5f; p.p[4][0] = 0.05f; p.p[5][0] = 0.44f; layer(p, 7));
 QUORREL_OP_BENCH(GlasStruct, "MP_calcPixelGlasStruct", glassRecord(p));
 QUORREL_OP_BENCH(WaveDistort, "MP_calcPixelWaveDistort", waveRecord(p));
+// The composites, their sliders as the family test sets them and a neutral layer control.
+QUORREL_OP_BENCH(HistogramEqualize, "MP_calcPixelHistogramEqualize", p.p[0][0] = 0.7f; layer(p, 1));
+QUORREL_OP_BENCH(DoubleDynamicLuminance, "MP_calcPixelDoubleDynamicLuminance", p.p[0][0] = 0.7f; p.p[1][0] = 0.6f;
+                 layer(p, 2));
+QUORREL_OP_BENCH(ReduceFog, "MP_calcPixelReduceFog", p.p[0][0] = 0.6f; layer(p, 1));
+QUORREL_OP_BENCH(Pastell, "MP_calcPixelPastell", p.p[0][0] = 0.7f; p.p[1][0] = 0.4f; p.p[2][0] = 0.6f; layer(p, 3));
+QUORREL_OP_BENCH(BWcorrection, "MP_calcPixelBWcorrection",
+                 const float v[8] = {0.6f, 0.4f, 0.55f, 0.45f, 0.4f, 0.6f, 0.5f, 0.45f};
+                 for (int i = 0; i < 8; ++i) p.p[i][0] = v[i]; layer(p, 8));
