@@ -1,12 +1,17 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "gui/kit/cursors.h"
+
 int main(int argc, char** argv)
 {
     // Widget tests run without a display unless the caller chose a platform (screenshots under Xvfb).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's cursors exist once the application does (the main window loads them at start); a view
+    // built on its own in a test needs them too.
+    loadProgramCursors();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the stand-in icons of the video dock ("VideoUI_*" with their "_disabled" twins and
-"VideoExpandTimeline") and of the sequence player ("Sequence*") into resources/icons/silk/16x16/, with
+"VideoExpandTimeline") and of the sequence player ("Sequence*", "SetDefault") into resources/icons/silk/16x16/, with
 the rasteriser of draw_kit_artwork.py. Run from anywhere:
 
     python3 tools/draw_video_icons.py
@@ -104,6 +104,9 @@ def sequence_icons():
         "SequencePlay": [(triangle((2.5, 2.5), (8.5, 8.0), (2.5, 13.5)), True),
                          (rect(10.0, 3.0, 11.8, 13.0), False), (rect(13.2, 3.0, 15.0, 13.0), False)],
         "SequenceEnableBlend": [(disc(6.0, 8.0, 4.5), False), (disc(10.0, 8.0, 4.5), True)],
+        # The player's defaults: a turning arrow back to its start.
+        "SetDefault": [(lambda x, y: ring(disc(8.0, 8.5, 5.8), disc(8.0, 8.5, 4.2))(x, y) and not (x < 8.0 and y < 8.5), False),
+                       (triangle((8.5, 1.2), (8.5, 6.2), (4.5, 3.7)), True)],
     }
 
 

@@ -3,6 +3,7 @@
 // strokes. The number of steps sets the brush size; the smoothing keeps part of each pixel's own colour in
 // every step. The key plane is made once; the steps ping-pong between two heap images.
 
+#include <cstdint>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -37,9 +38,11 @@ void keyBand(TaskFuncParams t)
         const unsigned short* p = s.source + i * 3;
         const int high = p[0] > p[1] ? (p[0] > p[2] ? p[0] : p[2]) : (p[1] > p[2] ? p[1] : p[2]);
         const int low = p[0] < p[1] ? (p[0] < p[2] ? p[0] : p[2]) : (p[1] < p[2] ? p[1] : p[2]);
-        const int luminance = (s.weights[2] * p[2] + s.weights[1] * p[1] + s.weights[0] * p[0]) >> 15;
-        const int k = ((high - low) >> 1) + luminance;
-        s.key[i] = static_cast<unsigned short>(k < 65535 ? k : 65535);
+        // In 64 bits: weights read from a damaged record may be large.
+        const int64_t luminance =
+            (int64_t{s.weights[2]} * p[2] + int64_t{s.weights[1]} * p[1] + int64_t{s.weights[0]} * p[0]) >> 15;
+        const int64_t k = ((high - low) >> 1) + luminance;
+        s.key[i] = static_cast<unsigned short>(k < 0 ? 0 : (k < 65535 ? k : 65535));
     }
 }
 

@@ -50,12 +50,12 @@ TEST_F(Cubes, DefaultsGiveCellsOfTwentyWithRowSpacingSixteen)
     optest::Image in(100, 60);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 100; ++x)
-            in.at(x, y)[0] = static_cast<uint16_t>(1000 * x);
+            in.at(x, y)[0] = static_cast<uint16_t>(650 * x);
     const optest::Image out = optest::applied(kCubify, in, *cubes(0.0f, 1.0f));
     struct Case {
         int x, y, red;
-    } cases[] = {{15, 1, 9500},  {15, 2, 19500}, {15, 17, 19500}, {15, 18, 9500}, {25, 25, 29500},
-                 {35, 10, 39500}, {5, 10, 4500},  {99, 10, 94500}};
+    } cases[] = {{15, 1, 6175},  {15, 2, 12675}, {15, 17, 12675}, {15, 18, 6175}, {25, 25, 19175},
+                 {35, 10, 25675}, {5, 10, 2925},  {99, 10, 61425}};
     for (const Case& c : cases)
         EXPECT_NEAR(out.at(c.x, c.y)[0], c.red, 1) << c.x << "," << c.y;
 }
