@@ -46,6 +46,16 @@ inline void footprint(MP_Params& p, float value, float scale)
     MP_calcKernelWidths(static_cast<int>(value * scale), &p);
 }
 
+// The record of one run: cleared, equal luminance weights, then the operator's controls.
+inline void refill(MP_Params& params, const std::function<void(MP_Params&)>& set)
+{
+    params = MP_Params{};
+    params.lumr = 0.3333f;
+    params.lumg = 0.3334f;
+    params.lumb = 0.3333f;
+    set(params);
+}
+
 inline void runOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
 {
     const Image16& img = state.range(0) == 0 ? fullImage() : previewImage();
@@ -54,11 +64,7 @@ inline void runOperator(benchmark::State& state, const char* kernel, const std::
     auto params = std::make_unique<MP_Params>();
     for (auto _ : state) {
         state.PauseTiming();
-        *params = MP_Params{};
-        params->lumr = 0.3333f;
-        params->lumg = 0.3334f;
-        params->lumb = 0.3333f;
-        set(*params);
+        refill(*params, set);
         state.ResumeTiming();
         MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
         benchmark::ClobberMemory();
@@ -105,11 +111,7 @@ inline void runOperatorOnDevice(benchmark::State& state, const char* kernel, con
     MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_GPU);
     for (auto _ : state) {
         state.PauseTiming();
-        *params = MP_Params{};
-        params->lumr = 0.3333f;
-        params->lumg = 0.3334f;
-        params->lumb = 0.3333f;
-        set(*params);
+        refill(*params, set);
         state.ResumeTiming();
         manager->executeKernel(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f,
                                1.0f, true, true);
