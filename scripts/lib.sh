@@ -44,5 +44,9 @@ configure_and_build() {
   fi
   # Moc sometimes misses Q_OBJECT headers that appear in an existing build folder: let it rescan.
   find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
-  cmake --build "$dir" -j "${QUORREL_JOBS:-$(nproc)}"
+  # QUORREL_TARGETS (optional, blank-separated) builds only those targets, e.g. one test program.
+  local targets=()
+  local t
+  for t in ${QUORREL_TARGETS:-}; do targets+=(--target "$t"); done
+  cmake --build "$dir" -j "${QUORREL_JOBS:-$(nproc)}" "${targets[@]}"
 }
