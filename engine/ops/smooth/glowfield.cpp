@@ -1,0 +1,305 @@
+// The glow field of the glow family and the passes its five operators share: distance weights, the field
+// itself, its smoothing and rescaling, transposition into the traced frame, the turbulence field, the
+// streak budget and the tracing batches.
+#include "engine/ops/smooth/glowfield.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings/calc.h"
+#include "engine/ops/frame/valuebands.h"
+
+namespace glow {
+
+namespace {
+
+struct FieldState : MP_BandState {
+    const unsigned short* working = nullptr;
+    unsigned short* field = nullptr;
+    int reach = 1;
+    const DistanceTables* tables = nullptr;
+};
+
+// Per pixel: C = the float-weighted luminance of the working pixel; over the footprint cut at the image
+// border, d = C - L of each sample; Sx = sum d ws(dx), Ax = sum wa(dx); per row r = sum d, c = count, then
+// Sy += r ws(dy), Ay += c wa(dy), S += r, N += c. X = 10 Sx / Ax, Y = 10 Sy / Ay (the raw sums when a
+// denominator is 0), Q = 0.5 (S / N) / (C + 0.001) + 0.5; stored as X + 0.5, Q, Y + 0.5 in 0..1.
+void fieldBand(TaskFuncParams t)
+{
+    const FieldState& s = MP_FrameState<FieldState>(t);
+    const MP_Params* p = t.params;
+    const int w = s.width, h = s.height, reach = s.reach;
+    const float* ws = s.tables->ws + kTableReach;
+    const float* wa = s.tables->wa + kTableReach;
+    const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+    int halfWidth[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    for (int dy = -reach; dy <= reach; ++dy) {
+        const int n = p->lx[MP_MAX_KERNEL_HEIGHT + dy];
+        halfWidth[MP_MAX_KERNEL_HEIGHT + dy] = std::clamp(n, 0, kTableReach);
+    }
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const int dyFirst = std::max(-reach, -y), dyLast = std::min(reach, h - 1 - y);
+        const unsigned short* in = s.working + static_cast<size_t>(y) * w * 3;
+        unsigned short* out = s.field + static_cast<size_t>(y) * w * 3;
+        for (int x = 0; x < w; ++x, in += 3, out += 3) {
+            const float c = (lr * in[0] + lg * in[1] + lb * in[2]) / 65535.0f;
+            float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f, sum = 0.0f, count = 0.0f;
+            for (int dy = dyFirst; dy <= dyLast; ++dy) {
+                const int n = halfWidth[MP_MAX_KERNEL_HEIGHT + dy];
+                const int dxFirst = std::max(-n, -x), dxLast = std::min(n, w - 1 - x);
+                const float* row = s.floatPlane + static_cast<size_t>(y + dy) * w + x;
+                float r = 0.0f, k = 0.0f;
+                for (int dx = dxFirst; dx <= dxLast; ++dx) {
+                    const float d = c - row[dx];
+                    sx += d * ws[dx];
+                    ax += wa[dx];
+                    r += d;
+                    k += 1.0f;
+                }
+                sy += r * ws[dy];
+                ay += k * wa[dy];
+                sum += r;
+                count += k;
+            }
+            const float xs = ax > 0.0f ? 10.0f * sx / ax : sx;
+            const float ys = ay > 0.0f ? 10.0f * sy / ay : sy;
+            const float q = 0.5f * (sum / count) / (c + 0.001f) + 0.5f;
+            out[0] = MP_FrameTo16(xs + 0.5f);
+            out[1] = MP_FrameTo16(q);
+            out[2] = MP_FrameTo16(ys + 0.5f);
+        }
+    }
+}
+
+struct PrescaleState : MP_BandState {
+    unsigned short* field = nullptr;
+    float k = 0.0f;
+    Prescale kind = Prescale::Cohesion;
+};
+
+inline unsigned short centred(float v)
+{
+    const float r = 32769.0f + std::trunc(v);
+    return static_cast<unsigned short>(std::clamp(r, 0.0f, 65535.0f));
+}
+
+void prescaleBand(TaskFuncParams t)
+{
+    const PrescaleState& s = MP_FrameState<PrescaleState>(t);
+    const float k = s.k;
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        unsigned short* px = s.field + w * 3 * y;
+        for (size_t x = 0; x < w; ++x, px += 3) {
+            const float c0 = static_cast<float>(px[0] - kNeutral), c2 = static_cast<float>(px[2] - kNeutral);
+            if (s.kind == Prescale::Cohesion) {
+                px[0] = centred(c0 * k * 32767.0f / 65535.0f);
+                px[2] = centred(c2 * k * 32767.0f / 65535.0f);
+            } else {
+                px[0] = centred(c0 * (k / 65535.0f) * 2.0f * 32767.0f);
+                px[2] = centred((c2 * k / 65535.0f - 0.15f) * 32767.0f);
+            }
+        }
+    }
+}
+
+struct TransposeState {
+    int width, height, channels;
+    const unsigned short* src;
+    unsigned short* dst;
+};
+
+// Destination rows first_row..end_row - 1 (source columns), read in tiles of 16 source columns.
+void transposeBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const TransposeState*>(t.shared);
+    const size_t w = static_cast<size_t>(s.width), h = static_cast<size_t>(s.height);
+    const int ch = s.channels;
+    for (int x0 = t.first_row; x0 < t.end_row; x0 += 16) {
+        const int x1 = std::min(x0 + 16, t.end_row);
+        for (size_t y = 0; y < h; ++y) {
+            const unsigned short* in = s.src + (y * w + x0) * ch;
+            for (int x = x0; x < x1; ++x, in += ch) {
+                unsigned short* out = s.dst + (static_cast<size_t>(x) * h + y) * ch;
+                for (int c = 0; c < ch; ++c)
+                    out[c] = in[c];
+            }
+        }
+    }
+}
+
+struct ClearState {
+    int64_t* cells;
+    size_t count;
+    int chunks;
+};
+
+void clearBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const ClearState*>(t.shared);
+    const size_t first = s.count * t.first_row / s.chunks, end = s.count * t.end_row / s.chunks;
+    std::memset(s.cells + first, 0, (end - first) * sizeof(int64_t));
+}
+
+}  // namespace
+
+int fieldReach(const MP_Params* params)
+{
+    const float r = params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier;
+    const int reach = r >= 500.0f ? 500 : (r > 1.0f ? static_cast<int>(r) : 1);
+    return std::max(1, reach);
+}
+
+void fillDistanceTables(int reach, DistanceTables& tables)
+{
+    const float r = static_cast<float>(reach);
+    for (int i = -kTableReach; i <= kTableReach; ++i) {
+        const float a = r / static_cast<float>(std::abs(i) + 1);
+        tables.wa[kTableReach + i] = a;
+        tables.ws[kTableReach + i] = i > 0 ? a : (i < 0 ? -a : 0.0f);
+    }
+}
+
+void buildField(int width, int height, const unsigned short* working, float* plane, unsigned short* field,
+                MP_Params* params, int reach, const DistanceTables& tables)
+{
+    FieldState s;
+    MP_FrameSetImages(s, width, height, working, nullptr, params);
+    s.floatPlane = plane;
+    MP_FrameRunRows(MP_calcLuminanceFloatBand, MP_FrameTask(s), height, MP_FrameBandCount());
+    s.working = working;
+    s.field = field;
+    s.reach = std::clamp(reach, 1, MP_MAX_KERNEL_HEIGHT);
+    s.tables = &tables;
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.bands = MP_FrameBandCount();
+    plan.passes = std::max(1, height / (64 * std::max(1, MP_UI_GetThreadCount())));
+    MP_MT_Run(fieldBand, MP_FrameTask(s), plan);
+}
+
+int fieldSmoothing(int width, int height, unsigned short* field, const MP_Params* params, float slider)
+{
+    const float g = std::sqrt(std::max(params->previewscalingfactor, 0.0f)) * std::clamp(slider, 0.0f, 1.0f) * 25.0f;
+    const int radius = static_cast<int>(g);
+    if (radius <= 0)
+        return MP_SUCCESS;
+    return MP_MT_BoxBlurRGB48FromSource(5 * radius, 5, width, height, field, field, 6, 6);
+}
+
+void prescaleField(int width, int height, unsigned short* field, float k, Prescale kind)
+{
+    PrescaleState s;
+    s.width = width;
+    s.height = height;
+    s.field = field;
+    s.k = k;
+    s.kind = kind;
+    MP_FrameRunRows(prescaleBand, MP_FrameTask(s), height, MP_FrameBandCount());
+}
+
+void transpose(int width, int height, const unsigned short* src, unsigned short* dst, int channels)
+{
+    TransposeState s{width, height, channels, src, dst};
+    // Bands of whole 16-column tiles, so no two bands share a tile.
+    const int tiles = (width + 15) / 16;
+    const int bands = std::max(1, std::min(tiles, MP_FrameBandCount()));
+    for (int b = 0; b < bands; ++b) {
+        TaskFuncParams t = MP_MT_Task(&s);
+        t.first_row = std::min(width, 16 * (tiles * b / bands));
+        t.end_row = std::min(width, 16 * (tiles * (b + 1) / bands));
+        t.band_index = b;
+        t.band_count = bands;
+        if (t.end_row > t.first_row)
+            MP_MT_StartTask(transposeBand, &t);
+    }
+    MP_MT_WaitTasks();
+}
+
+void drawTurbulence(int width, int height, short* out)
+{
+    MP_SetRandomSeed(0x12345678);
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height) * 2;
+    for (size_t i = 0; i < n; ++i) {
+        const int v = 2 * (MP_Random() & 0x7fff) - 32767;
+        if (out)
+            out[i] = static_cast<short>(v);
+    }
+}
+
+int stepCap(float power, float decay, int cap)
+{
+    int n = 0;
+    for (float p = power; p >= 0.0001f && n < cap; p *= decay)
+        ++n;
+    return n;
+}
+
+void normalisedTint(const float* control, float* tint)
+{
+    const float r = control[2], g = control[3], b = control[4];
+    const float norm = std::sqrt(std::max(r * r + g * g + b * b, 0.001f));
+    tint[0] = r / norm;
+    tint[1] = g / norm;
+    tint[2] = b / norm;
+}
+
+int batchCount(int extent, int divisor)
+{
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    return std::max(1, extent / (divisor * threads));
+}
+
+int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches)
+{
+    MP_BandPlan plan;
+    plan.total = rows;
+    plan.bands = MP_FrameBandCount();
+    plan.passes = std::max(1, std::min(batches, rows));
+    plan.progress = MP_BandProgress::Items;
+    MP_MT_Run(worker, tmpl, plan);
+    return MP_UI_GetCancelCalculation() ? MP_CANCELLED : MP_SUCCESS;
+}
+
+ProgressSplit::ProgressSplit() : base_(MP_progress_base), scale_(MP_progress_scale) {}
+
+ProgressSplit::~ProgressSplit() { MP_SetProgressTarget(MP_progress_code, base_, scale_); }
+
+void ProgressSplit::enterPrePass() { MP_SetProgressTarget(MP_progress_code, base_, scale_ * 0.1f); }
+
+void ProgressSplit::enterTracing()
+{
+    const float tenth = scale_ * 0.1f;
+    MP_SetProgressTarget(MP_progress_code, base_ + tenth, tenth * 9.0f);
+}
+
+void prePassRecord(MP_Params& copy, float first, float second)
+{
+    copy.p[0][0] = first;
+    copy.p[1][0] = second;
+    for (int i = 0; i < 6; ++i) {
+        copy.p[2][2 * i] = 0.2f * static_cast<float>(i);
+        copy.p[2][2 * i + 1] = 1.0f;
+    }
+    copy.p[3][0] = 0.0f;
+    copy.p[3][1] = 100.0f;
+    std::fill(copy.p[4], copy.p[4] + MP_MAX_PARAMETERSETS, 0.0f);
+}
+
+void clearCells(int64_t* cells, size_t count)
+{
+    ClearState s{cells, count, 64};
+    MP_MT_RunBands(clearBand, MP_MT_Task(&s), s.chunks, MP_FrameBandCount());
+}
+
+void* workBlock(Block which, uint64_t bytes)
+{
+    static thread_local MP_FrameBlock blocks[static_cast<int>(Block::Count)];
+    return blocks[static_cast<int>(which)].get(bytes);
+}
+
+}  // namespace glow
