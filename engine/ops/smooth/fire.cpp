@@ -179,7 +179,7 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     glow::DistanceTables tables;
     glow::fillDistanceTables(reach, tables);
     glow::buildField(width, height, contrast, plane, field, params, reach, tables);
-    if (glow::fieldSmoothing(width, height, field, params, params->p[0][0]) != MP_SUCCESS)
+    if (glow::fieldSmoothing(width, height, field, params, glow::slider(params, 0)) != MP_SUCCESS)
         return failed(MP_OUTOFMEMORY);
     // The turbulence draws leave the engine generator where the other glow operators leave it; fire reads none.
     glow::drawTurbulence(width, height, nullptr);
@@ -200,11 +200,11 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.tracedField = tracedField;
     s.cells = cells;
     s.flames = flames;
-    s.decay = std::sqrt(glow::slider(params, 1)) * std::sqrt(psf) * 0.01f + 0.989f;
+    s.decay = glow::streakDecay(glow::slider(params, 1), psf);
     s.power = heat * 0.012f / std::sqrt(psf) + 0.001f;
     s.wind = (2.0f * glow::slider(params, 4) - 1.0f) * 1.5f;
     s.k = k;
-    glow::normalisedTint(params->p[7], s.tint);
+    glow::normalisedTint(params, 7, s.tint);
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;

@@ -184,7 +184,8 @@ void buildField(int width, int height, const unsigned short* working, float* pla
 
 int fieldSmoothing(int width, int height, unsigned short* field, const MP_Params* params, float slider)
 {
-    const float g = std::sqrt(std::max(params->previewscalingfactor, 0.0f)) * std::clamp(slider, 0.0f, 1.0f) * 25.0f;
+    const float p = slider > 0.0f ? (slider < 1.0f ? slider : 1.0f) : 0.0f;  // not a number counts as 0
+    const float g = std::sqrt(previewScale(params)) * p * 25.0f;
     const int radius = static_cast<int>(g);
     if (radius <= 0)
         return MP_SUCCESS;
@@ -239,9 +240,11 @@ int stepCap(float power, float decay, int cap)
     return n;
 }
 
-void normalisedTint(const float* control, float* tint)
+void normalisedTint(const MP_Params* params, int block, float* tint)
 {
-    const float r = control[2], g = control[3], b = control[4];
+    float rgb[3];
+    colourControl(params, block, rgb);
+    const float r = rgb[0], g = rgb[1], b = rgb[2];
     const float norm = std::sqrt(std::max(r * r + g * g + b * b, 0.001f));
     tint[0] = r / norm;
     tint[1] = g / norm;

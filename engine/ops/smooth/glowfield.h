@@ -12,6 +12,7 @@
 // [0, width) x [0, height) of the traced frame.
 
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -69,8 +70,8 @@ inline float streakLength(unsigned short c1, float o, float m, float quarterPowe
     return (2.0f * d - o) * quarterPowerOfArea * m * s;
 }
 
-// Tint (r, g, b) / sqrt(max(r^2 + g^2 + b^2, 0.001)) of a colour control.
-void normalisedTint(const float* control, float* tint);
+// Tint (r, g, b) / sqrt(max(r^2 + g^2 + b^2, 0.001)) of colour control `block`.
+void normalisedTint(const MP_Params* params, int block, float* tint);
 
 // 64-bit fixed point of the scatter accumulators: 2^36 units per 1.0.
 constexpr double kFixedOne = 68719476736.0;
@@ -113,11 +114,29 @@ inline float slider(const MP_Params* params, int block)
     return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
 }
 
-// The record's preview scale, held above 0 so the 1 / sqrt(scale) of the streak power stays finite.
+// The record's preview scale held to 1e-6..4 (a value that is not a number counts as the least), so the
+// 1 / sqrt(scale) of the streak power and the sizes derived from the scale stay finite.
 inline float previewScale(const MP_Params* params)
 {
     const float s = params->previewscalingfactor;
-    return s > 1e-6f ? s : 1e-6f;
+    return s > 1e-6f ? (s < 4.0f ? s : 4.0f) : 1e-6f;
+}
+
+// Decay of a streak's weight per step, sqrt(length) sqrt(scale) 0.01 + 0.989, at most 1: a weight never
+// grows along its streak.
+inline float streakDecay(float length, float scale)
+{
+    const float e = std::sqrt(length) * std::sqrt(scale) * 0.01f + 0.989f;
+    return e < 1.0f ? e : 1.0f;
+}
+
+// Elements 2..4 of a colour control, each held to 0..1 (not a number counts as 0).
+inline void colourControl(const MP_Params* params, int block, float* rgb)
+{
+    for (int c = 0; c < 3; ++c) {
+        const float v = params->p[block][2 + c];
+        rgb[c] = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+    }
 }
 
 // Sets up the record of a pre-pass (edge-preserving smoothing or local contrast, whose first two sliders,

@@ -123,8 +123,9 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     // footprint of 50 pixels at full size.
     const float psf = glow::previewScale(params);
     MP_Params copy = *params;
-    glow::prePassRecord(copy, 0.1f, params->p[0][0]);
-    MP_calcKernelWidths(static_cast<int>(std::fmin(psf * 50.0f * params->unit_kernel_multiplier, 1e6f)), &copy);
+    glow::prePassRecord(copy, 0.1f, glow::slider(params, 0));
+    const float footprint = psf * 50.0f * params->unit_kernel_multiplier;
+    MP_calcKernelWidths(footprint > 0.0f ? (footprint < 1e6f ? static_cast<int>(footprint) : 1000000) : 0, &copy);
     progress.enterPrePass();
     if (int code = MP_calcPixelImageSmooth(width, height, source, softened, sourceBpp, destinationBpp, &copy);
         code != MP_SUCCESS)
@@ -141,7 +142,7 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     glow::DistanceTables tables;
     glow::fillDistanceTables(reach, tables);
     glow::buildField(width, height, softened, plane, field, params, reach, tables);
-    if (glow::fieldSmoothing(width, height, field, params, params->p[0][0]) != MP_SUCCESS)
+    if (glow::fieldSmoothing(width, height, field, params, glow::slider(params, 0)) != MP_SUCCESS)
         return failed(MP_OUTOFMEMORY);
     // The luminance plane is done with: the turbulence field takes its place.
     auto* turbulence = reinterpret_cast<short*>(plane);
@@ -155,13 +156,13 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     s.field = field;
     s.turbulence = turbulence;
     s.cells = cells;
-    s.decay = std::sqrt(glow::slider(params, 1)) * std::sqrt(psf) * 0.01f + 0.989f;
+    s.decay = glow::streakDecay(glow::slider(params, 1), psf);
     s.power = glow::slider(params, 2) * 0.012f / std::sqrt(psf) + 0.001f;
     s.original = glow::slider(params, 3);
     s.step = 5.0f * b;
     s.kappa = -0.05f * sign * (2.0f * glow::slider(params, 5) - 1.0f);
     s.tau = glow::slider(params, 6) * 0.02f;
-    glow::normalisedTint(params->p[7], s.tint);
+    glow::normalisedTint(params, 7, s.tint);
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, kStepCap);
     s.shapes = params->geometry_needed != 0;

@@ -197,7 +197,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
         return failed(MP_OUTOFMEMORY);
     const float psf = glow::previewScale(params);
     const float g = static_cast<float>(static_cast<int>(std::sqrt(psf) * glow::slider(params, 0) * 25.0f));
-    if (glow::fieldSmoothing(width, height, field, params, params->p[0][0]) != MP_SUCCESS)
+    if (glow::fieldSmoothing(width, height, field, params, glow::slider(params, 0)) != MP_SUCCESS)
         return failed(MP_OUTOFMEMORY);
 
     MP_FrameSetImages(s, width, height, source, destination, params);
@@ -225,12 +225,11 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     s.tracedField = tracedField;
     s.cells = cells;
     s.density = floats;
-    s.decay = std::sqrt(0.5f) * std::sqrt(psf) * 0.01f + 0.989f;
+    s.decay = glow::streakDecay(0.5f, psf);
     const float dense = 1.2f * glow::slider(params, 2);
     s.power = dense * dense * 0.012f / std::sqrt(psf) + 0.001f;
     s.wind = (2.0f * glow::slider(params, 3) - 1.0f) * 1.5f;
-    for (int c = 0; c < 3; ++c)
-        s.colour[c] = params->p[7][2 + c];
+    glow::colourControl(params, 7, s.colour);
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;

@@ -143,7 +143,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     glow::DistanceTables tables;
     glow::fillDistanceTables(reach, tables);
     glow::buildField(width, height, source, plane, field, params, reach, tables);
-    if (glow::fieldSmoothing(width, height, field, params, params->p[0][0]) != MP_SUCCESS)
+    if (glow::fieldSmoothing(width, height, field, params, glow::slider(params, 0)) != MP_SUCCESS)
         return failed();
 
     const float psf = glow::previewScale(params);
