@@ -146,10 +146,6 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     if (int result; MP_FrameSizeDone(pixels, &result))
         return result;
     glow::ProgressSplit progress;
-    auto failed = [](int code) {
-        MP_FrameReportDone();
-        return code == MP_CANCELLED || MP_UI_GetCancelCalculation() ? MP_CANCELLED : MP_OUTOFMEMORY;
-    };
     // The transposition scratch first: without it nothing is done. The contrast image's block later holds
     // the transposed source.
     auto* tracedField = static_cast<unsigned short*>(glow::workBlock(glow::Block::Traced, pixels * 6));
@@ -159,28 +155,18 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     auto* cells = field ? static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 24)) : nullptr;
     auto* flames = cells ? static_cast<float*>(glow::workBlock(glow::Block::Floats, pixels * 12)) : nullptr;
     if (!flames)
-        return failed(MP_OUTOFMEMORY);
+        return glow::failure(MP_OUTOFMEMORY);
 
-    MP_Params copy = *params;
-    glow::prePassRecord(copy, 0.2f, 0.0f);
-    progress.enterPrePass();
-    if (int code = MP_calcPixelLocalContrast(width, height, source, contrast, sourceBpp, destinationBpp, &copy);
+    if (int code =
+            glow::localContrastPrePass(width, height, source, contrast, sourceBpp, destinationBpp, params, progress);
         code != MP_SUCCESS)
-        return failed(code);
-    progress.enterTracing();
+        return glow::failure(code);
 
-    auto* plane = static_cast<float*>(MP_FrameScratch(pixels * 4));
-    if (!plane)
-        return failed(MP_OUTOFMEMORY);
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
-        return failed(MP_OUTOFMEMORY);
-    const int reach = glow::fieldReach(params);
-    glow::DistanceTables tables;
-    glow::fillDistanceTables(reach, tables);
-    glow::buildField(width, height, contrast, plane, field, params, reach, tables);
-    if (glow::fieldSmoothing(width, height, field, params, glow::slider(params, 0)) != MP_SUCCESS)
-        return failed(MP_OUTOFMEMORY);
+    float* plane = nullptr;
+    if (glow::prepareField(s, MP_GetKernelBlocks(__func__), width, height, contrast, field, params, &plane) !=
+        MP_SUCCESS)
+        return glow::failure(MP_OUTOFMEMORY);
     // The turbulence draws leave the engine generator where the other glow operators leave it; fire reads none.
     glow::drawTurbulence(width, height, nullptr);
 
@@ -236,7 +222,7 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
         if ((code = MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0)) != MP_SUCCESS)
             return code;
         if (MP_MT_BoxBlurFloatRGB(auraRadius, 5, height, width, flames, flames, 12, 12) != 0)
-            return failed(MP_OUTOFMEMORY);
+            return glow::failure(MP_OUTOFMEMORY);
         s.weight = 2.0f * aura;
         s.base = destination;
         s.blended = true;

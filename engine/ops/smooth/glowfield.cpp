@@ -12,6 +12,7 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
 #include "engine/ops/frame/valuebands.h"
+#include "engine/ops/smooth/drivers.h"
 
 namespace glow {
 
@@ -291,6 +292,37 @@ void prePassRecord(MP_Params& copy, float first, float second)
     copy.p[3][0] = 0.0f;
     copy.p[3][1] = 100.0f;
     std::fill(copy.p[4], copy.p[4] + MP_MAX_PARAMETERSETS, 0.0f);
+}
+
+int failure(int code)
+{
+    MP_FrameReportDone();
+    return code == MP_CANCELLED || MP_UI_GetCancelCalculation() ? MP_CANCELLED : MP_OUTOFMEMORY;
+}
+
+int localContrastPrePass(int width, int height, unsigned short* source, unsigned short* contrast, int sourceBpp,
+                         int destinationBpp, const MP_Params* params, ProgressSplit& progress)
+{
+    MP_Params copy = *params;
+    prePassRecord(copy, 0.2f, 0.0f);
+    progress.enterPrePass();
+    const int code = MP_calcPixelLocalContrast(width, height, source, contrast, sourceBpp, destinationBpp, &copy);
+    progress.enterTracing();
+    return code;
+}
+
+int prepareField(MP_BandState& state, MP_KernelBlocks blocks, int width, int height, const unsigned short* working,
+                 unsigned short* field, MP_Params* params, float** plane)
+{
+    *plane = static_cast<float*>(MP_FrameScratch(MP_FramePixels(width, height) * 4));
+    if (!*plane || MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const int reach = fieldReach(params);
+    DistanceTables tables;
+    fillDistanceTables(reach, tables);
+    buildField(width, height, working, *plane, field, params, reach, tables);
+    return fieldSmoothing(width, height, field, params, slider(params, 0)) == MP_SUCCESS ? MP_SUCCESS
+                                                                                        : MP_OUTOFMEMORY;
 }
 
 void clearCells(int64_t* cells, size_t count)

@@ -144,6 +144,21 @@ inline void colourControl(const MP_Params* params, int block, float* rgb)
 // everywhere, blend mode 0 at 100 % and no shapes.
 void prePassRecord(MP_Params& copy, float first, float second);
 
+// The return of a glow driver that stops early: it reports the end of its progress and gives MP_CANCELLED
+// when `code` is MP_CANCELLED or the engine's cancel flag is up, else MP_OUTOFMEMORY.
+int failure(int code);
+
+// The local-contrast pre-pass of fire and smoke (radius 0.2, strength 0, neutral curve, layer and shapes) from
+// `source` into `contrast`, in the first tenth of the progress target; the rest is left to the tracing.
+int localContrastPrePass(int width, int height, unsigned short* source, unsigned short* contrast, int sourceBpp,
+                         int destinationBpp, const MP_Params* params, ProgressSplit& progress);
+
+// What every glow driver does after its pre-pass: reads the layer control and prepares the shapes of its row
+// into `state`, takes the luminance plane in the engine scratch buffer (*plane, width * height floats), builds
+// the field of `working` and smooths it by slider 0. MP_SUCCESS, or MP_OUTOFMEMORY with nothing written.
+int prepareField(MP_BandState& state, MP_KernelBlocks blocks, int width, int height, const unsigned short* working,
+                 unsigned short* field, MP_Params* params, float** plane);
+
 // Zeroes `count` 64-bit cells (in bands).
 void clearCells(int64_t* cells, size_t count);
 

@@ -109,15 +109,11 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     if (int result; MP_FrameSizeDone(pixels, &result))
         return result;
     glow::ProgressSplit progress;
-    auto failed = [](int code) {
-        MP_FrameReportDone();
-        return code == MP_CANCELLED || MP_UI_GetCancelCalculation() ? MP_CANCELLED : MP_OUTOFMEMORY;
-    };
     auto* softened = static_cast<unsigned short*>(glow::workBlock(glow::Block::Working, pixels * 6));
     auto* field = softened ? static_cast<unsigned short*>(glow::workBlock(glow::Block::Field, pixels * 6)) : nullptr;
     auto* cells = field ? static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 24)) : nullptr;
     if (!cells)
-        return failed(MP_OUTOFMEMORY);
+        return glow::failure(MP_OUTOFMEMORY);
 
     // The softened image: edge-preserving smoothing of radius 0.1 with "Glättung" as its sharpness, over a
     // footprint of 50 pixels at full size.
@@ -129,21 +125,14 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     progress.enterPrePass();
     if (int code = MP_calcPixelImageSmooth(width, height, source, softened, sourceBpp, destinationBpp, &copy);
         code != MP_SUCCESS)
-        return failed(code);
+        return glow::failure(code);
     progress.enterTracing();
 
-    auto* plane = static_cast<float*>(MP_FrameScratch(pixels * 4));
-    if (!plane)
-        return failed(MP_OUTOFMEMORY);
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
-        return failed(MP_OUTOFMEMORY);
-    const int reach = glow::fieldReach(params);
-    glow::DistanceTables tables;
-    glow::fillDistanceTables(reach, tables);
-    glow::buildField(width, height, softened, plane, field, params, reach, tables);
-    if (glow::fieldSmoothing(width, height, field, params, glow::slider(params, 0)) != MP_SUCCESS)
-        return failed(MP_OUTOFMEMORY);
+    float* plane = nullptr;
+    if (glow::prepareField(s, MP_GetKernelBlocks(__func__), width, height, softened, field, params, &plane) !=
+        MP_SUCCESS)
+        return glow::failure(MP_OUTOFMEMORY);
     // The luminance plane is done with: the turbulence field takes its place.
     auto* turbulence = reinterpret_cast<short*>(plane);
     glow::drawTurbulence(width, height, turbulence);

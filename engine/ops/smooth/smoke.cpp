@@ -159,10 +159,6 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     if (int result; MP_FrameSizeDone(pixels, &result))
         return result;
     glow::ProgressSplit progress;
-    auto failed = [](int code) {
-        MP_FrameReportDone();
-        return code == MP_CANCELLED || MP_UI_GetCancelCalculation() ? MP_CANCELLED : MP_OUTOFMEMORY;
-    };
     const uint64_t span = static_cast<uint64_t>(width) + static_cast<uint64_t>(height);
     auto* tracedField = static_cast<unsigned short*>(glow::workBlock(glow::Block::Traced, pixels * 6));
     auto* contrast =
@@ -171,34 +167,24 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     auto* cells = field ? static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 8)) : nullptr;
     auto* floats = cells ? static_cast<float*>(glow::workBlock(glow::Block::Floats, (pixels + 6 * span) * 4)) : nullptr;
     if (!floats)
-        return failed(MP_OUTOFMEMORY);
+        return glow::failure(MP_OUTOFMEMORY);
 
-    MP_Params copy = *params;
-    glow::prePassRecord(copy, 0.2f, 0.0f);
-    progress.enterPrePass();
-    if (int code = MP_calcPixelLocalContrast(width, height, source, contrast, sourceBpp, destinationBpp, &copy);
+    if (int code =
+            glow::localContrastPrePass(width, height, source, contrast, sourceBpp, destinationBpp, params, progress);
         code != MP_SUCCESS)
-        return failed(code);
-    progress.enterTracing();
+        return glow::failure(code);
 
-    auto* plane = static_cast<float*>(MP_FrameScratch(pixels * 4));
-    if (!plane)
-        return failed(MP_OUTOFMEMORY);
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
-        return failed(MP_OUTOFMEMORY);
-    const int reach = glow::fieldReach(params);
-    glow::DistanceTables tables;
-    glow::fillDistanceTables(reach, tables);
-    glow::buildField(width, height, contrast, plane, field, params, reach, tables);
+    float* plane = nullptr;
+    if (glow::prepareField(s, MP_GetKernelBlocks(__func__), width, height, contrast, field, params, &plane) !=
+        MP_SUCCESS)
+        return glow::failure(MP_OUTOFMEMORY);
     // The flow field takes the scratch buffer's place of the luminance plane.
     auto* flow = static_cast<float*>(MP_FrameScratch(pixels * 16));
     if (!flow)
-        return failed(MP_OUTOFMEMORY);
+        return glow::failure(MP_OUTOFMEMORY);
     const float psf = glow::previewScale(params);
     const float g = static_cast<float>(static_cast<int>(std::sqrt(psf) * glow::slider(params, 0) * 25.0f));
-    if (glow::fieldSmoothing(width, height, field, params, glow::slider(params, 0)) != MP_SUCCESS)
-        return failed(MP_OUTOFMEMORY);
 
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.swirl = glow::slider(params, 5) + 0.1f;
@@ -239,7 +225,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
 
     MP_FrameRunRows(densityBand, MP_FrameTask(s), width, MP_FrameBandCount());
     if (MP_BoxBlurFloat(static_cast<int>(2.0f * g + 6.0f), 3, height, width, floats, floats, 4, 4) != 0)
-        return failed(MP_OUTOFMEMORY);
+        return glow::failure(MP_OUTOFMEMORY);
     const int code = MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0);
     MP_FrameReportDone();
     return code;

@@ -117,10 +117,6 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     const uint64_t pixels = MP_FramePixels(width, height);
     if (int result; MP_FrameSizeDone(pixels, &result))
         return result;
-    auto failed = [] {
-        MP_FrameReportDone();
-        return MP_OUTOFMEMORY;
-    };
     // The fluid form's transposition blocks first: without them nothing is done.
     unsigned short* tracedSource = nullptr;
     unsigned short* tracedField = nullptr;
@@ -129,22 +125,14 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
         tracedField =
             tracedSource ? static_cast<unsigned short*>(glow::workBlock(glow::Block::Traced, pixels * 6)) : nullptr;
         if (!tracedField)
-            return failed();
+            return glow::failure(MP_OUTOFMEMORY);
     }
     auto* field = static_cast<unsigned short*>(glow::workBlock(glow::Block::Field, pixels * 6));
     auto* averages = field ? static_cast<float*>(glow::workBlock(glow::Block::Floats, pixels * 12)) : nullptr;
-    auto* plane = averages ? static_cast<float*>(MP_FrameScratch(pixels * 4)) : nullptr;
-    if (!plane)
-        return failed();
     State s;
-    if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
-        return failed();
-    const int reach = glow::fieldReach(params);
-    glow::DistanceTables tables;
-    glow::fillDistanceTables(reach, tables);
-    glow::buildField(width, height, source, plane, field, params, reach, tables);
-    if (glow::fieldSmoothing(width, height, field, params, glow::slider(params, 0)) != MP_SUCCESS)
-        return failed();
+    float* plane = nullptr;
+    if (!averages || glow::prepareField(s, blocks, width, height, source, field, params, &plane) != MP_SUCCESS)
+        return glow::failure(MP_OUTOFMEMORY);
 
     const float psf = glow::previewScale(params);
     MP_FrameSetImages(s, width, height, source, destination, params);
