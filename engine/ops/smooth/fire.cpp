@@ -59,14 +59,13 @@ void trace(const State& s, int a, int b)
     float va = -0.8f, vb = f[0] * MP_INV65535 - 0.5f + s.wind;
     const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
     const float k = s.k;
+    glow::StreakRun<3> run(s.cells);
     for (int i = 0; i < steps; ++i) {
         if (!(pa >= 0.0f && pb >= 0.0f && pa < fw && pb < fh))
             break;
         const size_t at = static_cast<size_t>(static_cast<int>(pb)) * tw + static_cast<int>(pa);
-        int64_t* cell = s.cells + 3 * at;
-        glow::accumulate(cell, c[0] * weight);
-        glow::accumulate(cell + 1, c[1] * weight);
-        glow::accumulate(cell + 2, c[2] * weight);
+        const float added[3] = {c[0] * weight, c[1] * weight, c[2] * weight};
+        run.add(at, added);
         const unsigned short* fa = s.tracedField + 3 * at;
         if (s.prescaled) {
             vb += (fa[0] - glow::kNeutral) / 32768.0f;

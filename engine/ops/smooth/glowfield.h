@@ -77,11 +77,47 @@ void normalisedTint(const MP_Params* params, int block, float* tint);
 constexpr double kFixedOne = 68719476736.0;
 constexpr double kFixedStep = 1.0 / kFixedOne;
 
-inline void accumulate(int64_t* cell, float v)
+inline void accumulate(int64_t* cell, double v)
 {
-    const int64_t units = static_cast<int64_t>(static_cast<double>(v) * kFixedOne + 0.5);
+    const int64_t units = static_cast<int64_t>(v * kFixedOne + 0.5);
     std::atomic_ref<int64_t>(*cell).fetch_add(units, std::memory_order_relaxed);
 }
+
+// The additions of one streak, gathered while it stays on one pixel and handed to the shared cells when it
+// moves on or ends: slow streaks take many steps per pixel, and one atomic addition per pixel visited
+// instead of per step is what keeps the accumulation cheap. The gathered sum depends only on the streak,
+// so the result still does not depend on which task traced it.
+template <int Channels>
+class StreakRun {
+public:
+    explicit StreakRun(int64_t* cells) : cells_(cells) {}
+    ~StreakRun() { flush(); }
+    // Adds v (Channels values) at pixel `at`.
+    void add(size_t at, const float* v)
+    {
+        if (at != at_) {
+            flush();
+            at_ = at;
+        }
+        for (int c = 0; c < Channels; ++c)
+            sum_[c] += v[c];
+    }
+
+private:
+    void flush()
+    {
+        if (at_ == kNone)
+            return;
+        for (int c = 0; c < Channels; ++c) {
+            accumulate(cells_ + Channels * at_ + c, sum_[c]);
+            sum_[c] = 0.0;
+        }
+    }
+    static constexpr size_t kNone = ~size_t{0};
+    int64_t* cells_;
+    size_t at_ = kNone;
+    double sum_[Channels] = {};
+};
 
 inline float accumulated(int64_t cell) { return static_cast<float>(static_cast<double>(cell) * kFixedStep); }
 

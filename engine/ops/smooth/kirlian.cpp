@@ -48,14 +48,13 @@ void trace(const State& s, int x, int y)
     float px = static_cast<float>(x), py = static_cast<float>(y), weight = s.power;
     const bool straight = std::fabs(s.kappa) < 0.001f && s.tau < 0.001f;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    glow::StreakRun<3> run(s.cells);
     for (int i = 0; i < steps; ++i) {
         if (!(px >= 0.0f && py >= 0.0f && px < fw && py < fh))
             break;
         const size_t at = static_cast<size_t>(static_cast<int>(py)) * w + static_cast<int>(px);
-        int64_t* cell = s.cells + 3 * at;
-        glow::accumulate(cell, c[0] * weight);
-        glow::accumulate(cell + 1, c[1] * weight);
-        glow::accumulate(cell + 2, c[2] * weight);
+        const float added[3] = {c[0] * weight, c[1] * weight, c[2] * weight};
+        run.add(at, added);
         if (!straight) {
             const short* turb = s.turbulence + 2 * at;
             const unsigned short* fa = s.field + 3 * at;

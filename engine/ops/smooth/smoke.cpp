@@ -77,11 +77,13 @@ void trace(const State& s, int a, int b)
     float va = -0.8f, vb = f[0] * MP_INV65535 - 0.5f + s.wind;
     float age = 0.0f, weight = s.power;
     const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    glow::StreakRun<1> run(s.cells);
     for (int i = 0; i < steps; ++i) {
         if (!(pa >= 0.0f && pb >= 0.0f && pa < fw && pb < fh))
             break;
         const size_t at = static_cast<size_t>(static_cast<int>(pb)) * tw + static_cast<int>(pa);
-        glow::accumulate(s.cells + at, age * weight);
+        const float added = age * weight;
+        run.add(at, &added);
         const float* flow = s.flow + 4 * at;
         const float q = age * age, q2 = q * q;
         vb = (vb + flow[0] + q2 * flow[2]) * 0.998f;
