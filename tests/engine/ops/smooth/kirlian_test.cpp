@@ -8,6 +8,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/tables.h"
+#include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/smooth/glow_test_util.h"
 
 namespace {
@@ -127,6 +128,29 @@ TEST_F(Kirlian, KeepsTheDriverProperties)
         const Image tiny = optest::randomImage(side, side, 3);
         optest::applied(kKirlian, tiny, *p);
     }
+}
+
+// The smoothing pre-pass reports in the first tenth of the caller's progress range and the tracing batches
+// in the rest; the run ends at the end of the range and leaves the caller's target as it was.
+TEST_F(Kirlian, PrePassTakesTheFirstTenthOfTheProgress)
+{
+    frametest::ProgressRecorder recorder;
+    Image in = glowtest::disc(40, 64, 20, 30, 6), out(40, 64);
+    auto p = glowtest::record(kKirlian);
+    ASSERT_EQ(MP_calcKernelCPU(kKirlian, 40, 64, in.data(), out.data(), 6, 6, p.get(), 3, 0.2f, 0.5f), MP_SUCCESS);
+    const auto& reports = frametest::ProgressRecorder::reports();
+    ASSERT_FALSE(reports.empty());
+    int tracing = 0;
+    for (const auto& [code, fraction] : reports) {
+        EXPECT_EQ(code, 3);
+        EXPECT_GE(fraction, 0.2f);
+        EXPECT_LE(fraction, 0.7f + 1e-6f);
+        tracing += fraction > 0.25f + 1e-6f && fraction < 0.7f - 1e-6f;
+    }
+    EXPECT_GT(tracing, 0);
+    EXPECT_NEAR(reports.back().second, 0.7f, 1e-6f);
+    EXPECT_FLOAT_EQ(MP_progress_base, 0.2f);
+    EXPECT_FLOAT_EQ(MP_progress_scale, 0.5f);
 }
 
 TEST_F(Kirlian, RefusedWorkMemoryLeavesTheDestination)
