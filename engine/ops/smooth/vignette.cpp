@@ -3,10 +3,12 @@
 // darker it is (q = Va^(1/4) keeps bright pixels), so darkened corners rise to their surroundings; very
 // dark pixels lose saturation by min(1, 4 sqrt(V)) so lifted noise does not turn into colour.
 //
-// A holds the image being corrected, B its blur and then the corrected image; the destination is written
-// only once every iteration has succeeded, so a blur that cannot get its memory leaves it untouched.
+// A holds the image being corrected, B its blur and then the corrected image, which becomes the next
+// iteration's A; the destination is written only once every iteration has succeeded, so a blur that cannot
+// get its memory leaves it untouched.
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/boxblur.h"
 #include "engine/core/mathutil.h"
@@ -115,8 +117,12 @@ int MP_calcPixelReduceVignette(int width, int height, unsigned short* source, un
         if (MP_UI_GetCancelCalculation())
             return MP_CANCELLED;
         MP_ReportProgress(0.99f / n + 0.95f * static_cast<float>(i) / n);
-        if (i + 1 < iterations)
-            std::memcpy(a, b, pixels * 6);
+        // The corrected image is the next iteration's A; the old A takes the next blur.
+        if (i + 1 < iterations) {
+            std::swap(a, b);
+            s.a = a;
+            s.b = b;
+        }
     }
     MP_ReportProgress(0.95f);
     const int code = MP_FrameRunPasses(s.blend ? blendBand : copyBand, MP_FrameTask(s), height, 0);
