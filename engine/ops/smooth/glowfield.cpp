@@ -23,7 +23,21 @@ struct FieldState : MP_BandState {
     unsigned short* field = nullptr;
     int reach = 1;
     const DistanceTables* tables = nullptr;
+    int halfWidth[2 * MP_MAX_KERNEL_HEIGHT + 1] = {};  // footprint row half-widths, index 500 + dy
+    // Sums for the footprint in O(R) per pixel (summedFieldBand): the plane's running sums along each row
+    // (w + 1 per row) and down each column (h + 1 rows of w), prefix sums of the two weight tables, and
+    // for each column offset j the rows -m..m of the footprint that reach it (m = -1: none).
+    const double* rowSums = nullptr;
+    const double* columnSums = nullptr;
+    double wsSums[2 * kTableReach + 2] = {};
+    double waSums[2 * kTableReach + 2] = {};
+    int rowsReaching[kTableReach + 1] = {};
 };
+
+inline int footprintHalfWidth(const MP_Params* p, int dy)
+{
+    return std::clamp<int>(p->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, kTableReach);
+}
 
 // Per pixel: C = the float-weighted luminance of the working pixel; over the footprint cut at the image
 // border, d = C - L of each sample; Sx = sum d ws(dx), Ax = sum wa(dx); per row r = sum d, c = count, then
@@ -37,11 +51,7 @@ void fieldBand(TaskFuncParams t)
     const float* ws = s.tables->ws + kTableReach;
     const float* wa = s.tables->wa + kTableReach;
     const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
-    int halfWidth[2 * MP_MAX_KERNEL_HEIGHT + 1];
-    for (int dy = -reach; dy <= reach; ++dy) {
-        const int n = p->lx[MP_MAX_KERNEL_HEIGHT + dy];
-        halfWidth[MP_MAX_KERNEL_HEIGHT + dy] = std::clamp(n, 0, kTableReach);
-    }
+    const int* halfWidth = s.halfWidth;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const int dyFirst = std::max(-reach, -y), dyLast = std::min(reach, h - 1 - y);
         const unsigned short* in = s.working + static_cast<size_t>(y) * w * 3;
@@ -73,6 +83,96 @@ void fieldBand(TaskFuncParams t)
             out[1] = MP_FrameTo16(q);
             out[2] = MP_FrameTo16(ys + 0.5f);
         }
+    }
+}
+
+// The same field with the footprint's sums taken from running sums, for a footprint that is symmetric and
+// narrows away from its centre row (the superellipses of the run-kernel operation): the row sums of d come
+// from the row sums of the plane, and Sx = C sum ws(dx) - sum_dx ws(dx) (column sum of L over the rows
+// -m(|dx|)..m(|dx|) that reach offset dx), so a pixel costs O(R) instead of O(R^2). Sums are in double;
+// the result differs from the sample-by-sample walk only in the rounding of the last float bits.
+void summedFieldBand(TaskFuncParams t)
+{
+    const FieldState& s = MP_FrameState<FieldState>(t);
+    const MP_Params* p = t.params;
+    const int w = s.width, h = s.height, reach = s.reach;
+    const size_t rowStride = static_cast<size_t>(w) + 1;
+    const float* ws = s.tables->ws + kTableReach;
+    const float* wa = s.tables->wa + kTableReach;
+    const double* wsSums = s.wsSums + kTableReach;  // sum over [a, b] = wsSums[b + 1] - wsSums[a]
+    const double* waSums = s.waSums + kTableReach;
+    const int widest = s.halfWidth[MP_MAX_KERNEL_HEIGHT];
+    const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const int dyFirst = std::max(-reach, -y), dyLast = std::min(reach, h - 1 - y);
+        const unsigned short* in = s.working + static_cast<size_t>(y) * w * 3;
+        unsigned short* out = s.field + static_cast<size_t>(y) * w * 3;
+        for (int x = 0; x < w; ++x, in += 3, out += 3) {
+            const float c = (lr * in[0] + lg * in[1] + lb * in[2]) / 65535.0f;
+            double wsFootprint = 0.0, ax = 0.0, sy = 0.0, ay = 0.0, sum = 0.0, count = 0.0;
+            for (int dy = dyFirst; dy <= dyLast; ++dy) {
+                const int n = s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy];
+                const int a = std::max(-n, -x), b = std::min(n, w - 1 - x);
+                const double* row = s.rowSums + static_cast<size_t>(y + dy) * rowStride + x;
+                const double k = b - a + 1;
+                const double r = k * c - (row[b + 1] - row[a]);
+                wsFootprint += wsSums[b + 1] - wsSums[a];
+                ax += waSums[b + 1] - waSums[a];
+                sy += r * ws[dy];
+                ay += k * wa[dy];
+                sum += r;
+                count += k;
+            }
+            double weighted = 0.0;  // sum of ws(dx) L over the footprint
+            for (int dx = std::max(-widest, -x), last = std::min(widest, w - 1 - x); dx <= last; ++dx) {
+                const int m = s.rowsReaching[dx < 0 ? -dx : dx];
+                const int lo = std::max(dyFirst, -m), hi = std::min(dyLast, m);
+                if (lo > hi)
+                    continue;
+                const double* column = s.columnSums + x + dx;
+                const size_t below = static_cast<size_t>(y + hi + 1) * w, above = static_cast<size_t>(y + lo) * w;
+                weighted += ws[dx] * (column[below] - column[above]);
+            }
+            const double sx = c * wsFootprint - weighted;
+            const float xs = static_cast<float>(ax > 0.0 ? 10.0 * sx / ax : sx);
+            const float ys = static_cast<float>(ay > 0.0 ? 10.0 * sy / ay : sy);
+            const float q = 0.5f * static_cast<float>(sum / count) / (c + 0.001f) + 0.5f;
+            out[0] = MP_FrameTo16(xs + 0.5f);
+            out[1] = MP_FrameTo16(q);
+            out[2] = MP_FrameTo16(ys + 0.5f);
+        }
+    }
+}
+
+// Running sums of the plane along rows (rows first_row..end_row - 1).
+void rowSumBand(TaskFuncParams t)
+{
+    const FieldState& s = MP_FrameState<FieldState>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const float* in = s.floatPlane + w * y;
+        double* out = const_cast<double*>(s.rowSums) + (w + 1) * y;
+        double run = 0.0;
+        out[0] = 0.0;
+        for (size_t x = 0; x < w; ++x)
+            out[x + 1] = run += in[x];
+    }
+}
+
+// Running sums of the plane down the columns first_column..end_column - 1, row by row.
+void columnSumBand(TaskFuncParams t)
+{
+    const FieldState& s = MP_FrameState<FieldState>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    double* sums = const_cast<double*>(s.columnSums);
+    for (int x = t.first_column; x < t.end_column; ++x)
+        sums[x] = 0.0;
+    for (int y = 0; y < s.height; ++y) {
+        const float* in = s.floatPlane + w * y;
+        const double* above = sums + w * y;
+        double* below = sums + w * (y + 1);
+        for (int x = t.first_column; x < t.end_column; ++x)
+            below[x] = above[x] + in[x];
     }
 }
 
@@ -176,11 +276,39 @@ void buildField(int width, int height, const unsigned short* working, float* pla
     s.field = field;
     s.reach = std::clamp(reach, 1, MP_MAX_KERNEL_HEIGHT);
     s.tables = &tables;
+    bool narrowing = true;  // symmetric, and never wider away from the centre row
+    for (int dy = 0; dy <= s.reach; ++dy) {
+        s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy] = footprintHalfWidth(params, dy);
+        s.halfWidth[MP_MAX_KERNEL_HEIGHT - dy] = footprintHalfWidth(params, -dy);
+        narrowing = narrowing && s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy] == s.halfWidth[MP_MAX_KERNEL_HEIGHT - dy] &&
+                    (dy == 0 || s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy] <= s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy - 1]);
+    }
+    // The running sums live in a block of the family; without it the field is walked sample by sample.
+    const uint64_t w = static_cast<uint64_t>(width), h = static_cast<uint64_t>(height);
+    auto* sums = narrowing ? static_cast<double*>(workBlock(Block::Sums, ((w + 1) * h + w * (h + 1)) * 8)) : nullptr;
+    MP_TaskFunc band = fieldBand;
+    if (sums) {
+        s.rowSums = sums;
+        s.columnSums = sums + (w + 1) * h;
+        MP_FrameRunRows(rowSumBand, MP_FrameTask(s), height, MP_FrameBandCount());
+        MP_MT_RunColumnBands(columnSumBand, MP_FrameTask(s), width, MP_FrameBandCount());
+        for (int i = -kTableReach; i <= kTableReach; ++i) {
+            s.wsSums[i + kTableReach + 1] = s.wsSums[i + kTableReach] + tables.ws[i + kTableReach];
+            s.waSums[i + kTableReach + 1] = s.waSums[i + kTableReach] + tables.wa[i + kTableReach];
+        }
+        for (int j = 0; j <= kTableReach; ++j) {
+            int m = -1;
+            while (m < s.reach && s.halfWidth[MP_MAX_KERNEL_HEIGHT + m + 1] >= j)
+                ++m;
+            s.rowsReaching[j] = m;
+        }
+        band = summedFieldBand;
+    }
     MP_BandPlan plan;
     plan.total = height;
     plan.bands = MP_FrameBandCount();
     plan.passes = std::max(1, height / (64 * std::max(1, MP_UI_GetThreadCount())));
-    MP_MT_Run(fieldBand, MP_FrameTask(s), plan);
+    MP_MT_Run(band, MP_FrameTask(s), plan);
 }
 
 int fieldSmoothing(int width, int height, unsigned short* field, const MP_Params* params, float slider)

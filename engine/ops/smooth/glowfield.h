@@ -200,7 +200,7 @@ void clearCells(int64_t* cells, size_t count);
 
 // A work block of the glow family, shared by its operators so only one set lives between runs. Returns
 // null when refused or not to be had.
-enum class Block { Working, Field, Traced, Image, Cells, Floats, Count };
+enum class Block { Working, Field, Traced, Image, Cells, Floats, Sums, Count };
 void* workBlock(Block which, uint64_t bytes);
 
 }  // namespace glow

@@ -54,46 +54,53 @@ TEST(GlowField, OnePixelImageIsExactlyNeutral)
 }
 
 // Every pixel, border pixels included, against a naive walk in double precision over the footprint cut at
-// the image border.
+// the image border: for the round footprint of the run-kernel operation (taken by running sums) and for one
+// that widens away from its centre row (walked sample by sample).
 TEST(GlowField, MatchesANaiveWalkOverTheFootprintInsideTheImage)
 {
     const Image in = optest::randomImage(29, 17, 5);
-    auto p = glowtest::record(glowtest::kKirlian, 0.3f);  // R = 7
-    const Image field = fieldOf(in, *p);
-    const int R = 7, w = in.width, h = in.height;
-    auto lum14 = [&](int x, int y) {
-        const uint16_t* s = in.at(x, y);
-        const int wr = static_cast<int>(p->lumr * 16384), wg = static_cast<int>(p->lumg * 16384),
-                  wb = static_cast<int>(p->lumb * 16384);
-        return ((wr * s[0] + wg * s[1] + wb * s[2]) >> 14) / 65535.0;
-    };
-    auto unit = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * 65535.0); };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+    for (bool widening : {false, true}) {
+        SCOPED_TRACE(widening);
+        auto p = glowtest::record(glowtest::kKirlian, 0.3f);  // R = 7
+        if (widening)
+            for (int dy = -7; dy <= 7; ++dy)
+                p->lx[500 + dy] = static_cast<short>(std::abs(dy) % 5);
+        const Image field = fieldOf(in, *p);
+        const int R = 7, w = in.width, h = in.height;
+        auto lum14 = [&](int x, int y) {
             const uint16_t* s = in.at(x, y);
-            const double c = (p->lumr * s[0] + p->lumg * s[1] + p->lumb * s[2]) / 65535.0;
-            double sx = 0, ax = 0, sy = 0, ay = 0, sum = 0, n = 0;
-            for (int dy = -R; dy <= R; ++dy) {
-                if (y + dy < 0 || y + dy >= h)
-                    continue;
-                const int half = p->lx[500 + dy];
-                for (int dx = -half; dx <= half; ++dx) {
-                    if (x + dx < 0 || x + dx >= w)
+            const int wr = static_cast<int>(p->lumr * 16384), wg = static_cast<int>(p->lumg * 16384),
+                      wb = static_cast<int>(p->lumb * 16384);
+            return ((wr * s[0] + wg * s[1] + wb * s[2]) >> 14) / 65535.0;
+        };
+        auto unit = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * 65535.0); };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint16_t* s = in.at(x, y);
+                const double c = (p->lumr * s[0] + p->lumg * s[1] + p->lumb * s[2]) / 65535.0;
+                double sx = 0, ax = 0, sy = 0, ay = 0, sum = 0, n = 0;
+                for (int dy = -R; dy <= R; ++dy) {
+                    if (y + dy < 0 || y + dy >= h)
                         continue;
-                    const double d = c - lum14(x + dx, y + dy);
-                    sx += d * (dx > 0 ? 1 : dx < 0 ? -1 : 0) * R / (std::abs(dx) + 1.0);
-                    ax += R / (std::abs(dx) + 1.0);
-                    sy += d * (dy > 0 ? 1 : dy < 0 ? -1 : 0) * R / (std::abs(dy) + 1.0);
-                    ay += R / (std::abs(dy) + 1.0);
-                    sum += d;
-                    n += 1;
+                    const int half = p->lx[500 + dy];
+                    for (int dx = -half; dx <= half; ++dx) {
+                        if (x + dx < 0 || x + dx >= w)
+                            continue;
+                        const double d = c - lum14(x + dx, y + dy);
+                        sx += d * (dx > 0 ? 1 : dx < 0 ? -1 : 0) * R / (std::abs(dx) + 1.0);
+                        ax += R / (std::abs(dx) + 1.0);
+                        sy += d * (dy > 0 ? 1 : dy < 0 ? -1 : 0) * R / (std::abs(dy) + 1.0);
+                        ay += R / (std::abs(dy) + 1.0);
+                        sum += d;
+                        n += 1;
+                    }
                 }
+                const uint16_t* f = field.at(x, y);
+                ASSERT_NEAR(f[0], unit(10 * sx / ax + 0.5), 2) << x << "," << y;
+                ASSERT_NEAR(f[2], unit(10 * sy / ay + 0.5), 2) << x << "," << y;
+                ASSERT_NEAR(f[1], unit(0.5 * (sum / n) / (c + 0.001) + 0.5), 2) << x << "," << y;
             }
-            const uint16_t* f = field.at(x, y);
-            ASSERT_NEAR(f[0], unit(10 * sx / ax + 0.5), 2) << x << "," << y;
-            ASSERT_NEAR(f[2], unit(10 * sy / ay + 0.5), 2) << x << "," << y;
-            ASSERT_NEAR(f[1], unit(0.5 * (sum / n) / (c + 0.001) + 0.5), 2) << x << "," << y;
-        }
+    }
 }
 
 // Slider 0 at 0 leaves the field as built; above 0 it blurs the two pulls and never the contrast channel.
