@@ -134,6 +134,30 @@ TEST(GlowField, TurbulenceIsTheSameOnEveryCall)
     EXPECT_LT(*std::min_element(first.begin(), first.end()), -16000);
 }
 
+// The fluid pre-scaling at full cohesion (k = 1) takes the strongest right pull, 65535, to 32769 + 32767:
+// held at 65535 instead of wrapping round to 0, which would turn it into the strongest left pull.
+TEST(GlowField, FluidPrescaleOfTheStrongestPullSaturatesInsteadOfWrapping)
+{
+    struct Case {
+        glow::Prescale kind;
+        float k;
+        uint16_t c0, c2, expected0, expected2;
+    };
+    const Case cases[] = {
+        {glow::Prescale::Fluid, 1.0f, 65535, 32767, 65535, 32769 - 4915},
+        {glow::Prescale::Fluid, -1.0f, 65535, 32767, 2, 32769 - 4915},
+        {glow::Prescale::Fluid, 0.0f, 0, 65535, 32769, 32769 - 4915},
+        {glow::Prescale::Cohesion, 1.0f, 65535, 0, 32769 + 16383, 32769 - 16383},
+    };
+    for (const Case& c : cases) {
+        uint16_t px[3] = {c.c0, 1234, c.c2};
+        glow::prescaleField(1, 1, px, c.k, c.kind);
+        EXPECT_EQ(px[0], c.expected0) << c.k;
+        EXPECT_EQ(px[1], 1234);
+        EXPECT_EQ(px[2], c.expected2) << c.k;
+    }
+}
+
 TEST(GlowField, StepCapCountsDecaysUntilTheWeightFades)
 {
     struct Case {
