@@ -188,3 +188,41 @@ void MP_calcBokehShapeMask(const unsigned short* turned, unsigned char* mask, in
 // second) drawn once per shape from a fixed seed of the engine's generator, which it reseeds. At the start
 // of a video A is the angle control.
 float MP_bokehTurn(int shape, int light, float angle);
+
+// ---- Glow family (glowfield.cpp, kirlian.cpp, fire.cpp, smoke.cpp, softkirlian.cpp) and vignette
+// compensation (vignette.cpp)
+//
+// The five glow operators build a glow field of a working image over the record's footprint lx (radius
+// max(1, preview scale * 25 * unit multiplier)) and trace along it; they reseed the engine generator at a
+// fixed value on every call, so every frame of a video gets the same pattern. Scatter streaks add into a
+// 64-bit fixed-point accumulator, so results are the same for every thread count. MP_OUTOFMEMORY, with
+// the destination and the source untouched, when a work block (the transposition blocks included) or the
+// pre-pass fails.
+
+// Streaks from every contrasted pixel of an edge-preserving softened copy (sharpness slider 0) added onto
+// it: slider 1 length, 2 glow, 3 weight of the softened image, 4 direction ("Basis", 0.5 no movement), 5
+// cohesion, 6 turbulence, colour 7 the tint, layer 8, shapes 9.
+int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                        int destinationBpp, MP_Params* params);
+// Flames rising from the contours of a local-contrast copy, normalised, added onto the image and once more,
+// blurred, as an aura: slider 0 field smoothing, 1 length, 2 heat, 3 aura, 4 wind, 5 cohesion, colour 7 the
+// tint, layer 8, shapes 9 (which scale the flame lengths).
+int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                     int destinationBpp, MP_Params* params);
+// Smoke wisps rising in a seeded swirl field; their blurred density mixes colour 7 over the image: slider
+// 0 field smoothing, 2 density, 3 wind, 4 cohesion, 5 swirl, 6 variation of the swirl, layer 8, shapes 9.
+int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                      int destinationBpp, MP_Params* params);
+// Each pixel the mean colour along a path through the source's glow field: slider 0 field smoothing, 1
+// path length (trunc(sqrt(preview scale) * p * 100) steps), 2 cohesion, layer 3, shapes 4 (which shorten
+// the paths). The fluid form adds an upward drift.
+int MP_calcPixelSoftKirlian(int width, int height, unsigned short* source, unsigned short* destination,
+                            int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelFluidKirlian(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);
+// Brightens darkened corners: 4..12 iterations (slider 1) pull each pixel's HSV value towards that of a
+// blur of radius min(w, h) * p^1.3 * 0.48 (slider 0, strength sqrt(p)), more towards the corners and in
+// dark pixels, and desaturate pixels below V = 1/16. Layer 2, shapes 3. MP_OUTOFMEMORY, nothing written,
+// when its images or a blur's work image cannot be had.
+int MP_calcPixelReduceVignette(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);

@@ -1,0 +1,107 @@
+// The glow operators and vignette compensation by kernel name, read against BM_Memcpy and
+// BM_MemcpyPreview of the same bytes. The glow operators trace up to thousands of steps from every
+// contrasted pixel, so they run on the preview (argument 1; preview scale 0.32, the ratio of its long side to
+// the full image's) at their defaults and at the longest streaks, each with 8 workers and with 1 (second
+// argument), which shows what the atomic fixed-point accumulation costs and how it scales. Vignette
+// compensation runs at 24 megapixels and on the preview with 4 and 12 iterations.
+#include <benchmark/benchmark.h>
+
+#include "bench_operator.h"
+#include "engine/core/curves.h"
+#include "engine/core/settings/calc.h"
+
+namespace {
+
+constexpr float kPreviewScale = 1920.0f / 6000.0f;
+
+void sliders(MP_Params& p, std::initializer_list<float> values)
+{
+    int b = 0;
+    for (float v : values)
+        p.p[b++][0] = v;
+}
+
+// The header the run-kernel operation gives a glow operator: the footprint of radius scale * 25.
+void header(MP_Params& p)
+{
+    p.previewscalingfactor = kPreviewScale;
+    p.unit_kernel_multiplier = 1.0f;
+    p.kernel_exponent = 2.0f;
+    p.loopstep = 1;
+    p.cpu_loopstep_mulitplier = 17.5f * 0.65f;
+    MP_calcKernelWidths(static_cast<int>(kPreviewScale * 25.0f), &p);
+}
+
+void kirlian(MP_Params& p, float length)
+{
+    header(p);
+    sliders(p, {0.40f, length, 0.35f, 1.00f, 1.00f, 0.50f, 0.00f});
+    p.p[7][2] = p.p[7][3] = p.p[7][4] = 1.0f;
+    p.p[8][1] = 100.0f;
+}
+
+void fire(MP_Params& p, float length)
+{
+    header(p);
+    sliders(p, {0.25f, length, 0.40f, 0.50f, 0.50f, 0.50f, 0.00f});
+    p.p[7][2] = 0.7f, p.p[7][3] = 0.22f, p.p[7][4] = 0.05f;
+    p.p[8][1] = 100.0f;
+}
+
+// Smoke has a fixed decay; the densest wisps are its longest budget.
+void smoke(MP_Params& p, float density)
+{
+    header(p);
+    sliders(p, {0.25f, 0.50f, density, 0.50f, 0.40f, 0.70f, 0.00f});
+    p.p[7][2] = p.p[7][3] = p.p[7][4] = 0.1f;
+    p.p[8][1] = 100.0f;
+}
+
+void soft(MP_Params& p, float length)
+{
+    header(p);
+    sliders(p, {0.40f, length, 0.25f});
+    p.p[3][1] = 100.0f;
+}
+
+void fluid(MP_Params& p, float length)
+{
+    header(p);
+    sliders(p, {0.35f, length, 0.95f});
+    p.p[3][1] = 100.0f;
+}
+
+void vignette(MP_Params& p, float iterations)
+{
+    sliders(p, {0.5f, iterations});
+    p.p[2][1] = 100.0f;
+}
+
+// The preview run with the worker count of argument 1.
+void runWithWorkers(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
+{
+    const int saved = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCountForTests(static_cast<int>(state.range(1)));
+    bench::runOperator(state, kernel, set);
+    MP_UI_SetThreadCountForTests(saved);
+}
+
+#define GLOW_BENCH(name, kernel, ...)                                                                             \
+    void BM_##name(benchmark::State& state) { runWithWorkers(state, kernel, [](MP_Params& p) { __VA_ARGS__; }); } \
+    BENCHMARK(BM_##name)->Args({1, 8})->Args({1, 1})->UseRealTime()->Unit(benchmark::kMillisecond)
+
+GLOW_BENCH(Kirlian, "MP_calcPixelKirlian", kirlian(p, 0.5f));
+GLOW_BENCH(KirlianLongest, "MP_calcPixelKirlian", kirlian(p, 1.0f));
+GLOW_BENCH(Fire, "MP_calcPixelFire", fire(p, 0.5f));
+GLOW_BENCH(FireLongest, "MP_calcPixelFire", fire(p, 1.0f));
+GLOW_BENCH(Smoke, "MP_calcPixelSmoke", smoke(p, 0.75f));
+GLOW_BENCH(SmokeDensest, "MP_calcPixelSmoke", smoke(p, 1.0f));
+GLOW_BENCH(SoftKirlian, "MP_calcPixelSoftKirlian", soft(p, 0.495f));
+GLOW_BENCH(SoftKirlianLongest, "MP_calcPixelSoftKirlian", soft(p, 1.0f));
+GLOW_BENCH(FluidKirlian, "MP_calcPixelFluidKirlian", fluid(p, 0.748f));
+GLOW_BENCH(FluidKirlianLongest, "MP_calcPixelFluidKirlian", fluid(p, 1.0f));
+
+QUORREL_OP_BENCH(ReduceVignette4, "MP_calcPixelReduceVignette", vignette(p, 0.0f));
+QUORREL_OP_BENCH(ReduceVignette12, "MP_calcPixelReduceVignette", vignette(p, 1.0f));
+
+}  // namespace

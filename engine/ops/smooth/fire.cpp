@@ -1,0 +1,232 @@
+// Fire: flames rise from the contours of the image. The glow field of a local-contrast copy decides where
+// flames start (relative contrast) and how they bend; each flame starts in the source pixel's colour, rises
+// at 0.8 pixel a step with a sideways drift from the wind and the field, and fades towards the fire tint.
+// The flames are normalised so their brightest channel reaches G, added over the image more strongly
+// where it is dark, and, blurred over a fifth of the image size, added once more as an aura.
+//
+// Flames travel mostly upwards, so they are traced in the transposed frame (a traced row is an image
+// column) where a step walks along memory rows. The caller's source is never transposed in place: its
+// transposed copy and the transposed field live in blocks taken before any work.
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/mathutil.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/smooth/drivers.h"
+#include "engine/ops/smooth/glowfield.h"
+
+namespace fire {
+
+struct State : MP_BandState {
+    const unsigned short* tracedSource = nullptr;  // h wide, w high
+    const unsigned short* tracedField = nullptr;
+    int64_t* cells = nullptr;   // three per traced pixel
+    float* flames = nullptr;    // the normalised accumulator, traced layout
+    float decay = 0.0f, power = 0.0f, wind = 0.0f, k = 0.0f, quarterArea = 1.0f;
+    float tint[3] = {0.0f, 0.0f, 0.0f};
+    int cap = 0;
+    bool prescaled = false;
+    bool shapes = false;
+    // Finishing: the base image of the pass, the flame weight f, and whether the layer is blended.
+    const unsigned short* base = nullptr;
+    float weight = 1.0f;
+    bool blended = false;
+    float scale = 0.0f;  // G / M
+    int64_t* largest = nullptr;  // per band
+};
+
+// A flame from traced pixel (a, b), image pixel (b, a).
+void trace(const State& s, int a, int b)
+{
+    const int tw = s.height, th = s.width;  // traced width and height
+    const size_t start = static_cast<size_t>(b) * tw + a;
+    const unsigned short* f = s.tracedField + 3 * start;
+    const float opacity =
+        s.shapes ? MP_calcGeometryMethodOpacity(b, a, s.width, s.height, s.geometryControl, s.params) : 1.0f;
+    float length = glow::streakLength(f[1], 0.005f, static_cast<float>(th), s.quarterArea, opacity);
+    if (!(length >= 1.0f) || s.cap < 1)
+        return;
+    length = std::fmin(length, static_cast<float>(s.cap));
+    const int steps = static_cast<int>(length);
+    const unsigned short* src = s.tracedSource + 3 * start;
+    float c[3], delta[3];
+    for (int k = 0; k < 3; ++k) {
+        c[k] = src[k] * MP_INV65535;
+        delta[k] = (s.tint[k] - c[k]) / length;
+    }
+    float pa = static_cast<float>(a), pb = static_cast<float>(b), weight = s.power;
+    float va = -0.8f, vb = f[0] * MP_INV65535 - 0.5f + s.wind;
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    const float k = s.k;
+    glow::StreakRun<3> run(s.cells);
+    for (int i = 0; i < steps; ++i) {
+        if (!(pa >= 0.0f && pb >= 0.0f && pa < fw && pb < fh))
+            break;
+        const size_t at = static_cast<size_t>(static_cast<int>(pb)) * tw + static_cast<int>(pa);
+        const float added[3] = {c[0] * weight, c[1] * weight, c[2] * weight};
+        run.add(at, added);
+        const unsigned short* fa = s.tracedField + 3 * at;
+        if (s.prescaled) {
+            vb += (fa[0] - glow::kNeutral) / 32768.0f;
+            va += (fa[2] - glow::kNeutral) / 32768.0f;
+        } else {
+            vb += (fa[0] - glow::kNeutral) * k / 65535.0f;
+            va += (fa[2] - glow::kNeutral) * k / 65535.0f;
+        }
+        weight *= s.decay;
+        c[0] += delta[0], c[1] += delta[1], c[2] += delta[2];
+        pa += va;
+        pb += vb;
+    }
+}
+
+void streakBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int b = t.first_row; b < t.end_row; ++b)
+        for (int a = 0; a < s.height; ++a)
+            trace(s, a, b);
+}
+
+// The largest cell of the band's traced rows, into largest[band].
+void largestBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    int64_t m = 0;
+    const size_t first = static_cast<size_t>(t.first_row) * s.height * 3, end = static_cast<size_t>(t.end_row) * s.height * 3;
+    for (size_t i = first; i < end; ++i)
+        m = s.cells[i] > m ? s.cells[i] : m;
+    s.largest[t.band_index] = m;
+}
+
+// flames = cells * G / M.
+void normaliseBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t first = static_cast<size_t>(t.first_row) * s.height * 3, end = static_cast<size_t>(t.end_row) * s.height * 3;
+    for (size_t i = first; i < end; ++i)
+        s.flames[i] = glow::accumulated(s.cells[i]) * s.scale;
+}
+
+// layer = s + f A k', k' = (f (Ar + Ag + Ab) + 1) / (sr + sg + sb + 1): flames count more over dark pixels.
+void finishBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t w = static_cast<size_t>(s.width), h = static_cast<size_t>(s.height);
+    const float f = s.weight;
+    const int mode = s.blended ? s.blendMode : 0;
+    const float opacity = s.blended ? s.opacity : 1.0f;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.base + w * 3 * y;
+        unsigned short* out = s.destination + w * 3 * y;
+        for (size_t x = 0; x < w; ++x, in += 3, out += 3) {
+            const float* A = s.flames + 3 * (x * h + y);
+            float base[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+            const float kk = (f * (A[0] + A[1] + A[2]) + 1.0f) / (base[0] + base[1] + base[2] + 1.0f);
+            float r[3];
+            for (int c = 0; c < 3; ++c)
+                r[c] = base[c] + f * A[c] * kk;
+            MP_calcLayerMethodOpacity(base, r, mode, opacity);
+            out[0] = MP_FrameTo16(r[0]);
+            out[1] = MP_FrameTo16(r[1]);
+            out[2] = MP_FrameTo16(r[2]);
+        }
+    }
+}
+
+}  // namespace fire
+
+int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                     int destinationBpp, MP_Params* params)
+{
+    using namespace fire;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (int result; MP_FrameSizeDone(pixels, &result))
+        return result;
+    glow::ProgressSplit progress;
+    // The transposition scratch first: without it nothing is done. The contrast image's block later holds
+    // the transposed source.
+    auto* tracedField = static_cast<unsigned short*>(glow::workBlock(glow::Block::Traced, pixels * 6));
+    auto* contrast =
+        tracedField ? static_cast<unsigned short*>(glow::workBlock(glow::Block::Working, pixels * 6)) : nullptr;
+    auto* field = contrast ? static_cast<unsigned short*>(glow::workBlock(glow::Block::Field, pixels * 6)) : nullptr;
+    auto* cells = field ? static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 24)) : nullptr;
+    auto* flames = cells ? static_cast<float*>(glow::workBlock(glow::Block::Floats, pixels * 12)) : nullptr;
+    if (!flames)
+        return glow::failure(MP_OUTOFMEMORY);
+
+    if (int code =
+            glow::localContrastPrePass(width, height, source, contrast, sourceBpp, destinationBpp, params, progress);
+        code != MP_SUCCESS)
+        return glow::failure(code);
+
+    State s;
+    float* plane = nullptr;
+    if (glow::prepareField(s, MP_GetKernelBlocks(__func__), width, height, contrast, field, params, &plane) !=
+        MP_SUCCESS)
+        return glow::failure(MP_OUTOFMEMORY);
+    // The turbulence draws leave the engine generator where the other glow operators leave it; fire reads none.
+    glow::drawTurbulence(width, height, nullptr);
+
+    const float psf = glow::previewScale(params);
+    const float heat = glow::slider(params, 2), aura = glow::slider(params, 3);
+    const float k = (glow::slider(params, 5) + 0.1f) * 0.1f;
+    s.prescaled = width < 32767 && height < 32767;
+    if (s.prescaled)
+        glow::prescaleField(width, height, field, k, glow::Prescale::Cohesion);
+    unsigned short* tracedSource = contrast;
+    glow::transpose(width, height, field, tracedField, 3);
+    glow::transpose(width, height, source, tracedSource, 3);
+    glow::clearCells(cells, pixels * 3);
+
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    s.tracedSource = tracedSource;
+    s.tracedField = tracedField;
+    s.cells = cells;
+    s.flames = flames;
+    s.decay = glow::streakDecay(glow::slider(params, 1), psf);
+    s.power = heat * 0.012f / std::sqrt(psf) + 0.001f;
+    s.wind = (2.0f * glow::slider(params, 4) - 1.0f) * 1.5f;
+    s.k = k;
+    glow::normalisedTint(params, 7, s.tint);
+    s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
+    s.cap = glow::stepCap(s.power, s.decay, width);
+    s.shapes = params->geometry_needed != 0;
+    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8));
+        code != MP_SUCCESS)
+        return code;
+
+    // Normalisation: the brightest flame channel becomes G.
+    int64_t largest[256] = {};
+    s.largest = largest;
+    const int bands = MP_min(MP_FrameBandCount(), 256);
+    MP_FrameRunRows(largestBand, MP_FrameTask(s), width, bands);
+    int64_t m = 0;
+    for (int i = 0; i < bands; ++i)
+        m = largest[i] > m ? largest[i] : m;
+    const float target = heat * heat * 10.0f * (psf + 1.0f) + 0.25f;
+    s.scale = m > 0 ? target / glow::accumulated(m) : 0.0f;
+    MP_FrameRunRows(normaliseBand, MP_FrameTask(s), width, bands);
+
+    const int auraRadius = static_cast<int>(std::sqrt(psf) * static_cast<float>(static_cast<double>(width) + height) * 0.2f);
+    s.weight = 1.0f - aura * 0.5f;
+    s.base = source;
+    int code;
+    if (auraRadius < 1) {
+        s.blended = true;
+        code = MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0);
+    } else {
+        s.blended = false;
+        if ((code = MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0)) != MP_SUCCESS)
+            return code;
+        if (MP_MT_BoxBlurFloatRGB(auraRadius, 5, height, width, flames, flames, 12, 12) != 0)
+            return glow::failure(MP_OUTOFMEMORY);
+        s.weight = 2.0f * aura;
+        s.base = destination;
+        s.blended = true;
+        code = MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0);
+    }
+    MP_FrameReportDone();
+    return code;
+}

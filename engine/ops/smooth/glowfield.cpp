@@ -1,0 +1,468 @@
+// The glow field of the glow family and the passes its five operators share: distance weights, the field
+// itself, its smoothing and rescaling, transposition into the traced frame, the turbulence field, the
+// streak budget and the tracing batches.
+#include "engine/ops/smooth/glowfield.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings/calc.h"
+#include "engine/ops/frame/valuebands.h"
+#include "engine/ops/smooth/drivers.h"
+
+namespace glow {
+
+namespace {
+
+struct FieldState : MP_BandState {
+    const unsigned short* working = nullptr;
+    unsigned short* field = nullptr;
+    int reach = 1;
+    const DistanceTables* tables = nullptr;
+    int halfWidth[2 * MP_MAX_KERNEL_HEIGHT + 1] = {};  // footprint row half-widths, index 500 + dy
+    // Sums for the footprint in O(R) per pixel (summedFieldBand): the plane's running sums along each row
+    // (w + 1 per row) and down each column (h + 1 rows of w), prefix sums of the two weight tables, and
+    // for each column offset j the rows -m..m of the footprint that reach it (m = -1: none).
+    const double* rowSums = nullptr;
+    const double* columnSums = nullptr;
+    double wsSums[2 * kTableReach + 2] = {};
+    double waSums[2 * kTableReach + 2] = {};
+    int rowsReaching[kTableReach + 1] = {};
+};
+
+inline int footprintHalfWidth(const MP_Params* p, int dy)
+{
+    return std::clamp<int>(p->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, kTableReach);
+}
+
+// Per pixel: C = the float-weighted luminance of the working pixel; over the footprint cut at the image
+// border, d = C - L of each sample; Sx = sum d ws(dx), Ax = sum wa(dx); per row r = sum d, c = count, then
+// Sy += r ws(dy), Ay += c wa(dy), S += r, N += c. X = 10 Sx / Ax, Y = 10 Sy / Ay (the raw sums when a
+// denominator is 0), Q = 0.5 (S / N) / (C + 0.001) + 0.5; stored as X + 0.5, Q, Y + 0.5 in 0..1.
+void fieldBand(TaskFuncParams t)
+{
+    const FieldState& s = MP_FrameState<FieldState>(t);
+    const MP_Params* p = t.params;
+    const int w = s.width, h = s.height, reach = s.reach;
+    const float* ws = s.tables->ws + kTableReach;
+    const float* wa = s.tables->wa + kTableReach;
+    const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+    const int* halfWidth = s.halfWidth;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const int dyFirst = std::max(-reach, -y), dyLast = std::min(reach, h - 1 - y);
+        const unsigned short* in = s.working + static_cast<size_t>(y) * w * 3;
+        unsigned short* out = s.field + static_cast<size_t>(y) * w * 3;
+        for (int x = 0; x < w; ++x, in += 3, out += 3) {
+            const float c = (lr * in[0] + lg * in[1] + lb * in[2]) / 65535.0f;
+            float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f, sum = 0.0f, count = 0.0f;
+            for (int dy = dyFirst; dy <= dyLast; ++dy) {
+                const int n = halfWidth[MP_MAX_KERNEL_HEIGHT + dy];
+                const int dxFirst = std::max(-n, -x), dxLast = std::min(n, w - 1 - x);
+                const float* row = s.floatPlane + static_cast<size_t>(y + dy) * w + x;
+                float r = 0.0f, k = 0.0f;
+                for (int dx = dxFirst; dx <= dxLast; ++dx) {
+                    const float d = c - row[dx];
+                    sx += d * ws[dx];
+                    ax += wa[dx];
+                    r += d;
+                    k += 1.0f;
+                }
+                sy += r * ws[dy];
+                ay += k * wa[dy];
+                sum += r;
+                count += k;
+            }
+            const float xs = ax > 0.0f ? 10.0f * sx / ax : sx;
+            const float ys = ay > 0.0f ? 10.0f * sy / ay : sy;
+            const float q = 0.5f * (sum / count) / (c + 0.001f) + 0.5f;
+            out[0] = MP_FrameTo16(xs + 0.5f);
+            out[1] = MP_FrameTo16(q);
+            out[2] = MP_FrameTo16(ys + 0.5f);
+        }
+    }
+}
+
+// The same field with the footprint's sums taken from running sums, for a footprint that is symmetric and
+// narrows away from its centre row (the superellipses of the run-kernel operation): the row sums of d come
+// from the row sums of the plane, and Sx = C sum ws(dx) - sum_dx ws(dx) (column sum of L over the rows
+// -m(|dx|)..m(|dx|) that reach offset dx), so a pixel costs O(R) instead of O(R^2). Sums are in double;
+// the result differs from the sample-by-sample walk only in the rounding of the last float bits.
+void summedFieldBand(TaskFuncParams t)
+{
+    const FieldState& s = MP_FrameState<FieldState>(t);
+    const MP_Params* p = t.params;
+    const int w = s.width, h = s.height, reach = s.reach;
+    const size_t rowStride = static_cast<size_t>(w) + 1;
+    const float* ws = s.tables->ws + kTableReach;
+    const float* wa = s.tables->wa + kTableReach;
+    const double* wsSums = s.wsSums + kTableReach;  // sum over [a, b] = wsSums[b + 1] - wsSums[a]
+    const double* waSums = s.waSums + kTableReach;
+    const int widest = s.halfWidth[MP_MAX_KERNEL_HEIGHT];
+    const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const int dyFirst = std::max(-reach, -y), dyLast = std::min(reach, h - 1 - y);
+        const unsigned short* in = s.working + static_cast<size_t>(y) * w * 3;
+        unsigned short* out = s.field + static_cast<size_t>(y) * w * 3;
+        for (int x = 0; x < w; ++x, in += 3, out += 3) {
+            const float c = (lr * in[0] + lg * in[1] + lb * in[2]) / 65535.0f;
+            double wsFootprint = 0.0, ax = 0.0, sy = 0.0, ay = 0.0, sum = 0.0, count = 0.0;
+            for (int dy = dyFirst; dy <= dyLast; ++dy) {
+                const int n = s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy];
+                const int a = std::max(-n, -x), b = std::min(n, w - 1 - x);
+                const double* row = s.rowSums + static_cast<size_t>(y + dy) * rowStride + x;
+                const double k = b - a + 1;
+                const double r = k * c - (row[b + 1] - row[a]);
+                wsFootprint += wsSums[b + 1] - wsSums[a];
+                ax += waSums[b + 1] - waSums[a];
+                sy += r * ws[dy];
+                ay += k * wa[dy];
+                sum += r;
+                count += k;
+            }
+            double weighted = 0.0;  // sum of ws(dx) L over the footprint
+            for (int dx = std::max(-widest, -x), last = std::min(widest, w - 1 - x); dx <= last; ++dx) {
+                const int m = s.rowsReaching[dx < 0 ? -dx : dx];
+                const int lo = std::max(dyFirst, -m), hi = std::min(dyLast, m);
+                if (lo > hi)
+                    continue;
+                const double* column = s.columnSums + x + dx;
+                const size_t below = static_cast<size_t>(y + hi + 1) * w, above = static_cast<size_t>(y + lo) * w;
+                weighted += ws[dx] * (column[below] - column[above]);
+            }
+            const double sx = c * wsFootprint - weighted;
+            const float xs = static_cast<float>(ax > 0.0 ? 10.0 * sx / ax : sx);
+            const float ys = static_cast<float>(ay > 0.0 ? 10.0 * sy / ay : sy);
+            const float q = 0.5f * static_cast<float>(sum / count) / (c + 0.001f) + 0.5f;
+            out[0] = MP_FrameTo16(xs + 0.5f);
+            out[1] = MP_FrameTo16(q);
+            out[2] = MP_FrameTo16(ys + 0.5f);
+        }
+    }
+}
+
+// Running sums of the plane along rows (rows first_row..end_row - 1).
+void rowSumBand(TaskFuncParams t)
+{
+    const FieldState& s = MP_FrameState<FieldState>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const float* in = s.floatPlane + w * y;
+        double* out = const_cast<double*>(s.rowSums) + (w + 1) * y;
+        double run = 0.0;
+        out[0] = 0.0;
+        for (size_t x = 0; x < w; ++x)
+            out[x + 1] = run += in[x];
+    }
+}
+
+// Running sums of the plane down the columns first_column..end_column - 1, row by row.
+void columnSumBand(TaskFuncParams t)
+{
+    const FieldState& s = MP_FrameState<FieldState>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    double* sums = const_cast<double*>(s.columnSums);
+    for (int x = t.first_column; x < t.end_column; ++x)
+        sums[x] = 0.0;
+    for (int y = 0; y < s.height; ++y) {
+        const float* in = s.floatPlane + w * y;
+        const double* above = sums + w * y;
+        double* below = sums + w * (y + 1);
+        for (int x = t.first_column; x < t.end_column; ++x)
+            below[x] = above[x] + in[x];
+    }
+}
+
+struct PrescaleState : MP_BandState {
+    unsigned short* field = nullptr;
+    float k = 0.0f;
+    Prescale kind = Prescale::Cohesion;
+};
+
+inline unsigned short centred(float v)
+{
+    const float r = 32769.0f + std::trunc(v);
+    return static_cast<unsigned short>(std::clamp(r, 0.0f, 65535.0f));
+}
+
+void prescaleBand(TaskFuncParams t)
+{
+    const PrescaleState& s = MP_FrameState<PrescaleState>(t);
+    const float k = s.k;
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        unsigned short* px = s.field + w * 3 * y;
+        for (size_t x = 0; x < w; ++x, px += 3) {
+            const float c0 = static_cast<float>(px[0] - kNeutral), c2 = static_cast<float>(px[2] - kNeutral);
+            if (s.kind == Prescale::Cohesion) {
+                px[0] = centred(c0 * k * 32767.0f / 65535.0f);
+                px[2] = centred(c2 * k * 32767.0f / 65535.0f);
+            } else {
+                px[0] = centred(c0 * (k / 65535.0f) * 2.0f * 32767.0f);
+                px[2] = centred((c2 * k / 65535.0f - 0.15f) * 32767.0f);
+            }
+        }
+    }
+}
+
+struct TransposeState {
+    int width, height, channels;
+    const unsigned short* src;
+    unsigned short* dst;
+};
+
+// Destination rows first_row..end_row - 1 (source columns), read in tiles of 16 source columns.
+void transposeBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const TransposeState*>(t.shared);
+    const size_t w = static_cast<size_t>(s.width), h = static_cast<size_t>(s.height);
+    const int ch = s.channels;
+    for (int x0 = t.first_row; x0 < t.end_row; x0 += 16) {
+        const int x1 = std::min(x0 + 16, t.end_row);
+        for (size_t y = 0; y < h; ++y) {
+            const unsigned short* in = s.src + (y * w + x0) * ch;
+            for (int x = x0; x < x1; ++x, in += ch) {
+                unsigned short* out = s.dst + (static_cast<size_t>(x) * h + y) * ch;
+                for (int c = 0; c < ch; ++c)
+                    out[c] = in[c];
+            }
+        }
+    }
+}
+
+struct ClearState {
+    int64_t* cells;
+    size_t count;
+    int chunks;
+};
+
+void clearBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const ClearState*>(t.shared);
+    const size_t first = s.count * t.first_row / s.chunks, end = s.count * t.end_row / s.chunks;
+    std::memset(s.cells + first, 0, (end - first) * sizeof(int64_t));
+}
+
+}  // namespace
+
+int fieldReach(const MP_Params* params)
+{
+    const float r = params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier;
+    const int reach = r >= 500.0f ? 500 : (r > 1.0f ? static_cast<int>(r) : 1);
+    return std::max(1, reach);
+}
+
+void fillDistanceTables(int reach, DistanceTables& tables)
+{
+    const float r = static_cast<float>(reach);
+    for (int i = -kTableReach; i <= kTableReach; ++i) {
+        const float a = r / static_cast<float>(std::abs(i) + 1);
+        tables.wa[kTableReach + i] = a;
+        tables.ws[kTableReach + i] = i > 0 ? a : (i < 0 ? -a : 0.0f);
+    }
+}
+
+void buildField(int width, int height, const unsigned short* working, float* plane, unsigned short* field,
+                MP_Params* params, int reach, const DistanceTables& tables)
+{
+    FieldState s;
+    MP_FrameSetImages(s, width, height, working, nullptr, params);
+    s.floatPlane = plane;
+    MP_FrameRunRows(MP_calcLuminanceFloatBand, MP_FrameTask(s), height, MP_FrameBandCount());
+    s.working = working;
+    s.field = field;
+    s.reach = std::clamp(reach, 1, MP_MAX_KERNEL_HEIGHT);
+    s.tables = &tables;
+    bool narrowing = true;  // symmetric, and never wider away from the centre row
+    for (int dy = 0; dy <= s.reach; ++dy) {
+        s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy] = footprintHalfWidth(params, dy);
+        s.halfWidth[MP_MAX_KERNEL_HEIGHT - dy] = footprintHalfWidth(params, -dy);
+        narrowing = narrowing && s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy] == s.halfWidth[MP_MAX_KERNEL_HEIGHT - dy] &&
+                    (dy == 0 || s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy] <= s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy - 1]);
+    }
+    // The running sums live in a block of the family; without it the field is walked sample by sample.
+    const uint64_t w = static_cast<uint64_t>(width), h = static_cast<uint64_t>(height);
+    auto* sums = narrowing ? static_cast<double*>(workBlock(Block::Sums, ((w + 1) * h + w * (h + 1)) * 8)) : nullptr;
+    MP_TaskFunc band = fieldBand;
+    if (sums) {
+        s.rowSums = sums;
+        s.columnSums = sums + (w + 1) * h;
+        MP_FrameRunRows(rowSumBand, MP_FrameTask(s), height, MP_FrameBandCount());
+        MP_MT_RunColumnBands(columnSumBand, MP_FrameTask(s), width, MP_FrameBandCount());
+        for (int i = -kTableReach; i <= kTableReach; ++i) {
+            s.wsSums[i + kTableReach + 1] = s.wsSums[i + kTableReach] + tables.ws[i + kTableReach];
+            s.waSums[i + kTableReach + 1] = s.waSums[i + kTableReach] + tables.wa[i + kTableReach];
+        }
+        for (int j = 0; j <= kTableReach; ++j) {
+            int m = -1;
+            while (m < s.reach && s.halfWidth[MP_MAX_KERNEL_HEIGHT + m + 1] >= j)
+                ++m;
+            s.rowsReaching[j] = m;
+        }
+        band = summedFieldBand;
+    }
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.bands = MP_FrameBandCount();
+    plan.passes = std::max(1, height / (64 * std::max(1, MP_UI_GetThreadCount())));
+    MP_MT_Run(band, MP_FrameTask(s), plan);
+}
+
+int fieldSmoothing(int width, int height, unsigned short* field, const MP_Params* params, float slider)
+{
+    const float p = slider > 0.0f ? (slider < 1.0f ? slider : 1.0f) : 0.0f;  // not a number counts as 0
+    const float g = std::sqrt(previewScale(params)) * p * 25.0f;
+    const int radius = static_cast<int>(g);
+    if (radius <= 0)
+        return MP_SUCCESS;
+    return MP_MT_BoxBlurRGB48FromSource(5 * radius, 5, width, height, field, field, 6, 6);
+}
+
+void prescaleField(int width, int height, unsigned short* field, float k, Prescale kind)
+{
+    PrescaleState s;
+    s.width = width;
+    s.height = height;
+    s.field = field;
+    s.k = k;
+    s.kind = kind;
+    MP_FrameRunRows(prescaleBand, MP_FrameTask(s), height, MP_FrameBandCount());
+}
+
+void transpose(int width, int height, const unsigned short* src, unsigned short* dst, int channels)
+{
+    TransposeState s{width, height, channels, src, dst};
+    // Bands of whole 16-column tiles, so no two bands share a tile.
+    const int tiles = (width + 15) / 16;
+    const int bands = std::max(1, std::min(tiles, MP_FrameBandCount()));
+    for (int b = 0; b < bands; ++b) {
+        TaskFuncParams t = MP_MT_Task(&s);
+        t.first_row = std::min(width, 16 * (tiles * b / bands));
+        t.end_row = std::min(width, 16 * (tiles * (b + 1) / bands));
+        t.band_index = b;
+        t.band_count = bands;
+        if (t.end_row > t.first_row)
+            MP_MT_StartTask(transposeBand, &t);
+    }
+    MP_MT_WaitTasks();
+}
+
+void drawTurbulence(int width, int height, short* out)
+{
+    MP_SetRandomSeed(0x12345678);
+    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height) * 2;
+    for (size_t i = 0; i < n; ++i) {
+        const int v = 2 * (MP_Random() & 0x7fff) - 32767;
+        if (out)
+            out[i] = static_cast<short>(v);
+    }
+}
+
+int stepCap(float power, float decay, int cap)
+{
+    int n = 0;
+    for (float p = power; p >= 0.0001f && n < cap; p *= decay)
+        ++n;
+    return n;
+}
+
+void normalisedTint(const MP_Params* params, int block, float* tint)
+{
+    float rgb[3];
+    colourControl(params, block, rgb);
+    const float r = rgb[0], g = rgb[1], b = rgb[2];
+    const float norm = std::sqrt(std::max(r * r + g * g + b * b, 0.001f));
+    tint[0] = r / norm;
+    tint[1] = g / norm;
+    tint[2] = b / norm;
+}
+
+int batchCount(int extent, int divisor)
+{
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    return std::max(1, extent / (divisor * threads));
+}
+
+int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches)
+{
+    MP_BandPlan plan;
+    plan.total = rows;
+    plan.bands = MP_FrameBandCount();
+    plan.passes = std::max(1, std::min(batches, rows));
+    plan.progress = MP_BandProgress::Items;
+    MP_MT_Run(worker, tmpl, plan);
+    return MP_UI_GetCancelCalculation() ? MP_CANCELLED : MP_SUCCESS;
+}
+
+ProgressSplit::ProgressSplit() : base_(MP_progress_base), scale_(MP_progress_scale) {}
+
+ProgressSplit::~ProgressSplit() { MP_SetProgressTarget(MP_progress_code, base_, scale_); }
+
+void ProgressSplit::enterPrePass() { MP_SetProgressTarget(MP_progress_code, base_, scale_ * 0.1f); }
+
+void ProgressSplit::enterTracing()
+{
+    const float tenth = scale_ * 0.1f;
+    MP_SetProgressTarget(MP_progress_code, base_ + tenth, tenth * 9.0f);
+}
+
+void prePassRecord(MP_Params& copy, float first, float second)
+{
+    copy.p[0][0] = first;
+    copy.p[1][0] = second;
+    for (int i = 0; i < 6; ++i) {
+        copy.p[2][2 * i] = 0.2f * static_cast<float>(i);
+        copy.p[2][2 * i + 1] = 1.0f;
+    }
+    copy.p[3][0] = 0.0f;
+    copy.p[3][1] = 100.0f;
+    std::fill(copy.p[4], copy.p[4] + MP_MAX_PARAMETERSETS, 0.0f);
+}
+
+int failure(int code)
+{
+    MP_FrameReportDone();
+    return code == MP_CANCELLED || MP_UI_GetCancelCalculation() ? MP_CANCELLED : MP_OUTOFMEMORY;
+}
+
+int localContrastPrePass(int width, int height, unsigned short* source, unsigned short* contrast, int sourceBpp,
+                         int destinationBpp, const MP_Params* params, ProgressSplit& progress)
+{
+    MP_Params copy = *params;
+    prePassRecord(copy, 0.2f, 0.0f);
+    progress.enterPrePass();
+    const int code = MP_calcPixelLocalContrast(width, height, source, contrast, sourceBpp, destinationBpp, &copy);
+    progress.enterTracing();
+    return code;
+}
+
+int prepareField(MP_BandState& state, MP_KernelBlocks blocks, int width, int height, const unsigned short* working,
+                 unsigned short* field, MP_Params* params, float** plane)
+{
+    *plane = static_cast<float*>(MP_FrameScratch(MP_FramePixels(width, height) * 4));
+    if (!*plane || MP_FramePrepareBlend(state, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const int reach = fieldReach(params);
+    DistanceTables tables;
+    fillDistanceTables(reach, tables);
+    buildField(width, height, working, *plane, field, params, reach, tables);
+    return fieldSmoothing(width, height, field, params, slider(params, 0)) == MP_SUCCESS ? MP_SUCCESS
+                                                                                        : MP_OUTOFMEMORY;
+}
+
+void clearCells(int64_t* cells, size_t count)
+{
+    ClearState s{cells, count, 64};
+    MP_MT_RunBands(clearBand, MP_MT_Task(&s), s.chunks, MP_FrameBandCount());
+}
+
+void* workBlock(Block which, uint64_t bytes)
+{
+    static thread_local MP_FrameBlock blocks[static_cast<int>(Block::Count)];
+    return blocks[static_cast<int>(which)].get(bytes);
+}
+
+}  // namespace glow

@@ -1,0 +1,169 @@
+// Fire and smoke: nothing on flat images, flames above a bright disc, the aura, the wind, identical smoke
+// for identical settings, the smoke colour, refused transposition memory and the shared driver checks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/buffers.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/tables.h"
+#include "engine/ops/smooth/glow_test_util.h"
+
+namespace {
+
+using glowtest::kFire;
+using glowtest::kSmoke;
+using optest::Image;
+
+class FireAndSmoke : public ::testing::Test {
+protected:
+    void SetUp() override { MP_InitLookupTables(); }
+};
+
+// Brightening of the output over the source, summed over a region.
+double gain(const Image& out, const Image& in, int x0, int x1, int y0, int y1)
+{
+    return glowtest::sum(out, x0, x1, y0, y1) - glowtest::sum(in, x0, x1, y0, y1);
+}
+
+int changedPixels(const Image& out, const Image& in)
+{
+    int n = 0;
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x)
+            n += std::abs(out.at(x, y)[0] - in.at(x, y)[0]) > 1 ? 1 : 0;
+    return n;
+}
+
+TEST_F(FireAndSmoke, FlatImageComesBackUnchanged)
+{
+    const Image in = glowtest::flat(41, 27, 30000, 20000, 10000);
+    for (const char* kernel : {kFire, kSmoke}) {
+        SCOPED_TRACE(kernel);
+        const Image out = optest::applied(kernel, in, *glowtest::record(kernel));
+        EXPECT_LE(optest::largestDifference(out, in), 1);
+    }
+}
+
+TEST_F(FireAndSmoke, FlamesRiseAboveABrightDisc)
+{
+    const Image in = glowtest::disc(60, 90, 30, 60, 7);
+    auto p = glowtest::record(kFire);
+    p->p[3][0] = 0.0f;  // flames without aura
+    const Image out = optest::applied(kFire, in, *p);
+    const double above = gain(out, in, 15, 45, 0, 50), below = gain(out, in, 15, 45, 70, 90);
+    EXPECT_GT(above, 0.0);
+    EXPECT_GT(above, 4.0 * std::max(below, 1.0));
+}
+
+// "Aura" 0 leaves the flame pass alone; above 0 the blurred flames light pixels that no flame reached.
+TEST_F(FireAndSmoke, AuraSpreadsLightBeyondTheFlames)
+{
+    const Image in = glowtest::disc(60, 90, 30, 60, 7);
+    auto p = glowtest::record(kFire);
+    p->p[3][0] = 0.0f;
+    const Image flames = optest::applied(kFire, in, *p);
+    p->p[3][0] = 1.0f;
+    const Image aura = optest::applied(kFire, in, *p);
+    EXPECT_GT(changedPixels(aura, in), changedPixels(flames, in) + 100);
+}
+
+// "Wind" pushes the flames sideways by (2 p - 1) 1.5 pixels a step at their start.
+TEST_F(FireAndSmoke, WindDrivesTheFlamesSideways)
+{
+    const Image in = glowtest::disc(120, 90, 60, 70, 6);
+    auto p = glowtest::record(kFire);
+    p->p[3][0] = 0.0f;
+    struct Case {
+        float wind;
+        int sign;  // of right minus left
+    };
+    for (const Case c : {Case{0.0f, -1}, Case{1.0f, 1}}) {
+        p->p[4][0] = c.wind;
+        const Image out = optest::applied(kFire, in, *p);
+        const double left = gain(out, in, 0, 50, 0, 60), right = gain(out, in, 70, 120, 0, 60);
+        EXPECT_GT(c.sign * (right - left), 0.0) << c.wind;
+    }
+    p->p[4][0] = 0.5f;
+    const Image still = optest::applied(kFire, in, *p);
+    const double left = gain(still, in, 0, 50, 0, 60), right = gain(still, in, 70, 120, 0, 60);
+    EXPECT_LT(std::abs(right - left), 0.5 * std::max(left, right) + 1.0);
+}
+
+TEST_F(FireAndSmoke, SmokeRepeatsForTheSameSettingsAndVariationChangesTheSwirl)
+{
+    const Image in = glowtest::disc(70, 60, 35, 45, 8);
+    auto p = glowtest::record(kSmoke);
+    p->p[2][0] = 1.0f;
+    MP_SetRandomSeed(1);
+    const Image first = optest::applied(kSmoke, in, *p);
+    MP_SetRandomSeed(2);
+    const Image second = optest::applied(kSmoke, in, *p);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, in);
+    p->p[6][0] = 0.37f;
+    EXPECT_NE(optest::applied(kSmoke, in, *p), first);
+}
+
+// The smoke colour is mixed in unnormalised: black smoke only darkens, white smoke only whitens, and where
+// the blurred density reaches 1/3 the pixel is the smoke colour itself.
+TEST_F(FireAndSmoke, SmokeColourCoversDensePixels)
+{
+    const Image in = glowtest::disc(70, 60, 35, 45, 8, 20000, 45000);
+    for (float colour : {0.0f, 1.0f}) {
+        SCOPED_TRACE(colour);
+        auto p = glowtest::record(kSmoke, 0.0001f);  // a tiny preview scale: wisps of power 1.7
+        p->p[0][0] = 0.0f;                            // the narrowest density blur
+        p->p[2][0] = 1.0f;
+        p->p[7][2] = p->p[7][3] = p->p[7][4] = colour;
+        const Image out = optest::applied(kSmoke, in, *p);
+        const uint16_t pure = static_cast<uint16_t>(colour * 65535.0f);
+        int covered = 0;
+        for (size_t i = 0; i < in.pixels.size(); ++i) {
+            if (colour == 0.0f)
+                ASSERT_LE(out.pixels[i], in.pixels[i]) << i;
+            else
+                ASSERT_GE(out.pixels[i], optest::roundTrip(in.pixels[i])) << i;
+            covered += out.pixels[i] == pure;
+        }
+        EXPECT_GT(covered, 0);
+    }
+}
+
+// The transposition block is refused: nothing is traced, the destination and the source stay as they were.
+TEST_F(FireAndSmoke, RefusedTranspositionMemoryLeavesDestinationAndSource)
+{
+    const Image in = glowtest::disc(40, 30, 20, 20, 5);
+    for (const char* kernel : {kFire, kSmoke}) {
+        SCOPED_TRACE(kernel);
+        Image src = in, out = optest::randomImage(40, 30, 4);
+        const Image before = out;
+        auto p = glowtest::record(kernel);
+        MP_RefuseNextAllocations(1);
+        EXPECT_EQ(optest::run(kernel, src, out, *p), MP_OUTOFMEMORY);
+        MP_RefuseNextAllocations(0);
+        EXPECT_EQ(out, before);
+        EXPECT_EQ(src, in);
+    }
+}
+
+TEST_F(FireAndSmoke, KeepTheDriverProperties)
+{
+    const Image in = glowtest::disc(45, 51, 22, 30, 6);
+    for (const char* kernel : {kFire, kSmoke}) {
+        SCOPED_TRACE(kernel);
+        auto p = glowtest::record(kernel);
+        optest::expectSameForEveryThreadCount(kernel, in, *p);
+        optest::expectInPlaceEqualsOutOfPlace(kernel, in, *p);
+        // 1 x 1 and 2 x 2 at full size: w + h below 5 takes the single-pass finishing.
+        auto full = glowtest::record(kernel, 1.0f);
+        for (int side : {1, 2}) {
+            const Image flat = glowtest::flat(side, side, 1000, 2000, 3000);
+            EXPECT_LE(optest::largestDifference(optest::applied(kernel, flat, *full), flat), 1);
+            optest::applied(kernel, optest::randomImage(side, side, 6), *full);
+        }
+    }
+}
+
+}  // namespace
