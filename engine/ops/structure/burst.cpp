@@ -105,3 +105,20 @@ void MP_BurstDraw(const MP_Burst& burst, unsigned short* layer, int width, int h
     plan.bands = MP_UI_GetThreadCount() * MP_bandsperworker;
     MP_MT_Run(burstdraw::drawBand, MP_FrameTask(s), plan);
 }
+
+bool MP_BurstTake(MP_BurstMemory& memory, uint64_t imageBytes, const unsigned char* picture, MP_Burst& burst,
+                  unsigned short** scratch, unsigned short** layer, unsigned short** copy)
+{
+    const uint64_t texels = MP_FramePixels(burst.textureWidth, burst.textureHeight);
+    *scratch = static_cast<unsigned short*>(MP_FrameScratch(imageBytes));
+    *layer = *scratch ? static_cast<unsigned short*>(memory.layer.get(imageBytes)) : nullptr;
+    *copy = *layer ? memory.copy.get(texels * 6) : nullptr;
+    auto* field = *copy ? static_cast<unsigned short*>(memory.field.get(texels * 6)) : nullptr;
+    if (!field)
+        return false;
+    for (uint64_t i = 0; i < texels * 3; ++i)
+        (*copy)[i] = static_cast<unsigned short>(picture[i] << 8);
+    burst.texture = *copy;
+    burst.field = field;
+    return true;
+}

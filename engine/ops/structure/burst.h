@@ -6,9 +6,12 @@
 
 #include <cstdint>
 
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/structure/texture_copy.h"
+
 struct MP_Burst {
     const unsigned short* texture = nullptr;  // 16-bit RGB copy of the picture, textureWidth x textureHeight
-    const unsigned short* field = nullptr;    // displacement codes d0, d1 per texel (third sample unused)
+    unsigned short* field = nullptr;          // displacement codes d0, d1 per texel (third sample unused)
     int textureWidth = 1, textureHeight = 1;
     float jitter = 5.0f;  // largest displacement in texels: codes 0..32767 move by code / 32767 2 j - j
     // Placement rectangle (x1, y1 exclusive) and its rows and columns inside the image.
@@ -29,3 +32,17 @@ void MP_BurstPlace(MP_Burst& burst, int width, int height, float px, float py, f
 // rectangle reads the copy at its stretched position moved by the field there; positions that leave the
 // picture's inner texels are not drawn.
 void MP_BurstDraw(const MP_Burst& burst, unsigned short* layer, int width, int height);
+
+// Work memory of a burst driver, kept between its runs (declare it `static thread_local`): a repeated run at
+// one image and picture size allocates nothing.
+struct MP_BurstMemory {
+    MP_FrameBlock layer;
+    MP_FrameBlock field;
+    MP_TextureCopy copy;
+};
+
+// The memory of one run: the engine scratch image and the layer (imageBytes each), then the picture's 16-bit
+// copy, filled from the 8-bit picture (each sample b as b x 256), and the displacement field, both set into
+// the burst (whose texture size the caller set). False when any of them cannot be had.
+bool MP_BurstTake(MP_BurstMemory& memory, uint64_t imageBytes, const unsigned char* picture, MP_Burst& burst,
+                  unsigned short** scratch, unsigned short** layer, unsigned short** copy);

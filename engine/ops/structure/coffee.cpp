@@ -24,7 +24,6 @@
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/flicker.h"
 #include "engine/ops/structure/lightcolour.h"
-#include "engine/ops/structure/texture_copy.h"
 #include "engine/ops/structure/texturepick.h"
 
 namespace coffee {
@@ -88,28 +87,19 @@ int MP_calcPixelStructureCoffee(int width, int height, unsigned short* source, u
     burst.textureHeight = picked.height;
     const uint64_t imageBytes = pixels * 6;
     const uint64_t texels = MP_FramePixels(picked.width, picked.height);
-    static thread_local MP_FrameBlock layerBlock;
-    static thread_local MP_FrameBlock fieldBlock;
-    static thread_local MP_TextureCopy copyStore;
-    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(imageBytes));
-    auto* layer = scratch ? static_cast<unsigned short*>(layerBlock.get(imageBytes)) : nullptr;
-    unsigned short* copy = layer ? copyStore.get(texels * 6) : nullptr;
-    auto* field = copy ? static_cast<unsigned short*>(fieldBlock.get(texels * 6)) : nullptr;
-    if (!field)
+    static thread_local MP_BurstMemory memory;
+    unsigned short *scratch, *layer, *copy;
+    if (!MP_BurstTake(memory, imageBytes, static_cast<const unsigned char*>(picked.data), burst, &scratch, &layer,
+                      &copy))
         return MP_OUTOFMEMORY;
 
-    // Each 8-bit sample b becomes b x 256; the turn fills the uncovered corners white, which leaves the
-    // image as it is there (a failed turn leaves the stain upright).
-    const auto* picture = static_cast<const unsigned char*>(picked.data);
-    for (uint64_t i = 0; i < texels * 3; ++i)
-        copy[i] = static_cast<unsigned short>(picture[i] << 8);
+    // The turn fills the uncovered corners white, which leaves the image as it is there (a failed turn leaves
+    // the stain upright).
     MP_RotateScaleImageWhite(picked.width, picked.height, copy, copy, 1.0f - artframe::unit(params->p[2][0]), 0.5f,
                              0.0f, 0.5f, 0.5f, 0);
-    burst.texture = copy;
-    burst.field = field;
     burst.jitter = 5.0f;
     std::memset(layer, 0, imageBytes);
-    MP_BurstFillField(field, texels, artframe::wholeNumber(artframe::unit(params->p[6][0]) * 1000.0f, 0, 1000));
+    MP_BurstFillField(burst.field, texels, artframe::wholeNumber(artframe::unit(params->p[6][0]) * 1000.0f, 0, 1000));
     const float larger = static_cast<float>(width > height ? width : height);
     MP_BurstPlace(burst, width, height, px, py, larger * (artframe::unit(params->p[1][0]) * 0.75f + 0.01f));
     MP_BurstDraw(burst, layer, width, height);

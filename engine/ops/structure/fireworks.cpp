@@ -28,7 +28,6 @@
 #include "engine/ops/structure/burst.h"
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/lightcolour.h"
-#include "engine/ops/structure/texture_copy.h"
 
 namespace fireworks {
 
@@ -152,23 +151,14 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
         return MP_OUTOFMEMORY;
     const uint64_t imageBytes = pixels * 6;
     const uint64_t texels = MP_FramePixels(burst.textureWidth, burst.textureHeight);
-    static thread_local MP_FrameBlock layerBlock;
-    static thread_local MP_FrameBlock fieldBlock;
-    static thread_local MP_TextureCopy copyStore;
-    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(imageBytes));
-    auto* layer = scratch ? static_cast<unsigned short*>(layerBlock.get(imageBytes)) : nullptr;
-    unsigned short* copy = layer ? copyStore.get(texels * 6) : nullptr;
-    auto* field = copy ? static_cast<unsigned short*>(fieldBlock.get(texels * 6)) : nullptr;
-    if (!field)
+    static thread_local MP_BurstMemory memory;
+    unsigned short *scratch, *layer, *copy;
+    if (!MP_BurstTake(memory, imageBytes, picture, burst, &scratch, &layer, &copy))
         return MP_OUTOFMEMORY;
 
-    // Each 8-bit sample b becomes b x 256; a failed turn leaves the burst upright.
-    for (uint64_t i = 0; i < texels * 3; ++i)
-        copy[i] = static_cast<unsigned short>(picture[i] << 8);
+    // A failed turn leaves the burst upright.
     MP_RotateScaleImage(burst.textureWidth, burst.textureHeight, copy, copy, 1.0f - artframe::unit(params->p[2][0]),
                         0.5f, 0.0f, 0.5f, 0.5f, 0);
-    burst.texture = copy;
-    burst.field = field;
     burst.jitter = member.jitter;
     s.light = layer;
     s.strength = strength;
@@ -179,7 +169,7 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
     MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlices());
 
     std::memset(layer, 0, imageBytes);
-    MP_BurstFillField(field, texels, artframe::wholeNumber(artframe::unit(params->p[6][0]) * 1000.0f, 0, 1000));
+    MP_BurstFillField(burst.field, texels, artframe::wholeNumber(artframe::unit(params->p[6][0]) * 1000.0f, 0, 1000));
 
     // The placement rectangle: max(W, H) * Z pixels wide at the position, the burst's aspect kept.
     const float larger = static_cast<float>(width > height ? width : height);

@@ -87,29 +87,8 @@ inline void projected(const State& s, float* e, int x, int y)
     e[2] = (p.b * s.exposure + surface) * shade;
 }
 
-void projectionDirectBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        unsigned short* out = s.destination + rowLength * y;
-        for (int x = 0; x < s.width; ++x, out += 3) {
-            float e[3];
-            projected(s, e, x, y);
-            out[0] = MP_FrameTo16(e[0]);
-            out[1] = MP_FrameTo16(e[1]);
-            out[2] = MP_FrameTo16(e[2]);
-        }
-    }
-}
-
-void projectionBlendBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float*, float* r, int x, int y) {
-        projected(s, r, x, y);
-    });
-}
+// The effect as a result of the frame's row loops (the source colour c is not read).
+inline void projectedAt(const State& s, const float*, float* r, int x, int y) { projected(s, r, x, y); }
 
 // ---- Texture vignette
 
@@ -263,7 +242,7 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short* sourc
     s.perspective = 1.0f - std::sqrt(0.9f * artframe::unit(params->p[2][0]) + 0.1f);
     s.mirrored = params->p[3][0] > 0.5f;
     return render(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__), nullptr,
-                  projectionDirectBand, projectionBlendBand, scratch, false);
+                  MP_FramePlainBand<State, projectedAt>, MP_FrameBlendBand<State, projectedAt>, scratch, false);
 }
 
 // The blending worker writes the scratch image (requested on every run); the direct one, reading only its
