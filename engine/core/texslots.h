@@ -4,6 +4,10 @@
 // pixel, unsigned 16-bit samples at 6. The texture library decides which slot holds what; the catalogue
 // reader marks the slots that the current operators need (the required flag, kept across frees).
 // Loading, freeing and marking happen on the GUI thread while no operator runs; operators only read.
+// One exception: the double exposure rewrites the pixels of slot 280 (the image itself as its second
+// picture) on every run that selects it, reallocating the slot only when it held another layout. That write
+// runs under the engine-wide run lock (MP_EngineRunLock), which code that replaces slots while operators
+// may run takes as well.
 //
 // Blocks are malloc'ed: a slot owns the block it allocated (MP_UI_AllocTexture) or was handed
 // (MP_UI_SetTexture) and releases it with free().

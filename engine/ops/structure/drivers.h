@@ -198,3 +198,37 @@ int MP_calcPixelDaytime(int width, int height, unsigned short* source, unsigned 
 // and in the final blend (season.h).
 int MP_calcPixelYeartime(int width, int height, unsigned short* source, unsigned short* destination,
                          int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// ---- Texture overlays
+// Coffee stains: an 8-bit stain (slots 1300..1309, p[0]) of size p[1], turned by p[2] (white outside), with
+// strength p[3], hue shift p[4], saturation p[5], jitter p[6], at position p[7], multiplied into the image;
+// p[8] layer control, p[9] local shapes.
+int MP_calcPixelStructureCoffee(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Dust: 1..128 specks (p[1]) of side p[2] from a 16-bit dust sheet of at least 512 x 512 (slots 61..67,
+// p[0]), darkening or lightening by p[3], laid out by p[4] and shifted by the position p[5]; p[6] layer
+// control, p[7] local shapes.
+int MP_calcPixelStructureDust(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Double exposure: an 8-bit picture (slots 280..291, p[0]; slot 280 is rewritten with the image itself) mixed
+// in by p[1] with contrast p[2] and saturation p[3], window moved by p[4], masked by the curve p[5]; p[6]
+// layer control, p[7] local shapes.
+int MP_calcPixelStructureDouble(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Film frame: the image multiplied by an 8-bit frame picture (slots 300..329, p[0]) by intensity p[1]; p[2]
+// layer control, p[3] local shapes.
+int MP_calcPixelStructureFilmframe(int width, int height, unsigned short* source, unsigned short* destination,
+                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Projection: the image projected onto an 8-bit surface (slots 340..345, p[0]; red light, green depth) with
+// exposure p[1], perspective p[2], mirrored when p[3] > 0.5; p[4] layer control, p[5] local shapes.
+int MP_calcPixelStructureProjection(int width, int height, unsigned short* source, unsigned short* destination,
+                                    int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Texture vignette: the image scaled by an 8-bit vignette mask (slots 240..260, p[0]) with darkening p[1],
+// distortion p[2] and shift p[3]; p[4] layer control, p[5] local shapes.
+int MP_calcPixelStructureVignette(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+// Colour micro structure (reached by name only): seven 8-bit grain textures from slot 1000 + trunc(55 p[0] +
+// 0.05), overall strength p[1], grain strengths p[2] (brightness) and p[3]..p[8] (red .. magenta); p[9]
+// layer control, p[10] local shapes. MP_OUTOFMEMORY while any of the seven slots is empty or differs in size.
+int MP_calcPixelAddMicroStructure(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);

@@ -25,9 +25,9 @@
 #include "engine/core/texslots.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/structure/burst.h"
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/lightcolour.h"
-#include "engine/ops/structure/texture_copy.h"
 
 namespace fireworks {
 
@@ -52,17 +52,11 @@ constexpr Member kSparkler = {1290, 9, 0.75f, 308643651, {0.47f, 0.33f, 0.37f}, 
 float powerTable[MP_TABLE_SIZE];
 
 struct State : MP_BandState {
-    const unsigned short* light = nullptr;    // the light layer
-    const unsigned short* texture = nullptr;  // the turned 16-bit copy of the burst
-    const unsigned short* field = nullptr;    // displacement codes d0, d1 (third sample unused)
-    int textureWidth = 1, textureHeight = 1;
-    float jitter = 5.0f;
+    const unsigned short* light = nullptr;  // the light layer
     float power = 1.0f;
     float strength = 0.0f;  // E
     float hueShift = 0.0f;
     float saturation = 0.0f;
-    float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;  // placement rectangle
-    int x0c = 0, x1c = 0, y0c = 0;
 };
 
 void tableBand(TaskFuncParams t)
@@ -70,35 +64,6 @@ void tableBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     for (int i = t.first_row; i < t.end_row; ++i)
         powerTable[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), s.power);
-}
-
-// Rows first_row..end_row - 1 of the placement rectangle (counted from its clamped top row y0c): each
-// pixel reads the burst at its stretched position moved by the displacement field there.
-void drawBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    const float tw = static_cast<float>(s.textureWidth), th = static_cast<float>(s.textureHeight);
-    const float step = s.jitter * 2.0f / 32767.0f;
-    auto* layer = const_cast<unsigned short*>(s.light);
-    for (int i = s.y0c + t.first_row; i < s.y0c + t.end_row; ++i) {
-        const float r = th / (s.y1 - s.y0) * (static_cast<float>(i) - s.y0);
-        if (!(r > 0.0f && r < th - 1.0f))
-            continue;
-        unsigned short* out = layer + static_cast<size_t>(i) * static_cast<size_t>(s.width) * 3;
-        for (int j = s.x0c; j < s.x1c; ++j) {
-            const float c = tw / (s.x1 - s.x0) * (static_cast<float>(j) - s.x0);
-            if (!(c > 0.0f && c < tw - 1.0f))
-                continue;
-            unsigned short d0, d1;
-            MP_tex2D16intBilinearUShort(c, r, s.textureWidth, s.textureHeight, s.field, &d0, &d1);
-            const float cj = c + static_cast<float>(d0) * step - s.jitter;
-            const float rj = r + static_cast<float>(d1) * step - s.jitter;
-            if (!(cj > 0.0f && cj < tw - 1.0f && rj > 0.0f && rj < th - 1.0f))
-                continue;
-            unsigned short* p = out + static_cast<size_t>(j) * 3;
-            MP_tex2D16intBilinearShort(cj, rj, s.textureWidth, s.textureHeight, s.texture, p, p + 1, p + 2);
-        }
-    }
 }
 
 // The light-add of source colour c with the recoloured layer at (x, y).
@@ -146,29 +111,6 @@ float flicker(const Member& m)
     return sum;
 }
 
-// Displacement codes centred on 16384: for each texel in row order, |offset| = trunc(J * (r1 & 16383) / 1000)
-// below 16384 when r2 is odd, above it otherwise; then the same for the vertical code with r3 and r4.
-void fillField(unsigned short* field, uint64_t texels, int jitter)
-{
-    MP_SetRandomSeed(305419896);
-    for (int i = 0; i < jitter; ++i)
-        reseed();
-    for (uint64_t i = 0; i < texels; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            const int m = MP_Random() & 16383;
-            const int sign = MP_Random() & 1;
-            const int offset = jitter * m / 1000;
-            field[3 * i + k] = static_cast<unsigned short>(sign ? 16384 - offset : 16384 + offset);
-        }
-    }
-}
-
-// x held inside 0..high, truncated.
-int clampedIndex(float x, int high)
-{
-    return x > 0.0f ? (x < static_cast<float>(high) ? static_cast<int>(x) : high) : 0;
-}
-
 // Blurs the layer rows r0..r1 - 1 in place (three box passes of the given radius).
 void blurRows(unsigned short* layer, int width, int r0, int r1, int radius)
 {
@@ -201,32 +143,24 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
     float shapes[MP_MAX_PARAMETERSETS];
     std::memcpy(shapes, params->p[blocks.geometry], sizeof(shapes));
 
-    s.textureWidth = MP_GetTextureWidth(slot);
-    s.textureHeight = MP_GetTextureHeight(slot);
+    MP_Burst burst;
+    burst.textureWidth = MP_GetTextureWidth(slot);
+    burst.textureHeight = MP_GetTextureHeight(slot);
     const auto* picture = static_cast<const unsigned char*>(MP_GetTextureData(slot));
-    if (!picture || MP_GetTextureBytesPerPixel(slot) != 3 || s.textureWidth < 1 || s.textureHeight < 1)
+    if (!picture || MP_GetTextureBytesPerPixel(slot) != 3 || burst.textureWidth < 1 || burst.textureHeight < 1)
         return MP_OUTOFMEMORY;
     const uint64_t imageBytes = pixels * 6;
-    const uint64_t texels = MP_FramePixels(s.textureWidth, s.textureHeight);
-    static thread_local MP_FrameBlock layerBlock;
-    static thread_local MP_FrameBlock fieldBlock;
-    static thread_local MP_TextureCopy copyStore;
-    auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(imageBytes));
-    auto* layer = scratch ? static_cast<unsigned short*>(layerBlock.get(imageBytes)) : nullptr;
-    unsigned short* copy = layer ? copyStore.get(texels * 6) : nullptr;
-    auto* field = copy ? static_cast<unsigned short*>(fieldBlock.get(texels * 6)) : nullptr;
-    if (!field)
+    const uint64_t texels = MP_FramePixels(burst.textureWidth, burst.textureHeight);
+    static thread_local MP_BurstMemory memory;
+    unsigned short *scratch, *layer, *copy;
+    if (!MP_BurstTake(memory, imageBytes, picture, burst, &scratch, &layer, &copy))
         return MP_OUTOFMEMORY;
 
-    // Each 8-bit sample b becomes b x 256; a failed turn leaves the burst upright.
-    for (uint64_t i = 0; i < texels * 3; ++i)
-        copy[i] = static_cast<unsigned short>(picture[i] << 8);
-    MP_RotateScaleImage(s.textureWidth, s.textureHeight, copy, copy, 1.0f - artframe::unit(params->p[2][0]), 0.5f,
-                        0.0f, 0.5f, 0.5f, 0);
-    s.texture = copy;
-    s.field = field;
+    // A failed turn leaves the burst upright.
+    MP_RotateScaleImage(burst.textureWidth, burst.textureHeight, copy, copy, 1.0f - artframe::unit(params->p[2][0]),
+                        0.5f, 0.0f, 0.5f, 0.5f, 0);
+    burst.jitter = member.jitter;
     s.light = layer;
-    s.jitter = member.jitter;
     s.strength = strength;
     s.power = 1.2f * strength + 1.0f;
     s.hueShift = (artframe::unit(params->p[4][0]) - 0.5f) * 360.0f;
@@ -235,35 +169,16 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
     MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlices());
 
     std::memset(layer, 0, imageBytes);
-    fillField(field, texels, artframe::wholeNumber(artframe::unit(params->p[6][0]) * 1000.0f, 0, 1000));
+    MP_BurstFillField(burst.field, texels, artframe::wholeNumber(artframe::unit(params->p[6][0]) * 1000.0f, 0, 1000));
 
-    // The placement rectangle: max(W, H) * Z pixels wide at the position, the burst's aspect kept. The
-    // position is held within a few image sizes so the corners stay far inside int range.
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float size = (w > h ? w : h) * (artframe::unit(params->p[1][0]) * member.sizeFactor + 0.01f);
-    const float scale = size / static_cast<float>(s.textureWidth);
-    const float cx = w * (px > -4.0f ? (px < 4.0f ? px : 4.0f) : -4.0f);
-    const float cy = h * (py > -4.0f ? (py < 4.0f ? py : 4.0f) : -4.0f);
-    const float halfW = static_cast<float>(s.textureWidth) * 0.5f * scale;
-    const float halfH = static_cast<float>(s.textureHeight) * 0.5f * scale;
-    s.x0 = std::trunc(cx - halfW);
-    s.x1 = std::trunc(halfW + cx);
-    s.y0 = std::trunc(cy - halfH);
-    s.y1 = std::trunc(halfH + cy);
-    s.x0c = clampedIndex(s.x0, width);
-    s.x1c = clampedIndex(s.x1, width);
-    s.y0c = clampedIndex(s.y0, height);
-    const int y1c = clampedIndex(s.y1, height);
-    if (y1c > s.y0c && s.x1c > s.x0c && s.x1 > s.x0 && s.y1 > s.y0) {
-        MP_BandPlan plan;
-        plan.total = y1c - s.y0c;
-        plan.bands = MP_UI_GetThreadCount() * MP_bandsperworker;
-        MP_MT_Run(drawBand, MP_FrameTask(s), plan);
-    }
+    // The placement rectangle: max(W, H) * Z pixels wide at the position, the burst's aspect kept.
+    const float larger = static_cast<float>(width > height ? width : height);
+    MP_BurstPlace(burst, width, height, px, py, larger * (artframe::unit(params->p[1][0]) * member.sizeFactor + 0.01f));
+    MP_BurstDraw(burst, layer, width, height);
     MP_ReportProgress(0.25f);
 
     // Sharp, lightly blurred, widely blurred; only the first addition takes the caller's blend mode.
-    int lit0 = s.y0c, lit1 = y1c;
+    int lit0 = burst.y0c, lit1 = burst.y1c;
     const int shorter = width < height ? width : height;
     const float radii[2] = {0.02f, 0.06f};
     for (int k = 0; k < 3; ++k) {

@@ -187,6 +187,11 @@ public:
         // The bokeh light's aperture shapes.
         for (int slot = 660; slot < 678; ++slot)
             optest::setNoiseTexture(slot, 64, 64, 6, seed);
+        // The dust sheets (16-bit, 512 x 512 for their 16 cells) and the coffee stains (8-bit).
+        for (int slot = 61; slot < 68; ++slot)
+            optest::setNoiseTexture(slot, 512, 512, 6, seed);
+        for (int slot = 1300; slot < 1310; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, 3, seed);
     }
     ~ScopedSyntheticTextures()
     {

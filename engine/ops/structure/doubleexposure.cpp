@@ -1,0 +1,174 @@
+// Double exposure: a second picture from the texture store is exposed into the image. A window of half its
+// width and half its height (moved by "Position") is stretched over the image, its saturation shifted and
+// its contrast scaled around one half, and it is mixed in by an intensity (at most three quarters) where a
+// masking curve over the image's luminance lets it through. The first picture of the range is the image
+// itself: on every run with that choice the source, scaled to the slot's size, is written into its slot as
+// 8-bit RGB, so the image is exposed with an enlarged copy of itself.
+//
+// The slot write is the one place an operator changes the texture table; it happens on the calling thread
+// before any band starts, under the engine-wide run lock that every replacement of slots also takes.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/codes.h"
+#include "engine/core/curves.h"
+#include "engine/core/params.h"
+#include "engine/core/samplers.h"
+#include "engine/core/services/rescale.h"
+#include "engine/core/texslots.h"
+#include "engine/core/twins/blend_twin.h"
+#include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/opframe.h"
+#include "engine/ops/structure/drivers.h"
+#include "engine/ops/structure/texturepick.h"
+
+namespace doubleexposure {
+
+constexpr int kSelfSlot = 280;
+constexpr int kCurveBlock = 5;
+
+struct State : MP_BandState {
+    const unsigned char* picture = nullptr;  // 8-bit RGB
+    int pictureWidth = 1, pictureHeight = 1;
+    float share = 0.0f;       // I = 0.75 "Intensität"
+    float contrast = 1.0f;    // k
+    float saturation = 0.0f;  // sigma
+    float windowX = 0.25f, windowY = 0.25f;  // (1 - position) / 2, the window's offset in the picture
+};
+
+void curveBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveLUT, s.params, kCurveBlock);
+}
+
+// The picture's colour t (0..1) with its HSV saturation raised by sigma (held inside 0.001..1); the chroma
+// is taken as 0.001 at least, so a grey texel still passes the hue conversion.
+inline void saturate(float sigma, const MP_Texel& t, float* out)
+{
+    float high = t.r > t.g ? t.r : t.g;
+    high = high > t.b ? high : t.b;
+    float low = t.r < t.g ? t.r : t.g;
+    low = low < t.b ? low : t.b;
+    if (high <= 0.0f) {
+        out[0] = out[1] = out[2] = 0.0f;
+        return;
+    }
+    float chroma = high - low;
+    chroma = chroma > 0.0f ? chroma : 0.001f;
+    float hue;
+    if (t.r == high)
+        hue = 60.0f * (t.g - t.b) / chroma;
+    else if (t.g == high)
+        hue = 60.0f * ((t.b - t.r) / chroma + 2.0f);
+    else
+        hue = 60.0f * ((t.r - t.g) / chroma + 4.0f);
+    hue += hue < 0.0f ? 360.0f : 0.0f;
+    float sat = chroma / high + sigma;
+    sat = sat > 0.001f ? (sat < 1.0f ? sat : 1.0f) : 0.001f;
+    MP_twHSVtoRGB(hue / 360.0f, sat, high, out);
+}
+
+// The exposed colour v before the mask: (1 - I) s + I ((t' - 1/2) k + 1/2), t' the saturated picture at
+// pixel (x, y); and the mask weight M of the source's luminance.
+inline float exposed(const State& s, const float* c, float* v, int x, int y)
+{
+    const MP_Texel t = MP_tex2D8intBilinear(
+        (static_cast<float>(x) * (0.5f / static_cast<float>(s.width)) + s.windowX) *
+            static_cast<float>(s.pictureWidth),
+        (static_cast<float>(y) / static_cast<float>(s.height) * 0.5f + s.windowY) * static_cast<float>(s.pictureHeight),
+        s.pictureWidth, s.pictureHeight, s.picture);
+    float sat[3];
+    saturate(s.saturation, t, sat);
+    for (int k = 0; k < 3; ++k)
+        v[k] = (1.0f - s.share) * c[k] + s.share * ((sat[k] - 0.5f) * s.contrast + 0.5f);
+    return MP_curveLUT[MP_FrameLuminanceIndex(s.params, c)];
+}
+
+// The direct worker holds v inside 0..1 before the mask mix.
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        float v[3];
+        const float m = exposed(s, c, v, x, y);
+        for (int k = 0; k < 3; ++k) {
+            const float held = v[k] > 0.0f ? (v[k] < 1.0f ? v[k] : 1.0f) : 0.0f;
+            r[k] = (1.0f - m) * c[k] + m * held;
+        }
+    });
+}
+
+// The blending worker caps only the mixed value at 1; the blend limits it further.
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        float v[3];
+        const float m = exposed(s, c, v, x, y);
+        for (int k = 0; k < 3; ++k) {
+            const float mixed = (1.0f - m) * c[k] + m * v[k];
+            r[k] = mixed < 1.0f ? mixed : 1.0f;
+        }
+    });
+}
+
+// Writes the source, scaled to the slot's size (aspect not kept), into the self-exposure slot as 8-bit
+// RGB (the high byte of each 16-bit sample). The slot keeps its size; it is allocated anew only when it
+// held another layout. False, with nothing written into the slot, when memory is missing.
+bool exposeSelf(const MP_PickedTexture& slot, int width, int height, const unsigned short* source)
+{
+    static thread_local MP_FrameBlock scaledBlock;
+    const uint64_t texels = MP_FramePixels(slot.width, slot.height);
+    auto* scaled = static_cast<unsigned short*>(scaledBlock.get(texels * 6));
+    if (!scaled)
+        return false;
+    if (MP_GetTextureBytesPerPixel(kSelfSlot) != 3 &&
+        MP_UI_AllocTexture(kSelfSlot, slot.width, slot.height, 3, MP_GetTextureDisplayKind(kSelfSlot)) != MP_SUCCESS)
+        return false;
+    const float w = static_cast<float>(slot.width), h = static_cast<float>(slot.height);
+    MP_MT_RescaleImage(w, h, w, static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f,
+                       static_cast<float>(width), static_cast<float>(height), source, scaled);
+    auto* bytes = static_cast<unsigned char*>(MP_GetTextureData(kSelfSlot));
+    for (uint64_t i = 0; i < texels * 3; ++i)
+        bytes[i] = static_cast<unsigned char>(scaled[i] >> 8);
+    return true;
+}
+
+}  // namespace doubleexposure
+
+int MP_calcPixelStructureDouble(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                                MP_Params* params)
+{
+    using namespace doubleexposure;
+    int result = MP_SUCCESS;
+    if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
+        return result;
+    const int slot = MP_TextureSlotOf(kSelfSlot, 11, params->p[0][0]);
+    // The self-exposure slot may hold a 16-bit picture; its size is what counts, the layout is rewritten.
+    MP_PickedTexture picked = MP_PickTexture(slot, slot == kSelfSlot ? MP_GetTextureBytesPerPixel(slot) : 3);
+    if (!picked.data)
+        return MP_OUTOFMEMORY;
+    if (slot == kSelfSlot) {
+        if (!exposeSelf(picked, width, height, source))
+            return MP_OUTOFMEMORY;
+        picked = MP_PickTexture(slot, 3);
+    }
+    State s;
+    s.picture = static_cast<const unsigned char*>(picked.data);
+    s.pictureWidth = picked.width;
+    s.pictureHeight = picked.height;
+    s.share = 0.75f * artframe::unit(params->p[1][0]);
+    s.contrast = 2.0f * artframe::unit(params->p[2][0]);
+    s.saturation = 2.0f * artframe::unit(params->p[3][0]) - 1.0f;
+    s.windowX = (1.0f - artframe::unit(params->p[4][0])) * 0.5f;
+    s.windowY = (1.0f - artframe::unit(params->p[4][1])) * 0.5f;
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(s, width, height, source, destination, params);
+    MP_FrameRunValueBands(curveBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    return artframe::runStandardPasses(s.blend ? blendBand : directBand, MP_FrameTask(s), height,
+                                       artframe::kProgressEveryFourth);
+}
