@@ -6,6 +6,7 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/tables.h"
+#include "engine/ops/footprint_test_util.h"
 #include "engine/ops/smooth/glow_test_util.h"
 
 namespace {
@@ -13,19 +14,12 @@ namespace {
 using glowtest::kFluid;
 using glowtest::kSoft;
 using optest::Image;
+using optest::roundTripped;
 
 class SoftKirlian : public ::testing::Test {
 protected:
     void SetUp() override { MP_InitLookupTables(); }
 };
-
-Image roundTripped(const Image& in)
-{
-    Image out = in;
-    for (uint16_t& v : out.pixels)
-        v = optest::roundTrip(v);
-    return out;
-}
 
 TEST_F(SoftKirlian, FlatImageComesBackWithinOneUnit)
 {
