@@ -82,6 +82,9 @@ void stripBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     const int rows = s.rows, columns = 2 * s.rows;
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    // Neighbouring cells of a smooth picture often share their 8-bit average: the last one's entry is kept.
+    int last[3] = {-1, -1, -1};
+    int lastEntry = 0;
     for (int strip = s.firstStrip + t.first_row; strip < s.firstStrip + t.end_row; ++strip) {
         const int y0 = strip * rows;
         const int y1 = y0 + rows < s.height ? y0 + rows : s.height;
@@ -97,9 +100,15 @@ void stripBand(TaskFuncParams t)
                 }
             }
             const uint32_t count = static_cast<uint32_t>((x1 - x0) * (y1 - y0));
-            const int entry = nearest(static_cast<int>((sum[0] / count) >> 8), static_cast<int>((sum[1] / count) >> 8),
-                                      static_cast<int>((sum[2] / count) >> 8));
-            fillCell(s, x0, x1, y0, y1, entry);
+            const int average[3] = {static_cast<int>((sum[0] / count) >> 8), static_cast<int>((sum[1] / count) >> 8),
+                                    static_cast<int>((sum[2] / count) >> 8)};
+            if (average[0] != last[0] || average[1] != last[1] || average[2] != last[2]) {
+                lastEntry = nearest(average[0], average[1], average[2]);
+                last[0] = average[0];
+                last[1] = average[1];
+                last[2] = average[2];
+            }
+            fillCell(s, x0, x1, y0, y1, lastEntry);
         }
     }
 }
