@@ -242,8 +242,11 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
     MP_FrameRunRows(drawBand, MP_FrameTask(s), height, MP_UI_GetThreadCount() * MP_bandsperworker);
     MP_ReportProgress(0.25f);
 
-    // The aura's layer: the sharp layer blurred into image 3 (image 1 lends its rows as the blur's work).
-    MP_MT_BoxBlurRGB48Buf(overlay.blurRadius, overlay.blurPasses, width, height, image2, image3, 6, 6, image1);
+    // The aura's layer: the sharp layer blurred into image 3 (image 1 lends its rows as the blur's work). A
+    // blur that fails keeps the sharp layer, as one in place would.
+    if (MP_MT_BoxBlurRGB48Buf(overlay.blurRadius, overlay.blurPasses, width, height, image2, image3, 6, 6, image1) !=
+        MP_SUCCESS)
+        std::memcpy(image3, image2, imageBytes);
     MP_ReportProgress(0.5f);
 
     // Both stages in one pass: each row of stage 1 (the source lit by the sharp layer, into image 1) is
