@@ -1,6 +1,6 @@
 # Drawn artwork peers: the 16-colour home-computer palette as an ImageMagick -remap without dithering. Read
-# with BM_C64 of scripts/bench; no packaged program does the other drawn looks (light drawing, hatching,
-# bubbles, cubes, chalk, ornament).
+# with BM_C64 of scripts/bench (the load-only line is the share of the time that is image input); no
+# packaged program does the other drawn looks (light drawing, hatching, bubbles, cubes, chalk, ornament).
 peer_need imagemagick
 
 palette="$PEER_DIR/c64palette.png"
@@ -12,3 +12,5 @@ if [ ! -f "$palette" ]; then
 fi
 peer_time "ImageMagick +dither -remap (16 colours)" env MAGICK_THREAD_LIMIT="$PEER_THREADS" \
     /usr/bin/convert "$PEER_IMG16" +dither -remap "$palette" null:
+peer_time "image load only (16-bit PNG, ImageMagick)" env MAGICK_THREAD_LIMIT="$PEER_THREADS" \
+    /usr/bin/convert "$PEER_IMG16" null:

@@ -6,3 +6,6 @@ peer_time "OpenCV pyrMeanShiftFiltering 8-bit (sp 10, sr 20)" "$PEER_PYTHON" -c 
 import cv2, os
 cv2.setNumThreads(int(os.environ['PEER_THREADS']))
 cv2.pyrMeanShiftFiltering(cv2.imread(os.environ['PEER_IMG8']), 10, 20)"
+peer_time "image load only (8-bit PNG, OpenCV)" "$PEER_PYTHON" -c "
+import cv2, os
+cv2.imread(os.environ['PEER_IMG8'])"

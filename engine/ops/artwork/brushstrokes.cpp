@@ -27,6 +27,7 @@
 #include "engine/core/tables.h"
 #include "engine/core/tasks.h"
 #include "engine/core/texslots.h"
+#include "engine/ops/artwork/brushstrokes.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/colour/drivers.h"
@@ -226,6 +227,18 @@ int finish(State& s, int width, int height, const unsigned short* source, unsign
 
 }  // namespace brushstrokes
 
+int MP_BrushLayerSize(int layer, int layers, float reach)
+{
+    const float size = (1.0f - static_cast<float>(layer) / static_cast<float>(layers) * 0.8f) * reach;
+    return artframe::wholeNumber(size, 1, 1 << 24);
+}
+
+int MP_WatercolourLayerSize(int layer, int layers, float reach, float decay)
+{
+    const float f = static_cast<float>(layer) / static_cast<float>(layers);
+    return artframe::wholeNumber(std::pow(1.0f - f * 0.99f, decay) * reach, 2, 1 << 24);
+}
+
 int MP_calcPixelPaintbrush(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                            MP_Params* params)
 {
@@ -251,8 +264,7 @@ int MP_calcPixelPaintbrush(int width, int height, unsigned short* source, unsign
                         static_cast<float>(s.textureWidth) * 3.0f;
     seed(static_cast<int>(artframe::unit(params->p[4][0]) * 1000.0f));
     result = paintLayers(s, layers, [&s, layers, reach](int k) {
-        const float size = (1.0f - static_cast<float>(k) / static_cast<float>(layers) * 0.8f) * reach;
-        s.size = artframe::wholeNumber(size, 1, 1 << 24);
+        s.size = MP_BrushLayerSize(k, layers, reach);
         s.gridStep = 2 * s.size;
         fillJitter(s.jitter, 2 * s.size, -s.size);
     });
@@ -312,8 +324,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short* source, un
     const float reach = static_cast<float>(s.textureWidth) * artframe::previewScale(params);
     seed(static_cast<int>(artframe::unit(params->p[6][0]) * 1000.0f));
     result = paintLayers(s, layers, [&s, layers, decay, overlap, reach](int k) {
-        const float f = static_cast<float>(k) / static_cast<float>(layers);
-        s.size = artframe::wholeNumber(std::pow(1.0f - f * 0.99f, decay) * reach, 2, 1 << 24);
+        s.size = MP_WatercolourLayerSize(k, layers, reach, decay);
         s.gridStep = s.size / 2;
         fillJitter(s.jitter, s.size >> 1, -(s.size >> 2));
         s.low = static_cast<int>((static_cast<float>(k) - overlap) / static_cast<float>(layers) * 65535.0f);

@@ -1,7 +1,9 @@
 // C64 colours: the image is cut into cells twice as wide as high, each cell is averaged and filled with
 // the nearest colour of the fixed 16-entry palette of the home computer, so the picture turns into blocky
-// eight-bit graphics. All work runs on the calling thread; a cell is averaged before any of its pixels is
-// written and reads no other cell, so the operator works in place.
+// eight-bit graphics. A cell is averaged before any of its pixels is written and reads no other cell, so
+// the operator works in place, and strips of cells run in bands: a band owns whole strips, so the picture
+// does not depend on the split. The strips between two progress rows (strip ends on a multiple of 1024)
+// form one group of bands, and the calling thread reports after each group.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +11,8 @@
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/tasks.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/drawn.h"
 #include "engine/ops/artwork/frame.h"
@@ -53,14 +57,58 @@ void fillCell(const MP_BandState& s, int x0, int x1, int y0, int y1, int entry)
     for (int y = y0; y < y1; ++y) {
         const unsigned short* in = s.source + rowLength * y + static_cast<size_t>(x0) * 3;
         unsigned short* out = s.destination + rowLength * y + static_cast<size_t>(x0) * 3;
-        for (int x = x0; x < x1; ++x, in += 3, out += 3) {
-            if (s.blend) {
+        if (s.blend) {
+            for (int x = x0; x < x1; ++x, in += 3, out += 3)
                 drawn::blendPixel(s, in, effect, drawn::shapeOpacity(s, x, y), out);
-                continue;
-            }
+            continue;
+        }
+        for (int x = x0; x < x1; ++x, out += 3) {
             out[0] = colour[0];
             out[1] = colour[1];
             out[2] = colour[2];
+        }
+    }
+}
+
+struct State : MP_BandState {
+    int rows = 1;        // r, the cell height
+    int firstStrip = 0;  // the group's first strip; band rows count strips from there
+};
+
+// Strips first_row..end_row - 1 of the group: each cell summed in 32 bits (at most 20 x 10 pixels of
+// 65535), averaged by truncating division, shifted to 8 bits and filled with its palette entry.
+void stripBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const int rows = s.rows, columns = 2 * s.rows;
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    // Neighbouring cells of a smooth picture often share their 8-bit average: the last one's entry is kept.
+    int last[3] = {-1, -1, -1};
+    int lastEntry = 0;
+    for (int strip = s.firstStrip + t.first_row; strip < s.firstStrip + t.end_row; ++strip) {
+        const int y0 = strip * rows;
+        const int y1 = y0 + rows < s.height ? y0 + rows : s.height;
+        for (int x0 = 0; x0 < s.width; x0 += columns) {
+            const int x1 = x0 + columns < s.width ? x0 + columns : s.width;
+            uint32_t sum[3] = {0, 0, 0};
+            for (int y = y0; y < y1; ++y) {
+                const unsigned short* in = s.source + rowLength * y + static_cast<size_t>(x0) * 3;
+                for (int x = x0; x < x1; ++x, in += 3) {
+                    sum[0] += in[0];
+                    sum[1] += in[1];
+                    sum[2] += in[2];
+                }
+            }
+            const uint32_t count = static_cast<uint32_t>((x1 - x0) * (y1 - y0));
+            const int average[3] = {static_cast<int>((sum[0] / count) >> 8), static_cast<int>((sum[1] / count) >> 8),
+                                    static_cast<int>((sum[2] / count) >> 8)};
+            if (average[0] != last[0] || average[1] != last[1] || average[2] != last[2]) {
+                lastEntry = nearest(average[0], average[1], average[2]);
+                last[0] = average[0];
+                last[1] = average[1];
+                last[2] = average[2];
+            }
+            fillCell(s, x0, x1, y0, y1, lastEntry);
         }
     }
 }
@@ -73,36 +121,27 @@ int MP_calcPixelC64(int width, int height, unsigned short* source, unsigned shor
     int result;
     if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
         return result;
-    MP_BandState s;
+    c64::State s;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     // Cell height r = trunc(9 v + 1.05), 1..10 rows (0.2222 gives 3); cells are 2 r wide.
-    const int rows = artframe::wholeNumber(artframe::unit(params->p[0][0]) * 9.0f + 1.05f, 1, 10);
-    const int columns = 2 * rows;
-    const size_t rowLength = static_cast<size_t>(width) * 3;
-    for (int y0 = 0; y0 < height; y0 += rows) {
-        const int y1 = y0 + rows < height ? y0 + rows : height;
-        for (int x0 = 0; x0 < width; x0 += columns) {
-            const int x1 = x0 + columns < width ? x0 + columns : width;
-            // At most 20 x 10 pixels of 65535: the sums fit in 32 bits.
-            uint32_t sum[3] = {0, 0, 0};
-            for (int y = y0; y < y1; ++y) {
-                const unsigned short* in = source + rowLength * y + static_cast<size_t>(x0) * 3;
-                for (int x = x0; x < x1; ++x, in += 3) {
-                    sum[0] += in[0];
-                    sum[1] += in[1];
-                    sum[2] += in[2];
-                }
-            }
-            const uint32_t count = static_cast<uint32_t>((x1 - x0) * (y1 - y0));
-            const int entry = c64::nearest(static_cast<int>((sum[0] / count) >> 8),
-                                           static_cast<int>((sum[1] / count) >> 8),
-                                           static_cast<int>((sum[2] / count) >> 8));
-            c64::fillCell(s, x0, x1, y0, y1, entry);
-        }
-        if (y1 % 1024 == 0)
-            MP_ReportProgress(static_cast<float>(y1) / static_cast<float>(height));
+    s.rows = artframe::wholeNumber(artframe::unit(params->p[0][0]) * 9.0f + 1.05f, 1, 10);
+    const int strips = (height + s.rows - 1) / s.rows;
+    // Groups of strips up to the next strip whose end row is a multiple of 1024 (or the last strip).
+    for (int first = 0; first < strips;) {
+        int end = first;
+        int endRow = 0;
+        do {
+            ++end;
+            const int64_t last = int64_t{end} * s.rows;
+            endRow = last < height ? static_cast<int>(last) : height;
+        } while (end < strips && endRow % 1024 != 0);
+        s.firstStrip = first;
+        MP_FrameRunRows(c64::stripBand, MP_FrameTask(s), end - first, MP_UI_GetThreadCount() * MP_bandsperworker);
+        if (endRow % 1024 == 0)
+            MP_ReportProgress(static_cast<float>(endRow) / static_cast<float>(height));
+        first = end;
     }
     return MP_SUCCESS;
 }

@@ -70,7 +70,7 @@ struct State : MP_BandState {
     bool chromaFloor = false;     // the beams' and windows' colour conversion
     float darkPower = 1.0f;       // exponent of T2
     float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;  // placement rectangle
-    int x0c = 0, x1c = 0, y0c = 0;
+    int x0c = 0, x1c = 0, y0c = 0, y1c = 0;
 };
 
 void tableBand(TaskFuncParams t)
@@ -84,32 +84,40 @@ void tableBand(TaskFuncParams t)
             darkTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.darkPower);
 }
 
-// Rows first_row..end_row - 1 of the placement rectangle (counted from its clamped top row y0c): the
-// texture stretched over it.
+// Rows first_row..end_row - 1 of the light layer: the texture stretched over the placement rectangle, 0
+// wherever it does not reach (so the layer needs no clearing pass of its own).
 void drawBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const float halfW = static_cast<float>(s.width) * 0.5f, halfH = static_cast<float>(s.height) * 0.5f;
     const float tw = static_cast<float>(s.textureWidth), th = static_cast<float>(s.textureHeight);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
     auto* layer = const_cast<unsigned short*>(s.light);
-    for (int i = s.y0c + t.first_row; i < s.y0c + t.end_row; ++i) {
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        unsigned short* out = layer + static_cast<size_t>(i) * rowLength;
         const float fi = static_cast<float>(i);
         const float row = s.aspect > 0.5f ? (fi - halfH) * (1.5f - s.aspect) + halfH : fi;
-        const float r = (row - s.y0) / (s.y1 - s.y0) * th;
-        if (!(r >= 0.0f && r < th - 1.0f))
+        const float r = i >= s.y0c && i < s.y1c ? (row - s.y0) / (s.y1 - s.y0) * th : -1.0f;
+        if (!(r >= 0.0f && r < th - 1.0f)) {
+            std::memset(out, 0, rowLength * sizeof(unsigned short));
             continue;
-        unsigned short* out = layer + static_cast<size_t>(i) * static_cast<size_t>(s.width) * 3;
+        }
+        std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
         for (int j = s.x0c; j < s.x1c; ++j) {
             const float fj = static_cast<float>(j);
             const float column = s.aspect < 0.5f ? (fj - halfW) * (s.aspect + 0.5f) + halfW : fj;
             float tx = tw / (s.x1 - s.x0) * (column - s.x0);
+            unsigned short* p = out + static_cast<size_t>(j) * 3;
             if (s.clampColumns)
                 tx = tx > 0.0f ? (tx < tw - 1.0f ? tx : tw - 1.0f) : 0.0f;
-            else if (!(tx > 0.0f && tx < tw - 1.0f))
+            else if (!(tx > 0.0f && tx < tw - 1.0f)) {
+                p[0] = p[1] = p[2] = 0;
                 continue;
-            unsigned short* p = out + static_cast<size_t>(j) * 3;
+            }
             MP_tex2D16intBilinearShort(tx, r, s.textureWidth, s.textureHeight, s.texture, p, p + 1, p + 2);
         }
+        const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
+        std::memset(out + static_cast<size_t>(tail) * 3, 0, static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
     }
 }
 
@@ -153,6 +161,26 @@ void blendBand(TaskFuncParams t)
     MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
         addLight(s, c, r, x, y);
     });
+}
+
+// The states of the two stages of one run.
+struct Stages {
+    State first, second;
+};
+
+// Rows first_row..end_row - 1, one row of stage 1 and then the same row of stage 2.
+void stagesBand(TaskFuncParams t)
+{
+    const Stages& stages = *static_cast<const Stages*>(t.shared);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        TaskFuncParams row = t;
+        row.first_row = y;
+        row.end_row = y + 1;
+        for (const State* st : {&stages.first, &stages.second}) {
+            row.shared = const_cast<State*>(st);
+            (st->blend ? blendBand : directBand)(row);
+        }
+    }
 }
 
 int run(const MP_LightOverlay& overlay, int width, int height, const unsigned short* source,
@@ -208,43 +236,48 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
     s.x0c = clampInt(s.x0, width);
     s.x1c = clampInt(s.x1, width);
     s.y0c = clampInt(s.y0, height);
-    const int y1c = clampInt(s.y1, height);
-    std::memset(image2, 0, imageBytes);
-    if (y1c > s.y0c && s.x1 > s.x0 && s.y1 > s.y0) {
-        TaskFuncParams band = MP_FrameTask(s);
-        MP_BandPlan plan;
-        plan.total = y1c - s.y0c;
-        plan.bands = MP_UI_GetThreadCount() * MP_bandsperworker;
-        MP_MT_Run(drawBand, band, plan);
-    }
+    s.y1c = clampInt(s.y1, height);
+    if (!(s.x1 > s.x0 && s.y1 > s.y0))
+        s.y1c = s.y0c;  // nothing to stretch over: an empty layer
+    MP_FrameRunRows(drawBand, MP_FrameTask(s), height, MP_UI_GetThreadCount() * MP_bandsperworker);
     MP_ReportProgress(0.25f);
 
+    // The aura's layer: the sharp layer blurred into image 3 (image 1 lends its rows as the blur's work). A
+    // blur that fails keeps the sharp layer, as one in place would.
+    if (MP_MT_BoxBlurRGB48Buf(overlay.blurRadius, overlay.blurPasses, width, height, image2, image3, 6, 6, image1) !=
+        MP_SUCCESS)
+        std::memcpy(image3, image2, imageBytes);
+    MP_ReportProgress(0.5f);
+
+    // Both stages in one pass: each row of stage 1 (the source lit by the sharp layer, into image 1) is
+    // read back at once, while it is still in the cache, by stage 2 (lit by the blurred layer, into the
+    // destination). Every pixel sees exactly the values of two separate passes.
+    Stages stages;
     for (int stage = 1; stage <= 2; ++stage) {
+        State& st = stage == 1 ? stages.first : stages.second;
+        st = s;
         std::memcpy(params->p[blocks.geometry], shapes, sizeof(shapes));
-        if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+        if (MP_FramePrepareBlend(st, width, height, params, blocks) != MP_SUCCESS)
             return MP_OUTOFMEMORY;
         if (stage == 1) {
-            MP_FrameSetImages(s, width, height, source, image1, params);
-            s.strength = overlay.strength;
+            MP_FrameSetImages(st, width, height, source, image1, params);
+            st.strength = overlay.strength;
+            st.light = image2;
         } else {
-            MP_FrameSetImages(s, width, height, image1, destination, params);
-            s.strength = overlay.auraStrength;
-            s.blendMode = 0;
+            MP_FrameSetImages(st, width, height, image1, destination, params);
+            st.strength = overlay.auraStrength;
+            st.blendMode = 0;
             if (!overlay.auraKeepsOpacity)
-                s.opacity = 1.0f;
-        }
-        s.light = image2;
-        result = artframe::runStandardPasses(s.blend ? blendBand : directBand, MP_FrameTask(s), height,
-                                             artframe::kProgressNever);
-        if (result != MP_SUCCESS)
-            return result;
-        if (stage == 1) {
-            MP_ReportProgress(0.5f);
-            MP_MT_BoxBlurRGB48Buf(overlay.blurRadius, overlay.blurPasses, width, height, image2, image2, 6, 6,
-                                  image3);
-            MP_ReportProgress(0.75f);
+                st.opacity = 1.0f;
+            st.light = image3;
         }
     }
+    TaskFuncParams task = MP_FrameTask(stages.first);
+    task.shared = &stages;
+    result = artframe::runStandardPasses(stagesBand, task, height, artframe::kProgressNever);
+    if (result != MP_SUCCESS)
+        return result;
+    MP_ReportProgress(0.75f);
     MP_ReportProgress(1.0f);
     return MP_SUCCESS;
 }

@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "engine/core/codes.h"
 #include "engine/core/texslots.h"
+#include "engine/ops/artwork/brushstrokes.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/op_test_util.h"
 
@@ -15,8 +17,8 @@ namespace {
 constexpr const char* kBrush = "MP_calcPixelPaintbrush";
 constexpr const char* kWatercolour = "MP_calcPixelAquaPaintbrush";
 
-// Every tip slot holds a 32 x 32 tip: a disc of the given coverage (0 outside it).
-void fillTips(int coverage)
+// Every tip slot holds a 32 x 32 tip whose texel (x, y) has the coverage cover(x, y).
+void fillTips(const std::function<int(int, int)>& cover)
 {
     for (int first : {440, 770})
         for (int slot = first; slot < first + (first == 440 ? 32 : 16); ++slot) {
@@ -24,12 +26,17 @@ void fillTips(int coverage)
             auto* t = static_cast<uint16_t*>(MP_GetTextureData(slot));
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x) {
-                    const int dx = x - 16, dy = y - 16;
                     uint16_t* texel = t + 3 * (y * 32 + x);
                     texel[0] = texel[2] = 0x1234;
-                    texel[1] = static_cast<uint16_t>((dx * dx + dy * dy < 196 ? coverage : 0) << 8 | 0x7F);
+                    texel[1] = static_cast<uint16_t>(cover(x, y) << 8 | 0x7F);
                 }
         }
+}
+
+// A disc of the given coverage (0 outside it).
+void fillTips(int coverage)
+{
+    fillTips([coverage](int x, int y) { return (x - 16) * (x - 16) + (y - 16) * (y - 16) < 196 ? coverage : 0; });
 }
 
 class BrushStrokes : public ::testing::Test {
@@ -134,6 +141,51 @@ TEST_F(BrushStrokes, ReliefAboveOneHundredthLightsTheStrokesAtItsOpacity)
     ASSERT_EQ(MP_calcPixelWaxPaint(lit.width, lit.height, lit.data(), lit.data(), 6, 6, wax.get()), MP_SUCCESS);
     ASSERT_NE(lit, plain);
     EXPECT_EQ(optest::applied(kBrush, in, *brush(0.6f, 0.5f, 0.4f)), lit);
+}
+
+// Watercolour tips that cover only their central 4 x 4 texels paint a small square in the middle of each
+// stamp, so gaps stay between the squares. On a black picture at full colour strength a painted sample
+// keeps 1/256 of the paper (255 at most); the paper where no stamp fell stays exactly white.
+TEST_F(BrushStrokes, WatercolourPaperStaysWhiteWhereNoStampFell)
+{
+    fillTips([](int x, int y) { return x >= 14 && x < 18 && y >= 14 && y < 18 ? 255 : 0; });
+    auto p = watercolour(1.0f);
+    p->p[1][0] = 0.0f;  // two layers
+    const optest::Image out = optest::applied(kWatercolour, optest::Image(96, 80), *p);
+    size_t paper = 0, painted = 0;
+    for (uint16_t v : out.pixels) {
+        ASSERT_TRUE(v == 65535 || v <= 255) << v;
+        (v == 65535 ? paper : painted) += 1;
+    }
+    EXPECT_GT(paper, out.pixels.size() / 4);
+    EXPECT_GT(painted, out.pixels.size() / 20);
+}
+
+// The layers shrink from the full reach: the brush strokes linearly, so that the last of many layers is a
+// little above a fifth of the first (never below one pixel); the watercolour strokes by the power
+// "Feinheit" + 1 of (1 - 0.99 k / L), faster for a larger power (never below two pixels).
+TEST(BrushStrokeLayers, LastBrushLayerIsALittleAboveAFifthOfTheFirst)
+{
+    for (int layers : {5, 52, 100}) {
+        int previous = MP_BrushLayerSize(0, layers, 960.0f);
+        EXPECT_EQ(previous, 960);
+        for (int k = 1; k < layers; ++k) {
+            const int size = MP_BrushLayerSize(k, layers, 960.0f);
+            ASSERT_LE(size, previous) << k;
+            previous = size;
+        }
+        EXPECT_GT(previous, 0.2 * 960) << layers;
+        EXPECT_LE(previous, (0.2 + 0.8 / layers) * 960) << layers;
+    }
+    EXPECT_EQ(MP_BrushLayerSize(99, 100, 960.0f), 199);
+    EXPECT_EQ(MP_BrushLayerSize(99, 100, 3.0f), 1);
+
+    EXPECT_EQ(MP_WatercolourLayerSize(0, 21, 640.0f, 1.5f), 640);
+    const int gentle = MP_WatercolourLayerSize(20, 21, 640.0f, 1.0f);
+    const int steep = MP_WatercolourLayerSize(20, 21, 640.0f, 2.0f);
+    EXPECT_NEAR(gentle, 640 * (1.0 - 0.99 * 20 / 21), 1);
+    EXPECT_LT(steep, gentle);
+    EXPECT_EQ(MP_WatercolourLayerSize(20, 21, 32.0f, 2.0f), 2);
 }
 
 TEST_F(BrushStrokes, EmptySlotFailsBeforeAnyPixelIsWritten)

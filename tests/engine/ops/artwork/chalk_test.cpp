@@ -130,4 +130,46 @@ TEST_F(Chalk, MarksDoNotDependOnTheWorkerCount)
     optest::expectInPlaceEqualsOutOfPlace(kChalk, in, *p);
 }
 
+// Paper texture scale: the longer image side spans S = "Feinheit" x 20 + 2 texture widths, 0.4 S for the
+// texture indexes 1 and 2. Pairs of white and black rows are edges everywhere, so the marks are even and
+// the result (white chalk on a black board) shows the paper: here 16 white and 16 grey texel columns of a
+// 32-texel paper. On a 200-pixel side at "Feinheit" 0.9 (S = 20) the stripes repeat every 10 pixels for
+// indexes 0 and 3 and every 25 pixels for 1 and 2.
+TEST_F(Chalk, TextureIndexesOneAndTwoUseTwoFifthsOfTheScale)
+{
+    for (int slot = 510; slot < 514; ++slot) {
+        auto* paper = static_cast<uint8_t*>(MP_GetTextureData(slot));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                std::fill_n(paper + (y * 32 + x) * 3, 3, static_cast<uint8_t>(x < 16 ? 255 : 32));
+    }
+    optest::Image in(200, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x)
+            std::fill_n(in.at(x, y), 3, static_cast<uint16_t>(y / 2 % 2 == 0 ? 65535 : 0));
+    for (int index = 0; index < 4; ++index) {
+        auto p = chalk(0.9f, 1.0f, 0.0f);
+        p->p[0][0] = static_cast<float>(index) / 3.0f;
+        p->p[5][2] = p->p[5][3] = p->p[5][4] = 0.0f;
+        const optest::Image out = optest::applied(kChalk, in, *p);
+        int low = 65535, high = 0;
+        for (int x = 8; x < 192; ++x) {
+            low = std::min<int>(low, out.at(x, 20)[1]);
+            high = std::max<int>(high, out.at(x, 20)[1]);
+        }
+        ASSERT_GT(high - low, 20000) << index;
+        const int middle = (low + high) / 2;
+        int first = -1, last = -1, rises = 0;
+        for (int x = 9; x < 192; ++x)
+            if (out.at(x - 1, 20)[1] < middle && out.at(x, 20)[1] >= middle) {
+                first = first < 0 ? x : first;
+                last = x;
+                ++rises;
+            }
+        ASSERT_GE(rises, 3) << index;
+        const double period = static_cast<double>(last - first) / (rises - 1);
+        EXPECT_NEAR(period, index == 1 || index == 2 ? 25.0 : 10.0, 0.6) << index;
+    }
+}
+
 }  // namespace

@@ -114,4 +114,24 @@ TEST(LightPaint, GlowStepsSpreadTheLineOnlyWithBlurs)
     EXPECT_GT(ten.at(3, 10)[0], one.at(3, 10)[0]);  // ten steps add up on the line itself
 }
 
+// Pairs of white and black columns, white at both image sides: every white column is an edge (h = 1), so
+// Ed is the white columns. Ten glow steps add 0.3 Ed, then 0.29, 0.28, ... of ever more blurred copies
+// (about half white), which would sum to about 1.4 of the range on the white and 1.1 on the black columns;
+// the accumulator stops every channel at 65535, so at intensity 1/14 (c = 0.7 x 6 / 14 = 0.3) every
+// pixel ends at the same 0.3 of the range.
+TEST(LightPaint, AccumulatorSaturatesAtFullScale)
+{
+    optest::Image in(84, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 84; ++x)
+            if (x % 4 == 0 || x % 4 == 3)
+                std::fill(in.at(x, y), in.at(x, y) + 3, 65535);
+    auto p = lightPaint(0.0f, 0.5f, 1.0f, 0.0f);
+    p->p[0][0] = 1.0f / 14.0f;
+    const optest::Image out = optest::applied(kLightPaint, in, *p);
+    EXPECT_NEAR(out.pixels[0], 0.3 * 65535, 8);
+    for (uint16_t v : out.pixels)
+        ASSERT_EQ(v, out.pixels[0]);
+}
+
 }  // namespace

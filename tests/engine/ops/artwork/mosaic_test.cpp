@@ -99,4 +99,42 @@ TEST(FotoMosaik, FlatImageIsItsOwnMosaic)
     optest::expectInPlaceEqualsOutOfPlace(kFoto, in, *mosaic(0.75f, 0.56f, 0.5f));
 }
 
+// The cut-out (0..5) holding coordinate v of a side of `side` pixels: cut-out j spans side j / 6 ..
+// side (j + 1) / 6.
+int sixth(int v, int side)
+{
+    int j = 0;
+    while (j < 5 && side * (j + 1) / 6 <= v)
+        ++j;
+    return j;
+}
+
+// FotoMosaik defaults on 1000 x 800: q = 0.0135 gives tiles of 13 x 10 and k = 6 gives 6 x 6 cut-outs, in 20
+// versions each, 720 tiles. Each cut-out of this picture is one flat grey, so every tile is flat (the
+// scaling and the tone curve may leave a few steps between its samples): every block of 13 x 10 (counted
+// from the top left) comes back as one grey, even where it straddles two cut-outs 1800 steps apart, and a
+// block inside a cut-out finds that cut-out's grey (within the tone curve's round trip, or a tone version
+// of another grey within 8 steps). Other cut-out counts would leave no tile of these greys.
+TEST(FotoMosaik, DefaultsGiveSevenHundredTwentyTilesOfThirteenByTen)
+{
+    optest::Image in(1000, 800);
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 1000; ++x)
+            std::fill_n(in.at(x, y), 3, static_cast<uint16_t>(1000 + 1800 * (6 * sixth(y, 800) + sixth(x, 1000))));
+    const optest::Image out = optest::applied(kFoto, in, *mosaic(0.75f, 0.56f, 0.0f));
+    for (int top = 0; top < 800; top += 10)
+        for (int left = 0; left < 1000; left += 13) {
+            const int right = std::min(left + 13, 1000);
+            const uint16_t grey = out.at(left, top)[0];
+            for (int y = top; y < top + 10; ++y)
+                for (int x = left; x < right; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        ASSERT_NEAR(out.at(x, y)[c], grey, 8) << x << "," << y;
+            const int row = sixth(top, 800), column = sixth(left, 1000);
+            if (row == sixth(top + 9, 800) && column == sixth(right - 1, 1000)) {
+                ASSERT_NEAR(grey, in.at(left, top)[0], 9) << left << "," << top;
+            }
+        }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Ornament: seeded wavy rays of soft discs along the top edge, mirrored to frame the image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/ops/op_test_util.h"
@@ -59,6 +60,41 @@ TEST(Ornament, WideImageIsTheSameForEveryWorkerCount)
     optest::expectInPlaceEqualsOutOfPlace(kOrnament, in, *p);
     optest::setLayer(*p, 8, 3.0f, 60.0f);
     optest::expectSameForEveryThreadCount(kOrnament, in, *p);
+}
+
+// One ray ("Strahlen" 0) of largest radius 10.8 that hardly waves ("Fluktuation" 0) runs from the top left
+// corner along the top edge of a 400 x 100 image and, with "Anziehung" 1, ends on row 0 somewhere
+// between columns 114 and 150. Its discs follow R sqrt(sin(pi i / N)): in the middle of the ray the
+// stroke is more than ten rows thick, towards its far end it tapers to nothing (a column before the end
+// it is at most four rows thick). The transposed copy runs down the left edge and the mirrored ones along
+// the right and bottom edges, far from the columns and rows looked at.
+TEST(Ornament, RaysTaperToNothingAtTheirFarEnd)
+{
+    auto p = ornament(0.5f, 1.0f, 0.5f);
+    p->p[1][0] = 0.2f;
+    p->p[3][0] = 0.0f;
+    p->p[4][0] = 0.0f;
+    p->p[5][0] = 1.0f;
+    p->previewscalingfactor = 1.0f;
+    const optest::Image out = optest::applied(kOrnament, optest::Image(400, 100), *p);
+    auto thickness = [&out](int x) {
+        int rows = 0;
+        for (int y = 0; y < 50; ++y)
+            rows += out.at(x, y)[0] > 0 ? 1 : 0;
+        return rows;
+    };
+    int end = 0;
+    for (int x = 30; x < 200; ++x)
+        if (thickness(x) > 0)
+            end = x;
+    ASSERT_GE(end, 100);
+    ASSERT_LT(end, 170);
+    int thickest = 0;
+    for (int x = 40; x < end - 40; ++x)
+        thickest = std::max(thickest, thickness(x));
+    EXPECT_GT(thickest, 10);
+    EXPECT_LE(thickness(end - 1), 4);
+    EXPECT_LT(thickness(end - 8), thickest);
 }
 
 }  // namespace

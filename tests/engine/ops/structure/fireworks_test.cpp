@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/boxblur.h"
 #include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/texslots.h"
 #include "engine/ops/op_test_util.h"
+#include "light_test_util.h"
 
 namespace {
 
@@ -149,6 +151,38 @@ TEST_F(Fireworks, ThreeAdditionsOfTheFlickeringStrengthMixedByTheOpacity)
         const optest::Image out = optest::applied(kFirework.kernel, optest::Image(160, 3), *burst(kFirework, 1.0f, 0.0f, opacity));
         EXPECT_NEAR(out.at(80, 1)[0], s * 65535.0, 4.0);
     }
+}
+
+// The layer is blurred before the second and the third addition with the total radii trunc(min(W, H) x
+// 0.02) and trunc(min(W, H) x 0.06), each in three passes of a third of it. Below 50 pixels both are under
+// three, so every addition adds the sharp layer: a uniform grey burst lighting columns 49..110 of every row
+// gives each row of a 160 x 49 image exactly the row of a 160 x 16 one. At 100 pixels the second layer is
+// still sharp (total radius 2) and only the third is blurred (6, passes of 2): the pixels just outside the
+// lit columns, where the sharp layer is 0, get exactly one addition, E times the blurred layer, which the
+// test blurs itself. A blurred second layer would light them twice.
+TEST_F(Fireworks, SmallImagesAddTheSharpLayerBeforeTheWideGlow)
+{
+    fillBursts([](int, int) { return static_cast<uint8_t>(77); });
+    const optest::Image sharp = optest::applied(kFirework.kernel, optest::Image(160, 16), *burst(kFirework, 1.0f, 0.0f));
+    const auto [first, last] = litColumns(sharp);
+    ASSERT_LT(first, last);
+    const optest::Image small = optest::applied(kFirework.kernel, optest::Image(160, 49), *burst(kFirework, 1.0f, 0.0f));
+    for (int y = 0; y < 49; ++y)
+        for (int x = 0; x < 160; ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(small.at(x, y)[c], sharp.at(x, 8)[c]) << x << "," << y;
+
+    optest::Image layer(160, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = first; x <= last; ++x)
+            std::fill(layer.at(x, y), layer.at(x, y) + 3, static_cast<uint16_t>(77 << 8));
+    ASSERT_EQ(MP_MT_BoxBlurRGB48(6, 3, 160, 100, layer.data(), layer.data(), 6, 6), MP_SUCCESS);
+    const std::vector<double> phi = optest::stillPhases(310863171, 100, 0, 3);
+    const double e = std::clamp(1.9 * (1.0 + 0.11 * (std::sin(phi[0]) + std::cos(phi[1]) + std::sin(phi[2]))), 0.0, 1.9);
+    const optest::Image out = optest::applied(kFirework.kernel, optest::Image(160, 100), *burst(kFirework, 1.0f, 0.0f));
+    for (int x : {first - 6, first - 4, first - 2, first - 1, last + 1, last + 3, last + 6})
+        EXPECT_NEAR(out.at(x, 50)[0], e * layer.at(x, 50)[0], 3) << x;
+    EXPECT_GT(out.at(first - 1, 50)[0], 1000);
 }
 
 // A burst placed beyond the image lights nothing: the three additions give the source back.
