@@ -5,9 +5,14 @@
 // water). The peers are in scripts/bench-peers.d/rawgeo.sh.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+#include <vector>
+
 #include "bench_operator.h"
 #include "engine/core/params.h"
 #include "engine/core/texslots.h"
+#include "engine/ops/geometry/composite.h"
 
 namespace {
 
@@ -106,3 +111,98 @@ QUORREL_OP_BENCH(Pastell, "MP_calcPixelPastell", p.p[0][0] = 0.7f; p.p[1][0] = 0
 QUORREL_OP_BENCH(BWcorrection, "MP_calcPixelBWcorrection",
                  const float v[8] = {0.6f, 0.4f, 0.55f, 0.45f, 0.4f, 0.6f, 0.5f, 0.45f};
                  for (int i = 0; i < 8; ++i) p.p[i][0] = v[i]; layer(p, 8));
+// The colour and brightness composites at their catalogue defaults (AutoRGBTransform at 11 iterations).
+QUORREL_OP_BENCH(Polfilter, "MP_calcPixelPolfilter", bench::footprint(p, 0.5f, 500.0f); p.p[1][0] = 0.75f;
+                 p.p[2][0] = 0.75f; layer(p, 3));
+QUORREL_OP_BENCH(ToneCalibrate, "MP_calcPixelToneCalibrate",
+                 const float v[5] = {0.7f, 0.4f, 0.55f, 0.6f, 0.5f};
+                 for (int i = 0; i < 5; ++i) p.p[i][0] = v[i]; p.p[6][2] = p.p[6][3] = p.p[6][4] = 0.5f; layer(p, 7));
+QUORREL_OP_BENCH(AutoRGBTransform, "MP_calcPixelAutoRGBTransform", p.p[0][0] = 0.15f; p.p[1][0] = 1.0f;
+                 layer(p, 2));
+QUORREL_OP_BENCH(FlattenLuminance, "MP_calcPixelFlattenLuminance", p.p[0][0] = 0.75f; p.p[1][0] = 0.2f;
+                 p.p[2][0] = 0.5f; p.p[3][2] = p.p[3][3] = p.p[3][4] = 0.15f; layer(p, 4));
+QUORREL_OP_BENCH(VelvetGaussSmooth, "MP_calcPixelVelvetGaussSmooth", p.p[0][0] = 1.0f; p.p[1][0] = 0.15f;
+                 p.p[2][0] = 0.5f; p.p[3][0] = 0.2f; p.p[4][0] = p.p[4][1] = 0.5f; layer(p, 5));
+
+namespace {
+
+// The composites' own cost: each composite runs with a step runner that times its chained steps, and the
+// counter frame_ms is the rest (its own passes, copies and blends), to be read against BM_Memcpy.
+double gStepSeconds = 0.0;
+
+int timedStep(const char* kernel, int width, int height, unsigned short* source, unsigned short* destination,
+              MP_Params* copy)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const MP_CompositeStepRunner own = MP_SetCompositeStepRunner(nullptr);
+    const int code = MP_CompositeStep(kernel, width, height, source, destination, copy);
+    MP_SetCompositeStepRunner(own);
+    gStepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return code;
+}
+
+void compositeShare(benchmark::State& state, const char* kernel, void (*set)(MP_Params&))
+{
+    const bench::Image16& img = bench::fullImage();
+    std::vector<uint16_t> src = img.pixels, dst(img.pixels.size());
+    auto params = std::make_unique<MP_Params>();
+    const MP_CompositeStepRunner before = MP_SetCompositeStepRunner(timedStep);
+    double total = 0.0, steps = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::refill(*params, set);
+        gStepSeconds = 0.0;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        steps += gStepSeconds;
+        benchmark::ClobberMemory();
+    }
+    MP_SetCompositeStepRunner(before);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["steps_ms"] = 1000.0 * steps / runs;
+    state.counters["frame_ms"] = 1000.0 * (total - steps) / runs;
+}
+
+void polfilter(MP_Params& p)
+{
+    bench::footprint(p, 0.5f, 500.0f);
+    p.p[1][0] = p.p[2][0] = 0.75f;
+    layer(p, 3);
+}
+void autoRGB(MP_Params& p)
+{
+    p.p[0][0] = 0.15f, p.p[1][0] = 1.0f;
+    layer(p, 2);
+}
+void flatten(MP_Params& p)
+{
+    p.p[0][0] = 0.75f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f;
+    p.p[3][2] = p.p[3][3] = p.p[3][4] = 0.15f;
+    layer(p, 4);
+}
+void velvet(MP_Params& p)
+{
+    p.p[0][0] = 1.0f, p.p[1][0] = 0.15f, p.p[2][0] = 0.5f, p.p[3][0] = 0.2f, p.p[4][0] = p.p[4][1] = 0.5f;
+    layer(p, 5);
+}
+void toneCalibrate(MP_Params& p)
+{
+    const float v[5] = {0.7f, 0.4f, 0.55f, 0.6f, 0.5f};
+    for (int i = 0; i < 5; ++i)
+        p.p[i][0] = v[i];
+    p.p[6][2] = p.p[6][3] = p.p[6][4] = 0.5f;
+    layer(p, 7);
+}
+
+}  // namespace
+
+#define QUORREL_COMPOSITE_SHARE(name, kernel, set)                                                       \
+    void BM_##name##Share(benchmark::State& state) { compositeShare(state, kernel, set); }                \
+    BENCHMARK(BM_##name##Share)->UseRealTime()->Unit(benchmark::kMillisecond)
+QUORREL_COMPOSITE_SHARE(Polfilter, "MP_calcPixelPolfilter", polfilter);
+QUORREL_COMPOSITE_SHARE(ToneCalibrate, "MP_calcPixelToneCalibrate", toneCalibrate);
+QUORREL_COMPOSITE_SHARE(AutoRGBTransform, "MP_calcPixelAutoRGBTransform", autoRGB);
+QUORREL_COMPOSITE_SHARE(FlattenLuminance, "MP_calcPixelFlattenLuminance", flatten);
+QUORREL_COMPOSITE_SHARE(VelvetGaussSmooth, "MP_calcPixelVelvetGaussSmooth", velvet);

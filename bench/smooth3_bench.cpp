@@ -132,6 +132,7 @@ QUORREL_OP_BENCH(DitherFS, "MP_calcPixelDitherFS", dither(p));
 QUORREL_OP_BENCH(HorBlur, "MP_calcPixelHorBlur", axisBlur(p, false));
 QUORREL_OP_BENCH(VerBlur, "MP_calcPixelVerBlur", axisBlur(p, true));
 QUORREL_OP_BENCH(RadialBlur, "MP_calcPixelRadialBlur", radial(p));
+QUORREL_DEVICE_BENCH(RadialBlur, "MP_calcPixelRadialBlur", radial(p));
 QUORREL_OP_BENCH(SoftRelief, "MP_calcPixelSoftRelief", relief(p));
 
 }  // namespace

@@ -24,3 +24,6 @@ peer_need imagemagick gmic
 peer_time "ImageMagick -spread 3" env MAGICK_THREAD_LIMIT="$PEER_THREADS" /usr/bin/convert "$PEER_IMG16" -spread 3 null:
 peer_time "ImageMagick -wave 25x150" env MAGICK_THREAD_LIMIT="$PEER_THREADS" /usr/bin/convert "$PEER_IMG16" -wave 25x150 null:
 peer_time "G'MIC water 30" env OMP_NUM_THREADS="$PEER_THREADS" gmic -v -1 "$PEER_IMG16" water 30,1.5 rm
+
+# Histogram equalisation (read with BM_HistogramEqualize): G'MIC's equalize, timed inside with tic/toc.
+peer_time "G'MIC equalize (tic/toc)" env OMP_NUM_THREADS="$PEER_THREADS" gmic -v -1 "$PEER_IMG16" tic equalize toc rm

@@ -22,6 +22,26 @@ unsigned short* MP_CompositeImage(MP_FrameBlock& block, int width, int height)
     return static_cast<unsigned short*>(block.get(MP_FramePixels(width, height) * 6));
 }
 
+bool MP_CompositeStart(MP_FrameBlock& block, int width, int height, unsigned short** image, int* code)
+{
+    if (MP_FrameSizeDone(MP_FramePixels(width, height), code))
+        return true;
+    *image = MP_CompositeImage(block, width, height);
+    *code = *image ? MP_SUCCESS : MP_OUTOFMEMORY;
+    return !*image;
+}
+
+int MP_CompositeEnd(const char* kernel, int width, int height, const unsigned short* source,
+                    unsigned short* destination, MP_Params* params, const unsigned short* result,
+                    MP_TaskFunc blendWorker)
+{
+    MP_BandState state;
+    if (MP_FramePrepareBlend(state, width, height, params, MP_GetKernelBlocks(kernel)) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    MP_FrameSetImages(state, width, height, source, destination, params);
+    return MP_CompositeFinish(state, source, destination, result, blendWorker);
+}
+
 int MP_CompositeFinish(MP_BandState& state, const unsigned short* source, unsigned short* destination,
                        const unsigned short* result, MP_TaskFunc blendWorker, MP_TaskFunc opacityWorker)
 {

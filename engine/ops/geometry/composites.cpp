@@ -22,31 +22,6 @@
 #include "engine/ops/geometry/drivers.h"
 #include "engine/ops/geometry/frame.h"
 
-namespace composites {
-
-// The dispatcher's progress range split into `steps` equal shares, one per chained step; restored at the
-// end of the composite.
-class ProgressShares {
-public:
-    explicit ProgressShares(int steps) : base_(MP_progress_base), scale_(MP_progress_scale)
-    {
-        MP_progress_scale = scale_ / static_cast<float>(steps);
-    }
-    void next() { MP_progress_base += MP_progress_scale; }
-    ~ProgressShares()
-    {
-        MP_progress_base = base_;
-        MP_progress_scale = scale_;
-    }
-
-private:
-    float base_, scale_;
-};
-
-constexpr float kFlatCurve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-
-}  // namespace composites
-
 int MP_calcPixelReduceFog(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                           MP_Params* params)
 {
@@ -59,7 +34,7 @@ int MP_calcPixelReduceFog(int width, int height, unsigned short* source, unsigne
         return MP_OUTOFMEMORY;
     const float s = geoframe::unit(params->p[0][0]);
     auto copy = std::make_unique<MP_Params>(*params);
-    composites::ProgressShares shares(3);
+    MP_CompositeProgressShares shares(3);
 
     // The stretch mixed with its input by sqrt(S).
     copy->p[0][0] = 0.25f * s;
@@ -124,7 +99,7 @@ int MP_calcPixelPastell(int width, int height, unsigned short* source, unsigned 
     auto copy = std::make_unique<MP_Params>(*params);
     copy->p[0][0] = 0.95f * size * size + 0.05f;
     copy->p[1][0] = 0.5f - 0.25f * s * (1.4f * depth + 0.1f);
-    MP_CompositeSetCurve(*copy, 2, composites::kFlatCurve);
+    MP_CompositeSetCurve(*copy, 2, MP_CompositeFlatCurve);
     MP_CompositeNeutralise(*copy, 3, 4);
     if ((code = MP_CompositeStep("MP_calcPixelSoftContrast", width, height, image, image, copy.get())) != MP_SUCCESS)
         return code;

@@ -105,3 +105,20 @@ MP_GEOMETRY_DRIVER(MP_calcPixelPastell);
 // p[0] white, p[1..3] its cyan, magenta, yellow, p[4] black, p[5..7] its tints (0.5 neutral); layer 8,
 // shapes 9.
 MP_GEOMETRY_DRIVER(MP_calcPixelBWcorrection);
+
+// ---- Colour composites (composites_colour.cpp); the steps run on a private copy of the record.
+// p[0] details, p[1] highlights, p[2] colour; layer 3, shapes 4.
+MP_GEOMETRY_DRIVER(MP_calcPixelPolfilter);
+// p[0..2] red, green, blue direction, p[3] luminance direction (0.5 neutral), p[4] spread, p[5] display of
+// the curves (>= 0.5), p[6] reference colour (elements 2..4); layer 7, shapes 8.
+MP_GEOMETRY_DRIVER(MP_calcPixelToneCalibrate);
+// p[0] target brightness of the channel medians, p[1] iterations (5..11); layer 2, shapes 3.
+MP_GEOMETRY_DRIVER(MP_calcPixelAutoRGBTransform);
+
+// ---- Brightness and softness composites (composites_luminance.cpp).
+// p[0] strength, p[1] smoothing, p[2] brightness, p[3] base colour (elements 2..4); layer 4, shapes 5.
+MP_GEOMETRY_DRIVER(MP_calcPixelFlattenLuminance);
+// p[0] intensity, p[1] radius, p[2] zoom, p[3] contrast, p[4] direction (position); layer 5, shapes 6.
+MP_GEOMETRY_DRIVER(MP_calcPixelVelvetGaussSmooth);
+// Its blur radius on a width x height image: trunc(min(width, height) * (0.25 radius + 0.05)^1.3 * 0.48).
+int MP_VelvetGaussSmoothRadius(int width, int height, float radius);

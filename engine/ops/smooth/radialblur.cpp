@@ -1,10 +1,10 @@
 // Radial blur: a spin around the image centre. Every pixel becomes the mean of c samples on the circle
 // through it, along an arc that starts at the pixel and turns by J per sample, J = 0.002 A / s radians (A
 // the angle slider's turn, s the preview scale), so the arc is 0.4 * length * A radians at every preview
-// size. Angles run in fixed point, 65535 * 256 units per turn; a sample's sine and cosine come from the
-// sine table by the angle's top 16 bits. Pixels within half the shorter side less 5 of the centre keep all
-// their samples inside the image; farther out the samples that leave it are skipped, and a pixel left with
-// none keeps its source.
+// size. The walk along the arc (fixed-point angles, a sample's sine and cosine from the sine table by the
+// angle's top 16 bits) is radial_twin.h's, which the device kernel shares. Pixels within half the shorter
+// side less 5 of the centre keep all their samples inside the image; farther out the samples that leave
+// it are skipped, and a pixel left with none keeps its source.
 //
 // The bands read along arcs, so they write the scratch image, which the driver copies at the end.
 #include <cmath>
@@ -21,8 +21,6 @@
 
 namespace radialblur {
 
-constexpr float kUnitsPerRadian = 2670136.0f;  // 65535 * 256 / (2 pi)
-
 struct State : MP_BandState {
     int samples = 0;   // c
     int32_t step = 0;  // J, fixed-point angle units per sample
@@ -35,16 +33,15 @@ inline void spun(const State& s, const float* c, float* r, int x, int y)
     const float halfW = static_cast<float>(w) * 0.5f, halfH = static_cast<float>(h) * 0.5f;
     const float rx = static_cast<float>(x) - halfW, ry = static_cast<float>(y) - halfH;
     const float f = std::sqrt(rx * rx + ry * ry);
-    const int32_t start = MP_toInt((std::atan2(ry, rx) - 1.5707964f) * kUnitsPerRadian, -2147483647 - 1, 2147483647);
+    const unsigned start = static_cast<unsigned>(MP_twRadialStartUnits(rx, ry));
     const bool inside = f < static_cast<float>(MP_min(w - 10, h - 10)) * 0.5f;
     uint32_t sum[3] = {0, 0, 0};
     int n = 0;
-    // Angles wrap around in 32 bits like the turn they stand for.
-    uint32_t g = static_cast<uint32_t>(start);
-    for (int k = 0; k < s.samples; ++k, g += static_cast<uint32_t>(s.step)) {
-        const unsigned i = static_cast<uint16_t>(static_cast<int32_t>(g) >> 8);
-        const float sine = s.sine[i], cosine = s.sine[(i + 16384u) & 0xFFFFu];
-        const int sx = MP_truncToInt(halfW - f * sine), sy = MP_truncToInt(f * cosine + halfH);
+    unsigned g = start;
+    for (int k = 0; k < s.samples; ++k, g += static_cast<unsigned>(s.step)) {
+        const int i = MP_twRadialIndex(g);
+        const int sx = MP_twRadialColumn(halfW, f, s.sine[i]);
+        const int sy = MP_twRadialRow(halfH, f, s.sine[MP_twRadialCosineIndex(i)]);
         if (!inside && (sx < 0 || sx >= w || sy < 0 || sy >= h))
             continue;
         const unsigned short* p = s.source + 3 * (static_cast<size_t>(sy) * static_cast<size_t>(w) + sx);
@@ -79,8 +76,7 @@ int MP_calcPixelRadialBlur(int width, int height, unsigned short* source, unsign
     MP_FrameRunValueBands(MP_calcSineLUTBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     s.sine = MP_curveTable;
     s.samples = MP_twRadialSamples(params->p[0][0], params->previewscalingfactor);
-    s.step = MP_toInt(MP_twRadialStep(params->p[1][0], params->previewscalingfactor) * kUnitsPerRadian,
-                      -2147483647 - 1, 2147483647);
+    s.step = MP_twRadialStepUnits(params->p[1][0], params->previewscalingfactor);
     const MP_TaskFunc worker = s.blend ? MP_FrameBlendBand<State, spun> : MP_FramePlainBand<State, spun>;
     return MP_FootprintFinish(MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1), scratch, destination, pixels);
 }

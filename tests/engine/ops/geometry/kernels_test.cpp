@@ -55,6 +55,11 @@ const std::vector<Driver>& drivers()
         {"MP_calcPixelReduceFog", 1, {0.6f}, -1},
         {"MP_calcPixelPastell", 3, {0.7f, 0.4f, 0.6f}, -1},
         {"MP_calcPixelBWcorrection", 8, {0.6f, 0.4f, 0.55f, 0.45f, 0.4f, 0.6f, 0.5f, 0.45f}, -1},
+        {"MP_calcPixelPolfilter", 3, {0.6f, 0.7f, 0.4f}, -1},
+        {"MP_calcPixelToneCalibrate", 7, {0.7f, 0.3f, 0.6f, 0.4f, 0.5f, 1.0f}, -1},
+        {"MP_calcPixelAutoRGBTransform", 2, {0.4f, 0.2f}, -1},
+        {"MP_calcPixelFlattenLuminance", 4, {0.8f, 0.3f, 0.6f}, -1},
+        {"MP_calcPixelVelvetGaussSmooth", 5, {0.8f, 0.3f, 0.5f, 0.4f}, 4},
     };
     return all;
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/curves.h"
+#include "engine/core/twins/radial_twin.h"
 #include "engine/ops/footprint_test_util.h"
 #include "engine/ops/op_test_util.h"
 
@@ -101,6 +103,18 @@ TEST(RadialBlur, TheArcGrowsWithTheAngle)
     EXPECT_GT(large, small);
     EXPECT_GT(small, 1);
     EXPECT_TRUE((aboveLarge > 0) != (aboveOther > 0));
+}
+
+// The device computes the sine table's entries where the processor looks them up: both must be the same
+// numbers, or the two sides' samples drift apart.
+TEST(RadialBlur, SineTableHoldsTheEntriesTheDeviceComputes)
+{
+    optest::applied(kRadial, optest::randomImage(12, 10, 4), *record(0.5f, 0.3f));
+    int differing = -1;
+    for (int i = 0; i < 65536 && differing < 0; ++i)
+        if (MP_curveTable[i] != MP_twRadialTableSine(i))
+            differing = i;
+    EXPECT_EQ(differing, -1) << MP_curveTable[differing < 0 ? 0 : differing];
 }
 
 }  // namespace
