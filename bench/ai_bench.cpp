@@ -1,11 +1,13 @@
 // Network inference on the 24-megapixel image (argument 0) and the preview (argument 1), read against
 // BM_Memcpy and BM_MemcpyPreview: a 3 x 3 -> 1 x 1 network of about 7,600 weights (reported in
 // multiply-adds per second), a 1 x 1 network (the cost of the frame around the forward pass), the feature
-// preparation with every plane on, and one AI operator with its slot filled. No open-source peer runs
+// preparation with every plane on, and every AI operator at preview size with its slot filled. No open-source peer runs
 // these networks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "bench_operator.h"
@@ -70,8 +72,8 @@ void BM_NNFeatures(benchmark::State& state)
 {
     const bench::Image16& img = state.range(0) == 0 ? bench::fullImage() : bench::previewImage();
     MP_NN_Reset();
-    MP_NN_Configure(1, 1, 1, 1, 20, 1, 3, 3, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0x1FFull | 0xF000ull | 0xF00000ull | (0xFull << 32) | (0xFull << 40), 1, -1, -1,
-                    -1, -1, -1, 0);
+    const uint64_t everyPlane = 0x1FFull | 0xF000ull | 0xF00000ull | (0xFull << 32) | (0xFull << 40);
+    MP_NN_Configure(1, 1, 1, 1, 20, 1, 3, 3, 1, 1, 0, 0, 0, 0, 0, 0, 0, everyPlane, 1, -1, -1, -1, -1, -1, 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(MP_NN_PrepareFeatures(img.pixels.data(), img.width, img.height));
         benchmark::ClobberMemory();
@@ -83,23 +85,46 @@ void BM_NNFeatures(benchmark::State& state)
 }
 BENCHMARK(BM_NNFeatures)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// "AI JpgArtifacts" at preview size with a 3 x 3 network in its slot.
-void BM_AIJpgArtifacts(benchmark::State& state)
+// The AI operators at preview size, each with a 3 x 3 network in its slot.
+const char* const kAIOperators[] = {
+    "MP_calcPixelAIJpgArtifacts", "MP_calcPixelAIDayToNight",   "MP_calcPixelAIOptimize",
+    "MP_calcPixelAISunlight",     "MP_calcPixelAICompress",     "MP_calcPixelAIMicrodetails",
+    "MP_calcPixelAISharpen",      "MP_calcPixelAIDenoise",      "MP_calcPixelAIGlamour",
+    "MP_calcPixelAIDetails",      "MP_calcPixelAIColorBalance", "MP_calcPixelAIColorAge",
+    "MP_calcPixelAIBlueShadow",   "MP_calcPixelAIDeHaze",       "MP_calcPixelAIHDRContrast"};
+
+void BM_AIOperator(benchmark::State& state)
 {
+    const int member = static_cast<int>(state.range(0));
+    const int slot = 30 + member;
     const BenchNet n = makeNet(3, 27);
     const MP_NN_Description& d = n.d;
-    MP_UI_SetAINet(30, d.sx, d.sy, 3, 1, 1, 3, d.s1, d.s2, d.s3, d.s4, d.se, 0, 0, 0, 0, 0, 0, 1);
-    float* m[4] = {MP_GetAINetWeights1(30), MP_GetAINetWeights2(30), MP_GetAINetWeights3(30),
-                   MP_GetAINetWeights4(30)};
+    MP_UI_SetAINet(slot, d.sx, d.sy, 3, 1, 1, 3, d.s1, d.s2, d.s3, d.s4, d.se, 0, 0, 0, 0, 0, 0, 1);
+    float* m[4] = {MP_GetAINetWeights1(slot), MP_GetAINetWeights2(slot), MP_GetAINetWeights3(slot),
+                   MP_GetAINetWeights4(slot)};
     for (int k = 0; k < 4; ++k)
         std::copy(n.W[k].begin(), n.W[k].end(), m[k]);
-    bench::runOperator(state, "MP_calcPixelAIJpgArtifacts", [](MP_Params& p) {
-        p.p[0][0] = 0.5f;
-        bench::flatCurve(p, 1);
-        p.p[2][1] = 100.0f;
-    });
-    MP_UI_FreeAINet(30);
+    state.SetLabel(kAIOperators[member]);
+    const bench::Image16& img = bench::previewImage();
+    std::vector<uint16_t> src = img.pixels;
+    std::vector<uint16_t> dst(img.pixels.size());
+    auto params = std::make_unique<MP_Params>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::refill(*params, [](MP_Params& p) {
+            p.p[0][0] = 0.5f;
+            bench::flatCurve(p, 1);
+            p.p[2][1] = 100.0f;
+            p.previewscalingfactor = 1.0f;
+        });
+        state.ResumeTiming();
+        MP_calcKernelCPU(kAIOperators[member], img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1,
+                         0.0f, 1.0f);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+    MP_UI_FreeAINet(slot);
 }
-BENCHMARK(BM_AIJpgArtifacts)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AIOperator)->DenseRange(0, 14)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

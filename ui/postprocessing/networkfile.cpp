@@ -64,50 +64,10 @@ public:
         if (settings_.status() != QSettings::NoError)
             refuse(path_, QStringLiteral("not a readable description"));
     }
-    int integer(const char* key, int fallback)
-    {
-        const QVariant v = settings_.value(QLatin1String(key));
-        if (!v.isValid())
-            return fallback;
-        bool ok = false;
-        const int i = v.toInt(&ok);
-        if (!ok)
-            bad(key);
-        return i;
-    }
-    int64_t integer64(const char* key, int64_t fallback)
-    {
-        const QVariant v = settings_.value(QLatin1String(key));
-        if (!v.isValid())
-            return fallback;
-        bool ok = false;
-        const qlonglong i = v.toLongLong(&ok);
-        if (!ok)
-            bad(key);
-        return i;
-    }
-    float real(const char* key, float fallback)
-    {
-        const QVariant v = settings_.value(QLatin1String(key));
-        if (!v.isValid())
-            return fallback;
-        bool ok = false;
-        const float f = v.toFloat(&ok);
-        if (!ok)
-            bad(key);
-        return f;
-    }
-    double real64(const char* key, double fallback)
-    {
-        const QVariant v = settings_.value(QLatin1String(key));
-        if (!v.isValid())
-            return fallback;
-        bool ok = false;
-        const double f = v.toDouble(&ok);
-        if (!ok)
-            bad(key);
-        return f;
-    }
+    int integer(const char* key, int fallback) { return number(key, fallback, &QVariant::toInt); }
+    int64_t integer64(const char* key, int64_t fallback) { return number(key, qlonglong(fallback), &QVariant::toLongLong); }
+    float real(const char* key, float fallback) { return number(key, fallback, &QVariant::toFloat); }
+    double real64(const char* key, double fallback) { return number(key, fallback, &QVariant::toDouble); }
     bool flag(const char* key, bool fallback)
     {
         const QVariant v = settings_.value(QLatin1String(key));
@@ -115,6 +75,20 @@ public:
     }
 
 private:
+    // The value under key through the settings class's conversion (which takes the serialised float and
+    // plain decimals alike); the fallback when the key is missing.
+    template <class T>
+    T number(const char* key, T fallback, T (QVariant::*convert)(bool*) const)
+    {
+        const QVariant v = settings_.value(QLatin1String(key));
+        if (!v.isValid())
+            return fallback;
+        bool ok = false;
+        const T value = (v.*convert)(&ok);
+        if (!ok)
+            bad(key);
+        return value;
+    }
     [[noreturn]] void bad(const char* key) { refuse(path_, QStringLiteral("the value of %1 is not a number").arg(key)); }
     QString path_;
     QSettings settings_;

@@ -117,28 +117,23 @@ void HDRPostProcessingDockWidget::ImportNNFromPathToAIBuffer(const QString& strF
 
 void HDRPostProcessingDockWidget::ImportNNButtonClicked()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("NN Netzwerk einladen"), m_strUserDataFolder, tr("AI-Datei") + " (*.xai *.ai)");
+    const QString path = QFileDialog::getOpenFileName(this, tr("NN Netzwerk einladen"), m_strUserDataFolder,
+                                                      tr("AI-Datei") + " (*.xai *.ai)");
     if (path.isEmpty()) return;
     ImportNNFromPath(path, true);
     if (!m_strNNError.isEmpty()) QMessageBox::warning(this, tr("NN Netzwerk einladen"), m_strNNError);
     invalidateAndUpdate(true, true);
 }
 
-void HDRPostProcessingDockWidget::ExportNNButtonClicked()
-{
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("NN Netzwerk speichern"), m_strUserDataFolder, tr("AI-Datei") + " (*.xai)");
-    if (path.isEmpty()) return;
-    ExportNNToPath(path, false);
-    if (!m_strNNError.isEmpty()) QMessageBox::warning(this, tr("NN Netzwerk speichern"), m_strNNError);
-}
+void HDRPostProcessingDockWidget::ExportNNButtonClicked() { exportNNDialog(false); }
 
-void HDRPostProcessingDockWidget::ExportNoImagesNNButtonClicked()
+void HDRPostProcessingDockWidget::ExportNoImagesNNButtonClicked() { exportNNDialog(true); }
+
+void HDRPostProcessingDockWidget::exportNNDialog(bool disableImageSaving)
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("NN Netzwerk speichern"), m_strUserDataFolder, tr("AI-Datei") + " (*.xai)");
+    const QString path = QFileDialog::getSaveFileName(this, tr("NN Netzwerk speichern"), m_strUserDataFolder,
+                                                      tr("AI-Datei") + " (*.xai)");
     if (path.isEmpty()) return;
-    ExportNNToPath(path, true);
+    ExportNNToPath(path, disableImageSaving);
     if (!m_strNNError.isEmpty()) QMessageBox::warning(this, tr("NN Netzwerk speichern"), m_strNNError);
 }

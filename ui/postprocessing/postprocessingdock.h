@@ -87,6 +87,8 @@ private:
     float m_fRadarX = 0.5f;
     float m_fRadarY = 0.5f;
     int m_iRadarUpdates = 0;
+    void exportNNDialog(bool disableImageSaving);
+
     QString m_strNNError;
     int m_iNNSeed = 65535;
     int m_iNNSubdivide = 1;

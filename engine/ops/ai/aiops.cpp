@@ -147,8 +147,10 @@ void blendBand(TaskFuncParams t)
     }
 }
 
-// First band pass of "AI BlueShadow": the network result only where the source is blue.
-void blueShadowPreBand(TaskFuncParams t)
+// The first band passes of the two-pass members: per pixel, c of the source s and the network result n,
+// without intensity, layer control or shapes.
+template <void (*Pixel)(const float* s, const float* n, float* c)>
+void firstPassBand(TaskFuncParams t)
 {
     const MP_AIBandState& st = *static_cast<const MP_AIBandState*>(t.shared);
     for (int y = t.first_row; y < t.end_row; ++y)
@@ -157,43 +159,37 @@ void blueShadowPreBand(TaskFuncParams t)
             float s[3], n[3], c[3];
             toUnit(st.source + at, s);
             toUnit(st.result + at, n);
-            const float tw = blueWeight(s);
-            for (int k = 0; k < 3; ++k)
-                c[k] = (1.0f - tw) * s[k] + tw * n[k];
+            Pixel(s, n, c);
             store(st.destination + at, c);
         }
 }
 
-// First band pass of "AI DeHaze": the network contributes only lightness.
-void deHazeLightnessBand(TaskFuncParams t)
+// "AI BlueShadow": the network result only where the source is blue.
+void blueShadowPre(const float* s, const float* n, float* c)
 {
-    const MP_AIBandState& st = *static_cast<const MP_AIBandState*>(t.shared);
-    for (int y = t.first_row; y < t.end_row; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const size_t at = (static_cast<size_t>(y) * st.width + x) * 3;
-            float s[3], n[3];
-            toUnit(st.source + at, s);
-            toUnit(st.result + at, n);
-            float h, sat, l, nh, ns, nl;
-            MP_RGBtoHSL(s[0], s[1], s[2], &h, &sat, &l);
-            MP_RGBtoHSL(n[0], n[1], n[2], &nh, &ns, &nl);
-            float c[3] = {s[0], s[1], s[2]};
-            MP_HSLtoRGB(h, sat, nl, &c[0], &c[1], &c[2]);
-            store(st.destination + at, c);
-        }
+    const float t = blueWeight(s);
+    for (int k = 0; k < 3; ++k)
+        c[k] = (1.0f - t) * s[k] + t * n[k];
 }
 
-// First band pass of "AI HDRContrast": the network result itself.
-void hdrContrastCopyBand(TaskFuncParams t)
+// "AI DeHaze": the network contributes only lightness.
+void deHazeLightness(const float* s, const float* n, float* c)
 {
-    const MP_AIBandState& st = *static_cast<const MP_AIBandState*>(t.shared);
-    for (int y = t.first_row; y < t.end_row; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const size_t at = (static_cast<size_t>(y) * st.width + x) * 3;
-            float n[3];
-            toUnit(st.result + at, n);
-            store(st.destination + at, n);
-        }
+    float h, sat, l, nh, ns, nl;
+    MP_RGBtoHSL(s[0], s[1], s[2], &h, &sat, &l);
+    MP_RGBtoHSL(n[0], n[1], n[2], &nh, &ns, &nl);
+    c[0] = s[0];
+    c[1] = s[1];
+    c[2] = s[2];
+    MP_HSLtoRGB(h, sat, nl, &c[0], &c[1], &c[2]);
+}
+
+// "AI HDRContrast": the network result itself.
+void hdrContrastCopy(const float*, const float* n, float* c)
+{
+    c[0] = n[0];
+    c[1] = n[1];
+    c[2] = n[2];
 }
 
 // The work images of a run: the network result and, for the two-pass members, the source copy.
@@ -376,7 +372,7 @@ int runDeHaze(const Member& m, int width, int height, unsigned short* source, un
     const float half = c.progressScale * 0.5f;
     MP_MT_CopyImage(image, result, width, height);
     runNetwork(m.slot, image, result, width, height, params, m.knotFactors, c.progressCode, c.progressBase, half);
-    bandPass(deHazeLightnessBand, width, height, image, image, result, c, params, false);
+    bandPass(firstPassBand<deHazeLightness>, width, height, image, image, result, c, params, false);
 
     MP_MT_CopyImage(image, result, width, height);
     runNetwork(m.slot, image, result, width, height, params, m.knotFactors, c.progressCode, c.progressBase + half,
@@ -455,7 +451,7 @@ MP_AI_DRIVER(MP_calcPixelAIBlueShadow)
 {
     (void)sourceBpp;
     (void)destinationBpp;
-    return runTwoPass(kBlueShadow, width, height, source, destination, params, blueShadowPreBand,
+    return runTwoPass(kBlueShadow, width, height, source, destination, params, firstPassBand<blueShadowPre>,
                       blendBand<BlueShadowMix>);
 }
 
@@ -470,6 +466,6 @@ MP_AI_DRIVER(MP_calcPixelAIHDRContrast)
 {
     (void)sourceBpp;
     (void)destinationBpp;
-    return runTwoPass(kHDRContrast, width, height, source, destination, params, hdrContrastCopyBand,
+    return runTwoPass(kHDRContrast, width, height, source, destination, params, firstPassBand<hdrContrastCopy>,
                       blendBand<HDRContrastMix>);
 }

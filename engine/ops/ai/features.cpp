@@ -61,6 +61,12 @@ struct PlaneJob {
     // Neighbour-contrast weights over the (2r + 1)^2 square and their sum.
     float weights[15 * 15];
     float weightSum;
+
+    PlaneJob(const unsigned short* from, unsigned short* to, int width, int height)
+        : source(from), plane(to), deviation(nullptr), w(width), h(height), radius(0), scale(0.0f),
+          texture(nullptr), tw(0), th(0), tbpp(0), weights{}, weightSum(0.0f)
+    {
+    }
 };
 
 // Local deviation of the grey l = (R + G + B) / 3 / 65535 over the clamped 3 x 3 neighbourhood:
@@ -255,18 +261,14 @@ const unsigned short* MP_NN_GetFeaturePlane(int k)
 
 void MP_NN_CalcLocalDeviation(const unsigned short* source, unsigned short* deviation, int w, int h, int scale)
 {
-    PlaneJob j{};
-    j.source = source;
-    j.plane = deviation;
-    j.w = w;
-    j.h = h;
+    PlaneJob j(source, deviation, w, h);
     j.scale = static_cast<float>(scale);
     runRows(localDeviationBand, &j, h);
 }
 
 void MP_NN_CalcTexturePlane(int textureSlot, unsigned short* plane, const unsigned short* deviation, int w, int h)
 {
-    PlaneJob j{};
+    PlaneJob j(nullptr, plane, w, h);
     j.texture = static_cast<const unsigned char*>(MP_GetTextureData(textureSlot));
     j.tw = MP_GetTextureWidth(textureSlot);
     j.th = MP_GetTextureHeight(textureSlot);
@@ -276,20 +278,13 @@ void MP_NN_CalcTexturePlane(int textureSlot, unsigned short* plane, const unsign
         fill(plane, uint64_t(w) * uint64_t(h), kMidGrey);
         return;
     }
-    j.plane = plane;
     j.deviation = deviation;
-    j.w = w;
-    j.h = h;
     runRows(textureBand, &j, h);
 }
 
 void MP_NN_CalcGradientPlane(const unsigned short* image, unsigned short* plane, int w, int h, int radius, float scale)
 {
-    PlaneJob j{};
-    j.source = image;
-    j.plane = plane;
-    j.w = w;
-    j.h = h;
+    PlaneJob j(image, plane, w, h);
     j.radius = radius < 1 ? 1 : radius;
     j.scale = scale;
     runRows(gradientBand, &j, h);
@@ -297,11 +292,7 @@ void MP_NN_CalcGradientPlane(const unsigned short* image, unsigned short* plane,
 
 void MP_NN_CalcNeighbourContrast(const unsigned short* source, unsigned short* plane, int w, int h, int radius)
 {
-    PlaneJob j{};
-    j.source = source;
-    j.plane = plane;
-    j.w = w;
-    j.h = h;
+    PlaneJob j(source, plane, w, h);
     j.radius = clampi(radius, 1, 7);
     const int r = j.radius, side = 2 * r + 1;
     j.weightSum = 0.0f;

@@ -8,6 +8,7 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/texslots.h"
+#include "engine/exec/dispatcher.h"
 #include "engine/ops/ai/ai_test_util.h"
 #include "engine/ops/ai/network.h"
 
@@ -194,6 +195,49 @@ TEST(NetworkFeatures, TinyImageWithPooledPlanesRunsClean)
             for (int x = 0; x < size; ++x)
                 for (float f : vectorAt(img, x, y))
                     ASSERT_TRUE(f >= 0.0f && f <= 1.0f) << size;
+    }
+    MP_NN_Reset();
+}
+
+// The operator planes run the engine's drivers through the dispatcher, in place on a copy of the source,
+// with their fixed controls.
+struct PlaneRun {
+    float first, second;
+    bool inPlace;
+};
+std::vector<PlaneRun> g_planeRuns;
+
+int recordPlaneRun(int w, int h, unsigned short* source, unsigned short* destination, int, int, MP_Params* p)
+{
+    g_planeRuns.push_back({p->p[0][0], p->p[1][0], source == destination});
+    for (int i = 0; i < w * h * 3; ++i)
+        destination[i] = static_cast<unsigned short>(source[i] + 1);
+    return 0;
+}
+
+TEST(NetworkFeatures, OperatorPlanesRunTheirDriversOnACopy)
+{
+    const char* kernels[4] = {"MP_calcPixelEnhance", "MP_calcPixelLocalContrast", "MP_calcPixelHDSharpen",
+                              "MP_calcPixelDeNoiseHD"};
+    MP_KernelDriver saved[4];
+    for (int k = 0; k < 4; ++k) {
+        saved[k] = MP_FindKernelDriver(kernels[k]);
+        MP_SetKernelDriverForTests(kernels[k], recordPlaneRun);
+    }
+    g_planeRuns.clear();
+    describe(1, 1, 3, 0xF0);
+    const Image img = optest::randomImage(7, 5, 12);
+    EXPECT_TRUE(MP_NN_PrepareFeatures(img.pixels.data(), 7, 5));
+    for (int k = 0; k < 4; ++k)
+        MP_SetKernelDriverForTests(kernels[k], saved[k]);
+    const PlaneRun expected[4] = {{0.1f, 0.6f, true}, {0.5f, 1.0f, true}, {1.0f, 0.223f, true}, {0.5f, 0.001f, true}};
+    ASSERT_EQ(g_planeRuns.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FLOAT_EQ(g_planeRuns[k].first, expected[k].first) << kernels[k];
+        EXPECT_FLOAT_EQ(g_planeRuns[k].second, expected[k].second) << kernels[k];
+        EXPECT_TRUE(g_planeRuns[k].inPlace) << kernels[k];
+        for (int i = 0; i < 7 * 5 * 3; ++i)
+            ASSERT_EQ(MP_NN_GetFeaturePlane(5 + k)[i], static_cast<uint16_t>(img.pixels[i] + 1)) << kernels[k];
     }
     MP_NN_Reset();
 }
