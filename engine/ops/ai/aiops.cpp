@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/buffers.h"
+#include "engine/core/blend.h"
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
@@ -222,7 +223,7 @@ Controls readControls(const MP_Params* params, float exponent)
 {
     Controls c{};
     c.intensity = std::pow(params->p[0][0], exponent);
-    c.blendMode = static_cast<int>(params->p[kLayerBlock][0]);
+    c.blendMode = MP_twLayerMode(params->p[kLayerBlock][0]);
     c.opacity = params->p[kLayerBlock][1] * 0.01f;
     c.progressCode = MP_progress_code;
     c.progressBase = MP_progress_base;
@@ -358,7 +359,7 @@ int runDeHaze(const Member& m, int width, int height, unsigned short* source, un
     q.cpu_loopstep_mulitplier =
         MP_getLoopstepFactor("MP_calcPixelColorClouds") * 500.0f * 0.035f * MP_UI_GetSampleRate();
     q.unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
-    MP_calcKernelWidths(static_cast<int>(q.previewscalingfactor * 100.0f), &q);
+    MP_calcKernelWidths(MP_toInt(q.previewscalingfactor * 100.0f, 0, 100000), &q);
     q.p[0][0] = 0.2f;
     q.p[1][0] = std::pow(I, 1.5f) * 0.6f;
     const float knots[12] = {0.0f, 0.5f, 0.2f, 0.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.9f, 1.0f, 0.5f};

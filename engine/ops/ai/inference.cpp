@@ -70,7 +70,9 @@ inline void blended(const RunState& s, const float* o, const unsigned short* src
     for (int c = 0; c < 3; ++c) {
         float out = s.destchannel == 1 ? o[0] : o[c];
         out = out < 0.0f ? 0.0f : (out > 1.0f ? 1.0f : out);
-        v[c] = out * 65535.0f * t + static_cast<float>(src[c]) * (1.0f - t);
+        const float value = out * 65535.0f * t + static_cast<float>(src[c]) * (1.0f - t);
+        // A curve of a damaged record can give t outside 0..1 or not a number: held to the 16-bit range.
+        v[c] = value > 0.0f ? (value < 65535.0f ? value : 65535.0f) : 0.0f;
     }
 }
 
