@@ -53,14 +53,51 @@ inline float dot(const float* w, const float* in, int n)
     return (((lane[0] + lane[4]) + (lane[1] + lane[5])) + ((lane[2] + lane[6]) + (lane[3] + lane[7]))) + tail;
 }
 
-// One layer: out[j] = sigma(W row j . in + bias j), sigma(z) = 1 / (1 + exp(-z / 2)).
+// The sums of dot() for three rows at once, each in dot()'s order (the same bits), reading each input once
+// for three neurons.
+inline void dot3(const float* w0, const float* w1, const float* w2, const float* in, int n, float* sums)
+{
+    float a[8] = {0, 0, 0, 0, 0, 0, 0, 0}, b[8] = {0, 0, 0, 0, 0, 0, 0, 0}, c[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int k = 0; k < 8; ++k) {
+            const float x = in[i + k];
+            a[k] += w0[i + k] * x;
+            b[k] += w1[i + k] * x;
+            c[k] += w2[i + k] * x;
+        }
+    float ta = 0.0f, tb = 0.0f, tc = 0.0f;
+    for (; i < n; ++i) {
+        ta += w0[i] * in[i];
+        tb += w1[i] * in[i];
+        tc += w2[i] * in[i];
+    }
+    const float* lanes[3] = {a, b, c};
+    const float tails[3] = {ta, tb, tc};
+    for (int r = 0; r < 3; ++r) {
+        const float* l = lanes[r];
+        sums[r] = (((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]))) + tails[r];
+    }
+}
+
+inline float sigma(float z) { return 1.0f / (1.0f + std::exp(-z * 0.5f)); }
+
+// One layer: out[j] = sigma(W row j . in + bias j), sigma(z) = 1 / (1 + exp(-z / 2)); neurons three at a
+// time.
 inline void layer(const float* W, const float* in, int nIn, float* out, int nOut)
 {
     const float* bias = W + static_cast<int64_t>(nOut) * nIn;
-    for (int j = 0; j < nOut; ++j) {
-        const float z = dot(W + static_cast<int64_t>(j) * nIn, in, nIn) + bias[j];
-        out[j] = 1.0f / (1.0f + std::exp(-z * 0.5f));
+    int j = 0;
+    for (; j + 3 <= nOut; j += 3) {
+        const float* row = W + static_cast<int64_t>(j) * nIn;
+        float sums[3];
+        dot3(row, row + nIn, row + 2 * static_cast<int64_t>(nIn), in, nIn, sums);
+        out[j] = sigma(sums[0] + bias[j]);
+        out[j + 1] = sigma(sums[1] + bias[j + 1]);
+        out[j + 2] = sigma(sums[2] + bias[j + 2]);
     }
+    for (; j < nOut; ++j)
+        out[j] = sigma(dot(W + static_cast<int64_t>(j) * nIn, in, nIn) + bias[j]);
 }
 
 // Blend weight t at target pixel p and the blended channel values v.

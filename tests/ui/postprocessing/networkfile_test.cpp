@@ -14,6 +14,7 @@
 #include "engine/core/netslots.h"
 #include "engine/ops/ai/network.h"
 #include "ui/postprocessing/networkfile.h"
+#include "ui/postprocessing/postprocessingdock.h"
 
 namespace {
 
@@ -266,6 +267,28 @@ TEST_F(NetworkFile, RefusalNamesTheFile)
     } catch (const CNetworkFileError& e) {
         EXPECT_TRUE(e.message().contains("named.dat")) << e.what();
     }
+}
+
+// The dock's named operations are thin calls: a refusal is kept as the dock's last error, and the import
+// hands the description's subdivide to the training area.
+TEST_F(NetworkFile, DockOperationsReportRefusalsAndKeepTheSubdivide)
+{
+    HDRPostProcessingDockWidget dock(QStringLiteral("Post"));
+    dock.setNNSeed(9);
+    makeTrainer(true);
+    const Snapshot before = snapshot();
+    dock.ExportNNToPath(path("dock"), false);  // ".xai" appended
+    EXPECT_TRUE(dock.lastNNError().isEmpty());
+    MP_NN_Reset();
+    dock.ImportNNFromPath(path("dock.xai"), true);
+    EXPECT_TRUE(dock.lastNNError().isEmpty());
+    EXPECT_EQ(dock.nnSubdivide(), 2);
+    EXPECT_EQ(snapshot(), before);
+
+    QFile::remove(path("dock.dat"));
+    dock.ImportNNFromPathToAIBuffer(path("dock.xai"), 3);
+    EXPECT_TRUE(dock.lastNNError().contains("dock.dat"));
+    EXPECT_EQ(MP_GetAINetLoaded(3), 0);
 }
 
 }  // namespace
