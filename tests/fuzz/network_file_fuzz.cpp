@@ -10,12 +10,17 @@
 #include <cstdint>
 
 #include "engine/core/netslots.h"
+#include "engine/core/tasks.h"
 #include "engine/ops/ai/network.h"
 #include "ui/postprocessing/networkfile.h"
 
-// The engine services the readers reach, without the rest of the engine.
+// The engine services the readers reach, without the rest of the engine; the last three belong to the
+// image loaders linked for the size check and are never called here.
 bool MP_AllocationRefused() { return false; }
 int MP_UI_GetVideoProcessing() { return 0; }
+int MP_MT_RunBands(MP_TaskFunc, const TaskFuncParams&, int, int) { return 0; }
+void MP_UI_SetSourceIsFloat(int) {}
+float MP_UI_GetGamma() { return 1.0f; }
 
 namespace {
 
