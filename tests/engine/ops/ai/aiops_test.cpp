@@ -124,7 +124,12 @@ TEST_F(AIOperators, IntensityExponentsOfDayToNightAndDenoise)
     const Image in = flat(4, 3, 10000, 40000, 60000);
     for (const auto& c : cases) {
         Net::make(1, 1, 3, 1, 3).registerIn(c.slot);
-        const Image out = optest::applied(c.kernel, in, *record(c.value));
+        auto params = record(c.value);
+        // Knots that the member's factors (0.5, 0.9, 0.8, 0.2 for "AI Denoise") turn into a flat curve of 1,
+        // so that the network's result reaches the mix whole.
+        if (c.slot == 37)
+            optest::setCurve(*params, 1, {0, 2.0f, 0.2f, 1 / 0.9f, 0.4f, 1, 0.6f, 1, 0.8f, 1 / 0.8f, 1, 1 / 0.2f});
+        const Image out = optest::applied(c.kernel, in, *params);
         const float n = 32767 * 1.5259022e-05f;
         for (int ch = 0; ch < 3; ++ch) {
             const float s = in.pixels[ch] * 1.5259022e-05f;
