@@ -33,13 +33,13 @@ void MP_UI_ClearAINets();
 // Frees all 256 slots (engine exit).
 void MP_UI_FreeAllAINets();
 
-// Getters; a slot outside 0..255 reads 0, or null for the matrices. The destination block width has no
-// getter: the operators take the destination block as dy x dy.
+// Getters; a slot outside 0..255 reads 0, or null for the matrices.
 int MP_GetAINetLoaded(int slot);
 int MP_GetAINetSourceWidth(int slot);
 int MP_GetAINetSourceHeight(int slot);
 int MP_GetAINetSourceChannel(int slot);
 int MP_GetAINetDestHeight(int slot);
+int MP_GetAINetDestWidth(int slot);
 int MP_GetAINetDestChannel(int slot);
 int MP_GetAINetInputNeurons(int slot);
 int MP_GetAINetHidden1Neurons(int slot);

@@ -1,14 +1,38 @@
-// Finishing stages whose subsystems hand in no data yet: the queries answer inactive and the stages run
-// nothing. The LUT stage applies nothing until the LUT area provides a lattice.
+// Finishing stages: the network stage runs the trainer's network; the stages whose subsystems hand in no data
+// yet answer inactive and run nothing. The LUT stage applies nothing until the LUT area provides a lattice.
 #include "model/postprocessing/stages.h"
 
 #include "model/postprocessing/postprocessing.h"
+#include "model/postprocessing/render_settings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+#include "engine/core/mathutil.h"
+#include "engine/core/settings/calc.h"
+#include "engine/ops/ai/network.h"
+#include "gui/base/progress_report.h"
 
 bool SelectivePainterStageReady() { return false; }
 bool ColorModuleStageReady() { return false; }
-int NetworkStageNeurons() { return 0; }
+int NetworkStageNeurons() { return static_cast<int>(MP_NN_GetNeuronCount()); }
 
 void CPostProcessing::ApplySelectivePainter(int, int, uint16_t*) {}
 void CPostProcessing::ApplyColorModule(int, int, uint16_t*) {}
 void CPostProcessing::ApplyLUT(int, int, uint16_t*) {}
-void CPostProcessing::ApplyNetwork(int, int, uint16_t*, int, int, const SRenderSettings&) {}
+
+// The trainer's network over the working image, read from a copy, at the training area's intensity with a
+// flat masking curve (progress stage of the network).
+void CPostProcessing::ApplyNetwork(int width, int height, uint16_t* image, int, int, const SRenderSettings& settings)
+{
+    const size_t samples = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
+    uint16_t* copy = new (std::nothrow) uint16_t[samples];
+    if (copy == nullptr) return;
+    const double start = MP_GetTimeStamp();
+    std::copy(image, image + samples, copy);
+    MP_NN_ApplyCurrent(copy, image, width, height, settings.networkIntensity, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f,
+                       1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, CATEGORY_NETWORK, 0.0f, 1.0f);
+    delete[] copy;
+    if (MP_UI_GetVerbose() != 0) std::printf("%11.4f ms NetworkToImage()\r\n", MP_GetElapsedTime(start));
+}

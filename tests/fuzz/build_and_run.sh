@@ -35,6 +35,7 @@ declare -A SOURCES=(
   [image_decode_fuzz]="tools/image_decoder/decode.cpp model/loading/decoded_bitmap.cpp"
   [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp"
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
+  [network_file_fuzz]="ui/postprocessing/networkfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
 
 # Seed inputs: valid side files of a few sizes, raw and compressed in one and several pieces.
@@ -171,6 +172,34 @@ for n, ops in enumerate([1, 2, 5]):
             text += "Parameter_%x\\pfValues\\3\\uiValue=4294967046\n" % j
     with open(os.path.join(out, "seed%03d.ini" % n), "w") as f:
         f.write(text)
+PY
+}
+
+# Seed inputs of the network file readers: a description and side file of a small network, with and
+# without training images, as the first two bytes (the description's length) and the two files.
+seed_network_file() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, random, struct, sys
+out = sys.argv[1]
+random.seed(4)
+n = 0
+for sxy, ch, hidden in [(1, 3, 3), (3, 1, 4), (2, 3, 12)]:
+    s1 = sxy * sxy * ch
+    sizes = [s1, hidden, hidden, hidden, 3]
+    count = sum((sizes[k] + 1) * sizes[k + 1] for k in range(4))
+    weights = struct.pack("<%df" % count, *[random.uniform(-1, 1) for _ in range(count)])
+    for images in (0, 1):
+        w, h = (3, 2) if images else (0, 0)
+        text = "[General]\nsx=%d\nsy=%d\ndx=1\ndy=1\nsp=0\n" % (sxy, sxy)
+        text += "".join("%s=%d\n" % (k, v) for k, v in zip(["s1", "s2", "s3", "s4", "se"], sizes))
+        text += "sourcechannel=%d\ndestchannel=3\neta=0.5\niter=3\nconvolutionblur=0\n" % ch
+        text += "imagewidth=%d\nimageheight=%d\ndisableImageSaving=%s\n" % (w, h, "false" if images else "true")
+        side = bytes(random.getrandbits(8) for _ in range(12 * w * h)) + weights
+        body = text.encode()
+        with open(os.path.join(out, "seed%03d" % n), "wb") as f:
+            f.write(struct.pack("<H", len(body)) + body + side)
+        n += 1
 PY
 }
 

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include <QFileDialog>
+#include <QMessageBox>
+
 #include "model/postprocessing/postprocessing.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/postprocessing/networkfile.h"
+#include "ui/presets/presetsdock.h"
 
 HDRPostProcessingDockWidget* g_pPostProcessingDockWidget = nullptr;
 
@@ -73,4 +78,62 @@ void HDRPostProcessingDockWidget::setImportApplication(const QString& host, cons
 {
     m_strImportApplication = host;
     m_strImportPluginType = pluginType;
+}
+
+void HDRPostProcessingDockWidget::ExportNNToPath(const QString& strFilePath, bool disableImageSaving)
+{
+    m_strNNError.clear();
+    try {
+        CNetworkFile::exportTrainer(strFilePath, disableImageSaving);
+    } catch (const CNetworkFileError& e) {
+        m_strNNError = e.message();
+        qWarning("%s", e.what());
+    }
+}
+
+void HDRPostProcessingDockWidget::ImportNNFromPath(const QString& strFilePath, bool bLoadDataBuffer)
+{
+    m_strNNError.clear();
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    try {
+        const CNetworkFile::TrainerImport read = CNetworkFile::importTrainer(strFilePath, bLoadDataBuffer, m_iNNSeed);
+        if (read.found) m_iNNSubdivide = read.subdivide;
+    } catch (const CNetworkFileError& e) {
+        m_strNNError = e.message();
+        qWarning("%s", e.what());
+    }
+}
+
+void HDRPostProcessingDockWidget::ImportNNFromPathToAIBuffer(const QString& strFilePath, int idx)
+{
+    m_strNNError.clear();
+    try {
+        CNetworkFile::importSlot(strFilePath, idx);
+    } catch (const CNetworkFileError& e) {
+        m_strNNError = e.message();
+        qWarning("%s", e.what());
+    }
+}
+
+void HDRPostProcessingDockWidget::ImportNNButtonClicked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("NN Netzwerk einladen"), m_strUserDataFolder,
+                                                      tr("AI-Datei") + " (*.xai *.ai)");
+    if (path.isEmpty()) return;
+    ImportNNFromPath(path, true);
+    if (!m_strNNError.isEmpty()) QMessageBox::warning(this, tr("NN Netzwerk einladen"), m_strNNError);
+    invalidateAndUpdate(true, true);
+}
+
+void HDRPostProcessingDockWidget::ExportNNButtonClicked() { exportNNDialog(false); }
+
+void HDRPostProcessingDockWidget::ExportNoImagesNNButtonClicked() { exportNNDialog(true); }
+
+void HDRPostProcessingDockWidget::exportNNDialog(bool disableImageSaving)
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("NN Netzwerk speichern"), m_strUserDataFolder,
+                                                      tr("AI-Datei") + " (*.xai)");
+    if (path.isEmpty()) return;
+    ExportNNToPath(path, disableImageSaving);
+    if (!m_strNNError.isEmpty()) QMessageBox::warning(this, tr("NN Netzwerk speichern"), m_strNNError);
 }

@@ -59,6 +59,21 @@ public:
     int videoFrameCount() const { return 1; }
     int videoSplitMode() const { return 0; }
 
+    // Network files of the training area (the file formats: ui/postprocessing/networkfile.h). A refused or
+    // unwritable file is logged and kept in lastNNError(); nothing else changes.
+    const QString& lastNNError() const { return m_strNNError; }
+    int nnSubdivide() const { return m_iNNSubdivide; }
+    void setNNSeed(int seed) { m_iNNSeed = seed; }
+
+public slots:
+    void ExportNNToPath(const QString& strFilePath, bool disableImageSaving);
+    // Waits for the preset previews before it replaces the trainer's network.
+    void ImportNNFromPath(const QString& strFilePath, bool bLoadDataBuffer);
+    void ImportNNFromPathToAIBuffer(const QString& strFilePath, int idx);
+    void ImportNNButtonClicked();
+    void ExportNNButtonClicked();
+    void ExportNoImagesNNButtonClicked();
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -72,6 +87,11 @@ private:
     float m_fRadarX = 0.5f;
     float m_fRadarY = 0.5f;
     int m_iRadarUpdates = 0;
+    void exportNNDialog(bool disableImageSaving);
+
+    QString m_strNNError;
+    int m_iNNSeed = 65535;
+    int m_iNNSubdivide = 1;
 };
 
 // The dock; null before it exists.

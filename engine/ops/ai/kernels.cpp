@@ -3,41 +3,42 @@
 // whole-image flag, OpenCL twin and control traits; engine/exec/kernel_row.h explains fields and defaults.
 
 #include "engine/exec/kernel_row.h"
+#include "engine/ops/ai/drivers.h"
 
 namespace ai_kernels {
 
 using namespace kernel_traits;
 
 constexpr MP_KernelRow kRows[] = {
-    MP_ROW_PENDING(MP_calcPixelAIJpgArtifacts).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIJpgArtifacts).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIDayToNight).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIDayToNight).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIOptimize).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIOptimize).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAISunlight).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAISunlight).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAICompress).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAICompress).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIMicrodetails).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIMicrodetails).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAISharpen).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAISharpen).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIDenoise).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIDenoise).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIGlamour).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIGlamour).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIDetails).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIDetails).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIColorBalance).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIColorBalance).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIColorAge).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIColorAge).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIBlueShadow).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIBlueShadow).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIDeHaze).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIDeHaze).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW_PENDING(MP_calcPixelAIHDRContrast).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
+    MP_ROW(MP_calcPixelAIHDRContrast).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
     MP_ROW_PENDING(MP_calcPixelAILandscapeAutumn).blocks(5, 6).reads(rows(1)).curve(1).listed(1),
     MP_ROW_PENDING(MP_calcPixelAILandscapeBW2Col).blocks(5, 6).reads(rows(1)).curve(1).listed(1),

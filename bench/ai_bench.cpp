@@ -1,0 +1,130 @@
+// Network inference on the 24-megapixel image (argument 0) and the preview (argument 1), read against
+// BM_Memcpy and BM_MemcpyPreview: a 3 x 3 -> 1 x 1 network of about 7,600 weights (reported in
+// multiply-adds per second), a 1 x 1 network (the cost of the frame around the forward pass), the feature
+// preparation with every plane on, and every AI operator at preview size with its slot filled. No open-source peer runs
+// these networks.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bench_operator.h"
+#include "engine/core/netslots.h"
+#include "engine/ops/ai/network.h"
+
+namespace {
+
+struct BenchNet {
+    MP_NN_Description d;
+    std::vector<float> W[4];
+    int64_t weights = 0;
+};
+
+// sx x sy RGB blocks to one RGB pixel, three hidden layers of `hidden` neurons, small seeded weights.
+BenchNet makeNet(int sxy, int hidden)
+{
+    BenchNet n;
+    n.d.sx = n.d.sy = sxy;
+    n.d.dx = n.d.dy = 1;
+    n.d.s1 = sxy * sxy * 3;
+    n.d.s2 = n.d.s3 = n.d.s4 = hidden;
+    n.d.se = 3;
+    const int s[5] = {n.d.s1, n.d.s2, n.d.s3, n.d.s4, n.d.se};
+    uint32_t seed = 12345;
+    for (int k = 0; k < 4; ++k) {
+        n.W[k].resize(static_cast<size_t>((s[k] + 1) * s[k + 1]));
+        for (float& v : n.W[k]) {
+            seed = seed * 1664525u + 1013904223u;
+            v = (static_cast<float>(seed >> 8) / 16777216.0f - 0.5f) * 0.2f;
+        }
+        n.weights += static_cast<int64_t>(n.W[k].size());
+    }
+    return n;
+}
+
+void runInference(benchmark::State& state, const BenchNet& n)
+{
+    const bench::Image16& img = state.range(0) == 0 ? bench::fullImage() : bench::previewImage();
+    std::vector<uint16_t> dst(img.pixels.size());
+    const MP_NN_Description& d = n.d;
+    for (auto _ : state) {
+        MP_NN_Apply(img.pixels.data(), dst.data(), img.width, img.height, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1,
+                    1, 1, 1, n.W[0].data(), n.W[1].data(), n.W[2].data(), n.W[3].data(), d.sx, d.sy, 3, 1, 1, 3,
+                    d.s1, d.s2, d.s3, d.s4, d.se, 0, 0, 0, 0, 0, 0, 1, -1, 0, 0);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+    state.counters["MAC/s"] = benchmark::Counter(
+        static_cast<double>(n.weights) * img.width * img.height * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
+}
+
+void BM_NNInference3x3(benchmark::State& state) { runInference(state, makeNet(3, 54)); }
+BENCHMARK(BM_NNInference3x3)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_NNInference1x1(benchmark::State& state) { runInference(state, makeNet(1, 3)); }
+BENCHMARK(BM_NNInference1x1)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// All 29 planes; the operator planes run their drivers through the dispatcher.
+void BM_NNFeatures(benchmark::State& state)
+{
+    const bench::Image16& img = state.range(0) == 0 ? bench::fullImage() : bench::previewImage();
+    MP_NN_Reset();
+    const uint64_t everyPlane = 0x1FFull | 0xF000ull | 0xF00000ull | (0xFull << 32) | (0xFull << 40);
+    MP_NN_Configure(1, 1, 1, 1, 20, 1, 3, 3, 1, 1, 0, 0, 0, 0, 0, 0, 0, everyPlane, 1, -1, -1, -1, -1, -1, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MP_NN_PrepareFeatures(img.pixels.data(), img.width, img.height));
+        benchmark::ClobberMemory();
+    }
+    MP_NN_FreeFeaturePlanes();
+    MP_NN_FreeBuffer();
+    MP_NN_Reset();
+    bench::setMegapixels(state, img.width, img.height);
+}
+BENCHMARK(BM_NNFeatures)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The AI operators at preview size, each with a 3 x 3 network in its slot.
+const char* const kAIOperators[] = {
+    "MP_calcPixelAIJpgArtifacts", "MP_calcPixelAIDayToNight",   "MP_calcPixelAIOptimize",
+    "MP_calcPixelAISunlight",     "MP_calcPixelAICompress",     "MP_calcPixelAIMicrodetails",
+    "MP_calcPixelAISharpen",      "MP_calcPixelAIDenoise",      "MP_calcPixelAIGlamour",
+    "MP_calcPixelAIDetails",      "MP_calcPixelAIColorBalance", "MP_calcPixelAIColorAge",
+    "MP_calcPixelAIBlueShadow",   "MP_calcPixelAIDeHaze",       "MP_calcPixelAIHDRContrast"};
+
+void BM_AIOperator(benchmark::State& state)
+{
+    const int member = static_cast<int>(state.range(0));
+    const int slot = 30 + member;
+    const BenchNet n = makeNet(3, 27);
+    const MP_NN_Description& d = n.d;
+    MP_UI_SetAINet(slot, d.sx, d.sy, 3, 1, 1, 3, d.s1, d.s2, d.s3, d.s4, d.se, 0, 0, 0, 0, 0, 0, 1);
+    float* m[4] = {MP_GetAINetWeights1(slot), MP_GetAINetWeights2(slot), MP_GetAINetWeights3(slot),
+                   MP_GetAINetWeights4(slot)};
+    for (int k = 0; k < 4; ++k)
+        std::copy(n.W[k].begin(), n.W[k].end(), m[k]);
+    state.SetLabel(kAIOperators[member]);
+    const bench::Image16& img = bench::previewImage();
+    std::vector<uint16_t> src = img.pixels;
+    std::vector<uint16_t> dst(img.pixels.size());
+    auto params = std::make_unique<MP_Params>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::refill(*params, [](MP_Params& p) {
+            p.p[0][0] = 0.5f;
+            bench::flatCurve(p, 1);
+            p.p[2][1] = 100.0f;
+            p.previewscalingfactor = 1.0f;
+        });
+        state.ResumeTiming();
+        MP_calcKernelCPU(kAIOperators[member], img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1,
+                         0.0f, 1.0f);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+    MP_UI_FreeAINet(slot);
+}
+BENCHMARK(BM_AIOperator)->DenseRange(0, 14)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

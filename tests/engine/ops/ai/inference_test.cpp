@@ -1,0 +1,137 @@
+// Network inference: the activation of a zero network, blending by intensity, masking curve and output
+// channels, the averaging of overlapping destination blocks, the pass count, refused descriptions and
+// results that do not depend on the thread count.
+#include <gtest/gtest.h>
+
+#include "engine/ops/ai/ai_test_util.h"
+#include "engine/ops/ai/network.h"
+
+namespace {
+
+using aitest::flat;
+using aitest::Net;
+using optest::Image;
+
+TEST(NetworkInference, ZeroNetworkOutputsHalfEverywhere)
+{
+    const Image in = optest::randomImage(13, 9, 1);
+    for (int sxy : {1, 3}) {
+        const Image out = Net::make(sxy, sxy, 3, 1, 3).apply(in, 1.0f);
+        for (uint16_t v : out.pixels)
+            ASSERT_EQ(v, 32767) << sxy;  // trunc(sigma(0) * 65535)
+    }
+}
+
+TEST(NetworkInference, OverlappingBlocksAverageTheirResults)
+{
+    // Zero network, full intensity: every covering block adds trunc(32767.5 / m).
+    const Image in = optest::randomImage(7, 6, 2);
+    const Image two = Net::make(1, 1, 3, 2, 3).apply(in, 1.0f);
+    EXPECT_EQ(two.at(2, 2)[0], 4 * 8191);
+    EXPECT_EQ(two.at(6, 2)[1], 2 * 16383);  // last column
+    EXPECT_EQ(two.at(6, 5)[2], 32767);      // last column and row
+    EXPECT_EQ(two.at(0, 0)[0], 4 * 8191);   // first row and column are covered four times
+    const Image three = Net::make(1, 1, 3, 3, 3).apply(in, 1.0f);
+    EXPECT_EQ(three.at(3, 3)[0], 9 * 3640);
+    EXPECT_EQ(three.at(0, 3)[1], 6 * 5461);
+    EXPECT_EQ(three.at(6, 5)[2], 4 * 8191);
+    // One row: every pixel is in the last row.
+    const Image row = optest::randomImage(5, 1, 3);
+    const Image one = Net::make(1, 1, 3, 2, 3).apply(row, 1.0f);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(one.at(x, 0)[0], 2 * 16383) << x;
+    EXPECT_EQ(one.at(4, 0)[0], 32767);
+}
+
+TEST(NetworkInference, IntensityAndMaskingKeepTheSource)
+{
+    const Image in = optest::randomImage(11, 8, 4);
+    Net net = Net::make(3, 3, 3, 1, 3, 6);
+    net.randomise(11);
+    EXPECT_EQ(net.apply(in, 0.0f), in);
+    EXPECT_EQ(net.apply(in, 1.0f, 0.0f), in);  // masking curve 0 everywhere
+    for (int dxy : {2, 3}) {
+        Net block = Net::make(3, 3, 3, dxy, 3, 6);
+        block.randomise(12);
+        // Up to one unit per covering block lost to the truncated shares.
+        EXPECT_LE(optest::largestDifference(block.apply(in, 0.0f), in), dxy * dxy) << dxy;
+    }
+}
+
+TEST(NetworkInference, OneOutputChannelDrivesAllThree)
+{
+    const Image in = optest::rowImage({{0, 20000, 65535}});
+    const Image out = Net::make(1, 1, 3, 1, 1).apply(in, 0.5f);
+    // v = 0.5 * 65535 * 0.5 + source * 0.5 per channel.
+    EXPECT_EQ(out.at(0, 0)[0], 16383);
+    EXPECT_EQ(out.at(0, 0)[1], 26383);
+    EXPECT_EQ(out.at(0, 0)[2], 49151);
+}
+
+TEST(NetworkInference, PassCountGrowsWithImageAndNetwork)
+{
+    EXPECT_EQ(MP_NN_PassCount(10000000, 1, 20000), 5);
+    EXPECT_EQ(MP_NN_PassCount(4000, 2500, 6000), 3);
+    EXPECT_EQ(MP_NN_PassCount(640, 480, 20000), 1);
+    const Image in = optest::randomImage(6, 6, 5);
+    Net::make(1, 1, 3, 1, 3).apply(in, 1.0f);
+    EXPECT_EQ(MP_NN_LastPassCount(), 1);
+}
+
+// Before: a description whose sizes did not fit its block, or a missing matrix, was run and read past
+// the vectors and weights.
+TEST(NetworkInference, InconsistentNetworkIsRefused)
+{
+    const Image in = optest::randomImage(6, 5, 6);
+    Net wrongInput = Net::make(2, 2, 3, 1, 3);
+    ++wrongInput.d.s1;
+    wrongInput.W[0].resize(static_cast<size_t>((wrongInput.d.s1 + 1) * wrongInput.d.s2));
+    EXPECT_EQ(wrongInput.apply(in, 1.0f), in);
+    Net smallOutput = Net::make(1, 1, 3, 2, 3);
+    smallOutput.d.se = 3;
+    EXPECT_EQ(smallOutput.apply(in, 1.0f), in);
+    Net noMatrix = Net::make(1, 1, 3, 1, 3);
+    noMatrix.W[2].clear();
+    Image out = in;
+    const MP_NN_Description& d = noMatrix.d;
+    MP_NN_Apply(in.pixels.data(), out.data(), 6, 5, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1, 1,
+                noMatrix.W[0].data(), noMatrix.W[1].data(), nullptr, noMatrix.W[3].data(), d.sx, d.sy, 3, 1, 1, 3,
+                d.s1, d.s2, d.s3, d.s4, d.se, 0, 0, 0, 0, 0, 0, 1, -1, 0, 0);
+    EXPECT_EQ(out, in);
+}
+
+TEST(NetworkInference, TrainerRecordIsRestoredAndRunByApplyCurrent)
+{
+    MP_NN_Reset();
+    ASSERT_EQ(MP_NN_Configure(2, 2, 1, 1, 20, 1, 3, 3, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, -1, -1, -1, -1, -1, 0), 0);
+    const Image in = optest::randomImage(8, 8, 7);
+    Net::make(3, 3, 1, 3, 1).randomise(3).apply(in, 1.0f);
+    EXPECT_EQ(MP_NN_GetSourceBlockWidth(), 2);
+    EXPECT_EQ(MP_NN_GetDestBlockWidth(), 1);
+    EXPECT_EQ(MP_NN_GetInputNeurons(), 12);
+    // The configured weights are zero: the trainer's network writes 32767 everywhere.
+    Image out = in;
+    MP_NN_ApplyCurrent(in.pixels.data(), out.data(), 8, 8, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1, 1, 1, 1, 49,
+                       0, 1);
+    EXPECT_EQ(out, flat(8, 8, 32767, 32767, 32767));
+    MP_NN_Reset();
+}
+
+TEST(NetworkInference, SameResultForEveryThreadCount)
+{
+    const Image in = optest::randomImage(23, 17, 8);
+    Net net = Net::make(3, 3, 3, 3, 3, 30, 0x1 | 0x100000 | (uint64_t(1) << 32), 1);
+    net.randomise(21, 0.5f);
+    Image first;
+    for (int threads : {1, 3, 8}) {
+        optest::ScopedThreads scoped(threads);
+        const Image out = net.apply(in, 0.8f);
+        if (threads == 1)
+            first = out;
+        else
+            EXPECT_EQ(out, first) << threads << " threads";
+    }
+    EXPECT_NE(first, in);
+}
+
+}  // namespace
