@@ -81,6 +81,9 @@ function(quorrel_test_unity target batch)
         COMMENT "Test batch ${key}_${part}"
         VERBATIM)
       target_sources(${target} PRIVATE "${out}")
+      # A fixture in an unnamed namespace is fine in a file of its own; GCC warns about it only because
+      # the file is now an included one.
+      set_source_files_properties("${out}" PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
       set_source_files_properties(${chunk} PROPERTIES HEADER_FILE_ONLY ON)
       math(EXPR part "${part} + 1")
     endwhile()
