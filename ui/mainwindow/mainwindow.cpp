@@ -577,6 +577,7 @@ void HDRMainWindow::InterpretReceivedMessage(const QStringList& arguments, bool 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         std::cout << "  [" << i << "] " << arguments[i].toStdString() << std::endl;
     }
+    loadFromCommandLine(arguments, fromCommandLine);
 }
 
 void HDRMainWindow::hideAllSubWindows()
