@@ -3,6 +3,7 @@
 // image loads as a single image and several as one series.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <array>
@@ -75,7 +76,14 @@ void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromC
     const int askSave = MP_UI_GetAskSaveProject();
     MP_UI_SetAskSaveProject(0);  // loads of this call never ask to save
 
-    const command_line::SCommandPlan plan = command_line::PlanArguments(arguments);
+    command_line::SCommandPlan plan = command_line::PlanArguments(arguments);
+    // A path that names no file is left out here with a log line: at start-up its error would hold the
+    // progress window open before the main window is even shown.
+    for (qsizetype i = plan.images.size() - 1; i >= 0; --i) {
+        if (QFileInfo(plan.images[i]).isFile()) continue;
+        std::cout << "Command Line: no such file: " << plan.images[i].toStdString() << std::endl;
+        plan.images.removeAt(i);
+    }
     const bool anything = !plan.project.isEmpty() || !plan.handOver.isEmpty() || !plan.images.isEmpty();
     if (anything) {
         // Without "-rawdevelopment" the files load without RAW development, alignment and de-ghosting;
