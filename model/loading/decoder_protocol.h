@@ -6,8 +6,8 @@
 // standard input and output on two pipes and nothing else open. The decoder answers with records on its
 // output, each an SDecoderRecord followed by the bytes it announces:
 //   1. kRecordFormat: the format found (status kOk) or why there is none. In check mode this is all.
-//   2. kRecordSize: the size from the file's header (0 x 0 when the format cannot read it alone); the
-//      decoder then waits for one byte on its input: kGo decodes the pixels, anything else (or the end
+//   2. kRecordSize: the size and EXIF orientation from the file's header (0 x 0 when the format cannot
+//      read it alone). In size mode this is all; otherwise the decoder then waits for one byte on its input: kGo decodes the pixels, anything else (or the end
 //      of the input) ends it. Between the two the program reserves the pixel memory.
 //   3. kRecordBitmap: the decoded bitmap's description, then messageBytes of text (the decoders'
 //      messages), paletteEntries RGBQUADs and height lines of lineBytes each, the bottom line first
@@ -32,7 +32,7 @@ enum EStatus : int32_t {
     kTooLarge = 5,    // more pixels than the program takes
 };
 
-enum EMode : int32_t { kModeCheck = 0, kModeLoad = 1, kModeRawPreview = 2 };
+enum EMode : int32_t { kModeCheck = 0, kModeLoad = 1, kModeRawPreview = 2, kModeSize = 3 };
 
 // Largest picture the program takes, in pixels: 2^29 - 1, so that a 16-bit RGB copy (6 bytes a pixel,
 // 3.2 GB) and the engine's halved previews stay addressable.

@@ -344,6 +344,13 @@ SDecodeResult DecodeImageFile(const QString& path, EMode mode, CPixelBudget* bud
         result.outcome = image_decoder::outcomeOfStatus(record.status);
         return result;
     }
+    if (mode == kModeSize) {
+        result.outcome = EDecodeOutcome::kOk;
+        result.width = int(record.width);
+        result.height = int(record.height);
+        result.orientation = record.orientation;
+        return result;
+    }
     // With the size known, the decoder's bitmap and the program's copy are reserved before decoding.
     uint64_t reserved = 0;
     bool running = false;

@@ -36,6 +36,11 @@ struct SDecodeResult {
     int format = -1;             // FREE_IMAGE_FORMAT, -1 when unknown
     FIBITMAP* bitmap = nullptr;  // load modes with kOk: the caller's
     uint64_t heldBytes = 0;      // what the bitmap keeps reserved in the budget
+    // Size mode: the header's size (0 x 0 when the format cannot read it without its pixels) and EXIF
+    // orientation (0 without one).
+    int width = 0;
+    int height = 0;
+    int orientation = 0;
     QString detail;              // the decoder's messages, for the log
 };
 

@@ -92,8 +92,36 @@ int32_t exifOrientation(FIBITMAP* bitmap)
     return *static_cast<const uint16_t*>(FreeImage_GetTagValue(tag));
 }
 
+// FreeImage's TIFF loader keeps no orientation tag; libtiff, loaded with FreeImage, reads it (tag 274,
+// 1..8). 0 when the file has none or libtiff cannot be reached. The functions are looked up by name so
+// that no TIFF headers are needed.
+int32_t tiffOrientation(const char* path)
+{
+    using Open = void* (*)(const char*, const char*);
+    using GetField = int (*)(void*, uint32_t, ...);
+    using Close = void (*)(void*);
+    auto open = reinterpret_cast<Open>(dlsym(RTLD_DEFAULT, "TIFFOpen"));
+    auto getField = reinterpret_cast<GetField>(dlsym(RTLD_DEFAULT, "TIFFGetField"));
+    auto close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "TIFFClose"));
+    if (open == nullptr || getField == nullptr || close == nullptr) return 0;
+    void* tiff = open(path, "r");
+    if (tiff == nullptr) return 0;
+    uint16_t orientation = 0;
+    const int found = getField(tiff, 274u, &orientation);
+    close(tiff);
+    return found == 1 && orientation >= 1 && orientation <= 8 ? orientation : 0;
+}
+
+// The orientation of a decoded picture: its EXIF tag, else what the format keeps elsewhere.
+int32_t orientationOf(FIBITMAP* bitmap, int format, const char* path)
+{
+    const int32_t exif = exifOrientation(bitmap);
+    if (exif != 0 || format != FIF_TIFF) return exif;
+    return tiffOrientation(path);
+}
+
 // The pixels follow the record line by line; FreeImage's lines are padded to its pitch.
-bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format)
+bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format, int32_t orientation)
 {
     SDecoderRecord record;
     record.record = kRecordBitmap;
@@ -109,7 +137,7 @@ bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format)
     record.paletteEntries = FreeImage_GetPalette(bitmap) != nullptr ? FreeImage_GetColorsUsed(bitmap) : 0;
     record.dotsPerMeterX = FreeImage_GetDotsPerMeterX(bitmap);
     record.dotsPerMeterY = FreeImage_GetDotsPerMeterY(bitmap);
-    record.orientation = exifOrientation(bitmap);
+    record.orientation = orientation;
     if (!writeRecord(io, record, messages)) return false;
     if (record.paletteEntries > 0 &&
         !io.write(FreeImage_GetPalette(bitmap), size_t(record.paletteEntries) * sizeof(RGBQUAD)))
@@ -159,8 +187,9 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
     SDecoderRecord size;
     size.record = kRecordSize;
     size.format = format;
-    if (mode == kModeLoad && FreeImage_FIFSupportsNoPixels(format)) {
+    if ((mode == kModeLoad || mode == kModeSize) && FreeImage_FIFSupportsNoPixels(format)) {
         if (FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS)) {
+            size.orientation = orientationOf(header, format, path);
             size.imageType = FreeImage_GetImageType(header);
             size.bpp = FreeImage_GetBPP(header);
             size.width = FreeImage_GetWidth(header);
@@ -174,6 +203,7 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
         }
     }
     if (!writeRecord(io, size, std::string())) return 1;
+    if (mode == kModeSize) return 0;
     if (!io.waitForGo()) return 0;
 
     messages.clear();
@@ -190,7 +220,7 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
     } else if (damage) {
         written = fail(io, kRecordBitmap, kDamaged, format, messages);
     } else {
-        written = writeBitmap(io, bitmap, format);
+        written = writeBitmap(io, bitmap, format, orientationOf(bitmap, format, path));
     }
     if (bitmap != nullptr) FreeImage_Unload(bitmap);
     return written ? 0 : 1;

@@ -247,6 +247,9 @@ HDRMainWindow::~HDRMainWindow()
     m_pExposureSeries = nullptr;
     delete m_pHDRStatistic;
     m_pHDRStatistic = nullptr;
+    // The family combo box belongs to no widget until a toolbar layout takes it.
+    if (selectedBrimvaleComboBox != nullptr && selectedBrimvaleComboBox->parent() == nullptr) delete selectedBrimvaleComboBox;
+    selectedBrimvaleComboBox = nullptr;
     if (GUI::DialogHost() == this) GUI::SetDialogHost(nullptr);
     if (g_pInfoDockWidget == m_pInfoDockWidget) g_pInfoDockWidget = nullptr;
     Recovery::unregisterSaveRoutine(this);
@@ -577,6 +580,7 @@ void HDRMainWindow::InterpretReceivedMessage(const QStringList& arguments, bool 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         std::cout << "  [" << i << "] " << arguments[i].toStdString() << std::endl;
     }
+    loadFromCommandLine(arguments, fromCommandLine);
 }
 
 void HDRMainWindow::hideAllSubWindows()

@@ -19,10 +19,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "gui/kit/dialogs.h"
 #include "gui/kit/stylechoice.h"
 #include "ui/addons/addons.h"
+#include "model/loading/image_writer.h"
 
 class QAction;
 class QCloseEvent;
@@ -70,6 +72,7 @@ class CCropWindow;
 class HDRBatchWindow;
 class HDRPresetCombineWindow;
 class CVideoDockWidget;
+struct SExp;
 struct CThreadSafePixmap;
 namespace GUI {
 class CPushButton;
@@ -248,7 +251,7 @@ public:
     void updateWindowTitle();
     void restoreDefaultWindowState();
     void saveRestoreWindowState(bool save);
-    bool isFilterPluginMode() const { return false; }
+    bool isFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
     void clearUndo();
     int undoPointsCleared() const { return m_iUndoCleared; }
     QString recoveryProjectPath() const;
@@ -528,6 +531,91 @@ private:
     uint16_t* m_pFlatFrame = nullptr;
     int m_iFlatFrameWidth = 0;
     int m_iFlatFrameHeight = 0;
+
+    // ---- Loading, file dialogs, the command line and saving (mainwindow_loading.cpp,
+    //      mainwindow_commandline.cpp, mainwindow_save.cpp)
+public slots:
+    // One image file as a new series (asks for it when path is empty); with forceNewProject a loaded
+    // series is reset first, and cancelling that reset cancels the load.
+    void loadImage(const QString& filePath = QString(), bool forceNewProject = true);
+    void loadImageFromAction(const QString& filePath = QString(), bool forceNewProject = true);
+    // A list of files as one series (asks for them when empty): endings that are plainly no images are
+    // dropped, the rest checked in parallel; files that are no image are left out with a message.
+    void loadExposureLatitude(const QStringList& filePaths = QStringList(), bool forceNewProject = true);
+    void loadExposureLatitudeFromAction(const QStringList& filePaths = QStringList(), bool forceNewProject = true);
+    void loadExposureLatitudeVecSExp(std::vector<SExp>& requests, bool forceNewProject);
+    // Replaces the master image's pixels by a file chosen in a dialog, keeping the series.
+    void loadReplaceImageFromAction();
+    void saveResultImage(const QString& filePath = QString(), bool sendTo = false);
+
+public:
+    // The notice of a refusal in filter plug-in mode, kinds 0..5; other kinds show nothing.
+    void showFilterPluginModeInfo(int kind);
+    // The per-user dialog memory.
+    void setLastDialogValue(const QString& path, const QString& key, bool folderOnly);
+    QString getLastDialogValue(const QString& key) const;
+    void setLastFileFilter(const QString& filter);
+    QString getLastFileFilter() const;
+    void setLastVideoFileFilter(const QString& filter);
+    QString getLastVideoFileFilter() const;
+    // The image open dialogs of tool windows.
+    QString getOpenImageFileName();
+    QString getOpenImageFileNameWithTitle(const QString& title);
+    QString getOpenImageFileNameInFolder(const QString& folder, bool useDialogMemory);
+    // Reading helpers (model/loading/image_reading.h); the buffer loaders open their own progress.
+    FIBITMAP* LoadImageToFiBitmap(const QString& filePath, float* rawPreviewLuminance);
+    void getImageFileSize(const QString& path, int* width, int* height);
+    int loadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* fileWidth,
+                          int* fileHeight, bool progress);
+    int loadImageToGreyBuffer(const QString& path, int width, int height, uint16_t* buffer);
+    FIBITMAP* rotateByExifOrientation(FIBITMAP* bitmap);
+    // The image writer with the options window's file-format values; true when a file was written.
+    bool saveImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
+                       const float* preparedFloat, int width, int height, const QString& sourcePath,
+                       const SCropData* crop);
+    bool saveFloatImageFile(const QString& path, int width, int height, FIBITMAP* bitmap);
+    // The file-format options the writer uses; the options window's page sets them.
+    const SFileFormatOptions& fileFormatOptions() const { return m_FileFormatOptions; }
+    void setFileFormatOptions(const SFileFormatOptions& options) { m_FileFormatOptions = options; }
+    // The result save: the written path, empty when nothing was written.
+    QString saveResultImageTo(const QString& filePath, bool sendTo);
+    // Interprets the arguments of a start (fromCommandLine) or a second start; see mainwindow_commandline.cpp.
+    void interpretArguments(const QStringList& arguments, bool fromCommandLine) { InterpretReceivedMessage(arguments, fromCommandLine); }
+    // The project reset's save question: false when the user cancels. The project code installs it; without
+    // one the reset never asks.
+    void setAskToSaveHook(std::function<bool()> hook) { m_AskToSaveHook = std::move(hook); }
+    // Resets the project before a load: asks through the hook, then drops the series and the hand-over.
+    bool resetProjectForLoad();
+    // Opens a project named on the command line; the project code installs it.
+    void setOpenProjectHook(std::function<void(const QString&)> hook) { m_OpenProjectHook = std::move(hook); }
+    // The name the result save proposes: the series' common file name, a video frame's name, or "MyImage".
+    QString resultNameProposal() const;
+    // The hand-over of the last host file.
+    const QString& pluginType() const { return m_sPluginType; }
+    const QString& sourcePath() const { return m_sSourcePath; }
+    const QString& exportPath() const { return m_sExportPath; }
+    const QString& exportImage() const { return m_sExportImage; }
+    const QString& importPath() const { return m_sImportPath; }
+    int welcomeWindowHandled() const { return m_iWelcomeWindowHandled; }
+
+private:
+    QString startFolder(int defaultFolderIndex, bool withSourcePath) const;
+    void storeDialogPath(int defaultFolderIndex, const QString& chosen);
+    void loadFromCommandLine(const QStringList& arguments, bool fromCommandLine);
+    void loadHandOverFile(const QString& path, bool fromCommandLine, bool rawDevelopmentGiven);
+    bool seriesFusion(FIBITMAP* floatBitmap) const;
+
+    QString m_sPluginType;
+    QString m_sSourcePath;
+    QString m_sImportPath;
+    QString m_sExportPath;
+    QString m_sExportImage;
+    int m_iWelcomeWindowHandled = 0;
+    bool m_bAskBeforeReplace = true;
+    std::function<bool()> m_AskToSaveHook;
+    std::function<void(const QString&)> m_OpenProjectHook;
+    SFileFormatOptions m_FileFormatOptions;
+    // ---- end of loading, dialogs, command line and saving
 };
 
 // The one main window; null before its constructor runs and after its destructor.

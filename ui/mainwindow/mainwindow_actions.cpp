@@ -166,6 +166,7 @@ void HDRMainWindow::createActions()
     make({&HDRMainWindow::sendResultImageToAct, "Ergebnisbild extern öffnen", "sendResultImageTo",
           kDisabled | kHidden, nullptr});
     for (const SRow& row : kToolRows) make(row);
+    connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     connect(showInfoAct, &QAction::toggled, this, [this](bool on) {
         if (m_pInfoDockWidget != nullptr) m_pInfoDockWidget->setVisible(on);
     });

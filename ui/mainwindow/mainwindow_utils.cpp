@@ -213,11 +213,18 @@ void HDRMainWindow::processVideoFrame(const unsigned char* source, int sourceWid
 
 void HDRMainWindow::replaceMasterImage(const QString& path, bool mirror, bool flip, int artefactLevel)
 {
-    // Least form: the exposure commands complete the load into the master exposure.
-    Q_UNUSED(mirror);
-    Q_UNUSED(flip);
+    // The frame's artefact cleaning belongs to the video job; the picture itself is replaced here.
     Q_UNUSED(artefactLevel);
     if (m_pExposureSeries == nullptr || path.isEmpty()) return;
+    CExposure* master = m_pExposureSeries->Master();
+    if (master == nullptr || master->m_pImage == nullptr || master->m_iWidth <= 0 || master->m_iHeight <= 0) return;
+    // Into the full picture at the series' size (rescaled when the file differs); untouched on failure.
+    if (loadImageToBuffer(path, master->m_iWidth, master->m_iHeight, master->m_pImage, nullptr, nullptr, false) != 0)
+        return;
+    if (mirror) master->Mirror();
+    if (flip) master->Flip();
+    m_pExposureSeries->UpdatePreviews();
+    postProcessing();
 }
 
 // ---- GUI-thread pixmaps

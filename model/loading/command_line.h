@@ -1,0 +1,51 @@
+#pragma once
+// What the command line, a second start and a host hand-over file ask the program to open, decided
+// without a window: the argument list (each argument one path, whole, blanks included) becomes a plan
+// (a project, a hand-over file, one image or a series), hand-over files are read and checked, and the
+// load road's list of files loses the endings that are plainly not images.
+#include <QString>
+#include <QStringList>
+
+namespace command_line {
+
+constexpr const char* kRawDevelopmentToken = "-rawdevelopment";
+constexpr const char* kProjectExtension = ".quorrelProject";
+constexpr const char* kHandOverExtension = ".lif";
+
+// The image endings the command line takes (compared with a lower-case copy of the path).
+const QStringList& ImageExtensions();
+// Endings the load road drops without looking at the file (".xmp", ".txt", ...), any letter case.
+bool HasSkippedEnding(const QString& path);
+QStringList WithoutSkippedEndings(const QStringList& paths);
+
+struct SCommandPlan {
+    bool rawDevelopment = false;  // "-rawdevelopment" was given: the RAW options apply as set
+    QString project;              // a project file to open (then nothing else)
+    QString handOver;             // a hand-over file to read (then nothing else)
+    QStringList images;           // image paths in their order, with forward slashes
+};
+// Arguments are items, never split inside: "a.jpeg b.jpeg" with a blank is one path. The project and the
+// hand-over extension are case-sensitive; image endings are not. Arguments of no kind are ignored.
+SCommandPlan PlanArguments(const QStringList& arguments);
+
+// A host's hand-over file.
+struct SHandOver {
+    QString sourceApplication;
+    int imageCount = 1;
+    QString importPath;
+    QString exportPath;
+    QString pluginType;
+    QString exportImage;
+    QString sourcePath;  // with "/" appended; empty for "NA" or none
+    QStringList images;  // import folder + "/" + the image elements' names, in file order
+    bool IsFilter() const { return pluginType == QLatin1String("FILTER"); }
+};
+// Reads the file (a file that cannot be opened reads as empty: no images). Elements are taken wherever
+// they stand; an image element "ImageNNNN" counts only while NNNN is below the "ImageCount" read so far.
+SHandOver ReadHandOverFile(const QString& path);
+// Why the hand-over must be refused, or an empty text: the export image must be a plain file name (no
+// folder separator, no "..") with an ending the image writer knows, the export path an existing folder;
+// a filter hand-over needs both.
+QString HandOverRefusal(const SHandOver& handOver);
+
+}  // namespace command_line

@@ -1,0 +1,223 @@
+#include "model/loading/crop_compose.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "engine/core/buffers.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/services/brushstamp.h"
+#include "model/model_services.h"
+#include "gui/base/progress_report.h"
+
+namespace crop_compose {
+
+// Moves [start, end) back inside 0..size: an overshoot at one end is taken from the other.
+void KeepInside(int& start, int& end, int size)
+{
+    if (start < 0) {
+        end -= start;
+        start = 0;
+    }
+    if (end > size) {
+        start -= end - size;
+        end = size;
+    }
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, 0, size);
+}
+
+// Where text is, as a mask of cw x ch pixels (65535 in every channel), from the painted picture.
+void MaskFromPicture(const QImage& picture, int cw, int ch, uint16_t* mask)
+{
+    const int sw = picture.width();
+    const int sh = picture.height();
+    const bool direct = sw == cw && sh == ch;
+    const float fx = float(sw) / float(cw);
+    const float fy = float(sh) / float(ch);
+    for (int y = 0; y < ch; ++y) {
+        const int py = direct ? y : std::min(int(float(y) * fy), sh - 1);
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(py));
+        uint16_t* out = mask + size_t(y) * size_t(cw) * 3;
+        for (int x = 0; x < cw; ++x) {
+            const int px = direct ? x : std::min(int(float(x) * fx), sw - 1);
+            const QRgb c = line[px];
+            if (qRed(c) != 0 || qGreen(c) != 0 || qBlue(c) != 0) out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = 65535;
+        }
+    }
+}
+
+// Darkens the box minX..maxX-1, minY..maxY-1 four times by 240/256, growing it by one pixel each pass, so
+// the centre ends at about 77 % and the three outer rings fade out.
+void DarkenBackground(uint16_t* image, int width, const SCropRect& r, int minX, int maxX, int minY, int maxY)
+{
+    const int margin = std::max(int(std::pow(float(maxY - minY) / 6.0f, 0.8f) + 1.0f), 2);
+    minX -= margin;
+    maxX += margin;
+    minY -= margin;
+    maxY += margin;
+    for (int pass = 0; pass < 4; ++pass) {
+        minX = std::max(minX, r.left);
+        maxX = std::min(maxX, r.right - 1);
+        minY = std::max(minY, r.top);
+        maxY = std::min(maxY, r.bottom - 1);
+        for (int y = minY; y < maxY; ++y) {
+            uint16_t* row = image + (size_t(y) * size_t(width) + size_t(minX)) * 3;
+            for (int i = 0; i < (maxX - minX) * 3; ++i) row[i] = uint16_t((uint32_t(row[i]) * 240u) >> 8);
+        }
+        --minX;
+        ++maxX;
+        --minY;
+        ++maxY;
+    }
+}
+
+}  // namespace crop_compose
+
+SCropRect CalcCropPixelRect(const SCropData& crop, int width, int height)
+{
+    SCropRect r;
+    r.left = MP_clampInt(int(float(width) * crop.fLeft), 0, width - 1);
+    r.right = MP_clampInt(int(float(width) * crop.fRight), 1, width);
+    r.top = MP_clampInt(int(float(height) * crop.fTop), 0, height - 1);
+    r.bottom = MP_clampInt(int(float(height) * crop.fBottom), 1, height);
+    const float ratio = crop.fAspectRatio;
+    const int w = r.Width();
+    const int h = r.Height();
+    if (ratio > 0.0f && w > 0 && h > 0) {
+        const float cx = float(r.left + r.right) * 0.5f;
+        const float cy = float(r.top + r.bottom) * 0.5f;
+        const float own = float(w) / float(h);
+        if (std::fabs(ratio - 1.0f) < 0.001f) {
+            if (w > h) {
+                r.left = int(cx - float(h) * 0.5f);
+                r.right = int(cx + float(h) * 0.5f);
+            } else {
+                r.top = int(cy - float(w) * 0.5f);
+                r.bottom = int(cy + float(w) * 0.5f);
+            }
+        } else if (ratio < own) {
+            r.left = int(cx - float(h) * ratio * 0.5f);
+            r.right = int(cx + float(h) * ratio * 0.5f);
+        } else if (ratio > own) {
+            r.top = int(cy - float(w) / ratio * 0.5f);
+            r.bottom = int(cy + float(w) / ratio * 0.5f);
+        }
+    }
+    crop_compose::KeepInside(r.left, r.right, width);
+    crop_compose::KeepInside(r.top, r.bottom, height);
+    return r;
+}
+
+int SubtitlePictureSize(int cw, int ch, int& sw, int& sh)
+{
+    sw = cw;
+    sh = ch;
+    int factor = 1;
+    while (sw > 32767 || sh > 32767 || int64_t(sw) * int64_t(sh) > 536870911) {
+        sw /= 2;
+        sh /= 2;
+        factor *= 2;
+    }
+    sw = std::max(sw, 1);
+    sh = std::max(sh, 1);
+    return factor;
+}
+
+ECropOutcome ComposeCropAndSubtitle(const uint16_t* pixels, int width, int height, const SCropData& crop,
+                                    const SubtitlePainter& painter, std::vector<uint16_t>& composed, int& cw, int& ch)
+{
+    const SCropRect r = CalcCropPixelRect(crop, width, height);
+    cw = r.Width();
+    ch = r.Height();
+    if (pixels == nullptr || cw < 1 || ch < 1) return ECropOutcome::kWhole;
+    const bool withText = !crop.strText.isEmpty();
+
+    // The composed crop, first the text mask; the copy of the source takes the shadow and the box.
+    std::vector<uint16_t> copy;
+    try {
+        if (MP_AllocationRefused()) throw std::bad_alloc();
+        composed.assign(size_t(cw) * size_t(ch) * 3, 0);
+        if (withText) {
+            if (MP_AllocationRefused()) throw std::bad_alloc();
+            copy.assign(pixels, pixels + size_t(width) * size_t(height) * 3);
+        }
+    } catch (const std::bad_alloc&) {
+        composed.clear();
+        composed.shrink_to_fit();
+        PostText(CATEGORY_SAVE, ModelTr("HDRMainWindow", "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."),
+                 2);
+        return ECropOutcome::kNoMemory;
+    }
+
+    double stamp = MP_GetTimeStamp();
+    if (withText && painter) {
+        int sw = 0, sh = 0;
+        const int factor = SubtitlePictureSize(cw, ch, sw, sh);
+        std::printf("QImage scaling Faktor: %d - %d,%d\n", factor, sw, sh);
+        QImage picture(sw, sh, QImage::Format_RGB32);
+        if (!picture.isNull()) {
+            picture.fill(qRgba(0, 0, 0, 255));
+            {
+                QPainter p(&picture);
+                painter(p, crop);
+            }
+            crop_compose::MaskFromPicture(picture, cw, ch, composed.data());
+        }
+        std::printf("CropData.strText=%s\n%d ms - Paint subtitle to QImage\n", crop.strText.toLatin1().constData(),
+                    int(MP_GetElapsedTime(stamp)));
+    }
+    std::printf("Crop Dimension: %d,%d to %d,%d\n", width, height, cw, ch);
+
+    const uint16_t* source = pixels;
+    if (withText) {
+        // Text bounds in image coordinates, inclusive.
+        stamp = MP_GetTimeStamp();
+        int minX = r.right, maxX = r.left, minY = r.bottom, maxY = r.top;
+        for (int y = 0; y < ch; ++y) {
+            const uint16_t* m = composed.data() + size_t(y) * size_t(cw) * 3;
+            for (int x = 0; x < cw; ++x) {
+                if (m[3 * x] == 0) continue;
+                minX = std::min(minX, x + r.left);
+                maxX = std::max(maxX, x + r.left);
+                minY = std::min(minY, y + r.top);
+                maxY = std::max(maxY, y + r.top);
+            }
+        }
+        std::printf("%d ms - Find minimum rectangle of Text (%d,%d)-(%d,%d)\n", int(MP_GetElapsedTime(stamp)), minX,
+                    minY, maxX, maxY);
+        if (minX <= maxX && minY <= maxY) {  // some text was painted
+            stamp = MP_GetTimeStamp();
+            MP_PaintTextShadows(copy.data(), composed.data(), width, cw, ch, minX, maxX, minY, maxY, r.left, r.right,
+                                r.top, r.bottom);
+            std::printf("%d ms - Paint Text Shadows\n", int(MP_GetElapsedTime(stamp)));
+            if (crop.bBackground) {
+                stamp = MP_GetTimeStamp();
+                crop_compose::DarkenBackground(copy.data(), width, r, minX, maxX, minY, maxY);
+                std::printf("%d ms - Paint Text Background\n", int(MP_GetElapsedTime(stamp)));
+            }
+        }
+        source = copy.data();
+    }
+
+    // White text at 180/256 over 76/256 of the picture; every other pixel copied as it is.
+    stamp = MP_GetTimeStamp();
+    for (int y = 0; y < ch; ++y) {
+        const uint16_t* s = source + (size_t(y + r.top) * size_t(width) + size_t(r.left)) * 3;
+        uint16_t* k = composed.data() + size_t(y) * size_t(cw) * 3;
+        for (int i = 0; i < cw * 3; i += 3) {
+            if (k[i] != 0) {
+                for (int c = 0; c < 3; ++c) k[i + c] = uint16_t((uint32_t(s[i + c]) * 76u + uint32_t(k[i + c]) * 180u) >> 8);
+            } else {
+                k[i] = s[i];
+                k[i + 1] = s[i + 1];
+                k[i + 2] = s[i + 2];
+            }
+        }
+    }
+    std::printf("%d ms - Copy Text to Image\n", int(MP_GetElapsedTime(stamp)));
+    return ECropOutcome::kCropped;
+}

@@ -1,0 +1,280 @@
+// The main window's load road, command line, hand-over files and result save on real files: what loads,
+// what is refused with which notice, what the dialog memory keeps, and which picture is written.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "engine/core/settings/project.h"
+#include "engine/core/tables.h"
+#include "model/loading/dialog_memory.h"
+#include "model/loading/image_files.h"
+#include "model/loading/image_writer.h"
+#include "model/postprocessing/postprocessing.h"
+#include "model/series.h"
+#include "tests/temp_home.h"
+#include "ui/exposure/exposuredock.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/progress/progress.h"
+#include "ui/tools/rawdevelopmentwindow.h"
+
+namespace {
+
+// Text of the next modal box, which is closed; empty when none opened while events ran.
+class ModalWatch {
+public:
+    ModalWatch()
+    {
+        QTimer::singleShot(0, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
+                opened = true;
+                modal->close();
+            }
+        });
+    }
+    // Runs the pending check when no modal event loop ran it.
+    void Settle() { QCoreApplication::processEvents(); }
+    bool opened = false;
+    QString text;
+};
+
+class MainWindowLoading : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MP_InitLookupTables(); }
+    void SetUp() override
+    {
+        m_iDisplay = HDRProgressThread::displaySetting();
+        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
+        window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        image = Picture(QStringLiteral("photo one.tiff"), 64, 48, 20000);
+        second = Picture(QStringLiteral("second.png"), 64, 48, 50000);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        HDRProgressThread::setDisplaySetting(m_iDisplay);
+        MP_UI_SetAskSaveProject(1);
+    }
+    QString Picture(const QString& name, int width, int height, uint16_t value)
+    {
+        std::vector<uint16_t> pixels(size_t(width) * height * 3, value);
+        SImageWriteRequest request;
+        request.path = dir.filePath(name);
+        request.pixels = pixels.data();
+        request.width = width;
+        request.height = height;
+        return SaveImageFile(request, SFileFormatOptions()) ? request.path : QString();
+    }
+    QString HandOver(const QString& pluginType, const QString& exportImage, const QString& sourcePath)
+    {
+        const QString path = dir.filePath(QStringLiteral("host.lif"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return QString();
+        const QString xml = QStringLiteral(
+                                "<?xml version=\"1.0\"?><Handover><SourceApplication>Host</SourceApplication>"
+                                "<ImageCount>1</ImageCount><ImportPath>%1</ImportPath><Image0000>photo one.tiff</Image0000>"
+                                "<ExportPath>%1</ExportPath><PluginType>%2</PluginType><ExportImage>%3</ExportImage>"
+                                "<SourcePath>%4</SourcePath></Handover>")
+                                .arg(dir.path(), pluginType, exportImage, sourcePath);
+        file.write(xml.toUtf8());
+        return path;
+    }
+    QString MasterPath() const
+    {
+        CExposureSeries* series = window->exposureSeries();
+        return series != nullptr && series->Master() != nullptr ? series->Master()->GetFilePath() : QString();
+    }
+    test_support::TempHome home;
+    QTemporaryDir dir;
+    CPostProcessing stack;  // an empty stack: the result is rendered from the merged image
+    std::unique_ptr<HDRMainWindow> window;
+    QString image;
+    QString second;
+    int m_iDisplay = 0;
+};
+
+}  // namespace
+
+TEST_F(MainWindowLoading, LoadRoadKeepsImagesAndLeavesOutTheRest)
+{
+    ASSERT_FALSE(image.isEmpty());
+    const QString text = dir.filePath(QStringLiteral("notes.dat"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture in here\n");
+    }
+    const QString sidecar = dir.filePath(QStringLiteral("photo.XMP"));
+    QFile::copy(image, sidecar);  // image data, but the ending says side file
+    const struct {
+        QStringList paths;
+        QString master;
+    } cases[] = {
+        {{text, image}, image},  // the text file is left out with "Datei ist kein Bild", the image loads
+        {{sidecar}, QString()},  // dropped by its ending without a look at the file
+        {{text}, QString()},
+        {{image}, image},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paths.join(QLatin1Char('|')).toStdString());
+        window->setExposureSeries(nullptr);
+        window->loadExposureLatitude(c.paths, true);
+        EXPECT_EQ(MasterPath(), c.master);
+    }
+}
+
+TEST_F(MainWindowLoading, CancelledSaveQuestionCancelsTheLoadBeforeAnyDialog)
+{
+    window->loadImage(image, true);
+    CExposureSeries* loaded = window->exposureSeries();
+    ASSERT_NE(loaded, nullptr);
+    int asked = 0;
+    window->setAskToSaveHook([&] {
+        ++asked;
+        return false;
+    });
+    MP_UI_SetAskSaveProject(1);
+    ModalWatch watch;
+    window->loadImage(QString(), true);
+    window->loadExposureLatitude(QStringList(), true);
+    watch.Settle();
+    EXPECT_FALSE(watch.opened) << "no file dialog after a cancelled save question";
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(window->exposureSeries(), loaded);
+}
+
+TEST_F(MainWindowLoading, CommandLineLoadsWholePathsAndSwitchesRawGroupsOnlyWithoutTheToken)
+{
+    auto* raw = window->findChild<HDRRAWDevelopmentWindow*>();
+    ASSERT_NE(raw, nullptr);
+    raw->m_pDenoiseGroupBox->setChecked(true);
+    std::vector<bool> seen;  // the group's states during the call
+    QObject::connect(raw->m_pDenoiseGroupBox, &QGroupBox::toggled, [&](bool on) { seen.push_back(on); });
+
+    window->interpretArguments({QStringLiteral("-rawdevelopment"), image}, true);
+    EXPECT_EQ(MasterPath(), image) << "a path with a blank is one argument";
+    EXPECT_TRUE(seen.empty()) << "with the token the groups stay as the user set them";
+
+    window->interpretArguments({second}, false);
+    EXPECT_EQ(MasterPath(), second);
+    EXPECT_EQ(seen, std::vector<bool>({false, true})) << "off for the load, back afterwards";
+    EXPECT_TRUE(raw->m_pDenoiseGroupBox->isChecked());
+    EXPECT_EQ(window->welcomeWindowHandled(), 1);
+}
+
+TEST_F(MainWindowLoading, FilterHandOverOfASecondStartIsRefusedWithItsNotice)
+{
+    const QString lif = HandOver(QStringLiteral("FILTER"), QStringLiteral("result.tif"), QStringLiteral("NA"));
+    ModalWatch watch;
+    window->receiveMessage({lif});
+    watch.Settle();
+    EXPECT_TRUE(watch.text.startsWith(QStringLiteral("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus")))
+        << watch.text.toStdString();
+    EXPECT_EQ(window->exposureSeries(), nullptr);
+    EXPECT_FALSE(window->isFilterPluginMode());
+}
+
+TEST_F(MainWindowLoading, FilterHandOverAtStartEntersFilterModeAndRefusesFurtherLoads)
+{
+    const QString lif = HandOver(QStringLiteral("FILTER"), QStringLiteral("result.tif"), QStringLiteral("NA"));
+    window->interpretArguments({lif}, true);
+    EXPECT_EQ(MasterPath(), image);
+    EXPECT_TRUE(window->isFilterPluginMode());
+    EXPECT_TRUE(window->sourcePath().isEmpty()) << "\"NA\" keeps the dialog memory";
+    EXPECT_EQ(window->exportImage(), QStringLiteral("result.tif"));
+
+    ModalWatch watch;
+    window->loadImageFromAction(second, true);
+    watch.Settle();
+    EXPECT_EQ(watch.text, QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
+    EXPECT_EQ(MasterPath(), image);
+}
+
+TEST_F(MainWindowLoading, HandOverWithAnExportOutsideItsFolderIsRefused)
+{
+    const QString lif = HandOver(QStringLiteral("FILTER"), QStringLiteral("../x.tif"), QStringLiteral("D:/Shots"));
+    ModalWatch watch;
+    window->interpretArguments({lif}, true);
+    watch.Settle();
+    EXPECT_TRUE(watch.opened);
+    EXPECT_EQ(window->exposureSeries(), nullptr) << "nothing is loaded";
+    EXPECT_FALSE(window->isFilterPluginMode());
+    EXPECT_TRUE(window->sourcePath().isEmpty());
+}
+
+TEST_F(MainWindowLoading, NoticeKindsOutsideTheTableShowNothing)
+{
+    for (int kind : {-1, 6}) {
+        ModalWatch watch;
+        window->showFilterPluginModeInfo(kind);
+        watch.Settle();
+        EXPECT_FALSE(watch.opened) << kind;
+    }
+}
+
+TEST_F(MainWindowLoading, ResultSaveStoresTheFormatAndWritesTheChosenPicture)
+{
+    window->loadImage(image, true);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    const QString folder = window->userDataFolder();
+    const QString key = QLatin1String(dialog_memory::kSavedFormatKey);
+
+    EXPECT_EQ(window->saveResultImageTo(dir.filePath(QStringLiteral("sent.tiff")), true),
+              dir.filePath(QStringLiteral("sent.tiff")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QLatin1String(dialog_memory::kSaveFormatFile)))
+        << "a send-to stores neither format nor folder";
+
+    const struct {
+        const char* name;
+        const char* written;
+        int code;
+    } cases[] = {{"r.TIFF", "r.TIFF", 2}, {"r.tif32", "r.tif", 5}, {"r.png", "r.png", 7}};
+    for (const auto& c : cases) {
+        const QString written = window->saveResultImageTo(dir.filePath(QLatin1String(c.name)), false);
+        EXPECT_EQ(written, dir.filePath(QLatin1String(c.written)));
+        EXPECT_EQ(dialog_memory::LastSavedFormat(folder, key, 1), c.code) << c.name;
+    }
+    EXPECT_TRUE(window->saveResultImageTo(dir.filePath(QStringLiteral("r.bmp")), false).isEmpty());
+    EXPECT_EQ(dialog_memory::LastSavedFormat(folder, key, 1), 7) << "an unknown ending stores nothing";
+
+    // Render with a stack and mark the result: the merged series image is saved while the exposure dock
+    // is shown, the result while it is hidden.
+    window->setCurrentPostProcessing(&stack);
+    stack.m_bChanged = true;
+    window->updateCurrentPostProcessing();
+    int w = 0, h = 0;
+    uint16_t* result = window->resultImageBuffer(w, h);
+    ASSERT_NE(result, nullptr);
+    result[0] = 1234;
+    const auto firstRed = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        FIBITMAP* bitmap = LoadFiBitmapFromPath(GetFiFileTypeFromPath(path, 0), path, 0);
+        if (bitmap == nullptr) return -1;
+        const int red = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(bitmap, FreeImage_GetHeight(bitmap) - 1))[0].red;
+        FreeImage_Unload(bitmap);
+        return red;
+    };
+    window->exposureDock()->hide();
+    ASSERT_FALSE(window->saveResultImageTo(dir.filePath(QStringLiteral("result.png")), false).isEmpty());
+    EXPECT_EQ(firstRed(QStringLiteral("result.png")), 1234);
+    window->exposureDock()->show();
+    ASSERT_FALSE(window->saveResultImageTo(dir.filePath(QStringLiteral("merged.png")), false).isEmpty());
+    EXPECT_NE(firstRed(QStringLiteral("merged.png")), 1234);
+}
+
+TEST_F(MainWindowLoading, ResultNameProposalFallsBackToMyImage)
+{
+    EXPECT_EQ(window->resultNameProposal(), QStringLiteral("MyImage"));
+    window->loadImage(image, true);
+    EXPECT_FALSE(window->resultNameProposal().isEmpty());
+}

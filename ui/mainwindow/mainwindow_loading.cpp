@@ -1,0 +1,309 @@
+// The load road of still images: the open dialogs with their per-user memory, the filter plug-in
+// notices, the reading helpers, and the slots that turn files into the current exposure series.
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <iostream>
+
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/project.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/screen.h"
+#include "gui/kit/style.h"
+#include "model/loading/command_line.h"
+#include "model/loading/dialog_memory.h"
+#include "model/loading/image_files.h"
+#include "model/loading/image_reading.h"
+#include "model/loading/load_threads.h"
+#include "model/model_services.h"
+#include "model/series.h"
+#include "ui/exif/exifdock.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
+#include "ui/presets/presetsdock.h"
+#include "ui/preview/imagepreview.h"
+#include "ui/progress/progress.h"
+#include "ui/statistics/statistic.h"
+#include "ui/tools/rawdevelopmentwindow.h"
+
+namespace mainwindow_loading {
+
+// Index of the options' default folders.
+constexpr int kSeriesFolder = 1;
+constexpr int kSingleImageFolder = 2;
+
+QString PicturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
+
+bool LargeScreen()
+{
+    return GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight())) == GUI::eSCREEN_LARGE;
+}
+
+}  // namespace mainwindow_loading
+
+
+// ---- Filter plug-in notices
+
+void HDRMainWindow::showFilterPluginModeInfo(int kind)
+{
+    static const char* const texts[] = {
+        QT_TR_NOOP("Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden."),
+        QT_TR_NOOP("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."),
+        QT_TR_NOOP("Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden."),
+        QT_TR_NOOP("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."),
+        QT_TR_NOOP("Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte "
+                   "schließen Sie den Stand-Alone-Modus."),
+        QT_TR_NOOP("Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt "
+                   "werden."),
+    };
+    if (kind < 0 || kind > 5) return;
+    HDRMessageBox box(this, QMessageBox::Information, tr("Info"), tr(texts[kind]), QString(), tr("Ok"));
+    box.setStyleSheet(mainwindow_loading::LargeScreen() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
+                                    : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+// ---- Dialog memory
+
+void HDRMainWindow::setLastDialogValue(const QString& path, const QString& key, bool folderOnly)
+{
+    dialog_memory::SetLastDialogValue(m_strUserDataFolder, path, key, folderOnly);
+}
+
+QString HDRMainWindow::getLastDialogValue(const QString& key) const
+{
+    return dialog_memory::GetLastDialogValue(m_strUserDataFolder, key);
+}
+
+void HDRMainWindow::setLastFileFilter(const QString& filter) { dialog_memory::SetLastFileFilter(m_strUserDataFolder, filter); }
+
+QString HDRMainWindow::getLastFileFilter() const { return dialog_memory::GetLastFileFilter(m_strUserDataFolder); }
+
+void HDRMainWindow::setLastVideoFileFilter(const QString& filter)
+{
+    dialog_memory::SetLastVideoFileFilter(m_strUserDataFolder, filter);
+}
+
+QString HDRMainWindow::getLastVideoFileFilter() const
+{
+    return dialog_memory::GetLastVideoFileFilter(m_strUserDataFolder);
+}
+
+QString HDRMainWindow::startFolder(int defaultFolderIndex, bool withSourcePath) const
+{
+    const QString defaultFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getDefaultFolder(defaultFolderIndex) : QString();
+    return dialog_memory::StartFolder(getLastDialogValue(QLatin1String(dialog_memory::kDialogPathKey)), defaultFolder,
+                                      mainwindow_loading::PicturesFolder(), withSourcePath ? m_sSourcePath : QString());
+}
+
+void HDRMainWindow::storeDialogPath(int defaultFolderIndex, const QString& chosen)
+{
+    if (chosen.isEmpty()) return;
+    if (m_pOptionsWindow != nullptr && !m_pOptionsWindow->getDefaultFolder(defaultFolderIndex).isEmpty()) return;
+    setLastDialogValue(chosen, QLatin1String(dialog_memory::kDialogPathKey), true);
+}
+
+QString HDRMainWindow::getOpenImageFileName() { return getOpenImageFileNameWithTitle(tr("Bild einladen")); }
+
+QString HDRMainWindow::getOpenImageFileNameWithTitle(const QString& title)
+{
+    const QString chosen = QFileDialog::getOpenFileName(this, title, startFolder(mainwindow_loading::kSingleImageFolder, true), m_strImageFileFilter);
+    storeDialogPath(mainwindow_loading::kSingleImageFolder, chosen);
+    return chosen;
+}
+
+QString HDRMainWindow::getOpenImageFileNameInFolder(const QString& folder, bool useDialogMemory)
+{
+    QString start = folder;
+    if (useDialogMemory && start.isEmpty()) start = startFolder(mainwindow_loading::kSingleImageFolder, false);
+    if (start.isEmpty()) start = mainwindow_loading::PicturesFolder();
+    if (!m_sSourcePath.isEmpty()) start = m_sSourcePath;
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Bild einladen"), start, m_strImageFileFilter);
+    if (useDialogMemory) storeDialogPath(mainwindow_loading::kSingleImageFolder, chosen);
+    return chosen;
+}
+
+// ---- Reading helpers
+
+FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(const QString& filePath, float* rawPreviewLuminance)
+{
+    return ::LoadImageToFiBitmap(filePath, rawPreviewLuminance);
+}
+
+void HDRMainWindow::getImageFileSize(const QString& path, int* width, int* height)
+{
+    GetImageFileSize(path, width, height);
+    HDRProgressThread::postProgress(CATEGORY_LOAD, 0.7f);
+}
+
+int HDRMainWindow::loadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* fileWidth,
+                                     int* fileHeight, bool progress)
+{
+    // The callers hand a buffer of exactly the requested size.
+    const size_t values = width > 0 && height > 0 ? size_t(width) * size_t(height) * 3 : 0;
+    if (!progress) return LoadImageToBuffer(path, width, height, buffer, values, fileWidth, fileHeight, false);
+    HDRProgressThread scope(1, 0);
+    return LoadImageToBuffer(path, width, height, buffer, values, fileWidth, fileHeight, true);
+}
+
+int HDRMainWindow::loadImageToGreyBuffer(const QString& path, int width, int height, uint16_t* buffer)
+{
+    const size_t values = width > 0 && height > 0 ? size_t(width) * size_t(height) : 0;
+    HDRProgressThread scope(1, 0);
+    return LoadImageToGreyBuffer(path, width, height, buffer, values);
+}
+
+FIBITMAP* HDRMainWindow::rotateByExifOrientation(FIBITMAP* bitmap) { return RotateByExifOrientation(bitmap); }
+
+// ---- The load road
+
+bool HDRMainWindow::resetProjectForLoad()
+{
+    if (m_AskToSaveHook && MP_UI_GetAskSaveProject() != 0 && !m_AskToSaveHook()) return false;
+    m_pDisplayedExposure = nullptr;
+    m_pPostProcessing = nullptr;
+    if (m_pExifDock != nullptr) m_pExifDock->setExposureSeries(static_cast<CExposureSeries*>(nullptr));
+    setExposureSeries(nullptr);
+    updateExposureDisplay(false, true, false);
+    m_sPluginType.clear();
+    m_sSourcePath.clear();
+    m_sImportPath.clear();
+    m_sExportPath.clear();
+    m_sExportImage.clear();
+    return true;
+}
+
+void HDRMainWindow::loadImageFromAction(const QString& filePath, bool forceNewProject)
+{
+    if (isFilterPluginMode()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    loadImage(filePath, forceNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList& filePaths, bool forceNewProject)
+{
+    if (isFilterPluginMode()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    loadExposureLatitude(filePaths, forceNewProject);
+}
+
+void HDRMainWindow::loadImage(const QString& filePath, bool forceNewProject)
+{
+    if (isFilterPluginMode()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) return;
+    QString path = filePath;
+    if (path.isEmpty()) {
+        QString selected = getLastFileFilter();
+        path = QFileDialog::getOpenFileName(this, tr("quorrel brimvale Einzelbild laden"),
+                                            startFolder(mainwindow_loading::kSingleImageFolder, false), m_strImageFileFilter, &selected);
+        setLastFileFilter(selected);
+        storeDialogPath(mainwindow_loading::kSingleImageFolder, path);
+    }
+    if (path.isEmpty()) return;
+    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iSingleImagesLoaded"), 1);
+    // The reset, when asked for, has run: the list load must not ask again.
+    loadExposureLatitude(QStringList{path}, forceNewProject && m_pExposureSeries != nullptr);
+}
+
+void HDRMainWindow::loadExposureLatitude(const QStringList& filePaths, bool forceNewProject)
+{
+    if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) return;
+    QStringList paths = filePaths;
+    if (paths.isEmpty()) {
+        QString selected = getLastFileFilter();
+        paths = QFileDialog::getOpenFileNames(this, tr("Bildsequenz laden"), startFolder(mainwindow_loading::kSeriesFolder, false),
+                                              m_strImageFileFilter, &selected);
+        setLastFileFilter(selected);
+        if (!paths.isEmpty()) {
+            storeDialogPath(mainwindow_loading::kSeriesFolder, paths.first());
+            if (m_pHDRStatistic != nullptr) {
+                m_pHDRStatistic->addValue(QStringLiteral("m_iExposureSeriesLoaded"), 1);
+                m_pHDRStatistic->addValue(QStringLiteral("m_iExposureSeriesImagesLoaded"), paths.size());
+                m_pHDRStatistic->addValue(QStringLiteral("m_iSeriesHighestImageAmount"), paths.size());
+            }
+        }
+    }
+    paths = command_line::WithoutSkippedEndings(paths);
+    if (paths.isEmpty()) return;
+
+    std::vector<SExp> requests;
+    {
+        HDRProgressThread progress(1, 1000);
+        CImageLoader loader;
+        for (const QString& path : paths) loader.Add(path, false);
+        loader.LoadAll();
+        for (size_t i = 0; i < loader.m_Results.size(); ++i)
+            if (loader.m_Results[i] != nullptr) requests.push_back(SExp{paths[qsizetype(i)], nullptr, -1.0f});
+    }
+    if (requests.empty()) return;
+    loadExposureLatitudeVecSExp(requests, forceNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitudeVecSExp(std::vector<SExp>& requests, bool forceNewProject)
+{
+    if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) return;
+    const bool created = m_pExposureSeries == nullptr;
+    if (created) setExposureSeries(new CExposureSeries());
+
+    int stages = 3;
+    if (const HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow) {
+        if (raw->m_pAlignmentGroupBox->isChecked() &&
+            (raw->m_pAlignmentDisplacementCheckBox->isChecked() || raw->m_pAlignmentDetailCheckBox->isChecked() ||
+             raw->m_pAlignmentMicroDetailsCheckBox->isChecked()))
+            ++stages;
+        if (raw->m_pOptimizeGroupBox->isChecked()) ++stages;
+        if (raw->m_pDeGhostGroupBox->isChecked()) ++stages;
+    }
+    {
+        HDRProgressThread progress(stages, 0);
+        m_pExposureSeries->ResetMergeData();
+        m_pExposureSeries->Load(requests);
+    }
+    if (m_pExposureSeries->Count() == 0) {
+        // Nothing loaded: a series made for this load goes quietly; an existing one stays.
+        if (created) setExposureSeries(nullptr);
+        return;
+    }
+    setupAfterLoad(false, false);
+}
+
+void HDRMainWindow::loadReplaceImageFromAction()
+{
+    if (isFilterPluginMode()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    if (m_bAskBeforeReplace) {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("CExposureSeries", "Aktuelles Bild ersetzen"),
+                        QCoreApplication::translate("CExposureSeries", "Aktuelles Bild ersetzen"));
+        box.setInformativeText(QCoreApplication::translate("CExposureSeries", "Aktuelles Bild ersetzen Warnungen"));
+        QPushButton* accept =
+            box.addButton(QCoreApplication::translate("CExposureSeries", "Akzeptieren"), QMessageBox::RejectRole);
+        QPushButton* cancel =
+            box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
+        setGreenButtonStyle(accept);
+        setRedButtonStyle(cancel);
+        box.exec();
+        if (box.clickedButton() == cancel) return;
+        if (box.clickedButton() == accept) m_bAskBeforeReplace = false;
+    }
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
+    QString selected = getLastFileFilter();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Aktuelles Bild ersetzen"),
+                                                      startFolder(mainwindow_loading::kSingleImageFolder, false), m_strImageFileFilter, &selected);
+    setLastFileFilter(selected);
+    storeDialogPath(mainwindow_loading::kSingleImageFolder, path);
+    if (path.isEmpty()) return;
+    replaceMasterImage(path, false, false, 0);
+}

@@ -1,0 +1,168 @@
+// Saving the result: the save dialog with the remembered format and folder, the full-size question of
+// preview mode, the choice between the merged series image and the rendered result, and the writer.
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+#include "engine/core/services/hdrmerge32.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/video.h"
+#include "gui/base/progress_report.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/screen.h"
+#include "gui/kit/buttons.h"
+#include "model/loading/dialog_memory.h"
+#include "model/model_services.h"
+#include "model/series.h"
+#include "ui/exposure/exposuredock.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
+#include "ui/presets/presetsdock.h"
+#include "ui/preview/imagepreview.h"
+#include "ui/progress/progress.h"
+#include "ui/statistics/statistic.h"
+#include "ui/tools/cropsubtitle.h"
+
+namespace mainwindow_save {
+
+constexpr int kResultsFolder = 3;
+
+// The first "*.ext" of a dialog filter such as "TIFF 16-Bit (*.tiff)": ".tiff"; empty without one.
+QString FirstEndingOfFilter(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
+    const QRegularExpressionMatch m = pattern.match(filter);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}  // namespace mainwindow_save
+
+
+bool HDRMainWindow::seriesFusion(FIBITMAP* floatBitmap) const
+{
+    if (m_pExposureSeries == nullptr) return false;
+    const bool preview = PreviewMode();
+    CExposure* exposure = nullptr;
+    for (CExposure* e : m_pExposureSeries->m_Exposures)
+        if (e != nullptr && e->m_bActive) {
+            exposure = e;
+            break;
+        }
+    if (exposure == nullptr) return false;
+    MP_HDRMergeJob job{};
+    job.width = preview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth;
+    job.height = preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight;
+    job.image[0] = preview ? exposure->m_pPreview : exposure->m_pImage;
+    job.weightmap[0] = preview ? exposure->m_pPreviewWeightMap : exposure->m_pWeightMap;
+    job.detailmap[0] = preview ? exposure->m_pPreviewDeGhostMap : exposure->m_pDeGhostMap;
+    job.output = floatBitmap;
+    // Without its maps the exposure has no entry, which would write a black file: the caller converts the
+    // 16-bit picture instead.
+    if (job.image[0] == nullptr || job.weightmap[0] == nullptr || job.detailmap[0] == nullptr) return false;
+    return MP_MergeHDRFloatImage(&job, 0, job.height, CATEGORY_SAVE) == 0;
+}
+
+bool HDRMainWindow::saveImageFile(const QString& path, const uint16_t* pixels, int quality, bool fromSeries,
+                                  const float* preparedFloat, int width, int height, const QString& sourcePath,
+                                  const SCropData* crop)
+{
+    SImageWriteRequest request;
+    request.path = path;
+    request.pixels = pixels;
+    request.width = width;
+    request.height = height;
+    request.quality = quality;
+    request.fromSeries = fromSeries;
+    request.preparedFloat = preparedFloat;
+    request.sourcePath = sourcePath;
+    request.crop = crop;
+    request.painter = &crop_window::PaintSubtitle;
+    request.fusion = [this](FIBITMAP* bitmap) { return seriesFusion(bitmap); };
+    return SaveImageFile(request, m_FileFormatOptions);
+}
+
+bool HDRMainWindow::saveFloatImageFile(const QString& path, int width, int height, FIBITMAP* bitmap)
+{
+    return SaveFloatImageFile(path, width, height, bitmap);
+}
+
+QString HDRMainWindow::resultNameProposal() const
+{
+    QString name = m_pExposureSeries != nullptr ? m_pExposureSeries->CommonFileName(30) : QString();
+    if (!m_strVideoFilePath.isEmpty()) name = tr("Videoframe") + QStringLiteral("_%1").arg(MP_UI_GetVideoFrameNumber());
+    if (name.isEmpty()) name = tr("MyImage");
+    return name;
+}
+
+void HDRMainWindow::saveResultImage(const QString& filePath, bool sendTo) { saveResultImageTo(filePath, sendTo); }
+
+QString HDRMainWindow::saveResultImageTo(const QString& filePathIn, bool sendTo)
+{
+    const bool presetsWait = postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr;
+    if (presetsWait) m_pPresetsDockWidget->waitForPreviews();
+    const QString formatKey = QLatin1String(dialog_memory::kSavedFormatKey);
+    QString filePath = filePathIn;
+    if (filePath.isEmpty()) {
+        QString selected = dialog_memory::SaveFilterOfFormatCode(dialog_memory::LastSavedFormat(m_strUserDataFolder, formatKey, 1));
+        const QString resultsFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getDefaultFolder(mainwindow_save::kResultsFolder) : QString();
+        const QString folder = resultsFolder.isEmpty() ? getLastDialogValue(QLatin1String(dialog_memory::kDialogPathKey))
+                                                       : resultsFolder;
+        filePath = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"),
+                                                folder + QLatin1Char('/') + resultNameProposal(), m_strSaveImageFilter,
+                                                &selected);
+        // A name typed without an ending gets the selected filter's, so it is written in that format.
+        if (!filePath.isEmpty() && QFileInfo(filePath).suffix().isEmpty()) filePath += mainwindow_save::FirstEndingOfFilter(selected);
+        if (!filePath.isEmpty() && resultsFolder.isEmpty() && !sendTo)
+            setLastDialogValue(filePath, QLatin1String(dialog_memory::kDialogPathKey), true);
+    }
+    QString written;
+    bool switchedToFull = false;
+    if (!filePath.isEmpty()) {
+        if (!sendTo) {
+            const int code = dialog_memory::FormatCodeOfPath(filePath);
+            if (code >= 0) dialog_memory::SetLastSavedFormat(m_strUserDataFolder, formatKey, code);
+        }
+        if (PreviewMode() && MP_UI_GetScalingFactor() < 1.0f && m_pImagePreview != nullptr) {
+            const bool large =
+                GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight())) == GUI::eSCREEN_LARGE;
+            HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                              sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?") : tr("Preview-Modus! Neu berechnen?"),
+                              tr("Ja"), tr("Nein"));
+            box.setFirstButtonDefault();
+            box.setStyleSheet(large ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+                                    : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
+            box.exec();
+            if (box.isFirstButtonClicked()) {
+                m_pImagePreview->previewModeButton()->toggle();
+                switchedToFull = true;
+            }
+        }
+        if (presetsWait) m_pPresetsDockWidget->waitForPreviews();
+        int width = 0, height = 0;
+        bool fromSeries = m_pExposureSeriesDock != nullptr && m_pExposureSeriesDock->isVisibleTo(this);
+        const uint16_t* pixels = fromSeries ? seriesImageBuffer(width, height) : resultImageBuffer(width, height);
+        if (pixels == nullptr && !fromSeries) {
+            // Nothing rendered yet (no stack chosen): the result is the merged image itself.
+            pixels = seriesImageBuffer(width, height);
+            fromSeries = true;
+        }
+        if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iImagesSaved"), 1);
+        const QString source = m_pExposureSeries != nullptr && m_pExposureSeries->Master() != nullptr
+                                   ? m_pExposureSeries->Master()->GetFilePath()
+                                   : QString();
+        bool ok = false;
+        {
+            HDRProgressThread progress(1, 0);
+            HDRProgressThread::registerStage(CATEGORY_SAVE, false);
+            HDRProgressThread::postText(CATEGORY_SAVE, tr("Speichern wird vorbereitet."), 0);
+            HDRProgressThread::setTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+            ok = saveImageFile(filePath, pixels, 100, fromSeries, nullptr, width, height, source, nullptr);
+        }
+        if (ok) written = ImageFileFormatOf(filePath).writtenPath;
+    }
+    if (switchedToFull) m_pImagePreview->previewModeButton()->toggle();
+    if (presetsWait) m_pPresetsDockWidget->updatePresetPreviews(1);
+    return written;
+}
