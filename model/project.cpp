@@ -1,6 +1,11 @@
 #include "model/project.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <algorithm>
+#include <cstdio>
 
 namespace project {
 std::vector<IProject*>& registry()
@@ -41,3 +46,198 @@ void IProject::LoadAll(QSettings* settings, const QString& dataFolder)
 bool IProject::IsLoading() { return project::loading; }
 
 const std::vector<IProject*>& IProject::Registry() { return project::registry(); }
+
+// ---- The project file and its data folder
+
+namespace project {
+
+ProjectFile::StepHook& stepHook()
+{
+    static ProjectFile::StepHook hook;
+    return hook;
+}
+
+bool stepAllowed(ProjectFile::ESaveStep step) { return !stepHook() || stepHook()(step); }
+
+QString savingFile(const QString& projectPath) { return projectPath + QStringLiteral(".saving"); }
+QString savingFolder(const ProjectFile::SPaths& paths) { return paths.dataFolder + QStringLiteral(".saving"); }
+QString asideFolder(const ProjectFile::SPaths& paths) { return paths.dataFolder + QStringLiteral(".old"); }
+
+bool isDir(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
+// A folder rename that never lands on an existing entry (POSIX would replace an empty folder).
+bool renameFolder(const QString& from, const QString& to)
+{
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) return false;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Replaces to by from in one step.
+bool replaceFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Moves every sub-folder of the old data folder that the new one lacks, unless it is named in keepOut;
+// the old folder goes only when everything moved, so nothing the user had is lost on a failure.
+bool carryOver(const QString& aside, const QString& data, const QStringList& keepOut)
+{
+    bool moved = true;
+    const QStringList names = QDir(aside).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (keepOut.contains(name) || QFileInfo::exists(data + QLatin1Char('/') + name)) continue;
+        moved = renameFolder(aside + QLatin1Char('/') + name, data + QLatin1Char('/') + name) && moved;
+    }
+    return moved && ProjectFile::RemoveTree(aside);
+}
+
+}  // namespace project
+
+namespace ProjectFile {
+
+int64_t PackedVersion(int64_t major, int64_t minor, int64_t build)
+{
+    return major * 10000000 + minor * 100000 + build;
+}
+
+EVersionCheck CheckVersion(const QSettings& settings)
+{
+    auto read = [&settings](const char* key) {
+        return settings.contains(QLatin1String(key)) ? settings.value(QLatin1String(key)).toLongLong() : 0;
+    };
+    if (read("Version") > kVersion) return eVERSION_FILES_INCOMPATIBLE;
+    const int64_t packed = PackedVersion(read("VersionMajor"), read("VersionMinor"), read("VersionBuild"));
+    if (packed > PackedVersion(kVersionMajor, kVersionMinor, kVersionBuild)) return eVERSION_BUILD_INCOMPATIBLE;
+    return eVERSION_OK;
+}
+
+SPaths SPaths::Of(const QString& projectPath)
+{
+    SPaths paths;
+    const qsizetype slash = projectPath.lastIndexOf(QLatin1Char('/'));
+    paths.folder = slash >= 0 ? projectPath.left(slash) : QString();
+    const QString name = slash >= 0 ? projectPath.mid(slash + 1) : projectPath;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    paths.baseName = dot >= 0 ? name.left(dot) : name;
+    paths.dataFolder = paths.folder + QLatin1Char('/') + paths.baseName + QLatin1String(kDataExtension);
+    return paths;
+}
+
+void SHeader::Write(QSettings& settings) const
+{
+    settings.setValue(QStringLiteral("Version"), kVersion);
+    settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+    settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+    settings.setValue(QStringLiteral("VersionBuild"), kVersionBuild);
+    settings.setValue(QStringLiteral("PostProcessing"), postProcessing);
+    settings.setValue(QStringLiteral("SaveMode"), saveMode);
+    settings.setValue(QStringLiteral("IsActualProjectUndo"), actualProjectUndo);
+    settings.setValue(QStringLiteral("VideoIsLoaded"), videoLoaded);
+    settings.setValue(QStringLiteral("VideoFilePath"), videoFilePath);
+    settings.setValue(QStringLiteral("VideoFrameNr"), videoFrameNumber);
+    settings.setValue(QStringLiteral("VideoDuration"), videoDuration);
+}
+
+SHeader SHeader::Read(const QSettings& settings)
+{
+    SHeader header;
+    header.postProcessing = settings.value(QStringLiteral("PostProcessing"), false).toBool();
+    header.saveMode = settings.value(QStringLiteral("SaveMode"), 3).toInt();
+    header.actualProjectUndo = settings.value(QStringLiteral("IsActualProjectUndo"), false).toBool();
+    header.videoLoaded = settings.value(QStringLiteral("VideoIsLoaded"), false).toBool();
+    header.videoFilePath = settings.value(QStringLiteral("VideoFilePath"), QString()).toString();
+    header.videoFrameNumber = settings.value(QStringLiteral("VideoFrameNr"), 0).toInt();
+    header.videoDuration = settings.value(QStringLiteral("VideoDuration"), 1.0f).toFloat();
+    return header;
+}
+
+void SetStepHook(StepHook hook) { project::stepHook() = std::move(hook); }
+
+bool RemoveTree(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) return QFile::remove(path);
+    if (!info.exists()) return true;
+    return QDir(path).removeRecursively();
+}
+
+bool IsComplete(const QString& projectPath)
+{
+    const QFileInfo file(projectPath);
+    return file.isFile() && project::isDir(SPaths::Of(projectPath).dataFolder);
+}
+
+bool RepairInterruptedSave(const QString& projectPath)
+{
+    using namespace project;
+    const SPaths paths = SPaths::Of(projectPath);
+    const QString tmpFile = savingFile(projectPath), tmpData = savingFolder(paths), aside = asideFolder(paths);
+    const bool committed = !QFileInfo::exists(tmpFile);
+    bool ok = true;
+    if (!isDir(paths.dataFolder)) {
+        if (committed && isDir(tmpData))
+            ok = renameFolder(tmpData, paths.dataFolder);
+        else if (isDir(aside))
+            ok = renameFolder(aside, paths.dataFolder);
+    }
+    // What is left of an uncommitted save is only temporary.
+    if (!committed) QFile::remove(tmpFile);
+    if (isDir(tmpData)) RemoveTree(tmpData);
+    if (isDir(aside) && isDir(paths.dataFolder)) ok = carryOver(aside, paths.dataFolder, QStringList()) && ok;
+    return ok;
+}
+
+SWriteResult Write(const QString& projectPath, const std::function<bool(QSettings&, const QString&)>& fill,
+                   const QStringList& keepOutOfCarryOver)
+{
+    using namespace project;
+    SWriteResult result;
+    const SPaths paths = SPaths::Of(projectPath);
+    RepairInterruptedSave(projectPath);
+    const QString tmpFile = savingFile(projectPath), tmpData = savingFolder(paths), aside = asideFolder(paths);
+    auto fail = [&](const QString& failedPath) {
+        QFile::remove(tmpFile);
+        RemoveTree(tmpData);
+        result.ok = false;
+        result.failedPath = failedPath;
+        return result;
+    };
+
+    // An old data folder that cannot be moved and removed would be left behind half replaced.
+    if (isDir(paths.dataFolder) && !QFileInfo(paths.dataFolder).isWritable()) return fail(paths.dataFolder);
+    if (!QDir().mkdir(tmpData)) return fail(paths.folder);
+    bool written = false;
+    {
+        QSettings settings(tmpFile, QSettings::IniFormat);
+        if (!settings.isWritable()) return fail(projectPath);
+        try {
+            written = fill(settings, tmpData);
+        } catch (...) {
+            written = false;
+        }
+        settings.sync();
+        written = written && settings.status() == QSettings::NoError;
+    }
+    if (!written || !QFileInfo(tmpFile).isFile()) return fail(projectPath);
+
+    const bool hadData = isDir(paths.dataFolder);
+    if (hadData && (!stepAllowed(eSTEP_ASIDE) || !renameFolder(paths.dataFolder, aside))) return fail(paths.dataFolder);
+    if (!stepAllowed(eSTEP_COMMIT) || !replaceFile(tmpFile, projectPath)) {
+        if (hadData) renameFolder(aside, paths.dataFolder);
+        return fail(projectPath);
+    }
+    // Committed: from here a failure is finished by RepairInterruptedSave at the next open.
+    if (!stepAllowed(eSTEP_PLACE) || !renameFolder(tmpData, paths.dataFolder)) {
+        result.failedPath = paths.dataFolder;
+        return result;
+    }
+    if (hadData && stepAllowed(eSTEP_CARRY)) carryOver(aside, paths.dataFolder, keepOutOfCarryOver);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace ProjectFile

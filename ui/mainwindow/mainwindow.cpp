@@ -119,7 +119,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
 
     // What escapes an event handler ends in the application object, which saves the open project through
     // this routine before it tells the user.
-    Recovery::registerSaveRoutine(this, [this] { return saveProjectTo(recoveryProjectPath()); });
+    Recovery::registerSaveRoutine(this, [this] { return saveRecoveryProject(recoveryProjectPath()); });
 
     // 2. The program identifier.
     std::cout << kUnderscoreLine.toStdString() << std::endl;
@@ -561,12 +561,6 @@ void HDRMainWindow::getDownloadedStatText(const QByteArray& data)
     std::cout << "Usage text: " << data.size() << " bytes" << std::endl;
 }
 
-bool HDRMainWindow::saveProjectTo(const QString& path)
-{
-    (void)path;
-    return false;  // no project can be saved yet
-}
-
 void HDRMainWindow::receiveMessage(const QStringList& arguments)
 {
     std::cout << "Message received: " << arguments.join(QLatin1Char(' ')).toStdString() << std::endl;
@@ -635,47 +629,6 @@ void HDRMainWindow::setImportApplication(const QString& host, const QString& plu
     m_pPostProcessingDockWidget->setImportApplication(host, pluginType);
 }
 
-void HDRMainWindow::updateWindowTitle()
-{
-    QString title = QLatin1String(Program::kProductFolder);
-    if (!m_strProjectPath.isEmpty()) title += QStringLiteral(" - ") + QFileInfo(m_strProjectPath).fileName();
-    if (saveProjectAct != nullptr && saveProjectAct->isEnabled()) title += QStringLiteral(" *");
-    setWindowTitle(title);
-}
-
-void HDRMainWindow::restoreDefaultWindowState()
-{
-    // Side docks left and right, the information docks at the bottom; the start page fills the window
-    // while nothing is loaded.
-    addDockWidget(Qt::LeftDockWidgetArea, m_pExposureSeriesDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pHDROperatorDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pPresetsDockWidget);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pPostProcessingDockWidget);
-    addDockWidget(Qt::RightDockWidgetArea, m_pHistogramDock);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pInfoDockWidgetStart);
-    addDockWidget(Qt::RightDockWidgetArea, m_pCompareDock);
-    addDockWidget(Qt::RightDockWidgetArea, m_pTimelineDock);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
-    m_pExifDock->setFloating(true);
-    m_pInfoDockWidget->setFixedSizeMode(m_pExposureSeries != nullptr);
-    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iWindowsResetted"), 1);
-}
-
-void HDRMainWindow::saveRestoreWindowState(bool save)
-{
-    // The stored layout arrives with the window-state issue; until then the default layout stands.
-    (void)save;
-}
-
-void HDRMainWindow::clearUndo()
-{
-    // The undo points arrive with the undo issue; the count shows the close asked for their removal.
-    ++m_iUndoCleared;
-    m_iUndoLevel = -1;
-    m_iChangeCount = 0;
-}
-
 void HDRMainWindow::exit()
 {
     std::cout << "HDRMainWindow::exit()" << std::endl;
@@ -699,9 +652,9 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
             [this](const QString& name, bool open) { saveCollapsibleState(name, open); });
     if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
 
-    // The unsaved-project question arrives with the project commands; with nothing unsaved none is asked.
-    const bool accept = isFilterPluginMode() || MP_UI_GetAskSaveProject() == 0 || !saveProjectAct->isEnabled();
-    if (!accept) {
+    // Unsaved work is asked about; "Abbrechen" keeps the window open.
+    if (!isFilterPluginMode() && MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled() &&
+        askSaveChanges(true) == -1) {
         event->ignore();
         return;
     }
@@ -726,8 +679,6 @@ void HDRMainWindow::infoDockClosed()
     }
 }
 void HDRMainWindow::presetCombineClicked() {}
-void HDRMainWindow::OnCompareWindowClosed() {}
-void HDRMainWindow::OnTimelineWindowClosed() {}
 void HDRMainWindow::saveVideo() {}
 
 // ---- GUI::IDialogHost: the tool windows' help column mirrors the information dock.

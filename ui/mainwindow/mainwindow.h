@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -107,8 +108,70 @@ public:
     const QString& operatingSystemText() const { return m_strWindowsVersion; }
     int openCLErrorFlag() const { return m_iOpenCLErrorFlag; }
 
-    // Saves the open project to path when the save action is enabled; false (nothing saved) otherwise.
-    bool saveProjectTo(const QString& path);
+    // ---- Projects, undo points and window state (mainwindow_project.cpp, mainwindow_undo.cpp,
+    // mainwindow_window.cpp)
+
+    // Writes the work as the recovery project at path when there is work to save (saveProjectAsAct
+    // enabled); the open project's path stays as it was. True when it was written.
+    bool saveRecoveryProject(const QString& path);
+    // Writes the project to m_strProjectPath (write-then-rename: a failure leaves the previous project as
+    // it was, posts the error and keeps the unsaved mark). True when written.
+    bool writeProject();
+    // Opens the project of m_strProjectPath into a reset window; empties the path when refused.
+    void readProject();
+    // The unsaved-changes question: 1 saved, 0 go on without saving, -1 cancelled.
+    int askSaveChanges(bool withCancel);
+    // The options' "Sicherheitsabfragen immer anzeigen" (on without an options window).
+    bool safetyQuestionsOn() const;
+    bool isExampleProject() const { return m_bExampleProject; }
+    // Asks for a project file: save selects a file to write. Empty when cancelled. Replaceable for tests.
+    using ProjectFileChooser =
+        std::function<QString(QWidget* parent, bool save, const QString& title, const QString& proposed,
+                              const QString& filter)>;
+    static void SetProjectFileChooser(ProjectFileChooser chooser);
+    // Paths of the example projects 1..3 in the program folder.
+    static QString ExampleProjectPath(int number);
+
+    // Undo points: folders "temp<i>" of the per-user folder, 0 = oldest, newest = undoLevel().
+    void saveUndoPoint();
+    // Replaces the current state by point index; false when the copy was refused or did not open.
+    bool loadUndoPoint(int index);
+    void setUndoLevel(int level);
+    int undoLevel() const { return m_iUndoLevel; }
+    void checkUndoSpace(bool ask);
+    // getUndoAct's icon for a level: "UndoLaden", "UndoLaden01" .. "UndoLaden10", "UndoLaden10p".
+    static QString UndoIconName(int level);
+    const QString& undoIconName() const { return m_strUndoIconName; }
+    // The picture's size fitted into the undo canvas (shrunk in steps of 0.9999, rounded).
+    static QSize FitIntoCanvas(int width, int height, int canvasWidth, int canvasHeight);
+    // Test hook: when set and it returns false, the next undo point's project copy counts as failed.
+    static void SetUndoWriteCheck(std::function<bool()> check);
+    // Checks timelineWindowAct exactly when the timeline dock holds entries (triggering it).
+    void syncTimelineAction();
+    HDRTimelineDockWidget* timelineDock() const { return m_pTimelineDock; }
+    CCompareDockWidget* compareDock() const { return m_pCompareDock; }
+    QAction* setUndoAction() const { return setUndoAct; }
+    QAction* getUndoAction() const { return getUndoAct; }
+    QAction* timelineWindowAction() const { return timelineWindowAct; }
+    QAction* saveProjectAsAction() const { return saveProjectAsAct; }
+    QAction* showInfoAction() const { return showInfoAct; }
+    QAction* showFullscreenAction() const { return showFullscreenAct; }
+    QAction* compareWindowAction() const { return compareWindowAct; }
+    QAction* example1Action() const { return example1Act; }
+    QAction* example2Action() const { return example2Act; }
+    QAction* example3Action() const { return example3Act; }
+    QAction* newProjectAction() const { return newProjectAct; }
+    QAction* openProjectAction() const { return openProjectAct; }
+    // The last error a project save or open posted (empty after a success).
+    const QString& lastProjectError() const { return m_strLastProjectError; }
+    // 80 % of the screen's size, each product in single precision and truncated.
+    static QSize DefaultWindowSize(const QSize& screen);
+    // The help document of the language: program folder + "/help/quorrelhelp3_<code>.pdf". The
+    // application hands over the language code (German until it does).
+    static void SetHelpLanguageCode(const QString& code);
+    static QString HelpDocumentPath();
+    // The title's document part alone (" - " and the video, project or series), for the title and tests.
+    QString windowTitleDocumentPart() const;
 
     // ---- Utilities (mainwindow_utils.cpp)
 
@@ -333,6 +396,26 @@ public slots:
     void presetCombineClicked();
     void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
+
+    // Project commands, undo points and window toggles.
+    bool newProject();
+    bool newProjectFromAction();
+    void openProject(const QString& path = QString());
+    void openProjectFromAction(const QString& path = QString());
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void saveProjectUndo();
+    bool resetProject();
+    void setUndo();
+    void getUndo();
+    void resetWindowState();
+    void OnCompareWindowAct();
+    void OnTimelineWindowAct();
+    void showInfoClicked();
+    void showFullscreenClicked();
+    void homepage();
+    void help();
     void saveVideo();
     void showLimitsClicked() {}
     void showHeatmapClicked() {}
@@ -347,6 +430,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Swallows wheel events of plain combo boxes and takes Escape out of the hidden-interface mode.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Construction steps, in their order.
@@ -581,13 +666,10 @@ public:
     QString saveResultImageTo(const QString& filePath, bool sendTo);
     // Interprets the arguments of a start (fromCommandLine) or a second start; see mainwindow_commandline.cpp.
     void interpretArguments(const QStringList& arguments, bool fromCommandLine) { InterpretReceivedMessage(arguments, fromCommandLine); }
-    // The project reset's save question: false when the user cancels. The project code installs it; without
-    // one the reset never asks.
+    // Stands in for the unsaved-changes question (tests): false answers "Abbrechen", true "Nein".
     void setAskToSaveHook(std::function<bool()> hook) { m_AskToSaveHook = std::move(hook); }
-    // Resets the project before a load: asks through the hook, then drops the series and the hand-over.
+    // Resets the project before a load (the reset asks about unsaved changes), then drops the hand-over.
     bool resetProjectForLoad();
-    // Opens a project named on the command line; the project code installs it.
-    void setOpenProjectHook(std::function<void(const QString&)> hook) { m_OpenProjectHook = std::move(hook); }
     // The name the result save proposes: the series' common file name, a video frame's name, or "MyImage".
     QString resultNameProposal() const;
     // The hand-over of the last host file.
@@ -613,9 +695,17 @@ private:
     int m_iWelcomeWindowHandled = 0;
     bool m_bAskBeforeReplace = true;
     std::function<bool()> m_AskToSaveHook;
-    std::function<void(const QString&)> m_OpenProjectHook;
     SFileFormatOptions m_FileFormatOptions;
     // ---- end of loading, dialogs, command line and saving
+    // Projects, undo points and the hidden-interface mode.
+    void openProjectPath(const QString& path, bool example);
+    void recoverUndoPoints(const QString& dataFolder);
+    QString m_strUndoIconName = QStringLiteral("UndoLaden");
+    QString m_strLastProjectError;
+    QString m_strProjectDialogFolder;
+    QRect m_HiddenInterfaceGeometry;
+    bool m_bHiddenInterfaceMaximized = false;
+    bool m_HiddenInterfaceBars[10] = {};
 };
 
 // The one main window; null before its constructor runs and after its destructor.

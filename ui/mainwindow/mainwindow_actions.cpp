@@ -85,11 +85,12 @@ void HDRMainWindow::createActions()
     static const SRow kFileRows[] = {
         {&HDRMainWindow::newProjectAct, "Startseite", "newProject", kEnabled, nullptr},
         {&HDRMainWindow::openProjectAct, "Projekt öffnen...", "openProject", kEnabled, nullptr},
-        {&HDRMainWindow::example1Act, "Beispiel laden", "Example1", kEnabled, nullptr},
-        {&HDRMainWindow::example2Act, "Beispiel laden", "Example2", kEnabled, nullptr},
-        {&HDRMainWindow::example3Act, "Beispiel laden", "Example3", kEnabled, nullptr},
-        {&HDRMainWindow::saveProjectAct, "Projekt speichern", "saveProject", kDisabled, nullptr},
-        {&HDRMainWindow::saveProjectAsAct, "Projekt speichern unter...", "saveProjectAs", kDisabled, nullptr},
+        {&HDRMainWindow::example1Act, "Beispiel laden", "Example1", kEnabled, &HDRMainWindow::exampleProject},
+        {&HDRMainWindow::example2Act, "Beispiel laden", "Example2", kEnabled, &HDRMainWindow::exampleProject},
+        {&HDRMainWindow::example3Act, "Beispiel laden", "Example3", kEnabled, &HDRMainWindow::exampleProject},
+        {&HDRMainWindow::saveProjectAct, "Projekt speichern", "saveProject", kDisabled, &HDRMainWindow::saveProject},
+        {&HDRMainWindow::saveProjectAsAct, "Projekt speichern unter...", "saveProjectAs", kDisabled,
+         &HDRMainWindow::saveProjectAs},
         {&HDRMainWindow::loadVideoAct, "Video einladen...", "loadVideo", kEnabled, nullptr},
         {&HDRMainWindow::exposureSeriesBrowseAct, "Bilddaten-Browser...", "batchbrowser", kEnabled, nullptr},
         {&HDRMainWindow::saveResultImageAct, "Videoframe speichern...", "saveResultImage", kDisabled, nullptr},
@@ -99,22 +100,24 @@ void HDRMainWindow::createActions()
          nullptr},
     };
     static const SRow kToolRows[] = {
-        {&HDRMainWindow::setUndoAct, "Undopunkt setzen", "UndoSpeichern", kDisabled, nullptr},
-        {&HDRMainWindow::getUndoAct, "Undopunkt holen", "UndoLaden", kDisabled, nullptr},
-        {&HDRMainWindow::timelineWindowAct, "Timeline", "Timeline", kCheckable | kDisabled, nullptr},
+        {&HDRMainWindow::setUndoAct, "Undopunkt setzen", "UndoSpeichern", kDisabled, &HDRMainWindow::setUndo},
+        {&HDRMainWindow::getUndoAct, "Undopunkt holen", "UndoLaden", kDisabled, &HDRMainWindow::getUndo},
+        {&HDRMainWindow::timelineWindowAct, "Timeline", "Timeline", kCheckable | kDisabled,
+         &HDRMainWindow::OnTimelineWindowAct},
         {&HDRMainWindow::sequencePlayerAct, "Bildsequenz Player", "SequencePlayer", kDisabled, nullptr},
         {&HDRMainWindow::panoramaViewAct, "Panorama Viewer", "panorama", kEnabled, nullptr},
-        {&HDRMainWindow::compareWindowAct, "Compare Window", "CompareWindow", kCheckable, nullptr},
+        {&HDRMainWindow::compareWindowAct, "Compare Window", "CompareWindow", kCheckable,
+         &HDRMainWindow::OnCompareWindowAct},
         {&HDRMainWindow::exitAct, "Beenden", "ProgramQuit", kEnabled, &HDRMainWindow::exit},
         {&HDRMainWindow::rawModuleAct, "Raw Adjust Window", "RAWadjust", kDisabled, nullptr},
         {&HDRMainWindow::postProcessingAct, "Tonemapping/Post-Processing", "postProcessing", kCheckable | kDisabled,
          &HDRMainWindow::postProcessing},
         {&HDRMainWindow::restoreDefaultWindowStateAct, "Fenster zurücksetzen", "ResetWindowPositions", kEnabled,
-         &HDRMainWindow::restoreDefaultWindowState},
+         &HDRMainWindow::resetWindowState},
         {&HDRMainWindow::propertiesAct, "Einstellungen...", "properties", kEnabled, nullptr},
         {&HDRMainWindow::resetInterfaceSettingsAct, "Interface", "GlobalReset_Interface", kEnabled, nullptr},
         {&HDRMainWindow::resetGfxCalcSettingsAct, "Berechnungseinstellungen", "GlobalReset_Calc", kEnabled, nullptr},
-        {&HDRMainWindow::homepageAct, "Neutral Homepage", "Web", kEnabled, nullptr},
+        {&HDRMainWindow::homepageAct, "Neutral Homepage", "Web", kEnabled, &HDRMainWindow::homepage},
         {&HDRMainWindow::videomanualAct, "Videoanleitung", "VideoManual", kEnabled, nullptr},
         {&HDRMainWindow::newsletterAct, "Newsletter", "Newsletter", kEnabled, nullptr},
         {&HDRMainWindow::orderpageAct, "Bestellen", "Web", kEnabled, nullptr},
@@ -123,12 +126,13 @@ void HDRMainWindow::createActions()
         {&HDRMainWindow::updateCheckAct, "Updateprüfung", "UpdateCheck", kEnabled, nullptr},
         {&HDRMainWindow::aboutAct, "Über dieses Programm...", "About", kEnabled, nullptr},
         {&HDRMainWindow::shortcutAct, "Shortcut Window...", "ShortCutWindow", kEnabled, nullptr},
-        {&HDRMainWindow::showInfoAct, "Informationsfenster", "help", kCheckable | kDisabled, nullptr},
+        {&HDRMainWindow::showInfoAct, "Informationsfenster", "help", kCheckable | kDisabled,
+         &HDRMainWindow::showInfoClicked},
         {&HDRMainWindow::showExifAct, "Exif", "showExifInfo", kCheckable | kDisabled, &HDRMainWindow::showExifClicked},
         {&HDRMainWindow::showHistogramAct, "Histogramm", "histogramm", kCheckable | kDisabled,
          &HDRMainWindow::showHistogramClicked},
         {&HDRMainWindow::showFullscreenAct, "Interface ein/ausblenden", "HideInterface", kCheckable | kDisabled,
-         nullptr},
+         &HDRMainWindow::showFullscreenClicked},
         {&HDRMainWindow::showHistogramMenuAct, "Histogramm", "histogramm", kCheckable | kDisabled,
          &HDRMainWindow::showHistogramClicked},
         {&HDRMainWindow::importAddonAct, "Addon importieren", "AddonImport", kEnabled, nullptr},
@@ -167,9 +171,9 @@ void HDRMainWindow::createActions()
           kDisabled | kHidden, nullptr});
     for (const SRow& row : kToolRows) make(row);
     connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
-    connect(showInfoAct, &QAction::toggled, this, [this](bool on) {
-        if (m_pInfoDockWidget != nullptr) m_pInfoDockWidget->setVisible(on);
-    });
+    // The project commands that return a value or take a path.
+    connect(newProjectAct, &QAction::triggered, this, [this] { newProjectFromAction(); });
+    connect(openProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
     connect(resetInterfaceSettingsAct, &QAction::triggered, this, [this] {
         if (m_pStyleChoice != nullptr) m_pStyleChoice->resetInterfaceSettings();
     });

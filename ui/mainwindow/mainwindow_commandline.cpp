@@ -103,7 +103,7 @@ void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromC
             activateWindow();
             raise();
             m_iWelcomeWindowHandled = 1;
-            if (m_OpenProjectHook) m_OpenProjectHook(plan.project);
+            openProject(plan.project);
         } else if (!plan.handOver.isEmpty()) {
             groups.Restore();  // a hand-over loads with the options as the user set them
             loadHandOverFile(plan.handOver, fromCommandLine, plan.rawDevelopment);

@@ -107,6 +107,8 @@ void HDRMainWindow::recordImageChange()
 {
     if (saveProjectAct != nullptr) saveProjectAct->setEnabled(true);
     ++m_iChangeCount;
+    // From the first change after an undo point (which sets the count to 2) no entry stands for the picture.
+    if (m_iChangeCount >= 3 && m_pTimelineDock != nullptr) m_pTimelineDock->resetLabelStates();
     updateWindowTitle();
 }
 

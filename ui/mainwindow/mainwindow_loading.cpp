@@ -163,11 +163,9 @@ FIBITMAP* HDRMainWindow::rotateByExifOrientation(FIBITMAP* bitmap) { return Rota
 
 bool HDRMainWindow::resetProjectForLoad()
 {
-    if (m_AskToSaveHook && MP_UI_GetAskSaveProject() != 0 && !m_AskToSaveHook()) return false;
-    m_pDisplayedExposure = nullptr;
+    if (!resetProject()) return false;
     m_pPostProcessing = nullptr;
     if (m_pExifDock != nullptr) m_pExifDock->setExposureSeries(static_cast<CExposureSeries*>(nullptr));
-    setExposureSeries(nullptr);
     updateExposureDisplay(false, true, false);
     m_sPluginType.clear();
     m_sSourcePath.clear();

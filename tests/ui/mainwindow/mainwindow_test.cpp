@@ -13,7 +13,7 @@ TEST(MainWindow, GlobalPointerLivesExactlyAsLongAsTheWindow)
         EXPECT_EQ(window.userDataFolder(), QDir::homePath() + QStringLiteral("/Quorrel 2 Pro/"));
         EXPECT_EQ(window.openCLErrorFlag(), -1);
         EXPECT_FALSE(window.isVisible()) << "built without being shown";
-        EXPECT_FALSE(window.saveProjectTo(QDir::tempPath() + QStringLiteral("/Recover.quorrelProject")));
+        EXPECT_FALSE(window.saveRecoveryProject(QDir::tempPath() + QStringLiteral("/Recover.quorrelProject")));
     }
     EXPECT_EQ(g_pMainWindow, nullptr) << "no dangling pointer for the application's last-chance handler";
 }

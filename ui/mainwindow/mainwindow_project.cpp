@@ -1,0 +1,466 @@
+// Projects of the main window: writing and reading the project file with its data folder, and the
+// commands behind the project entries of the menus (new, open, example, save, save as, the unsaved-changes
+// question, the reset to the start state and the recovery save).
+//
+// Saving goes through ProjectFile::Write (model/project.h): everything is written into temporaries and
+// swapped in by renames only when it all succeeded, so a failing participant, a full disk or a crash in
+// the middle never costs the previous project.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <iostream>
+#include <vector>
+
+#include "engine/core/buffers.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
+#include "engine/core/settings/interface.h"
+#include "engine/core/settings/project.h"
+#include "engine/core/settings/record.h"
+#include "engine/core/settings/video.h"
+#include "engine/ops/frame/postfilter.h"
+#include "engine/ops/init.h"
+#include "gui/base/program.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/messages.h"
+#include "gui/kit/screen.h"
+#include "model/project.h"
+#include "model/series.h"
+#include "model/side_files.h"
+#include "ui/docks/dockwidget.h"
+#include "ui/exif/exifdock.h"
+#include "ui/exposure/exposuredock.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
+#include "ui/presets/presetsdock.h"
+#include "ui/preview/imagepreview.h"
+#include "ui/progress/progress.h"
+#include "ui/statistics/statistic.h"
+#include "ui/timeline/timelinedock.h"
+#include "ui/video/videodock.h"
+
+namespace project_commands {
+
+constexpr int kSaveStage = 9;
+constexpr int kLoadStage = 10;
+constexpr int kUndoRecoveryStage = 16;
+constexpr int kThumbnailBytes = 160 * 120 * 3 * 2;  // undo.dat: 160 x 120 RGB, 16 bits a channel
+
+HDRMainWindow::ProjectFileChooser& ProjectFileChooserSlot()
+{
+    static HDRMainWindow::ProjectFileChooser chooser;
+    return chooser;
+}
+
+QString ChooseProjectFile(QWidget* parent, bool save, const QString& title, const QString& proposed,
+                          const QString& filter)
+{
+    if (ProjectFileChooserSlot()) return ProjectFileChooserSlot()(parent, save, title, proposed, filter);
+    return save ? QFileDialog::getSaveFileName(parent, title, proposed, filter)
+                : QFileDialog::getOpenFileName(parent, title, proposed, filter);
+}
+
+QString ProjectSmallButtonSheet()
+{
+    return GUI::IsLargeScreen() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
+                                : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+}
+
+QString ProjectQuestionButtonSheet()
+{
+    return GUI::IsLargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+                                : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}");
+}
+
+void ProjectLog(const QString& text) { std::cout << text.toStdString() << std::endl; }
+
+}  // namespace project_commands
+
+using namespace project_commands;
+
+void HDRMainWindow::SetProjectFileChooser(ProjectFileChooser chooser) { ProjectFileChooserSlot() = std::move(chooser); }
+
+QString HDRMainWindow::ExampleProjectPath(int number)
+{
+    return Program::ProgramFolder() + QStringLiteral("/examples/quorrel/") + QString::number(number) +
+           QLatin1String(Program::kProjectExtension);
+}
+
+bool HDRMainWindow::safetyQuestionsOn() const
+{
+    const HDROptionsWindow* options = HDROptionsWindow::instance();
+    return options == nullptr || options->askSafetyQuestions();
+}
+
+// ---- Writing and reading
+
+bool HDRMainWindow::writeProject()
+{
+    m_iSaveMode = 8;
+    SetProjectSaveMode(m_iSaveMode);
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::registerStage(kSaveStage, false);
+    HDRProgressThread::setTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
+    HDRProgressThread::postProgress(kSaveStage, 0.001f);
+
+    ProjectFile::SHeader header;
+    header.postProcessing = m_pExposureSeriesDock == nullptr || !m_pExposureSeriesDock->isVisible();
+    header.saveMode = m_iSaveMode;
+    header.actualProjectUndo = m_bActualProjectUndo;
+    header.videoLoaded = m_bVideoLoaded;
+    header.videoFilePath = m_strVideoFilePath;
+    header.videoFrameNumber = MP_UI_GetVideoFrameNumber();
+    header.videoDuration = MP_UI_GetVideoDuration();
+
+    // Undo copies travel with the project; stale copies above the level, up to the first gap, are left
+    // behind with the old data folder.
+    const bool withUndo = MP_UI_GetUndoSave() != 0;
+    const ProjectFile::SPaths paths = ProjectFile::SPaths::Of(m_strProjectPath);
+    QStringList dropped;
+    if (withUndo)
+        for (int i = m_iUndoLevel + 1; i < 50000; ++i) {
+            const QString name = QString::asprintf("temp%d", i);
+            if (!QFileInfo(paths.dataFolder + QLatin1Char('/') + name).isDir()) break;
+            ProjectLog(QStringLiteral("removeDir: ") + paths.dataFolder + QLatin1Char('/') + name);
+            dropped << name;
+        }
+
+    const auto fill = [&](QSettings& settings, const QString& dataFolder) {
+        header.Write(settings);
+        IProject::SaveAll(&settings, dataFolder);
+        if (!withUndo) return true;
+        for (int i = 0; i <= m_iUndoLevel; ++i) {
+            const QString source = m_strUserDataFolder + QString::asprintf("temp%d", i);
+            const QString destination = dataFolder + QString::asprintf("/temp%d", i);
+            ProjectLog(QStringLiteral("copyDir: ") + source + QStringLiteral(" -> ") + destination);
+            QDir().mkpath(destination);
+            if (!copyDir(source, destination, true)) ProjectLog(QStringLiteral("copyDir failed: ") + source);
+            HDRProgressThread::postProgress(kSaveStage, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
+        }
+        QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+        timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
+        timeline.sync();
+        return timeline.status() == QSettings::NoError;
+    };
+    const ProjectFile::SWriteResult result = ProjectFile::Write(m_strProjectPath, fill, dropped);
+    if (!result.ok) {
+        m_strLastProjectError = tr("Dateifehler:") + QLatin1Char(' ') + result.failedPath + QLatin1Char(' ') +
+                                tr("konnte nicht erstellt werden");
+        HDRProgressThread::postText(kSaveStage, m_strLastProjectError, 2);
+        updateWindowTitle();
+        return false;
+    }
+    m_strLastProjectError.clear();
+    HDRProgressThread::postProgress(kSaveStage, 1.0f);
+    saveProjectAct->setEnabled(false);
+    updateWindowTitle();
+    return true;
+}
+
+void HDRMainWindow::readProject()
+{
+    ProjectFile::RepairInterruptedSave(m_strProjectPath);
+    const ProjectFile::SPaths paths = ProjectFile::SPaths::Of(m_strProjectPath);
+    auto refuse = [this](const QString& text) {
+        m_strLastProjectError = text;
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
+        box.setStyleSheet(ProjectSmallButtonSheet());
+        box.exec();
+        m_strProjectPath.clear();
+    };
+    if (!ProjectFile::IsComplete(m_strProjectPath)) {
+        refuse(tr("Projektdateien unvollständig."));
+        updateWindowTitle();
+        return;
+    }
+    QSettings settings(m_strProjectPath, QSettings::IniFormat);
+    const ProjectFile::SHeader header = ProjectFile::SHeader::Read(settings);
+    m_iSaveMode = header.saveMode;
+    ProjectLog(QStringLiteral("Loading with Mode: ") + QString::number(m_iSaveMode));
+    switch (ProjectFile::CheckVersion(settings)) {
+    case ProjectFile::eVERSION_FILES_INCOMPATIBLE: refuse(tr("Projektdateien sind nicht kompatibel.")); return;
+    case ProjectFile::eVERSION_BUILD_INCOMPATIBLE: refuse(tr("Projektversion ist nicht kompatibel.")); return;
+    case ProjectFile::eVERSION_OK: break;
+    }
+    m_strLastProjectError.clear();
+    m_bVideoLoaded = header.videoLoaded;
+    m_strVideoFilePath = header.videoFilePath;
+    MP_UI_SetVideoFrameNumber(header.videoFrameNumber);
+    MP_UI_SetVideoDuration(header.videoDuration);
+
+    setExposureSeries(new CExposureSeries());
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::registerStage(kLoadStage, false);
+        HDRProgressThread::setTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+        HDRProgressThread::postProgress(kLoadStage, 0.001f);
+        IProject::LoadAll(&settings, paths.dataFolder);
+    }
+    // The HDR operator the dock shows travels with the series itself (its keys), so nothing is copied.
+    if (m_pExposureSeries->Count() == 0) {
+        m_strLastProjectError = tr("Projekt konnte nicht geladen werden");
+        newProject();
+        return;
+    }
+    {
+        HDRProgressThread progress(1, progressThreadDelay());
+        m_pExposureSeries->PrepareMergeData(true);
+        m_pExposureSeries->CalculateHDR(false, true);
+    }
+    setupAfterLoad(true, header.postProcessing);
+    saveProjectAct->setEnabled(false);
+    if (QFileInfo::exists(paths.dataFolder + QStringLiteral("/timeline.ini"))) recoverUndoPoints(paths.dataFolder);
+    if (m_pVideoDock != nullptr) {
+        m_pVideoDock->setVisible(m_bVideoLoaded);
+        if (m_bVideoLoaded) m_pVideoDock->raise();
+    }
+    updateWindowTitle();
+}
+
+void HDRMainWindow::recoverUndoPoints(const QString& dataFolder)
+{
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
+    // The level comes from a file: it never names more points than the limit allows or than copies exist.
+    const QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+    const int64_t stored = timeline.value(QStringLiteral("undolevel"), 0).toLongLong();
+    const HDROptionsWindow* options = HDROptionsWindow::instance();
+    const int64_t limit = options != nullptr ? options->undoMaxAmount() : 10;
+    int level = int(std::clamp<int64_t>(stored, -1, limit - 1));
+    for (int i = 0; i <= level; ++i)
+        if (!QFileInfo(dataFolder + QString::asprintf("/temp%d", i)).isDir()) {
+            level = i - 1;
+            break;
+        }
+    setUndoLevel(level);
+    if (level >= 0 && !timelineWindowAct->isChecked()) timelineWindowAct->trigger();
+
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::registerStage(kUndoRecoveryStage, false);
+    HDRProgressThread::setTitle(tr("Undo recovery"));
+    HDRProgressThread::postProgress(kUndoRecoveryStage, 0.0f);
+    for (int i = 0; i <= level; ++i) {
+        const QString source = dataFolder + QString::asprintf("/temp%d", i);
+        const QString destination = m_strUserDataFolder + QString::asprintf("temp%d", i);
+        ProjectLog(QStringLiteral("copyDir: ") + source + QStringLiteral(" -> ") + destination);
+        removeDir(destination);
+        QDir().mkpath(destination);
+        copyDir(source, destination, true);
+        HDRProgressThread::postProgress(kUndoRecoveryStage, 0.8f * float(i + 1) / float(level + 1));
+    }
+    m_pTimelineDock->clearEntries();
+    std::vector<uint16_t> thumbnail(size_t(kThumbnailBytes / 2));
+    for (int i = 0; i <= level; ++i) {
+        const QString copy = dataFolder + QString::asprintf("/temp%d", i);
+        // Only a thumbnail of exactly the right length is shown; anything else leaves the picture empty.
+        QFile file(copy + QStringLiteral("/undo.dat"));
+        const bool picture = file.open(QIODevice::ReadOnly) && file.size() == kThumbnailBytes &&
+                             file.read(reinterpret_cast<char*>(thumbnail.data()), kThumbnailBytes) == kThumbnailBytes;
+        const QSettings dates(copy + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
+        const QString text = dates.value(QStringLiteral("datetime"), QString()).toString();
+        m_pTimelineDock->addEntry(picture ? thumbnail.data() : nullptr, i, text, i == level);
+        HDRProgressThread::postProgress(kUndoRecoveryStage, 0.8f + 0.2f * float(i + 1) / float(level + 1));
+    }
+    HDRProgressThread::postProgress(kUndoRecoveryStage, 1.0f);
+    checkUndoSpace(false);
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->updatePresetPreviews(1);
+}
+
+// ---- Commands
+
+bool HDRMainWindow::newProject() { return resetProject(); }
+
+bool HDRMainWindow::newProjectFromAction() { return newProject(); }
+
+void HDRMainWindow::openProject(const QString& path) { openProjectPath(path, false); }
+
+void HDRMainWindow::openProjectFromAction(const QString& path) { openProject(path); }
+
+void HDRMainWindow::openProjectPath(const QString& path, bool example)
+{
+    // The file is chosen before anything is reset, so a cancelled dialog changes nothing.
+    QString chosen = path;
+    if (chosen.isEmpty()) {
+        const QString start = m_strProjectDialogFolder.isEmpty() ? QDir::homePath() : m_strProjectDialogFolder;
+        chosen = ChooseProjectFile(this, false, tr("Projekt laden"), start, m_strProjectFileFilter);
+        if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iProjectsLoaded"), 1);
+        if (chosen.isEmpty()) return;
+        m_strProjectDialogFolder = QFileInfo(chosen).absolutePath();
+    }
+    if (m_pExposureSeries != nullptr && !resetProject()) return;
+    m_bExampleProject = example;
+    m_strProjectPath = chosen;
+    readProject();
+}
+
+void HDRMainWindow::exampleProject()
+{
+    const QObject* from = sender();
+    const int number = from == example2Act ? 2 : from == example3Act ? 3 : 1;
+    openProjectPath(ExampleProjectPath(number), true);
+}
+
+void HDRMainWindow::saveProject()
+{
+    if (m_strProjectPath.isEmpty()) {
+        saveProjectAs();
+        return;
+    }
+    if (m_bExampleProject) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Projekt überschreiben nicht nöglich"),
+                          tr("Beispielprojekte können nicht überschrieben werden."), QString(), tr("Ok"));
+        box.setStyleSheet(ProjectSmallButtonSheet());
+        box.exec();
+        return;
+    }
+    writeProject();
+}
+
+void HDRMainWindow::saveProjectAs()
+{
+    const QString start = m_strProjectDialogFolder.isEmpty() ? QDir::homePath() : m_strProjectDialogFolder;
+    QString name;
+    if (m_bVideoLoaded && !m_strVideoFilePath.isEmpty()) {
+        name = m_strVideoFilePath.mid(m_strVideoFilePath.lastIndexOf(QLatin1Char('/')) + 1);
+        name = name.left(name.lastIndexOf(QLatin1Char('.')));
+    } else if (m_pExposureSeries != nullptr) {
+        name = m_pExposureSeries->CommonFileName(30);
+    }
+    if (name.isEmpty()) name = tr("MyProject");
+    QString chosen = ChooseProjectFile(this, true, tr("Projekt speichern"), start + QLatin1Char('/') + name,
+                                       m_strProjectFileFilter);
+    if (chosen.isEmpty()) return;
+    m_strProjectDialogFolder = QFileInfo(chosen).absolutePath();
+    if (!chosen.endsWith(QLatin1String(Program::kProjectExtension))) chosen += QLatin1String(Program::kProjectExtension);
+    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iProjectsSaved"), 1);
+    const QString previous = m_strProjectPath;
+    m_strProjectPath = chosen;
+    if (writeProject()) {
+        // The work now lives in the user's own file; an example it came from is no longer open.
+        m_bExampleProject = false;
+    } else {
+        m_strProjectPath = previous;
+        updateWindowTitle();
+    }
+}
+
+void HDRMainWindow::saveProjectUndo()
+{
+    if (m_strProjectPath.isEmpty())
+        saveProjectAs();
+    else
+        writeProject();
+}
+
+bool HDRMainWindow::saveRecoveryProject(const QString& path)
+{
+    if (saveProjectAsAct == nullptr || !saveProjectAsAct->isEnabled()) return false;
+    // A copy: the user's project path and unsaved mark stay as they were.
+    const QString previous = m_strProjectPath;
+    const bool unsaved = saveProjectAct->isEnabled();
+    m_strProjectPath = path;
+    const bool written = writeProject();
+    m_strProjectPath = previous;
+    saveProjectAct->setEnabled(unsaved);
+    updateWindowTitle();
+    return written;
+}
+
+int HDRMainWindow::askSaveChanges(bool withCancel)
+{
+    if (m_AskToSaveHook) return m_AskToSaveHook() ? 0 : -1;
+    if (m_bExampleProject || !safetyQuestionsOn()) return 0;
+    int answer = 0;
+    if (withCancel) {
+        QMessageBox box(this);
+        box.setIcon(QMessageBox::Question);
+        box.setText(tr("Warnung"));
+        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+        QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
+        box.addButton(tr("Nein"), QMessageBox::NoRole);
+        QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+        cancel->setObjectName(QStringLiteral("cancelButton"));
+        box.setEscapeButton(cancel);
+        box.setStyleSheet(GUI::QuestionBoxSheet());
+        box.exec();
+        // Closing the box keeps the work: it counts as "Abbrechen", never as "Nein".
+        answer = box.clickedButton() == yes ? 1 : box.clickedButton() == cancel || box.clickedButton() == nullptr ? -1 : 0;
+    } else {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), tr("Projekt nicht gespeichert. Speichern?"),
+                          tr("Ja"), tr("Nein"));
+        box.setStyleSheet(ProjectQuestionButtonSheet());
+        box.exec();
+        answer = box.isFirstButtonClicked() ? 1 : 0;
+    }
+    if (answer == 1) {
+        saveProject();
+        // A save that did not happen (dialog cancelled, write failed) must not let the caller drop the work.
+        if (withCancel && saveProjectAct->isEnabled()) return -1;
+    }
+    return answer;
+}
+
+bool HDRMainWindow::resetProject()
+{
+    const bool verbose = MP_UI_GetVerbose() != 0;
+    if (verbose) {
+        ProjectLog(QStringLiteral("--------------------------------------------------"));
+        ProjectLog(QStringLiteral("----------------- newProject() -------------------"));
+        ProjectLog(QStringLiteral("--------------------------------------------------"));
+    }
+    if (showFullscreenAct != nullptr && showFullscreenAct->isChecked()) showFullscreenAct->trigger();
+    if (m_pExposureSeries == nullptr) return true;
+
+    m_bVideoLoaded = false;
+    m_strVideoFilePath.clear();
+    MP_UI_SetVideoFrameNumber(0);
+    if (HDROptionsWindow* options = HDROptionsWindow::instance()) options->applyLuminanceWeights();
+    MP_UI_SetExposureEditMode(0);
+
+    if (MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled() && askSaveChanges(true) == -1) return false;
+
+    if (m_pVideoDock != nullptr) m_pVideoDock->hide();
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
+    m_bExampleProject = false;
+    setImportApplication(QStringLiteral("none"), QString());
+    m_bFitToScreenPending = true;
+    m_pExposureSeriesDock->ClearAllSelectedExposureDockStates(m_pExposureSeries);
+    m_pDisplayedExposure = nullptr;
+    setExposureSeries(nullptr);
+    hideAllSubWindows();
+    MP_ClearBuffer();
+    MP_ClearAutoAdaptBuffer();
+    MP_free_TMcalcColmap();
+    if (m_pImagePreview != nullptr) m_pImagePreview->resetControls();
+    m_pExposureSeriesDock->ResetPresetToIndex(1);
+    if (m_pExifDock != nullptr) m_pExifDock->resetGroups();
+    m_pTimelineDock->clearEntries();
+
+    saveProjectAct->setEnabled(false);
+    saveProjectAsAct->setEnabled(false);
+    m_strProjectPath.clear();
+    syncTimelineAction();
+    setUndoLevel(-1);
+    m_iChangeCount = 0;
+    setUndoAct->setEnabled(false);
+    getUndoAct->setEnabled(false);
+    timelineWindowAct->setEnabled(false);
+    switchToolBarLayout(false);
+    setFocus();
+    updateDockWidgets(eNONE);
+    m_pInfoDockWidget->setFixedSizeMode(false);
+    m_pInfoDockWidget->hide();
+    m_pInfoDockWidget->setInfoText(m_strStartPageText);
+    showInfoAct->setEnabled(false);
+    m_pInfoDockWidgetStart->setInfoText(m_strStartPageText);
+    m_pInfoDockWidgetStart->show();
+    updateWindowTitle();
+    if (verbose) ProjectLog(QStringLiteral("--------------------------------------------------"));
+    return true;
+}

@@ -1,0 +1,299 @@
+// The main window as a whole: its title, the default arrangement of toolbars and docks, the window state
+// kept in "window.ini" from one run to the next, the view toggles that keep actions and docks in step,
+// the hidden-interface mode and the application-wide event filter.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QToolBar>
+#include <QUrl>
+#include <iostream>
+
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/interface.h"
+#include "gui/base/program.h"
+#include "gui/kit/edits.h"
+#include "gui/kit/messages.h"
+#include "gui/kit/screen.h"
+#include "model/series.h"
+#include "ui/compare/comparedock.h"
+#include "ui/docks/dockwidget.h"
+#include "ui/exif/exifdock.h"
+#include "ui/exposure/exposuredock.h"
+#include "ui/hdroperator/hdroperatordock.h"
+#include "ui/histogram/histogramdock.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/postprocessing/postprocessingdock.h"
+#include "ui/presets/presetsdock.h"
+#include "ui/preview/imagepreview.h"
+#include "ui/statistics/statistic.h"
+#include "ui/timeline/timelinedock.h"
+#include "ui/video/videodock.h"
+
+namespace window_state {
+
+QString& HelpLanguageCode()
+{
+    static QString code = QStringLiteral("de");
+    return code;
+}
+
+}  // namespace window_state
+
+void HDRMainWindow::SetHelpLanguageCode(const QString& code) { window_state::HelpLanguageCode() = code; }
+
+QString HDRMainWindow::HelpDocumentPath()
+{
+    return Program::ProgramFolder() + QStringLiteral("/help/") + QStringLiteral("quorrel") +
+           QStringLiteral("help%1_").arg(3, 0, 10) + window_state::HelpLanguageCode() + QStringLiteral(".pdf");
+}
+
+// ---- Title
+
+QString HDRMainWindow::windowTitleDocumentPart() const
+{
+    if (isFilterPluginMode()) return QString();
+    if (m_bVideoLoaded && !m_strVideoFilePath.isEmpty()) return QStringLiteral(" - ") + m_strVideoFilePath;
+    if (!m_strProjectPath.isEmpty()) {
+        const bool unsaved = saveProjectAct != nullptr && saveProjectAct->isEnabled();
+        return QStringLiteral(" - ") + (unsaved ? QStringLiteral("*") : QString()) + m_strProjectPath;
+    }
+    QString part;
+    if (m_pExposureSeries != nullptr) {
+        if (m_pExposureSeries->Master() != nullptr)
+            part = QStringLiteral(" - ") + m_pExposureSeries->Master()->GetFilePath();
+        if (m_pExposureSeries->Count() > 1)
+            part += QStringLiteral(" (+%1)").arg(m_pExposureSeries->Count() - 1, 0, 10, QLatin1Char(' '));
+    }
+    return part;
+}
+
+void HDRMainWindow::updateWindowTitle()
+{
+    if (MP_UI_GetBatchMode() != 0) return;
+    QString title = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL") + QLatin1Char(' ') +
+                    QCoreApplication::translate("Program", "EDITION_KEY QUORREL") + QLatin1Char(' ') +
+                    QStringLiteral("(") + tr("64-Bit") + QStringLiteral(")") + QStringLiteral(" - ") +
+                    Program::ClientVersionText() + windowTitleDocumentPart();
+    // Pieces that translate to nothing leave runs of blanks; five halvings fold up to 32 into one.
+    for (int i = 0; i < 5; ++i) title.replace(QStringLiteral("  "), QStringLiteral(" "));
+    setWindowTitle(title);
+}
+
+// ---- Default arrangement
+
+void HDRMainWindow::restoreDefaultWindowState()
+{
+    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iWindowsResetted"), 1);
+    mainToolBar->setVisible(true);
+    addToolBar(Qt::TopToolBarArea, mainToolBar);
+    addToolBar(Qt::TopToolBarArea, imageToolBar);
+    auto place = [this](QDockWidget* dock, Qt::DockWidgetArea area, bool floating) {
+        if (dock == nullptr) return;
+        dock->setFloating(false);
+        addDockWidget(area, dock);
+        if (floating) dock->setFloating(true);
+    };
+    place(m_pHDROperatorDock, Qt::LeftDockWidgetArea, false);
+    place(m_pExposureSeriesDock, Qt::LeftDockWidgetArea, false);
+    place(m_pPresetsDockWidget, Qt::LeftDockWidgetArea, false);
+    place(m_pPostProcessingDockWidget, Qt::RightDockWidgetArea, false);
+    place(m_pExifDock, Qt::LeftDockWidgetArea, true);
+    m_pExifDock->setVisible(showExifAct->isChecked());
+    m_pExifDock->resize(0, 0);
+    place(m_pHistogramDock, Qt::LeftDockWidgetArea, true);
+    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+    place(m_pInfoDockWidget, Qt::BottomDockWidgetArea, false);
+    {
+        const QSignalBlocker blocker(showInfoAct);
+        showInfoAct->setChecked(false);
+    }
+    m_pInfoDockWidget->setVisible(false);
+    m_pInfoDockWidget->setFixedSizeMode(m_pExposureSeries != nullptr);
+    place(m_pInfoDockWidgetStart, Qt::TopDockWidgetArea, false);
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+
+    const QSize size = DefaultWindowSize(desktopScreenGeometry().size());
+    if (!size.isEmpty()) resize(size);
+    const QRect available = desktopAvailableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
+    move(frame.topLeft());
+
+    const QPoint at = pos();
+    const int width = this->width();
+    m_pExifDock->move(at.x() + width - m_pExifDock->width() - 40, at.y() + 120);
+    m_pHistogramDock->move(at.x() + width - m_pHistogramDock->width() - 40, at.y() + m_pExifDock->height() - 1 + 171);
+    place(m_pCompareDock, Qt::LeftDockWidgetArea, true);
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    m_pCompareDock->move(at.x() + 40, at.y() + 120);
+    place(m_pTimelineDock, Qt::BottomDockWidgetArea, false);
+    m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+    m_pTimelineDock->move(at.x() + 40, at.y() + 120);
+    m_pTimelineDock->adjustFloatingSize(m_pTimelineDock, true);
+    tabifyDockWidget(m_pTimelineDock, m_pInfoDockWidget);
+    place(m_pVideoDock, Qt::BottomDockWidgetArea, false);
+}
+
+QSize HDRMainWindow::DefaultWindowSize(const QSize& screen)
+{
+    return QSize(int(0.8f * float(screen.width())), int(0.8f * float(screen.height())));
+}
+
+void HDRMainWindow::resetWindowState() { restoreDefaultWindowState(); }
+
+// ---- Window state file
+
+void HDRMainWindow::saveRestoreWindowState(bool save)
+{
+    QSettings file(QDir::homePath() + QStringLiteral("/") + QStringLiteral("Quorrel") + QStringLiteral(" 2 Pro") +
+                       QStringLiteral("/window.ini"),
+                   QSettings::IniFormat);
+    const auto size = [](const QWidget* widget) { return widget->geometry(); };
+    if (save) {
+        file.setValue(QStringLiteral("window/geometry"), saveGeometry());
+        file.setValue(QStringLiteral("window/state"), saveState(0));
+        file.setValue(QStringLiteral("presetsdock/width"), size(m_pPresetsDockWidget).width());
+        file.setValue(QStringLiteral("presetsdock/height"), size(m_pPresetsDockWidget).height());
+        file.setValue(QStringLiteral("infoact/checked"), showInfoAct->isChecked());
+        file.setValue(QStringLiteral("infodock/width"), size(m_pInfoDockWidget).width());
+        file.setValue(QStringLiteral("infodock/height"), size(m_pInfoDockWidget).height());
+        file.setValue(QStringLiteral("exifact/checked"), showExifAct->isChecked());
+        file.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
+        file.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
+        file.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
+        return;
+    }
+    const auto has = [&file](const char* key) { return file.contains(QLatin1String(key)); };
+    const auto checkMark = [&file, &has](const char* key, QAction* action) {
+        if (!has(key) || action == nullptr) return;
+        const QSignalBlocker blocker(action);
+        action->setChecked(file.value(QLatin1String(key)).toBool());
+    };
+    if (has("window/geometry")) restoreGeometry(file.value(QStringLiteral("window/geometry")).toByteArray());
+    if (has("window/state")) restoreState(file.value(QStringLiteral("window/state")).toByteArray(), 0);
+    if (has("presetsdock/width") && has("presetsdock/height"))
+        m_pPresetsDockWidget->resize(int(file.value(QStringLiteral("presetsdock/width")).toUInt()),
+                                     int(file.value(QStringLiteral("presetsdock/height")).toUInt()));
+    checkMark("infoact/checked", showInfoAct);
+    if (has("infodock/width") && has("infodock/height"))
+        m_pInfoDockWidget->resize(int(file.value(QStringLiteral("infodock/width")).toUInt()),
+                                  int(file.value(QStringLiteral("infodock/height")).toUInt()));
+    checkMark("exifact/checked", showExifAct);
+    checkMark("histogramact/checked", showHistogramAct);
+    checkMark("histogramact/checked", showHistogramMenuAct);
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    checkMark("comparewindowact/checked", compareWindowAct);
+    checkMark("timelinewindowact/checked", timelineWindowAct);
+    // Whatever the file said, the mark follows the undo points that exist now.
+    syncTimelineAction();
+}
+
+// ---- Toggles
+
+void HDRMainWindow::OnCompareWindowAct()
+{
+    if (m_pCompareDock == nullptr) return;
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    if (m_pCompareDock->isVisible() && m_pHDRStatistic != nullptr)
+        m_pHDRStatistic->addValue(QStringLiteral("m_iCompareWindowViewed"), 1);
+}
+
+void HDRMainWindow::OnCompareWindowClosed()
+{
+    const QSignalBlocker blocker(compareWindowAct);
+    compareWindowAct->setChecked(false);
+}
+
+void HDRMainWindow::OnTimelineWindowAct()
+{
+    if (m_pTimelineDock != nullptr) m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+}
+
+void HDRMainWindow::OnTimelineWindowClosed()
+{
+    const QSignalBlocker blocker(timelineWindowAct);
+    timelineWindowAct->setChecked(false);
+}
+
+void HDRMainWindow::showInfoClicked()
+{
+    if (m_pInfoDockWidget != nullptr) m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+}
+
+void HDRMainWindow::showFullscreenClicked()
+{
+    QWidget* bars[10] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget,
+                         m_pHistogramDock,      m_pExifDock,        m_pInfoDockWidget,    mainToolBar,
+                         m_pCompareDock,        m_pTimelineDock};
+    QAction* actions[6] = {postProcessingAct, showInfoAct,          showExifAct,
+                           showHistogramAct,  showHistogramMenuAct, restoreDefaultWindowStateAct};
+    if (showFullscreenAct->isChecked()) {
+        m_HiddenInterfaceGeometry = geometry();
+        m_bHiddenInterfaceMaximized = isMaximized();
+        showFullScreen();
+        if (m_pImagePreview != nullptr && !m_pImagePreview->fitButton()->isChecked()) m_pImagePreview->fitButton()->toggle();
+        for (int i = 0; i < 10; ++i) m_HiddenInterfaceBars[i] = bars[i] != nullptr && bars[i]->isVisible();
+        for (QWidget* bar : bars)
+            if (bar != nullptr) bar->hide();
+        for (QAction* action : actions)
+            if (action != nullptr) action->setEnabled(false);
+    } else {
+        setGeometry(m_HiddenInterfaceGeometry);
+        if (m_bHiddenInterfaceMaximized)
+            showMaximized();
+        else
+            showNormal();
+        if (m_pImagePreview != nullptr) m_pImagePreview->actualSizeButton()->click();
+        for (int i = 0; i < 10; ++i)
+            if (bars[i] != nullptr) bars[i]->setVisible(m_HiddenInterfaceBars[i]);
+        for (QAction* action : actions)
+            if (action != nullptr) action->setEnabled(true);
+    }
+}
+
+bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) != nullptr &&
+        qobject_cast<GUI::CComboBox*>(watched) == nullptr) {
+        std::cout << "HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught." << std::endl;
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        showFullscreenAct != nullptr && showFullscreenAct->isChecked()) {
+        showFullscreenAct->setChecked(false);
+        showFullscreenClicked();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HDRMainWindow::homepage()
+{
+    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iHomepageOpened"), 1);
+    QString address = tr("Homepage URL");
+    address.replace(QStringLiteral("CODE_HOMEPAGEURL"), tr("HomepageURL NEUTRAL"), Qt::CaseInsensitive);
+    std::cout << "Homepage: " << address.toStdString() << std::endl;
+    // The address comes from a translation file: only a web address is handed to the browser.
+    const QUrl url(address);
+    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        QDesktopServices::openUrl(url);
+}
+
+void HDRMainWindow::help()
+{
+    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iHelpOpened"), 1);
+    const QString path = HelpDocumentPath();
+    if (MP_UI_GetVerbose() != 0) std::cout << "Öffne: " << path.toStdString() << std::endl;
+    if (QFileInfo::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    else
+        GUI::Information(this, tr("Hilfe"), tr("Es ist kein Hilfedokument installiert."), tr("Ok"), true, false);
+}
