@@ -6,6 +6,7 @@
 //
 // Passes alternate between the engine scratch image and a block of this driver, so the source is never
 // written before the last step and the destination may be the source.
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/codes.h"
@@ -83,8 +84,10 @@ void passBand(TaskFuncParams t)
             int spread = 0;
             for (int i = 0; i < 9; ++i) {
                 const unsigned short* n = rows[i / 3] + 3 * columns[i % 3];
-                const int l = (n[0] * s.wr + n[1] * s.wg + n[2] * s.wb) >> 14;
-                spread = MP_max(spread, l > lc ? l - lc : lc - l);
+                // 64 bits: weights from a record may sum above 16384.
+                const int64_t l = (int64_t{n[0]} * s.wr + int64_t{n[1]} * s.wg + int64_t{n[2]} * s.wb) >> 14;
+                const int64_t d = l > lc ? l - lc : lc - l;
+                spread = MP_max(spread, static_cast<int>(d < 65535 ? d : 65535));
                 for (int k = 0; k < 3; ++k) {
                     values[k][i] = n[k];
                     sums[k] += n[k];

@@ -15,6 +15,7 @@ constexpr const char* kKernel = "MP_calcPixelRemoveArtifacts";
 
 std::unique_ptr<MP_Params> record(float correction, float spread, float dither)
 {
+    driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->p[0][0] = correction;
     p->p[1][0] = spread;

@@ -14,6 +14,7 @@ constexpr const char* kKernel = "MP_calcPixelDoppler";
 
 std::unique_ptr<MP_Params> record(float quality, float sharpness, float curve = 1.0f)
 {
+    driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->p[0][0] = quality;
     p->p[1][0] = sharpness;

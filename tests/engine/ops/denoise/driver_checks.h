@@ -20,9 +20,6 @@ namespace driverchecks {
 
 using optest::Image;
 
-// The windowed drivers read the engine's lookup tables, which the program fills at start-up; every test
-// that includes this header gets them filled before any test runs.
-inline const bool kLookupTablesFilled = (MP_InitLookupTables(), true);
 
 struct Case {
     std::string label;
@@ -54,6 +51,10 @@ inline void addShape(MP_Params& p, int block)
     const float shape[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
     std::copy(shape, shape + 8, p.p[block]);
 }
+
+// The windowed drivers read the engine's lookup tables, which the program fills at start-up: the record
+// builders of these tests fill them first.
+inline void fillLookupTables() { MP_InitLookupTables(); }
 
 // The header fields the run-kernel operation fills before a footprint operator runs, for radius r.
 inline void setFootprintHeader(MP_Params& p, int r)

@@ -15,6 +15,7 @@ constexpr const char* kRecover = "MP_calcPixelDeNoiseRecover";
 
 std::unique_ptr<MP_Params> record(float radius, float strength)
 {
+    driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->p[0][0] = radius;
     p->p[1][0] = strength;

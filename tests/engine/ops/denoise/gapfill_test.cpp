@@ -14,6 +14,7 @@ constexpr const char* kKernel = "MP_calcPixelDeNoiseGapfill";
 
 std::unique_ptr<MP_Params> record(float threshold, float iterations, float smoothing = 0.0f)
 {
+    driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->p[0][0] = threshold;
     p->p[1][0] = iterations;

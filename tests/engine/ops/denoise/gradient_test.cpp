@@ -18,6 +18,7 @@ constexpr const char* kSoften = "MP_calcPixelGradientSoften";
 
 std::unique_ptr<MP_Params> record(float contours, float strength)
 {
+    driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->p[0][0] = 0.125f;
     p->p[1][0] = contours;

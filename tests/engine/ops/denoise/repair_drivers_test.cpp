@@ -12,6 +12,7 @@ using driverchecks::Case;
 
 std::vector<Case> cases()
 {
+    driverchecks::fillLookupTables();
     struct Kernel {
         const char* name;
         std::vector<float> sliders;

@@ -19,6 +19,7 @@ constexpr const char* kIterative = "MP_calcPixelDeNoiseIterative";
 
 std::unique_ptr<MP_Params> varianceRecord(float radius, float sharpness)
 {
+    driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->p[0][0] = radius;
     p->p[1][0] = sharpness;
@@ -30,6 +31,7 @@ std::unique_ptr<MP_Params> varianceRecord(float radius, float sharpness)
 
 std::unique_ptr<MP_Params> iterativeRecord(float iterations, float sharpness, float curve = 1.0f)
 {
+    driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->p[0][0] = 0.1f;
     p->p[1][0] = iterations;

@@ -13,6 +13,7 @@ constexpr const char* kKernel = "MP_calcPixelBalanceChroma";
 
 std::unique_ptr<MP_Params> record(float strength, float iterations)
 {
+    driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->lumr = 0.3f, p->lumg = 0.6f, p->lumb = 0.1f;  // summing to 1
     p->p[0][0] = strength;

@@ -14,6 +14,7 @@ using optest::Image;
 
 std::unique_ptr<MP_Params> record(float radius, float strength, int footprint)
 {
+    driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->p[0][0] = radius;
     p->p[1][0] = strength;

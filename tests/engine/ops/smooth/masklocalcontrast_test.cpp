@@ -15,6 +15,7 @@ constexpr const char* kKernel = "MP_calcPixelMaskLocalContrast";
 
 std::unique_ptr<MP_Params> record(float invert, float show, float luminance = 0.5f)
 {
+    driverchecks::fillLookupTables();
     auto p = optest::newParams();
     const float sliders[7] = {0.02f, 0.6f, 0.5f, 0.2f, luminance, invert, show};
     for (int i = 0; i < 7; ++i)
