@@ -37,7 +37,9 @@ void MP_calcEdgeStrengthBand(TaskFuncParams t)
             }
             const float gh = wh > 0.0f ? 5.0f * sh / wh : sh;
             const float gv = wv > 0.0f ? 5.0f * sv / wv : sv;
-            const float u = MP_fmin(1.0f, MP_fabs(gv) + MP_fabs(gh));
+            float u = MP_fmin(1.0f, MP_fabs(gv) + MP_fabs(gh));
+            if (s.flatness)
+                u = 1.0f - u;
             s.edges[static_cast<size_t>(y) * static_cast<size_t>(w) + x] =
                 MP_FrameTo16(MP_curveTable[MP_toInt(u * 65535.0f, 0, 65535)]);
         }

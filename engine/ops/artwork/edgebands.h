@@ -17,11 +17,13 @@ struct MP_EdgeStrengthState : MP_BandState {
     const float* signedDistance = nullptr;    // T1, weights of an offset with its sign
     const float* absoluteDistance = nullptr;  // T2, weights of an offset's size
     unsigned short* edges = nullptr;
+    bool flatness = false;  // store the flatness P[trunc((1 - u) * 65535)] instead of the edge strength
 };
 
 // Rows first_row..end_row - 1: per pixel the weighted mean slope of the luminance plane C against the
 // pixel's own luminance m over the record's footprint (rows -r..r, row dy reaching lx[dy] columns, both
 // clipped to the image): Sh = sum (m - C) T1[dx], Sv = sum (m - C) T1[dy], Wh = sum T2[dx], Wv = sum over
 // rows of (columns in the row) T2[dy]; G = 5 S / W (S itself where W is 0); the plane gets
-// trunc(P[trunc(min(1, |Gh| + |Gv|) * 65535)] * 65535), P = MP_curveTable as MP_calcArtPowLUTBand fills it.
+// trunc(P[trunc(min(1, |Gh| + |Gv|) * 65535)] * 65535), P = MP_curveTable as MP_calcArtPowLUTBand fills it
+// (with `flatness` set, u = min(1, |Gh| + |Gv|) enters as 1 - u).
 void MP_calcEdgeStrengthBand(TaskFuncParams t);

@@ -103,3 +103,71 @@ int MP_calcPixelColorSmooth(int width, int height, unsigned short* source, unsig
                             int sourceBpp, int destinationBpp, MP_Params* params);
 int MP_calcPixelSkySmooth(int width, int height, unsigned short* source, unsigned short* destination,
                           int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Gap-fill denoise (gapfill.cpp)
+
+// Repairs isolated outliers in N = trunc(slider 1 * 9 + 0.1) + 1 passes (1..10): a pixel whose 3 x 3
+// neighbourhood deviates from its 14-bit luminance by less than Tj = (N - j) / N * slider 0 but at least
+// min(Tj / 4, 0.02) becomes the per-channel median mixed with the mean by Sj = (N - j) / N * slider 2.
+// Curve 3 the masking curve (each pass), layer 4, shapes 5. Passes alternate between the engine scratch
+// image and a block of its own; fills MP_curveTable2.
+int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Variance and iterative denoise (variance.cpp)
+
+// Edge-preserving image smoothing over the record's footprint with r = slider 0 * 50 * preview scale *
+// unit multiplier (at least 1) at every offset, sharpness exponent slider 1 * 0.999 + 0.001; curve 2,
+// layer 3, shapes 4. Works in the engine scratch image; fills MP_curveTable, MP_curveTable2, MP_curveTable3.
+int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);
+// One variance run (radius slider 0, sharpness slider 2, curve 3) followed by N = trunc(slider 1 * 9 + 1)
+// min-max passes (1..10) of strength v (1 - j / N), v = 0.99 * slider 2, then the blend of layer 4 and
+// shapes 5 over the source. MP_OUTOFMEMORY, nothing written, when its work memory or the variance run's
+// memory cannot be had.
+int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short* source, unsigned short* destination,
+                                 int sourceBpp, int destinationBpp, MP_Params* params);
+// Test switch: with it on, the variance run inside iterative denoise finds its work memory refused.
+void MP_DeNoiseIterativeRefuseVarianceMemory(bool on);
+
+// ---- Flatten and recover (flatten.cpp)
+
+// Flatten: scales each pixel's colour so its luminance moves to the local mean where the neighbourhood is
+// flat (kept share T[16 D], T[i] = i^(0.01 + 1.49 slider 1), D the mean absolute deviation), over the
+// footprint lattice of r = slider 0 * 50 * ...; curve 2, layer 3, shapes 4. The luminance plane lives in the
+// engine scratch buffer; writes the destination directly.
+int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+// Recover: the source is the reference (the image before the stack), the destination the current image,
+// read before it is written. Where the current image shows structure each channel moves towards the
+// reference luminance ratio by slider 1; footprint step 4, curve 2, layer 3, shapes 4. Works in the engine
+// scratch image.
+int MP_calcPixelDeNoiseRecover(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Gradient sharpen and soften (gradient.cpp)
+
+// Local contrast (radius 50 * preview scale, strength slider 1 for sharpen and 0 for soften, curve 4) run
+// on a copy of the record and mixed into the source by slider 2 times the gradient plane's edge strength
+// (sharpen) or flatness (soften), whose power exponent follows slider 1 ("Konturen"); layer 5, shapes 6.
+// The caller's record stays as it was.
+int MP_calcPixelGradientHDSharpen(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelGradientSoften(int width, int height, unsigned short* source, unsigned short* destination,
+                               int sourceBpp, int destinationBpp, MP_Params* params);
+
+// ---- Doppler (doppler.cpp)
+
+// Each pixel becomes the mean of its (2R + 1)^2 window weighted by |luminance difference| times a spatial
+// weight, R = trunc(slider 0 * 9 + 1.01); slider 1 the spatial shape; curve 2, layer 3, shapes 4. Works in
+// the engine scratch image; fills MP_curveTable2.
+int MP_calcPixelDoppler(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                        int destinationBpp, MP_Params* params);
+
+// ---- Artefact removal (artifacts.cpp)
+
+// Multi-scale box smoothing (slider 0 the weight of the large boxes, slider 1 the level count 1..9),
+// pulled back where the brightness spreads, then re-quantised to Q = (1 - slider 2^0.001) * 65521 + 14
+// levels with a flatness-weighted error diffusion on one thread. Layer 3, shapes 4.
+int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, unsigned short* destination,
+                                int sourceBpp, int destinationBpp, MP_Params* params);

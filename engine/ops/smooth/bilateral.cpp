@@ -122,8 +122,17 @@ void tablesBand(TaskFuncParams t)
         MP_curveTable3[i] = MP_pow(static_cast<float>(i) * (1.0f / 65535.0f), s.powerExponent);
 }
 
+// The radius mapping of a run: r = slider 0 * radiusScale (times the preview scale and unit multiplier);
+// a unit step samples every offset of the footprint instead of the loop step of the record; the power
+// exponent is (slider 1 * 0.999 + 0.001) * exponentFactor.
+struct Mapping {
+    float radiusScale = 500.0f;
+    bool unitStep = false;
+    float exponentFactor = 2.0f;
+};
+
 int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params, bool image,
-        MP_KernelBlocks blocks)
+        MP_KernelBlocks blocks, Mapping mapping = {})
 {
     const uint64_t pixels = MP_FramePixels(width, height);
     if (int result; MP_FrameSizeDone(pixels, &result))
@@ -131,12 +140,17 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     static thread_local MP_Window window;
     State s;
     MP_FootprintMemory memory;
-    const MP_FootprintRun how{&window, params->p[0][0], 500.0f, true, MP_UI_GetPanoramaMode() != 0, true};
+    MP_FootprintRun how{&window, params->p[0][0], mapping.radiusScale, true, MP_UI_GetPanoramaMode() != 0, true};
+    if (mapping.unitStep)
+        how.size = {MP_max(1, MP_toInt(params->p[0][0] * mapping.radiusScale * params->previewscalingfactor *
+                                           params->unit_kernel_multiplier,
+                                       0, MP_MAX_KERNEL_HEIGHT)),
+                    1};
     if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     s.image = image;
     if (image) {
-        s.powerExponent = (MP_clamp(params->p[1][0], 0.0f, 1.0f) * 0.999f + 0.001f) * 2.0f;
+        s.powerExponent = (MP_clamp(params->p[1][0], 0.0f, 1.0f) * 0.999f + 0.001f) * mapping.exponentFactor;
         s.power = MP_curveTable3;
         s.curve = MP_curveTable2;
     } else {
@@ -162,4 +176,10 @@ int MP_calcPixelImageSmooth(int width, int height, unsigned short* source, unsig
                             MP_Params* params)
 {
     return bilateral::run(width, height, source, destination, params, true, MP_GetKernelBlocks(__func__));
+}
+
+int MP_calcBilateralVariance(int width, int height, unsigned short* source, unsigned short* destination,
+                             MP_Params* params, MP_KernelBlocks blocks)
+{
+    return bilateral::run(width, height, source, destination, params, true, blocks, {50.0f, true, 1.0f});
 }

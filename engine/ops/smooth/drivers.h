@@ -226,3 +226,36 @@ int MP_calcPixelFluidKirlian(int width, int height, unsigned short* source, unsi
 // when its images or a blur's work image cannot be had.
 int MP_calcPixelReduceVignette(int width, int height, unsigned short* source, unsigned short* destination,
                                int sourceBpp, int destinationBpp, MP_Params* params);
+// ---- Variance denoise's smoothing (bilateral.cpp)
+
+// Edge-preserving image smoothing with the variance denoise's mapping: radius r = slider 0 * 50 * preview
+// scale * unit multiplier (at least 1) walked at every offset of the record's footprint, power exponent
+// slider 1 * 0.999 + 0.001; curve 2, and the layer and shape blocks given.
+struct MP_KernelBlocks;
+int MP_calcBilateralVariance(int width, int height, unsigned short* source, unsigned short* destination,
+                             MP_Params* params, MP_KernelBlocks blocks);
+
+// ---- Local-contrast family (masklocalcontrast.cpp, veilingglare.cpp, localcontour.cpp, colorcontrast.cpp,
+// balancechroma.cpp)
+
+// Local contrast through the user's detail mask: sliders 0 and 1 as local contrast, slider 2 the mask's
+// detail, slider 3 its smoothing (0..50 pixels), slider 4 its luminance term, slider 5 inverts it from 0.6
+// up, slider 6 shows it over the result; curve 7, layer 8, shapes 9. Its work images are its own.
+int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short* source, unsigned short* destination,
+                                  int sourceBpp, int destinationBpp, MP_Params* params);
+// Veiling glare: each channel pushed away from its own local mean by T[d] = d^(1 - s/2), mixed in by
+// s = slider 1. Local contour: every channel gains 20 s |L - mean| c^2, s = (slider 1 - 0.5) * 3. Colour
+// contrast: each channel's level moves by s d^(1 + 4d) from its local mean, s = (slider 1 - 0.25) * 8.
+// Slider 0 the radius (as local contrast), curve 2, layer 3, shapes 4. Veiling glare and colour contrast
+// work in the engine scratch image; local contour keeps its luminance plane there.
+int MP_calcPixelVeilingGlare(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelLocalContour(int width, int height, unsigned short* source, unsigned short* destination,
+                             int sourceBpp, int destinationBpp, MP_Params* params);
+int MP_calcPixelColorContrast(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);
+// Chroma balance, pixel by pixel: slider 0 the strength a = p * 0.1, slider 1 the iterations (1..20),
+// curve 2 over the source luminance, layer 3, shapes 4. Writes the destination directly; fills
+// MP_curveTable and MP_curveTable2.
+int MP_calcPixelBalanceChroma(int width, int height, unsigned short* source, unsigned short* destination,
+                              int sourceBpp, int destinationBpp, MP_Params* params);

@@ -18,15 +18,15 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW(MP_calcPixelReduceVignette).blocks(2, 3).whole(),
     // the standard-argument form (variant 2) of the driver
     MP_ROW(MP_calcPixelGaussAura).blocks(3, 4).whole().listed(1),
-    MP_ROW_PENDING(MP_calcPixelVeilingGlare).blocks(3, 4).reads(radiusScaled(500)).switchedOff().curve(2).listed(2),
+    MP_ROW(MP_calcPixelVeilingGlare).blocks(3, 4).reads(radiusScaled(500)).switchedOff().curve(2).listed(2),
     MP_ROW(MP_calcPixelLocalContrast).blocks(3, 4).neutralWhen(Neutral::LocalContrast)
         .reads(radiusScaled(500)).switchedOff().curve(2).listed(1),
-    MP_ROW_PENDING(MP_calcPixelMaskLocalContrast).blocks(8, 9).reads(radiusScaled(500)).curve(2).listed(1),
-    MP_ROW_PENDING(MP_calcPixelLocalContour).blocks(3, 4).neutralWhen(Neutral::SoftContrast)
+    MP_ROW(MP_calcPixelMaskLocalContrast).blocks(8, 9).reads(radiusScaled(500)).curve(7).listed(1),
+    MP_ROW(MP_calcPixelLocalContour).blocks(3, 4).neutralWhen(Neutral::SoftContrast)
         .reads(radiusScaled(500)).switchedOff().curve(2),
-    MP_ROW_PENDING(MP_calcPixelColorContrast).blocks(3, 4).neutralWhen(Neutral::LocalContrast)
+    MP_ROW(MP_calcPixelColorContrast).blocks(3, 4).neutralWhen(Neutral::LocalContrast)
         .reads(radiusScaled(500)).switchedOff().curve(2).listed(2),
-    MP_ROW_PENDING(MP_calcPixelBalanceChroma).blocks(3, 4).switchedOff().curve(2),
+    MP_ROW(MP_calcPixelBalanceChroma).blocks(3, 4).switchedOff().curve(2),
     MP_ROW(MP_calcPixelImageBloom).blocks(4, 5).neutralWhen(Neutral::Off1And4).reads(radiusScaled(500))
         .switchedOff().curve(3).listed(1),
     MP_ROW(MP_calcPixelNeonLight).blocks(4, 5),

@@ -20,22 +20,18 @@
 #include "engine/ops/frame/window.h"
 #include "engine/ops/masks/mask_core.h"
 #include "engine/ops/smooth/drivers.h"
+#include "engine/ops/smooth/localcontrast_bands.h"
 
 namespace localcontrast {
 
-constexpr int kMaxRadius = 500;  // the spatial weights hold rows -500..500
-
-struct State : MP_BandState {
-    int radius = 1;  // r: rows -r..r of the footprint
-    int step = 1;    // q: the footprint's lattice step in rows and columns
-    float strength = 0.0f;  // s
-    bool panorama = false;
-    const MP_Window* window = nullptr;      // footprint half-widths and spatial weights W
-    const unsigned short* mask = nullptr;   // M, the detail mask
-    const float* range = nullptr;           // R, indexed by 65536 + a luminance difference
-    const float* amplification = nullptr;   // P
-    const float* curve = nullptr;           // C, the masking curve
-};
+void amplificationSlice(int first, int end)
+{
+    for (int i = first; i < end; ++i) {
+        const float x = static_cast<float>(i) * MP_INV65535;
+        MP_curveTable[i] = MP_pow(x, 1.0f + 4.0f * x);
+    }
+    lcwindow::rangeSlice(first, end);
+}
 
 // For the slice's indices i: C (the masking curve of control 2) into MP_curveTable2,
 // P[i] = (i / 65535)^(1 + 4 i / 65535) into MP_curveTable and R(+-i) = 1 / (i / 65535 + 0.01) into
@@ -43,62 +39,7 @@ struct State : MP_BandState {
 void tablesBand(TaskFuncParams t)
 {
     MP_calcCurveLUTBandC2(t);
-    for (int i = t.first_row; i < t.end_row; ++i) {
-        const float x = static_cast<float>(i) * MP_INV65535;
-        MP_curveTable[i] = MP_pow(x, 1.0f + 4.0f * x);
-        const float w = 1.0f / (static_cast<float>(i) / 65535.0f + 0.01f);
-        MP_diffTable[MP_TABLE_SIZE + i] = w;
-        MP_diffTable[MP_TABLE_SIZE - i] = w;
-    }
-}
-
-// First lattice offset at or after `from` on the lattice -reach + k * step.
-inline int firstOnLattice(int reach, int from, int step)
-{
-    const int offset = -reach;
-    return from <= offset ? offset : offset + step * ((from - offset + step - 1) / step);
-}
-
-// Sums S0 = sum w and S1 = sum L w over the window of (x, y), w = R(L - Lc) W(kx, ky). Rows ky step by q
-// from the first one inside the image (in panorama mode the first row inside, 0 - y, when the window
-// reaches above the image) to min(r, height - 1 - y); rows never wrap. Columns of row ky step by q from -h
-// (h its half-width) up to min(h, width - 1 - x), starting at the first lattice column inside the image;
-// in panorama mode they run from -h to h, wrapped around the image's width.
-inline void windowSums(const State& s, int x, int y, int lc, float& s0, float& s1)
-{
-    const int width = s.width, q = s.step, r = s.radius;
-    const size_t w = static_cast<size_t>(width);
-    const float* range = s.range + MP_TABLE_SIZE - lc;  // range[L] = R(L - Lc)
-    const int yFirst = s.panorama ? (y - r < 0 ? -y : -r) : firstOnLattice(r, -y, q);
-    const int yLast = MP_min(r, s.height - 1 - y);
-    float sum0 = 0.0f, sum1 = 0.0f;
-    for (int ky = yFirst; ky <= yLast; ky += q) {
-        const unsigned short* row = s.luminancePlane + w * static_cast<size_t>(y + ky);
-        const float* spatial = s.window->weightRow(ky);
-        const int h = s.window->reach(ky);
-        if (!s.panorama) {
-            const int kxLast = MP_min(h, width - 1 - x);
-            for (int kx = firstOnLattice(h, -x, q); kx <= kxLast; kx += q) {
-                const unsigned short l = row[x + kx];
-                const float weight = range[l] * spatial[kx];
-                sum0 += weight;
-                sum1 += static_cast<float>(l) * weight;
-            }
-        } else {
-            int column = MP_WindowWrap(x - h, width);
-            for (int kx = -h; kx <= h; kx += q) {
-                const unsigned short l = row[column];
-                const float weight = range[l] * spatial[kx];
-                sum0 += weight;
-                sum1 += static_cast<float>(l) * weight;
-                column += q;
-                if (column >= width)
-                    column %= width;
-            }
-        }
-    }
-    s0 = sum0;
-    s1 = sum1;
+    amplificationSlice(t.first_row, t.end_row);
 }
 
 // Fast worker on the 16-bit scale. Where the mask is at most 255 the pixel is copied. Otherwise
@@ -112,7 +53,7 @@ void fastBand(TaskFuncParams t)
         const unsigned short* in = s.source + w * 3 * y;
         unsigned short* out = s.destination + w * 3 * y;
         const unsigned short* mask = s.mask + w * y;
-        const unsigned short* lum = s.luminancePlane + w * y;
+        const unsigned short* lum = s.walk.plane + w * y;
         for (int x = 0; x < s.width; ++x) {
             const int mv = mask[x];
             if (mv <= 255) {
@@ -121,7 +62,7 @@ void fastBand(TaskFuncParams t)
             }
             const int lc = lum[x];
             float s0, s1;
-            windowSums(s, x, y, lc, s0, s1);
+            lcwindow::luminanceSums(s.walk, x, y, lc, s0, s1);
             const float mean = s0 > 0.0f ? s1 / s0 : static_cast<float>(lc);
             const int d = MP_truncToInt(static_cast<float>(lc) - mean);
             const float z = s.strength * 65535.0f * s.amplification[(d < 0 ? -d : d) & 0xFFFF];
@@ -148,9 +89,9 @@ void blendBand(TaskFuncParams t)
             r[0] = c[0], r[1] = c[1], r[2] = c[2];
             return;
         }
-        const int lc = s.luminancePlane[i];
+        const int lc = s.walk.plane[i];
         float s0, s1;
-        windowSums(s, x, y, lc, s0, s1);
+        lcwindow::luminanceSums(s.walk, x, y, lc, s0, s1);
         const float l = static_cast<float>(lc) / 65535.0f;
         const float mean = s0 > 0.0f ? (s1 / 65535.0f) / s0 : l;
         const float e = l - mean;
@@ -191,10 +132,8 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
 
     // Radius r at most 500 (the controls of a preset are outside input), stepped every q pixels, a whole
     // number of steps and at least 1; the step never exceeds the radius, so the centre row is sampled.
-    int r = MP_toInt(params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier, 0,
-                     kMaxRadius);
-    const int q = MP_clampInt(MP_calcLoopstep(MP_clampInt(params->loopstep, 0, kMaxRadius), r, params), 1, MP_max(1, r));
-    r = MP_max(1, r - r % q);
+    const lcwindow::Size size = lcwindow::sizeOf(params, params->p[0][0]);
+    const int r = size.radius;
     // Strength: linear from -1.25 (slider 0) to 0 (slider 0.25), a power curve above: 3.29 at 0.5, 7.5 at 1.
     float t = MP_clamp(params->p[1][0], 0.0f, 1.0f) - 0.25f;
     if (t > 0.0f)
@@ -248,8 +187,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     // Spatial weights exp(-(kx^2 + ky^2) / (2 r^2)) for every offset the footprint reaches; the footprint
     // rows are those of the record, kept within the weight table.
     static thread_local MP_Window window;
-    window.setFootprint(params, r, [](int l) { return MP_clampInt(l, 0, MP_Window::kMaxReach); });
-    if (!window.fillWeights(65535.0f / static_cast<float>(2 * r * r)))
+    if (!lcwindow::prepare(window, params, r))
         return MP_OUTOFMEMORY;
     if (reports)
         MP_ReportProgress(0.5f);
@@ -259,13 +197,9 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
         return MP_OUTOFMEMORY;
     if (reports)
         MP_SetProgressTarget(MP_progress_code, MP_progress_base + MP_progress_scale / 2.0f, MP_progress_scale / 2.0f);
-    s.radius = r;
-    s.step = q;
+    s.walk = {&window, luminance, width, height, r, size.step, MP_UI_GetPanoramaMode() != 0};
     s.strength = strength;
-    s.panorama = MP_UI_GetPanoramaMode() != 0;
-    s.window = &window;
     s.mask = work.mask;
-    s.range = MP_diffTable;
     s.amplification = MP_curveTable;
     s.curve = MP_curveTable2;
     return MP_FrameRunPasses(s.blend ? blendBand : fastBand, MP_FrameTask(s), height, reports ? 1 : 0);

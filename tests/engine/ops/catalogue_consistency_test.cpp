@@ -645,3 +645,57 @@ TEST(KernelRows, ArtworkAndStructureBlocksFollowTheCatalogueSlotOrder)
 }
 
 }  // namespace
+
+// ---- The denoise section
+
+// Every kernel of the denoise section has a driver, and each runs without a fault on a single pixel, a
+// 7 x 3 and a 64 x 48 image: at its catalogue defaults when the catalogue lists it, otherwise (the passes
+// after a tone mapper) on a zeroed record and on one with every element at 0.5; in place it gives what it
+// gives out of place, but for the kernels that read their destination as the current image.
+TEST(OperatorCatalogue, EveryDenoiseKernelHasADriverThatRunsAtItsDefaults)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const std::map<std::string, const Entry*> byKernel = indexByKernel(entries);
+    int section = -1;
+    for (int s = 0; s < MP_kernelSectionCount; ++s)
+        for (int i = 0; i < MP_kernelSections[s].count; ++i)
+            if (std::string(MP_kernelSections[s].entries[i].name) == "MP_calcPixelDeNoiseMinMax")
+                section = s;
+    ASSERT_GE(section, 0);
+    for (int i = 0; i < MP_kernelSections[section].count; ++i) {
+        const MP_KernelEntry& k = MP_kernelSections[section].entries[i];
+        SCOPED_TRACE(k.name);
+        ASSERT_NE(k.driver, nullptr) << "no driver";
+        std::vector<std::unique_ptr<MP_Params>> records;
+        if (auto it = byKernel.find(k.name); it != byKernel.end()) {
+            records.push_back(defaultsOf(*it->second));
+        } else {
+            records.push_back(optest::newParams());
+            records.push_back(optest::newParams());
+            for (auto& block : records.back()->p)
+                std::fill(block, block + MP_MAX_PARAMETERSETS, 0.5f);
+        }
+        for (const auto& params : records) {
+            params->previewscalingfactor = 1.0f;
+            params->unit_kernel_multiplier = 1.0f;
+            params->loopstep = 1;
+            params->cpu_loopstep_mulitplier = 11.0f;
+            MP_calcKernelWidths(20, params.get());
+            for (const auto& [w, h] : {std::pair{1, 1}, std::pair{7, 3}, std::pair{64, 48}}) {
+                const optest::Image in = optest::randomImage(w, h, 33);
+                auto first = std::make_unique<MP_Params>(*params);
+                auto again = std::make_unique<MP_Params>(*params);
+                optest::Image source = in;
+                optest::Image out(w, h);
+                EXPECT_EQ(optest::run(k.name, source, out, *first), MP_SUCCESS) << w << "x" << h;
+                EXPECT_EQ(source, in) << "the source was written";
+                if (MP_isOriginalBlendKernel(k.name))
+                    continue;
+                EXPECT_EQ(optest::run(k.name, source, source, *again), MP_SUCCESS) << w << "x" << h;
+                EXPECT_EQ(source, out) << "in place differs from out of place";
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+// Doppler by kernel name: the window size of the quality slider, seen in what a single bright dot becomes,
+// and a uniform image.
+#include <gtest/gtest.h>
+
+#include "engine/ops/denoise/driver_checks.h"
+#include "engine/ops/frame/frame_test_util.h"
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+using optest::Image;
+
+constexpr const char* kKernel = "MP_calcPixelDoppler";
+
+std::unique_ptr<MP_Params> record(float quality, float sharpness, float curve = 1.0f)
+{
+    driverchecks::fillLookupTables();
+    auto p = optest::newParams();
+    p->p[0][0] = quality;
+    p->p[1][0] = sharpness;
+    optest::setCurve(*p, 2, frametest::flatKnots(curve));
+    optest::setLayer(*p, 3, 0.0f, 100.0f);
+    return p;
+}
+
+// A bright dot in a dark flat area: every pixel within R of it sees the dot as its only differing
+// neighbour and takes its colour; the dot takes its surroundings' colour. The dot becomes a bright square
+// of side 2R + 1 with a dark centre: R = 1 at "Qualität" 0, 10 at 1.
+TEST(Doppler, BrightDotBecomesASquareOfTheWindowsSideWithADarkCentre)
+{
+    struct Case {
+        float quality;
+        int radius;
+    } cases[] = {{0.0f, 1}, {0.223f, 3}, {1.0f, 10}};
+    Image in = frametest::flat(41, 41, 3000);
+    for (int k = 0; k < 3; ++k)
+        in.at(20, 20)[k] = 60000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quality);
+        const Image out = optest::applied(kKernel, in, *record(c.quality, 0.3f));
+        for (int y = 0; y < 41; ++y)
+            for (int x = 0; x < 41; ++x) {
+                const bool square = std::abs(x - 20) <= c.radius && std::abs(y - 20) <= c.radius;
+                const bool centre = x == 20 && y == 20;
+                const uint16_t v = out.at(x, y)[0];
+                if (square && !centre)
+                    ASSERT_GT(v, 55000) << x << "," << y;
+                else
+                    ASSERT_LT(v, 6000) << x << "," << y;
+            }
+    }
+}
+
+TEST(Doppler, UniformImageAndZeroMaskingKeepTheSource)
+{
+    const Image flat = frametest::flat(23, 17, 25000);
+    EXPECT_LE(optest::largestDifference(optest::applied(kKernel, flat, *record(0.5f, 0.5f)), flat), 1);
+    const Image in = optest::randomImage(23, 17, 3);
+    const Image out = optest::applied(kKernel, in, *record(0.5f, 0.5f, 0.0f));
+    for (size_t i = 0; i < in.pixels.size(); ++i)
+        ASSERT_EQ(out.pixels[i], optest::roundTrip(in.pixels[i])) << i;
+}
+
+}  // namespace
