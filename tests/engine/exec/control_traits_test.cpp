@@ -30,7 +30,7 @@ TEST(KernelControlTraits, IndexesCategoriesAndClasses)
         {"MP_calcPixelMaskRemove", -1, 1, 1, 1, 1, 0, 0},
         {"MP_calcPixelMaskAISky", -1, 5, 1, 1, 0, 0, 0},
         {"MP_calcPixelMaskChannelB", -1, 6, 2, 1, 0, 0, 0},
-        {"MP_calcPixelMaskLocalContrast", 2, 9, 1, 0, 0, 0, 0},
+        {"MP_calcPixelMaskLocalContrast", 7, 9, 1, 0, 0, 0, 0},
         {"MP_calcPixelMaskDeNoiseLumHD", 7, 9, 1, 0, 0, 0, 0},
         {"MP_calcPixelTMfattal", 5, 7, 2, 0, 0, 1, 0},
         {"MP_calcPixelTMiterAI01", 5, 7, 3, 0, 0, 1, 0},
