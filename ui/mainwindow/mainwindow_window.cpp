@@ -18,6 +18,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/interface.h"
 #include "gui/base/program.h"
+#include "gui/kit/buttons.h"
 #include "gui/kit/edits.h"
 #include "gui/kit/messages.h"
 #include "gui/kit/screen.h"
