@@ -144,6 +144,7 @@ TEST_F(MainWindowLoading, CancelledSaveQuestionCancelsTheLoadBeforeAnyDialog)
         return false;
     });
     MP_UI_SetAskSaveProject(1);
+    window->saveProjectAction()->setEnabled(true);  // unsaved changes: the reset asks
     ModalWatch watch;
     window->loadImage(QString(), true);
     window->loadExposureLatitude(QStringList(), true);
