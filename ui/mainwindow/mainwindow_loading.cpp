@@ -303,5 +303,6 @@ void HDRMainWindow::loadReplaceImageFromAction()
     setLastFileFilter(selected);
     storeDialogPath(mainwindow_loading::kSingleImageFolder, path);
     if (path.isEmpty()) return;
+    setUndo();  // the replaced picture can be had back from the timeline
     replaceMasterImage(path, false, false, 0);
 }
