@@ -43,33 +43,24 @@ void registerPictures()
     (void)done;
 }
 
-void sliders(MP_Params& p, std::initializer_list<float> values, int layer)
-{
-    int b = 0;
-    for (float v : values)
-        p.p[b++][0] = v;
-    p.p[layer][1] = 100.0f;
-    p.previewscalingfactor = 1.0f;
-}
-
 void bubbleRecord(MP_Params& p, float size, float spread)
 {
     registerPictures();
-    sliders(p, {0.495f, size, 0.4f, spread, 0.5f}, 5);
+    bench::sliders(p, {0.495f, size, 0.4f, spread, 0.5f}, 5);
     p.p[4][1] = 0.5f;
 }
 
 void cubeRecord(MP_Params& p)
 {
     registerPictures();
-    sliders(p, {0.43f, 0.0f, 0.125f}, 4);
+    bench::sliders(p, {0.43f, 0.0f, 0.125f}, 4);
     bench::setKnots(p, 3, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f});
 }
 
 void chalkRecord(MP_Params& p)
 {
     registerPictures();
-    sliders(p, {0.0f, 0.75f, 0.5f, 1.0f, 0.0f}, 6);
+    bench::sliders(p, {0.0f, 0.75f, 0.5f, 1.0f, 0.0f}, 6);
     p.p[5][2] = 0.05f;
     p.p[5][3] = 0.25f;
     p.p[5][4] = 0.2f;
@@ -77,7 +68,7 @@ void chalkRecord(MP_Params& p)
 
 void ornamentRecord(MP_Params& p, float length, float rays)
 {
-    sliders(p, {length, 0.4f, 0.35f, rays, 0.5f, 0.5f, 0.5f}, 8);
+    bench::sliders(p, {length, 0.4f, 0.35f, rays, 0.5f, 0.5f, 0.5f}, 8);
     p.p[7][2] = p.p[7][3] = p.p[7][4] = 1.0f;
 }
 
@@ -92,11 +83,11 @@ void runWithWorkers(benchmark::State& state, const char* kernel, void (*set)(MP_
 
 }  // namespace
 
-QUORREL_OP_BENCH(C64, "MP_calcPixelC64", sliders(p, {0.2222f}, 1));
-QUORREL_OP_BENCH(LightPaint, "MP_calcPixelLightPaint", sliders(p, {0.75f, 0.25f, 0.5f, 0.223f, 0.0f}, 5));
-QUORREL_OP_BENCH(Hatching, "MP_calcPixelHatching", sliders(p, {0.495f, 0.7f, 0.28f, 0.5f}, 4));
-QUORREL_OP_BENCH(HatchingFullDensity, "MP_calcPixelHatching", sliders(p, {1.0f, 1.0f, 0.28f, 0.5f}, 4));
-QUORREL_OP_BENCH(BubbleTea, "MP_calcPixelBubble", sliders(p, {0.25f, 0.5f, 0.65f}, 3); p.p[2][1] = 0.35f);
+QUORREL_OP_BENCH(C64, "MP_calcPixelC64", bench::sliders(p, {0.2222f}, 1));
+QUORREL_OP_BENCH(LightPaint, "MP_calcPixelLightPaint", bench::sliders(p, {0.75f, 0.25f, 0.5f, 0.223f, 0.0f}, 5));
+QUORREL_OP_BENCH(Hatching, "MP_calcPixelHatching", bench::sliders(p, {0.495f, 0.7f, 0.28f, 0.5f}, 4));
+QUORREL_OP_BENCH(HatchingFullDensity, "MP_calcPixelHatching", bench::sliders(p, {1.0f, 1.0f, 0.28f, 0.5f}, 4));
+QUORREL_OP_BENCH(BubbleTea, "MP_calcPixelBubble", bench::sliders(p, {0.25f, 0.5f, 0.65f}, 3); p.p[2][1] = 0.35f);
 QUORREL_OP_BENCH(AirBubbles, "MP_calcPixelAirBubbles", bubbleRecord(p, 0.495f, 0.1f));
 QUORREL_OP_BENCH(SoapBubbles, "MP_calcPixelSoapBubbles", bubbleRecord(p, 0.8f, 0.85f));
 QUORREL_OP_BENCH(Cubes, "MP_calcPixelCubify", cubeRecord(p));
@@ -117,7 +108,7 @@ BENCHMARK(BM_ChalkWorkers)->Args({0, 1})->Args({0, 8})->UseRealTime()->Unit(benc
 
 }  // namespace
 
-QUORREL_OP_BENCH(AbstractPainting, "MP_calcPixelPointilize", sliders(p, {0.505f, 0.0f}, 2));
-QUORREL_OP_BENCH(FotoMosaik, "MP_calcPixelFotoMosaik", sliders(p, {0.75f, 0.56f, 0.5f}, 3));
-QUORREL_OP_BENCH(FotoMosaikFinest, "MP_calcPixelFotoMosaik", sliders(p, {1.0f, 0.56f, 0.5f}, 3));
-QUORREL_OP_BENCH(ThemeMosaik, "MP_calcPixelThemeMosaik", registerPictures(); sliders(p, {0.0f, 0.75f, 0.5f}, 3));
+QUORREL_OP_BENCH(AbstractPainting, "MP_calcPixelPointilize", bench::sliders(p, {0.505f, 0.0f}, 2));
+QUORREL_OP_BENCH(FotoMosaik, "MP_calcPixelFotoMosaik", bench::sliders(p, {0.75f, 0.56f, 0.5f}, 3));
+QUORREL_OP_BENCH(FotoMosaikFinest, "MP_calcPixelFotoMosaik", bench::sliders(p, {1.0f, 0.56f, 0.5f}, 3));
+QUORREL_OP_BENCH(ThemeMosaik, "MP_calcPixelThemeMosaik", registerPictures(); bench::sliders(p, {0.0f, 0.75f, 0.5f}, 3));

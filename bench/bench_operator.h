@@ -46,6 +46,16 @@ inline void footprint(MP_Params& p, float value, float scale)
     MP_calcKernelWidths(static_cast<int>(value * scale), &p);
 }
 
+// Sliders of blocks 0, 1, ... in order, full opacity on the layer block, full-size scale.
+inline void sliders(MP_Params& p, std::initializer_list<float> values, int layer)
+{
+    int b = 0;
+    for (float v : values)
+        p.p[b++][0] = v;
+    p.p[layer][1] = 100.0f;
+    p.previewscalingfactor = 1.0f;
+}
+
 // The record of one run: cleared, equal luminance weights, then the operator's controls.
 inline void refill(MP_Params& params, const std::function<void(MP_Params&)>& set)
 {

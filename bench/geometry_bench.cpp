@@ -13,15 +13,6 @@
 
 namespace {
 
-void sliders(MP_Params& p, std::initializer_list<float> values, int layer)
-{
-    int b = 0;
-    for (float v : values)
-        p.p[b++][0] = v;
-    p.p[layer][1] = 100.0f;
-    p.previewscalingfactor = 1.0f;
-}
-
 void centre(MP_Params& p, int block)
 {
     p.p[block][0] = 0.5f;
@@ -47,29 +38,29 @@ void enhancer(MP_Params& p, float radius, int layer)
 
 }  // namespace
 
-QUORREL_OP_BENCH(Offset, "MP_calcPixelOffset", sliders(p, {0.3f, 0.7f}, 2));
-QUORREL_OP_BENCH(HorMirror, "MP_calcPixelHorMirror", sliders(p, {0.0f}, 2); centre(p, 1));
-QUORREL_OP_BENCH(VerMirror, "MP_calcPixelVerMirror", sliders(p, {1.0f}, 2); centre(p, 1));
-QUORREL_OP_BENCH(AddFrame, "MP_calcPixelAddFrame", sliders(p, {0.9f}, 2); centre(p, 1));
-QUORREL_OP_BENCH(Rotate, "MP_calcPixelRotate", sliders(p, {0.45f, 0.5f, 0.1f}, 4); centre(p, 3));
-QUORREL_OP_BENCH(Horizon, "MP_calcPixelHorizon", sliders(p, {0.6f, 0.1f}, 3); centre(p, 2));
-QUORREL_OP_BENCH(Twirl, "MP_calcPixelTwirl", sliders(p, {0.5f, 0.7f, 0.0f}, 4); centre(p, 3));
-QUORREL_OP_BENCH(Trapez, "MP_calcPixelTrapez", sliders(p, {0.3f, 0.6f, 0.5f, 0.5f}, 4));
-QUORREL_OP_BENCH(Perspective, "MP_calcPixelPerspective", sliders(p, {0.3f, 0.6f, 0.1f}, 4); centre(p, 3));
-QUORREL_OP_BENCH(Scissor, "MP_calcPixelScissor", sliders(p, {0.6f, 0.5f, 0.1f}, 4); centre(p, 3));
-QUORREL_OP_BENCH(Stretch, "MP_calcPixelStretch", sliders(p, {0.3f, 0.5f, 0.0f}, 4); centre(p, 3));
-QUORREL_OP_BENCH(LensCorrection, "MP_calcPixelLensCorrection", sliders(p, {0.3f}, 2); centre(p, 1));
-QUORREL_OP_BENCH(ChromaticMove, "MP_calcPixelChromaticMove", sliders(p, {0.3f, 1.0f, 0.0f, 0.0f}, 5); centre(p, 4));
-QUORREL_OP_BENCH(Magnet, "MP_calcPixelMagnet", sliders(p, {0.25f, 0.5f, 0.0f}, 4); centre(p, 3));
-QUORREL_OP_BENCH(Airbag, "MP_calcPixelAirbag", sliders(p, {0.25f, 0.0f}, 3); centre(p, 2));
+QUORREL_OP_BENCH(Offset, "MP_calcPixelOffset", bench::sliders(p, {0.3f, 0.7f}, 2));
+QUORREL_OP_BENCH(HorMirror, "MP_calcPixelHorMirror", bench::sliders(p, {0.0f}, 2); centre(p, 1));
+QUORREL_OP_BENCH(VerMirror, "MP_calcPixelVerMirror", bench::sliders(p, {1.0f}, 2); centre(p, 1));
+QUORREL_OP_BENCH(AddFrame, "MP_calcPixelAddFrame", bench::sliders(p, {0.9f}, 2); centre(p, 1));
+QUORREL_OP_BENCH(Rotate, "MP_calcPixelRotate", bench::sliders(p, {0.45f, 0.5f, 0.1f}, 4); centre(p, 3));
+QUORREL_OP_BENCH(Horizon, "MP_calcPixelHorizon", bench::sliders(p, {0.6f, 0.1f}, 3); centre(p, 2));
+QUORREL_OP_BENCH(Twirl, "MP_calcPixelTwirl", bench::sliders(p, {0.5f, 0.7f, 0.0f}, 4); centre(p, 3));
+QUORREL_OP_BENCH(Trapez, "MP_calcPixelTrapez", bench::sliders(p, {0.3f, 0.6f, 0.5f, 0.5f}, 4));
+QUORREL_OP_BENCH(Perspective, "MP_calcPixelPerspective", bench::sliders(p, {0.3f, 0.6f, 0.1f}, 4); centre(p, 3));
+QUORREL_OP_BENCH(Scissor, "MP_calcPixelScissor", bench::sliders(p, {0.6f, 0.5f, 0.1f}, 4); centre(p, 3));
+QUORREL_OP_BENCH(Stretch, "MP_calcPixelStretch", bench::sliders(p, {0.3f, 0.5f, 0.0f}, 4); centre(p, 3));
+QUORREL_OP_BENCH(LensCorrection, "MP_calcPixelLensCorrection", bench::sliders(p, {0.3f}, 2); centre(p, 1));
+QUORREL_OP_BENCH(ChromaticMove, "MP_calcPixelChromaticMove", bench::sliders(p, {0.3f, 1.0f, 0.0f, 0.0f}, 5); centre(p, 4));
+QUORREL_OP_BENCH(Magnet, "MP_calcPixelMagnet", bench::sliders(p, {0.25f, 0.5f, 0.0f}, 4); centre(p, 3));
+QUORREL_OP_BENCH(Airbag, "MP_calcPixelAirbag", bench::sliders(p, {0.25f, 0.0f}, 3); centre(p, 2));
 QUORREL_OP_BENCH(Enhance, "MP_calcPixelEnhance", enhancer(p, 0.7f, 4));
 QUORREL_OP_BENCH(EnhanceRadius500, "MP_calcPixelEnhance", enhancer(p, 1.0f, 4));
 QUORREL_OP_BENCH(ColorEnhance, "MP_calcPixelColorEnhance", enhancer(p, 0.7f, 4); p.p[3][2] = p.p[3][3] = 1.0f);
 QUORREL_OP_BENCH(ArtworkEnhance, "MP_calcPixelArtworkEnhance", enhancer(p, 0.5f, 2));
 QUORREL_OP_BENCH(ArtworkEnhanceRadius500, "MP_calcPixelArtworkEnhance", enhancer(p, 1.0f, 2));
 QUORREL_OP_BENCH(ColorEnhanceRadius500, "MP_calcPixelColorEnhance", enhancer(p, 1.0f, 4); p.p[3][2] = p.p[3][3] = 1.0f);
-QUORREL_OP_BENCH(WeighedBW, "MP_calcPixelWeighedBW", sliders(p, {0.1f}, 1));
-QUORREL_OP_BENCH(HalfWeighedBW, "MP_calcPixelHalfWeighedBW", sliders(p, {0.5f}, 1));
+QUORREL_OP_BENCH(WeighedBW, "MP_calcPixelWeighedBW", bench::sliders(p, {0.1f}, 1));
+QUORREL_OP_BENCH(HalfWeighedBW, "MP_calcPixelHalfWeighedBW", bench::sliders(p, {0.5f}, 1));
 
 namespace {
 
@@ -92,7 +83,7 @@ void runWindow(benchmark::State& state, const char* kernel, void (*set)(MP_Param
 void BM_RotateWindow(benchmark::State& state)
 {
     runWindow(state, "MP_calcPixelRotate", [](MP_Params& p) {
-        sliders(p, {0.45f, 0.5f, 0.1f}, 4);
+        bench::sliders(p, {0.45f, 0.5f, 0.1f}, 4);
         centre(p, 3);
     });
 }
@@ -101,7 +92,7 @@ BENCHMARK(BM_RotateWindow)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_ChromaticMoveWindow(benchmark::State& state)
 {
     runWindow(state, "MP_calcPixelChromaticMove", [](MP_Params& p) {
-        sliders(p, {0.3f, 1.0f, 0.0f, 0.0f}, 5);
+        bench::sliders(p, {0.3f, 1.0f, 0.0f, 0.0f}, 5);
         centre(p, 4);
     });
 }
