@@ -4,6 +4,7 @@
 // ("datetime.ini"). The points form a stack numbered 0 .. m_iUndoLevel without gaps; the timeline dock
 // lists them and keeps folders, entries and level in step when one is deleted.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>

@@ -211,13 +211,13 @@ public:
 
 private:
     static constexpr std::array kLightShapeSlots = [] {
-        std::array<int, 24 + 24 + 10 + 24 + 10 + 12> slots{};
+        std::array<int, 24 + 24 + 10 + 24 + 10 + 12> slotIds{};
         int i = 0;
         for (const auto& [first, count] : {std::pair{600, 24}, std::pair{630, 24}, std::pair{680, 10},
                                            std::pair{740, 24}, std::pair{790, 10}, std::pair{930, 12}})
             for (int k = 0; k < count; ++k)
-                slots[i++] = first + k;
-        return slots;
+                slotIds[i++] = first + k;
+        return slotIds;
     }();
 };
 

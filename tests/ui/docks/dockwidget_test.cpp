@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 #include "engine/core/settings/image.h"
 #include "ui/docks/dockwidget.h"
