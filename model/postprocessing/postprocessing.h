@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/params.h"
+#include "model/lut/lut_stage.h"
 
 class CExposureSeries;
 struct SRenderSettings;
@@ -137,7 +138,8 @@ public:
     // Finishing stages of subsystems that hand in no data yet: each runs nothing.
     void ApplySelectivePainter(int width, int height, uint16_t* image);
     void ApplyColorModule(int width, int height, uint16_t* image);
-    void ApplyLUT(int width, int height, uint16_t* image);
+    // The LUT stage: the render settings' LUT snapshot through the stack's own working lattice.
+    void ApplyLUT(int width, int height, uint16_t* image, const SRenderSettings& settings);
     void ApplyNetwork(int width, int height, uint16_t* image, int fullWidth, int fullHeight,
                       const SRenderSettings& settings);
 
@@ -177,4 +179,5 @@ private:
     bool ReadFile();
 
     CExposureSeries* m_pSeries = nullptr;
+    CLUTStage m_LUTStage;
 };

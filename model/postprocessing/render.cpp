@@ -625,7 +625,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
         ProgressReport::postProgress(CATEGORY_NETWORK, 0.0f);
         if (!batch && MP_UI_GetColorModuleActive() && ColorModuleStageReady()) ApplyColorModule(W, H, K);
     }
-    ApplyLUT(W, H, K);
+    ApplyLUT(W, H, K, settings);
     if (MP_UI_GetToolWindowOpen() == 0 && settings.focusPeaking && !thumbnail)
         MP_ApplyFocusPeaking(W, H, K, 0, 0, 255, int(settings.focusPeakingThreshold * 65535.0f));
 

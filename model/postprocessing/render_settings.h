@@ -5,7 +5,12 @@
 // neutral values below, under which every finishing stage runs nothing. Slider values are fractions 0..1
 // of the slider's range.
 #include <array>
+#include <memory>
 #include <vector>
+
+namespace lut {
+struct SLUTSnapshot;
+}
 
 // Values of one film type, in this order: gradation, brightness, contrast, denoisesharp, saturation,
 // temperature, grainstrength, grainsize, pal_red, pal_ora, pal_yel, pal_grn, pal_cya, pal_blu, pal_pur,
@@ -78,8 +83,10 @@ struct SRenderSettings {
     bool focusPeaking = false;
     float focusPeakingThreshold = 0.0f;
 
-    // LUT area: active button.
+    // LUT area: active button, and the LUT with its settings as the area held them when the record was
+    // filled (null: no LUT). The snapshot is never changed, so renders on other threads may keep it.
     bool lutActive = false;
+    std::shared_ptr<const lut::SLUTSnapshot> lut;
 
     // Options window: mask-geometry combo index, and the luminance weights it applies before a render
     // (when set).

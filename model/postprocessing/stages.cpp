@@ -1,5 +1,5 @@
 // Finishing stages: the network stage runs the trainer's network; the stages whose subsystems hand in no data
-// yet answer inactive and run nothing. The LUT stage applies nothing until the LUT area provides a lattice.
+// yet answer inactive and run nothing. The LUT stage maps the image through the LUT area's snapshot.
 #include "model/postprocessing/stages.h"
 
 #include "model/postprocessing/postprocessing.h"
@@ -20,7 +20,10 @@ int NetworkStageNeurons() { return static_cast<int>(MP_NN_GetNeuronCount()); }
 
 void CPostProcessing::ApplySelectivePainter(int, int, uint16_t*) {}
 void CPostProcessing::ApplyColorModule(int, int, uint16_t*) {}
-void CPostProcessing::ApplyLUT(int, int, uint16_t*) {}
+void CPostProcessing::ApplyLUT(int width, int height, uint16_t* image, const SRenderSettings& settings)
+{
+    m_LUTStage.Apply(settings.lut, settings.lutActive, width, height, image);
+}
 
 // The trainer's network over the working image, read from a copy, at the training area's intensity with a
 // flat masking curve (progress stage of the network).

@@ -35,6 +35,7 @@ declare -A SOURCES=(
   [image_decode_fuzz]="tools/image_decoder/decode.cpp model/loading/decoded_bitmap.cpp"
   [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp"
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
+  [cube_fuzz]="model/lut/cube_file.cpp"
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
 
@@ -200,6 +201,27 @@ for sxy, ch, hidden in [(1, 3, 3), (3, 1, 4), (2, 3, 12)]:
         with open(os.path.join(out, "seed%03d" % n), "wb") as f:
             f.write(struct.pack("<H", len(body)) + body + side)
         n += 1
+PY
+}
+
+# Seed inputs of the ".cube" reader: small files in the writer's layout and in other programs' forms
+# (leading blanks, tabs, one or two numbers a line, CR LF, comments, keywords of other tools).
+seed_cube() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, random, sys
+out = sys.argv[1]
+random.seed(5)
+forms = [lambda v: "%8.6f %8.6f %8.6f" % v, lambda v: "  %g\t%g\t%g" % v, lambda v: "%.3f" % v[0],
+         lambda v: "%.2f %.2f" % v[:2], lambda v: "+%.4f .%d %e" % (v[0], int(v[1] * 9), v[2])]
+for n, size in enumerate([2, 3, 5]):
+    for k, form in enumerate(forms):
+        lines = ["#Created by seed", 'TITLE "Seed %d"' % n, "", "LUT_3D_SIZE %d" % size,
+                 "DOMAIN_MIN 0.0 0.0 0.0", "DOMAIN_MAX 1.0 1.0 1.0", "LUT_1D_INPUT_RANGE 0 1"]
+        lines += [form(tuple(random.random() for _ in range(3))) for _ in range(size ** 3)]
+        end = "\r\n" if k % 2 else "\n"
+        with open(os.path.join(out, "seed%02d_%d.cube" % (n, k)), "w", newline="") as f:
+            f.write(end.join(lines))
 PY
 }
 

@@ -16,6 +16,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     : HDRDockWidget(title, parent)
 {
     g_pPostProcessingDockWidget = this;
+    buildLUTControls();
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()

@@ -9,7 +9,15 @@
 #include "model/postprocessing/render_settings.h"
 #include "ui/docks/dockwidget.h"
 
+#include <array>
+
+#include "gui/kit/hdrslider.h"
+#include "model/lut/lut_model.h"
+
 class CPostProcessing;
+class QComboBox;
+class QLabel;
+class QPushButton;
 
 class HDRPostProcessingDockWidget : public HDRDockWidget {
     Q_OBJECT
@@ -92,6 +100,209 @@ private:
     QString m_strNNError;
     int m_iNNSeed = 65535;
     int m_iNNSubdivide = 1;
+
+    // ---- LUT area (postprocessingdock_lut.cpp)
+    // The current LUT and its settings live in lutModel(); the controls below mirror the settings and are
+    // built without layout (the LUT area lays them out). Every change runs the apply sequence: wait for
+    // the preset previews, change, updateLUTArea (which hands the model's snapshot to the render
+    // settings), render, refresh the selected preset's preview.
+public:
+    CLUTModel& lutModel() { return m_LUT; }
+    // Fills the combo with the engine's blend modes in their list groups, divided by separators; each
+    // item's user data is the mode number, the first item "Blendmode Normal" with 0.
+    void fillBlendModeComboBox(QComboBox* combo);
+
+    int getLUTSize() const { return m_LUT.size(); }
+    float* getLUT() { return m_LUT.lattice(); }
+    float* getLUTCalc() { return m_LUT.workingLattice(); }
+    bool isLUTActive() const;
+    int getLUTLayerMode() const;
+    int getLUTColortoneColorspace() const;
+    // 64, 32, 25 or 17 by the size buttons.
+    int getLUTCreateSize() const;
+    float getLUTIntensity() const { return m_pLUTIntensitySlider->valueRel(); }
+    float getLUTBrightness() const { return m_pLUTBrightnessSlider->valueRel(); }
+    float getLUTContrast() const { return m_pLUTContrastSlider->valueRel(); }
+    float getLUTSaturation() const { return m_pLUTSaturationSlider->valueRel(); }
+    float getLUTCompression() const { return m_pLUTCompressionSlider->valueRel(); }
+    float getLUTWhitepoint() const { return m_pLUTWhitepointSlider->valueRel(); }
+    float getLUTBlackpoint() const { return m_pLUTBlackpointSlider->valueRel(); }
+    float getLUTBalanceShadows() const { return m_pLUTBalanceShadowsSlider->valueRel(); }
+    float getLUTBalanceLights() const { return m_pLUTBalanceLightsSlider->valueRel(); }
+    float getLUTBalanceRed() const { return m_pLUTBalanceRedSlider->valueRel(); }
+    float getLUTBalanceGreen() const { return m_pLUTBalanceGreenSlider->valueRel(); }
+    float getLUTBalanceBlue() const { return m_pLUTBalanceBlueSlider->valueRel(); }
+    float getLUTBalanceColortemp() const { return m_pLUTBalanceColortempSlider->valueRel(); }
+    float getLUTBalanceHue() const { return m_pLUTBalanceHueSlider->valueRel(); }
+    float getLUTBalanceRybHue() const { return m_pLUTBalanceRybHueSlider->valueRel(); }
+    float getLUTBalanceShadowRed() const { return m_pLUTBalanceShadowRedSlider->valueRel(); }
+    float getLUTBalanceShadowGreen() const { return m_pLUTBalanceShadowGreenSlider->valueRel(); }
+    float getLUTBalanceShadowBlue() const { return m_pLUTBalanceShadowBlueSlider->valueRel(); }
+    float getLUTBalanceShadowColortemp() const { return m_pLUTBalanceShadowColortempSlider->valueRel(); }
+    float getLUTBalanceShadowHue() const { return m_pLUTBalanceShadowHueSlider->valueRel(); }
+    float getLUTBalanceShadowRybHue() const { return m_pLUTBalanceShadowRybHueSlider->valueRel(); }
+    float getLUTBalanceLightRed() const { return m_pLUTBalanceLightRedSlider->valueRel(); }
+    float getLUTBalanceLightGreen() const { return m_pLUTBalanceLightGreenSlider->valueRel(); }
+    float getLUTBalanceLightBlue() const { return m_pLUTBalanceLightBlueSlider->valueRel(); }
+    float getLUTBalanceLightColortemp() const { return m_pLUTBalanceLightColortempSlider->valueRel(); }
+    float getLUTBalanceLightHue() const { return m_pLUTBalanceLightHueSlider->valueRel(); }
+    float getLUTBalanceLightRybHue() const { return m_pLUTBalanceLightRybHueSlider->valueRel(); }
+    float getLUTColortoneRed() const { return m_pLUTColortoneRedSlider->valueRel(); }
+    float getLUTColortoneRedS() const { return m_pLUTColortoneRedSSlider->valueRel(); }
+    float getLUTColortoneRedV() const { return m_pLUTColortoneRedVSlider->valueRel(); }
+    float getLUTColortoneRedC() const { return m_pLUTColortoneRedCSlider->valueRel(); }
+    float getLUTColortoneYellow() const { return m_pLUTColortoneYellowSlider->valueRel(); }
+    float getLUTColortoneYellowS() const { return m_pLUTColortoneYellowSSlider->valueRel(); }
+    float getLUTColortoneYellowV() const { return m_pLUTColortoneYellowVSlider->valueRel(); }
+    float getLUTColortoneYellowC() const { return m_pLUTColortoneYellowCSlider->valueRel(); }
+    float getLUTColortoneGreen() const { return m_pLUTColortoneGreenSlider->valueRel(); }
+    float getLUTColortoneGreenS() const { return m_pLUTColortoneGreenSSlider->valueRel(); }
+    float getLUTColortoneGreenV() const { return m_pLUTColortoneGreenVSlider->valueRel(); }
+    float getLUTColortoneGreenC() const { return m_pLUTColortoneGreenCSlider->valueRel(); }
+    float getLUTColortoneCyan() const { return m_pLUTColortoneCyanSlider->valueRel(); }
+    float getLUTColortoneCyanS() const { return m_pLUTColortoneCyanSSlider->valueRel(); }
+    float getLUTColortoneCyanV() const { return m_pLUTColortoneCyanVSlider->valueRel(); }
+    float getLUTColortoneCyanC() const { return m_pLUTColortoneCyanCSlider->valueRel(); }
+    float getLUTColortoneBlue() const { return m_pLUTColortoneBlueSlider->valueRel(); }
+    float getLUTColortoneBlueS() const { return m_pLUTColortoneBlueSSlider->valueRel(); }
+    float getLUTColortoneBlueV() const { return m_pLUTColortoneBlueVSlider->valueRel(); }
+    float getLUTColortoneBlueC() const { return m_pLUTColortoneBlueCSlider->valueRel(); }
+    float getLUTColortonePurple() const { return m_pLUTColortonePurpleSlider->valueRel(); }
+    float getLUTColortonePurpleS() const { return m_pLUTColortonePurpleSSlider->valueRel(); }
+    float getLUTColortonePurpleV() const { return m_pLUTColortonePurpleVSlider->valueRel(); }
+    float getLUTColortonePurpleC() const { return m_pLUTColortonePurpleCSlider->valueRel(); }
+    float getLUTProtectLights() const { return m_pLUTProtectLightsSlider->valueRel(); }
+    float getLUTProtectMidtones() const { return m_pLUTProtectMidtonesSlider->valueRel(); }
+    float getLUTProtectShadows() const { return m_pLUTProtectShadowsSlider->valueRel(); }
+    float getLUTProtectSaturation() const { return m_pLUTProtectSaturationSlider->valueRel(); }
+    float getLUTProtectSkin() const { return m_pLUTProtectSkinSlider->valueRel(); }
+    float getLUTProtectSky() const { return m_pLUTProtectSkySlider->valueRel(); }
+    float getLUTProtectOrganic() const { return m_pLUTProtectOrganicSlider->valueRel(); }
+
+    // The slider controls in record order (intensity first).
+    static const std::array<HDRSlider* HDRPostProcessingDockWidget::*, lut::kSliderCount>& lutSliderMembers();
+    HDRSlider* lutSlider(int index) const { return this->*lutSliderMembers()[size_t(index)]; }
+    // Copies the controls into the LUT model.
+    void readLUTControls();
+
+    // ".cube" files: the writer reports failure with the reason in *error; the reader fills the base
+    // lattice with size and title and, with showMessage, tells why a file was refused.
+    bool SaveLUTToFile(const QString& path, const float* lattice, QString* error = nullptr);
+    // lattice: the base lattice getLUT() (another buffer also receives a copy of what was read).
+    bool LoadLUTFromFile(const QString& path, float* lattice, bool showMessage);
+
+    void updateLUTArea();
+    // No LUT, every setting at its default, the active button checked; no render.
+    void resetLUT();
+    void resetLUTArea() { resetLUT(); }
+    // The working lattice of the current settings, written to path; false (reason in *error) when the
+    // file cannot be written or there is no LUT.
+    bool saveLUTTo(const QString& path, QString* error = nullptr);
+    // The name the ".cube" export suggests: the title, or "My LUT style" translated.
+    QString lutSaveSuggestedName() const;
+    // Empties the LUT, reads the file (with the message on a refusal) and renders.
+    void loadLUTFile(const QString& path);
+
+    // The LUT database (model/lut/lut_database.h).
+    QString getLUTDatabaseDefaultFolder() const;
+    QString getLUTDatabaseFolder() const;
+    void setLUTDatabaseFolder(const QString& folder);
+    QString getLUTDatabaseFilePath(int index) const;
+    void selectLUTDatabaseEntry(const QString& name);
+    void fillLUTDatabaseComboBox();
+    // Stores the working lattice of the current settings as an entry of the typed name and selects it;
+    // the name used, empty (reason in *error) when it could not be stored.
+    QString addLUTDatabaseEntry(const QString& typedName, QString* error = nullptr);
+    // Removes the selected entry (index 2 or more) without a question.
+    void deleteSelectedLUTDatabaseEntry();
+    // Stores the folder, refills the list and refreshes the area; the number of entries found.
+    int applyLUTDatabaseFolder(const QString& folder);
+
+public slots:
+    void lutIntensitySliderChanged();
+    void lutBrightnessSliderChanged();
+    void lutContrastSliderChanged();
+    void lutSaturationSliderChanged();
+    void lutCompressionSliderChanged();
+    void lutWhitepointSliderChanged();
+    void lutBlackpointSliderChanged();
+    void lutBalanceSliderChanged();
+    void lutColortoneSliderChanged();
+    void lutColortoneColorspaceComboBoxChanged(int);
+    void lutLayerComboBoxChanged(int);
+    void lutProtectLightsSliderChanged();
+    void lutProtectShadowsSliderChanged();
+    void lutProtectSaturationSliderChanged();
+    void lutProtectSkinSliderChanged();
+    void lutProtectSkySliderChanged();
+    void lutProtectOrganicSliderChanged();
+    void lutActiveButtonClicked();
+    void lutParameterButtonClicked();
+    void lutBalanceButtonClicked();
+    void lutColortoneButtonClicked();
+    void lutProtectButtonClicked();
+    void lutColortoneShowButtonClicked();
+    void lutResetButtonClicked();
+    void lutResetParameterButtonClicked();
+    void lutResetBalanceButtonClicked();
+    void lutResetColortoneButtonClicked();
+    void lutResetProtectButtonClicked();
+    void lutSaveButtonClicked();
+    void lutAddDatabaseButtonClicked();
+    void lutDelDatabaseButtonClicked();
+    void lutSetDatabaseFolderButtonClicked();
+    void lutLoadFromFileButtonClicked();
+    void lutComboBoxChanged(int index);
+
+public:
+    HDRSlider *m_pLUTIntensitySlider = nullptr, *m_pLUTBrightnessSlider = nullptr, *m_pLUTContrastSlider = nullptr;
+    HDRSlider *m_pLUTSaturationSlider = nullptr, *m_pLUTCompressionSlider = nullptr, *m_pLUTWhitepointSlider = nullptr;
+    HDRSlider *m_pLUTBlackpointSlider = nullptr, *m_pLUTBalanceShadowsSlider = nullptr, *m_pLUTBalanceLightsSlider = nullptr;
+    HDRSlider *m_pLUTBalanceRedSlider = nullptr, *m_pLUTBalanceGreenSlider = nullptr, *m_pLUTBalanceBlueSlider = nullptr;
+    HDRSlider *m_pLUTBalanceColortempSlider = nullptr, *m_pLUTBalanceHueSlider = nullptr, *m_pLUTBalanceRybHueSlider = nullptr;
+    HDRSlider *m_pLUTBalanceShadowRedSlider = nullptr, *m_pLUTBalanceShadowGreenSlider = nullptr, *m_pLUTBalanceShadowBlueSlider = nullptr;
+    HDRSlider *m_pLUTBalanceShadowColortempSlider = nullptr, *m_pLUTBalanceShadowHueSlider = nullptr, *m_pLUTBalanceShadowRybHueSlider = nullptr;
+    HDRSlider *m_pLUTBalanceLightRedSlider = nullptr, *m_pLUTBalanceLightGreenSlider = nullptr, *m_pLUTBalanceLightBlueSlider = nullptr;
+    HDRSlider *m_pLUTBalanceLightColortempSlider = nullptr, *m_pLUTBalanceLightHueSlider = nullptr, *m_pLUTBalanceLightRybHueSlider = nullptr;
+    HDRSlider *m_pLUTColortoneRedSlider = nullptr, *m_pLUTColortoneRedSSlider = nullptr, *m_pLUTColortoneRedVSlider = nullptr;
+    HDRSlider *m_pLUTColortoneRedCSlider = nullptr, *m_pLUTColortoneYellowSlider = nullptr, *m_pLUTColortoneYellowSSlider = nullptr;
+    HDRSlider *m_pLUTColortoneYellowVSlider = nullptr, *m_pLUTColortoneYellowCSlider = nullptr, *m_pLUTColortoneGreenSlider = nullptr;
+    HDRSlider *m_pLUTColortoneGreenSSlider = nullptr, *m_pLUTColortoneGreenVSlider = nullptr, *m_pLUTColortoneGreenCSlider = nullptr;
+    HDRSlider *m_pLUTColortoneCyanSlider = nullptr, *m_pLUTColortoneCyanSSlider = nullptr, *m_pLUTColortoneCyanVSlider = nullptr;
+    HDRSlider *m_pLUTColortoneCyanCSlider = nullptr, *m_pLUTColortoneBlueSlider = nullptr, *m_pLUTColortoneBlueSSlider = nullptr;
+    HDRSlider *m_pLUTColortoneBlueVSlider = nullptr, *m_pLUTColortoneBlueCSlider = nullptr, *m_pLUTColortonePurpleSlider = nullptr;
+    HDRSlider *m_pLUTColortonePurpleSSlider = nullptr, *m_pLUTColortonePurpleVSlider = nullptr, *m_pLUTColortonePurpleCSlider = nullptr;
+    HDRSlider *m_pLUTProtectLightsSlider = nullptr, *m_pLUTProtectMidtonesSlider = nullptr, *m_pLUTProtectShadowsSlider = nullptr;
+    HDRSlider *m_pLUTProtectSaturationSlider = nullptr, *m_pLUTProtectSkinSlider = nullptr, *m_pLUTProtectSkySlider = nullptr;
+    HDRSlider *m_pLUTProtectOrganicSlider = nullptr;
+    QComboBox *m_pLUTColortoneColorspaceComboBox = nullptr, *m_pLUTLayerComboBox = nullptr, *m_pLUTComboBox = nullptr;
+    QPushButton *m_pLUTActiveButton = nullptr, *m_pLUTResetButton = nullptr, *m_pLUTCreateNewButton = nullptr;
+    QPushButton *m_pLUTSaveButton = nullptr, *m_pLUTSaveHaldButton = nullptr, *m_pLUTLoadFromFileButton = nullptr;
+    QPushButton *m_pLUTLoadFromImageButton = nullptr, *m_pLUTBrowserButton = nullptr;
+    QPushButton *m_pLUTPrevImageButton = nullptr, *m_pLUTNextImageButton = nullptr;
+    QLabel* m_pLUTImageLabel = nullptr;
+    QPushButton *m_pLUTSize17Button = nullptr, *m_pLUTSize25Button = nullptr, *m_pLUTSize32Button = nullptr,
+                *m_pLUTSize64Button = nullptr;
+    QPushButton *m_pLUTType1Button = nullptr, *m_pLUTType2Button = nullptr, *m_pLUTType3Button = nullptr;
+    QPushButton* m_pLUTLayerBrowserButton = nullptr;
+    QPushButton *m_pLUTAddDatabaseButton = nullptr, *m_pLUTDelDatabaseButton = nullptr,
+                *m_pLUTSetDatabaseFolderButton = nullptr;
+    QPushButton *m_pLUTParameterButton = nullptr, *m_pLUTBalanceButton = nullptr, *m_pLUTColortoneButton = nullptr,
+                *m_pLUTProtectButton = nullptr;
+    QPushButton *m_pLUTResetParameterButton = nullptr, *m_pLUTResetBalanceButton = nullptr,
+                *m_pLUTResetColortoneButton = nullptr, *m_pLUTResetProtectButton = nullptr;
+
+private:
+    void buildLUTControls();
+    // The apply sequence around change.
+    void lutApply(const std::function<void()>& change);
+    void lutSettingChanged();
+    void resetLUTSection(lut::ESection section);
+    QString lutUserFolder() const;
+    QString lutDialogStartFolder() const;
+
+    CLUTModel m_LUT;
+    QWidget* m_pLUTArea = nullptr;
 };
 
 // The dock; null before it exists.

@@ -1,0 +1,604 @@
+// The LUT area of the post-processing dock: its controls (without layout), the accessors the render
+// settings are read through, the refresh, the resets, ".cube" files and the LUT database.
+#include "ui/postprocessing/postprocessingdock.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+
+#include "engine/core/blend.h"
+#include "engine/core/settings/calc.h"
+#include "gui/base/program.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/edits.h"
+#include "gui/kit/screen.h"
+#include "model/loading/dialog_memory.h"
+#include "model/lut/lut_database.h"
+#include "ui/options/optionswindow.h"
+#include "ui/presets/presetsdock.h"
+
+namespace {
+
+QString DockTooltip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
+
+QIcon ShowValuesIcon(const QPushButton* button)
+{
+    return QIcon::fromTheme(button->isChecked() ? QStringLiteral("LUTShowValuesOn") : QStringLiteral("LUTShowValuesOff"),
+                            QIcon());
+}
+
+QString LargeOrSmall(const char* large, const char* small)
+{
+    return QLatin1String(GUI::IsLargeScreen() ? large : small);
+}
+
+}  // namespace
+
+const std::array<HDRSlider* HDRPostProcessingDockWidget::*, lut::kSliderCount>&
+HDRPostProcessingDockWidget::lutSliderMembers()
+{
+    using D = HDRPostProcessingDockWidget;
+    static const std::array<HDRSlider* D::*, lut::kSliderCount> members = {
+        &D::m_pLUTIntensitySlider, &D::m_pLUTBrightnessSlider, &D::m_pLUTContrastSlider,
+        &D::m_pLUTSaturationSlider, &D::m_pLUTCompressionSlider, &D::m_pLUTWhitepointSlider,
+        &D::m_pLUTBlackpointSlider, &D::m_pLUTBalanceShadowsSlider, &D::m_pLUTBalanceLightsSlider,
+        &D::m_pLUTBalanceRedSlider, &D::m_pLUTBalanceGreenSlider, &D::m_pLUTBalanceBlueSlider,
+        &D::m_pLUTBalanceColortempSlider, &D::m_pLUTBalanceHueSlider, &D::m_pLUTBalanceRybHueSlider,
+        &D::m_pLUTBalanceShadowRedSlider, &D::m_pLUTBalanceShadowGreenSlider, &D::m_pLUTBalanceShadowBlueSlider,
+        &D::m_pLUTBalanceShadowColortempSlider, &D::m_pLUTBalanceShadowHueSlider,
+        &D::m_pLUTBalanceShadowRybHueSlider, &D::m_pLUTBalanceLightRedSlider, &D::m_pLUTBalanceLightGreenSlider,
+        &D::m_pLUTBalanceLightBlueSlider, &D::m_pLUTBalanceLightColortempSlider, &D::m_pLUTBalanceLightHueSlider,
+        &D::m_pLUTBalanceLightRybHueSlider, &D::m_pLUTColortoneRedSlider, &D::m_pLUTColortoneRedSSlider,
+        &D::m_pLUTColortoneRedVSlider, &D::m_pLUTColortoneRedCSlider, &D::m_pLUTColortoneYellowSlider,
+        &D::m_pLUTColortoneYellowSSlider, &D::m_pLUTColortoneYellowVSlider, &D::m_pLUTColortoneYellowCSlider,
+        &D::m_pLUTColortoneGreenSlider, &D::m_pLUTColortoneGreenSSlider, &D::m_pLUTColortoneGreenVSlider,
+        &D::m_pLUTColortoneGreenCSlider, &D::m_pLUTColortoneCyanSlider, &D::m_pLUTColortoneCyanSSlider,
+        &D::m_pLUTColortoneCyanVSlider, &D::m_pLUTColortoneCyanCSlider, &D::m_pLUTColortoneBlueSlider,
+        &D::m_pLUTColortoneBlueSSlider, &D::m_pLUTColortoneBlueVSlider, &D::m_pLUTColortoneBlueCSlider,
+        &D::m_pLUTColortonePurpleSlider, &D::m_pLUTColortonePurpleSSlider, &D::m_pLUTColortonePurpleVSlider,
+        &D::m_pLUTColortonePurpleCSlider, &D::m_pLUTProtectLightsSlider, &D::m_pLUTProtectMidtonesSlider,
+        &D::m_pLUTProtectShadowsSlider, &D::m_pLUTProtectSaturationSlider, &D::m_pLUTProtectSkinSlider,
+        &D::m_pLUTProtectSkySlider, &D::m_pLUTProtectOrganicSlider,
+    };
+    return members;
+}
+
+// ---- Controls
+
+void HDRPostProcessingDockWidget::fillBlendModeComboBox(QComboBox* combo)
+{
+    for (const int mode : MP_blendModeListOrder) {
+        if (mode == MP_BLENDMODE_SEPARATOR)
+            combo->insertSeparator(combo->count());
+        else
+            combo->addItem(tr(MP_getBlendModeKey(mode)), mode);
+    }
+}
+
+void HDRPostProcessingDockWidget::buildLUTControls()
+{
+    m_pLUTArea = new QWidget(this);
+    m_pLUTArea->hide();
+    const auto& infos = lut::Sliders();
+    for (int s = 0; s < lut::kSliderCount; ++s) {
+        const lut::SSliderInfo& info = infos[size_t(s)];
+        // Live update off: a slider reports once its change is complete.
+        auto* slider = new HDRSlider(m_pLUTArea, tr(info.titleKey), QString(), QString(), QString(), info.minimum,
+                                     info.maximum, 5, 1, false, QString(), info.minimum < 0);
+        slider->setDefault(info.defaultValue);
+        slider->resetToDefault();
+        this->*lutSliderMembers()[size_t(s)] = slider;
+    }
+    auto button = [this](bool checkable) {
+        auto* b = new QPushButton(m_pLUTArea);
+        b->setCheckable(checkable);
+        return b;
+    };
+    m_pLUTActiveButton = button(true);
+    m_pLUTResetButton = button(false);
+    m_pLUTCreateNewButton = button(false);
+    m_pLUTSaveButton = button(false);
+    m_pLUTSaveHaldButton = button(false);
+    m_pLUTLoadFromFileButton = button(false);
+    m_pLUTLoadFromImageButton = button(false);
+    m_pLUTBrowserButton = button(false);
+    m_pLUTPrevImageButton = button(false);
+    m_pLUTNextImageButton = button(false);
+    m_pLUTImageLabel = new QLabel(m_pLUTArea);
+    m_pLUTSize17Button = button(true);
+    m_pLUTSize25Button = button(true);
+    m_pLUTSize32Button = button(true);
+    m_pLUTSize64Button = button(true);
+    m_pLUTType1Button = button(true);
+    m_pLUTType2Button = button(true);
+    m_pLUTType3Button = button(true);
+    m_pLUTLayerBrowserButton = button(false);
+    m_pLUTAddDatabaseButton = button(false);
+    m_pLUTDelDatabaseButton = button(false);
+    m_pLUTSetDatabaseFolderButton = button(false);
+    m_pLUTParameterButton = button(true);
+    m_pLUTBalanceButton = button(true);
+    m_pLUTColortoneButton = button(true);
+    m_pLUTProtectButton = button(true);
+    m_pLUTResetParameterButton = button(false);
+    m_pLUTResetBalanceButton = button(false);
+    m_pLUTResetColortoneButton = button(false);
+    m_pLUTResetProtectButton = button(false);
+    m_pLUTParameterButton->setChecked(true);
+    m_pLUTSize32Button->setChecked(true);
+    m_pLUTType1Button->setChecked(true);
+
+    m_pLUTColortoneColorspaceComboBox = new QComboBox(m_pLUTArea);
+    m_pLUTColortoneColorspaceComboBox->addItem(tr("Colortone Colorspace HSL"));
+    m_pLUTColortoneColorspaceComboBox->addItem(tr("Colortone Colorspace HSV"));
+    m_pLUTLayerComboBox = new QComboBox(m_pLUTArea);
+    fillBlendModeComboBox(m_pLUTLayerComboBox);
+    m_pLUTComboBox = new QComboBox(m_pLUTArea);
+    m_pLUTComboBox->addItem(tr("LUT nichts ausgewählt"));
+    m_pLUTComboBox->insertSeparator(1);
+
+    resetLUT();
+
+    // Connected after the controls are filled, so building runs no slot. Unique connections: the area's
+    // layout may connect the same pairs again without a slot running twice.
+    const auto unique = Qt::UniqueConnection;
+    using D = HDRPostProcessingDockWidget;
+    void (D::*sliderSlots[])() = {&D::lutIntensitySliderChanged,  &D::lutBrightnessSliderChanged,
+                                   &D::lutContrastSliderChanged,   &D::lutSaturationSliderChanged,
+                                   &D::lutCompressionSliderChanged, &D::lutWhitepointSliderChanged,
+                                   &D::lutBlackpointSliderChanged};
+    for (int s = 0; s < lut::kSliderCount; ++s) {
+        void (D::*slot)() = nullptr;
+        if (s < 7)
+            slot = sliderSlots[s];
+        else if (infos[size_t(s)].section == lut::eBalance)
+            slot = &D::lutBalanceSliderChanged;
+        else if (infos[size_t(s)].section == lut::eColortone)
+            slot = &D::lutColortoneSliderChanged;
+        else
+            slot = std::array{&D::lutProtectLightsSliderChanged, &D::lutProtectLightsSliderChanged,
+                              &D::lutProtectShadowsSliderChanged, &D::lutProtectSaturationSliderChanged,
+                              &D::lutProtectSkinSliderChanged, &D::lutProtectSkySliderChanged,
+                              &D::lutProtectOrganicSliderChanged}[size_t(s - 51)];
+        connect(lutSlider(s), &HDRSlider::valueUpdated, this, slot, unique);
+    }
+    connect(m_pLUTColortoneColorspaceComboBox, &QComboBox::currentIndexChanged, this,
+            &D::lutColortoneColorspaceComboBoxChanged, unique);
+    connect(m_pLUTLayerComboBox, &QComboBox::currentIndexChanged, this, &D::lutLayerComboBoxChanged, unique);
+    connect(m_pLUTComboBox, &QComboBox::currentIndexChanged, this, &D::lutComboBoxChanged, unique);
+    const std::pair<QPushButton*, void (D::*)()> clicks[] = {
+        {m_pLUTActiveButton, &D::lutActiveButtonClicked},
+        {m_pLUTParameterButton, &D::lutParameterButtonClicked},
+        {m_pLUTBalanceButton, &D::lutBalanceButtonClicked},
+        {m_pLUTColortoneButton, &D::lutColortoneButtonClicked},
+        {m_pLUTProtectButton, &D::lutProtectButtonClicked},
+        {m_pLUTResetButton, &D::lutResetButtonClicked},
+        {m_pLUTResetParameterButton, &D::lutResetParameterButtonClicked},
+        {m_pLUTResetBalanceButton, &D::lutResetBalanceButtonClicked},
+        {m_pLUTResetColortoneButton, &D::lutResetColortoneButtonClicked},
+        {m_pLUTResetProtectButton, &D::lutResetProtectButtonClicked},
+        {m_pLUTSaveButton, &D::lutSaveButtonClicked},
+        {m_pLUTAddDatabaseButton, &D::lutAddDatabaseButtonClicked},
+        {m_pLUTDelDatabaseButton, &D::lutDelDatabaseButtonClicked},
+        {m_pLUTSetDatabaseFolderButton, &D::lutSetDatabaseFolderButtonClicked},
+        {m_pLUTLoadFromFileButton, &D::lutLoadFromFileButtonClicked},
+    };
+    for (const auto& [b, slot] : clicks) connect(b, &QPushButton::clicked, this, slot, unique);
+}
+
+// ---- Accessors
+
+bool HDRPostProcessingDockWidget::isLUTActive() const { return m_pLUTActiveButton->isChecked(); }
+
+int HDRPostProcessingDockWidget::getLUTLayerMode() const { return m_pLUTLayerComboBox->currentData().toInt(); }
+
+int HDRPostProcessingDockWidget::getLUTColortoneColorspace() const
+{
+    return m_pLUTColortoneColorspaceComboBox->currentIndex();
+}
+
+int HDRPostProcessingDockWidget::getLUTCreateSize() const
+{
+    if (m_pLUTSize64Button->isChecked()) return 64;
+    if (m_pLUTSize32Button->isChecked()) return 32;
+    if (m_pLUTSize25Button->isChecked()) return 25;
+    return 17;
+}
+
+void HDRPostProcessingDockWidget::readLUTControls()
+{
+    lut::SLUTSettings& settings = m_LUT.settings();
+    for (int s = 0; s < lut::kSliderCount; ++s) settings.sliders[size_t(s)] = lutSlider(s)->valueRel();
+    settings.colourSpace = getLUTColortoneColorspace();
+    settings.layerMode = getLUTLayerMode();
+}
+
+// ---- Files
+
+bool HDRPostProcessingDockWidget::SaveLUTToFile(const QString& path, const float* lattice, QString* error)
+{
+    return m_LUT.save(path, lattice, error);
+}
+
+bool HDRPostProcessingDockWidget::LoadLUTFromFile(const QString& path, float* lattice, bool showMessage)
+{
+    if (MP_UI_GetVerbose() != 0) std::printf("LoadLUTFromFile: %s\n", qPrintable(path));
+    // The size check reads the file before the previews are waited for; only an accepted file replaces
+    // the lattice.
+    const cube::SReadResult read = cube::ReadFile(path);
+    if (read.ok()) {
+        if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+        m_LUT.setLUT(read.sizeFound, read.lattice.data(), read.title);
+        m_LUT.setImagePath(QString());
+        if (lattice != nullptr && lattice != m_LUT.lattice())
+            std::copy(read.lattice.begin(), read.lattice.end(), lattice);
+        std::printf("m_sLUTTitle = %s\nm_iLUTSize = %d\n", qPrintable(read.title), read.sizeFound);
+        return true;
+    }
+    if (showMessage) {
+        QString text = tr("LUT message not loadable text") + QStringLiteral("<br/><br/>") +
+                       tr("LUT message lut file loaded: %1").arg(path) + QStringLiteral("<br/><br/>") +
+                       tr("LUT message size found: %1").arg(read.sizeFound) + QStringLiteral("<br/><br/>") +
+                       tr("LUT message allowed from 2 to %1").arg(cube::kMaxSize);
+        if (read.failure == cube::EReadFailure::eTooFewEntries)
+            text += QStringLiteral("<br/><br/>") +
+                    tr("LUT message data lines found: %1 of %2")
+                        .arg(read.dataLines)
+                        .arg(qlonglong(read.sizeFound) * read.sizeFound * read.sizeFound);
+        HDRMessageBox box(this, QMessageBox::Information, tr("LUT not loadable headline"), text, QString(), tr("Ok"));
+        box.setStyleSheet(LargeOrSmall("QPushButton{min-width:80px; min-height: 30px}",
+                                       "QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+    }
+    return false;
+}
+
+QString HDRPostProcessingDockWidget::lutUserFolder() const
+{
+    return userDataFolder().isEmpty() ? Program::UserDataFolder() : userDataFolder();
+}
+
+QString HDRPostProcessingDockWidget::lutDialogStartFolder() const
+{
+    const HDROptionsWindow* options = HDROptionsWindow::instance();
+    const QString preset = options != nullptr ? options->presetPath() : QString();
+    if (!preset.isEmpty()) return preset;
+    const QString remembered =
+        dialog_memory::GetLastDialogValue(lutUserFolder(), QLatin1String(dialog_memory::kDialogPathKey));
+    return remembered.isEmpty() ? lutUserFolder() : remembered;
+}
+
+// ---- Refresh and resets
+
+void HDRPostProcessingDockWidget::updateLUTArea()
+{
+    const bool has = m_LUT.hasLUT();
+    m_pLUTResetButton->setEnabled(has);
+    m_pLUTCreateNewButton->hide();
+    m_pLUTActiveButton->setEnabled(has);
+    m_pLUTSaveButton->hide();
+    m_pLUTSaveHaldButton->hide();
+
+    m_pLUTAddDatabaseButton->setEnabled(has);
+    m_pLUTAddDatabaseButton->setVisible(has);
+    m_pLUTDelDatabaseButton->setEnabled(m_pLUTComboBox->currentIndex() >= 2);
+    m_pLUTDelDatabaseButton->setVisible(has);
+    m_pLUTSetDatabaseFolderButton->setVisible(!has);
+    m_pLUTSetDatabaseFolderButton->setToolTip(DockTooltip(tr("tooltip LUT SetDatabaseFolder Button") +
+                                                          QStringLiteral("<br/><br/>") + getLUTDatabaseFolder()));
+
+    const bool fromImage = has && !m_LUT.imagePath().isEmpty();
+    m_pLUTPrevImageButton->setVisible(fromImage);
+    m_pLUTImageLabel->setVisible(fromImage);
+    m_pLUTNextImageButton->setVisible(fromImage);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pLUTSize17Button, m_pLUTSize25Button, m_pLUTSize32Button,
+                                                       m_pLUTSize64Button, m_pLUTType1Button, m_pLUTType2Button,
+                                                       m_pLUTType3Button, m_pLUTLayerBrowserButton, m_pLUTLayerComboBox})
+        w->hide();
+
+    bool moved[4] = {false, false, false, false};
+    for (int s = 0; s < lut::kSliderCount; ++s) {
+        const lut::SSliderInfo& info = lut::Sliders()[size_t(s)];
+        if (lut::OffDefault(s, lutSlider(s)->valueRel())) moved[info.section] = true;
+        // The intensity slider shows with a LUT while the parameter button is checked; every other slider
+        // stays hidden.
+        lutSlider(s)->setVisible(s == 0 && has && m_pLUTParameterButton->isChecked());
+    }
+    if (m_pLUTColortoneColorspaceComboBox->currentIndex() != 0) moved[lut::eColortone] = true;
+
+    QPushButton* resets[4] = {m_pLUTResetParameterButton, m_pLUTResetBalanceButton, m_pLUTResetColortoneButton,
+                              m_pLUTResetProtectButton};
+    QPushButton* sections[4] = {m_pLUTParameterButton, m_pLUTBalanceButton, m_pLUTColortoneButton, m_pLUTProtectButton};
+    for (int i = 0; i < 4; ++i) {
+        resets[i]->hide();
+        resets[i]->setEnabled(moved[i]);
+        sections[i]->setIcon(ShowValuesIcon(sections[i]));
+        sections[i]->hide();
+    }
+    m_pLUTColortoneColorspaceComboBox->hide();
+
+    // The render reads the LUT through the render settings: hand over the state just refreshed.
+    readLUTControls();
+    SRenderSettings& settings = mutableRenderSettings();
+    settings.lutActive = isLUTActive();
+    settings.lut = m_LUT.snapshot();
+}
+
+void HDRPostProcessingDockWidget::resetLUT()
+{
+    m_LUT.clear();
+    m_pLUTActiveButton->setChecked(true);
+    m_pLUTImageLabel->setPixmap(QPixmap());
+    GUI::SetComboIndexSilent(m_pLUTLayerComboBox, 0, true);
+    for (int s = 0; s < lut::kSliderCount; ++s) lutSlider(s)->resetToDefault();
+    GUI::SetComboIndexSilent(m_pLUTColortoneColorspaceComboBox, 0, true);
+    updateLUTArea();
+}
+
+void HDRPostProcessingDockWidget::resetLUTSection(lut::ESection section)
+{
+    for (int s = 0; s < lut::kSliderCount; ++s)
+        if (lut::Sliders()[size_t(s)].section == section) lutSlider(s)->resetToDefault();
+}
+
+void HDRPostProcessingDockWidget::lutApply(const std::function<void()>& change)
+{
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    change();
+    updateLUTArea();
+    invalidateAndUpdate(true, true);
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->updatePresetPreviews(1);
+}
+
+void HDRPostProcessingDockWidget::lutSettingChanged() { lutApply([] {}); }
+
+void HDRPostProcessingDockWidget::lutIntensitySliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutBrightnessSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutContrastSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutSaturationSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutCompressionSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutWhitepointSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutBlackpointSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutBalanceSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutColortoneSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutColortoneColorspaceComboBoxChanged(int) { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutLayerComboBoxChanged(int) { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutProtectLightsSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutProtectShadowsSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutProtectSaturationSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutProtectSkinSliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutProtectSkySliderChanged() { lutSettingChanged(); }
+void HDRPostProcessingDockWidget::lutProtectOrganicSliderChanged() { lutSettingChanged(); }
+
+void HDRPostProcessingDockWidget::lutActiveButtonClicked()
+{
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    mutableRenderSettings().lutActive = isLUTActive();
+    invalidateAndUpdate(true, true);
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->updatePresetPreviews(1);
+}
+
+void HDRPostProcessingDockWidget::lutParameterButtonClicked() { updateLUTArea(); }
+void HDRPostProcessingDockWidget::lutBalanceButtonClicked() { updateLUTArea(); }
+void HDRPostProcessingDockWidget::lutColortoneButtonClicked() { updateLUTArea(); }
+void HDRPostProcessingDockWidget::lutProtectButtonClicked() { updateLUTArea(); }
+void HDRPostProcessingDockWidget::lutColortoneShowButtonClicked() { updateLUTArea(); }
+
+void HDRPostProcessingDockWidget::lutResetButtonClicked()
+{
+    lutApply([this] {
+        resetLUT();
+        GUI::SetComboIndexSilent(m_pLUTComboBox, 0, true);
+    });
+}
+
+void HDRPostProcessingDockWidget::lutResetParameterButtonClicked()
+{
+    lutApply([this] { resetLUTSection(lut::eParameter); });
+}
+
+void HDRPostProcessingDockWidget::lutResetBalanceButtonClicked()
+{
+    lutApply([this] { resetLUTSection(lut::eBalance); });
+}
+
+void HDRPostProcessingDockWidget::lutResetColortoneButtonClicked()
+{
+    lutApply([this] {
+        GUI::SetComboIndexSilent(m_pLUTColortoneColorspaceComboBox, 0, true);
+        resetLUTSection(lut::eColortone);
+    });
+}
+
+void HDRPostProcessingDockWidget::lutResetProtectButtonClicked()
+{
+    lutApply([this] { resetLUTSection(lut::eProtect); });
+}
+
+// ---- Export
+
+QString HDRPostProcessingDockWidget::lutSaveSuggestedName() const
+{
+    return m_LUT.title().isEmpty() ? tr("My LUT style") : m_LUT.title();
+}
+
+bool HDRPostProcessingDockWidget::saveLUTTo(const QString& path, QString* error)
+{
+    readLUTControls();
+    if (!m_LUT.computeWorkingLattice()) {
+        if (error != nullptr) *error = tr("LUT message no LUT");
+        return false;
+    }
+    return SaveLUTToFile(path, m_LUT.workingLattice(), error);
+}
+
+void HDRPostProcessingDockWidget::lutSaveButtonClicked()
+{
+    QString filter = QStringLiteral(".cube (*.cube)");
+    const QString path = QFileDialog::getSaveFileName(this, tr("LUT speichern"),
+                                                      lutDialogStartFolder() + QLatin1Char('/') + lutSaveSuggestedName(),
+                                                      filter, &filter);
+    if (path.isEmpty()) return;
+    QString error;
+    if (!saveLUTTo(path, &error))
+        QMessageBox::warning(this, tr("LUT speichern"), tr("LUT message not saved: %1").arg(error));
+}
+
+// ---- Database
+
+QString HDRPostProcessingDockWidget::getLUTDatabaseDefaultFolder() const { return lut_database::DefaultFolder(); }
+
+QString HDRPostProcessingDockWidget::getLUTDatabaseFolder() const { return lut_database::Folder(lutUserFolder()); }
+
+void HDRPostProcessingDockWidget::setLUTDatabaseFolder(const QString& folder)
+{
+    lut_database::SetFolder(lutUserFolder(), folder);
+}
+
+QString HDRPostProcessingDockWidget::getLUTDatabaseFilePath(int index) const
+{
+    return lut_database::EntryPath(getLUTDatabaseFolder(), m_pLUTComboBox->itemText(index));
+}
+
+void HDRPostProcessingDockWidget::selectLUTDatabaseEntry(const QString& name)
+{
+    const bool was = m_pLUTComboBox->blockSignals(true);
+    for (int i = 0; i < m_pLUTComboBox->count(); ++i)
+        if (m_pLUTComboBox->itemText(i) == name) m_pLUTComboBox->setCurrentIndex(i);
+    m_pLUTComboBox->blockSignals(was);
+}
+
+void HDRPostProcessingDockWidget::fillLUTDatabaseComboBox()
+{
+    m_pLUTComboBox->clear();
+    m_pLUTComboBox->addItem(tr("LUT nichts ausgewählt"));
+    m_pLUTComboBox->insertSeparator(1);
+    m_pLUTComboBox->addItems(lut_database::EntryNames(getLUTDatabaseFolder()));
+}
+
+QString HDRPostProcessingDockWidget::addLUTDatabaseEntry(const QString& typedName, QString* error)
+{
+    const QString folder = getLUTDatabaseFolder();
+    readLUTControls();
+    if (!m_LUT.computeWorkingLattice()) {
+        if (error != nullptr) *error = tr("LUT message no LUT");
+        return QString();
+    }
+    const QString name =
+        lut_database::AddEntry(folder, typedName, m_LUT.size(), m_LUT.title(), m_LUT.workingLattice(), error);
+    if (name.isEmpty()) return name;
+    fillLUTDatabaseComboBox();
+    selectLUTDatabaseEntry(name);
+    updateLUTArea();
+    return name;
+}
+
+void HDRPostProcessingDockWidget::lutAddDatabaseButtonClicked()
+{
+    HDRInputDialog dialog(this, tr("LUT Add Database Dialog"), tr("LUT Enter Name:"), m_LUT.title(), tr("OK"),
+                          tr("Abbrechen"));
+    dialog.setStyleSheet(LargeOrSmall("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};",
+                                      "QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    QString error;
+    if (addLUTDatabaseEntry(dialog.textValue(), &error).isEmpty())
+        QMessageBox::warning(this, tr("LUT Add Database Dialog"), tr("LUT message not saved: %1").arg(error));
+}
+
+void HDRPostProcessingDockWidget::deleteSelectedLUTDatabaseEntry()
+{
+    if (m_pLUTComboBox->currentIndex() < 2) return;
+    lut_database::DeleteEntry(getLUTDatabaseFolder(), m_pLUTComboBox->currentText());
+    fillLUTDatabaseComboBox();
+    updateLUTArea();
+}
+
+void HDRPostProcessingDockWidget::lutDelDatabaseButtonClicked()
+{
+    if (m_pLUTComboBox->currentIndex() < 2) return;
+    const HDROptionsWindow* options = HDROptionsWindow::instance();
+    if (options != nullptr && options->askSafetyQuestions()) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("LUT Preset löschen"),
+                          tr("LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?"), tr("Ja"), tr("Nein"));
+        box.setStyleSheet(LargeOrSmall("QPushButton{min-width:110px; min-height: 30px}",
+                                       "QPushButton{min-width:80px; min-height: 20px}"));
+        box.exec();
+        if (!box.isFirstButtonClicked()) return;
+    }
+    deleteSelectedLUTDatabaseEntry();
+}
+
+int HDRPostProcessingDockWidget::applyLUTDatabaseFolder(const QString& folder)
+{
+    setLUTDatabaseFolder(folder);
+    fillLUTDatabaseComboBox();
+    updateLUTArea();
+    return std::max(0, m_pLUTComboBox->count() - 2);
+}
+
+void HDRPostProcessingDockWidget::lutSetDatabaseFolderButtonClicked()
+{
+    const QString current = getLUTDatabaseFolder();
+    if (current != getLUTDatabaseDefaultFolder()) {
+        QMessageBox box;
+        box.setIcon(QMessageBox::Question);
+        auto* standard =
+            box.addButton(QCoreApplication::translate("CExposureSeries", "Standardordner"), QMessageBox::ActionRole);
+        box.addButton(QCoreApplication::translate("CExposureSeries", "Ordner festlegen"), QMessageBox::ActionRole);
+        auto* cancel = box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
+        box.setText(QCoreApplication::translate("CExposureSeries", "LUT Databank Ordner festlegen"));
+        box.setInformativeText(
+            QCoreApplication::translate("CExposureSeries", "Möchten Sie den LUT Datenbank Ordner neu festlegen?"));
+        box.exec();
+        if (box.clickedButton() == cancel) return;
+        if (box.clickedButton() == standard) {
+            applyLUTDatabaseFolder(getLUTDatabaseDefaultFolder());
+            return;
+        }
+    }
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("LUT Datenbank-Pfad auswählen"), current,
+                                                             QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) return;
+    applyLUTDatabaseFolder(folder);
+}
+
+void HDRPostProcessingDockWidget::loadLUTFile(const QString& path)
+{
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    resetLUT();
+    if (LoadLUTFromFile(path, m_LUT.lattice(), true)) GUI::SetComboIndexSilent(m_pLUTComboBox, 0, true);
+    updateLUTArea();
+    invalidateAndUpdate(true, true);
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->updatePresetPreviews(1);
+}
+
+void HDRPostProcessingDockWidget::lutLoadFromFileButtonClicked()
+{
+    const HDROptionsWindow* options = HDROptionsWindow::instance();
+    const bool presetFolder = options != nullptr && !options->presetPath().isEmpty();
+    const QString path = QFileDialog::getOpenFileName(this, tr("LUT-Datei einladen"), lutDialogStartFolder(),
+                                                      tr("LUT-Datei") + QStringLiteral(" (*.cube)"));
+    if (path.isEmpty()) return;
+    if (!presetFolder)
+        dialog_memory::SetLastDialogValue(lutUserFolder(), path, QLatin1String(dialog_memory::kDialogPathKey), true);
+    loadLUTFile(path);
+}
+
+void HDRPostProcessingDockWidget::lutComboBoxChanged(int index)
+{
+    if (index <= 1) return;
+    lutApply([this] {
+        const QString path = getLUTDatabaseFilePath(m_pLUTComboBox->currentIndex());
+        resetLUT();
+        LoadLUTFromFile(path, m_LUT.lattice(), false);
+    });
+}
