@@ -35,6 +35,7 @@
 #include "app/logging/logging.h"
 #include "app/options.h"
 #include "app/startup.h"
+#include "app/shortcuts/shortcuts.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/image.h"
@@ -194,6 +195,9 @@ int main(int argc, char** argv)
                 downloader->deleteLater();
             });
         });
+    // The shortcut file's reader lives in this layer; the main window binds its keys through it.
+    HDRMainWindow::SetShortcutSourceFactory(
+        [](const QString& path) { return std::unique_ptr<IShortcutSource>(new CShortcutSettings(path)); });
     // The video job's log file and keep-awake lock live in this layer; the job reaches them through these.
     CMovieHandling::SetJobServices({[](const QString& name) { Helper::StartLogging(name); },
                                     [] { Helper::StopLogging(true); }, [] { Helper::DiableOSSleep(); },

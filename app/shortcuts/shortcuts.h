@@ -11,29 +11,31 @@
 #include <memory>
 #include <vector>
 
+#include "ui/shortcuts/shortcutsource.h"
+
 class QSettings;
 class QShortcut;
 class QWidget;
 
-class CShortcutSettings {
+class CShortcutSettings : public IShortcutSource {
 public:
     // Variant of a binding: as stored, with Shift added, with Ctrl added.
     enum EVariant : int { eAS_STORED = 0, eWITH_SHIFT = 1, eWITH_CTRL = 2 };
 
     explicit CShortcutSettings(const QString& path);
-    ~CShortcutSettings();
+    ~CShortcutSettings() override;
     CShortcutSettings(const CShortcutSettings&) = delete;
     CShortcutSettings& operator=(const CShortcutSettings&) = delete;
 
     // The group stays set for every later caller until it is set again.
-    void SetGroup(const QString& group);
+    void SetGroup(const QString& group) override;
     const QString& Group() const { return m_strGroup; }
 
     // The action's sequence in the current group; empty when nothing usable is stored or no group is set.
-    QKeySequence KeySequence(const QString& action, int variant = eAS_STORED);
+    QKeySequence KeySequence(const QString& action, int variant = eAS_STORED) override;
     // A QShortcut (context Qt::WindowShortcut) owned by the parent, or null when the sequence is empty.
     // The caller connects its activated() signal.
-    QShortcut* CreateShortcut(QWidget* parent, const QString& action, int variant = eAS_STORED);
+    QShortcut* CreateShortcut(QWidget* parent, const QString& action, int variant = eAS_STORED) override;
 
     // Remembered sequences of an action, in the order they were first handed out.
     int Count(const QString& group, const QString& action) const;

@@ -194,6 +194,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
 
     // 23. Shortcuts: bound by the shortcut file's reader when it is there.
     start = MP_GetTimeStamp();
+    createShortCuts();
     logStep(start, "createShortCuts");
 
     // 24. File-dialog filters.

@@ -73,6 +73,8 @@ class CCropWindow;
 class HDRBatchWindow;
 class HDRPresetCombineWindow;
 class CVideoDockWidget;
+class IShortcutSource;
+class QShortcut;
 struct SExp;
 struct CThreadSafePixmap;
 namespace GUI {
@@ -706,6 +708,33 @@ private:
     QRect m_HiddenInterfaceGeometry;
     bool m_bHiddenInterfaceMaximized = false;
     bool m_HiddenInterfaceBars[10] = {};
+    // ---- Keyboard shortcuts and the image views (mainwindow_compare.cpp)
+public:
+    // Makes the reader of the shortcut file; the application installs it (the reader lives above the
+    // windows). Without one no shortcut is bound.
+    using ShortcutSourceFactory = std::function<std::unique_ptr<IShortcutSource>(const QString& path)>;
+    static void SetShortcutSourceFactory(ShortcutSourceFactory factory);
+    // Program folder + "/settings/shortcuts.ini".
+    static QString ShortcutFilePath();
+    // Binds the "Menu" keys to the menu actions and the "Other" keys to window-wide shortcuts, then
+    // hands the open file to the tool windows. A missing file, group or key binds nothing.
+    void createShortCuts();
+    // Resets the panorama view, the compare dock and the compare window's controls and aborts an open
+    // variants browser; part of the project reset.
+    void resetImageViews();
+    CSRCompareWindow* compareWindow() const { return m_pSRCompareWindow; }
+    HDRAlgorithmBrowser* algorithmBrowser() const { return m_pAlgorithmBrowser; }
+    HDRPanoramaView* panoramaWindow() const { return m_pPanoramaWindow; }
+    QAction* panoramaViewAction() const { return panoramaViewAct; }
+    QShortcut* zoomInShortcut = nullptr;
+    QShortcut* zoomOutShortcut = nullptr;
+    QShortcut* zoomFitToScreenShortcut = nullptr;
+    QShortcut* zoomActualSizeShortcut = nullptr;
+    QShortcut* realtimeModeShortcut = nullptr;
+    QShortcut* magnifierLockShortcut = nullptr;
+public slots:
+    // Runs the panorama view modally inside the preset-preview bracket.
+    void panoramaView();
 };
 
 // The one main window; null before its constructor runs and after its destructor.

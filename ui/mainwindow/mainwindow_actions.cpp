@@ -105,7 +105,7 @@ void HDRMainWindow::createActions()
         {&HDRMainWindow::timelineWindowAct, "Timeline", "Timeline", kCheckable | kDisabled,
          &HDRMainWindow::OnTimelineWindowAct},
         {&HDRMainWindow::sequencePlayerAct, "Bildsequenz Player", "SequencePlayer", kDisabled, nullptr},
-        {&HDRMainWindow::panoramaViewAct, "Panorama Viewer", "panorama", kEnabled, nullptr},
+        {&HDRMainWindow::panoramaViewAct, "Panorama Viewer", "panorama", kEnabled, &HDRMainWindow::panoramaView},
         {&HDRMainWindow::compareWindowAct, "Compare Window", "CompareWindow", kCheckable,
          &HDRMainWindow::OnCompareWindowAct},
         {&HDRMainWindow::exitAct, "Beenden", "ProgramQuit", kEnabled, &HDRMainWindow::exit},

@@ -1,5 +1,6 @@
 // The load road of still images: the open dialogs with their per-user memory, the filter plug-in
 // notices, the reading helpers, and the slots that turn files into the current exposure series.
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGroupBox>

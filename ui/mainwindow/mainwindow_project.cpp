@@ -440,6 +440,7 @@ bool HDRMainWindow::resetProject()
     if (m_pImagePreview != nullptr) m_pImagePreview->resetControls();
     m_pExposureSeriesDock->ResetPresetToIndex(1);
     if (m_pExifDock != nullptr) m_pExifDock->resetGroups();
+    resetImageViews();
     m_pTimelineDock->clearEntries();
 
     saveProjectAct->setEnabled(false);

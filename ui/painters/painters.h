@@ -3,9 +3,13 @@
 // selective painter, crop window and texture selector. Their issues fill them in.
 #include <QDialog>
 
+class IShortcutSource;
+
 class CGeometryPainter : public QDialog {
 public:
     explicit CGeometryPainter(QWidget* parent) : QDialog(parent) {}
+    // Reads the window's group of the shortcut file when the window is built; null is ignored.
+    void setupShortcuts(IShortcutSource*) {}
     // Redraws the painter's picture after a render.
     void refresh() { ++m_iRefreshes; }
     int refreshes() const { return m_iRefreshes; }
@@ -22,11 +26,15 @@ public:
 class CSelectivePainter : public QDialog {
 public:
     explicit CSelectivePainter(QWidget* parent) : QDialog(parent) {}
+    // Reads the window's group of the shortcut file when the window is built; null is ignored.
+    void setupShortcuts(IShortcutSource*) {}
 };
 
 class CCropWindow : public QDialog {
 public:
     explicit CCropWindow(QWidget* parent) : QDialog(parent) {}
+    // Reads the window's group of the shortcut file when the window is built; null is ignored.
+    void setupShortcuts(IShortcutSource*) {}
 };
 
 class CTextureSelector : public QDialog {
