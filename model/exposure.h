@@ -104,6 +104,25 @@ public:
     // (model/development.cpp); nothing for a negative target or with the match switched off.
     void MatchRAWLuminance(float targetLuminance, const SRawDevelopmentSettings& settings);
 
+    // ---- EXIF information (model/exif.cpp)
+
+    // The titles and HTML tables by FreeImage metadata model; the file is read on the first request only.
+    void GetExifMaps(QMap<int, QString>& titles, QMap<int, QString>& tables);
+    // Reads the metadata of the exposure's file without pixels (a RAW file's embedded preview); a file
+    // that cannot be read leaves the maps empty. Sets the loaded flag either way.
+    void LoadExif();
+    // Resolution and every metadata model of the bitmap.
+    void LoadExifFromBitmap(FIBITMAP* bitmap);
+    // One model's fields and table (both maps get an empty entry when the model has no tag).
+    void ReadExifModel(FIBITMAP* bitmap, const QString& title, int model);
+    // Stores the non-empty texts; the references are upper-cased when given as n, s, w or e.
+    void SetGPS(const QString& latitudeRef, const QString& longitudeRef, const QString& latitude,
+                const QString& longitude);
+    QString GetGPSLatitudeDegrees() const;
+    QString GetGPSLongitudeDegrees() const;
+    // Seconds since 1980-01-01 of the bitmap's "DateTime" tag; -1 without it or outside 1980..2054.
+    void ReadCaptureTime(FIBITMAP* bitmap);
+
     QString GetFilePath() const { return m_strFilePath; }
     QString GetFileName() const { return m_strFileName; }
     QString GetMake() const { return m_strMake; }

@@ -120,7 +120,8 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPassDuringVideo)
     }
     merge::MergeScope scope;
     ISeriesHost& host = SeriesHost();
-    // The exposures' global weights from the dock's preset come with the weight calculation.
+    // The exposures' global weights from the exposure dock's weight preset.
+    if (host.ExposureWeightPreset() >= 0) CalcGlobalHDRWeights(host.ExposureWeightPreset());
     MP_UI_SetHDRCurveLevel(0.0f);
     MP_UI_SetHDRCurveOffset(0);
     const bool video = MP_UI_GetVideoProcessing() != 0;

@@ -41,6 +41,14 @@ struct SRawDevelopmentSettings {
     float deGhostGradientSlider = 0.5f;
     float deGhostGradientMinimumSlider = 0.0f;
     float deGhostBlendSlider = 0.5f;  // "Intensität" 0..200 %
+    bool deGhostPanorama = false;
+    // Alignment search: "Suchradius" and "Genauigkeit" as slider fractions, the automatic crop, the
+    // interpolation index 0..6 and the multi-pass switch.
+    float alignRadius = 0.5f;
+    float alignAccuracy = 0.5f;
+    bool alignAutoCrop = false;
+    int alignInterpolation = 0;
+    bool alignMultiPass = false;
 
     // An alignment will follow the load: the group and at least one of its five steps.
     bool AlignmentRequested() const

@@ -16,6 +16,7 @@
 #include "model/project.h"
 
 struct SRawModuleData;
+struct SRawDevelopmentSettings;
 
 // One image load request: the file, the bitmap the loader filled (or none) and the target luminance of
 // the development (-1 when nothing set it).
@@ -147,6 +148,78 @@ public:
     // the master, runs the merge-options step and merges. Each request's target luminance is overwritten.
     void Load(VecSExp& requests);
     void PostLoadProcessing(CExposure* single);
+
+    // ---- Weights and latitude (model/series_weights.cpp)
+
+    // Every exposure's global weight from the exposure dock's weight preset: 1 equal (0.5), 2 from the
+    // preview's mean luminance L, 3 from the congruence D of its threshold bitmap with the master's, 4 from
+    // both; 0 and other indices keep the weights.
+    void CalcGlobalHDRWeights(int preset);
+    // Spreads the preview luminances of the loaded exposures between the darkest and the brightest (the
+    // range widened when narrower than 0.1) along the engine's latitude exponent. Nothing with two or fewer.
+    void OptimizeLatitude();
+    // How well a new exposure fits the series: 0 for another size or file extension, else the mean
+    // threshold-bitmap match of sampled exposures scaled by the square root of the capture-time factor.
+    float MatchScore(CExposure* exposure);
+    // The widening of a latitude range narrower than 0.1: min^(5/3) and max^0.6.
+    static void WidenLatitudeRange(float& minimum, float& maximum);
+
+    // ---- Geometry (model/series_geometry.cpp); each exposure in a job of its own
+
+    // Crops every exposure to [x0, x1) x [y0, y1) and follows with the series' sizes. Merged buffers the
+    // series held are allocated again at the new sizes; one that cannot be had leaves the series without
+    // merged buffers (the next merge allocates them) and posts the out-of-memory message.
+    int Resize(int x0, int y0, int x1, int y1, bool previews);
+    int Mirror();
+    int Flip();
+    int RotateLeft();
+    int RotateRight();
+
+    // ---- Alignment (model/series_align.cpp)
+
+    struct SAlignmentOptions {
+        int firstDetailPass = 2;
+        bool shift = false;
+        bool rotate = false;
+        bool zoom = false;
+        bool detail = false;
+        bool microDetail = false;
+        float radius = 0.5f;    // search radius factor (the slider fraction mapped)
+        float accuracy = 0.5f;  // accuracy (mapped the same way)
+        bool autoCrop = false;
+        int interpolation = 0;  // 0..6
+        bool multiPass = false;
+        int quality = 1;        // 0..4
+    };
+    // The options the RAW development settings ask for; sliders v map to v < 0.5 ? 0.2 + 0.6 v : v.
+    static SAlignmentOptions AlignmentOptionsFrom(const SRawDevelopmentSettings& settings);
+    // Aligns the loaded exposures (or only single) to the master in passes of rotation, shift, zoom,
+    // detail and micro-detail searches, crops to their common area when asked, and derives the synthetic
+    // exposures and every preview again. Returns the number of passes run.
+    int AlignExposures(const SAlignmentOptions& options, CExposure* single);
+    // The target luminance of the temporary re-exposure of a very dark (<= 0.02) or very bright (>= 0.98)
+    // exposure, (1 - a)^2; -1 for the others.
+    static float AlignmentReExposureTarget(float averageLuminance);
+    // Widens a rectangle narrower or lower than 500 pixels by one pixel at each end per round, at most
+    // 1000 rounds, clamped into the picture. Returns the rounds taken.
+    static int WidenCropRectangle(int& x0, int& y0, int& x1, int& y1, int width, int height);
+    // What an alignment job's status does: its message, level, and whether the exposure counts as aligned
+    // or drops out of later passes. Steps: 0 rotation, 1 shift, 2 zoom, 3 detail, 4 micro-detail.
+    struct SAlignStatusEffect {
+        const char* message = nullptr;
+        int level = 0;
+        bool aligned = false;
+        bool excluded = false;
+    };
+    static SAlignStatusEffect AlignStatusEffect(int step, int status);
+
+    // ---- De-ghosting (model/series_deghost.cpp)
+
+    // Marks the areas of every loaded exposure that differ from the reference (the master, else the first)
+    // in its de-ghost maps and softens the maps that got any.
+    void AutomaticDeGhosting(float strength, float gradient, float gradientMinimum, int gradientFlags);
+    // The blur radius of the maps of a picture: max(width, height) x (0.5 - 0.48 strength) x 0.48 - 1.
+    static float DeGhostBlurRadius(int width, int height, float strength);
 
     std::vector<CExposure*> m_Exposures;
     CExposure* m_pMaster = nullptr;

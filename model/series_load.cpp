@@ -119,10 +119,12 @@ void CExposureSeries::Load(VecSExp& requests)
 
 void CExposureSeries::PostLoadProcessing(CExposure* single)
 {
-    (void)single;
     const SRawDevelopmentSettings s = CurrentRawSettings();
     ApplyLuminanceWeightsHook();
-    // The alignment passes, the latitude optimisation and the automatic de-ghosting join this step with
-    // their own operations; until then only the synthetic exposures follow the settings.
-    if (s.AlignmentRequested() || s.optimizeGroup) UpdateSyntheticExposures();
+    const bool align = s.AlignmentRequested();
+    if (align) AlignExposures(AlignmentOptionsFrom(s), single);
+    if (s.optimizeGroup && s.optimizeExposure) OptimizeLatitude();
+    if (align || s.optimizeGroup) UpdateSyntheticExposures();
+    if (s.deGhostGroup && single == nullptr)
+        AutomaticDeGhosting(s.deGhostSlider, s.deGhostGradientSlider, s.deGhostGradientMinimumSlider, 0);
 }

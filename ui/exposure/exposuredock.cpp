@@ -145,10 +145,8 @@ void HDRExposureDockWidget::comboBoxIndexChanged(int index)
 {
     CExposureSeries* series = g_pCurrentExposureSeries;
     if (series == nullptr || series->Count() == 0) return;
-    // "equal" gives every exposure the same weight; "custom" keeps the user's weights. The measured
-    // presets need the series' luminance and congruence weights and keep the weights until then.
-    if (index == 1)
-        for (int i = 0; i < series->Count(); ++i) series->Exposure(i)->m_fGlobalWeight = 0.5f;
+    // The preset's weights: "custom" keeps the user's, the others set them from the series.
+    series->CalcGlobalHDRWeights(index);
     CExposure* first = series->Exposure(0);
     m_pGroupBox->weightSlider()->setValueRel(first->m_fGlobalWeight);
     // -1 tells the weight command that a preset, not the user, changed the weight.

@@ -282,6 +282,7 @@ void HDRMainWindow::createDocks()
     m_pHDROperatorDock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
     m_pHDROperatorDock->hide();
     connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    wireHDROperatorDock();
     logStep(start, "createHDROperatorDock");
 
     start = MP_GetTimeStamp();

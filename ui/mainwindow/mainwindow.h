@@ -735,6 +735,27 @@ public:
 public slots:
     // Runs the panorama view modally inside the preset-preview bracket.
     void panoramaView();
+
+    // ---- HDR operator dock and the series host (mainwindow_hdr.cpp)
+public:
+    // Connects the HDR operator dock's requests and installs the window as the series' host.
+    void wireHDROperatorDock();
+    // The dock's kernel name and parameter block into the series, after its merge data were reset.
+    void updateSeriesOperator();
+public slots:
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    // Clears the series' de-ghost maps, recomputes them with the RAW development settings (analyse) or
+    // leaves them cleared, and merges again.
+    void analyseDeGhosting(bool force);
+    void clearDeGhosting(bool force);
+    void refreshMergeForced();
+    void sendResultImageToImportApplication();
+
+private:
+    void mergeAfterOperatorChange(bool force);
+    class CMainWindowSeriesHost;
+    CMainWindowSeriesHost* m_pSeriesHost = nullptr;  // a child object of the window
 };
 
 // The one main window; null before its constructor runs and after its destructor.

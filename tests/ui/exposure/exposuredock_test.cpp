@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <cmath>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "engine/core/services/stats.h"
 #include "engine/core/tables.h"
 #include "gui/kit/buttons.h"
 #include "gui/kit/edits.h"
@@ -117,6 +119,18 @@ TEST_F(ExposureFixture, CustomPresetMarksTheWeightAndReportsTheSlider)
     ASSERT_EQ(weight.count(), 1);
     EXPECT_FLOAT_EQ(weight.at(0).at(1).toFloat(), 0.3f) << "the slider took the exposure's weight before the marker";
     EXPECT_EQ(series->Exposure(0)->m_fGlobalWeight, -1.0f);
+}
+
+TEST_F(ExposureFixture, LuminancePresetReportsTheMeasuredWeight)
+{
+    HDRExposureDockWidget dock(QStringLiteral("Belichtungsreihe"));
+    dock.setExposureSeries(series.get(), false);
+    const CExposure* e = series->Exposure(0);
+    const float l = MP_MT_GetMeanLuminance(float(series->m_iPreviewWidth), float(series->m_iPreviewHeight), e->m_pPreview);
+    QSignalSpy weight(dock.groupBox(), &HDRExposureGroupBox::globalWeightChanged);
+    dock.presetComboBox()->setCurrentIndex(2);
+    ASSERT_EQ(weight.count(), 1);
+    EXPECT_NEAR(weight.at(0).at(1).toFloat(), 1.0f - std::sqrt(std::fabs(0.4f - l)), 0.011f);
 }
 
 TEST_F(ExposureFixture, ProjectWithoutPresetSelectsCustomWithoutRecomputing)

@@ -1,0 +1,143 @@
+// Automatic de-ghosting of a series: the areas where an exposure differs from the reference exposure
+// (moving people, branches, water) are painted into that exposure's de-ghost maps, so that the merge takes
+// them from the reference only; the painted maps are then softened at full and preview size. One worker
+// job per exposure paints its own maps, then one blur job per painted map.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/core/buffers.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/params.h"
+#include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/image.h"
+#include "engine/ops/merge/deghost.h"
+#include "engine/ops/merge/exposure.h"
+#include "gui/base/progress_report.h"
+#include "model/jobs.h"
+#include "model/loading/bitmap_convert.h"
+#include "model/model_services.h"
+#include "model/raw_settings.h"
+#include "model/series.h"
+
+namespace series_deghost {
+
+QString Tr(const char* text) { return ModelTr("CExposureSeries", text); }
+
+// One blur job per map whose exposure got ghost areas; every job shares the record.
+void BlurMaps(const std::vector<CExposure*>& exposures, const std::vector<int>& status, bool preview, int width,
+              int height, MP_Params& params, float radius)
+{
+    const unsigned n = MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), 2);
+    if (MP_UI_GetVerbose() != 0) std::printf("Using up to %u threads at 32BIT\n", n);
+    CAlignmentThreadGroup group;
+    group.Init(int(n));
+    for (size_t i = 0; i < exposures.size(); ++i) {
+        if (status[i] != 1) continue;
+        std::memset(params.p, 0, sizeof(params.p));
+        params.p[0][0] = radius;
+        params.p[1][0] = 2.0f;  // two blur passes
+        CAlignmentThread* job = group.AddJob(9);
+        job->m_pMap = preview ? exposures[i]->m_pPreviewDeGhostMap : exposures[i]->m_pDeGhostMap;
+        job->m_iWidth = width;
+        job->m_iHeight = height;
+        job->m_pBlurParams = &params;
+    }
+    group.Run();
+}
+
+}  // namespace series_deghost
+
+float CExposureSeries::DeGhostBlurRadius(int width, int height, float strength)
+{
+    return float(std::max(width, height)) * (0.5f - 0.48f * strength) * 0.48f - 1.0f;
+}
+
+void CExposureSeries::AutomaticDeGhosting(float strength, float gradient, float gradientMinimum, int gradientFlags)
+{
+    using namespace series_deghost;
+    ProgressReport::registerStage(8, false);
+    ProgressReport::setTitle(ModelTr("ProgressWindowTitle", "Geisterbildkorrektur"));
+    PostMessage(8, Tr("Ermittle Geisterbilder"), 0, 0.0f);
+    std::printf("%s\nAutomatic De-Ghosting\n", qPrintable(QString(61, QLatin1Char('_'))));
+
+    MP_ClearBuffer();
+    const int savedMTB = MP_UI_GetAlignMTBSize();
+    MP_UI_SetAlignMTBSize(4);
+    const int width = m_iWidth, height = m_iHeight, pw = m_iPreviewWidth, ph = m_iPreviewHeight;
+    ApplyLuminanceWeightsHook();
+    const SRawDevelopmentSettings settings = CurrentRawSettings();
+    MP_UI_SetDeGhostLocal(settings.deGhostLocal ? 1 : 0);
+    MP_UI_SetDeGhostLocalMethod(0);
+
+    std::unique_ptr<uint8_t[]> bitmap;
+    if (pw > 0 && ph > 0) bitmap.reset(new (std::nothrow) uint8_t[size_t(pw) * size_t(ph)]);
+    if (bitmap && !m_Exposures.empty()) {
+        MP_StartTimer();
+        std::printf("Find best exposure:\n");
+        int referenceIndex = 0;
+        for (size_t i = 0; i < m_Exposures.size(); ++i)
+            if (m_Exposures[i]->m_bMaster) referenceIndex = int(i);
+        std::printf("Best Exposure is %d: %d\n", referenceIndex, 0);
+        const CExposure* reference = m_Exposures[size_t(referenceIndex)];
+        float low = 0.0f, high = 0.0f;
+        if (reference->m_pPreview != nullptr) {
+            if (MP_UI_GetDeGhostLocal() != 0)
+                MP_CalcDeGhostLocalMap(reference->m_pPreview, bitmap.get(), pw, ph, &low, &high);
+            else
+                MP_CreateDeGhostBitmap(reference->m_pPreview, bitmap.get(), pw, ph, &low, &high);
+        }
+        std::printf("%11.4f ms Reference MTB\n", MP_StopTimer());
+        ProgressReport::postProgress(8, 0.2f);
+
+        const double stamp = MP_GetTimeStamp();
+        const unsigned n = MP_GetMaxAllocatableCount(unsigned(width), unsigned(height), 1);
+        if (MP_UI_GetVerbose() != 0) std::printf("Using up to %u threads at 32BIT\n", n);
+        std::vector<int> status(m_Exposures.size(), 0);
+        {
+            CAlignmentThreadGroup group;
+            group.Init(int(n));
+            std::vector<size_t> index;
+            for (size_t i = 0; i < m_Exposures.size(); ++i) {
+                CExposure* e = m_Exposures[i];
+                if (e->m_bSynthetic || int(i) == referenceIndex) continue;
+                CAlignmentThread* job = group.AddJob(10);
+                job->m_pExposure = e;
+                job->m_iWidth = width;
+                job->m_iHeight = height;
+                job->m_iWidth2 = pw;
+                job->m_iHeight2 = ph;
+                job->m_pImage2 = e->m_pPreview;
+                job->m_pReferenceBitmap = bitmap.get();
+                job->m_pPreviewMap = e->m_pPreviewDeGhostMap;
+                job->m_pMap = e->m_pDeGhostMap;
+                job->m_fDeGhostValues[0] = strength;
+                job->m_fDeGhostValues[1] = gradient;
+                job->m_fDeGhostValues[2] = gradientMinimum;
+                job->m_iDeGhostFlags = gradientFlags;
+                job->m_iIndex = int(i);
+                index.push_back(i);
+            }
+            group.Run();
+            for (size_t k = 0; k < index.size(); ++k) status[index[k]] = group.Threads()[k]->m_iResult;
+        }
+        std::printf("%11.4f ms CalcDeGhostWeights()\n", MP_GetElapsedTime(stamp));
+
+        PostMessage(8, Tr("Glätte Geisterbildbereiche"), 0, 0.7f);
+        MP_Params params;
+        InitModelParams(params, 1.0f);
+        MP_StartTimer();
+        BlurMaps(m_Exposures, status, false, width, height, params, DeGhostBlurRadius(width, height, strength));
+        const double full = MP_StopTimer();
+        if (MP_UI_GetVerbose() != 0) std::printf("%11.4f ms CalcDeGhostBlur()-Fullsize\n", full);
+        MP_StartTimer();
+        BlurMaps(m_Exposures, status, true, pw, ph, params, DeGhostBlurRadius(pw, ph, strength));
+        std::printf("%11.4f ms CalcDeGhostBlur()-Preview\n", MP_StopTimer());
+    }
+    ProgressReport::postProgress(8, 1.0f);
+    bitmap.reset();
+    MP_UI_SetAlignMTBSize(savedMTB);
+}

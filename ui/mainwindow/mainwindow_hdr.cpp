@@ -1,0 +1,159 @@
+// The main window's side of the HDR operator dock and of the image model: the dock's requests (merge
+// again, analyse or clear the de-ghosting, save the depth map, send the result to the host, quit), the
+// hand-over of the merge operator to the series, and the window's answers to the series (video state,
+// change marking, weight preset, statistics, correction frames, host application).
+#include <QCheckBox>
+#include <optional>
+
+#include "engine/core/settings/video.h"
+#include "gui/kit/hdrslider.h"
+#include "model/model_services.h"
+#include "model/raw_settings.h"
+#include "model/series.h"
+#include "ui/exposure/exposuredock.h"
+#include "gui/kit/edits.h"
+#include "ui/hdroperator/hdroperatordock.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
+#include "ui/preview/imagepreview.h"
+#include "ui/progress/progress.h"
+#include "ui/statistics/statistic.h"
+#include "ui/tools/rawdevelopmentwindow.h"
+
+// The window's answers to the series. A child of the window; it answers neutrally once the window is
+// being destroyed, and leaves the model's host slot when it goes.
+class HDRMainWindow::CMainWindowSeriesHost : public QObject, public ISeriesHost {
+public:
+    explicit CMainWindowSeriesHost(HDRMainWindow* window) : QObject(window), m_pWindow(window) { SetSeriesHost(this); }
+    ~CMainWindowSeriesHost() override
+    {
+        if (&SeriesHost() == this) SetSeriesHost(nullptr);
+    }
+
+    bool VideoIsLoaded() const override { return Alive() && m_pWindow->m_bVideoLoaded; }
+    void MarkChanged() override
+    {
+        if (Alive()) m_pWindow->recordImageChange();
+    }
+    void ApplyPendingFitToScreen() override
+    {
+        if (Alive()) m_pWindow->applyPendingFitToScreen();
+    }
+    void RefreshCompareDock() override
+    {
+        if (Alive()) m_pWindow->refreshCompareDock();
+    }
+    int ExposureWeightPreset() const override
+    {
+        if (!Alive() || m_pWindow->m_pExposureSeriesDock == nullptr) return -1;
+        return m_pWindow->m_pExposureSeriesDock->presetComboBox()->currentIndex();
+    }
+    bool HasStatistics() const override { return Alive() && m_pWindow->m_pHDRStatistic != nullptr; }
+    void AddStatistic(const QString& key, int64_t amount) override
+    {
+        if (HasStatistics()) m_pWindow->m_pHDRStatistic->addValue(key, amount);
+    }
+    QString ImportApplication() const override { return Alive() ? m_pWindow->m_strImportApplication : QString(); }
+    bool IsFilterPluginMode() const override { return Alive() && m_pWindow->isFilterPluginMode(); }
+    SCorrectionFrame DarkFrame() const override { return Frame(true); }
+    SCorrectionFrame FlatFrame() const override { return Frame(false); }
+    bool GammaView() const override
+    {
+        const HDROptionsWindow* options = HDROptionsWindow::instance();
+        return options != nullptr && options->m_pGammaViewCheckBox->isChecked();
+    }
+
+private:
+    bool Alive() const { return g_pMainWindow == m_pWindow; }
+    SCorrectionFrame Frame(bool dark) const
+    {
+        SCorrectionFrame frame;
+        if (!Alive()) return frame;
+        frame.pixels = dark ? m_pWindow->darkFrameBuffer(frame.width, frame.height)
+                            : m_pWindow->flatFrameBuffer(frame.width, frame.height);
+        return frame;
+    }
+    HDRMainWindow* m_pWindow;
+};
+
+void HDRMainWindow::wireHDROperatorDock()
+{
+    if (m_pSeriesHost == nullptr) m_pSeriesHost = new CMainWindowSeriesHost(this);
+    HDROperatorDockWidget* dock = m_pHDROperatorDock;
+    if (dock == nullptr) return;
+    dock->setRawDevelopmentWindowLookup([this] { return m_pRAWDevelopmentWindow; });
+    dock->setPreviewButtonVisibleQuery([this] {
+        return m_pImagePreview == nullptr || m_pImagePreview->previewModeButton() == nullptr ||
+               m_pImagePreview->previewModeButton()->isVisible();
+    });
+    connect(dock, &HDROperatorDockWidget::deGhostAnalyseRequested, this, [this] { analyseDeGhosting(true); });
+    connect(dock, &HDROperatorDockWidget::deGhostClearRequested, this, [this] { clearDeGhosting(true); });
+    connect(dock, &HDROperatorDockWidget::mergeForcedRequested, this, &HDRMainWindow::refreshMergeForced);
+    connect(dock, &HDROperatorDockWidget::exportToImportApplicationRequested, this,
+            &HDRMainWindow::sendResultImageToImportApplication);
+    connect(dock, &HDROperatorDockWidget::exitRequested, this, &HDRMainWindow::exit);
+    connect(dock, &HDROperatorDockWidget::saveViewStateRequested, this, [this] {
+        if (m_pImagePreview != nullptr) m_pImagePreview->saveViewState();
+    });
+    connect(dock, &HDROperatorDockWidget::restoreViewStateRequested, this, [this] {
+        if (m_pImagePreview != nullptr) m_pImagePreview->restoreViewState();
+    });
+    connect(dock, &HDROperatorDockWidget::previewModeToggleRequested, this, [this] {
+        if (m_pImagePreview != nullptr && m_pImagePreview->previewModeButton() != nullptr)
+            m_pImagePreview->previewModeButton()->click();
+    });
+}
+
+void HDRMainWindow::updateSeriesOperator()
+{
+    if (m_pExposureSeries == nullptr || m_pHDROperatorDock == nullptr) return;
+    m_pExposureSeries->m_strHDRKernelName = m_pHDROperatorDock->currentKernelName();
+    m_pHDROperatorDock->getOperatorParameters(&m_pExposureSeries->m_HDRParameters[0][0]);
+}
+
+void HDRMainWindow::mergeAfterOperatorChange(bool force)
+{
+    if (m_pExposureSeries == nullptr) return;
+    m_pExposureSeries->ResetMergeData();
+    updateSeriesOperator();
+    const bool changed = !m_pExposureSeries->MergeInputsEqual();
+    if (force || changed) {
+        if (RealTimeMode()) {
+            {
+                std::optional<HDRProgressThread> progress;
+                if (MP_UI_GetVideoProcessing() == 0) progress.emplace(1, progressThreadDelay());
+                m_pExposureSeries->CalculateHDR(true, true);
+            }
+            updateExposureDisplay(false, true, false);
+        } else if (m_pImagePreview != nullptr) {
+            m_pImagePreview->setRefreshEnabled(true);
+        }
+    }
+    updateDockWidgets(eHDROPERATOR);
+}
+
+void HDRMainWindow::operatorUpdated() { mergeAfterOperatorChange(false); }
+void HDRMainWindow::operatorUpdatedForced() { mergeAfterOperatorChange(true); }
+
+void HDRMainWindow::analyseDeGhosting(bool force)
+{
+    if (m_pExposureSeries == nullptr) return;
+    {
+        HDRProgressThread progress(1, 0);
+        m_pExposureSeries->ClearDeGhostMaps();
+        const SRawDevelopmentSettings s = CurrentRawSettings();
+        m_pExposureSeries->AutomaticDeGhosting(s.deGhostSlider, s.deGhostGradientSlider, s.deGhostGradientMinimumSlider, 0);
+    }
+    if (force) refreshMergeForced();
+}
+
+void HDRMainWindow::clearDeGhosting(bool force)
+{
+    if (m_pExposureSeries == nullptr) return;
+    m_pExposureSeries->ClearDeGhostMaps();
+    if (force) refreshMergeForced();
+}
+
+void HDRMainWindow::refreshMergeForced() { recalculateHDR(true, true); }
+
+void HDRMainWindow::sendResultImageToImportApplication() { saveResultImage(QString(), true); }
