@@ -202,6 +202,9 @@ int main(int argc, char** argv)
     CMovieHandling::SetJobServices({[](const QString& name) { Helper::StartLogging(name); },
                                     [] { Helper::StopLogging(true); }, [] { Helper::DiableOSSleep(); },
                                     [] { Helper::RestoreOSSleepState(); }});
+    // The help document is the one of the interface language ("de_DE" reads the document "de").
+    if (g_Options != nullptr && !g_Options->m_sLocale.isEmpty())
+        HDRMainWindow::SetHelpLanguageCode(g_Options->m_sLocale.section(QLatin1Char('_'), 0, 0).toLower());
     HDRMainWindow window(openCLErrorFlag, arguments, operatingSystem);
     QObject::connect(&app, &HDRApplication::messageAvailable, &window, &HDRMainWindow::receiveMessage);
     const int quitAfterMs = qEnvironmentVariableIsSet("QUORREL_QUIT_AFTER_MS")

@@ -8,6 +8,12 @@ struct SAddonDescription {
     QString name;
     QString path;
     bool loaded = false;
+    // Whether the start-up accepted the add-on, and its state: 0 active, 1 needs a newer program,
+    // 2 its files were changed.
+    bool accepted = false;
+    int status = 0;
+    bool IsKnown() const { return accepted || status != 0; }
+    bool IsActive() const { return loaded && accepted && status == 0; }
 };
 
 constexpr int kAddonSlots = 128;
@@ -23,3 +29,7 @@ inline void AddonLoadAllInformation(SAddonDescription* table, QStringList& names
 
 // Loads the standard AI models into their network slots; none are installed yet.
 inline void LoadStandardNetworks() {}
+
+// Loads the system texture library of the program folder into the engine's texture slots; the texture
+// library's issue reads it. Until then the slots stay as the engine started them.
+inline void LoadSystemTextureLibrary(const QString& programFolder) { (void)programFolder; }

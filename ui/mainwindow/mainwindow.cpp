@@ -131,11 +131,12 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
     m_pMovieHandling = new CMovieHandling(this);
     logStep(start, "Create MovieHandling");
 
-    // 4. and 5. The family products and the link settings: none are installed yet, so the send-to list
-    // stays empty, no order link goes on the start page and the home page address is empty.
+    // 4. and 5. The family products (none are installed yet, so the send-to list stays empty) and the
+    // installation's link settings.
     start = MP_GetTimeStamp();
     logStep(start, "LoadAllProductSeriesIniInformation");
     start = MP_GetTimeStamp();
+    LoadAllLinkIniInformation(LinkSettingsPath());
     logStep(start, "LoadAllLinkIniInformation");
 
     // 6. Add-ons.
@@ -177,6 +178,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
     start = MP_GetTimeStamp();
     createActions();
     createMenus();
+    createAddonMenuEntries();
     m_pStyleChoice->updateFontMenuTitle();
     createToolBars();
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -334,7 +336,7 @@ void HDRMainWindow::createStartScreen()
     if (text != QLatin1String(key)) {
         text.replace(QLatin1String("startup.png"), QLatin1String("quorrelstartuppro.png"));
         text.replace(QLatin1String("CODE_HOMEPAGEURL"), QString());
-        m_strStartPageText += text;
+        m_strStartPageText += m_sOrderLink + text;
     }
     m_strStartPageText += QLatin1String("</body></html>");
     m_pWelcomeWindow = new HDRWelcomeWindow(m_strStartPageText, m_strUserDataFolder, this);

@@ -26,6 +26,7 @@
 #include "gui/kit/stylechoice.h"
 #include "ui/addons/addons.h"
 #include "model/loading/image_writer.h"
+#include "model/raw_settings.h"
 
 class QAction;
 class QCloseEvent;
@@ -419,9 +420,9 @@ public slots:
     void homepage();
     void help();
     void saveVideo();
-    void showLimitsClicked() {}
-    void showHeatmapClicked() {}
-    void geometryClicked() {}
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
     void alignScrollClicked() {}
     void alignRotateClicked() {}
     void alignZoomClicked() {}
@@ -661,9 +662,9 @@ public:
                        const float* preparedFloat, int width, int height, const QString& sourcePath,
                        const SCropData* crop);
     bool saveFloatImageFile(const QString& path, int width, int height, FIBITMAP* bitmap);
-    // The file-format options the writer uses; the options window's page sets them.
-    const SFileFormatOptions& fileFormatOptions() const { return m_FileFormatOptions; }
-    void setFileFormatOptions(const SFileFormatOptions& options) { m_FileFormatOptions = options; }
+    // The file-format options the writer uses, read from the options window's page at each save (the
+    // writer's defaults without an options window).
+    SFileFormatOptions fileFormatOptions() const;
     // The result save: the written path, empty when nothing was written.
     QString saveResultImageTo(const QString& filePath, bool sendTo);
     // Interprets the arguments of a start (fromCommandLine) or a second start; see mainwindow_commandline.cpp.
@@ -697,14 +698,12 @@ private:
     int m_iWelcomeWindowHandled = 0;
     bool m_bAskBeforeReplace = true;
     std::function<bool()> m_AskToSaveHook;
-    SFileFormatOptions m_FileFormatOptions;
     // ---- end of loading, dialogs, command line and saving
     // Projects, undo points and the hidden-interface mode.
     void openProjectPath(const QString& path, bool example);
     void recoverUndoPoints(const QString& dataFolder);
     QString m_strUndoIconName = QStringLiteral("UndoLaden");
     QString m_strLastProjectError;
-    QString m_strProjectDialogFolder;
     QRect m_HiddenInterfaceGeometry;
     bool m_bHiddenInterfaceMaximized = false;
     bool m_HiddenInterfaceBars[10] = {};
@@ -756,6 +755,58 @@ private:
     void mergeAfterOperatorChange(bool force);
     class CMainWindowSeriesHost;
     CMainWindowSeriesHost* m_pSeriesHost = nullptr;  // a child object of the window
+
+    // ---- Tool windows, link settings, exposure and option commands, add-ons (mainwindow_window.cpp,
+    //      mainwindow_exposure.cpp, mainwindow_actions.cpp)
+public slots:
+    // Shows the welcome window, not modal, at most once a run and never after a command-line load.
+    void showWelcomeWindow();
+    // Runs the usage statistics window (the accessor statistic() keeps the name of the counters).
+    void statisticsWindow();
+    void about();
+    void benchmark();
+    void sequencePlayer();
+    void properties();
+    void resetGfxCalcSettings();
+    void infoAddonClicked();
+    void menuAddonClicked();
+
+public:
+    // Reads the installation's link settings file (an ini file without groups): "orderlink3" becomes the
+    // order link of the start page, a non-empty "captiontext" the title's caption suffix " - " + text.
+    // A missing file leaves both empty.
+    void LoadAllLinkIniInformation(const QString& linkFilePath);
+    static QString LinkSettingsPath();
+    const QString& captionSuffix() const { return m_sCaptionSuffix; }
+    const QString& orderLink() const { return m_sOrderLink; }
+    // The number of progress stages a synthetic exposure's return to a real one takes: 2 for the
+    // development and merge, one more for each RAW development group that runs with it (an alignment
+    // with a displacement, rotation or micro-detail step, the exposure optimisation, de-ghosting).
+    static int SyntheticExposureStageCount(const SRawDevelopmentSettings& settings);
+    // The progress stages the RAW development steps add to a load: one each for an alignment with a
+    // displacement, detail or micro-detail step, the exposure optimisation and de-ghosting.
+    static int RawDevelopmentStages(const SRawDevelopmentSettings& settings);
+    // Appends the active loaded add-ons to the Addons menu, after a separator, in slot order.
+    void createAddonMenuEntries();
+    // Loads the system texture library once, after the first load.
+    void loadSystemTextures();
+    bool texturesLoaded() const { return m_bTexturesLoaded; }
+
+private:
+    void countUse(const char* key);
+    // Waits for the presets dock's previews, runs the window and renews the previews afterwards (both only
+    // in the post-processing view).
+    void runWithPresetPreviewsSettled(const std::function<void()>& run);
+    // One render of the current stack with its own change test overruled; with presets the presets dock's
+    // previews follow and the refresh button goes off.
+    void renderForced();
+    void renderForcedWithPresets();
+    bool exposureDockShown() const;
+    // Closes every tool window a project reset must not leave open.
+    void closeToolWindows();
+    QString m_sCaptionSuffix;
+    QString m_sOrderLink;
+    QList<QAction*> m_AddonMenuActions;
 };
 
 // The one main window; null before its constructor runs and after its destructor.

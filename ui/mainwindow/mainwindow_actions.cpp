@@ -4,6 +4,7 @@
 // initial state and the slot it triggers. A command whose slot belongs to a window or service that is not
 // part of the program yet keeps its row without a slot; the issue that builds the slot connects it here.
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMenu>
@@ -11,15 +12,19 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <array>
+#include <iostream>
 
 #include "engine/core/settings/image.h"
+#include "gui/base/program.h"
 #include "gui/kit/buttons.h"
+#include "gui/kit/dialogs.h"
 #include "gui/kit/edits.h"
 #include "gui/kit/screen.h"
 #include "ui/docks/richtooltip.h"
 #include "ui/exif/exifdock.h"
 #include "ui/histogram/histogramdock.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/postprocessing/postprocessingdock.h"
 
 namespace {
 
@@ -104,7 +109,8 @@ void HDRMainWindow::createActions()
         {&HDRMainWindow::getUndoAct, "Undopunkt holen", "UndoLaden", kDisabled, &HDRMainWindow::getUndo},
         {&HDRMainWindow::timelineWindowAct, "Timeline", "Timeline", kCheckable | kDisabled,
          &HDRMainWindow::OnTimelineWindowAct},
-        {&HDRMainWindow::sequencePlayerAct, "Bildsequenz Player", "SequencePlayer", kDisabled, nullptr},
+        {&HDRMainWindow::sequencePlayerAct, "Bildsequenz Player", "SequencePlayer", kDisabled,
+         &HDRMainWindow::sequencePlayer},
         {&HDRMainWindow::panoramaViewAct, "Panorama Viewer", "panorama", kEnabled, &HDRMainWindow::panoramaView},
         {&HDRMainWindow::compareWindowAct, "Compare Window", "CompareWindow", kCheckable,
          &HDRMainWindow::OnCompareWindowAct},
@@ -114,17 +120,19 @@ void HDRMainWindow::createActions()
          &HDRMainWindow::postProcessing},
         {&HDRMainWindow::restoreDefaultWindowStateAct, "Fenster zurücksetzen", "ResetWindowPositions", kEnabled,
          &HDRMainWindow::resetWindowState},
-        {&HDRMainWindow::propertiesAct, "Einstellungen...", "properties", kEnabled, nullptr},
+        {&HDRMainWindow::propertiesAct, "Einstellungen...", "properties", kEnabled,
+         &HDRMainWindow::properties},
         {&HDRMainWindow::resetInterfaceSettingsAct, "Interface", "GlobalReset_Interface", kEnabled, nullptr},
-        {&HDRMainWindow::resetGfxCalcSettingsAct, "Berechnungseinstellungen", "GlobalReset_Calc", kEnabled, nullptr},
+        {&HDRMainWindow::resetGfxCalcSettingsAct, "Berechnungseinstellungen", "GlobalReset_Calc", kEnabled,
+         &HDRMainWindow::resetGfxCalcSettings},
         {&HDRMainWindow::homepageAct, "Neutral Homepage", "Web", kEnabled, &HDRMainWindow::homepage},
         {&HDRMainWindow::videomanualAct, "Videoanleitung", "VideoManual", kEnabled, nullptr},
         {&HDRMainWindow::newsletterAct, "Newsletter", "Newsletter", kEnabled, nullptr},
         {&HDRMainWindow::orderpageAct, "Bestellen", "Web", kEnabled, nullptr},
-        {&HDRMainWindow::statisticAct, "Statistik", "Statistic", kEnabled, nullptr},
-        {&HDRMainWindow::benchmarkAct, "Benchmark", "Benchmark", kEnabled, nullptr},
+        {&HDRMainWindow::statisticAct, "Statistik", "Statistic", kEnabled, &HDRMainWindow::statisticsWindow},
+        {&HDRMainWindow::benchmarkAct, "Benchmark", "Benchmark", kEnabled, &HDRMainWindow::benchmark},
         {&HDRMainWindow::updateCheckAct, "Updateprüfung", "UpdateCheck", kEnabled, nullptr},
-        {&HDRMainWindow::aboutAct, "Über dieses Programm...", "About", kEnabled, nullptr},
+        {&HDRMainWindow::aboutAct, "Über dieses Programm...", "About", kEnabled, &HDRMainWindow::about},
         {&HDRMainWindow::shortcutAct, "Shortcut Window...", "ShortCutWindow", kEnabled, nullptr},
         {&HDRMainWindow::showInfoAct, "Informationsfenster", "help", kCheckable | kDisabled,
          &HDRMainWindow::showInfoClicked},
@@ -137,7 +145,8 @@ void HDRMainWindow::createActions()
          &HDRMainWindow::showHistogramClicked},
         {&HDRMainWindow::importAddonAct, "Addon importieren", "AddonImport", kEnabled, nullptr},
         {&HDRMainWindow::removeAddonAct, "Addon entfernen", "AddonRemove", kEnabled, nullptr},
-        {&HDRMainWindow::infoAddonAct, "Addon Informationen", "AddonInfo", kEnabled, nullptr},
+        {&HDRMainWindow::infoAddonAct, "Addon Informationen", "AddonInfo", kEnabled,
+         &HDRMainWindow::infoAddonClicked},
     };
     auto make = [this](const SRow& row) {
         auto* action = new QAction(QIcon::fromTheme(QString::fromLatin1(row.icon)), tr(row.key), this);
@@ -340,4 +349,78 @@ void HDRMainWindow::exifDockClosed()
 {
     const QSignalBlocker blocker(showExifAct);
     showExifAct->setChecked(false);
+}
+
+// ---- Add-on entries of the Addons menu
+
+namespace {
+
+QString OneButtonSheet()
+{
+    return GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight())) == GUI::eSCREEN_LARGE
+               ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
+               : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+}
+
+}  // namespace
+
+void HDRMainWindow::createAddonMenuEntries()
+{
+    bool any = false;
+    for (const SAddonDescription& addon : m_Addons) any = any || addon.IsActive();
+    if (!any) return;
+    addonMenu->addSeparator();
+    for (const SAddonDescription& addon : m_Addons) {
+        if (!addon.IsActive()) continue;
+        auto* action = new QAction(QIcon::fromTheme(QStringLiteral("AddonMenu")), addon.name, this);
+        action->setCheckable(false);
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, &HDRMainWindow::menuAddonClicked);
+        addonMenu->addAction(action);
+        m_AddonMenuActions << action;
+    }
+}
+
+void HDRMainWindow::menuAddonClicked()
+{
+    const auto* action = qobject_cast<QAction*>(sender());
+    if (action == nullptr || action->text().isEmpty()) return;
+    std::cout << "MenuAction: " << action->text().toStdString() << std::endl;
+    if (m_pPostProcessingDockWidget == nullptr) return;
+    if (!m_pPostProcessingDockWidget->isVisible()) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Addon Menu Aufruf"),
+                          tr("Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist."), QString(), tr("Ok"));
+        box.setStyleSheet(OneButtonSheet());
+        box.exec();
+    }
+    // Filtering the presets list by the add-on's name comes with the presets dock's search field.
+}
+
+void HDRMainWindow::infoAddonClicked()
+{
+    QString text;
+    for (const SAddonDescription& addon : m_Addons) {
+        if (!addon.IsKnown()) continue;
+        text += addon.IsActive() ? QStringLiteral("<font color=\"#5fbf5f\">") : QStringLiteral("<font color=\"#bf5f5f\">");
+        // Names come from add-on files: they enter the rich text escaped.
+        text += QStringLiteral("Addon -> ") + addon.name.toHtmlEscaped() + QStringLiteral(" - ");
+        switch (addon.status) {
+        case 0: text += QLatin1Char(' ') + tr("aktiv"); break;
+        case 1:
+            text += QLatin1Char(' ') + tr("deaktiviert") + QStringLiteral(" - ") + tr("erfordert") + QLatin1Char(' ') +
+                    QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"),
+                                                QCoreApplication::translate("Program", "EDITION_KEY QUORREL")) +
+                    QLatin1Char(' ') + Program::ClientVersionText();
+            break;
+        default:
+            text += QLatin1Char(' ') + tr("deaktiviert") + QStringLiteral(" - ") +
+                    tr("veränderte Dateien wurden festgestellt.");
+            break;
+        }
+        text += QStringLiteral("</font><br/><br/>");
+    }
+    if (text.isEmpty()) text = tr("Es konnten keine importierten Addons gefunden werden.");
+    HDRMessageBox box(this, QMessageBox::Information, tr("Addon Information"), text, QString(), tr("Ok"));
+    box.setStyleSheet(OneButtonSheet());
+    box.exec();
 }

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
-#include <array>
 #include <iostream>
 
 #include "engine/core/settings/image.h"
@@ -15,37 +14,12 @@
 #include "gui/kit/screen.h"
 #include "model/loading/command_line.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
 #include "ui/progress/progress.h"
 #include "ui/statistics/statistic.h"
 #include "ui/tools/rawdevelopmentwindow.h"
 
 namespace mainwindow_commandline {
-
-// The RAW development option groups a command-line load may switch off for its duration.
-class CRawGroupStates {
-public:
-    explicit CRawGroupStates(HDRRAWDevelopmentWindow* window)
-    {
-        if (window == nullptr) return;
-        m_Groups = {window->m_pColorspaceGroupBox, window->m_pWhiteBalanceGroupBox, window->m_pDenoiseGroupBox,
-                    window->m_pOptimizeGroupBox,   window->m_pAlignmentGroupBox,    window->m_pDeGhostGroupBox};
-        for (size_t i = 0; i < m_Groups.size(); ++i) m_States[i] = m_Groups[i] != nullptr && m_Groups[i]->isChecked();
-    }
-    void Clear()
-    {
-        for (QGroupBox* group : m_Groups)
-            if (group != nullptr) group->setChecked(false);
-    }
-    void Restore()
-    {
-        for (size_t i = 0; i < m_Groups.size(); ++i)
-            if (m_Groups[i] != nullptr) m_Groups[i]->setChecked(m_States[i]);
-    }
-
-private:
-    std::array<QGroupBox*, 6> m_Groups{};
-    std::array<bool, 6> m_States{};
-};
 
 const char* const kRule = "---------------------------------------------------------------";
 
@@ -86,14 +60,18 @@ void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromC
     }
     const bool anything = !plan.project.isEmpty() || !plan.handOver.isEmpty() || !plan.images.isEmpty();
     if (anything) {
-        // Without "-rawdevelopment" the files load without RAW development, alignment and de-ghosting;
-        // the option groups show their former states again afterwards.
-        mainwindow_commandline::CRawGroupStates groups(m_pRAWDevelopmentWindow);
-        if (plan.rawDevelopment) {
+        // Without "-rawdevelopment", and unless the options apply the RAW development to every import,
+        // the files load without RAW development, alignment and de-ghosting; the option groups show
+        // their former states again afterwards.
+        HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow;
+        const bool autoRaw = m_pOptionsWindow != nullptr && m_pOptionsWindow->autoRawDevelopmentOnImport();
+        const bool restoreGroups = raw != nullptr && !autoRaw;
+        if (restoreGroups) raw->storeGroupStates();
+        if (plan.rawDevelopment || autoRaw) {
             MP_UI_SetExposureLatitudeOption(1);
         } else {
             MP_UI_SetExposureLatitudeOption(0);
-            groups.Clear();
+            if (raw != nullptr) raw->clearGroupStates();
         }
         std::cout << "Command Line Load:" << arguments.join(QLatin1Char(' ')).toStdString() << std::endl;
 
@@ -105,7 +83,7 @@ void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromC
             m_iWelcomeWindowHandled = 1;
             openProject(plan.project);
         } else if (!plan.handOver.isEmpty()) {
-            groups.Restore();  // a hand-over loads with the options as the user set them
+            if (restoreGroups) raw->restoreGroupStates();  // a hand-over loads with the options as set
             loadHandOverFile(plan.handOver, fromCommandLine, plan.rawDevelopment);
         } else {
             activateWindow();
@@ -121,7 +99,7 @@ void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromC
                 loadExposureLatitude(plan.images, true);
             }
         }
-        if (!plan.rawDevelopment) groups.Restore();
+        if (restoreGroups && !plan.rawDevelopment) raw->restoreGroupStates();
     }
     MP_UI_SetExposureLatitudeOption(latitude);
     MP_UI_SetAskSaveProject(askSave);
@@ -160,7 +138,8 @@ void HDRMainWindow::loadHandOverFile(const QString& path, bool fromCommandLine, 
         m_pHDRStatistic->addValue(QStringLiteral("m_iLIFImports"), 1);
         m_pHDRStatistic->addValue(QStringLiteral("m_iLIFImagesLoaded"), h.images.size());
     }
-    if (!h.images.isEmpty()) loadExposureLatitude(h.images, true);
+    // A hand-over that names no image leaves the choice to the user: the series dialog opens.
+    loadExposureLatitude(h.images, true);
     // After the load: its project reset clears the hand-over of an earlier host.
     m_sPluginType = h.pluginType;
     m_sSourcePath = h.sourcePath;

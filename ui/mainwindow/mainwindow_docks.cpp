@@ -16,6 +16,7 @@
 #include "ui/timeline/timelinedock.h"
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/histogram/histogramdock.h"
+#include "gui/base/program.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/postprocessing/postprocessingdock.h"
 #include "ui/presets/presetsdock.h"
@@ -80,6 +81,7 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingView)
     m_pInfoDockWidgetStart->hide();
     for (QAction* a : {saveProjectAsAct, setUndoAct, timelineWindowAct}) a->setEnabled(true);
     switchToolBarLayout(true);
+    if (!m_bTexturesLoaded) loadSystemTextures();
     if (postView)
         postProcessing();
     else
@@ -138,4 +140,10 @@ void HDRMainWindow::showHistogram()
     else
         return;
     m_pImagePreview->fitToScreenOnChange(true);
+}
+
+void HDRMainWindow::loadSystemTextures()
+{
+    LoadSystemTextureLibrary(Program::ProgramFolder());
+    m_bTexturesLoaded = true;
 }

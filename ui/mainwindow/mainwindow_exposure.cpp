@@ -5,19 +5,29 @@
 // commands only set the dock mode.
 #include <QAction>
 #include <QIcon>
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/settings/image.h"
 #include "engine/core/settings/video.h"
 #include "model/model_services.h"
 #include "model/series.h"
 #include "ui/exif/exifdock.h"
 #include "ui/exposure/exposuredock.h"
 #include "ui/histogram/histogramdock.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/screen.h"
+#include "model/raw_settings.h"
+#include "model/postprocessing/postprocessing.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
+#include "ui/presets/presetsdock.h"
 #include "ui/preview/imagepreview.h"
 #include "ui/progress/progress.h"
+#include "ui/statistics/statistic.h"
+#include "ui/tools/rawdevelopmentwindow.h"
 
 namespace {
 
@@ -114,13 +124,36 @@ void HDRMainWindow::activateExposure(CExposure* exposure, bool active)
     updateDockWidgets(eEXPOSURESERIES);
 }
 
+int HDRMainWindow::RawDevelopmentStages(const SRawDevelopmentSettings& s)
+{
+    int stages = 0;
+    if (s.alignmentGroup && (s.alignDisplacement || s.alignDetail || s.alignMicroDetails)) ++stages;
+    if (s.optimizeGroup) ++stages;
+    if (s.deGhostGroup) ++stages;
+    return stages;
+}
+
+int HDRMainWindow::SyntheticExposureStageCount(const SRawDevelopmentSettings& s) { return 2 + RawDevelopmentStages(s); }
+
 void HDRMainWindow::syntheticExposure(CExposure* exposure)
 {
     if (m_pExposureSeries != nullptr) {
         const int before = m_pExposureSeries->Count();
+        // A synthetic exposure that came from a file turns back into that real exposure: the RAW
+        // development options run for it as for a load, and the series merges again.
+        const bool backToReal =
+            exposure != nullptr && exposure->m_bSynthetic && !exposure->GetFileName().isEmpty();
         {
-            HDRProgressThread progress(1, progressThreadDelay());
+            HDRProgressThread progress(backToReal ? SyntheticExposureStageCount(CurrentRawSettings()) : 1,
+                                       backToReal ? 0 : progressThreadDelay());
             m_pExposureSeries->SyntheticExposure(exposure, -1.0f, true, true);
+            const bool stillListed = std::find(m_pExposureSeries->m_Exposures.begin(),
+                                               m_pExposureSeries->m_Exposures.end(),
+                                               exposure) != m_pExposureSeries->m_Exposures.end();
+            if (backToReal && stillListed) {
+                m_pExposureSeries->PostLoadProcessing(exposure);
+                m_pExposureSeries->CalculateHDR(false, true);
+            }
         }
         updateExposureDisplay(m_pExposureSeries->Count() == before, true, false);
         if (!RealTimeMode() && m_pExposureSeries->Count() != before && m_pImagePreview != nullptr)
@@ -199,3 +232,116 @@ void HDRMainWindow::displayExposure(CExposure* exposure, bool colour)
 void HDRMainWindow::displayExposureColour(CExposure* exposure) { displayExposure(exposure, true); }
 
 void HDRMainWindow::displayExposureWeightmap(CExposure* exposure) { displayExposure(exposure, false); }
+
+// ---- Commands that merge again after a change of the options, the geometry or the limits display
+
+void HDRMainWindow::renderForced()
+{
+    CPostProcessing* stack = m_pPostProcessing;
+    if (stack == nullptr) return;
+    // One render that ignores the stack's own "nothing changed" test.
+    stack->m_bForceRecalc = true;
+    try {
+        updateCurrentPostProcessing();
+    } catch (...) {
+        stack->m_bForceRecalc = false;
+        throw;
+    }
+    stack->m_bForceRecalc = false;
+}
+
+void HDRMainWindow::renderForcedWithPresets()
+{
+    renderForced();
+    if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->updatePresetPreviews(1);
+    if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
+}
+
+bool HDRMainWindow::exposureDockShown() const
+{
+    return m_pExposureSeriesDock != nullptr && m_pExposureSeriesDock->isVisible();
+}
+
+void HDRMainWindow::showLimitsClicked()
+{
+    if (m_pExposureSeries == nullptr) return;
+    updateExposureDisplay(true, exposureDockShown(), false);
+    if (postProcessingAct->isChecked()) renderForcedWithPresets();
+}
+
+void HDRMainWindow::showHeatmapClicked()
+{
+    if (m_pExposureSeries == nullptr) return;
+    HDRProgressThread progress(1, progressThreadDelay() / 2);
+    m_pExposureSeries->PrepareMergeData(true);
+    m_pExposureSeries->CalculateHDR(false, true);
+    updateExposureDisplay(true, exposureDockShown() || showFullscreenAct->isChecked(), true);
+}
+
+void HDRMainWindow::geometryClicked()
+{
+    if (m_pExposureSeries == nullptr) return;
+    {
+        HDRProgressThread progress(1, progressThreadDelay());
+        m_pExposureSeries->PrepareMergeData(true);
+        m_pExposureSeries->CalculateHDR(true, false);
+    }
+    updateExposureDisplay(true, exposureDockShown(), true);
+    if (postProcessingAct->isChecked()) renderForcedWithPresets();
+}
+
+void HDRMainWindow::properties()
+{
+    countUse("m_iOptionsOpened");
+    if (m_pExposureSeries != nullptr && postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr)
+        m_pPresetsDockWidget->waitForPreviews();
+    if (m_pOptionsWindow == nullptr) return;
+    m_pOptionsWindow->setSettingsChanged(false);
+    m_pOptionsWindow->exec();
+    if (m_pExposureSeries != nullptr && m_pOptionsWindow->settingsChanged()) {
+        checkUndoSpace(false);
+        {
+            HDRProgressThread progress(1, progressThreadDelay());
+            m_pExposureSeries->PrepareMergeData(true);
+            m_pExposureSeries->CalculateHDR(false, true);
+        }
+        if (!postProcessingAct->isChecked()) {
+            updateExposureDisplay(true, true, false);
+            if (MP_UI_GetVideoProcessing() == 0) updateDockWidgets(eHDROPERATOR);
+        } else {
+            renderForced();
+            if (m_pImagePreview != nullptr) m_pImagePreview->setRefreshEnabled(false);
+        }
+    }
+    if (m_pExposureSeries != nullptr && postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr)
+        m_pPresetsDockWidget->updatePresetPreviews(1);
+}
+
+void HDRMainWindow::resetGfxCalcSettings()
+{
+    if (safetyQuestionsOn()) {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Berechnungseinstellungen zurücksetzen"),
+                          tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
+                          tr("Nein"));
+        const bool large =
+            GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight())) == GUI::eSCREEN_LARGE;
+        box.setStyleSheet(large ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+                                : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
+        box.exec();
+        if (!box.isFirstButtonClicked()) return;
+    }
+    const bool postProcessingView = postProcessingAct->isChecked();
+    if (postProcessingView && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
+    // The optimizer's calculation settings are reset by the post-processing dock once it has them.
+    if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->resetCalcSettings();
+    if (m_pOptionsWindow != nullptr) m_pOptionsWindow->resetCalcSettings();
+    if (postProcessingView) {
+        if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->updatePresetPreviews(1);
+        return;
+    }
+    if (m_pExposureSeries != nullptr) {
+        m_pExposureSeries->PrepareMergeData(true);
+        m_pExposureSeries->CalculateHDR(false, true);
+        updateExposureDisplay(true, true, false);
+    }
+}

@@ -253,17 +253,17 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(std::vector<SExp>& requests, boo
 {
     if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) return;
     const bool created = m_pExposureSeries == nullptr;
+    // A load that asks for the RAW development waits for the RAW window's confirmation while the window
+    // is to be shown every time.
+    const HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow;
+    if (created && raw != nullptr && MP_UI_GetExposureLatitudeOption() == 1 && raw->m_pShowAgainCheckBox->isChecked() &&
+        !raw->m_bConfirmed) {
+        resetProject();
+        return;
+    }
     if (created) setExposureSeries(new CExposureSeries());
 
-    int stages = 3;
-    if (const HDRRAWDevelopmentWindow* raw = m_pRAWDevelopmentWindow) {
-        if (raw->m_pAlignmentGroupBox->isChecked() &&
-            (raw->m_pAlignmentDisplacementCheckBox->isChecked() || raw->m_pAlignmentDetailCheckBox->isChecked() ||
-             raw->m_pAlignmentMicroDetailsCheckBox->isChecked()))
-            ++stages;
-        if (raw->m_pOptimizeGroupBox->isChecked()) ++stages;
-        if (raw->m_pDeGhostGroupBox->isChecked()) ++stages;
-    }
+    const int stages = 3 + (raw != nullptr ? RawDevelopmentStages(raw->settings()) : 0);
     {
         HDRProgressThread progress(stages, 0);
         m_pExposureSeries->ResetMergeData();
@@ -274,6 +274,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(std::vector<SExp>& requests, boo
         if (created) setExposureSeries(nullptr);
         return;
     }
+    if (m_pHDRStatistic != nullptr && raw != nullptr)
+        m_pHDRStatistic->addValue(QStringLiteral("m_iRawDevMotiv%1").arg(raw->getImageType()), 1);
     setupAfterLoad(false, false);
 }
 
@@ -305,5 +307,18 @@ void HDRMainWindow::loadReplaceImageFromAction()
     storeDialogPath(mainwindow_loading::kSingleImageFolder, path);
     if (path.isEmpty()) return;
     setUndo();  // the replaced picture can be had back from the timeline
-    replaceMasterImage(path, false, false, 0);
+    // The file replaces the full-size picture: preview mode is left for the load and taken up again.
+    const bool preview = PreviewMode();
+    if (preview && m_pImagePreview != nullptr) m_pImagePreview->previewModeButton()->toggle();
+    CExposure* master = m_pExposureSeries != nullptr ? m_pExposureSeries->Master() : nullptr;
+    if (master != nullptr && master->m_pImage != nullptr) {
+        int width = 0;
+        int height = 0;
+        getImageFileSize(path, &width, &height);
+        if (width > 0 && height > 0 &&
+            loadImageToBuffer(path, master->m_iWidth, master->m_iHeight, master->m_pImage, nullptr, nullptr, true) == 0)
+            m_pExposureSeries->UpdatePreviews();
+    }
+    if (PreviewMode() != preview && m_pImagePreview != nullptr) m_pImagePreview->previewModeButton()->toggle();
+    geometryClicked();
 }

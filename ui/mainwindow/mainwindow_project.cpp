@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <iostream>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/buffers.h"
@@ -34,6 +35,9 @@
 #include "model/project.h"
 #include "model/series.h"
 #include "model/side_files.h"
+#include "ui/about/aboutwindow.h"
+#include "ui/batch/batchwindow.h"
+#include "ui/compare/comparedock.h"
 #include "ui/docks/dockwidget.h"
 #include "ui/exif/exifdock.h"
 #include "ui/exposure/exposuredock.h"
@@ -43,8 +47,14 @@
 #include "ui/preview/imagepreview.h"
 #include "ui/progress/progress.h"
 #include "ui/statistics/statistic.h"
+#include "ui/modules/modules.h"
+#include "ui/painters/painters.h"
+#include "ui/presetwindows/presetwindows.h"
+#include "ui/shortcuts/shortcutwindow.h"
 #include "ui/timeline/timelinedock.h"
+#include "ui/video/sequenceplayer/sequenceplayer.h"
 #include "ui/video/videodock.h"
+#include "ui/views/views.h"
 
 namespace project_commands {
 
@@ -52,6 +62,7 @@ constexpr int kSaveStage = 9;
 constexpr int kLoadStage = 10;
 constexpr int kUndoRecoveryStage = 16;
 constexpr int kThumbnailBytes = 160 * 120 * 3 * 2;  // undo.dat: 160 x 120 RGB, 16 bits a channel
+constexpr int kProjectFolderIndex = 0;  // the options' default folder of project files
 
 HDRMainWindow::ProjectFileChooser& ProjectFileChooserSlot()
 {
@@ -287,11 +298,11 @@ void HDRMainWindow::openProjectPath(const QString& path, bool example)
     // The file is chosen before anything is reset, so a cancelled dialog changes nothing.
     QString chosen = path;
     if (chosen.isEmpty()) {
-        const QString start = m_strProjectDialogFolder.isEmpty() ? QDir::homePath() : m_strProjectDialogFolder;
-        chosen = ChooseProjectFile(this, false, tr("Projekt laden"), start, m_strProjectFileFilter);
+        chosen = ChooseProjectFile(this, false, tr("Projekt laden"), startFolder(kProjectFolderIndex, false),
+                                   m_strProjectFileFilter);
         if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iProjectsLoaded"), 1);
         if (chosen.isEmpty()) return;
-        m_strProjectDialogFolder = QFileInfo(chosen).absolutePath();
+        storeDialogPath(kProjectFolderIndex, chosen);
     }
     if (m_pExposureSeries != nullptr && !resetProject()) return;
     m_bExampleProject = example;
@@ -324,7 +335,7 @@ void HDRMainWindow::saveProject()
 
 void HDRMainWindow::saveProjectAs()
 {
-    const QString start = m_strProjectDialogFolder.isEmpty() ? QDir::homePath() : m_strProjectDialogFolder;
+    const QString start = startFolder(kProjectFolderIndex, false);
     QString name;
     if (m_bVideoLoaded && !m_strVideoFilePath.isEmpty()) {
         name = m_strVideoFilePath.mid(m_strVideoFilePath.lastIndexOf(QLatin1Char('/')) + 1);
@@ -336,7 +347,7 @@ void HDRMainWindow::saveProjectAs()
     QString chosen = ChooseProjectFile(this, true, tr("Projekt speichern"), start + QLatin1Char('/') + name,
                                        m_strProjectFileFilter);
     if (chosen.isEmpty()) return;
-    m_strProjectDialogFolder = QFileInfo(chosen).absolutePath();
+    storeDialogPath(kProjectFolderIndex, chosen);
     if (!chosen.endsWith(QLatin1String(Program::kProjectExtension))) chosen += QLatin1String(Program::kProjectExtension);
     if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iProjectsSaved"), 1);
     const QString previous = m_strProjectPath;
@@ -414,6 +425,7 @@ bool HDRMainWindow::resetProject()
         ProjectLog(QStringLiteral("----------------- newProject() -------------------"));
         ProjectLog(QStringLiteral("--------------------------------------------------"));
     }
+    closeToolWindows();
     if (showFullscreenAct != nullptr && showFullscreenAct->isChecked()) showFullscreenAct->trigger();
     if (m_pExposureSeries == nullptr) return true;
 
@@ -464,4 +476,37 @@ bool HDRMainWindow::resetProject()
     updateWindowTitle();
     if (verbose) ProjectLog(QStringLiteral("--------------------------------------------------"));
     return true;
+}
+
+namespace project_commands {
+
+// A tool window of the kit's dialog base is closed as the program's own close; the other windows are
+// closed when they are shown.
+template <class T>
+void CloseToolWindow(T* window)
+{
+    if (window == nullptr) return;
+    if constexpr (std::is_base_of_v<GUI::CDialog, T>)
+        window->CloseControlled();
+    else if (window->isVisible())
+        window->close();
+}
+
+}  // namespace project_commands
+
+void HDRMainWindow::closeToolWindows()
+{
+    for (QDialog* dialog : std::initializer_list<QDialog*>{m_pAboutWindow, m_pShortcutWindow, m_pTMStyleWindow,
+                                                           m_pGrainDefaultWindow, m_pGradientWindow})
+        if (dialog != nullptr && dialog->isVisible()) dialog->reject();
+    for (QDialog* dialog : std::initializer_list<QDialog*>{m_pPresetCombineWindow, m_pBenchmarkWindow, m_pOptionsWindow,
+                                                           m_pAlgorithmBrowser})
+        if (dialog != nullptr) dialog->close();
+    CloseToolWindow(m_pRawModule);
+    CloseToolWindow(m_pSequencePlayer);
+    CloseToolWindow(m_pSRCompareWindow);
+    CloseToolWindow(m_pSelectivePainter);
+    CloseToolWindow(m_pCropWindow);
+    CloseToolWindow(m_pStencilPainter);
+    CloseToolWindow(m_pGeometryPainter);
 }

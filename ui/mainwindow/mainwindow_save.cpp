@@ -80,7 +80,12 @@ bool HDRMainWindow::saveImageFile(const QString& path, const uint16_t* pixels, i
     request.crop = crop;
     request.painter = &crop_window::PaintSubtitle;
     request.fusion = [this](FIBITMAP* bitmap) { return seriesFusion(bitmap); };
-    return SaveImageFile(request, m_FileFormatOptions);
+    return SaveImageFile(request, fileFormatOptions());
+}
+
+SFileFormatOptions HDRMainWindow::fileFormatOptions() const
+{
+    return m_pOptionsWindow != nullptr ? m_pOptionsWindow->fileFormatOptions() : SFileFormatOptions();
 }
 
 bool HDRMainWindow::saveFloatImageFile(const QString& path, int width, int height, FIBITMAP* bitmap)

@@ -275,8 +275,7 @@ void HDRMainWindow::checkUndoSpace(bool ask)
 {
     const HDROptionsWindow* options = HDROptionsWindow::instance();
     const int maxCount = options != nullptr ? options->undoMaxAmount() : 10;
-    // The options window does not offer the minimum free space yet; until it does only the count limits.
-    const double minFreeGB = 0.0;
+    const double minFreeGB = options != nullptr ? options->undoMinimumFreeGB() : 0.0;
     const int remove = m_pTimelineDock->undoPointsToRemove(maxCount, minFreeGB);
     if (remove <= 0) return;
     if (ask && safetyQuestionsOn()) {

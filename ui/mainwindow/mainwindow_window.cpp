@@ -29,13 +29,18 @@
 #include "ui/exposure/exposuredock.h"
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/histogram/histogramdock.h"
+#include "ui/about/aboutwindow.h"
+#include "ui/batch/batchwindow.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
 #include "ui/postprocessing/postprocessingdock.h"
 #include "ui/presets/presetsdock.h"
 #include "ui/preview/imagepreview.h"
 #include "ui/statistics/statistic.h"
 #include "ui/timeline/timelinedock.h"
+#include "ui/video/sequenceplayer/sequenceplayer.h"
 #include "ui/video/videodock.h"
+#include "ui/welcome/welcomewindow.h"
 
 namespace window_state {
 
@@ -81,7 +86,7 @@ void HDRMainWindow::updateWindowTitle()
     QString title = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL") + QLatin1Char(' ') +
                     QCoreApplication::translate("Program", "EDITION_KEY QUORREL") + QLatin1Char(' ') +
                     QStringLiteral("(") + tr("64-Bit") + QStringLiteral(")") + QStringLiteral(" - ") +
-                    Program::ClientVersionText() + windowTitleDocumentPart();
+                    Program::ClientVersionText() + m_sCaptionSuffix + windowTitleDocumentPart();
     // Pieces that translate to nothing leave runs of blanks; five halvings fold up to 32 into one.
     for (int i = 0; i < 5; ++i) title.replace(QStringLiteral("  "), QStringLiteral(" "));
     setWindowTitle(title);
@@ -262,6 +267,9 @@ void HDRMainWindow::showFullscreenClicked()
 
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // With tool-tips switched off in the options no widget shows one.
+    if (event->type() == QEvent::ToolTip && m_pOptionsWindow != nullptr && !m_pOptionsWindow->toolTipsEnabled())
+        return true;
     if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) != nullptr &&
         qobject_cast<GUI::CComboBox*>(watched) == nullptr) {
         std::cout << "HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught." << std::endl;
@@ -297,4 +305,70 @@ void HDRMainWindow::help()
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     else
         GUI::Information(this, tr("Hilfe"), tr("Es ist kein Hilfedokument installiert."), tr("Ok"), true, false);
+}
+
+// ---- Tool windows of the menus
+
+void HDRMainWindow::countUse(const char* key)
+{
+    if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QString::fromLatin1(key), 1);
+}
+
+void HDRMainWindow::runWithPresetPreviewsSettled(const std::function<void()>& run)
+{
+    // The presets dock's background previews must not render into the engine while the window runs.
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
+    run();
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->updatePresetPreviews(1);
+}
+
+void HDRMainWindow::showWelcomeWindow()
+{
+    // At most once a run, and never after files came from the command line.
+    if (m_iWelcomeWindowHandled != 0) return;
+    m_iWelcomeWindowHandled = 1;
+    if (m_pWelcomeWindow == nullptr) return;
+    m_pWelcomeWindow->setModal(false);
+    m_pWelcomeWindow->show();
+}
+
+void HDRMainWindow::statisticsWindow()
+{
+    if (m_pStatisticWindow != nullptr) m_pStatisticWindow->exec();
+}
+
+void HDRMainWindow::about()
+{
+    countUse("m_iAboutOpened");
+    if (m_pAboutWindow != nullptr) m_pAboutWindow->exec();
+}
+
+void HDRMainWindow::benchmark()
+{
+    countUse("m_iBenchmarkOpened");
+    std::cout << "IsPostProcessingModeActive(): " << (postProcessingAct->isChecked() ? 1 : 0) << std::endl;
+    if (m_pBenchmarkWindow == nullptr) return;
+    runWithPresetPreviewsSettled([this] { m_pBenchmarkWindow->exec(); });
+}
+
+void HDRMainWindow::sequencePlayer()
+{
+    countUse("m_iSequencePlayerOpened");
+    if (m_pSequencePlayer == nullptr) return;
+    runWithPresetPreviewsSettled([this] { m_pSequencePlayer->Show(); });
+}
+
+// ---- Link settings of the installation
+
+QString HDRMainWindow::LinkSettingsPath() { return Program::ProgramFolder() + QStringLiteral("/settings/link_quorrel.ini"); }
+
+void HDRMainWindow::LoadAllLinkIniInformation(const QString& linkFilePath)
+{
+    m_sOrderLink.clear();
+    m_sCaptionSuffix.clear();
+    if (!QFileInfo::exists(linkFilePath)) return;
+    const QSettings links(linkFilePath, QSettings::IniFormat);
+    m_sOrderLink = links.value(QStringLiteral("orderlink%1").arg(3)).toString();
+    const QString caption = links.value(QStringLiteral("captiontext")).toString();
+    if (!caption.isEmpty()) m_sCaptionSuffix = QStringLiteral(" - ") + caption;
 }

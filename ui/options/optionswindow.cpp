@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -13,6 +15,18 @@
 namespace {
 
 HDROptionsWindow* current = nullptr;
+
+// Free space the undo points leave on the drive of the per-user folder unless the user sets another.
+constexpr double kDefaultUndoSafetyMemGB = 2.0;
+
+HDRSlider* QualitySlider(QWidget* parent, const QString& title, float defaultRel)
+{
+    auto* slider = new HDRSlider(parent, title, QString(), QString(), QStringLiteral("%"), 0, 100, 5, 1, true,
+                                 QString(), false);
+    slider->setDefaultRel(defaultRel);
+    slider->resetToDefault();
+    return slider;
+}
 
 HDRSlider* LuminanceSlider(QWidget* parent, const QString& title, const QString& stops)
 {
@@ -46,6 +60,16 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
     m_pVideoTimelineReducedCheckBox = new QCheckBox(tr("Video Timline reduced"), this);
     m_pVideoTimelineReducedCheckBox->setToolTip(tr("Tooltip TimelineReduced CheckBox"));
     m_pVideoSettingsResetCheckBox = new QCheckBox(this);
+
+    m_pUndoSafetyMemSpinBox = new QDoubleSpinBox(this);
+    m_pUndoSafetyMemSpinBox->setRange(0.0, 1024.0);
+    m_pUndoSafetyMemSpinBox->setDecimals(1);
+    m_pUndoSafetyMemSpinBox->setSuffix(QStringLiteral(" GB"));
+    m_pUndoSafetyMemSpinBox->setValue(kDefaultUndoSafetyMemGB);
+    m_pToolTipCheckBox = new QCheckBox(tr("Tooltips anzeigen"), this);
+    m_pToolTipCheckBox->setChecked(true);
+    m_pAutoRawDevOnImportCheckBox = new QCheckBox(tr("RAW-Entwicklung beim Import automatisch anwenden"), this);
+    buildFileFormatPage();
     current = this;
     SetLuminanceWeightsHook([] {
         if (current != nullptr) current->applyLuminanceWeights();
@@ -117,3 +141,60 @@ int HDROptionsWindow::undoMaxAmount() const
 
 bool HDROptionsWindow::videoTimelineReduced() const { return m_pVideoTimelineReducedCheckBox->isChecked(); }
 bool HDROptionsWindow::videoSettingsReset() const { return m_pVideoSettingsResetCheckBox->isChecked(); }
+
+double HDROptionsWindow::undoMinimumFreeGB() const { return m_pUndoSafetyMemSpinBox->value(); }
+
+bool HDROptionsWindow::toolTipsEnabled() const { return m_pToolTipCheckBox->checkState() == Qt::Checked; }
+
+bool HDROptionsWindow::autoRawDevelopmentOnImport() const { return m_pAutoRawDevOnImportCheckBox->isChecked(); }
+
+void HDROptionsWindow::resetCalcSettings()
+{
+    for (HDRSlider* slider : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider}) slider->resetToDefault();
+    m_pMultithreadCompressionCheckBox->setChecked(true);
+    applyLuminanceWeights();
+}
+
+void HDROptionsWindow::buildFileFormatPage()
+{
+    m_pFileFormatPage = new QWidget(this);
+    m_pFileFormatPage->hide();
+    auto* form = new QFormLayout(m_pFileFormatPage);
+    // The sliders' defaults are the writer's: JPEG quality 91 (10 + 90 x 0.9), WebP quality 90.
+    const SFileFormatOptions defaults;
+    m_pFFjpgQualitySlider = QualitySlider(m_pFileFormatPage, tr("JPEG Qualität"), defaults.jpgQuality);
+    m_pFFjpgProgressiveCheckBox = new QCheckBox(tr("Progressiv"), m_pFileFormatPage);
+    m_pFFjpgOptimizeCheckBox = new QCheckBox(tr("Optimiert"), m_pFileFormatPage);
+    m_pFFtifCompressionComboBox = new QComboBox(m_pFileFormatPage);
+    m_pFFtifCompressionComboBox->addItems({tr("keine"), QStringLiteral("PackBits"), QStringLiteral("Deflate"),
+                                           QStringLiteral("LZW")});
+    m_pFFtifCompressionComboBox->setCurrentIndex(defaults.tifCompression);
+    m_pFFpngCompressionComboBox = new QComboBox(m_pFileFormatPage);
+    m_pFFpngCompressionComboBox->addItems({tr("keine"), tr("schnell"), tr("normal"), tr("maximal")});
+    m_pFFpngCompressionComboBox->setCurrentIndex(defaults.pngCompression);
+    m_pFFpngInterlaceCheckBox = new QCheckBox(tr("Interlaced"), m_pFileFormatPage);
+    m_pFFwebpQualitySlider = QualitySlider(m_pFileFormatPage, tr("WebP Qualität"), defaults.webpQuality);
+    m_pFFwebpLosslessCheckBox = new QCheckBox(tr("Verlustfrei"), m_pFileFormatPage);
+    form->addRow(m_pFFjpgQualitySlider);
+    form->addRow(m_pFFjpgProgressiveCheckBox);
+    form->addRow(m_pFFjpgOptimizeCheckBox);
+    form->addRow(tr("TIFF Kompression"), m_pFFtifCompressionComboBox);
+    form->addRow(tr("PNG Kompression"), m_pFFpngCompressionComboBox);
+    form->addRow(m_pFFpngInterlaceCheckBox);
+    form->addRow(m_pFFwebpQualitySlider);
+    form->addRow(m_pFFwebpLosslessCheckBox);
+}
+
+SFileFormatOptions HDROptionsWindow::fileFormatOptions() const
+{
+    SFileFormatOptions o;
+    o.jpgQuality = m_pFFjpgQualitySlider->valueRel();
+    o.jpgProgressive = m_pFFjpgProgressiveCheckBox->isChecked();
+    o.jpgOptimize = m_pFFjpgOptimizeCheckBox->isChecked();
+    o.tifCompression = m_pFFtifCompressionComboBox->currentIndex();
+    o.pngCompression = m_pFFpngCompressionComboBox->currentIndex();
+    o.pngInterlace = m_pFFpngInterlaceCheckBox->isChecked();
+    o.webpQuality = m_pFFwebpQualitySlider->valueRel();
+    o.webpLossless = m_pFFwebpLosslessCheckBox->isChecked();
+    return o;
+}

@@ -6,7 +6,10 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "model/loading/image_writer.h"
+
 class QCheckBox;
+class QDoubleSpinBox;
 class QComboBox;
 class QLineEdit;
 class HDRSlider;
@@ -65,4 +68,48 @@ public:
     static constexpr const char* kVideoSettingsResetKey = "automatics/m_pVideoSettingsResetCheckBox";
     QCheckBox* m_pVideoTimelineReducedCheckBox;
     QCheckBox* m_pVideoSettingsResetCheckBox;
+
+    // ---- Projects, undo limits, tool-tips and the change flag
+
+    // The default folder of project files (field 0): the project dialogs start there when it is set.
+    QString getProjectFolder() const { return getDefaultFolder(0); }
+    // The default folder of results (field 3).
+    QString getResultsFolder() const { return getDefaultFolder(3); }
+    // "compression/undosafetymem": the free space, in GB (2^30 bytes), the undo points leave on the drive.
+    double undoMinimumFreeGB() const;
+    // "ToolTips/enabled": tool-tips are shown only while the box is fully checked.
+    bool toolTipsEnabled() const;
+    // Whether the last run of the window changed a setting; the options issue's apply step sets it.
+    bool settingsChanged() const { return m_bSettingsChanged; }
+    void setSettingsChanged(bool changed) { m_bSettingsChanged = changed; }
+    // Puts the calculation settings (luminance weights, compression threads) back to their defaults and
+    // hands the weights to the engine.
+    void resetCalcSettings();
+    // "automatics/m_pAutoRawDevOnImportCheckBox": files handed over from outside load with the RAW
+    // development options as set; otherwise they load without them.
+    bool autoRawDevelopmentOnImport() const;
+
+    static constexpr const char* kUndoSafetyMemKey = "compression/undosafetymem";
+    static constexpr const char* kToolTipsKey = "ToolTips/enabled";
+    static constexpr const char* kAutoRawDevOnImportKey = "automatics/m_pAutoRawDevOnImportCheckBox";
+    QDoubleSpinBox* m_pUndoSafetyMemSpinBox;
+    QCheckBox* m_pToolTipCheckBox;
+    QCheckBox* m_pAutoRawDevOnImportCheckBox;
+
+    // ---- File-format page: what the image writer reads at each save.
+
+    SFileFormatOptions fileFormatOptions() const;
+    QWidget* m_pFileFormatPage;
+    HDRSlider* m_pFFjpgQualitySlider;
+    QCheckBox* m_pFFjpgProgressiveCheckBox;
+    QCheckBox* m_pFFjpgOptimizeCheckBox;
+    QComboBox* m_pFFtifCompressionComboBox;
+    QComboBox* m_pFFpngCompressionComboBox;
+    QCheckBox* m_pFFpngInterlaceCheckBox;
+    HDRSlider* m_pFFwebpQualitySlider;
+    QCheckBox* m_pFFwebpLosslessCheckBox;
+
+private:
+    void buildFileFormatPage();
+    bool m_bSettingsChanged = false;
 };

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "model/loading/image_files.h"
@@ -100,6 +101,27 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent) : QDialog(pare
         Slider(m_pDeGhostGroupBox, tr("Gradientenuntergrenze"), tr("gering"), tr("hoch"), 0, 100, 0.0f);
     m_pDeGhostPanoramaCheckBox = Check(m_pDeGhostGroupBox, QString(), false);
 
+    m_pRAWOptionsGroupBox = CheckableGroup(this, tr("RAW Optionen"));
+    m_pShowAgainCheckBox = Check(this, tr("Fenster immer anzeigen"), false);
+    m_pConfirmButton = new QPushButton(tr("Übernehmen"), this);
+    connect(m_pConfirmButton, &QPushButton::clicked, this, [this] {
+        m_bConfirmed = true;
+        accept();
+    });
+    // The picture type buttons start with none checked; they form their own exclusive group.
+    auto* types = new QButtonGroup(this);
+    for (int i = 0; i < 9; ++i) {
+        m_pTypeButton[i] = new QRadioButton(this);
+        m_pTypeButton[i]->setObjectName(QStringLiteral("Typ%1Button").arg(i + 1));
+        types->addButton(m_pTypeButton[i], i + 1);
+    }
+
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->isCheckable() && button != m_pShowAgainCheckBox) m_FactoryChecks.insert(button, button->isChecked());
+    for (QGroupBox* box : findChildren<QGroupBox*>()) m_FactoryGroups.insert(box, box->isChecked());
+    for (QComboBox* combo : findChildren<QComboBox*>()) m_FactoryIndices.insert(combo, combo->currentIndex());
+    m_fFactoryScale = m_pScaleSpinBox->value();
+
     // Every change reaches the model's record and the load threads at once.
     const auto changed = [this] { publish(); };
     for (QGroupBox* box : findChildren<QGroupBox*>()) connect(box, &QGroupBox::toggled, this, changed);
@@ -171,4 +193,58 @@ void HDRRAWDevelopmentWindow::publish()
     SetCurrentRawSettings(settings());
     CRawLoadOptions::SetCameraDisplayAdjustment(m_pRAWjpgprvlumCheckBox->isChecked());
     CRawLoadOptions::SetAutoRotate(m_pOrientationCheckBox->isChecked());
+}
+
+QList<QGroupBox*> HDRRAWDevelopmentWindow::optionGroups() const
+{
+    return {m_pColorspaceGroupBox, m_pWhiteBalanceGroupBox, m_pRAWOptionsGroupBox, m_pDenoiseGroupBox,
+            m_pOptimizeGroupBox,   m_pAlignmentGroupBox,    m_pDeGhostGroupBox};
+}
+
+void HDRRAWDevelopmentWindow::storeGroupStates()
+{
+    const QList<QGroupBox*> groups = optionGroups();
+    for (qsizetype i = 0; i < groups.size(); ++i) m_GroupStates[i] = groups[i]->isChecked();
+}
+
+void HDRRAWDevelopmentWindow::clearGroupStates()
+{
+    for (QGroupBox* group : optionGroups()) group->setChecked(false);
+}
+
+void HDRRAWDevelopmentWindow::restoreGroupStates()
+{
+    const QList<QGroupBox*> groups = optionGroups();
+    for (qsizetype i = 0; i < groups.size(); ++i) groups[i]->setChecked(m_GroupStates[i]);
+}
+
+int HDRRAWDevelopmentWindow::getImageType() const
+{
+    for (int i = 0; i < 9; ++i)
+        if (m_pTypeButton[i]->isChecked()) return i + 1;
+    return 0;
+}
+
+void HDRRAWDevelopmentWindow::resetCalcSettings()
+{
+    // Exclusive groups refuse to uncheck their last button: their exclusivity is lifted meanwhile.
+    QList<QButtonGroup*> exclusive;
+    for (QButtonGroup* group : findChildren<QButtonGroup*>())
+        if (group->exclusive()) {
+            group->setExclusive(false);
+            exclusive << group;
+        }
+    for (auto it = m_FactoryChecks.cbegin(); it != m_FactoryChecks.cend(); ++it) it.key()->setChecked(it.value());
+    for (QButtonGroup* group : exclusive) group->setExclusive(true);
+    for (auto it = m_FactoryGroups.cbegin(); it != m_FactoryGroups.cend(); ++it) it.key()->setChecked(it.value());
+    for (auto it = m_FactoryIndices.cbegin(); it != m_FactoryIndices.cend(); ++it) it.key()->setCurrentIndex(it.value());
+    m_pScaleSpinBox->setValue(m_fFactoryScale);
+    for (HDRSlider* slider : findChildren<HDRSlider*>()) slider->resetToDefault();
+    publish();
+}
+
+void HDRRAWDevelopmentWindow::showEvent(QShowEvent* event)
+{
+    m_bConfirmed = false;
+    QDialog::showEvent(event);
 }

@@ -3,10 +3,15 @@
 // at their factory values, without layout. settings() turns them into the plain record the model reads
 // on any thread; every change is published at once (and kept in step with the load threads' options).
 #include <QDialog>
+#include <QHash>
+#include <QList>
 
 #include "model/raw_settings.h"
 
+class QAbstractButton;
 class QCheckBox;
+class QPushButton;
+class QShowEvent;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -63,4 +68,34 @@ public:
     HDRSlider* m_pDeGhostBlendSlider;
     QCheckBox* m_pDeGhostPanoramaCheckBox;
     float m_fWhiteBalanceKelvin = -1.0f;
+
+    // ---- Option groups, the window's own confirmation and the picture type
+
+    // The seven option groups a load from outside may switch off for its duration.
+    QGroupBox* m_pRAWOptionsGroupBox;
+    void storeGroupStates();
+    void clearGroupStates();
+    void restoreGroupStates();
+    // "Fenster immer anzeigen": a series load from the load road waits for this window's confirmation.
+    QCheckBox* m_pShowAgainCheckBox;
+    QPushButton* m_pConfirmButton;
+    // False whenever the window is shown, true once it was closed through its confirm button.
+    bool m_bConfirmed = false;
+    // The picture type: 1..9 for the first checked of Typ1Button .. Typ9Button, 0 when none is.
+    QRadioButton* m_pTypeButton[9];
+    int getImageType() const;
+    // Puts every calculation control back to its factory value (the confirmation box stays as set).
+    void resetCalcSettings();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QList<QGroupBox*> optionGroups() const;
+    bool m_GroupStates[7] = {};
+    // Factory values, taken when the window was built.
+    QHash<QAbstractButton*, bool> m_FactoryChecks;
+    QHash<QGroupBox*, bool> m_FactoryGroups;
+    QHash<QComboBox*, int> m_FactoryIndices;
+    double m_fFactoryScale = 100.0;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 
 class HDRWelcomeWindow : public QDialog {
+    Q_OBJECT
 public:
     HDRWelcomeWindow(const QString& startPageText, const QString& userDataFolder, QWidget* parent)
         : QDialog(parent), m_strStartPageText(startPageText), m_strUserDataFolder(userDataFolder)

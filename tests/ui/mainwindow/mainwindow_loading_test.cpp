@@ -5,10 +5,13 @@
 #include <FreeImage.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -18,12 +21,15 @@
 #include "engine/core/tables.h"
 #include "model/loading/dialog_memory.h"
 #include "model/loading/image_files.h"
+#include "model/model_services.h"
 #include "model/loading/image_writer.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/series.h"
+#include "tests/modal_support.h"
 #include "tests/temp_home.h"
 #include "ui/exposure/exposuredock.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
 #include "ui/progress/progress.h"
 #include "ui/tools/rawdevelopmentwindow.h"
 
@@ -278,4 +284,78 @@ TEST_F(MainWindowLoading, ResultNameProposalFallsBackToMyImage)
     EXPECT_EQ(window->resultNameProposal(), QStringLiteral("MyImage"));
     window->loadImage(image, true);
     EXPECT_FALSE(window->resultNameProposal().isEmpty());
+}
+
+TEST_F(MainWindowLoading, ImportsFollowTheOptionsAutomaticRawDevelopment)
+{
+    auto* raw = window->findChild<HDRRAWDevelopmentWindow*>();
+    ASSERT_NE(raw, nullptr);
+    HDROptionsWindow::instance()->m_pAutoRawDevOnImportCheckBox->setChecked(true);
+    raw->m_pDenoiseGroupBox->setChecked(true);
+    raw->m_pRAWOptionsGroupBox->setChecked(true);
+    std::vector<bool> seen;
+    QObject::connect(raw->m_pRAWOptionsGroupBox, &QGroupBox::toggled, [&](bool on) { seen.push_back(on); });
+    window->interpretArguments({second}, false);
+    EXPECT_EQ(MasterPath(), second);
+    EXPECT_TRUE(seen.empty()) << "every import develops with the options as set";
+
+    HDROptionsWindow::instance()->m_pAutoRawDevOnImportCheckBox->setChecked(false);
+    window->interpretArguments({image}, false);
+    EXPECT_EQ(MasterPath(), image);
+    EXPECT_EQ(seen, std::vector<bool>({false, true})) << "the RAW options group is one of the seven switched off";
+}
+
+TEST_F(MainWindowLoading, HandOverWithoutImagesOpensTheSeriesDialog)
+{
+    const QString lif = dir.filePath(QStringLiteral("empty.lif"));
+    {
+        QFile file(lif);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<?xml version=\"1.0\"?><Handover><SourceApplication>Host</SourceApplication>"
+                                  "<ImageCount>0</ImageCount><ImportPath>%1</ImportPath><ExportPath>%1</ExportPath>"
+                                  "<PluginType>AUTOMATE</PluginType><ExportImage>out.tif</ExportImage></Handover>")
+                       .arg(dir.path())
+                       .toUtf8());
+    }
+    QString title;
+    test_support::WhenModal([&title](QWidget* modal) {
+        title = modal->windowTitle();
+        modal->close();
+    });
+    window->interpretArguments({lif}, true);
+    EXPECT_EQ(title, QStringLiteral("Bildsequenz laden"));
+    EXPECT_EQ(window->exposureSeries(), nullptr) << "the dialog was cancelled";
+}
+
+TEST_F(MainWindowLoading, TexturesLoadWithTheFirstLoadOnly)
+{
+    EXPECT_FALSE(window->texturesLoaded());
+    window->loadImage(image, true);
+    EXPECT_TRUE(window->texturesLoaded());
+}
+
+TEST_F(MainWindowLoading, ReplacingTheImageLoadsIntoTheFullPictureAndKeepsPreviewMode)
+{
+    window->loadImage(image, true);
+    CExposure* master = window->exposureSeries() != nullptr ? window->exposureSeries()->Master() : nullptr;
+    ASSERT_NE(master, nullptr);
+    const int width = master->m_iWidth;
+    SetPreviewMode(true);
+    const QString replacement = Picture(QStringLiteral("other.tiff"), 128, 96, 40000);
+    test_support::WhenModal([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {  // the once-a-run warning first
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("Akzeptieren")) button->click();
+            test_support::WhenModal([&](QWidget* next) {
+                auto* dialog = qobject_cast<QFileDialog*>(next);
+                ASSERT_NE(dialog, nullptr);
+                dialog->selectFile(replacement);
+                static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept checks the choice
+            });
+        }
+    });
+    window->loadReplaceImageFromAction();
+    EXPECT_EQ(master->m_iWidth, width) << "the series keeps its size";
+    EXPECT_NEAR(master->m_pImage[0], 40000, 2) << "the file, rescaled, is the new full picture";
+    EXPECT_TRUE(PreviewMode()) << "preview mode is taken up again";
 }

@@ -18,6 +18,8 @@
 #include "tests/file_tree_support.h"
 #include "tests/modal_support.h"
 #include "tests/ui/mainwindow/mainwindow_project_support.h"
+#include "ui/about/aboutwindow.h"
+#include "ui/video/sequenceplayer/sequenceplayer.h"
 
 using project_test::ProjectWindowTest;
 using project_test::StubParticipant;
@@ -368,4 +370,63 @@ TEST_F(ProjectWindowTest, ExampleProjectsAreWrittenByTheProgramAndOpen)
         ASSERT_TRUE(window->newProject());
     }
     MP_UI_SetUndoSave(undoSave);
+}
+
+TEST_F(ProjectWindowTest, ProjectDialogsStartInTheProjectFolderOrTheRememberedOne)
+{
+    const QString lastKey = QStringLiteral("lastDialogPath");
+    LoadSeries(true);
+    // Without a project folder in the options the chosen file's folder is remembered and used next.
+    QDir(folder.path()).mkpath(QStringLiteral("work"));
+    answers = {ProjectPath("work/a.quorrelProject")};
+    window->saveProjectAs();
+    EXPECT_EQ(window->getLastDialogValue(lastKey), ProjectPath("work"));
+    answers = {};
+    window->openProject();
+    ASSERT_FALSE(proposedOpens.empty());
+    EXPECT_EQ(proposedOpens.back(), ProjectPath("work"));
+
+    // With one, the dialogs start there and the memory is left alone.
+    QTemporaryDir projects;
+    HDROptionsWindow::instance()->m_pDefaultFolderEdits[0]->setText(projects.path());
+    answers = {ProjectPath("b.quorrelProject")};
+    window->saveProjectAs();
+    EXPECT_TRUE(proposedSaves.back().startsWith(projects.path() + QLatin1Char('/'))) << proposedSaves.back().toStdString();
+    EXPECT_EQ(window->getLastDialogValue(lastKey), ProjectPath("work"));
+    window->openProject();
+    EXPECT_EQ(proposedOpens.back(), projects.path());
+}
+
+TEST_F(ProjectWindowTest, AProjectWithAVideoProposesTheVideoFrameAsResultName)
+{
+    LoadSeries(true);
+    answers = {ProjectPath("clip.quorrelProject")};
+    window->saveProjectAs();
+    {
+        QSettings ini(ProjectPath("clip.quorrelProject"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("VideoIsLoaded"), true);
+        ini.setValue(QStringLiteral("VideoFilePath"), QStringLiteral("/videos/clip.mp4"));
+        ini.setValue(QStringLiteral("VideoFrameNr"), 42);
+    }
+    ASSERT_TRUE(window->newProject());
+    window->openProject(ProjectPath("clip.quorrelProject"));
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    EXPECT_EQ(window->resultNameProposal(), QStringLiteral("Videoframe_42"));
+}
+
+TEST_F(ProjectWindowTest, ResetClosesOpenToolWindowsAlsoWithoutASeries)
+{
+    auto* about = window->findChild<HDRAboutWindow*>();
+    auto* player = window->findChild<CSequencePlayer*>();
+    ASSERT_NE(about, nullptr);
+    ASSERT_NE(player, nullptr);
+    for (bool withSeries : {false, true}) {
+        if (withSeries) LoadSeries(true);
+        about->show();
+        player->show();
+        SetSafetyQuestions(false);
+        ASSERT_TRUE(window->newProject());
+        EXPECT_FALSE(about->isVisible()) << withSeries;
+        EXPECT_FALSE(player->isVisible()) << withSeries;
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
@@ -13,12 +15,19 @@
 #include "gui/base/program.h"
 #include "gui/kit/edits.h"
 #include "model/series.h"
+#include "tests/modal_support.h"
 #include "tests/ui/mainwindow/mainwindow_project_support.h"
 #include "ui/docks/dockwidget.h"
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/presets/presetsdock.h"
 #include "ui/postprocessing/postprocessingdock.h"
+#include "ui/about/aboutwindow.h"
+#include "ui/batch/batchwindow.h"
+#include "ui/options/optionswindow.h"
+#include "ui/statistics/statistic.h"
 #include "ui/timeline/timelinedock.h"
+#include "ui/video/sequenceplayer/sequenceplayer.h"
+#include "ui/welcome/welcomewindow.h"
 
 using project_test::ProjectWindowTest;
 
@@ -118,12 +127,14 @@ TEST_F(ProjectWindowTest, EscapeBringsTheHiddenInterfaceBackAndCloseStoresTheNor
 
 namespace {
 
-// Counts the wheel events that reach a widget past the application's filters.
-struct SWheelSeen : QObject {
+// Counts the events of one type that reach a widget past the application's filters.
+struct SEventsSeen : QObject {
+    explicit SEventsSeen(QEvent::Type seenType) : type(seenType) {}
+    QEvent::Type type;
     int count = 0;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Wheel) ++count;
+        if (event->type() == type) ++count;
         return false;
     }
 };
@@ -134,7 +145,7 @@ TEST_F(ProjectWindowTest, TheWheelOverAPlainComboBoxChangesNothing)
 {
     QComboBox plain(window.get());
     GUI::CComboBox kit(window.get());
-    SWheelSeen plainSeen, kitSeen;
+    SEventsSeen plainSeen(QEvent::Wheel), kitSeen(QEvent::Wheel);
     plain.installEventFilter(&plainSeen);
     kit.installEventFilter(&kitSeen);
     for (QComboBox* box : {&plain, static_cast<QComboBox*>(&kit)}) {
@@ -148,4 +159,102 @@ TEST_F(ProjectWindowTest, TheWheelOverAPlainComboBoxChangesNothing)
     EXPECT_EQ(plain.currentIndex(), 1);
     EXPECT_EQ(plainSeen.count, 0) << "swallowed before it reaches the box";
     EXPECT_EQ(kitSeen.count, 1) << "the kit's own combo box gets its wheel";
+}
+
+TEST_F(ProjectWindowTest, LinkSettingsGiveTheTitleItsCaptionSuffix)
+{
+    const QString product = QStringLiteral("VERSION_NAME_NEUTRAL QUORREL EDITION_KEY QUORREL (64-Bit) - V2.13.04078");
+    const QString links = ProjectPath("link_quorrel.ini");
+    {
+        QSettings ini(links, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("captiontext"), QStringLiteral("Fotoclub Edition"));
+        ini.setValue(QStringLiteral("orderlink3"), QStringLiteral("<a href=\"https://example.org\">Bestellen</a>"));
+    }
+    window->LoadAllLinkIniInformation(links);
+    EXPECT_EQ(window->orderLink(), QStringLiteral("<a href=\"https://example.org\">Bestellen</a>"));
+    LoadSeries(true);
+    EXPECT_EQ(window->windowTitle(), product + QStringLiteral(" - Fotoclub Edition - /photos/IMG_1.tif"));
+
+    window->LoadAllLinkIniInformation(ProjectPath("missing.ini"));
+    window->updateWindowTitle();
+    EXPECT_TRUE(window->orderLink().isEmpty());
+    EXPECT_EQ(window->windowTitle(), product + QStringLiteral(" - /photos/IMG_1.tif"));
+}
+
+TEST_F(ProjectWindowTest, ToolTipsPassOnlyWhileTheOptionsBoxIsFullyChecked)
+{
+    QLabel label(QStringLiteral("x"), window.get());
+    label.setToolTip(QStringLiteral("tip"));
+    label.show();
+    SEventsSeen seen(QEvent::ToolTip);
+    label.installEventFilter(&seen);
+    QCheckBox* box = HDROptionsWindow::instance()->m_pToolTipCheckBox;
+    box->setTristate(true);
+    const struct {
+        Qt::CheckState state;
+        int reaching;
+    } cases[] = {{Qt::Checked, 1}, {Qt::PartiallyChecked, 0}, {Qt::Unchecked, 0}};
+    for (const auto& c : cases) {
+        box->setCheckState(c.state);
+        seen.count = 0;
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), label.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&label, &tip);
+        EXPECT_EQ(seen.count, c.reaching) << int(c.state);
+    }
+}
+
+template <class T>
+bool Is(QWidget* widget)
+{
+    return dynamic_cast<T*>(widget) != nullptr;
+}
+
+TEST_F(ProjectWindowTest, MenuCommandsRunTheirToolWindowsModallyAndCountTheirUse)
+{
+    const struct {
+        void (HDRMainWindow::*slot)();
+        const char* counter;  // null: the command counts nothing
+        bool (*expected)(QWidget*);
+    } cases[] = {
+        {&HDRMainWindow::about, "m_iAboutOpened", &Is<HDRAboutWindow>},
+        {&HDRMainWindow::statisticsWindow, nullptr, &Is<HDRStatisticWindow>},
+        {&HDRMainWindow::benchmark, "m_iBenchmarkOpened", &Is<HDRBenchmarkWindow>},
+        {&HDRMainWindow::sequencePlayer, "m_iSequencePlayerOpened", &Is<CSequencePlayer>},
+    };
+    for (const auto& c : cases) {
+        const qint64 before = c.counter != nullptr ? window->statistic()->value(QLatin1String(c.counter)) : 0;
+        bool right = false;
+        test_support::WhenModal([&right, &c](QWidget* modal) {
+            right = c.expected(modal);
+            modal->close();
+        });
+        (window.get()->*c.slot)();
+        EXPECT_TRUE(right) << (c.counter != nullptr ? c.counter : "statistic");
+        if (c.counter != nullptr)
+            EXPECT_EQ(window->statistic()->value(QLatin1String(c.counter)), before + 1) << c.counter;
+    }
+}
+
+TEST_F(ProjectWindowTest, WelcomeWindowShowsOnceARun)
+{
+    auto* welcome = window->findChild<HDRWelcomeWindow*>();
+    ASSERT_NE(welcome, nullptr);
+    window->showWelcomeWindow();
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_FALSE(welcome->isModal());
+    welcome->hide();
+    window->showWelcomeWindow();
+    EXPECT_FALSE(welcome->isVisible()) << "once a run";
+}
+
+TEST_F(ProjectWindowTest, NoWelcomeWindowAfterACommandLineLoad)
+{
+    const QString picture = ProjectPath("start.png");
+    FIBITMAP* bitmap = project_test::MakeSolidBitmap(40, 30, 90, 120, 200);
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap, picture.toUtf8().constData(), 0));
+    FreeImage_Unload(bitmap);
+    window->interpretArguments({picture}, true);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    window->showWelcomeWindow();
+    EXPECT_FALSE(window->findChild<HDRWelcomeWindow*>()->isVisible());
 }

@@ -2,11 +2,15 @@
 // editor, the file-name texts and the undo limit.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "gui/kit/hdrslider.h"
+#include "model/loading/image_writer.h"
 #include "ui/options/optionswindow.h"
 
 TEST(OptionsWindowGetters, DefaultFoldersFallBackToTheCurrentFolder)
@@ -41,4 +45,56 @@ TEST(OptionsWindowGetters, EditorAndFileNameTexts)
     window.m_pFileNameSuffixEdit->setText(QStringLiteral("_post"));
     EXPECT_EQ(window.fileNamePrefix(), QStringLiteral("pre_"));
     EXPECT_EQ(window.fileNameSuffix(), QStringLiteral("_post"));
+}
+
+TEST(OptionsWindowGetters, FileFormatPageStartsAtTheWritersDefaultsAndIsReadAsSet)
+{
+    HDROptionsWindow window;
+    const SFileFormatOptions defaults;
+    const SFileFormatOptions start = window.fileFormatOptions();
+    EXPECT_FLOAT_EQ(start.jpgQuality, defaults.jpgQuality);
+    EXPECT_FLOAT_EQ(start.webpQuality, defaults.webpQuality);
+    EXPECT_EQ(start.tifCompression, defaults.tifCompression);
+    EXPECT_EQ(start.pngCompression, defaults.pngCompression);
+    EXPECT_EQ(JpegFlags(start, 100), JpegFlags(defaults, 100)) << "the same JPEG quality and flags";
+
+    window.m_pFFjpgQualitySlider->setValueRel(0.5f);
+    window.m_pFFjpgProgressiveCheckBox->setChecked(true);
+    window.m_pFFjpgOptimizeCheckBox->setChecked(true);
+    window.m_pFFtifCompressionComboBox->setCurrentIndex(0);
+    window.m_pFFpngCompressionComboBox->setCurrentIndex(3);
+    window.m_pFFpngInterlaceCheckBox->setChecked(true);
+    window.m_pFFwebpQualitySlider->setValueRel(0.25f);
+    window.m_pFFwebpLosslessCheckBox->setChecked(true);
+    const SFileFormatOptions o = window.fileFormatOptions();
+    EXPECT_FLOAT_EQ(o.jpgQuality, 0.5f);
+    EXPECT_EQ(EffectiveJpegQuality(o, 100), 55);
+    EXPECT_TRUE(o.jpgProgressive && o.jpgOptimize && o.pngInterlace && o.webpLossless);
+    EXPECT_EQ(o.tifCompression, 0);
+    EXPECT_EQ(o.pngCompression, 3);
+    EXPECT_FLOAT_EQ(o.webpQuality, 0.25f);
+}
+
+TEST(OptionsWindowGetters, ToolTipsUndoSpaceAndCalculationReset)
+{
+    HDROptionsWindow window;
+    EXPECT_TRUE(window.toolTipsEnabled());
+    window.m_pToolTipCheckBox->setTristate(true);
+    window.m_pToolTipCheckBox->setCheckState(Qt::PartiallyChecked);
+    EXPECT_FALSE(window.toolTipsEnabled()) << "only a fully checked box shows tool-tips";
+    window.m_pUndoSafetyMemSpinBox->setValue(5.5);
+    EXPECT_DOUBLE_EQ(window.undoMinimumFreeGB(), 5.5);
+
+    QTemporaryDir projects;
+    window.m_pDefaultFolderEdits[0]->setText(projects.path());
+    window.m_pDefaultFolderEdits[3]->setText(projects.path() + QStringLiteral("/gone"));
+    EXPECT_EQ(window.getProjectFolder(), projects.path());
+    EXPECT_EQ(window.getResultsFolder(), QDir::currentPath());
+
+    const float red = window.m_pLuminanceRSlider->valueRel();
+    window.m_pLuminanceRSlider->setValueRel(0.0f);
+    window.m_pMultithreadCompressionCheckBox->setChecked(false);
+    window.resetCalcSettings();
+    EXPECT_FLOAT_EQ(window.m_pLuminanceRSlider->valueRel(), red);
+    EXPECT_TRUE(window.multithreadCompression());
 }

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "model/loading/image_files.h"
@@ -39,4 +41,72 @@ TEST(RawDevelopmentWindow, FactoryValuesAreTheRecordsDefaultsAndChangesArePublis
 
     SetCurrentRawSettings(saved);
     CRawLoadOptions::SetCameraDisplayAdjustment(false);
+}
+
+TEST(RawDevelopmentWindow, SevenOptionGroupsAreStoredClearedAndRestored)
+{
+    const SRawDevelopmentSettings saved = CurrentRawSettings();
+    HDRRAWDevelopmentWindow window;
+    QGroupBox* groups[] = {window.m_pColorspaceGroupBox, window.m_pWhiteBalanceGroupBox, window.m_pRAWOptionsGroupBox,
+                           window.m_pDenoiseGroupBox,    window.m_pOptimizeGroupBox,    window.m_pAlignmentGroupBox,
+                           window.m_pDeGhostGroupBox};
+    const bool pattern[7] = {true, false, true, true, false, true, false};
+    for (int i = 0; i < 7; ++i) groups[i]->setChecked(pattern[i]);
+    window.storeGroupStates();
+    window.clearGroupStates();
+    for (QGroupBox* group : groups) EXPECT_FALSE(group->isChecked()) << group->title().toStdString();
+    EXPECT_FALSE(CurrentRawSettings().denoiseGroup) << "cleared groups reach the model";
+    window.restoreGroupStates();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(groups[i]->isChecked(), pattern[i]) << i;
+    SetCurrentRawSettings(saved);
+}
+
+TEST(RawDevelopmentWindow, ImageTypeIsTheCheckedTypeButton)
+{
+    HDRRAWDevelopmentWindow window;
+    EXPECT_EQ(window.getImageType(), 0) << "none checked at first";
+    for (int type : {4, 9, 1}) {
+        window.m_pTypeButton[type - 1]->setChecked(true);
+        EXPECT_EQ(window.getImageType(), type);
+    }
+}
+
+TEST(RawDevelopmentWindow, ConfirmationHoldsUntilTheWindowIsShownAgain)
+{
+    HDRRAWDevelopmentWindow window;
+    window.show();
+    EXPECT_FALSE(window.m_bConfirmed);
+    window.m_pConfirmButton->click();
+    EXPECT_TRUE(window.m_bConfirmed);
+    EXPECT_FALSE(window.isVisible());
+    window.show();
+    EXPECT_FALSE(window.m_bConfirmed) << "shown again: not confirmed yet";
+    window.hide();
+}
+
+TEST(RawDevelopmentWindow, CalculationResetRestoresFactoryValuesButKeepsTheConfirmationBox)
+{
+    const SRawDevelopmentSettings saved = CurrentRawSettings();
+    HDRRAWDevelopmentWindow window;
+    const SRawDevelopmentSettings factory = window.settings();
+    window.m_pDeGhostGroupBox->setChecked(true);
+    window.m_pDenoiseQualityButton3->setChecked(true);
+    window.m_pAlignmentQualityButton[4]->setChecked(true);
+    window.m_pColorspaceComboBox->setCurrentIndex(2);
+    window.m_pScaleSpinBox->setValue(50.0);
+    window.m_pDeGhostBlendSlider->setValueRel(1.0f);
+    window.m_pTypeButton[2]->setChecked(true);
+    window.m_pShowAgainCheckBox->setChecked(true);
+    window.resetCalcSettings();
+    const SRawDevelopmentSettings s = window.settings();
+    EXPECT_EQ(s.deGhostGroup, factory.deGhostGroup);
+    EXPECT_EQ(s.denoiseQuality, factory.denoiseQuality);
+    EXPECT_EQ(s.alignmentQuality, factory.alignmentQuality);
+    EXPECT_EQ(s.colorspaceIndex, factory.colorspaceIndex);
+    EXPECT_DOUBLE_EQ(s.scalePercent, factory.scalePercent);
+    EXPECT_FLOAT_EQ(s.deGhostBlendSlider, factory.deGhostBlendSlider);
+    EXPECT_EQ(window.getImageType(), 0);
+    EXPECT_TRUE(window.m_pShowAgainCheckBox->isChecked());
+    EXPECT_EQ(CurrentRawSettings().colorspaceIndex, factory.colorspaceIndex) << "the reset is published";
+    SetCurrentRawSettings(saved);
 }
