@@ -49,4 +49,42 @@
         <translation>Quorrel Brimvale Projektdatei</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Datei ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation>Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist an dieser Datei gescheitert</source>
+        <translation>Der Bilddecoder ist an dieser Datei gescheitert</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Lesen der Datei überschritten</source>
+        <translation>Zeitlimit beim Lesen der Datei überschritten</translation>
+    </message>
+    <message>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>Bilddecoder nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.</source>
+        <translation>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.</translation>
+    </message>
+</context>
 </TS>

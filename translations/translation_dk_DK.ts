@@ -49,4 +49,42 @@
         <translation>Quorrel Brimvale-projektfil</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Billedet er for stort</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Filen er beskadiget eller ufuldstændig</translation>
+    </message>
+    <message>
+        <source>Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation>Ikke en almindelig fil (mappe, pipe eller enhed)</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Filen kan ikke læses</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist an dieser Datei gescheitert</source>
+        <translation>Billeddekoderen fejlede på denne fil</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Lesen der Datei überschritten</source>
+        <translation>Tidsgrænsen blev overskredet under læsning af filen</translation>
+    </message>
+    <message>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>Billeddekoderen blev ikke fundet</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.</source>
+        <translation>Indstillingerne kan ikke gemmes: %1 er skrivebeskyttet.</translation>
+    </message>
+</context>
 </TS>

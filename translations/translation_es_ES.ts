@@ -49,4 +49,42 @@
         <translation>Archivo de proyecto de Quorrel Brimvale</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>La imagen es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>El archivo está dañado o incompleto</translation>
+    </message>
+    <message>
+        <source>Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation>No es un archivo normal (carpeta, tubería o dispositivo)</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist an dieser Datei gescheitert</source>
+        <translation>El decodificador de imágenes ha fallado con este archivo</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Lesen der Datei überschritten</source>
+        <translation>Se ha superado el tiempo límite al leer el archivo</translation>
+    </message>
+    <message>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>No se ha encontrado el decodificador de imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.</source>
+        <translation>No se pueden guardar los ajustes: %1 no tiene permiso de escritura.</translation>
+    </message>
+</context>
 </TS>

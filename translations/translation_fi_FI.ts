@@ -49,4 +49,42 @@
         <translation>Quorrel Brimvale -projektitiedosto</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Kuva on liian suuri</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Tiedosto on vioittunut tai keskeneräinen</translation>
+    </message>
+    <message>
+        <source>Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation>Ei tavallinen tiedosto (kansio, putki tai laite)</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Tiedostoa ei voi lukea</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist an dieser Datei gescheitert</source>
+        <translation>Kuvan purkaja epäonnistui tämän tiedoston kohdalla</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Lesen der Datei überschritten</source>
+        <translation>Aikaraja ylittyi tiedostoa luettaessa</translation>
+    </message>
+    <message>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>Kuvan purkajaa ei löydy</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.</source>
+        <translation>Asetuksia ei voi tallentaa: %1 ei ole kirjoitettavissa.</translation>
+    </message>
+</context>
 </TS>

@@ -49,4 +49,42 @@
         <translation>Quorrel Brimvale प्रोजेक्ट फ़ाइल</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>चित्र बहुत बड़ा है</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>फ़ाइल क्षतिग्रस्त या अधूरी है</translation>
+    </message>
+    <message>
+        <source>Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation>सामान्य फ़ाइल नहीं है (फ़ोल्डर, पाइप या डिवाइस)</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist an dieser Datei gescheitert</source>
+        <translation>चित्र डिकोडर इस फ़ाइल पर विफल रहा</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Lesen der Datei überschritten</source>
+        <translation>फ़ाइल पढ़ते समय समय सीमा पार हो गई</translation>
+    </message>
+    <message>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>चित्र डिकोडर नहीं मिला</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.</source>
+        <translation>सेटिंग्स सहेजी नहीं जा सकतीं: %1 लिखने योग्य नहीं है।</translation>
+    </message>
+</context>
 </TS>

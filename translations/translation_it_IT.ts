@@ -49,4 +49,42 @@
         <translation>File di progetto Quorrel Brimvale</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>L'immagine è troppo grande</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Il file è danneggiato o incompleto</translation>
+    </message>
+    <message>
+        <source>Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation>Non è un file normale (cartella, pipe o dispositivo)</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist an dieser Datei gescheitert</source>
+        <translation>Il decodificatore di immagini non è riuscito a leggere questo file</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Lesen der Datei überschritten</source>
+        <translation>Tempo limite superato durante la lettura del file</translation>
+    </message>
+    <message>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>Decodificatore di immagini non trovato</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.</source>
+        <translation>Impossibile salvare le impostazioni: %1 non è scrivibile.</translation>
+    </message>
+</context>
 </TS>

@@ -49,4 +49,42 @@
         <translation>Quorrel Brimvale-projectbestand</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Afbeelding is te groot</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Bestand is beschadigd of onvolledig</translation>
+    </message>
+    <message>
+        <source>Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation>Geen gewoon bestand (map, pipe of apparaat)</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist an dieser Datei gescheitert</source>
+        <translation>De beelddecoder is op dit bestand vastgelopen</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Lesen der Datei überschritten</source>
+        <translation>Tijdslimiet overschreden bij het lezen van het bestand</translation>
+    </message>
+    <message>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>Beelddecoder niet gevonden</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.</source>
+        <translation>Instellingen kunnen niet worden opgeslagen: %1 is niet beschrijfbaar.</translation>
+    </message>
+</context>
 </TS>

@@ -49,4 +49,42 @@
         <translation>Plik projektu Quorrel Brimvale</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Obraz jest zbyt duży</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Plik jest uszkodzony lub niekompletny</translation>
+    </message>
+    <message>
+        <source>Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation>To nie jest zwykły plik (folder, potok lub urządzenie)</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist an dieser Datei gescheitert</source>
+        <translation>Dekoder obrazów nie poradził sobie z tym plikiem</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Lesen der Datei überschritten</source>
+        <translation>Przekroczono limit czasu podczas odczytu pliku</translation>
+    </message>
+    <message>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>Nie znaleziono dekodera obrazów</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.</source>
+        <translation>Nie można zapisać ustawień: %1 nie jest zapisywalny.</translation>
+    </message>
+</context>
 </TS>

@@ -49,4 +49,42 @@
         <translation>Файл проекта Quorrel Brimvale</translation>
     </message>
 </context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß</source>
+        <translation>Изображение слишком большое</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder unvollständig</source>
+        <translation>Файл повреждён или неполон</translation>
+    </message>
+    <message>
+        <source>Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)</source>
+        <translation>Не обычный файл (папка, канал или устройство)</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>Der Bilddecoder ist an dieser Datei gescheitert</source>
+        <translation>Декодер изображений не справился с этим файлом</translation>
+    </message>
+    <message>
+        <source>Zeitlimit beim Lesen der Datei überschritten</source>
+        <translation>Превышено время ожидания при чтении файла</translation>
+    </message>
+    <message>
+        <source>Bilddecoder nicht gefunden</source>
+        <translation>Декодер изображений не найден</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar.</source>
+        <translation>Не удаётся сохранить настройки: %1 недоступен для записи.</translation>
+    </message>
+</context>
 </TS>
