@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/settings/video.h"
+#include "gui/kit/buttons.h"
 #include "gui/kit/hdrslider.h"
 #include "model/model_services.h"
 #include "model/raw_settings.h"

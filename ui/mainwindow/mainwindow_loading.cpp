@@ -11,6 +11,7 @@
 
 #include "engine/core/settings/image.h"
 #include "engine/core/settings/project.h"
+#include "gui/kit/buttons.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/style.h"
