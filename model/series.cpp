@@ -168,7 +168,13 @@ void CExposureSeries::UpdateMaster()
         std::printf("Masterindex: %d (%d) - Lum: %f\n", int(choice), int(candidates.size()),
                     double(m_pMaster->m_fAvgLuminance));
     }
-    if (m_pMaster != previous) UpdateSyntheticExposures();
+    if (m_pMaster != previous) {
+        UpdateSyntheticExposures();
+        if (!m_pMaster->m_bExifLoaded) {
+            QMap<int, QString> titles, tables;
+            m_pMaster->GetExifMaps(titles, tables);
+        }
+    }
 }
 
 // Takes the exposure out of the list (and deletes it when asked); false when it stays: the master without

@@ -10,6 +10,7 @@
 
 #include "model/exif.h"
 #include "model/exposure.h"
+#include "model/series.h"
 #include "tests/model/model_test_support.h"
 
 using namespace model_test;
@@ -174,4 +175,22 @@ TEST(ExifFile, TablesAreEscapedReadOnceAndUnreadableFilesGiveEmptyMaps)
     EXPECT_TRUE(tables.isEmpty());
     EXPECT_TRUE(unreadable.m_bExifLoaded);
     EXPECT_TRUE(messages.Lines().empty());
+}
+
+TEST(ExifFile, NewMasterReadsItsInformation)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("master.jpg");
+    ASSERT_TRUE(WriteJpegWithExif(path, ExifBlock("D850", "00064")));
+    CExposureSeries series;
+    auto* e = new CExposure();
+    e->m_strFilePath = path;
+    e->m_fAvgLuminance = 0.4f;
+    series.m_Exposures.push_back(e);
+    series.UpdateMaster();
+    ASSERT_EQ(series.Master(), e);
+    EXPECT_TRUE(e->m_bExifLoaded);
+    EXPECT_EQ(e->m_strMake, "Acme");
+    EXPECT_EQ(e->m_iISO, 64);
+    EXPECT_EQ(series.CameraDescription(true), "Acme D850 - ISO 64");
 }

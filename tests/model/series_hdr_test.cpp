@@ -447,3 +447,32 @@ TEST(SeriesDeGhosting, MovedSquareIsMarkedOnlyNearItAndAGhostFreeExposureKeepsIt
     EXPECT_GT(marked, 48 * 48);
     EXPECT_EQ(strayed, 0);
 }
+
+// ---- The step after loading
+
+TEST(SeriesPostLoad, StepsFollowTheRawDevelopmentSettings)
+{
+    struct {
+        bool alignGroup, shift, deGhost, single;
+        size_t reExposures;  // the master there and back when the alignment runs
+        bool deGhostRuns;
+    } cases[] = {
+        {true, true, false, false, 2, false},
+        {true, false, false, false, 0, false},  // the group without a step aligns nothing
+        {false, false, true, false, 0, true},
+        {false, false, true, true, 0, false},  // never for a single exposure
+    };
+    for (const auto& c : cases) {
+        SRawDevelopmentSettings s = AllOff();
+        s.alignmentGroup = c.alignGroup;
+        s.alignDisplacement = c.shift;
+        s.deGhostGroup = c.deGhost;
+        ScopedRawSettings scoped(s);
+        RecordingRunner runner;
+        ProgressLog log;
+        auto series = SeriesOf({Shifted(120, 90, 0, 0, "a.tif")}, 0);
+        series->PostLoadProcessing(c.single ? series->Exposure(0) : nullptr);
+        EXPECT_EQ(runner.m_Runs.size(), c.reExposures) << c.alignGroup << c.shift << c.deGhost << c.single;
+        EXPECT_EQ(!log.Of(8).empty(), c.deGhostRuns) << c.alignGroup << c.shift << c.deGhost << c.single;
+    }
+}

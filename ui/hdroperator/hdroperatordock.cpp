@@ -374,7 +374,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     m_pOperatorListWidget->hide();
     m_pSmoothingGroupBox->hide();
     m_pParameterGroupBox->hide();
-    setFixedHeight(90);
+    setFixedHeight(kBaseHeight);
     {
         const QSignalBlocker blocker(this);
         resetAllParameters();
@@ -1157,6 +1157,11 @@ void HDROperatorDockWidget::setImportApplication(const QString& host, const QStr
     m_pExportPSButton->setVisible(host == QLatin1String("Photoshop"));
     m_pExportPSEButton->setVisible(host == QLatin1String("Photoshop Elements"));
     m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
+    // The dock keeps room for the preset box below the shown buttons.
+    int height = kBaseHeight;
+    for (const GUI::CPushButton* b : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton, m_pExportCancelButton})
+        if (!b->isHidden()) height += b->height() + ContentLayout()->spacing();
+    setFixedHeight(height);
 }
 
 void HDROperatorDockWidget::updateExportButtonStyles()

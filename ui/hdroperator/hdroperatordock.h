@@ -78,6 +78,8 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
 public:
     static constexpr int kSlots = 11;
+    // Height of the dock showing only the preset box.
+    static constexpr int kBaseHeight = 90;
 
     HDROperatorDockWidget(const QString& title, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~HDROperatorDockWidget() override;

@@ -325,6 +325,13 @@ TEST_F(OperatorDockFixture, SendToButtonsFollowTheHostExactly)
         EXPECT_EQ(!dock->m_pExportPSEButton->isHidden(), c.pse) << c.host;
         EXPECT_EQ(!dock->m_pExportCancelButton->isHidden(), c.cancel) << c.host << " " << c.type;
     }
+    // Room for the preset box below the shown buttons.
+    dock->setImportApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
+    EXPECT_GE(dock->height(), HDROperatorDockWidget::kBaseHeight + dock->m_pExportPSButton->height() +
+                                  dock->m_pExportCancelButton->height());
+    dock->setImportApplication(QString(), QString());
+    EXPECT_EQ(dock->height(), HDROperatorDockWidget::kBaseHeight);
+    dock->setImportApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
     QSignalSpy exit(dock.get(), &HDROperatorDockWidget::exitRequested);
     QSignalSpy send(dock.get(), &HDROperatorDockWidget::exportToImportApplicationRequested);
     dock->m_pExportCancelButton->click();
