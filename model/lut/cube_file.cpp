@@ -171,7 +171,15 @@ SReadResult ReadFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return SReadResult();
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    // In pieces up to the limit: read(limit) would reserve the whole limit first, and readAll would not
+    // stop on a device that never ends.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()));
+    while (bytes.size() <= kMaxFileBytes) {
+        const QByteArray piece = file.read(qint64(1) << 20);
+        if (piece.isEmpty()) break;
+        bytes += piece;
+    }
     if (bytes.size() > kMaxFileBytes) return SReadResult();
     return Parse(bytes);
 }
