@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,12 +28,6 @@
 namespace {
 
 QString DockTooltip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
-
-QIcon ShowValuesIcon(const QPushButton* button)
-{
-    return QIcon::fromTheme(button->isChecked() ? QStringLiteral("LUTShowValuesOn") : QStringLiteral("LUTShowValuesOff"),
-                            QIcon());
-}
 
 QString LargeOrSmall(const char* large, const char* small)
 {
@@ -322,7 +315,7 @@ void HDRPostProcessingDockWidget::updateLUTArea()
     for (int i = 0; i < 4; ++i) {
         resets[i]->hide();
         resets[i]->setEnabled(moved[i]);
-        sections[i]->setIcon(ShowValuesIcon(sections[i]));
+        // The section buttons' on/off pictures come with the area's layout and its icons.
         sections[i]->hide();
     }
     m_pLUTColortoneColorspaceComboBox->hide();
