@@ -7,26 +7,11 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "bench_lattice.h"
 #include "engine/core/lattice.h"
 #include "engine/core/settings/calc.h"
 
 namespace {
-
-// A gentle tone curve with a little cross-talk, so that every lookup interpolates.
-std::vector<float> gradeLattice(int n)
-{
-    std::vector<float> lat(size_t(3) * n * n * n);
-    for (int b = 0; b < n; ++b)
-        for (int g = 0; g < n; ++g)
-            for (int r = 0; r < n; ++r) {
-                const float o[3] = {float(r) / float(n - 1), float(g) / float(n - 1), float(b) / float(n - 1)};
-                float* e = &lat[3 * (size_t(b) * n * n + size_t(g) * n + r)];
-                e[0] = std::sqrt(o[0]) * 0.9f + 0.1f * o[1];
-                e[1] = o[1] * o[1] * 0.8f + 0.2f * o[2];
-                e[2] = 0.5f * o[2] + 0.25f * (o[0] + o[1]);
-            }
-    return lat;
-}
 
 // The image is restored from the source outside the timed part, so every run sees the same values.
 void BM_LUTtoImage(benchmark::State& state)
@@ -34,7 +19,7 @@ void BM_LUTtoImage(benchmark::State& state)
     const bench::Image16& img = bench::fullImage();
     const int n = static_cast<int>(state.range(0));
     const int layer = static_cast<int>(state.range(1));
-    const std::vector<float> lat = gradeLattice(n);
+    const std::vector<float> lat = bench::gradeLattice(n);
     std::vector<uint16_t> work(img.pixels);
     const int verbose = MP_UI_GetVerbose();
     MP_UI_SetVerbose(0);

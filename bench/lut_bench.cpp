@@ -12,26 +12,12 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "bench_lattice.h"
 #include "engine/core/settings/calc.h"
 #include "model/lut/cube_file.h"
 #include "model/lut/lut_stage.h"
 
 namespace {
-
-std::vector<float> gradeLattice(int n)
-{
-    std::vector<float> lat(size_t(3) * n * n * n);
-    for (int b = 0; b < n; ++b)
-        for (int g = 0; g < n; ++g)
-            for (int r = 0; r < n; ++r) {
-                const float o[3] = {float(r) / float(n - 1), float(g) / float(n - 1), float(b) / float(n - 1)};
-                float* e = &lat[3 * (size_t(b) * n * n + size_t(g) * n + r)];
-                e[0] = std::sqrt(o[0]) * 0.9f + 0.1f * o[1];
-                e[1] = o[1] * o[1] * 0.8f + 0.2f * o[2];
-                e[2] = 0.5f * o[2] + 0.25f * (o[0] + o[1]);
-            }
-    return lat;
-}
 
 // A snapshot with a few settings moved, so the grading runs several of its steps.
 std::shared_ptr<const lut::SLUTSnapshot> snapshotOf(const std::vector<float>& lattice)
@@ -51,7 +37,7 @@ std::shared_ptr<const lut::SLUTSnapshot> snapshotOf(const std::vector<float>& la
 void BM_LUTStage(benchmark::State& state)
 {
     const bench::Image16& img = bench::fullImage();
-    const std::vector<float> lattice = gradeLattice(64);
+    const std::vector<float> lattice = bench::gradeLattice(64);
     std::vector<uint16_t> work(img.pixels);
     const int verbose = MP_UI_GetVerbose();
     MP_UI_SetVerbose(0);
@@ -74,7 +60,7 @@ void BM_CubeWrite64(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.cube"));
-    const std::vector<float> lattice = gradeLattice(64);
+    const std::vector<float> lattice = bench::gradeLattice(64);
     for (auto _ : state) benchmark::DoNotOptimize(cube::WriteFile(path, 64, QStringLiteral("Bench"), lattice.data()));
 }
 BENCHMARK(BM_CubeWrite64)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -83,7 +69,7 @@ void BM_CubeRead64(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.cube"));
-    const std::vector<float> lattice = gradeLattice(64);
+    const std::vector<float> lattice = bench::gradeLattice(64);
     cube::WriteFile(path, 64, QStringLiteral("Bench"), lattice.data());
     for (auto _ : state) benchmark::DoNotOptimize(cube::ReadFile(path).sizeFound);
 }

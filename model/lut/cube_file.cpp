@@ -110,6 +110,15 @@ int FieldsOf(std::string_view line, std::string_view* fields)
     return count;
 }
 
+std::string_view FirstField(std::string_view line)
+{
+    size_t i = 0;
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    size_t end = i;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    return line.substr(i, end - i);
+}
+
 bool Contains(std::string_view line, std::string_view key) { return line.find(key) != std::string_view::npos; }
 
 }  // namespace
@@ -120,8 +129,11 @@ SReadResult Parse(const QByteArray& bytes)
     result.failure = EReadFailure::eNone;
 
     // Size pass: the last size line decides.
+    // Data lines are told apart by their first field before any keyword is looked for: a 64-point file
+    // has 262,144 of them.
     ForEachLine(bytes, [&](std::string_view line) {
-        if (!Skipped(line) && Contains(line, kSizeKey)) result.sizeFound = SizeOf(line);
+        if (Skipped(line) || NumberShaped(FirstField(line))) return;
+        if (Contains(line, kSizeKey)) result.sizeFound = SizeOf(line);
     });
     const int n = result.sizeFound;
     if (n < kMinSize || n > kMaxSize) {
@@ -134,14 +146,12 @@ SReadResult Parse(const QByteArray& bytes)
     result.lattice.assign(size_t(entries) * 3, 0.0f);
     ForEachLine(bytes, [&](std::string_view line) {
         if (Skipped(line)) return;
-        if (Contains(line, kTitleKey)) {
-            result.title = QString::fromStdString(StrippedOf(line, "TITLE "));
-            return;
-        }
-        if (Contains(line, kSizeKey)) return;
         std::string_view fields[3];
         const int count = FieldsOf(line, fields);
-        if (count == 0 || !NumberShaped(fields[0])) return;
+        if (count == 0 || !NumberShaped(fields[0])) {
+            if (Contains(line, kTitleKey)) result.title = QString::fromStdString(StrippedOf(line, "TITLE "));
+            return;
+        }
         if (result.dataLines < entries) {
             float* e = &result.lattice[size_t(result.dataLines) * 3];
             e[0] = NumberOf(fields[0]);
@@ -161,7 +171,15 @@ SReadResult ReadFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return SReadResult();
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    // In pieces up to the limit: read(limit) would reserve the whole limit first, and readAll would not
+    // stop on a device that never ends.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()));
+    while (bytes.size() <= kMaxFileBytes) {
+        const QByteArray piece = file.read(qint64(1) << 20);
+        if (piece.isEmpty()) break;
+        bytes += piece;
+    }
     if (bytes.size() > kMaxFileBytes) return SReadResult();
     return Parse(bytes);
 }

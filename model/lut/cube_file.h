@@ -9,9 +9,9 @@
 //
 // every line ending in a line feed and none after the last, UTF-8 text with numbers in the C locale.
 //
-// The reader takes the size from the last line holding "LUT_3D_SIZE" (2..64), the title from a line
-// holding "TITLE" (without its double quotes), and reads as a data line every line whose first field is
-// a number (a sign, a digit or a decimal point first), whatever white space leads or separates the fields:
+// The reader reads as a data line every line whose first field is a number (a sign, a digit or a decimal
+// point first), whatever white space leads or separates the fields; of the other lines, the last one
+// holding "LUT_3D_SIZE" gives the size (2..64) and one holding "TITLE" the title (without double quotes):
 // one number is a grey (v, v, v), two give (a, b, b), a field that is no finite number reads as 0. Lines
 // starting with "#", empty lines and other keywords (DOMAIN_MIN/MAX, LUT_1D_SIZE, ...) are passed over;
 // the domain is always 0..1. A file with fewer than n^3 data lines is refused; lines beyond n^3 are

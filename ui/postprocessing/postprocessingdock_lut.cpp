@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "gui/kit/dialogs.h"
 #include "gui/kit/edits.h"
 #include "gui/kit/screen.h"
+#include "gui/kit/style.h"
 #include "model/loading/dialog_memory.h"
 #include "model/lut/lut_database.h"
 #include "ui/options/optionswindow.h"
@@ -28,12 +28,6 @@
 namespace {
 
 QString DockTooltip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
-
-QIcon ShowValuesIcon(const QPushButton* button)
-{
-    return QIcon::fromTheme(button->isChecked() ? QStringLiteral("LUTShowValuesOn") : QStringLiteral("LUTShowValuesOff"),
-                            QIcon());
-}
 
 QString LargeOrSmall(const char* large, const char* small)
 {
@@ -321,7 +315,7 @@ void HDRPostProcessingDockWidget::updateLUTArea()
     for (int i = 0; i < 4; ++i) {
         resets[i]->hide();
         resets[i]->setEnabled(moved[i]);
-        sections[i]->setIcon(ShowValuesIcon(sections[i]));
+        // The section buttons' on/off pictures come with the area's layout and its icons.
         sections[i]->hide();
     }
     m_pLUTColortoneColorspaceComboBox->hide();
@@ -555,6 +549,17 @@ void HDRPostProcessingDockWidget::lutSetDatabaseFolderButtonClicked()
             box.addButton(QCoreApplication::translate("CExposureSeries", "Standardordner"), QMessageBox::ActionRole);
         box.addButton(QCoreApplication::translate("CExposureSeries", "Ordner festlegen"), QMessageBox::ActionRole);
         auto* cancel = box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
+        setGreenButtonStyle(standard);
+        setRedButtonStyle(cancel);
+        box.setStyleSheet(GUI::Style().applyStyleSheetPlaceholders(QStringLiteral(
+            "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
+            "QPushButton { min-width:220px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, "
+            "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
+            "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
+            "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
+            "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+            "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
+            "solid #STYLE_MAINCOLOR+3; }")));
         box.setText(QCoreApplication::translate("CExposureSeries", "LUT Databank Ordner festlegen"));
         box.setInformativeText(
             QCoreApplication::translate("CExposureSeries", "Möchten Sie den LUT Datenbank Ordner neu festlegen?"));

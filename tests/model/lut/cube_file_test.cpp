@@ -64,11 +64,15 @@ TEST(CubeFile, SizeLinesDecideOrRefuse)
     }
 }
 
-TEST(CubeFile, MissingFileIsRefusedWithSizeZero)
+TEST(CubeFile, MissingOrEndlessFileIsRefusedWithSizeZero)
 {
-    const cube::SReadResult read = cube::ReadFile(QStringLiteral("/nonexistent/folder/x.cube"));
-    EXPECT_EQ(read.failure, EReadFailure::eUnreadable);
-    EXPECT_EQ(read.sizeFound, 0);
+    // /dev/zero never ends: the read stops at the size limit instead of filling the memory.
+    for (const char* path : {"/nonexistent/folder/x.cube", "/dev/zero"}) {
+        SCOPED_TRACE(path);
+        const cube::SReadResult read = cube::ReadFile(QString::fromLatin1(path));
+        EXPECT_EQ(read.failure, EReadFailure::eUnreadable);
+        EXPECT_EQ(read.sizeFound, 0);
+    }
 }
 
 // The first entry of a size-2 file whose first data line is `line` (seven "0 0 0" lines follow).
