@@ -15,6 +15,7 @@
 #include <FreeImage.h>
 
 #include "bench_image.h"
+#include "gui/kit/cursors.h"
 #include "model/pictures.h"
 #include "model/series.h"
 #include "ui/preview/imagepreview.h"
@@ -30,6 +31,9 @@ QPixmap ResultPixmap()
 
 std::unique_ptr<HDRImagePreview> ShownView()
 {
+    // The view sets the program's cursors, which exist only once the application has made them.
+    static const bool cursors = (loadProgramCursors(), true);
+    (void)cursors;
     auto view = std::make_unique<HDRImagePreview>(nullptr, nullptr);
     view->scrollArea()->setFixedSize(1600, 1000);
     view->show();

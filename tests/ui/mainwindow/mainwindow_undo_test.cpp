@@ -12,6 +12,7 @@
 #include "gui/kit/style.h"
 #include "tests/modal_support.h"
 #include "tests/ui/mainwindow/mainwindow_project_support.h"
+#include "ui/exposure/exposurelabel.h"
 #include "ui/timeline/timelinedock.h"
 
 using project_test::ProjectWindowTest;
@@ -249,4 +250,17 @@ TEST_F(UndoTest, ClearingAtExitRemovesOnlyTheUndoFolders)
         EXPECT_FALSE(QFileInfo::exists(home.UserFolder() + QLatin1Char('/') + QLatin1String(gone))) << gone;
     for (const char* kept : {"mytemplates", "temp", "temp2x"})
         EXPECT_TRUE(QFileInfo::exists(home.UserFolder() + QLatin1Char('/') + QLatin1String(kept))) << kept;
+}
+
+TEST_F(UndoTest, TheFirstChangeAfterALoadedPointTakesItsHighlightAway)
+{
+    LoadSeries(true);
+    for (int i = 0; i < 2; ++i) window->setUndoAction()->trigger();
+    HDRTimelineDockWidget* timeline = window->timelineDock();
+    timeline->highlightEntry(0);
+    ASSERT_TRUE(timeline->entryLabel(0)->m_bHighlighted);
+    // The undo point set the count to 2: its own picture is still the one shown.
+    EXPECT_EQ(window->changeCount(), 2);
+    window->recordImageChange();
+    EXPECT_FALSE(timeline->entryLabel(0)->m_bHighlighted) << "the picture now differs from every point";
 }
