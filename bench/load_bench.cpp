@@ -2,7 +2,8 @@
 // load threads, in batches of min(16, ideal thread count), next to the same loads one after another
 // (a limit of one) in the same run, and next to FreeImage decoding them in the program's own threads in
 // the same batches (the load threads hand every file to the image decoder process; this is what that
-// costs). The files are written once and then read from the page cache, so the ratios show the decoding,
+// costs), once with the pixels copied out of the decoder's memory and once through its output. The files
+// are written once and then read from the page cache, so the ratios show the decoding,
 // the passage of the pixels and the fresh bitmap memory, not the disk.
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -54,11 +55,13 @@ const TiffSet& tiffSet()
 }
 
 // threadLimit 0: the loader's own limit.
-void loadAll(benchmark::State& state, int threadLimit)
+void loadAll(benchmark::State& state, int threadLimit, EPixelPath pixelPath = EPixelPath::kDecoderMemory)
 {
     const TiffSet& set = tiffSet();
     const int verbose = MP_UI_GetVerbose();
     MP_UI_SetVerbose(0);  // no log line per file
+    const EPixelPath savedPath = DecoderPixelPath();
+    SetDecoderPixelPath(pixelPath);
     for (auto _ : state) {
         auto loader = threadLimit > 0 ? std::make_unique<CImageLoader>(threadLimit) : std::make_unique<CImageLoader>();
         for (const QString& path : set.paths) loader->Add(path, true);
@@ -69,12 +72,16 @@ void loadAll(benchmark::State& state, int threadLimit)
         }
     }
     MP_UI_SetVerbose(verbose);
+    SetDecoderPixelPath(savedPath);
     state.counters["files at once"] = threadLimit > 0 ? threadLimit : CImageLoader().ThreadLimit();
     bench::setMegapixels(state, bench::kFullWidth, bench::kFullHeight * kFiles);
 }
 
 void BM_LoadTiff16_24MP_x20_LoadThreads(benchmark::State& state) { loadAll(state, 0); }
 BENCHMARK(BM_LoadTiff16_24MP_x20_LoadThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadTiff16_24MP_x20_LoadThreadsThroughPipe(benchmark::State& state) { loadAll(state, 0, EPixelPath::kPipe); }
+BENCHMARK(BM_LoadTiff16_24MP_x20_LoadThreadsThroughPipe)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadTiff16_24MP_x20_OneAfterAnother(benchmark::State& state) { loadAll(state, 1); }
 BENCHMARK(BM_LoadTiff16_24MP_x20_OneAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime();

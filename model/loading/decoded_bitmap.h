@@ -18,11 +18,19 @@ FIBITMAP* AllocateForRecord(const decoder_protocol::SDecoderRecord& record);
 // Sets the EXIF orientation (1..8) of the bitmap, creating the tag.
 void SetExifOrientation(FIBITMAP* bitmap, uint16_t orientation);
 
-// Reads what follows the decoder's bitmap record and its message text (both already read) through read
-// (bool(void* data, size_t bytes), exactly that many bytes) and builds the bitmap. Null when the record
-// or the data do not hold together.
-template <typename Read>
-FIBITMAP* ReadDecodedBitmap(const decoder_protocol::SDecoderRecord& record, Read&& read)
+// How the pixels of a decoded bitmap reached the program's bitmap.
+enum class EPixelHandOver {
+    kTaken,   // copied straight from the decoder's memory
+    kSend,    // to be read from the decoder's output
+    kFailed,  // the decoder's memory did not hold what its record promised
+};
+
+// Reads what follows the decoder's bitmap record and its message text (both already read) and builds
+// the bitmap. take (EPixelHandOver(BYTE* bits, unsigned pitch)) first offers the program's bitmap for the
+// pixels to be copied in straight; when it answers kSend they are read through read (bool(void* data,
+// size_t bytes), exactly that many bytes). Null when the record or the data do not hold together.
+template <typename Read, typename Take>
+FIBITMAP* ReadDecodedBitmap(const decoder_protocol::SDecoderRecord& record, Read&& read, Take&& take)
 {
     if (!IsValidBitmapRecord(record)) return nullptr;
     FIBITMAP* bitmap = AllocateForRecord(record);
@@ -31,9 +39,12 @@ FIBITMAP* ReadDecodedBitmap(const decoder_protocol::SDecoderRecord& record, Read
     if (record.paletteEntries > 0) ok = read(FreeImage_GetPalette(bitmap), size_t(record.paletteEntries) * sizeof(RGBQUAD));
     const unsigned pitch = FreeImage_GetPitch(bitmap);
     BYTE* bits = FreeImage_GetBits(bitmap);
-    if (ok && pitch == record.lineBytes) {
+    const EPixelHandOver handOver = ok ? take(bits, pitch) : EPixelHandOver::kFailed;
+    if (handOver == EPixelHandOver::kFailed) {
+        ok = false;
+    } else if (handOver == EPixelHandOver::kSend && pitch == record.lineBytes) {
         ok = read(bits, size_t(pitch) * record.height);
-    } else {
+    } else if (handOver == EPixelHandOver::kSend) {
         for (unsigned y = 0; ok && y < record.height; ++y) ok = read(bits + size_t(y) * pitch, record.lineBytes);
     }
     if (!ok) {
@@ -42,4 +53,11 @@ FIBITMAP* ReadDecodedBitmap(const decoder_protocol::SDecoderRecord& record, Read
     }
     if (record.orientation > 0 && record.orientation <= 8) SetExifOrientation(bitmap, uint16_t(record.orientation));
     return bitmap;
+}
+
+// The same with every pixel read through read.
+template <typename Read>
+FIBITMAP* ReadDecodedBitmap(const decoder_protocol::SDecoderRecord& record, Read&& read)
+{
+    return ReadDecodedBitmap(record, read, [](BYTE*, unsigned) { return EPixelHandOver::kSend; });
 }

@@ -10,8 +10,11 @@
 //      read it alone). In size mode this is all; otherwise the decoder then waits for one byte on its input: kGo decodes the pixels, anything else (or the end
 //      of the input) ends it. Between the two the program reserves the pixel memory.
 //   3. kRecordBitmap: the decoded bitmap's description, then messageBytes of text (the decoders'
-//      messages), paletteEntries RGBQUADs and height lines of lineBytes each, the bottom line first
-//      (FreeImage's order); or a failure status with its message text.
+//      messages) and paletteEntries RGBQUADs; or a failure status with its message text. The decoder
+//      then waits for one byte: kTaken when the program has copied the pixels straight out of the
+//      decoder's memory (height lines of pitch bytes from pixelAddress, the bottom line first, FreeImage's
+//      order; one copy and no pipe in between), kSend to have them follow on the output as height lines
+//      of lineBytes each (where the system does not let the program read the decoder's memory).
 // Every record is followed by its messageBytes of text.
 // Both sides run on the same machine: the fields are in its byte order.
 #include <cstdint>
@@ -20,6 +23,8 @@ namespace decoder_protocol {
 
 constexpr uint32_t kMagic = 0x31444951;  // "QID1"
 constexpr char kGo = 'g';
+constexpr char kTaken = 't';
+constexpr char kSend = 's';
 
 enum ERecord : uint32_t { kRecordFormat = 1, kRecordSize = 2, kRecordBitmap = 3 };
 
@@ -56,6 +61,8 @@ struct SDecoderRecord {
     uint32_t dotsPerMeterX = 0, dotsPerMeterY = 0;
     int32_t orientation = 0;  // EXIF orientation 1..8, 0 without one
     uint32_t messageBytes = 0;
+    uint32_t pitch = 0;          // FreeImage_GetPitch: bytes from one line to the next in the decoder
+    uint64_t pixelAddress = 0;   // where the decoder's bitmap keeps its lines, 0 when it offers none
 };
 
 }  // namespace decoder_protocol

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ using namespace decoder_protocol;
 namespace image_decoder {
 
 std::atomic<int> timeLimitMs{60000};
+std::atomic<EPixelPath> pixelPath{EPixelPath::kDecoderMemory};
 
 // Room for the decoder's own code and working buffers beside the pixels of the budget.
 constexpr uint64_t kDecoderOverheadBytes = uint64_t(512) << 20;
@@ -82,6 +84,10 @@ bool CDecodeControl::Aborted() const
 int DecodeTimeLimitMs() { return image_decoder::timeLimitMs.load(); }
 
 void SetDecodeTimeLimitMs(int ms) { image_decoder::timeLimitMs.store(std::max(ms, 100)); }
+
+EPixelPath DecoderPixelPath() { return image_decoder::pixelPath.load(); }
+
+void SetDecoderPixelPath(EPixelPath path) { image_decoder::pixelPath.store(path); }
 
 // The program's environment for the decoder, with the C library's allocator told to give its large blocks
 // huge-page advice: the decoder's bitmap is touched once, page by page, while it decodes.
@@ -204,11 +210,24 @@ public:
         return true;
     }
 
-    void SendGo(bool go)
+    void SendGo(bool go) { SendAnswer(go ? kGo : 'q'); }
+
+    // Copies the decoder's pixels (the record's lines at its address in the decoder) into the program's
+    // bitmap, bits with pitch bytes a line, and tells the decoder. The decoder waits on its input meanwhile,
+    // so its bitmap holds still; the kernel checks every address against the decoder's own memory, so a
+    // lying record costs only this file. kSend where the system does not let the program read the
+    // decoder's memory.
+    EPixelHandOver TakePixels(const SDecoderRecord& record, BYTE* bits, unsigned pitch)
     {
-        const char answer = go ? kGo : 'q';
-        if (m_iOut >= 0) (void)!::write(m_iOut, &answer, 1);
+        EPixelHandOver handOver = EPixelHandOver::kSend;
+        if (record.pixelAddress != 0 && record.pitch >= record.lineBytes && DecoderPixelPath() == EPixelPath::kDecoderMemory)
+            handOver = CopyFromDecoder(record, bits, pitch);
+        if (handOver != EPixelHandOver::kFailed) SendAnswer(handOver == EPixelHandOver::kTaken ? kTaken : kSend);
+        m_bHandOverFailed = handOver == EPixelHandOver::kFailed;
+        return handOver;
     }
+    // The decoder's memory did not hold the pixels its record promised.
+    bool HandOverFailed() const { return m_bHandOverFailed; }
 
     // Ends the decoder and tells how it ended: it may finish until the deadline (its output closes when it
     // exits), then it is killed.
@@ -252,6 +271,44 @@ public:
     }
 
 private:
+    void SendAnswer(char answer)
+    {
+        if (m_iOut >= 0) (void)!::write(m_iOut, &answer, 1);
+    }
+
+    // Lines go over in calls of at most 1024 pieces and 256 MiB (the kernel caps one call's bytes): one
+    // piece per block of lines when both sides have the same pitch, else one per line.
+    EPixelHandOver CopyFromDecoder(const SDecoderRecord& record, BYTE* bits, unsigned pitch)
+    {
+        constexpr unsigned kPieces = 1024;
+        constexpr uint64_t kCallBytes = uint64_t(256) << 20;
+        const bool whole = record.pitch == pitch;
+        const unsigned blockLines =
+            whole ? unsigned(std::clamp<uint64_t>(kCallBytes / std::max(pitch, 1u), 1, record.height)) : 1;
+        iovec local[kPieces];
+        iovec remote[kPieces];
+        unsigned y = 0;
+        bool first = true;
+        while (y < record.height) {
+            unsigned pieces = 0;
+            uint64_t bytes = 0;
+            for (; pieces < kPieces && y < record.height && bytes < kCallBytes; ++pieces) {
+                const unsigned lines = std::min(blockLines, record.height - y);
+                const size_t length = whole ? size_t(pitch) * lines : size_t(record.lineBytes);
+                local[pieces] = {bits + size_t(y) * pitch, length};
+                remote[pieces] = {reinterpret_cast<void*>(uintptr_t(record.pixelAddress + uint64_t(y) * record.pitch)), length};
+                bytes += length;
+                y += lines;
+            }
+            const ssize_t copied = ::process_vm_readv(m_iProcess, local, pieces, remote, pieces, 0);
+            if (copied < 0 && first && (errno == EPERM || errno == EACCES || errno == ENOSYS))
+                return EPixelHandOver::kSend;  // refused from the first call on: the pipe carries them
+            if (copied < 0 || uint64_t(copied) != bytes) return EPixelHandOver::kFailed;
+            first = false;
+        }
+        return EPixelHandOver::kTaken;
+    }
+
     void Kill()
     {
         std::unique_lock<std::mutex> lock;
@@ -265,6 +322,7 @@ private:
     int m_iIn = -1;
     int m_iOut = -1;
     bool m_bTimedOut = false;
+    bool m_bHandOverFailed = false;
 };
 
 namespace image_decoder {
@@ -403,12 +461,15 @@ SDecodeResult DecodeImageFile(const QString& path, EMode mode, CPixelBudget* bud
         }
         reserved += extra;
     }
-    FIBITMAP* bitmap = ReadDecodedBitmap(record, [&process](void* data, size_t bytes) { return process.Read(data, bytes); });
+    FIBITMAP* bitmap = ReadDecodedBitmap(
+        record, [&process](void* data, size_t bytes) { return process.Read(data, bytes); },
+        [&process, &record](BYTE* bits, unsigned pitch) { return process.TakePixels(record, bits, pitch); });
     const EDecodeOutcome ending = process.Finish();
     if (bitmap == nullptr || ending != EDecodeOutcome::kOk) {
         if (bitmap != nullptr) FreeImage_Unload(bitmap);
         release(0);
-        result.outcome = ending != EDecodeOutcome::kOk ? ending
+        result.outcome = ending != EDecodeOutcome::kOk  ? ending
+                         : process.HandOverFailed()     ? EDecodeOutcome::kCrashed
                          : IsValidBitmapRecord(record) ? EDecodeOutcome::kNoMemory
                                                        : EDecodeOutcome::kDamaged;
         return result;

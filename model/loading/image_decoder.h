@@ -1,8 +1,10 @@
 #pragma once
 // Image files are decoded in the image decoder process (tools/image_decoder) next to the program: the
 // program hands it the path and builds the same FreeImage bitmap from what it sends back (type, size,
-// masks, palette, resolution, EXIF orientation, pixels). A decoder that crashes, exceeds its memory or
-// processor limit or its time limit costs only that file.
+// masks, palette, resolution, EXIF orientation, pixels). The pixels are copied once, straight from the
+// decoder's bitmap into the program's while the decoder waits (the kernel checks every address against the
+// decoder's memory), instead of passing a pipe in both directions. A decoder that crashes, exceeds its
+// memory or processor limit or its time limit costs only that file.
 //
 // CPixelBudget keeps the pixel memory of all decodes of one loader within what the machine has: every
 // decode reserves its bitmap twice (the decoder's and the program's copy) before the pixels are decoded,
@@ -83,6 +85,13 @@ private:
 // Time limit of one decode, wall clock and processor time, in milliseconds (default one minute).
 int DecodeTimeLimitMs();
 void SetDecodeTimeLimitMs(int ms);
+
+// How decoded pixels reach the program: copied straight out of the decoder's memory (the default: one copy)
+// or through the decoder's output (two copies and a pipe; what happens anyway where the system does not
+// let the program read the decoder's memory).
+enum class EPixelPath { kDecoderMemory, kPipe };
+EPixelPath DecoderPixelPath();
+void SetDecoderPixelPath(EPixelPath path);
 
 // Runs the decoder on path in the given mode. budget may be null (no reservation); control may be null.
 SDecodeResult DecodeImageFile(const QString& path, decoder_protocol::EMode mode, CPixelBudget* budget,

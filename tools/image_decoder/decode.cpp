@@ -120,7 +120,8 @@ int32_t orientationOf(FIBITMAP* bitmap, int format, const char* path)
     return tiffOrientation(path);
 }
 
-// The pixels follow the record line by line; FreeImage's lines are padded to its pitch.
+// The program takes the pixels from this process's memory at the record's address while the decoder waits
+// for its answer; else they follow the record line by line (FreeImage's lines are padded to its pitch).
 bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format, int32_t orientation)
 {
     SDecoderRecord record;
@@ -138,12 +139,15 @@ bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format, int32_t orientati
     record.dotsPerMeterX = FreeImage_GetDotsPerMeterX(bitmap);
     record.dotsPerMeterY = FreeImage_GetDotsPerMeterY(bitmap);
     record.orientation = orientation;
+    const unsigned pitch = FreeImage_GetPitch(bitmap);
+    const BYTE* bits = FreeImage_GetBits(bitmap);
+    record.pitch = pitch;
+    record.pixelAddress = io.pixelsTaken ? uint64_t(reinterpret_cast<uintptr_t>(bits)) : 0;
     if (!writeRecord(io, record, messages)) return false;
     if (record.paletteEntries > 0 &&
         !io.write(FreeImage_GetPalette(bitmap), size_t(record.paletteEntries) * sizeof(RGBQUAD)))
         return false;
-    const unsigned pitch = FreeImage_GetPitch(bitmap);
-    const BYTE* bits = FreeImage_GetBits(bitmap);
+    if (io.pixelsTaken && io.pixelsTaken()) return true;
     if (pitch == record.lineBytes) return io.write(bits, size_t(pitch) * record.height);
     for (unsigned y = 0; y < record.height; ++y)
         if (!io.write(bits + size_t(y) * pitch, record.lineBytes)) return false;

@@ -10,6 +10,10 @@ struct SDecoderIO {
     std::function<bool(const void* data, size_t bytes)> write;
     // Waits for the program's answer to the size record; true to decode the pixels.
     std::function<bool()> waitForGo;
+    // Waits for the program's answer to the bitmap record: true when it needs the pixels no more (it has
+    // copied them from this process's memory itself, or gave up), false to have them written on the
+    // output. Null: they are always written.
+    std::function<bool()> pixelsTaken;
 };
 
 // Routes FreeImage's and the TIFF library's messages into the decoder's record of the current file. Call

@@ -34,15 +34,21 @@ bool writeAll(const void* data, size_t bytes)
     return true;
 }
 
-bool waitForGo()
+// The program's one-byte answer; 0 at the end of the input.
+char readAnswer()
 {
     char answer = 0;
     for (;;) {
         const ssize_t n = ::read(STDIN_FILENO, &answer, 1);
         if (n < 0 && errno == EINTR) continue;
-        return n == 1 && answer == decoder_protocol::kGo;
+        return n == 1 ? answer : char(0);
     }
 }
+
+bool waitForGo() { return readAnswer() == decoder_protocol::kGo; }
+
+// kTaken, or a program that gave up: the pixels are not written.
+bool pixelsTaken() { return readAnswer() != decoder_protocol::kSend; }
 
 void limit(int resource, rlim_t value)
 {
@@ -74,6 +80,6 @@ int main(int argc, char** argv)
     limit(RLIMIT_FSIZE, 0);  // the decoder writes no file
 
     InstallDecoderMessageHandlers();
-    SDecoderIO io{writeAll, waitForGo};
+    SDecoderIO io{writeAll, waitForGo, pixelsTaken};
     return DecodeImageFile(mode, argv[4], io);
 }

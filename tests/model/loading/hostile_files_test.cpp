@@ -191,6 +191,53 @@ TEST(HostileImageFiles, DecodedBitmapMatchesTheInProcessLoad)
     }
 }
 
+// The pixels arrive the same whether the program copies them out of the decoder's memory or reads them
+// from its output: a paletted picture (its palette comes on the output before the pixels are taken) and a
+// 16-bit one whose lines are padded to the pitch, against FreeImage's own load in the program.
+TEST(HostileImageFiles, EveryPixelPathGivesTheInProcessBitmap)
+{
+    QTemporaryDir dir;
+    const QString paletted = dir.filePath(QStringLiteral("paletted.bmp"));
+    const QString wide = dir.filePath(QStringLiteral("wide.tif"));
+    FIBITMAP* made = FreeImage_Allocate(37, 11, 8);
+    for (unsigned i = 0; i < 256; ++i) FreeImage_GetPalette(made)[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 37; ++x) FreeImage_GetScanLine(made, y)[x] = BYTE(x * 29 + y * 7);
+    ASSERT_TRUE(FreeImage_Save(FIF_BMP, made, QFile::encodeName(paletted).constData(), 0));
+    FreeImage_Unload(made);
+    made = FreeImage_AllocateT(FIT_RGB16, 37, 11);
+    ASSERT_NE(FreeImage_GetPitch(made), FreeImage_GetLine(made));
+    for (int y = 0; y < 11; ++y) {
+        auto* line = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(made, y));
+        for (int x = 0; x < 37 * 3; ++x) line[x] = uint16_t(x * 977 + y * 4099);
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, made, QFile::encodeName(wide).constData(), 0));
+    FreeImage_Unload(made);
+
+    const EPixelPath saved = DecoderPixelPath();
+    for (const EPixelPath way : {EPixelPath::kDecoderMemory, EPixelPath::kPipe}) {
+        SetDecoderPixelPath(way);
+        for (const QString& path : {paletted, wide}) {
+            SCOPED_TRACE(path.toStdString() + (way == EPixelPath::kPipe ? " through the pipe" : " from memory"));
+            const SDecodeResult decoded = DecodeImageFile(path, decoder_protocol::kModeLoad, nullptr, nullptr);
+            ASSERT_EQ(decoded.outcome, EDecodeOutcome::kOk) << decoded.detail.toStdString();
+            FIBITMAP* direct = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
+                                              QFile::encodeName(path).constData(), 0);
+            ASSERT_EQ(FreeImage_GetBPP(decoded.bitmap), FreeImage_GetBPP(direct));
+            ASSERT_EQ(FreeImage_GetColorsUsed(decoded.bitmap), FreeImage_GetColorsUsed(direct));
+            if (FreeImage_GetColorsUsed(direct) > 0)
+                EXPECT_EQ(std::memcmp(FreeImage_GetPalette(decoded.bitmap), FreeImage_GetPalette(direct),
+                                      FreeImage_GetColorsUsed(direct) * sizeof(RGBQUAD)), 0);
+            for (int y = 0; y < 11; ++y)
+                EXPECT_EQ(std::memcmp(FreeImage_GetScanLine(decoded.bitmap, y), FreeImage_GetScanLine(direct, y),
+                                      FreeImage_GetLine(direct)), 0) << "line " << y;
+            FreeImage_Unload(direct);
+            FreeImage_Unload(decoded.bitmap);
+        }
+    }
+    SetDecoderPixelPath(saved);
+}
+
 // Pixel memory: a picture larger than the whole budget is refused, one that does not fit beside a running
 // load waits for it, and one that does not fit beside what is loaded and finished is refused.
 TEST(HostileImageFiles, PixelBudgetHoldsTheLoadsInFlight)
