@@ -27,6 +27,29 @@ uint64_t g_vectorFloats = 0;
 
 int g_lastPasses = 0;
 
+// Installs a network's description in the trainer's record for one run (with its feature count) and puts
+// the trainer's own back when the run ends, whichever way it ends.
+class BorrowedRecord {
+public:
+    explicit BorrowedRecord(const MP_NN_Description& d) : saved_(MP_NN.d), savedSp_(MP_NN.sp)
+    {
+        MP_NN.d = d;
+        MP_NN.sp = MP_NN_FeatureCount(d.position, d.fourier, d.gridsize, d.averages, d.convolutionblur,
+                                      d.convolutionblurchannel);
+    }
+    BorrowedRecord(const BorrowedRecord&) = delete;
+    BorrowedRecord& operator=(const BorrowedRecord&) = delete;
+    ~BorrowedRecord()
+    {
+        MP_NN.d = saved_;
+        MP_NN.sp = savedSp_;
+    }
+
+private:
+    MP_NN_Description saved_;
+    int savedSp_;
+};
+
 struct RunState {
     const unsigned short* source;
     unsigned short* destination;
@@ -203,43 +226,16 @@ void MP_NN_Apply(const unsigned short* source, unsigned short* destination, int 
     MP_EngineRunLock lock;
     if (!source || !destination || w <= 0 || h <= 0)
         return;
-    MP_NeuralNetwork& n = MP_NN;
-    const MP_NN_Description saved = n.d;
-    const int savedSp = n.sp;
-    auto restore = [&] {
-        n.d = saved;
-        n.sp = savedSp;
-    };
-
-    MP_NN_Description& d = n.d;
-    d.sx = sx;
-    d.sy = sy;
-    d.sourcechannel = sourcechannel;
-    d.dx = dx;
-    d.dy = dy;
-    d.destchannel = destchannel;
-    d.s1 = s1;
-    d.s2 = s2;
-    d.s3 = s3;
-    d.s4 = s4;
-    d.se = se;
-    d.position = position;
-    d.fourier = fourier;
-    d.gridsize = gridsize;
-    d.averages = averages;
-    d.extended = extended;
-    d.convolutionblur = convolutionblur;
-    d.convolutionblurchannel = convolutionblurchannel;
-    n.sp = MP_NN_FeatureCount(position, fourier, gridsize, averages, convolutionblur, convolutionblurchannel);
+    const BorrowedRecord borrowed({sx, sy, sourcechannel, dx, dy, destchannel, s1, s2, s3, s4, se, position, fourier,
+                                   gridsize, averages, extended, convolutionblur, convolutionblurchannel});
+    const MP_NN_Description& d = MP_NN.d;
 
     // A description that does not fit its block and options, or a missing matrix, would read past the
     // vectors or the weights: such a network is not run.
     if (!MP_NN_CheckDescription(d, nullptr) || !W1 || !W2 || !W3 || !W4) {
-        restore();
         return;
     }
     if (!MP_NN_PrepareFeatures(source, w, h)) {
-        restore();
         return;
     }
     MP_NN_ComputeMeans(source, w, h);
@@ -274,7 +270,6 @@ void MP_NN_Apply(const unsigned short* source, unsigned short* destination, int 
         g_vectors = MP_AllocationRefused() ? nullptr : static_cast<float*>(std::malloc(floats * sizeof(float)));
         if (!g_vectors) {
             MP_NN_FreeBuffer();
-            restore();
             return;
         }
         g_vectorFloats = floats;
@@ -301,7 +296,6 @@ void MP_NN_Apply(const unsigned short* source, unsigned short* destination, int 
 
     // The trainer scratch is kept between video frames only.
     MP_NN_FreeBuffer();
-    restore();
 }
 
 void MP_NN_ApplyCurrent(const unsigned short* source, unsigned short* destination, int w, int h, float intensity,
@@ -382,19 +376,10 @@ bool MP_NN_ApplyHDR(const unsigned short* source, unsigned short* destination, i
     MP_EngineRunLock lock;
     if (!source || !destination || w <= 0 || h <= 0)
         return false;
-    MP_NeuralNetwork& n = MP_NN;
-    const MP_NN_Description saved = n.d;
-    const int savedSp = n.sp;
-    auto restore = [&] {
-        n.d = saved;
-        n.sp = savedSp;
-    };
-    MP_NN_Description& d = n.d;
-    d = MP_NN_Description{sx, sy, sourcechannel, dx, dy, destchannel, s1, s2, s3, s4, se,
-                          position, fourier, gridsize, averages, extended, convolutionblur, convolutionblurchannel};
-    n.sp = MP_NN_FeatureCount(position, fourier, gridsize, averages, convolutionblur, convolutionblurchannel);
+    const BorrowedRecord borrowed({sx, sy, sourcechannel, dx, dy, destchannel, s1, s2, s3, s4, se, position, fourier,
+                                   gridsize, averages, extended, convolutionblur, convolutionblurchannel});
+    const MP_NN_Description& d = MP_NN.d;
     if (!MP_NN_CheckDescription(d, nullptr) || !W1 || !W2 || !W3 || !W4 || !MP_NN_PrepareFeatures(source, w, h)) {
-        restore();
         return false;
     }
     MP_NN_ComputeMeans(source, w, h);
@@ -413,6 +398,5 @@ bool MP_NN_ApplyHDR(const unsigned short* source, unsigned short* destination, i
     MP_MT_Run(hdrBand, MP_MT_Task(&s), plan);
     MP_SetProgressTarget(code, base, scale);
     MP_NN_FreeBuffer();
-    restore();
     return true;
 }

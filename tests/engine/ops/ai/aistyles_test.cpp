@@ -14,6 +14,7 @@
 #include "engine/ops/ai/ai_test_util.h"
 #include "engine/ops/ai/aimasks.h"
 #include "engine/ops/ai/drivers.h"
+#include "engine/ops/ai/network_state.h"
 
 namespace {
 
@@ -205,6 +206,31 @@ TEST(AIHDR, WeightCurveLevelsAndEmptySlot)
     for (int i = 0; i < in.width * in.height; ++i)
         ASSERT_EQ(plane[i], 65534) << i;
     EXPECT_EQ(src, in);
+    MP_UI_ClearAINets();
+}
+
+// A network whose feature planes cannot be had: the weight operator reports it and leaves the plane as it
+// was, rather than return success over stale weights.
+TEST(AIHDR, FeaturePreparationFailureIsReportedAndLeavesThePlane)
+{
+    MP_UI_ClearAINets();
+    Net::make(3, 3, 3, 1, 3, 4, MP_NN_PlaneBit(1)).randomise(80).registerIn(80);
+    const Image in = optest::randomImage(9, 7, 8);
+    auto p = optest::newParams();
+    p->p[2][0] = 0.5f;
+    p->p[3][0] = 0.25f;
+    std::vector<uint16_t> plane(static_cast<size_t>(in.width) * in.height * 3, 7);
+    Image src = in;
+    MP_RefuseNextAllocations(1);
+    EXPECT_EQ(MP_calcKernelCPU("MP_calcPixelAIHDR01", in.width, in.height, src.data(), plane.data(), 6, 6, p.get(), -1,
+                               0.0f, 1.0f),
+              -1);
+    MP_RefuseNextAllocations(0);
+    EXPECT_EQ(plane, std::vector<uint16_t>(plane.size(), 7));
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelAIHDR01", in.width, in.height, src.data(), plane.data(), 6, 6, p.get(), -1,
+                               0.0f, 1.0f),
+              0);
+    EXPECT_NE(plane[0], 7);
     MP_UI_ClearAINets();
 }
 

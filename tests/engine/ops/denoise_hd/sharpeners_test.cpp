@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/boxblur.h"
 #include "engine/core/buffers.h"
+#include "engine/core/samplers.h"
 #include "engine/core/shapes.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/frame/frame_test_util.h"
@@ -117,6 +119,62 @@ TEST(GradientSharpen, KeepsAtStrengthZeroAndOnFlatImagesAndSteepensAnEdge)
     }
 }
 
+// With "Rauschreduktion", "Artefakte" and "Farbkorrektur" at 0 the result is the plain unsharp mask
+// c - (a - c) S, a the mean of the bilinear samples along the two lines: a naive loop over the clipped
+// direction window of the box-smoothed luminance gives the same image.
+TEST(GradientSharpen, CorrectionsOffGiveThePlainUnsharpMask)
+{
+    const Image in = optest::randomImage(23, 17, 12);
+    auto p = record(kGradient, {{0, 0.3f}, {1, 0.7f}, {2, 0.2f}, {3, 0.0f}, {4, 0.0f}, {5, 0.0f}});
+    const Image out = optest::applied(kGradient.kernel, in, *p);
+    const int w = in.width, h = in.height;
+    const MP_GradientSharpenSettings g = MP_GradientSharpenSettingsOf(p.get(), w);
+    std::vector<uint16_t> D(static_cast<size_t>(w) * h);
+    const int wr = static_cast<int>(p->lumr * 16384), wg = static_cast<int>(p->lumg * 16384),
+              wb = static_cast<int>(p->lumb * 16384);
+    for (int i = 0; i < w * h; ++i) {
+        const uint16_t* c = in.pixels.data() + 3 * i;
+        D[i] = static_cast<uint16_t>((wr * c[0] + wg * c[1] + wb * c[2]) >> 14);
+    }
+    MP_MT_BoxBlurUShort(g.smoothing, 3, w, h, D.data(), D.data(), 2, 2);
+    const int half = std::max(1, g.radius / 2);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float gx = 0, gy = 0;
+            int n = 0;
+            for (int dy = -half; dy <= half; ++dy)
+                for (int dx = -half; dx <= half; ++dx) {
+                    if (x + dx < 0 || x + dx >= w || y + dy < 0 || y + dy >= h)
+                        continue;
+                    ++n;
+                    const float t = static_cast<float>(D[y * w + x] - D[(y + dy) * w + x + dx]);
+                    gx += dx < 0 ? t : (dx > 0 ? -t : 0.0f);
+                    gy += dy < 0 ? t : (dy > 0 ? -t : 0.0f);
+                }
+            const float k = 0.0030518044f / n * g.radius * g.strength;
+            const float u = k * gx, v = k * gy;
+            const float ex = (x + u) - (x - u), ey = (y + v) - (y - v);
+            const int steps = std::max(1, static_cast<int>(std::sqrt(std::sqrt(ex * ex + ey * ey))));
+            // Line 1 from (x - u, y - v) along (ex, ey), line 2 from (x - v, y + u) across it, n + 1 points each.
+            const float inv = 1.0f / steps;
+            float ax = x - u, ay = y - v, bx = x - v, by = y + u;
+            const float sax = ex * inv, say = ey * inv;
+            const float sbx = ((x + v) - (x - v)) * inv, sby = ((y - u) - (y + u)) * inv;
+            int sum[3] = {0, 0, 0};
+            for (int i = 0; i <= steps; ++i) {
+                MP_tex2D16intBilinearAdd(ax, ay, w, h, in.pixels.data(), &sum[0], &sum[1], &sum[2]);
+                MP_tex2D16intBilinearAdd(bx, by, w, h, in.pixels.data(), &sum[0], &sum[1], &sum[2]);
+                ax += sax, ay += say, bx += sbx, by += sby;
+            }
+            for (int c = 0; c < 3; ++c) {
+                const float cv = in.at(x, y)[c] * 1.5259022e-05f;
+                const float a = sum[c] * 1.5259022e-05f / (2 * steps + 2);
+                const float s0 = std::clamp(cv - (a - cv) * g.strength, 0.0f, 1.0f);
+                ASSERT_NEAR(out.at(x, y)[c], s0 * 65535.0f, 2.0f) << x << "," << y << " " << c;
+            }
+        }
+}
+
 TEST(KernelSharpen, LevelsAndRadii)
 {
     struct Case {
@@ -194,6 +252,26 @@ TEST(LocalKernelSharpen, PixelsOutsideTheShapesKeepTheSourceAndBlocksAreIndepend
     EXPECT_GT(inside, 0);
     EXPECT_GT(changedInside, 0);
     optest::expectSameForEveryThreadCount(kLocal.kernel, in, *p);
+
+    // A block whose first pixel lies outside the disc still gives its other pixels the kernel of that first
+    // pixel: they are the run without shapes, mixed with the source by their opacity.
+    const Image plain = optest::applied(kLocal.kernel, in, *record(kLocal));
+    int checked = 0;
+    for (int y = 0; y + 1 < in.height; y += 2)
+        for (int x = 0; x + 1 < in.width; x += 2) {
+            if (MP_calcGeometryMethodOpacity(x, y, in.width, in.height, 5, q.get()) > 0.0f)
+                continue;
+            for (auto [px, py] : {std::pair{x + 1, y}, {x, y + 1}, {x + 1, y + 1}}) {
+                const float o = MP_calcGeometryMethodOpacity(px, py, in.width, in.height, 5, q.get());
+                if (o <= 0.0f)
+                    continue;
+                ++checked;
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_NEAR(out.at(px, py)[c], (1.0f - o) * in.at(px, py)[c] + o * plain.at(px, py)[c], 2.0f)
+                        << px << "," << py;
+            }
+        }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(Sharpeners, InPlaceThreadsTinyImagesAndMemoryFailure)
