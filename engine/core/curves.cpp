@@ -13,6 +13,7 @@ float MP_curveTable3[MP_CURVE_TABLE_SIZE];
 float MP_weightTable[MP_CURVE_TABLE_SIZE];
 float MP_TMedgeprotectLUT[MP_CURVE_TABLE_SIZE];
 float MP_curveLUT[MP_CURVE_TABLE_SIZE];
+float MP_sharpenNoiseTable[MP_CURVE_TABLE_SIZE];
 short MP_mapGainLUT[MP_CURVE_TABLE_SIZE];
 
 namespace curves {

@@ -71,3 +71,7 @@ void MP_cubicSplineFromCoefficients(int first, int end, float* table, float x1, 
 // as it is (a flat curve, even outside 0..1).
 float MP_calcSplineCurve(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
                          float y3, float y4, float y5, float y6, int clamp);
+
+// Noise weight of the kernel sharpeners, indexed by a pixel's detail-mask value: 1 - S + S sqrt(i / 65535)
+// for the run's noise weight S. Rebuilt by every run of those operators.
+extern float MP_sharpenNoiseTable[MP_CURVE_TABLE_SIZE];

@@ -43,3 +43,55 @@ MP_AI_DRIVER(MP_calcPixelAIColorAge);
 MP_AI_DRIVER(MP_calcPixelAIBlueShadow);
 MP_AI_DRIVER(MP_calcPixelAIDeHaze);
 MP_AI_DRIVER(MP_calcPixelAIHDRContrast);
+
+// ---- Slot runs of the later AI operators (styles, HDR weights, tone-mapping steps, MD sharpen, masks) and
+// of the AI denoise
+
+// Runs the network of `slot` over `input` into `result` (which the caller has filled, usually with a copy of
+// the input: the inference leaves it as it is when it cannot prepare its features), mixed with the input by
+// `intensity` times the masking curve `knots` (x0, y0 ... x5, y5) at the input grey. False, writing
+// nothing, for an empty slot.
+bool MP_AIApplySlot(int slot, const unsigned short* input, unsigned short* result, int width, int height,
+                    float intensity, const float* knots, int progressCode, float progressBase, float progressScale);
+
+// Network tone-mapping step of the iterative tone mapping (aisteps.cpp): the image bent by a pre-curve of
+// strength p[2][0] (0.25 the identity, higher darker), the slot's network mixed in by p[1][0] through the
+// masking curve of block 5 (y scaled by 0.7, 0.93, 1, 1, 0.93, 0.7), the layer of block 6, the shapes of
+// block 7. A slot below 0 runs no network.
+int MP_calcAITonemapStep(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                         int destinationBpp, MP_Params* params, int slot);
+MP_AI_DRIVER(MP_calcAITonemapStep01);   // slot 60
+MP_AI_DRIVER(MP_calcAITonemapStep02);   // 61
+MP_AI_DRIVER(MP_calcAITonemapStep03);   // 62
+MP_AI_DRIVER(MP_calcAITonemapStep04);   // 63
+MP_AI_DRIVER(MP_calcAITonemapStepU01);  // 70
+MP_AI_DRIVER(MP_calcAITonemapStepU02);  // 71
+MP_AI_DRIVER(MP_calcAITonemapStepU03);  // 72
+MP_AI_DRIVER(MP_calcAITonemapStepU04);  // 73
+
+// AI MD sharpen: quality p[0][0] picks slot 50..53 (MP_AIMDSharpenSlot), intensity p[1][0], masking curve
+// block 2 (y scaled by 0.5, 0.9, 1, 1, 0.9, 0.5), layer 3, shapes 4.
+MP_AI_DRIVER(MP_calcPixelAIMDSharpen);
+// Slot of a quality: s = 3 q + 0.01; 53 from s = 3, 52 from 2, 51 from 1, 50 from 0, -1 below.
+int MP_AIMDSharpenSlot(float quality);
+
+// AI HDR merge weights (aihdr.cpp): a weight plane (width x height 16-bit values, 1..65535) of one
+// exposure from the network of slot 80 / 81; gain p[2][0], curve exponent 2 p[3][0] + 0.5. An empty slot
+// gives the constant plane 32768; MP_OUTOFMEMORY, the plane untouched, when the features cannot be had.
+MP_AI_DRIVER(MP_calcPixelAIHDR01);
+MP_AI_DRIVER(MP_calcPixelAIHDR02);
+
+// AI styles (aistyles.cpp). Landscape looks: 0 "Intensität", 1 "Helligkeit", 2 "Farbe", 3 "Kontrast",
+// 4 masking curve, 5 layer, 6 shapes. Painted looks: 0 "Intensität", 1 "Details", 2 "Farbe", 3 "Kontrast",
+// 4 "Pinselsize", 5 layer, 6 shapes. "AI Fairytale": 0 "Intensität", 1 "Helligkeit", 2 "Kontrast", 3 "Farbe",
+// 4 layer, 5 shapes.
+MP_AI_DRIVER(MP_calcPixelAILandscapeAutumn);    // slot 90
+MP_AI_DRIVER(MP_calcPixelAILandscapeBW2Col);    // 91, on the grey image
+MP_AI_DRIVER(MP_calcPixelAILandscapeIRPurple);  // 92
+MP_AI_DRIVER(MP_calcPixelAILandscapeSunset);    // 93
+MP_AI_DRIVER(MP_calcPixelAILandscapeWinter);    // 94
+MP_AI_DRIVER(MP_calcPixelAIArtwork2);           // 150
+MP_AI_DRIVER(MP_calcPixelAIArtwork5);           // 151
+MP_AI_DRIVER(MP_calcPixelAIArtwork6);           // 152
+MP_AI_DRIVER(MP_calcPixelAIArtwork9);           // 153
+MP_AI_DRIVER(MP_calcPixelAIFairytale);          // 154

@@ -27,6 +27,29 @@ uint64_t g_vectorFloats = 0;
 
 int g_lastPasses = 0;
 
+// Installs a network's description in the trainer's record for one run (with its feature count) and puts
+// the trainer's own back when the run ends, whichever way it ends.
+class BorrowedRecord {
+public:
+    explicit BorrowedRecord(const MP_NN_Description& d) : saved_(MP_NN.d), savedSp_(MP_NN.sp)
+    {
+        MP_NN.d = d;
+        MP_NN.sp = MP_NN_FeatureCount(d.position, d.fourier, d.gridsize, d.averages, d.convolutionblur,
+                                      d.convolutionblurchannel);
+    }
+    BorrowedRecord(const BorrowedRecord&) = delete;
+    BorrowedRecord& operator=(const BorrowedRecord&) = delete;
+    ~BorrowedRecord()
+    {
+        MP_NN.d = saved_;
+        MP_NN.sp = savedSp_;
+    }
+
+private:
+    MP_NN_Description saved_;
+    int savedSp_;
+};
+
 struct RunState {
     const unsigned short* source;
     unsigned short* destination;
@@ -203,43 +226,16 @@ void MP_NN_Apply(const unsigned short* source, unsigned short* destination, int 
     MP_EngineRunLock lock;
     if (!source || !destination || w <= 0 || h <= 0)
         return;
-    MP_NeuralNetwork& n = MP_NN;
-    const MP_NN_Description saved = n.d;
-    const int savedSp = n.sp;
-    auto restore = [&] {
-        n.d = saved;
-        n.sp = savedSp;
-    };
-
-    MP_NN_Description& d = n.d;
-    d.sx = sx;
-    d.sy = sy;
-    d.sourcechannel = sourcechannel;
-    d.dx = dx;
-    d.dy = dy;
-    d.destchannel = destchannel;
-    d.s1 = s1;
-    d.s2 = s2;
-    d.s3 = s3;
-    d.s4 = s4;
-    d.se = se;
-    d.position = position;
-    d.fourier = fourier;
-    d.gridsize = gridsize;
-    d.averages = averages;
-    d.extended = extended;
-    d.convolutionblur = convolutionblur;
-    d.convolutionblurchannel = convolutionblurchannel;
-    n.sp = MP_NN_FeatureCount(position, fourier, gridsize, averages, convolutionblur, convolutionblurchannel);
+    const BorrowedRecord borrowed({sx, sy, sourcechannel, dx, dy, destchannel, s1, s2, s3, s4, se, position, fourier,
+                                   gridsize, averages, extended, convolutionblur, convolutionblurchannel});
+    const MP_NN_Description& d = MP_NN.d;
 
     // A description that does not fit its block and options, or a missing matrix, would read past the
     // vectors or the weights: such a network is not run.
     if (!MP_NN_CheckDescription(d, nullptr) || !W1 || !W2 || !W3 || !W4) {
-        restore();
         return;
     }
     if (!MP_NN_PrepareFeatures(source, w, h)) {
-        restore();
         return;
     }
     MP_NN_ComputeMeans(source, w, h);
@@ -274,7 +270,6 @@ void MP_NN_Apply(const unsigned short* source, unsigned short* destination, int 
         g_vectors = MP_AllocationRefused() ? nullptr : static_cast<float*>(std::malloc(floats * sizeof(float)));
         if (!g_vectors) {
             MP_NN_FreeBuffer();
-            restore();
             return;
         }
         g_vectorFloats = floats;
@@ -301,7 +296,6 @@ void MP_NN_Apply(const unsigned short* source, unsigned short* destination, int 
 
     // The trainer scratch is kept between video frames only.
     MP_NN_FreeBuffer();
-    restore();
 }
 
 void MP_NN_ApplyCurrent(const unsigned short* source, unsigned short* destination, int w, int h, float intensity,
@@ -316,4 +310,93 @@ void MP_NN_ApplyCurrent(const unsigned short* source, unsigned short* destinatio
                 n.W[1], n.W[2], n.W[3], d.sx, d.sy, d.sourcechannel, d.dx, d.dy, d.destchannel, d.s1, d.s2, d.s3,
                 d.s4, d.se, d.position, d.fourier, d.gridsize, d.averages, d.extended, d.convolutionblur,
                 d.convolutionblurchannel, progressCode, progressOffset, progressSpan);
+}
+
+// ---- Weight-plane inference of the HDR merge weights and the AI masks
+
+int32_t MP_AIOutputTable[65536];
+
+namespace {
+
+struct HDRState {
+    const unsigned short* source;
+    unsigned short* destination;
+    int w, h;
+    const float* W[4];
+    int layers[5];
+    int destchannel;
+};
+
+// Each band owns its vectors for the task, as the weight workers of the merge do; a band that cannot get
+// them keeps its rows.
+void hdrBand(TaskFuncParams t)
+{
+    const HDRState& s = *static_cast<const HDRState*>(t.shared);
+    if (MP_AllocationRefused())
+        return;
+    const int floats = s.layers[0] + s.layers[1] + s.layers[2] + s.layers[3] + s.layers[4];
+    float* in = static_cast<float*>(std::malloc(static_cast<size_t>(floats) * sizeof(float)));
+    if (!in)
+        return;
+    float* h1 = in + s.layers[0];
+    float* h2 = h1 + s.layers[1];
+    float* h3 = h2 + s.layers[2];
+    float* out = h3 + s.layers[3];
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (int x = 0; x < s.w; ++x) {
+            MP_NN_InputVector(in, s.source, x, y, s.w, s.h);
+            layer(s.W[0], in, s.layers[0], h1, s.layers[1]);
+            layer(s.W[1], h1, s.layers[1], h2, s.layers[2]);
+            layer(s.W[2], h2, s.layers[2], h3, s.layers[3]);
+            layer(s.W[3], h3, s.layers[3], out, s.layers[4]);
+            int level;
+            if (s.destchannel == 3) {
+                float sum = out[0] + out[1] + out[2];
+                sum = sum < 0.0f ? 0.0f : (sum > 3.0f ? 3.0f : sum);
+                level = static_cast<int>(sum * 0.33333f * 65535.0f);
+            } else if (s.destchannel == 1) {
+                const float o = out[0] < 0.0f ? 0.0f : (out[0] > 1.0f ? 1.0f : out[0]);
+                level = static_cast<int>(o * 65535.0f);
+            } else {
+                continue;
+            }
+            s.destination[static_cast<size_t>(y) * s.w + x] = static_cast<unsigned short>(MP_AIOutputTable[level]);
+        }
+    std::free(in);
+}
+
+}  // namespace
+
+bool MP_NN_ApplyHDR(const unsigned short* source, unsigned short* destination, int w, int h, const float* W1,
+                    const float* W2, const float* W3, const float* W4, int sx, int sy, int sourcechannel, int dx,
+                    int dy, int destchannel, int s1, int s2, int s3, int s4, int se, int position, int fourier,
+                    int gridsize, int averages, int extended, uint64_t convolutionblur, int convolutionblurchannel,
+                    int progressCode, float progressBase, float progressScale, int bands, int passes)
+{
+    MP_EngineRunLock lock;
+    if (!source || !destination || w <= 0 || h <= 0)
+        return false;
+    const BorrowedRecord borrowed({sx, sy, sourcechannel, dx, dy, destchannel, s1, s2, s3, s4, se, position, fourier,
+                                   gridsize, averages, extended, convolutionblur, convolutionblurchannel});
+    const MP_NN_Description& d = MP_NN.d;
+    if (!MP_NN_CheckDescription(d, nullptr) || !W1 || !W2 || !W3 || !W4 || !MP_NN_PrepareFeatures(source, w, h)) {
+        return false;
+    }
+    MP_NN_ComputeMeans(source, w, h);
+    if (dx > 1 || dy > 1)
+        std::memset(destination, 0, static_cast<size_t>(w) * static_cast<size_t>(h) * 2);
+    HDRState s{source, destination, w, h, {W1, W2, W3, W4}, {s1, s2, s3, s4, se}, destchannel};
+    MP_BandPlan plan;
+    plan.total = h;
+    plan.bands = bands;
+    plan.passes = passes;
+    plan.split = MP_BandSplit::Float;
+    plan.progress = MP_BandProgress::Passes;
+    const int code = MP_progress_code;
+    const float base = MP_progress_base, scale = MP_progress_scale;
+    MP_SetProgressTarget(progressCode, progressBase, progressScale);
+    MP_MT_Run(hdrBand, MP_MT_Task(&s), plan);
+    MP_SetProgressTarget(code, base, scale);
+    MP_NN_FreeBuffer();
+    return true;
 }

@@ -190,3 +190,20 @@ void MP_NN_ApplyCurrent(const unsigned short* source, unsigned short* destinatio
 int MP_NN_LastPassCount();
 // Passes for a w x h image and a network of M weights: min(5, max(1, trunc(w h / 1e7 * M / 2000))).
 int MP_NN_PassCount(int w, int h, int64_t weights);
+
+// ---- Weight planes (HDR merge weights, AI masks)
+
+// Output table of the weight-plane inference: entry i is the 16-bit value (low 16 bits) written for the
+// output level i. Its user fills it before each run.
+extern int32_t MP_AIOutputTable[65536];
+
+// Runs a network over the source (RGB48) into a plane of w x h 16-bit values: per pixel the outputs are
+// reduced to a level (destchannel 3: trunc(clamp(o0 + o1 + o2, 0, 3) 0.33333 65535); 1: trunc(clamp(o0)
+// 65535); other pixels are not written) and MP_AIOutputTable[level] is written. A destination block above
+// 1 x 1 clears the plane first. `bands` per pass, `passes` passes. False, the plane untouched, when the
+// description is refused or the feature planes cannot be prepared. Borrows and restores the record.
+bool MP_NN_ApplyHDR(const unsigned short* source, unsigned short* destination, int w, int h, const float* W1,
+                    const float* W2, const float* W3, const float* W4, int sx, int sy, int sourcechannel, int dx,
+                    int dy, int destchannel, int s1, int s2, int s3, int s4, int se, int position, int fourier,
+                    int gridsize, int averages, int extended, uint64_t convolutionblur, int convolutionblurchannel,
+                    int progressCode, float progressBase, float progressScale, int bands, int passes);

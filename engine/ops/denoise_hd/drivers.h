@@ -45,3 +45,59 @@ MP_HD_DRIVER(MP_calcPixelMaskDeNoiseArtifactsLumHD);  // 8 x 8 block artefact ma
 MP_HD_DRIVER(MP_calcPixelMaskHDLumSharpen);           // detail mask, the luma sharpener, 0.75 s + 1
 
 #undef MP_HD_DRIVER
+
+// ---- AI denoise (aidenoise.cpp) and the sharpeners (gradsharpen.cpp, kernelsharpen.cpp)
+// Same signature; MP_OUTOFMEMORY (-1) when the work memory cannot be had, the destination then untouched.
+
+#define MP_SHARPEN_DRIVER(name)                                                                                  \
+    int name(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,          \
+             int destinationBpp, MP_Params* params)
+
+// The denoise networks of the slots (5 i + quality - 1 for noise level i = 0..3, strength 0.25 (i + 1)):
+// the two levels around the strength "Stärke" run over the whole image and their results are mixed
+// linearly (below the first level the unfiltered image stands in for the lower one). Controls 0 strength,
+// 1 masking curve of the networks, 2 layer, 3 shapes.
+MP_SHARPEN_DRIVER(MP_calcPixelDeNoiseAIQ1);
+MP_SHARPEN_DRIVER(MP_calcPixelDeNoiseAIQ2);
+MP_SHARPEN_DRIVER(MP_calcPixelDeNoiseAIQ3);
+MP_SHARPEN_DRIVER(MP_calcPixelDeNoiseAIQ4);
+
+// Adaptive unsharp mask along and across the gradient of the smoothed luminance. Controls 0 "Radius",
+// 1 "Stärke", 2 "Glättung", 3 "Artefakte", 4 "Rauschreduktion", 5 "Farbkorrektur", 6 layer, 7 shapes.
+MP_SHARPEN_DRIVER(MP_calcPixelGradientSharpen);
+// Its derived values: radius R = 1 + trunc(24 p0 psf), strength S = 4 sqrt(p1), and the box radius of the
+// direction plane max(3, trunc(width 0.75 trunc(100 p2) / 100)).
+struct MP_GradientSharpenSettings {
+    int radius = 1;
+    float strength = 0.0f;
+    int smoothing = 3;
+};
+MP_GradientSharpenSettings MP_GradientSharpenSettingsOf(const MP_Params* params, int width);
+
+// Camera-shake reduction with one image-wide kernel per radius, in luminance ("Verwacklungen reduzieren")
+// or per colour channel ("Verwacklungen reduzieren (Farbe)"). Controls 0 "Verwacklung", 1 "Typ",
+// 2 "Stärke", 3 "Feinheit", 4 "Qualität", 5 "Artefakte", 6 "Rauschreduktion", 7 layer, 8 shapes.
+MP_SHARPEN_DRIVER(MP_calcPixelKernelSharpen);
+MP_SHARPEN_DRIVER(MP_calcPixelKernelRGBSharpen);
+// Its radii: start X0 = 49 p0 psf + 1, ratio e = 0.2 + 0.6 p3, level k at X0 e^k while that stays at 1.4 or
+// above (level 0 always); a level is processed when its truncated radius is at least 1 and differs from the
+// one before. W = 15 p2 / D for D processed levels.
+#define MP_KERNELSHARPEN_MAXLEVELS 64
+struct MP_KernelSharpenPlan {
+    float start = 1.0f, ratio = 0.5f;
+    int levels = 0, processedLevels = 0;
+    int raw[MP_KERNELSHARPEN_MAXLEVELS] = {};
+    bool processed[MP_KERNELSHARPEN_MAXLEVELS] = {};
+    float strength = 0.0f;
+};
+MP_KernelSharpenPlan MP_KernelSharpenPlanOf(const MP_Params* params);
+// The radius a level uses on a width x height image: min(max(raw, 1), width / 4, height / 4).
+int MP_KernelSharpenRadius(int raw, int width, int height);
+
+// Camera-shake reduction with one kernel per 2 x 2 block. Controls 0 radius, 1 strength, 2 artefact
+// damping, 3 noise weight, 4 layer, 5 shapes.
+MP_SHARPEN_DRIVER(MP_calcPixelLocalKernelSharpen);
+// Its window radius t = trunc(min(127, 15 p0 psf + 1.05)), held to 16 (1 at p0 = 0, 16 at 1 and full size).
+int MP_LocalKernelSharpenRadius(const MP_Params* params);
+
+#undef MP_SHARPEN_DRIVER

@@ -11,10 +11,10 @@ namespace denoise_hd_kernels {
 using namespace kernel_traits;
 
 constexpr MP_KernelRow kRows[] = {
-    MP_ROW_PENDING(MP_calcPixelDeNoiseAIQ1).blocks(2, 3).reads(rows(1)).curve(1).listed(1),
-    MP_ROW_PENDING(MP_calcPixelDeNoiseAIQ2).blocks(2, 3).reads(rows(1)).curve(1).listed(1),
-    MP_ROW_PENDING(MP_calcPixelDeNoiseAIQ3).blocks(2, 3).reads(rows(1)).curve(1).listed(1),
-    MP_ROW_PENDING(MP_calcPixelDeNoiseAIQ4).blocks(2, 3).reads(rows(1)).curve(1).listed(1),
+    MP_ROW(MP_calcPixelDeNoiseAIQ1).blocks(2, 3).reads(rows(1)).curve(1).listed(1),
+    MP_ROW(MP_calcPixelDeNoiseAIQ2).blocks(2, 3).reads(rows(1)).curve(1).listed(1),
+    MP_ROW(MP_calcPixelDeNoiseAIQ3).blocks(2, 3).reads(rows(1)).curve(1).listed(1),
+    MP_ROW(MP_calcPixelDeNoiseAIQ4).blocks(2, 3).reads(rows(1)).curve(1).listed(1),
     MP_ROW(MP_calcPixelDeNoiseHD).blocks(3, 4).reads(rows(80)).switchedOff().pack(HdPack::Hd).curve(2)
         .listed(1),
     MP_ROW(MP_calcPixelDeNoiseUHD).blocks(3, 4).reads(rows(80)).switchedOff().pack(HdPack::Uhd).curve(2)
@@ -38,10 +38,10 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW(MP_calcPixelUHDLumSharpen).blocks(3, 4).reads(rows(80)).switchedOff().pack(HdPack::Uhd).curve(2),
     MP_ROW(MP_calcPixelU2HDLumSharpen).blocks(3, 4).reads(rows(100)).switchedOff().pack(HdPack::U2hd)
         .curve(2),
-    MP_ROW_PENDING(MP_calcPixelGradientSharpen).blocks(6, 7).reads(rows(25)).whole().listed(2),
-    MP_ROW_PENDING(MP_calcPixelKernelSharpen).blocks(7, 8).reads(rows(25)).whole().listed(2),
-    MP_ROW_PENDING(MP_calcPixelKernelRGBSharpen).blocks(7, 8).reads(rows(25)).whole().listed(2),
-    MP_ROW_PENDING(MP_calcPixelLocalKernelSharpen).blocks(4, 5).reads(rows(16)).whole().listed(2),
+    MP_ROW(MP_calcPixelGradientSharpen).blocks(6, 7).reads(rows(25)).whole().listed(2),
+    MP_ROW(MP_calcPixelKernelSharpen).blocks(7, 8).reads(rows(25)).whole().listed(2),
+    MP_ROW(MP_calcPixelKernelRGBSharpen).blocks(7, 8).reads(rows(25)).whole().listed(2),
+    MP_ROW(MP_calcPixelLocalKernelSharpen).blocks(4, 5).reads(rows(16)).whole().listed(2),
 };
 static_assert(wellFormed(kRows));
 

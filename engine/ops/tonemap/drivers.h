@@ -56,3 +56,38 @@ MP_GaussCoefficients MP_calcGaussCoefficients(float sigma);
 int MP_calcRetinexScaleCount(float control);
 int MP_calcRetinexLargestScale(int width, int height);
 void MP_calcRetinexScales(float* scales, int n, int largest);
+
+// ---- Iterative tone mapping (iterative.cpp)
+// Four passes of a tone-mapping step and a finishing step on a work image, then the masking curve of
+// block 5 over the source luminance, the layer of block 6 and the shapes of block 7. The step reads blocks
+// 0..2 (the core pass's radius, strength and light compression; a network step's intensity and pre-curve).
+
+// brilliance / contrast choose the finishing step (soft contrast, share 0.25 / soft detail, share 0.4);
+// mode 0 the core pass, 3..6 the network steps of slots 60..63, 23..26 those of slots 70..73. Returns
+// MP_SUCCESS, or MP_OUTOFMEMORY with the destination untouched when a buffer or a step fails.
+int MP_calcIterativeTM(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+                       int destinationBpp, MP_Params* params, int brilliance, int contrast, int mode);
+// The final mix: work = curve(L) work + (1 - curve(L)) source at the source luminance L, in 14-bit fixed
+// point; nothing when every knot of block 5 is above 0.999.
+void MP_calcIterativeTMCurveMix(int width, int height, const unsigned short* source, unsigned short* work,
+                                MP_Params* params);
+
+// The flat masking share of a pass, min(1, (brilliance ? 0.25 : 0.4) / (passes / 4)), and the finishing
+// radius of pass i (0-based), factor ((i + 1) / passes)^exponent.
+float MP_IterativeTMShare(int brilliance, int passes);
+float MP_IterativeTMFinishingRadius(int pass, int passes, float factor, float exponent);
+
+#define MP_TM_ITER_DRIVER(name)                                                                             \
+    int name(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,     \
+             int destinationBpp, MP_Params* params)
+MP_TM_ITER_DRIVER(MP_calcPixelTMitercontrast);
+MP_TM_ITER_DRIVER(MP_calcPixelTMiterbrillance);
+MP_TM_ITER_DRIVER(MP_calcPixelTMiterAI01);
+MP_TM_ITER_DRIVER(MP_calcPixelTMiterAI02);
+MP_TM_ITER_DRIVER(MP_calcPixelTMiterAI03);
+MP_TM_ITER_DRIVER(MP_calcPixelTMiterAI04);
+MP_TM_ITER_DRIVER(MP_calcPixelTMiterAIU01);
+MP_TM_ITER_DRIVER(MP_calcPixelTMiterAIU02);
+MP_TM_ITER_DRIVER(MP_calcPixelTMiterAIU03);
+MP_TM_ITER_DRIVER(MP_calcPixelTMiterAIU04);
+#undef MP_TM_ITER_DRIVER

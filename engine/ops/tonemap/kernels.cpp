@@ -30,18 +30,18 @@ constexpr MP_KernelRow kRows[] = {
         .listed(2).toneMapper(),
     MP_ROW(MP_calcPixelTMintense).blocks(6, 7).reads(radiusScaled(500)).switchedOff().curve(5).listed(2)
         .toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMitercontrast).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).listed(1)
+    MP_ROW(MP_calcPixelTMitercontrast).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).listed(1)
         .toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMiterbrillance).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).listed(1)
+    MP_ROW(MP_calcPixelTMiterbrillance).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).listed(1)
         .toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMiterAI01).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMiterAI02).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMiterAI03).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMiterAI04).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMiterAIU01).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMiterAIU02).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMiterAIU03).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
-    MP_ROW_PENDING(MP_calcPixelTMiterAIU04).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
+    MP_ROW(MP_calcPixelTMiterAI01).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
+    MP_ROW(MP_calcPixelTMiterAI02).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
+    MP_ROW(MP_calcPixelTMiterAI03).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
+    MP_ROW(MP_calcPixelTMiterAI04).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
+    MP_ROW(MP_calcPixelTMiterAIU01).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
+    MP_ROW(MP_calcPixelTMiterAIU02).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
+    MP_ROW(MP_calcPixelTMiterAIU03).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
+    MP_ROW(MP_calcPixelTMiterAIU04).blocks(6, 7).reads(radiusScaled(500)).coarse().curve(5).toneMapper(),
     MP_ROW(MP_calcPixelRetinex).blocks(6, 7).curve(5).listed(1).toneMapper(),
     MP_ROW(MP_calcPixelLumRetinex).blocks(6, 7).curve(5).listed(1).toneMapper(),
 };

@@ -23,6 +23,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
+#include "engine/core/tables.h"
 #include "engine/exec/control_traits.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/dispatcher_table.h"
@@ -692,6 +693,58 @@ TEST(OperatorCatalogue, EveryDenoiseKernelHasADriverThatRunsAtItsDefaults)
                 EXPECT_EQ(optest::run(k.name, source, out, *first), MP_SUCCESS) << w << "x" << h;
                 EXPECT_EQ(source, in) << "the source was written";
                 if (MP_isOriginalBlendKernel(k.name))
+                    continue;
+                EXPECT_EQ(optest::run(k.name, source, source, *again), MP_SUCCESS) << w << "x" << h;
+                EXPECT_EQ(source, out) << "in place differs from out of place";
+            }
+        }
+    }
+}
+
+// ---- The tone-mapping, AI and HD sections
+
+// Every kernel of these sections has a driver, and each runs without a fault on a single pixel, a 7 x 3 and
+// a 64 x 48 image, at its catalogue defaults or on a zeroed record (the network operators with empty
+// slots), leaving its source alone; in place it gives what it gives out of place, but for the HDR weight
+// operators, whose destination is a weight plane and not an image, and "AI HDRContrast", whose second pass
+// reads the source buffer again after its first pass wrote it.
+TEST(OperatorCatalogue, EveryToneMappingAIAndHdKernelHasADriverThatRuns)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const std::map<std::string, const Entry*> byKernel = indexByKernel(entries);
+    MP_InitLookupTables();
+    const std::set<std::string> notInPlace = {"MP_calcPixelAIHDR01", "MP_calcPixelAIHDR02",
+                                              "MP_calcPixelAIHDRContrast"};
+    for (const char* member : {"MP_calcPixelTMiterbrillance", "MP_calcPixelAIJpgArtifacts", "MP_calcPixelDeNoiseHD"}) {
+        int section = -1;
+        for (int s = 0; s < MP_kernelSectionCount; ++s)
+            for (int i = 0; i < MP_kernelSections[s].count; ++i)
+                if (std::string(MP_kernelSections[s].entries[i].name) == member)
+                    section = s;
+        ASSERT_GE(section, 0) << member;
+        for (int i = 0; i < MP_kernelSections[section].count; ++i) {
+            const MP_KernelEntry& k = MP_kernelSections[section].entries[i];
+            SCOPED_TRACE(k.name);
+            ASSERT_NE(k.driver, nullptr) << "no driver";
+            const auto it = byKernel.find(k.name);
+            auto params = it != byKernel.end() ? defaultsOf(*it->second) : optest::newParams();
+            params->previewscalingfactor = 1.0f;
+            params->unit_kernel_multiplier = 1.0f;
+            params->loopstep = 1;
+            params->cpu_loopstep_mulitplier = 11.0f;
+            params->kernel_exponent = 4.0f;
+            MP_calcKernelWidths(20, params.get());
+            for (const auto& [w, h] : {std::pair{1, 1}, std::pair{7, 3}, std::pair{64, 48}}) {
+                const optest::Image in = optest::randomImage(w, h, 35);
+                auto first = std::make_unique<MP_Params>(*params);
+                auto again = std::make_unique<MP_Params>(*params);
+                optest::Image source = in;
+                optest::Image out(w, h);
+                EXPECT_EQ(optest::run(k.name, source, out, *first), MP_SUCCESS) << w << "x" << h;
+                EXPECT_EQ(source, in) << "the source was written";
+                if (notInPlace.count(k.name))
                     continue;
                 EXPECT_EQ(optest::run(k.name, source, source, *again), MP_SUCCESS) << w << "x" << h;
                 EXPECT_EQ(source, out) << "in place differs from out of place";

@@ -1,0 +1,192 @@
+// Gradient sharpen: an unsharp mask whose blurred reference averages bilinear samples along two short lines
+// through the pixel, one along and one across the gradient of a strongly smoothed luminance; the lines grow
+// with that gradient, the radius and the strength. Three corrections follow: damping where the local
+// luminance is flat (noise), damping where the luminance changes much (artefacts), and the source's colour
+// direction at the sharpened luminance. The workers write a work image, copied to the destination at the
+// end, so source and destination may be one image.
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/codes.h"
+#include "engine/core/progress.h"
+#include "engine/core/samplers.h"
+#include "engine/core/settings/calc.h"
+#include "engine/ops/denoise_hd/drivers.h"
+#include "engine/ops/denoise_hd/sharpen.h"
+#include "engine/ops/frame/valuebands.h"
+
+namespace gradsharpen {
+
+constexpr int kLayerBlock = 6;
+constexpr int kGeometryBlock = 7;
+
+inline float luma(const MP_Params* p, const float* q) { return p->lumr * q[0] + p->lumg * q[1] + p->lumb * q[2]; }
+
+// The sharpened colour r of source colour c at (x, y), clamped to 0..1.
+void sharpened(const MP_SharpenState& s, const float* c, float* r, int x, int y)
+{
+    const int width = s.width, height = s.height;
+    const size_t w = static_cast<size_t>(width);
+    const MP_Params* p = s.params;
+
+    // Gradient of the smoothed luminance over the clipped window of half-size h, t = m - D(neighbour):
+    // gx = sum of t left of the pixel - sum right of it, gy = rows above - rows below. The sums are exact
+    // integers.
+    const int h = MP_max(1, s.radius / 2);
+    const int x0 = MP_max(-h, -x), x1 = MP_min(h, width - 1 - x);
+    const int y0 = MP_max(-h, -y), y1 = MP_min(h, height - 1 - y);
+    const int m = s.direction[w * y + x];
+    long long gx = 0, gy = 0;
+    for (int dy = y0; dy <= y1; ++dy) {
+        const unsigned short* row = s.direction + w * (y + dy) + x;
+        long long left = 0, right = 0;
+        for (int dx = x0; dx < 0; ++dx)
+            left += m - row[dx];
+        for (int dx = 1; dx <= x1; ++dx)
+            right += m - row[dx];
+        const long long all = left + right + (m - row[0]);
+        gx += left - right;
+        if (dy < 0)
+            gy += all;
+        else if (dy > 0)
+            gy -= all;
+    }
+    const int nw = (x1 - x0 + 1) * (y1 - y0 + 1);
+
+    // Sample lines of length 2 k |g|.
+    const float k = 0.0030518044f / static_cast<float>(nw) * static_cast<float>(s.radius) * s.strength;
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    const float u = k * static_cast<float>(gx), v = k * static_cast<float>(gy);
+    const float ex = (fx + u) - (fx - u), ey = (fy + v) - (fy - v);
+    const int n = MP_max(1, static_cast<int>(std::sqrt(std::sqrt(ex * ex + ey * ey))));
+    const float inv = 1.0f / static_cast<float>(n);
+    float p1x = fx - u, p1y = fy - v, p2x = fx - v, p2y = fy + u;
+    const float s1x = ex * inv, s1y = ey * inv;
+    const float s2x = ((fx + v) - (fx - v)) * inv, s2y = ((fy - u) - (fy + u)) * inv;
+    int sum[3] = {0, 0, 0};
+    for (int i = 0; i <= n; ++i) {
+        MP_tex2D16intBilinearAdd(p1x, p1y, width, height, s.source, &sum[0], &sum[1], &sum[2]);
+        MP_tex2D16intBilinearAdd(p2x, p2y, width, height, s.source, &sum[0], &sum[1], &sum[2]);
+        p1x += s1x, p1y += s1y, p2x += s2x, p2y += s2y;
+    }
+    const float scale = MP_INV65535 / static_cast<float>(2 * n + 2);
+    float s0[3];
+    for (int ch = 0; ch < 3; ++ch)
+        s0[ch] = c[ch] - (static_cast<float>(sum[ch]) * scale - c[ch]) * s.strength;
+
+    // Noise damping: mean absolute luminance difference in the clipped 5 x 5 square.
+    const int l = s.luminancePlane[w * y + x];
+    int d = 0;
+    const int ya = MP_max(0, y - 2), yb = MP_min(height - 1, y + 2), xa = MP_max(0, x - 2), xb = MP_min(width - 1, x + 2);
+    for (int yy = ya; yy <= yb; ++yy) {
+        const unsigned short* row = s.luminancePlane + w * yy;
+        for (int xx = xa; xx <= xb; ++xx)
+            d += std::abs(l - row[xx]);
+    }
+    const int cnt = (yb - ya + 1) * (xb - xa + 1);
+    const float noise = std::sqrt(static_cast<float>(d) / static_cast<float>(cnt) * MP_INV65535);
+    const float w1 = (noise - 1.0f) * s.noiseDamping + 1.0f;
+    float s1[3];
+    for (int ch = 0; ch < 3; ++ch)
+        s1[ch] = (1.0f - w1) * c[ch] + w1 * s0[ch];
+
+    // Artefact limiter.
+    const float e = std::fabs(luma(p, s1) - static_cast<float>(l) * MP_INV65535);
+    const float A = s.artefactLimit;
+    const float w2 = (1.0f - e) * (1.0f - e) * (1.0f - e) * A + (1.0f - A);
+    float s2[3];
+    for (int ch = 0; ch < 3; ++ch)
+        s2[ch] = (1.0f - w2) * c[ch] + w2 * s1[ch];
+
+    // Colour correction: the source's colour direction o at the luminance of s2.
+    const float len2 = c[0] * c[0] + c[1] * c[1] + c[2] * c[2];
+    float o[3];
+    if (len2 > 0.0f) {
+        const float f = 1.0f / std::sqrt(len2);
+        o[0] = c[0] * f, o[1] = c[1] * f, o[2] = c[2] * f;
+    } else {
+        o[0] = o[1] = o[2] = 0.57734996f;
+    }
+    float yo = luma(p, o);
+    if (!(yo > 0.0f))
+        yo = 0.001f;
+    const float C = s.colourCorrection;
+    const float t = luma(p, s2) / yo * C;
+    for (int ch = 0; ch < 3; ++ch)
+        r[ch] = MP_clamp((1.0f - C) * s2[ch] + t * o[ch], 0.0f, 1.0f);
+}
+
+// The workers write the work image: the state's destination is the work block.
+void plainBand(TaskFuncParams t)
+{
+    const MP_SharpenState& s = MP_FrameState<MP_SharpenState>(t);
+    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        sharpened(s, c, r, x, y);
+    });
+}
+
+void blendBand(TaskFuncParams t)
+{
+    const MP_SharpenState& s = MP_FrameState<MP_SharpenState>(t);
+    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+        sharpened(s, c, r, x, y);
+    });
+}
+
+}  // namespace gradsharpen
+
+MP_GradientSharpenSettings MP_GradientSharpenSettingsOf(const MP_Params* params, int width)
+{
+    MP_GradientSharpenSettings g;
+    g.radius = 1 + static_cast<int>(24.0f * params->p[0][0] * params->previewscalingfactor);
+    g.strength = 4.0f * std::sqrt(params->p[1][0]);
+    g.smoothing = MP_max(3, static_cast<int>(static_cast<float>(width) * 0.75f *
+                                             static_cast<float>(static_cast<int>(params->p[2][0] * 100.0f)) / 100.0f));
+    return g;
+}
+
+int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, unsigned short* destination, int,
+                                int, MP_Params* params)
+{
+    using namespace gradsharpen;
+    int result;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (MP_FrameSizeDone(pixels, &result))
+        return result;
+    auto* work = static_cast<unsigned short*>(MP_FrameScratch(pixels * 10u));
+    if (!work)
+        return MP_OUTOFMEMORY;
+    unsigned short* lum = work + pixels * 3u;
+    unsigned short* dir = lum + pixels;
+
+    MP_SharpenState s;
+    MP_FrameSetImages(s, width, height, source, work, params);
+    if (MP_FramePrepareBlend(s, width, height, params, kLayerBlock, kGeometryBlock) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    const MP_GradientSharpenSettings g = MP_GradientSharpenSettingsOf(params, width);
+    s.radius = g.radius;
+    s.strength = g.strength;
+    s.artefactLimit = params->p[3][0];
+    s.noiseDamping = params->p[4][0];
+    s.colourCorrection = params->p[5][0];
+    s.luminancePlane = lum;
+    s.direction = dir;
+
+    const int threads = MP_UI_GetThreadCount();
+    MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
+    std::memcpy(dir, lum, pixels * 2u);
+    // A blur that cannot get its work plane leaves the direction plane unsmoothed; the sharpening goes on.
+    MP_MT_BoxBlurUShort(g.smoothing, 3, width, height, dir, dir, 2, 2);
+
+    const int passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(threads * 64));
+    MP_BandPlan plan;
+    plan.total = height;
+    plan.bands = MP_bandsperworker * threads;
+    plan.passes = passes < 1 ? 1 : passes;
+    plan.split = MP_BandSplit::Exact;
+    plan.progress = MP_BandProgress::Items;
+    MP_MT_Run(s.blend ? blendBand : plainBand, MP_FrameTask(s), plan);
+    std::memcpy(destination, work, pixels * 6u);
+    return MP_SUCCESS;
+}

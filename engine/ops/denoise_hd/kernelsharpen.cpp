@@ -1,0 +1,416 @@
+// Kernel sharpen: camera-shake reduction without a model of the blur. At several radii, largest first, an
+// image-wide kernel is estimated from the image's self-similarity (K(dx, dy) = 1 - the RMS change of the
+// grey plane or of its detail mask under the shift (dx, dy)), shaped, thresholded and turned into 8-bit
+// weights; each pixel is then multiplied by O = 1 - (B / ((g + 1) N) - 1) W, B / N being the kernel mean
+// of the grey plane around it and g its own grey, weighted by a noise table of the detail mask and damped
+// where the change is large. The luminance variant scales the three channels by one factor, the colour
+// variant runs the levels per channel on that channel.
+//
+// A run with a separate destination copies the source there first and works in place on it: every level
+// corrects the previous level's result, as an in-place run does, and the caller's source is never written.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/buffers.h"
+#include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
+#include "engine/core/curves.h"
+#include "engine/core/progress.h"
+#include "engine/core/services/mirror.h"
+#include "engine/core/settings/calc.h"
+#include "engine/ops/denoise_hd/drivers.h"
+#include "engine/ops/denoise_hd/sharpen.h"
+#include "engine/ops/frame/valuebands.h"
+#include "engine/ops/init.h"
+#include "engine/ops/masks/mask_core.h"
+
+namespace kernelsharpen {
+
+constexpr int kLayerBlock = 7;
+constexpr int kGeometryBlock = 8;
+constexpr float k16 = MP_INV65535;
+
+// The kernel arrays of a run, sized for the largest radius; row dy, column dx at (dy + M) * (2M + 1) + dx + M.
+struct Kernel {
+    int maxRadius = 0;
+    int side = 0;
+    std::vector<float> taps;
+    std::vector<int> weights;
+    std::vector<int> first, last;
+
+    bool get(int radius)
+    {
+        if (MP_AllocationRefused())
+            return false;
+        maxRadius = radius;
+        side = 2 * radius + 1;
+        taps.assign(static_cast<size_t>(side) * side, 0.0f);
+        weights.assign(static_cast<size_t>(side) * side, 0);
+        first.assign(side, 0);
+        last.assign(side, 0);
+        return true;
+    }
+    size_t at(int dx, int dy) const { return static_cast<size_t>(dy + maxRadius) * side + dx + maxRadius; }
+};
+
+}  // namespace kernelsharpen
+
+// Noise table entries [first, end): 1 - S + S sqrt(i / 65535).
+void MP_calcSharpenNoiseTableBand(TaskFuncParams t)
+{
+    const MP_SharpenState& s = MP_FrameState<MP_SharpenState>(t);
+    const float S = s.noiseWeight;
+    for (int i = t.first_row; i < t.end_row; ++i)
+        MP_sharpenNoiseTable[i] = 1.0f - S + S * std::sqrt(static_cast<float>(i) / 65535.0f);
+}
+
+// Final blend of the corrected destination over the source copy (the state's source).
+void MP_calcKernelSharpenBlendBand(TaskFuncParams t)
+{
+    const MP_SharpenState& s = MP_FrameState<MP_SharpenState>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    MP_FrameBlendRows(s, t, [&s, w](const unsigned short*, const float*, float* r, int x, int y) {
+        const unsigned short* d = s.destination + (w * y + x) * 3;
+        r[0] = d[0] * MP_INV65535, r[1] = d[1] * MP_INV65535, r[2] = d[2] * MP_INV65535;
+    });
+}
+
+namespace kernelsharpen {
+
+// Channel `channel` of the state's source into the luminance plane.
+void channelPlaneBand(TaskFuncParams t)
+{
+    const MP_SharpenState& s = MP_FrameState<MP_SharpenState>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + w * 3 * y + s.channel;
+        unsigned short* out = s.luminancePlane + w * y;
+        for (size_t x = 0; x < w; ++x)
+            out[x] = in[3 * x];
+    }
+}
+
+// Kernel rows dy = first_row - radius .. end_row - 1 - radius of the estimate.
+struct EstimateState : MP_SharpenState {
+    Kernel* k = nullptr;
+};
+
+void estimateBand(TaskFuncParams t)
+{
+    const EstimateState& s = MP_FrameState<EstimateState>(t);
+    const int r = s.radius, d = s.step, width = s.width, height = s.height;
+    const size_t w = static_cast<size_t>(width);
+    const int hx = width / 2 - r - 1, hy = height / 2 - r - 1;
+    const int u = hx < 0 ? 0 : 2 * hx / d + 1;
+    const int o = hy < 0 ? 0 : 2 * hy / d + 1;
+    const float n = MP_fmax(0.001f, static_cast<float>(u) * static_cast<float>(o));
+    const float c = s.typ;
+    const bool greyOnly = c < 0.001f, maskOnly = c > 0.999f;
+    for (int dy = t.first_row - r; dy < t.end_row - r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            float sum = 0.0f;
+            for (int i = 0; i < o; ++i) {
+                const int y = r + 1 + i * d;
+                const size_t at = w * y, to = w * (y + dy);
+                for (int j = 0; j < u; ++j) {
+                    const int x = r + 1 + j * d;
+                    float delta;
+                    const float dg = (static_cast<float>(s.luminancePlane[to + x + dx]) -
+                                      static_cast<float>(s.luminancePlane[at + x])) * k16;
+                    if (greyOnly) {
+                        delta = dg;
+                    } else {
+                        const float dm = (static_cast<float>(s.mask[to + x + dx]) - static_cast<float>(s.mask[at + x])) * k16;
+                        delta = maskOnly ? dm : (1.0f - c) * dg + c * dm;
+                    }
+                    sum += delta * delta;
+                }
+            }
+            s.k->taps[s.k->at(dx, dy)] = 1.0f - std::sqrt(sum / n);
+        }
+}
+
+// Shapes the estimated taps of radius r into integer weights and row extents; returns the taps kept.
+int shape(Kernel& k, int r, float gamma, float q)
+{
+    float kmin = 1.0f, kmax = 0.0f;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const float v = k.taps[k.at(dx, dy)];
+            if (v > 0.0f && v < kmin)
+                kmin = v;
+            if (v > kmax)
+                kmax = v;
+        }
+    float range = kmax - kmin;
+    if (range <= 0.0f)
+        range = 1.0f;
+    const float r2 = 2.0f * static_cast<float>(r) * static_cast<float>(r);
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            float& v = k.taps[k.at(dx, dy)];
+            const float base = (v - kmin) / range;
+            // Taps below the smallest positive one (only 0 can be) would give no real power: they drop out.
+            v = base > 0.0f ? std::pow(base, gamma) : 0.0f;
+            const float radial = r2 > 0.0f ? static_cast<float>(dx * dx + dy * dy) / r2 : 0.0f;
+            v *= 1.0f - radial * radial;
+        }
+    const float all = static_cast<float>((2 * r + 1) * (2 * r + 1));
+    float F = 1.0f;
+    int count = 0;
+    for (int lowered = 0; lowered < 200; ++lowered) {
+        F *= 0.95f;
+        count = 0;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                count += k.taps[k.at(dx, dy)] >= F;
+        if (static_cast<float>(count) / all >= q)
+            break;
+    }
+    int kept = 0;
+    float rmax = 0.0f;
+    for (int dy = -r; dy <= r; ++dy) {
+        float row = 0.0f;
+        for (int dx = -r; dx <= r; ++dx) {
+            float& v = k.taps[k.at(dx, dy)];
+            if (v < F)
+                v = 0.0f;
+            else
+                ++kept;
+            row += 255.0f * v;
+        }
+        rmax = MP_fmax(rmax, row);
+    }
+    const float hcap = static_cast<float>(65535 - (2 * r - 1));
+    const float scale = rmax > hcap ? hcap / rmax : 1.0f;
+    for (int dy = -r; dy <= r; ++dy) {
+        int f = r, l = -r;
+        for (int dx = -r; dx <= r; ++dx) {
+            const int I = static_cast<int>(255.0f * k.taps[k.at(dx, dy)] * scale);
+            k.weights[k.at(dx, dy)] = I;
+            if (I > 0) {
+                f = MP_min(f, dx);
+                l = MP_max(l, dx);
+            }
+        }
+        k.first[dy + k.maxRadius] = f;
+        k.last[dy + k.maxRadius] = l;
+    }
+    return kept;
+}
+
+struct CorrectState : MP_SharpenState {
+    const Kernel* k = nullptr;
+    int j0 = 0, j1 = -1;  // first and last non-empty kernel rows
+};
+
+// Factor Q of pixel (x, y) from the grey plane around it.
+inline float factor(const CorrectState& s, int x, int y)
+{
+    const Kernel& k = *s.k;
+    const int width = s.width, height = s.height;
+    const size_t w = static_cast<size_t>(width);
+    uint64_t B = 0, N = 0;
+    const int ya = MP_max(s.j0, -y), yb = MP_min(s.j1, height - 1 - y);
+    for (int dy = ya; dy <= yb; ++dy) {
+        const int xa = MP_max(k.first[dy + k.maxRadius], -x), xb = MP_min(k.last[dy + k.maxRadius], width - 1 - x);
+        const unsigned short* grey = s.luminancePlane + w * (y + dy) + x;
+        const int* weights = k.weights.data() + k.at(0, dy);
+        uint32_t b = 0, n = 0;
+        for (int dx = xa; dx <= xb; ++dx) {
+            b += static_cast<uint32_t>(weights[dx]) * grey[dx];
+            n += static_cast<uint32_t>(weights[dx]);
+        }
+        B += b;
+        N += n;
+    }
+    const int g = s.luminancePlane[w * y + x];
+    const float T = MP_sharpenNoiseTable[s.mask[w * y + x]];
+    const float W = s.strength, A = s.artefactLimit;
+    const float ratio = static_cast<float>(B) / (static_cast<float>(g + 1) * static_cast<float>(N));
+    const float O = (1.0f - (ratio - 1.0f) * W) * T + (1.0f - T);
+    const float P0 = 1.0f - std::fabs(static_cast<float>(g) * k16 * (O - 1.0f));
+    const float P0sq = P0 * P0, P0q = P0sq * P0sq, P0o = P0q * P0q;
+    const float P = P0o * P0o * A + (1.0f - A);
+    const float Q = O * P + (1.0f - P);
+    return Q < 0.0f ? 0.0f : Q;
+}
+
+inline unsigned short scaled(unsigned short v, float Q)
+{
+    const float value = static_cast<float>(v) * Q;
+    return value > 65535.0f ? 65535 : static_cast<unsigned short>(value);
+}
+
+// Correction in place on the state's destination: all channels by one factor, or channel `channel` alone.
+template <bool Colour>
+void correctBand(TaskFuncParams t)
+{
+    const CorrectState& s = MP_FrameState<CorrectState>(t);
+    const MP_Params* params = s.params;
+    const bool shapes = params->geometry_needed > 0;
+    const size_t w = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        unsigned short* row = s.destination + w * 3 * y;
+        for (int x = 0; x < s.width; ++x) {
+            if (shapes && MP_calcGeometryMethodOpacity(x, y, s.width, s.height, s.geometryControl, params) < 0.001f)
+                continue;
+            const float Q = factor(s, x, y);
+            unsigned short* p = row + 3 * static_cast<size_t>(x);
+            if (Colour) {
+                p[s.channel] = scaled(p[s.channel], Q);
+            } else {
+                p[0] = scaled(p[0], Q);
+                p[1] = scaled(p[1], Q);
+                p[2] = scaled(p[2], Q);
+            }
+        }
+    }
+}
+
+}  // namespace kernelsharpen
+
+MP_KernelSharpenPlan MP_KernelSharpenPlanOf(const MP_Params* params)
+{
+    MP_KernelSharpenPlan plan;
+    plan.start = 49.0f * params->p[0][0] * params->previewscalingfactor + 1.0f;
+    plan.ratio = 0.2f + 0.6f * params->p[3][0];
+    // Levels while the next radius value stays at 1.4 or above; a ratio of 1 or more (a stored value beyond
+    // the slider) would never end, so the count stops at the table's size.
+    float X = plan.start;
+    int previous = -1;
+    for (int n = 0; n < MP_KERNELSHARPEN_MAXLEVELS; ++n) {
+        const int raw = static_cast<int>(X);
+        plan.raw[n] = raw;
+        plan.processed[n] = raw >= 1 && raw != previous;
+        plan.levels = n + 1;
+        plan.processedLevels += plan.processed[n];
+        previous = raw;
+        const float t = X * plan.ratio;
+        if (t < 1.4f)
+            break;
+        X = t;
+    }
+    plan.strength = 1.0f / static_cast<float>(MP_max(1, plan.processedLevels)) * params->p[2][0] * 15.0f;
+    return plan;
+}
+
+int MP_KernelSharpenRadius(int raw, int width, int height) { return MP_min(MP_min(MP_max(raw, 1), width / 4), height / 4); }
+
+namespace kernelsharpen {
+
+int run(bool colour, int width, int height, const unsigned short* source, unsigned short* destination,
+        MP_Params* params)
+{
+    int result;
+    const uint64_t pixels = MP_FramePixels(width, height);
+    if (MP_FrameSizeDone(pixels, &result))
+        return result;
+    auto* copy = static_cast<unsigned short*>(MP_FrameScratch(pixels * 10u));
+    if (!copy)
+        return MP_OUTOFMEMORY;
+    unsigned short* grey = copy + pixels * 3u;
+    unsigned short* mask = grey + pixels;
+    static thread_local Kernel kernel;
+    if (!kernel.get(MP_kernelsharpen_maxradius))
+        return MP_OUTOFMEMORY;
+
+    const MP_KernelSharpenPlan plan = MP_KernelSharpenPlanOf(params);
+    const float c = params->p[1][0];
+    const float gamma = ((1.0f - c) * 3.0f + 1.0f) * 0.5f + 1.0f;
+    const float q = 0.05f + 0.2f * params->p[4][0] * params->p[4][0];
+
+    CorrectState s;
+    MP_FrameSetImages(s, width, height, destination, destination, params);
+    if (MP_FramePrepareBlend(s, width, height, params, kLayerBlock, kGeometryBlock) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    s.strength = plan.strength;
+    s.artefactLimit = params->p[5][0];
+    s.noiseWeight = params->p[6][0];
+    s.typ = c;
+    s.luminancePlane = grey;
+    s.mask = mask;
+    s.k = &kernel;
+    s.step = MP_max(1, MP_min(width, height) / MP_kernelsharpen_divisor);
+
+    const int threads = MP_UI_GetThreadCount();
+    MP_MT_RunBands(MP_calcSharpenNoiseTableBand, MP_FrameTask(s), MP_CURVE_TABLE_SIZE, threads);
+    MP_MT_CopyImage(source, copy, width, height);
+    if (destination != source)
+        MP_MT_CopyImage(source, destination, width, height);
+
+    const int code = MP_progress_code;
+    const float base = MP_progress_base, scale = MP_progress_scale;
+    const int channels = colour ? 3 : 1;
+    const int D = plan.processedLevels;
+    int m = 0;
+    for (int ch = 0; ch < channels; ++ch) {
+        m = 0;
+        for (int level = 0; level < plan.levels; ++level) {
+            if (!plan.processed[level])
+                continue;
+            ++m;
+            const int r = MP_KernelSharpenRadius(plan.raw[level], width, height);
+            s.radius = r;
+            s.channel = ch;
+            if (colour)
+                MP_MT_RunBands(channelPlaneBand, MP_FrameTask(s), height, threads);
+            else
+                MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
+            MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, threads, width, height, grey, mask, params);
+
+            std::fill(kernel.taps.begin(), kernel.taps.end(), 0.0f);
+            EstimateState e;
+            static_cast<MP_SharpenState&>(e) = s;
+            e.k = &kernel;
+            MP_MT_RunBands(estimateBand, MP_FrameTask(e), 2 * r + 1, threads);
+            const int kept = shape(kernel, r, gamma, q);
+            // A kernel of its centre tap alone multiplies every pixel by about 1: the level changes nothing.
+            if (kept <= 1)
+                continue;
+            s.j0 = r, s.j1 = -r;
+            for (int dy = -r; dy <= r; ++dy)
+                if (kernel.first[dy + kernel.maxRadius] <= kernel.last[dy + kernel.maxRadius]) {
+                    s.j0 = MP_min(s.j0, dy);
+                    s.j1 = MP_max(s.j1, dy);
+                }
+            MP_BandPlan plan2;
+            plan2.total = height;
+            plan2.bands = threads;
+            plan2.passes = MP_max(1, 2 * (height / (64 * threads)));
+            MP_SetProgressTarget(code, base + scale * ((static_cast<float>(ch) * D + (m - 1)) / (channels * D)),
+                                 scale / (channels * D));
+            plan2.progress = MP_BandProgress::Items;
+            if (colour)
+                MP_MT_Run(correctBand<true>, MP_FrameTask(s), plan2);
+            else
+                MP_MT_Run(correctBand<false>, MP_FrameTask(s), plan2);
+        }
+    }
+    MP_SetProgressTarget(code, base, scale);
+
+    if (s.blend) {
+        MP_SharpenState b;
+        static_cast<MP_BandState&>(b) = s;
+        b.source = copy;
+        b.destination = destination;
+        MP_FrameRunRows(MP_calcKernelSharpenBlendBand, MP_FrameTask(b), height, threads);
+    }
+    return MP_SUCCESS;
+}
+
+}  // namespace kernelsharpen
+
+int MP_calcPixelKernelSharpen(int width, int height, unsigned short* source, unsigned short* destination, int, int,
+                              MP_Params* params)
+{
+    return kernelsharpen::run(false, width, height, source, destination, params);
+}
+
+int MP_calcPixelKernelRGBSharpen(int width, int height, unsigned short* source, unsigned short* destination, int,
+                                 int, MP_Params* params)
+{
+    return kernelsharpen::run(true, width, height, source, destination, params);
+}

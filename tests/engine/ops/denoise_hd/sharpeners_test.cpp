@@ -1,0 +1,301 @@
+// The gradient, kernel and local kernel sharpeners: their derived radii and levels, what they keep
+// unchanged (strength 0, flat and black areas, pixels outside the shapes), that they sharpen an edge, and
+// the shared driver properties.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/boxblur.h"
+#include "engine/core/buffers.h"
+#include "engine/core/samplers.h"
+#include "engine/core/shapes.h"
+#include "engine/ops/denoise_hd/drivers.h"
+#include "engine/ops/frame/frame_test_util.h"
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+using optest::Image;
+
+struct Sharpener {
+    const char* kernel;
+    std::vector<float> sliders;
+    int layerBlock;
+};
+
+const Sharpener kGradient{"MP_calcPixelGradientSharpen", {0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f}, 6};
+const Sharpener kKernel{"MP_calcPixelKernelSharpen", {0.5f, 0.0f, 0.5f, 0.499f, 0.4975f, 0.75f, 0.5f}, 7};
+const Sharpener kKernelRGB{"MP_calcPixelKernelRGBSharpen", {0.5f, 0.0f, 0.5f, 0.499f, 0.4975f, 0.75f, 0.5f}, 7};
+const Sharpener kLocal{"MP_calcPixelLocalKernelSharpen", {0.1f, 0.5f, 0.75f, 0.5f}, 4};
+
+std::unique_ptr<MP_Params> record(const Sharpener& s, std::initializer_list<std::pair<int, float>> changes = {})
+{
+    auto p = optest::newParams();
+    for (size_t i = 0; i < s.sliders.size(); ++i)
+        p->p[i][0] = s.sliders[i];
+    for (auto [block, value] : changes)
+        p->p[block][0] = value;
+    optest::setLayer(*p, s.layerBlock, 0, 100);
+    p->previewscalingfactor = 1.0f;
+    return p;
+}
+
+// A blurred vertical edge: dark left, bright right, a ramp of 6 columns between, coloured.
+Image softEdge(int w, int h)
+{
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float t = std::clamp((x - w / 2 + 3) / 6.0f, 0.0f, 1.0f);
+            const float v = 12000.0f + 36000.0f * t;
+            img.at(x, y)[0] = static_cast<uint16_t>(v);
+            img.at(x, y)[1] = static_cast<uint16_t>(v * 0.8f);
+            img.at(x, y)[2] = static_cast<uint16_t>(v * 0.6f);
+        }
+    return img;
+}
+
+// A bright disc of radius 12 around (24, 20) whose rim falls off over 6 pixels, coloured.
+Image softDisc(int w, int h)
+{
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float d = std::sqrt(static_cast<float>((x - 24) * (x - 24) + (y - 20) * (y - 20)));
+            const float v = 12000.0f + 36000.0f * std::clamp((12.0f - d) / 6.0f + 0.5f, 0.0f, 1.0f);
+            img.at(x, y)[0] = static_cast<uint16_t>(v);
+            img.at(x, y)[1] = static_cast<uint16_t>(v * 0.8f);
+            img.at(x, y)[2] = static_cast<uint16_t>(v * 0.6f);
+        }
+    return img;
+}
+
+TEST(GradientSharpen, DerivedRadiusStrengthAndSmoothing)
+{
+    struct Case {
+        float radius, strength, smoothing, psf;
+        int width;
+        int R;
+        float S;
+        int box;
+    } cases[] = {
+        {0.0f, 0.5f, 0.0f, 1.0f, 100, 1, 2.828427f, 3},  {0.5f, 0.5f, 0.5f, 1.0f, 100, 13, 2.828427f, 37},
+        {1.0f, 1.0f, 1.0f, 1.0f, 100, 25, 4.0f, 75},      {1.0f, 0.0f, 1.0f, 0.25f, 40, 7, 0.0f, 30},
+        {0.5f, 0.25f, 0.01f, 1.0f, 200, 13, 2.0f, 3},
+    };
+    for (const Case& c : cases) {
+        auto p = record(kGradient, {{0, c.radius}, {1, c.strength}, {2, c.smoothing}});
+        p->previewscalingfactor = c.psf;
+        const MP_GradientSharpenSettings g = MP_GradientSharpenSettingsOf(p.get(), c.width);
+        EXPECT_EQ(g.radius, c.R) << c.radius;
+        EXPECT_NEAR(g.strength, c.S, 1e-5f);
+        EXPECT_EQ(g.smoothing, c.box) << c.smoothing;
+    }
+}
+
+// Strength 0 and a flat image keep every pixel (up to one step of single-precision arithmetic); the soft edge
+// gets steeper: darker on its dark side, brighter on its bright side.
+TEST(GradientSharpen, KeepsAtStrengthZeroAndOnFlatImagesAndSteepensAnEdge)
+{
+    const Image noise = optest::randomImage(31, 17, 3);
+    EXPECT_LE(optest::largestDifference(optest::applied(kGradient.kernel, noise, *record(kGradient, {{1, 0.0f}})), noise),
+              1);
+    const Image flat = frametest::flat(20, 9, 30000);
+    EXPECT_LE(optest::largestDifference(optest::applied(kGradient.kernel, flat, *record(kGradient)), flat), 1);
+
+    const Image edge = softEdge(40, 12);
+    for (float colour : {0.0f, 1.0f}) {
+        const Image out = optest::applied(kGradient.kernel, edge, *record(kGradient, {{3, 0.0f}, {4, 0.0f}, {5, colour}}));
+        const int y = 6, dark = 18, bright = 21;
+        EXPECT_LT(out.at(dark, y)[0], edge.at(dark, y)[0]) << colour;
+        EXPECT_GT(out.at(bright, y)[0], edge.at(bright, y)[0]) << colour;
+        if (colour == 1.0f) {
+            // Full colour correction keeps the source's channel ratios.
+            EXPECT_NEAR(out.at(bright, y)[2] / static_cast<float>(out.at(bright, y)[0]), 0.6f, 0.002f);
+        }
+    }
+}
+
+// With "Rauschreduktion", "Artefakte" and "Farbkorrektur" at 0 the result is the plain unsharp mask
+// c - (a - c) S, a the mean of the bilinear samples along the two lines: a naive loop over the clipped
+// direction window of the box-smoothed luminance gives the same image.
+TEST(GradientSharpen, CorrectionsOffGiveThePlainUnsharpMask)
+{
+    const Image in = optest::randomImage(23, 17, 12);
+    auto p = record(kGradient, {{0, 0.3f}, {1, 0.7f}, {2, 0.2f}, {3, 0.0f}, {4, 0.0f}, {5, 0.0f}});
+    const Image out = optest::applied(kGradient.kernel, in, *p);
+    const int w = in.width, h = in.height;
+    const MP_GradientSharpenSettings g = MP_GradientSharpenSettingsOf(p.get(), w);
+    std::vector<uint16_t> D(static_cast<size_t>(w) * h);
+    const int wr = static_cast<int>(p->lumr * 16384), wg = static_cast<int>(p->lumg * 16384),
+              wb = static_cast<int>(p->lumb * 16384);
+    for (int i = 0; i < w * h; ++i) {
+        const uint16_t* c = in.pixels.data() + 3 * i;
+        D[i] = static_cast<uint16_t>((wr * c[0] + wg * c[1] + wb * c[2]) >> 14);
+    }
+    MP_MT_BoxBlurUShort(g.smoothing, 3, w, h, D.data(), D.data(), 2, 2);
+    const int half = std::max(1, g.radius / 2);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float gx = 0, gy = 0;
+            int n = 0;
+            for (int dy = -half; dy <= half; ++dy)
+                for (int dx = -half; dx <= half; ++dx) {
+                    if (x + dx < 0 || x + dx >= w || y + dy < 0 || y + dy >= h)
+                        continue;
+                    ++n;
+                    const float t = static_cast<float>(D[y * w + x] - D[(y + dy) * w + x + dx]);
+                    gx += dx < 0 ? t : (dx > 0 ? -t : 0.0f);
+                    gy += dy < 0 ? t : (dy > 0 ? -t : 0.0f);
+                }
+            const float k = 0.0030518044f / n * g.radius * g.strength;
+            const float u = k * gx, v = k * gy;
+            const float ex = (x + u) - (x - u), ey = (y + v) - (y - v);
+            const int steps = std::max(1, static_cast<int>(std::sqrt(std::sqrt(ex * ex + ey * ey))));
+            // Line 1 from (x - u, y - v) along (ex, ey), line 2 from (x - v, y + u) across it, n + 1 points each.
+            const float inv = 1.0f / steps;
+            float ax = x - u, ay = y - v, bx = x - v, by = y + u;
+            const float sax = ex * inv, say = ey * inv;
+            const float sbx = ((x + v) - (x - v)) * inv, sby = ((y - u) - (y + u)) * inv;
+            int sum[3] = {0, 0, 0};
+            for (int i = 0; i <= steps; ++i) {
+                MP_tex2D16intBilinearAdd(ax, ay, w, h, in.pixels.data(), &sum[0], &sum[1], &sum[2]);
+                MP_tex2D16intBilinearAdd(bx, by, w, h, in.pixels.data(), &sum[0], &sum[1], &sum[2]);
+                ax += sax, ay += say, bx += sbx, by += sby;
+            }
+            for (int c = 0; c < 3; ++c) {
+                const float cv = in.at(x, y)[c] * 1.5259022e-05f;
+                const float a = sum[c] * 1.5259022e-05f / (2 * steps + 2);
+                const float s0 = std::clamp(cv - (a - cv) * g.strength, 0.0f, 1.0f);
+                ASSERT_NEAR(out.at(x, y)[c], s0 * 65535.0f, 2.0f) << x << "," << y << " " << c;
+            }
+        }
+}
+
+TEST(KernelSharpen, LevelsAndRadii)
+{
+    struct Case {
+        float shake, fineness;
+        std::vector<int> raw;
+        int processed;
+    } cases[] = {
+        {0.5f, 0.499f, {25, 12, 6, 3, 1}, 5},
+        {1.0f, 0.0f, {50, 10, 2}, 3},
+        {1.0f, 1.0f, {50, 40, 32, 25, 20, 16, 13, 10, 8, 6, 5, 4, 3, 2, 2, 1, 1}, 15},
+        {0.0f, 0.499f, {1}, 1},
+    };
+    for (const Case& c : cases) {
+        const MP_KernelSharpenPlan plan = MP_KernelSharpenPlanOf(record(kKernel, {{0, c.shake}, {3, c.fineness}}).get());
+        EXPECT_EQ(std::vector<int>(plan.raw, plan.raw + plan.levels), c.raw) << c.shake << " " << c.fineness;
+        EXPECT_EQ(plan.processedLevels, c.processed);
+    }
+    const MP_KernelSharpenPlan defaults = MP_KernelSharpenPlanOf(record(kKernel).get());
+    EXPECT_FLOAT_EQ(defaults.start, 25.5f);
+    EXPECT_FLOAT_EQ(defaults.ratio, 0.4994f);
+    EXPECT_FLOAT_EQ(defaults.strength, 1.5f);
+    EXPECT_EQ(MP_KernelSharpenRadius(50, 40, 300), 10);
+    EXPECT_EQ(MP_KernelSharpenRadius(0, 400, 300), 1);
+}
+
+// Black stays black, a bright flat area practically unchanged, and the soft edge steeper.
+TEST(KernelSharpen, BlackStaysBlackAndAnEdgeSteepens)
+{
+    for (const Sharpener* s : {&kKernel, &kKernelRGB}) {
+        SCOPED_TRACE(s->kernel);
+        const Image black(24, 20);
+        EXPECT_EQ(optest::applied(s->kernel, black, *record(*s)), black);
+        const Image bright = frametest::flat(24, 20, 60000);
+        EXPECT_LE(optest::largestDifference(optest::applied(s->kernel, bright, *record(*s)), bright), 3);
+        // One level of radius 2 ("Verwacklung" 0.03, "Qualität" 1) on a soft disc: the foot of its rim
+        // darkens, the top of the rim brightens.
+        const Image disc = softDisc(48, 40);
+        const Image out = optest::applied(
+            s->kernel, disc, *record(*s, {{0, 0.03f}, {2, 0.1f}, {4, 1.0f}, {5, 0.0f}, {6, 0.0f}}));
+        EXPECT_LT(out.at(24 + 15, 20)[1], disc.at(24 + 15, 20)[1]);
+        EXPECT_GT(out.at(24 + 9, 20)[1], disc.at(24 + 9, 20)[1]);
+    }
+}
+
+TEST(LocalKernelSharpen, WindowRadius)
+{
+    EXPECT_EQ(MP_LocalKernelSharpenRadius(record(kLocal, {{0, 0.0f}}).get()), 1);
+    EXPECT_EQ(MP_LocalKernelSharpenRadius(record(kLocal, {{0, 1.0f}}).get()), 16);
+    EXPECT_EQ(MP_LocalKernelSharpenRadius(record(kLocal, {{0, 0.5f}}).get()), 8);
+}
+
+// With a disc of shapes, pixels where the disc's opacity is 0 keep the source, including the second pixels of
+// blocks whose first pixel lies outside; and the result does not depend on the bands.
+TEST(LocalKernelSharpen, PixelsOutsideTheShapesKeepTheSourceAndBlocksAreIndependent)
+{
+    const Image in = optest::randomImage(27, 21, 41);
+    auto p = record(kLocal);
+    const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
+    std::copy(disc, disc + 8, p->p[5]);
+    const Image out = optest::applied(kLocal.kernel, in, *p);
+    auto q = std::make_unique<MP_Params>(*p);
+    ASSERT_EQ(MP_prepareGeometry(in.width, in.height, 5, q.get()), 0);
+    int inside = 0, changedInside = 0;
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x) {
+            const float o = MP_calcGeometryMethodOpacity(x, y, in.width, in.height, 5, q.get());
+            if (o <= 0.0f) {
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(out.at(x, y)[c], optest::roundTrip(in.at(x, y)[c])) << x << "," << y;
+            } else {
+                ++inside;
+                changedInside += out.at(x, y)[0] != in.at(x, y)[0];
+            }
+        }
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(changedInside, 0);
+    optest::expectSameForEveryThreadCount(kLocal.kernel, in, *p);
+
+    // A block whose first pixel lies outside the disc still gives its other pixels the kernel of that first
+    // pixel: they are the run without shapes, mixed with the source by their opacity.
+    const Image plain = optest::applied(kLocal.kernel, in, *record(kLocal));
+    int checked = 0;
+    for (int y = 0; y + 1 < in.height; y += 2)
+        for (int x = 0; x + 1 < in.width; x += 2) {
+            if (MP_calcGeometryMethodOpacity(x, y, in.width, in.height, 5, q.get()) > 0.0f)
+                continue;
+            for (auto [px, py] : {std::pair{x + 1, y}, {x, y + 1}, {x + 1, y + 1}}) {
+                const float o = MP_calcGeometryMethodOpacity(px, py, in.width, in.height, 5, q.get());
+                if (o <= 0.0f)
+                    continue;
+                ++checked;
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_NEAR(out.at(px, py)[c], (1.0f - o) * in.at(px, py)[c] + o * plain.at(px, py)[c], 2.0f)
+                        << px << "," << py;
+            }
+        }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(Sharpeners, InPlaceThreadsTinyImagesAndMemoryFailure)
+{
+    const Image in = softEdge(37, 29);
+    for (const Sharpener* s : {&kGradient, &kKernel, &kKernelRGB, &kLocal}) {
+        SCOPED_TRACE(s->kernel);
+        auto p = record(*s);
+        optest::expectInPlaceEqualsOutOfPlace(s->kernel, in, *p);
+        optest::expectSameForEveryThreadCount(s->kernel, in, *p);
+        // Out of place the source is not written.
+        Image source = in, dst(in.width, in.height);
+        ASSERT_EQ(optest::run(s->kernel, source, dst, *std::make_unique<MP_Params>(*p)), 0);
+        EXPECT_EQ(source, in);
+        for (auto [w, h] : {std::pair{1, 1}, {3, 3}, {5, 2}}) {
+            Image tiny = optest::randomImage(w, h, 7), out(w, h);
+            EXPECT_EQ(optest::run(s->kernel, tiny, out, *std::make_unique<MP_Params>(*p)), 0);
+        }
+        Image untouched(in.width, in.height);
+        MP_RefuseNextAllocations(1);
+        EXPECT_EQ(optest::run(s->kernel, source, untouched, *std::make_unique<MP_Params>(*p)), -1);
+        MP_RefuseNextAllocations(0);
+        EXPECT_EQ(untouched, Image(in.width, in.height));
+    }
+}
+
+}  // namespace
