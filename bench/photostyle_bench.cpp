@@ -81,8 +81,10 @@ void runSteps(benchmark::State& state, const char* kernel, void (*set)(MP_Params
     std::vector<uint16_t> work(img.pixels.size());
     std::vector<Captured> steps;
     {
+        // The record exactly as the style's own case fills it, luminance weights included: the steps
+        // steered by luminance (focus, light and shadow) cost differently on a plane of zeros.
         auto params = std::make_unique<MP_Params>();
-        set(*params);
+        bench::refill(*params, set);
         captured = &steps;
         const MP_StyleStepCall before = MP_SetStyleStepCall(capture);
         MP_calcKernelCPU(kernel, img.width, img.height, src.data(), work.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);

@@ -4,6 +4,7 @@
 // 320 x 320, and one set of seven grain textures 512 x 512.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "bench_image.h"
@@ -39,6 +40,23 @@ void dustSheet(int slot)
         }
 }
 
+// A projection surface of the kind the library holds, lit evenly with a depth that changes smoothly
+// (a slope and a gentle wave): the projected image is read along smooth paths, where the noise surface of
+// slot 340 sends neighbouring pixels to distant parts of the image.
+void smoothSurface(int slot)
+{
+    if (MP_UI_AllocTexture(slot, 1024, 1024, 3, 0) != 0)
+        return;
+    auto* t = static_cast<uint8_t*>(MP_GetTextureData(slot));
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            uint8_t* p = t + (y * 1024 + x) * 3;
+            p[0] = 200;
+            p[1] = static_cast<uint8_t>(x / 8 + 32 + 31 * std::sin(y * 0.01));
+            p[2] = 0;
+        }
+}
+
 void registerTextures()
 {
     static const bool done = [] {
@@ -49,6 +67,7 @@ void registerTextures()
         noise(291, 768, 3, seed);
         noise(300, 1024, 3, seed);
         noise(340, 1024, 3, seed);
+        smoothSurface(341);
         noise(240, 320, 3, seed);
         for (int slot = 1000; slot < 1007; ++slot)
             noise(slot, 512, 3, seed);
@@ -101,6 +120,8 @@ QUORREL_OP_BENCH(StructureDoubleSelf, "MP_calcPixelStructureDouble", doubleRecor
 QUORREL_OP_BENCH(StructureDouble, "MP_calcPixelStructureDouble", doubleRecord(p, 1.0f));
 QUORREL_OP_BENCH(StructureFilmframe, "MP_calcPixelStructureFilmframe", record(p, {0.0f, 0.7f}, 2));
 QUORREL_OP_BENCH(StructureProjection, "MP_calcPixelStructureProjection", record(p, {0.0f, 0.498f, 0.7f, 1.0f}, 4));
+QUORREL_OP_BENCH(StructureProjectionSmoothSurface, "MP_calcPixelStructureProjection",
+                 record(p, {0.2f, 0.498f, 0.7f, 1.0f}, 4));
 QUORREL_OP_BENCH(StructureVignette, "MP_calcPixelStructureVignette", vignetteRecord(p));
 QUORREL_OP_BENCH(AddMicroStructure, "MP_calcPixelAddMicroStructure",
                  record(p, {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 9));

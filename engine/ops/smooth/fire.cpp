@@ -36,7 +36,8 @@ struct State : MP_BandState {
     int64_t* largest = nullptr;  // per band
 };
 
-// A flame from traced pixel (a, b), image pixel (b, a).
+// A flame from traced pixel (a, b), image pixel (b, a); the loop is specialised for a prescaled field.
+template <bool Prescaled>
 void trace(const State& s, int a, int b)
 {
     const int tw = s.height, th = s.width;  // traced width and height
@@ -67,7 +68,7 @@ void trace(const State& s, int a, int b)
         const float added[3] = {c[0] * weight, c[1] * weight, c[2] * weight};
         run.add(at, added);
         const unsigned short* fa = s.tracedField + 3 * at;
-        if (s.prescaled) {
+        if constexpr (Prescaled) {
             vb += (fa[0] - glow::kNeutral) / 32768.0f;
             va += (fa[2] - glow::kNeutral) / 32768.0f;
         } else {
@@ -81,12 +82,21 @@ void trace(const State& s, int a, int b)
     }
 }
 
+template <bool Prescaled>
+void traceRows(const State& s, const TaskFuncParams& t)
+{
+    for (int b = t.first_row; b < t.end_row; ++b)
+        for (int a = 0; a < s.height; ++a)
+            trace<Prescaled>(s, a, b);
+}
+
 void streakBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    for (int b = t.first_row; b < t.end_row; ++b)
-        for (int a = 0; a < s.height; ++a)
-            trace(s, a, b);
+    if (s.prescaled)
+        traceRows<true>(s, t);
+    else
+        traceRows<false>(s, t);
 }
 
 // The largest cell of the band's traced rows, into largest[band].
@@ -145,27 +155,17 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     if (int result; MP_FrameSizeDone(pixels, &result))
         return result;
     glow::ProgressSplit progress;
-    // The transposition scratch first: without it nothing is done. The contrast image's block later holds
-    // the transposed source.
-    auto* tracedField = static_cast<unsigned short*>(glow::workBlock(glow::Block::Traced, pixels * 6));
-    auto* contrast =
-        tracedField ? static_cast<unsigned short*>(glow::workBlock(glow::Block::Working, pixels * 6)) : nullptr;
-    auto* field = contrast ? static_cast<unsigned short*>(glow::workBlock(glow::Block::Field, pixels * 6)) : nullptr;
-    auto* cells = field ? static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 24)) : nullptr;
-    auto* flames = cells ? static_cast<float*>(glow::workBlock(glow::Block::Floats, pixels * 12)) : nullptr;
-    if (!flames)
-        return glow::failure(MP_OUTOFMEMORY);
-
-    if (int code =
-            glow::localContrastPrePass(width, height, source, contrast, sourceBpp, destinationBpp, params, progress);
-        code != MP_SUCCESS)
-        return glow::failure(code);
-
     State s;
-    float* plane = nullptr;
-    if (glow::prepareField(s, MP_GetKernelBlocks(__func__), width, height, contrast, field, params, &plane) !=
-        MP_SUCCESS)
-        return glow::failure(MP_OUTOFMEMORY);
+    glow::ScatterImages images;
+    if (int code = glow::prepareScatter(s, MP_GetKernelBlocks(__func__), width, height, source, sourceBpp,
+                                        destinationBpp, params, progress, pixels * 24, pixels * 12, images);
+        code != MP_SUCCESS)
+        return code;
+    unsigned short* contrast = images.contrast;
+    unsigned short* field = images.field;
+    unsigned short* tracedField = images.tracedField;
+    int64_t* cells = images.cells;
+    float* flames = images.floats;
     // The turbulence draws leave the engine generator where the other glow operators leave it; fire reads none.
     glow::drawTurbulence(width, height, nullptr);
 

@@ -453,6 +453,27 @@ int prepareField(MP_BandState& state, MP_KernelBlocks blocks, int width, int hei
                                                                                         : MP_OUTOFMEMORY;
 }
 
+int prepareScatter(MP_BandState& state, MP_KernelBlocks blocks, int width, int height, unsigned short* source,
+                   int sourceBpp, int destinationBpp, MP_Params* params, ProgressSplit& progress, uint64_t cellBytes,
+                   uint64_t floatBytes, ScatterImages& m)
+{
+    const uint64_t imageBytes = MP_FramePixels(width, height) * 6;
+    m.tracedField = static_cast<unsigned short*>(workBlock(Block::Traced, imageBytes));
+    m.contrast = m.tracedField ? static_cast<unsigned short*>(workBlock(Block::Working, imageBytes)) : nullptr;
+    m.field = m.contrast ? static_cast<unsigned short*>(workBlock(Block::Field, imageBytes)) : nullptr;
+    m.cells = m.field ? static_cast<int64_t*>(workBlock(Block::Cells, cellBytes)) : nullptr;
+    m.floats = m.cells ? static_cast<float*>(workBlock(Block::Floats, floatBytes)) : nullptr;
+    if (!m.floats)
+        return failure(MP_OUTOFMEMORY);
+    if (int code = localContrastPrePass(width, height, source, m.contrast, sourceBpp, destinationBpp, params, progress);
+        code != MP_SUCCESS)
+        return failure(code);
+    float* plane = nullptr;
+    if (prepareField(state, blocks, width, height, m.contrast, m.field, params, &plane) != MP_SUCCESS)
+        return failure(MP_OUTOFMEMORY);
+    return MP_SUCCESS;
+}
+
 void clearCells(int64_t* cells, size_t count)
 {
     ClearState s{cells, count, 64};

@@ -195,6 +195,22 @@ int localContrastPrePass(int width, int height, unsigned short* source, unsigned
 int prepareField(MP_BandState& state, MP_KernelBlocks blocks, int width, int height, const unsigned short* working,
                  unsigned short* field, MP_Params* params, float** plane);
 
+// The work images of a scatter tracer that traces a transposed frame (fire, smoke).
+struct ScatterImages {
+    unsigned short* tracedField = nullptr;  // the transposed field
+    unsigned short* contrast = nullptr;     // the local-contrast image, later free for the tracer's own use
+    unsigned short* field = nullptr;
+    int64_t* cells = nullptr;               // the accumulator
+    float* floats = nullptr;
+};
+
+// The start fire and smoke share: the transposition scratch first (without it nothing is done), then the
+// contrast image, the field, `cellBytes` of cells and `floatBytes` of floats; the local-contrast pre-pass
+// of `source`, then prepareField on its result. MP_SUCCESS, or the driver's early return (failure()).
+int prepareScatter(MP_BandState& state, MP_KernelBlocks blocks, int width, int height, unsigned short* source,
+                   int sourceBpp, int destinationBpp, MP_Params* params, ProgressSplit& progress, uint64_t cellBytes,
+                   uint64_t floatBytes, ScatterImages& images);
+
 // Zeroes `count` 64-bit cells (in bands).
 void clearCells(int64_t* cells, size_t count);
 

@@ -26,6 +26,9 @@ struct State : MP_BandState {
     bool shapes = false;
 };
 
+// The streak from pixel (x, y). Straight streaks (no turbulence and no pull) keep their first direction, so
+// their loop reads neither the turbulence nor the field along the way.
+template <bool Straight>
 void trace(const State& s, int x, int y)
 {
     const int w = s.width, h = s.height;
@@ -46,7 +49,6 @@ void trace(const State& s, int x, int y)
     }
     float dx = (f[0] * MP_INV65535 - 0.5f) * s.step, dy = (f[2] * MP_INV65535 - 0.5f) * s.step;
     float px = static_cast<float>(x), py = static_cast<float>(y), weight = s.power;
-    const bool straight = std::fabs(s.kappa) < 0.001f && s.tau < 0.001f;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     glow::StreakRun<3> run(s.cells);
     for (int i = 0; i < steps; ++i) {
@@ -55,7 +57,7 @@ void trace(const State& s, int x, int y)
         const size_t at = static_cast<size_t>(static_cast<int>(py)) * w + static_cast<int>(px);
         const float added[3] = {c[0] * weight, c[1] * weight, c[2] * weight};
         run.add(at, added);
-        if (!straight) {
+        if constexpr (!Straight) {
             const short* turb = s.turbulence + 2 * at;
             const unsigned short* fa = s.field + 3 * at;
             dx += turb[0] * s.tau / 65535.0f + (fa[0] - glow::kNeutral) * s.kappa / 65535.0f;
@@ -68,12 +70,21 @@ void trace(const State& s, int x, int y)
     }
 }
 
+template <bool Straight>
+void traceRows(const State& s, const TaskFuncParams& t)
+{
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (int x = 0; x < s.width; ++x)
+            trace<Straight>(s, x, y);
+}
+
 void streakBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    for (int y = t.first_row; y < t.end_row; ++y)
-        for (int x = 0; x < s.width; ++x)
-            trace(s, x, y);
+    if (std::fabs(s.kappa) < 0.001f && s.tau < 0.001f)
+        traceRows<true>(s, t);
+    else
+        traceRows<false>(s, t);
 }
 
 // layer = min(1, Original * softened + streaks) per channel.

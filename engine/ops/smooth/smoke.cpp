@@ -162,25 +162,16 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
         return result;
     glow::ProgressSplit progress;
     const uint64_t span = static_cast<uint64_t>(width) + static_cast<uint64_t>(height);
-    auto* tracedField = static_cast<unsigned short*>(glow::workBlock(glow::Block::Traced, pixels * 6));
-    auto* contrast =
-        tracedField ? static_cast<unsigned short*>(glow::workBlock(glow::Block::Working, pixels * 6)) : nullptr;
-    auto* field = contrast ? static_cast<unsigned short*>(glow::workBlock(glow::Block::Field, pixels * 6)) : nullptr;
-    auto* cells = field ? static_cast<int64_t*>(glow::workBlock(glow::Block::Cells, pixels * 8)) : nullptr;
-    auto* floats = cells ? static_cast<float*>(glow::workBlock(glow::Block::Floats, (pixels + 6 * span) * 4)) : nullptr;
-    if (!floats)
-        return glow::failure(MP_OUTOFMEMORY);
-
-    if (int code =
-            glow::localContrastPrePass(width, height, source, contrast, sourceBpp, destinationBpp, params, progress);
-        code != MP_SUCCESS)
-        return glow::failure(code);
-
     State s;
-    float* plane = nullptr;
-    if (glow::prepareField(s, MP_GetKernelBlocks(__func__), width, height, contrast, field, params, &plane) !=
-        MP_SUCCESS)
-        return glow::failure(MP_OUTOFMEMORY);
+    glow::ScatterImages images;
+    if (int code = glow::prepareScatter(s, MP_GetKernelBlocks(__func__), width, height, source, sourceBpp,
+                                        destinationBpp, params, progress, pixels * 8, (pixels + 6 * span) * 4, images);
+        code != MP_SUCCESS)
+        return code;
+    unsigned short* field = images.field;
+    unsigned short* tracedField = images.tracedField;
+    int64_t* cells = images.cells;
+    float* floats = images.floats;
     // The flow field takes the scratch buffer's place of the luminance plane.
     auto* flow = static_cast<float*>(MP_FrameScratch(pixels * 16));
     if (!flow)

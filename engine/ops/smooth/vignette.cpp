@@ -13,6 +13,7 @@
 #include "engine/core/boxblur.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/progress.h"
+#include "engine/core/twins/blend_twin.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
 
@@ -35,21 +36,26 @@ void correctBand(TaskFuncParams t)
         unsigned short* pb = s.b + w * 3 * y;
         const float ty = (static_cast<float>(y) - halfH) / halfH;
         for (size_t x = 0; x < w; ++x, pa += 3, pb += 3) {
-            float ha, sa, va, hb, sb, vb;
-            MP_RGBtoHSV(pa[0] * MP_INV65535, pa[1] * MP_INV65535, pa[2] * MP_INV65535, &ha, &sa, &va);
-            MP_RGBtoHSV(pb[0] * MP_INV65535, pb[1] * MP_INV65535, pb[2] * MP_INV65535, &hb, &sb, &vb);
-            const float q = std::sqrt(std::sqrt(va));
+            float hsv[3];
+            MP_twRGBtoHSV(pa[0] * MP_INV65535, pa[1] * MP_INV65535, pa[2] * MP_INV65535, hsv);
+            const float ha = hsv[0], sa = hsv[1], va = hsv[2];
+            // Of the blur only the HSV value is read: the largest channel.
+            unsigned short largest = pb[0] > pb[1] ? pb[0] : pb[1];
+            largest = largest > pb[2] ? largest : pb[2];
+            const float vb = largest * MP_INV65535;
+            const float rootV = std::sqrt(va);
+            const float q = std::sqrt(rootV);
             const float v1 = vb / (va + 0.001f) * va * (1.0f - q) + q * va;
-            const float saturation = sa * std::fmin(1.0f, 4.0f * std::sqrt(va));
+            const float lift = 4.0f * rootV;  // never NaN, so a plain minimum does what fmin does
+            const float saturation = sa * (lift < 1.0f ? lift : 1.0f);
             const float tx = (static_cast<float>(x) - halfW) / halfW;
             const float u = std::sqrt((tx * tx + ty * ty) * 0.5f);
             const float value = ((1.0f - u) * va + u * v1) * c + (1.0f - c) * va;
-            // A hue the conversion does not take leaves its outputs as they are: grey of the new value.
-            float r = value, g = value, b = value;
-            MP_HSVtoRGB(ha, saturation, value, &r, &g, &b);
-            pb[0] = MP_FrameTo16(r);
-            pb[1] = MP_FrameTo16(g);
-            pb[2] = MP_FrameTo16(b);
+            float rgb[3];
+            MP_twHSVtoRGB(ha, saturation, value, rgb);
+            pb[0] = MP_FrameTo16(rgb[0]);
+            pb[1] = MP_FrameTo16(rgb[1]);
+            pb[2] = MP_FrameTo16(rgb[2]);
         }
     }
 }

@@ -22,6 +22,7 @@
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/structure/drivers.h"
+#include "engine/ops/structure/stretchtaps.h"
 #include "engine/ops/structure/texturepick.h"
 
 namespace doubleexposure {
@@ -36,6 +37,26 @@ struct State : MP_BandState {
     float contrast = 1.0f;    // k
     float saturation = 0.0f;  // sigma
     float windowX = 0.25f, windowY = 0.25f;  // (1 - position) / 2, the window's offset in the picture
+    const MP_StretchTaps* columns = nullptr;  // the picture column under each image column
+};
+
+// The picture column under image column x and the picture row under image row y.
+inline float pictureColumn(const State& s, int x)
+{
+    return (static_cast<float>(x) * (0.5f / static_cast<float>(s.width)) + s.windowX) *
+           static_cast<float>(s.pictureWidth);
+}
+
+inline float pictureRow(const State& s, int y)
+{
+    return (static_cast<float>(y) / static_cast<float>(s.height) * 0.5f + s.windowY) *
+           static_cast<float>(s.pictureHeight);
+}
+
+// The row half of the taps of the row a band is on, taken again only when the row changes.
+struct RowTaps {
+    int y = -1;
+    MP_StretchTaps taps;
 };
 
 void curveBand(TaskFuncParams t)
@@ -73,13 +94,16 @@ inline void saturate(float sigma, const MP_Texel& t, float* out)
 
 // The exposed colour v before the mask: (1 - I) s + I ((t' - 1/2) k + 1/2), t' the saturated picture at
 // pixel (x, y); and the mask weight M of the source's luminance.
-inline float exposed(const State& s, const float* c, float* v, int x, int y)
+inline float exposed(const State& s, RowTaps& row, const float* c, float* v, int x, int y)
 {
-    const MP_Texel t = MP_tex2D8intBilinear(
-        (static_cast<float>(x) * (0.5f / static_cast<float>(s.width)) + s.windowX) *
-            static_cast<float>(s.pictureWidth),
-        (static_cast<float>(y) / static_cast<float>(s.height) * 0.5f + s.windowY) * static_cast<float>(s.pictureHeight),
-        s.pictureWidth, s.pictureHeight, s.picture);
+    if (y != row.y) {
+        row.y = y;
+        row.taps = MP_StretchRow(pictureRow(s, y), s.pictureWidth, s.pictureHeight);
+    }
+    const MP_StretchTaps& column = s.columns[x];
+    const MP_Texel t = {MP_sampleToUnit(MP_StretchSample8(s.picture, row.taps, column, 0)),
+                        MP_sampleToUnit(MP_StretchSample8(s.picture, row.taps, column, 1)),
+                        MP_sampleToUnit(MP_StretchSample8(s.picture, row.taps, column, 2))};
     float sat[3];
     saturate(s.saturation, t, sat);
     for (int k = 0; k < 3; ++k)
@@ -91,9 +115,10 @@ inline float exposed(const State& s, const float* c, float* v, int x, int y)
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+    RowTaps row;
+    MP_FramePlainRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
         float v[3];
-        const float m = exposed(s, c, v, x, y);
+        const float m = exposed(s, row, c, v, x, y);
         for (int k = 0; k < 3; ++k) {
             const float held = v[k] > 0.0f ? (v[k] < 1.0f ? v[k] : 1.0f) : 0.0f;
             r[k] = (1.0f - m) * c[k] + m * held;
@@ -105,9 +130,10 @@ void directBand(TaskFuncParams t)
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+    RowTaps row;
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
         float v[3];
-        const float m = exposed(s, c, v, x, y);
+        const float m = exposed(s, row, c, v, x, y);
         for (int k = 0; k < 3; ++k) {
             const float mixed = (1.0f - m) * c[k] + m * v[k];
             r[k] = mixed < 1.0f ? mixed : 1.0f;
@@ -146,6 +172,11 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short* source, u
     int result = MP_SUCCESS;
     if (MP_FrameSizeDone(MP_FramePixels(width, height), &result))
         return result;
+    // Taken first, so a run that cannot have it changes nothing, not even the self-exposure slot.
+    static thread_local MP_FrameBlock columnBlock;
+    MP_StretchTaps* columns = MP_StretchColumns(columnBlock, width);
+    if (!columns)
+        return MP_OUTOFMEMORY;
     const int slot = MP_TextureSlotOf(kSelfSlot, 11, params->p[0][0]);
     // The self-exposure slot may hold a 16-bit picture; its size is what counts, the layout is rewritten.
     MP_PickedTexture picked = MP_PickTexture(slot, slot == kSelfSlot ? MP_GetTextureBytesPerPixel(slot) : 3);
@@ -168,6 +199,9 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short* source, u
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
+    for (int x = 0; x < width; ++x)
+        columns[x] = MP_StretchColumn(pictureColumn(s, x), s.pictureWidth);
+    s.columns = columns;
     MP_FrameRunValueBands(curveBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     return artframe::runStandardPasses(s.blend ? blendBand : directBand, MP_FrameTask(s), height,
                                        artframe::kProgressEveryFourth);

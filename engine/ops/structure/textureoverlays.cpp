@@ -17,6 +17,7 @@
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/structure/drivers.h"
+#include "engine/ops/structure/stretchtaps.h"
 #include "engine/ops/structure/texturepick.h"
 
 namespace textureoverlays {
@@ -32,43 +33,82 @@ struct State : MP_BandState {
     float darkening = 1.0f;       // vignette: d
     float exponent = 1.0f;        // vignette: q
     float windowX = 0.125f, windowY = 0.125f;  // vignette: (1 - position) / 4, the shift of the window
+    const MP_StretchTaps* columns = nullptr;  // film frame and vignette: the picture column of each image column
+};
+
+// The row half of the taps of the row a band is on, taken again only when the row changes.
+struct RowTaps {
+    int y = -1;
+    MP_StretchTaps taps;
 };
 
 // ---- Film frame
 
-// t s I + (1 - I) s per channel, t the frame picture stretched over the image.
-inline void framed(const State& s, float intensity, const float* c, float* r, int x, int y)
+// The picture column under image column x: x w / W.
+inline float frameColumn(const State& s, int x)
 {
-    const MP_Texel t = MP_tex2D8intBilinear(static_cast<float>(x) * static_cast<float>(s.pictureWidth) /
-                                                static_cast<float>(s.width),
-                                            static_cast<float>(y) / static_cast<float>(s.height) *
-                                                static_cast<float>(s.pictureHeight),
-                                            s.pictureWidth, s.pictureHeight, s.picture);
+    return static_cast<float>(x) * static_cast<float>(s.pictureWidth) / static_cast<float>(s.width);
+}
+
+// t s I + (1 - I) s per channel, t the frame picture stretched over the image (picture row y h / H).
+inline void framed(const State& s, RowTaps& row, float intensity, const float* c, float* r, int x, int y)
+{
+    if (y != row.y) {
+        row.y = y;
+        row.taps = MP_StretchRow(static_cast<float>(y) / static_cast<float>(s.height) *
+                                     static_cast<float>(s.pictureHeight),
+                                 s.pictureWidth, s.pictureHeight);
+    }
+    const MP_StretchTaps& column = s.columns[x];
+    const float t[3] = {MP_sampleToUnit(MP_StretchSample8(s.picture, row.taps, column, 0)),
+                        MP_sampleToUnit(MP_StretchSample8(s.picture, row.taps, column, 1)),
+                        MP_sampleToUnit(MP_StretchSample8(s.picture, row.taps, column, 2))};
     const float keep = 1.0f - intensity;
-    r[0] = t.r * c[0] * intensity + keep * c[0];
-    r[1] = t.g * c[1] * intensity + keep * c[1];
-    r[2] = t.b * c[2] * intensity + keep * c[2];
+    r[0] = t[0] * c[0] * intensity + keep * c[0];
+    r[1] = t[1] * c[1] * intensity + keep * c[1];
+    r[2] = t[2] * c[2] * intensity + keep * c[2];
 }
 
 // The direct worker holds I inside 0..1; the blending one takes it as stored.
-inline void framedDirect(const State& s, const float* c, float* r, int x, int y) { framed(s, s.intensity, c, r, x, y); }
-inline void framedBlend(const State& s, const float* c, float* r, int x, int y)
+void frameDirectBand(TaskFuncParams t)
 {
-    framed(s, s.blendIntensity, c, r, x, y);
+    const State& s = MP_FrameState<State>(t);
+    RowTaps row;
+    MP_FramePlainRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        framed(s, row, s.intensity, c, r, x, y);
+    });
+}
+
+void frameBlendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    RowTaps row;
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        framed(s, row, s.blendIntensity, c, r, x, y);
+    });
 }
 
 // ---- Projection
 
+// The picture column under image column x: x / W of the surface's width.
+inline float surfaceColumn(const State& s, int x)
+{
+    return static_cast<float>(s.pictureWidth) * (static_cast<float>(x) / static_cast<float>(s.width));
+}
+
 // The surface (stretched over the image) at (x, y) gives its light g1 and depth g2; the projector's image,
 // shrunk by D = 1 / (c + 1 + g2) around the centre and turned when mirrored, lands there, black outside
 // its own frame; e = (P a + (1 - a) g1) ((1 - g2) / 2 + 1 / 2).
-inline void projected(const State& s, float* e, int x, int y)
+inline void projected(const State& s, RowTaps& row, float* e, int x, int y)
 {
     const float u0 = static_cast<float>(x) / static_cast<float>(s.width);
     const float w0 = static_cast<float>(y) / static_cast<float>(s.height);
-    float light, depth;
-    MP_tex2D8intBilinearFloat(static_cast<float>(s.pictureWidth) * u0, static_cast<float>(s.pictureHeight) * w0,
-                              s.pictureWidth, s.pictureHeight, s.picture, &light, &depth);
+    if (y != row.y) {
+        row.y = y;
+        row.taps = MP_StretchRow(static_cast<float>(s.pictureHeight) * w0, s.pictureWidth, s.pictureHeight);
+    }
+    const float light = MP_sampleToUnit(MP_StretchSample8(s.picture, row.taps, s.columns[x], 0));
+    const float depth = MP_sampleToUnit(MP_StretchSample8(s.picture, row.taps, s.columns[x], 1));
     const float d = 1.0f / (s.perspective + 1.0f + depth);
     float u = (u0 - 0.5f) * d + 0.5f;
     float w = (w0 - 0.5f) * d + 0.5f;
@@ -76,19 +116,39 @@ inline void projected(const State& s, float* e, int x, int y)
         u = 1.0f - u;
         w = 1.0f - w;
     }
-    MP_Texel p = {0.0f, 0.0f, 0.0f};
-    if (u >= 0.0f && u < 1.0f && w >= 0.0f && w < 1.0f)
-        p = MP_tex2D16intBilinear(static_cast<float>(s.width) * u, static_cast<float>(s.height) * w, s.width,
-                                  s.height, s.source);
+    float p[3] = {0.0f, 0.0f, 0.0f};
+    if (u >= 0.0f && u < 1.0f && w >= 0.0f && w < 1.0f) {
+        // The clamped 16-bit read of the source (MP_tex2D16intBilinear), written out so it stays inline.
+        const MP_BilinearTaps t = MP_tapsClampPositive(static_cast<float>(s.width) * u,
+                                                       static_cast<float>(s.height) * w, s.width, s.height);
+        for (int k = 0; k < 3; ++k)
+            p[k] = MP_sampleToUnit(MP_bilinear16(s.source, t, k));
+    }
     const float surface = (1.0f - s.exposure) * light;
     const float shade = (1.0f - depth) * 0.5f + 0.5f;
-    e[0] = (p.r * s.exposure + surface) * shade;
-    e[1] = (p.g * s.exposure + surface) * shade;
-    e[2] = (p.b * s.exposure + surface) * shade;
+    e[0] = (p[0] * s.exposure + surface) * shade;
+    e[1] = (p[1] * s.exposure + surface) * shade;
+    e[2] = (p[2] * s.exposure + surface) * shade;
 }
 
 // The effect as a result of the frame's row loops (the source colour c is not read).
-inline void projectedAt(const State& s, const float*, float* r, int x, int y) { projected(s, r, x, y); }
+void projectionDirectBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    RowTaps row;
+    MP_FramePlainRows(s, t, [&](const unsigned short*, const float*, float* r, int x, int y) {
+        projected(s, row, r, x, y);
+    });
+}
+
+void projectionBlendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    RowTaps row;
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float*, float* r, int x, int y) {
+        projected(s, row, r, x, y);
+    });
+}
 
 // ---- Texture vignette
 
@@ -111,18 +171,26 @@ inline float vignetteRow(const State& s, int y)
     return ((o * 0.5f + 0.5f) * 0.75f + s.windowY) * static_cast<float>(s.pictureHeight);
 }
 
-// The factor F = 1 - d (1 - g) at column x of a row whose picture row is pictureRow; the column's power
-// comes from the table.
-inline float vignetteFactor(const State& s, float pictureRow, int x)
+// The distorted picture column of image column x; its power comes from the table.
+inline float vignetteColumn(const State& s, int x)
 {
     const float a = (static_cast<float>(x) / static_cast<float>(s.width) - 0.5f) * 2.0f;
     const float bent = a >= 0.0f ? powerTable[static_cast<int>(a * 65535.0f) & 65535]
                                  : -powerTable[static_cast<int>(-a * 65535.0f) & 65535];
-    const float column = ((bent * 0.5f + 0.5f) * 0.75f + s.windowX) * static_cast<float>(s.pictureWidth);
-    const float g = static_cast<float>(MP_tex2D8intBilinearGrey(column, pictureRow, s.pictureWidth,
-                                                                s.pictureHeight, s.picture)) /
-                    65535.0f;
+    return ((bent * 0.5f + 0.5f) * 0.75f + s.windowX) * static_cast<float>(s.pictureWidth);
+}
+
+// The factor F = 1 - d (1 - g) at column x of a row whose picture row has the taps `row`; g is the
+// picture's green channel.
+inline float vignetteFactor(const State& s, const MP_StretchTaps& row, int x)
+{
+    const float g = static_cast<float>(MP_StretchSample8(s.picture, row, s.columns[x], 1)) / 65535.0f;
     return 1.0f - s.darkening * (1.0f - g);
+}
+
+inline MP_StretchTaps vignetteRowTaps(const State& s, int y)
+{
+    return MP_StretchRow(vignetteRow(s, y), s.pictureWidth, s.pictureHeight);
 }
 
 // On the 16-bit values: trunc(clamp(s F, 0, 65535)).
@@ -131,11 +199,11 @@ void vignetteDirectBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     for (int y = t.first_row; y < t.end_row; ++y) {
-        const float pictureRow = vignetteRow(s, y);
+        const MP_StretchTaps row = vignetteRowTaps(s, y);
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
         for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
-            const float f = vignetteFactor(s, pictureRow, x);
+            const float f = vignetteFactor(s, row, x);
             out[0] = artframe::clampSample(static_cast<float>(in[0]) * f);
             out[1] = artframe::clampSample(static_cast<float>(in[1]) * f);
             out[2] = artframe::clampSample(static_cast<float>(in[2]) * f);
@@ -146,14 +214,13 @@ void vignetteDirectBand(TaskFuncParams t)
 void vignetteBlendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    float pictureRow = 0.0f;
-    int row = -1;
+    RowTaps row;
     MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
-        if (y != row) {
-            row = y;
-            pictureRow = vignetteRow(s, y);
+        if (y != row.y) {
+            row.y = y;
+            row.taps = vignetteRowTaps(s, y);
         }
-        const float f = vignetteFactor(s, pictureRow, x);
+        const float f = vignetteFactor(s, row.taps, x);
         for (int k = 0; k < 3; ++k) {
             const float v = c[k] * f;
             r[k] = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
@@ -194,17 +261,25 @@ bool start(State& s, int first, int steps, int width, int height, const MP_Param
 
 // The blend, then the passes of the blending or the direct worker. They write the scratch image when one is
 // given (copied into the destination after the last pass), except that the direct worker writes the
-// destination itself when `directInPlace` says it reads only the pixel it writes.
+// destination itself when `directInPlace` says it reads only the pixel it writes. `column`, when given,
+// places the picture column of each image column (after the table is filled), for the workers' taps.
 int render(State& s, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
-           MP_KernelBlocks blocks, MP_TaskFunc table, MP_TaskFunc directBand, MP_TaskFunc blendBand,
-           unsigned short* scratch, bool directInPlace)
+           MP_KernelBlocks blocks, MP_TaskFunc table, float (*column)(const State&, int), MP_TaskFunc directBand,
+           MP_TaskFunc blendBand, unsigned short* scratch, bool directInPlace)
 {
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    static thread_local MP_FrameBlock columnBlock;
+    MP_StretchTaps* columns = column ? MP_StretchColumns(columnBlock, width) : nullptr;
+    if (column && !columns)
         return MP_OUTOFMEMORY;
     unsigned short* target = scratch && (s.blend || !directInPlace) ? scratch : destination;
     MP_FrameSetImages(s, width, height, source, target, params);
     if (table)
         MP_FrameRunValueBands(table, MP_FrameTask(s), MP_FrameValueSlices());
+    for (int x = 0; column && x < width; ++x)
+        columns[x] = MP_StretchColumn(column(s, x), s.pictureWidth);
+    s.columns = columns;
     const int result = artframe::runStandardPasses(s.blend ? blendBand : directBand, MP_FrameTask(s), height,
                                                    artframe::kProgressEveryFourth);
     if (result == MP_SUCCESS && target != destination)
@@ -224,8 +299,8 @@ int MP_calcPixelStructureFilmframe(int width, int height, unsigned short* source
         return result;
     s.blendIntensity = finite(params->p[1][0]);
     s.intensity = artframe::unit(s.blendIntensity);
-    return render(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__), nullptr,
-                  MP_FramePlainBand<State, framedDirect>, MP_FrameBlendBand<State, framedBlend>, nullptr, true);
+    return render(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__), nullptr, frameColumn,
+                  frameDirectBand, frameBlendBand, nullptr, true);
 }
 
 // Every pixel reads the source elsewhere, so the result goes into the scratch image first.
@@ -242,7 +317,7 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short* sourc
     s.perspective = 1.0f - std::sqrt(0.9f * artframe::unit(params->p[2][0]) + 0.1f);
     s.mirrored = params->p[3][0] > 0.5f;
     return render(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__), nullptr,
-                  MP_FramePlainBand<State, projectedAt>, MP_FrameBlendBand<State, projectedAt>, scratch, false);
+                  surfaceColumn, projectionDirectBand, projectionBlendBand, scratch, false);
 }
 
 // The blending worker writes the scratch image (requested on every run); the direct one, reading only its
@@ -261,5 +336,5 @@ int MP_calcPixelStructureVignette(int width, int height, unsigned short* source,
     s.windowX = (1.0f - artframe::unit(params->p[3][0])) * 0.25f;
     s.windowY = (1.0f - artframe::unit(params->p[3][1])) * 0.25f;
     return render(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__), powerBand,
-                  vignetteDirectBand, vignetteBlendBand, scratch, true);
+                  vignetteColumn, vignetteDirectBand, vignetteBlendBand, scratch, true);
 }

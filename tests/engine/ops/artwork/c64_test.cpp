@@ -1,6 +1,8 @@
 // C64 colours: cells twice as wide as high, each filled with the palette colour nearest its average.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -70,6 +72,57 @@ TEST(C64, NarrowLastCellIsAveragedOverItsOwnPixels)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
             ASSERT_EQ(out.at(x, y)[1], x < 6 ? 65280 : 68 * 256) << x << "," << y;
+}
+
+// A naive reference: every cell averaged by truncating division, shifted to 8 bits and given the palette
+// entry of least squared distance (the first on a tie). The image is patches of random colours with a
+// little noise, so the cell averages spread over the whole colour cube and meet every palette entry.
+TEST(C64, EveryCellMatchesANaiveNearestColourReference)
+{
+    constexpr int kPalette[16][3] = {
+        {0, 0, 0},       {255, 255, 255}, {104, 55, 43},  {112, 164, 178}, {111, 61, 134},  {88, 141, 67},
+        {53, 40, 121},   {184, 199, 111}, {111, 79, 37},  {67, 57, 0},     {154, 103, 89},  {68, 68, 68},
+        {108, 108, 108}, {154, 210, 132}, {108, 94, 181}, {149, 149, 149},
+    };
+    const optest::Image patches = optest::randomImage(437 / 7 + 1, 61 / 5 + 1, 29);
+    const optest::Image noise = optest::randomImage(437, 61, 31);
+    optest::Image in(437, 61);
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                in.at(x, y)[c] = static_cast<uint16_t>(
+                    std::clamp(patches.at(x / 7, y / 5)[c] + noise.at(x, y)[c] / 16 - 2048, 0, 65535));
+    for (int rows = 1; rows <= 10; ++rows) {
+        const optest::Image out = optest::applied(kC64, in, *c64((static_cast<float>(rows) - 0.5f) / 9.0f));
+        const int columns = 2 * rows;
+        for (int y0 = 0; y0 < in.height; y0 += rows)
+            for (int x0 = 0; x0 < in.width; x0 += columns) {
+                const int y1 = std::min(y0 + rows, in.height), x1 = std::min(x0 + columns, in.width);
+                uint32_t sum[3] = {0, 0, 0};
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += in.at(x, y)[c];
+                const uint32_t count = static_cast<uint32_t>((x1 - x0) * (y1 - y0));
+                int best = 0, bestDistance = 1 << 30;
+                for (int i = 0; i < 16; ++i) {
+                    int d = 0;
+                    for (int c = 0; c < 3; ++c) {
+                        const int diff = static_cast<int>((sum[c] / count) >> 8) - kPalette[i][c];
+                        d += diff * diff;
+                    }
+                    if (d < bestDistance) {
+                        bestDistance = d;
+                        best = i;
+                    }
+                }
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        for (int c = 0; c < 3; ++c)
+                            ASSERT_EQ(out.at(x, y)[c], kPalette[best][c] * 256)
+                                << "rows " << rows << " at " << x << "," << y;
+            }
+    }
 }
 
 std::vector<std::pair<int, float>> reports;
