@@ -84,6 +84,18 @@ void colourStep(float F, unsigned short* image, int width, int height, int inBpp
           q, code, base, scale);
 }
 
+// Contrast step: "Kontrast" K / 2 + 0.5 through the contrast curve of K, brightness and gamma neutral.
+void contrastStep(float K, unsigned short* image, int width, int height, int inBpp, int outBpp, MP_Params& q,
+                  int code, float base, float scale)
+{
+    q.p[0][0] = 0.5f;
+    q.p[1][0] = K * 0.5f + 0.5f;
+    q.p[2][0] = 0.5f;
+    contrastCurve(q.p[3], K);
+    normalLayer(q, 4, 5);
+    chain("MP_calcPixelBasicTools", image, width, height, inBpp, outBpp, q, code, base, scale);
+}
+
 // The final blend of `source` and the network result into the destination.
 void finalBlend(int width, int height, const unsigned short* source, unsigned short* destination,
                 const unsigned short* result, float intensity, int layerBlock, int geometryBlock, MP_Params* params)
@@ -203,12 +215,7 @@ int artwork(int slot, float stroke, Final last, int width, int height, unsigned 
     q.p[6][1] = 0.4f;
     normalLayer(q, 7, 8);
     chain("MP_calcPixelPaintbrush", copy, width, height, 6, 6, q, code, base, 0.0f);
-    q.p[0][0] = 0.5f;
-    q.p[1][0] = K * 0.5f + 0.5f;
-    q.p[2][0] = 0.5f;
-    contrastCurve(q.p[3], K);
-    normalLayer(q, 4, 5);
-    chain("MP_calcPixelBasicTools", copy, width, height, inBpp, outBpp, q, code, base, 0.0f);
+    contrastStep(K, copy, width, height, inBpp, outBpp, q, code, base, 0.0f);
 
     MP_prepareGeometry(width, height, 6, params);
     MP_MT_CopyImage(copy, net, width, height);
@@ -257,14 +264,8 @@ int fairytale(int width, int height, unsigned short* source, unsigned short* des
         normalLayer(q, 2, 3);
         chain("MP_calcPixelDynamicLuminance", net, width, height, inBpp, outBpp, q, code, base, scale);
     }
-    if (K >= 0.001f) {
-        q.p[0][0] = 0.5f;
-        q.p[1][0] = K * 0.5f + 0.5f;
-        q.p[2][0] = 0.5f;
-        contrastCurve(q.p[3], K);
-        normalLayer(q, 4, 5);
-        chain("MP_calcPixelBasicTools", net, width, height, inBpp, outBpp, q, code, base, scale);
-    }
+    if (K >= 0.001f)
+        contrastStep(K, net, width, height, inBpp, outBpp, q, code, base, scale);
     if (std::fabs(0.5f - F) >= 0.001f)
         colourStep(F, net, width, height, inBpp, outBpp, q, code, base, scale);
     finalBlend(width, height, source, destination, net, I, 4, 5, params);

@@ -123,6 +123,23 @@ inline void layer(const float* W, const float* in, int nIn, float* out, int nOut
         out[j] = sigma(dot(W + static_cast<int64_t>(j) * nIn, in, nIn) + bias[j]);
 }
 
+// The forward pass of the pixel (x, y): its input vector into `in`, then the three hidden layers and the
+// outputs, stored one after another behind it (n[0..4] values each); returns the outputs.
+inline const float* forward(const float* const* W, const int* n, float* in, const unsigned short* source, int x,
+                            int y, int w, int h)
+{
+    float* h1 = in + n[0];
+    float* h2 = h1 + n[1];
+    float* h3 = h2 + n[2];
+    float* out = h3 + n[3];
+    MP_NN_InputVector(in, source, x, y, w, h);
+    layer(W[0], in, n[0], h1, n[1]);
+    layer(W[1], h1, n[1], h2, n[2]);
+    layer(W[2], h2, n[2], h3, n[3]);
+    layer(W[3], h3, n[3], out, n[4]);
+    return out;
+}
+
 // Blend weight t at target pixel p and the blended channel values v.
 inline void blended(const RunState& s, const float* o, const unsigned short* src, float* v)
 {
@@ -180,10 +197,6 @@ void applyBand(TaskFuncParams t)
 {
     const RunState& s = *static_cast<const RunState*>(t.shared);
     float* in = g_vectors + static_cast<size_t>(t.band_index) * s.sliceFloats;
-    float* h1 = in + s.layers[0];
-    float* h2 = h1 + s.layers[1];
-    float* h3 = h2 + s.layers[2];
-    float* out = h3 + s.layers[3];
     const int S = t.first_row, U = t.end_row;
     // Rows whose block reaches into the band: y - dy / 2 < U and S < y + (dy + 1) / 2.
     int y0 = S - (s.dy + 1) / 2 + 1, y1 = U + s.dy / 2;
@@ -191,11 +204,7 @@ void applyBand(TaskFuncParams t)
     y1 = y1 > s.h ? s.h : y1;
     for (int y = y0; y < y1; ++y)
         for (int x = 0; x < s.w; ++x) {
-            MP_NN_InputVector(in, s.source, x, y, s.w, s.h);
-            layer(s.W[0], in, s.layers[0], h1, s.layers[1]);
-            layer(s.W[1], h1, s.layers[1], h2, s.layers[2]);
-            layer(s.W[2], h2, s.layers[2], h3, s.layers[3]);
-            layer(s.W[3], h3, s.layers[3], out, s.layers[4]);
+            const float* out = forward(s.W, s.layers, in, s.source, x, y, s.w, s.h);
             if (s.dx == 1 && s.dy == 1)
                 writeBlock1(s, out, x, y);
             else if (s.dx == s.dy)
@@ -338,17 +347,9 @@ void hdrBand(TaskFuncParams t)
     float* in = static_cast<float*>(std::malloc(static_cast<size_t>(floats) * sizeof(float)));
     if (!in)
         return;
-    float* h1 = in + s.layers[0];
-    float* h2 = h1 + s.layers[1];
-    float* h3 = h2 + s.layers[2];
-    float* out = h3 + s.layers[3];
     for (int y = t.first_row; y < t.end_row; ++y)
         for (int x = 0; x < s.w; ++x) {
-            MP_NN_InputVector(in, s.source, x, y, s.w, s.h);
-            layer(s.W[0], in, s.layers[0], h1, s.layers[1]);
-            layer(s.W[1], h1, s.layers[1], h2, s.layers[2]);
-            layer(s.W[2], h2, s.layers[2], h3, s.layers[3]);
-            layer(s.W[3], h3, s.layers[3], out, s.layers[4]);
+            const float* out = forward(s.W, s.layers, in, s.source, x, y, s.w, s.h);
             int level;
             if (s.destchannel == 3) {
                 float sum = out[0] + out[1] + out[2];

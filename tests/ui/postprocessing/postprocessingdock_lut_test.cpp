@@ -258,6 +258,20 @@ TEST_F(LUTArea, ChoosingEntriesLoadsThemAndTheFirstTwoItemsDoNothing)
     EXPECT_EQ(m_Dock->getLUTSize(), 5);  // the LUT in memory stays
 }
 
+TEST_F(LUTArea, UnreadableEntryLeavesTheLUTEmpty)
+{
+    QTemporaryDir folder;
+    QFile broken(folder.filePath(QStringLiteral("Kaputt.cube")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("LUT_3D_SIZE 99\n");
+    broken.close();
+    m_Dock->applyLUTDatabaseFolder(folder.path());
+    LoadLUT(3);
+    m_Dock->m_pLUTComboBox->setCurrentIndex(2);
+    EXPECT_EQ(m_Dock->getLUTSize(), 0);
+    EXPECT_EQ(m_Dock->renderSettings().lut, nullptr);
+}
+
 TEST_F(LUTArea, EntryNamesStayInsideTheDatabaseFolder)
 {
     QTemporaryDir root;
