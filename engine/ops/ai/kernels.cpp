@@ -40,21 +40,16 @@ constexpr MP_KernelRow kRows[] = {
         .listed(1),
     MP_ROW(MP_calcPixelAIHDRContrast).blocks(2, 3).neutralWhen(Neutral::Off0And2).reads(rows(1)).curve(1)
         .listed(1),
-    MP_ROW(MP_calcPixelAILandscapeAutumn).blocks(5, 6).reads(rows(1)).curve(1).listed(1),
-    MP_ROW(MP_calcPixelAILandscapeBW2Col).blocks(5, 6).reads(rows(1)).curve(1).listed(1),
-    MP_ROW(MP_calcPixelAILandscapeIRPurple).blocks(5, 6).reads(rows(1)).curve(1).listed(1),
-    MP_ROW(MP_calcPixelAILandscapeSunset).blocks(5, 6).reads(rows(1)).curve(1).listed(1),
-    MP_ROW(MP_calcPixelAILandscapeWinter).blocks(5, 6).reads(rows(1)).curve(1).listed(1),
-    MP_ROW(MP_calcPixelAIArtwork2).blocks(5, 6).neutralWhen(Neutral::Off0And5).reads(rows(1)).curve(0)
-        .listed(2),
-    MP_ROW(MP_calcPixelAIArtwork5).blocks(5, 6).neutralWhen(Neutral::Off0And5).reads(rows(1)).curve(0)
-        .listed(2),
-    MP_ROW(MP_calcPixelAIArtwork6).blocks(5, 6).neutralWhen(Neutral::Off0And5).reads(rows(1)).curve(0)
-        .listed(2),
-    MP_ROW(MP_calcPixelAIArtwork9).blocks(5, 6).neutralWhen(Neutral::Off0And5).reads(rows(1)).curve(0)
-        .listed(2),
-    MP_ROW(MP_calcPixelAIFairytale).blocks(4, 5).neutralWhen(Neutral::Off0And4).reads(rows(1)).curve(0)
-        .listed(2),
+    MP_ROW(MP_calcPixelAILandscapeAutumn).blocks(5, 6).reads(rows(1)).curve(4).listed(1),
+    MP_ROW(MP_calcPixelAILandscapeBW2Col).blocks(5, 6).reads(rows(1)).curve(4).listed(1),
+    MP_ROW(MP_calcPixelAILandscapeIRPurple).blocks(5, 6).reads(rows(1)).curve(4).listed(1),
+    MP_ROW(MP_calcPixelAILandscapeSunset).blocks(5, 6).reads(rows(1)).curve(4).listed(1),
+    MP_ROW(MP_calcPixelAILandscapeWinter).blocks(5, 6).reads(rows(1)).curve(4).listed(1),
+    MP_ROW(MP_calcPixelAIArtwork2).blocks(5, 6).neutralWhen(Neutral::Off0And5).reads(rows(1)).listed(2),
+    MP_ROW(MP_calcPixelAIArtwork5).blocks(5, 6).neutralWhen(Neutral::Off0And5).reads(rows(1)).listed(2),
+    MP_ROW(MP_calcPixelAIArtwork6).blocks(5, 6).neutralWhen(Neutral::Off0And5).reads(rows(1)).listed(2),
+    MP_ROW(MP_calcPixelAIArtwork9).blocks(5, 6).neutralWhen(Neutral::Off0And5).reads(rows(1)).listed(2),
+    MP_ROW(MP_calcPixelAIFairytale).blocks(4, 5).neutralWhen(Neutral::Off0And4).reads(rows(1)).listed(2),
     MP_ROW(MP_calcPixelAIMDSharpen).blocks(3, 4).reads(rows(16)).whole().listed(2),
     MP_ROW(MP_calcPixelAIHDR01),
     MP_ROW(MP_calcPixelAIHDR02),

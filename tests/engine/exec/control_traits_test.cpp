@@ -38,7 +38,11 @@ TEST(KernelControlTraits, IndexesCategoriesAndClasses)
         {"MP_calcPixelOriginalBlend", 1, 3, 2, 0, 0, 0, 1},
         {"MP_calcPixelDeNoiseRecover", 2, 4, 3, 0, 0, 0, 1},
         {"MP_calcPixelGradationLagrange", 0, 2, 1, 0, 0, 0, 0},
-        {"MP_calcPixelAIFairytale", 0, 5, 2, 0, 0, 0, 0},
+        // The styles' masking curve is their "Maskierung" spline: block 4 of a landscape look, none for the
+        // painted looks and the fairy tale, whose blocks 0 and 1 are sliders.
+        {"MP_calcPixelAIFairytale", -1, 5, 2, 0, 0, 0, 0},
+        {"MP_calcPixelAIArtwork9", -1, 6, 2, 0, 0, 0, 0},
+        {"MP_calcPixelAILandscapeWinter", 4, 6, 1, 0, 0, 0, 0},
         {"MP_calcPixelWaveDistort", 5, 7, 3, 0, 0, 0, 0},
         {"MP_calcPixelGradientSoften", 4, 6, 3, 0, 0, 0, 0},
         {"MP_calcPixelWarp", 3, 5, 3, 0, 0, 0, 0},
