@@ -165,6 +165,7 @@ TEST_F(MainWindowLoading, CommandLineLoadsWholePathsAndSwitchesRawGroupsOnlyWith
 {
     auto* raw = window->findChild<HDRRAWDevelopmentWindow*>();
     ASSERT_NE(raw, nullptr);
+    HDROptionsWindow::instance()->m_pAutoRawDevOnImportCheckBox->setChecked(false);  // imports without RAW steps
     raw->m_pDenoiseGroupBox->setChecked(true);
     std::vector<bool> seen;  // the group's states during the call
     QObject::connect(raw->m_pDenoiseGroupBox, &QGroupBox::toggled, [&](bool on) { seen.push_back(on); });
