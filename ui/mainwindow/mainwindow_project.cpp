@@ -287,11 +287,26 @@ void HDRMainWindow::recoverUndoPoints(const QString& dataFolder)
 
 bool HDRMainWindow::newProject() { return resetProject(); }
 
-bool HDRMainWindow::newProjectFromAction() { return newProject(); }
+bool HDRMainWindow::newProjectFromAction()
+{
+    // The host's image stays until its result went back: no command of the menus replaces it.
+    if (isFilterPluginMode()) {
+        showFilterPluginModeInfo(1);
+        return false;
+    }
+    return newProject();
+}
 
 void HDRMainWindow::openProject(const QString& path) { openProjectPath(path, false); }
 
-void HDRMainWindow::openProjectFromAction(const QString& path) { openProject(path); }
+void HDRMainWindow::openProjectFromAction(const QString& path)
+{
+    if (isFilterPluginMode()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    openProject(path);
+}
 
 void HDRMainWindow::openProjectPath(const QString& path, bool example)
 {
@@ -312,6 +327,10 @@ void HDRMainWindow::openProjectPath(const QString& path, bool example)
 
 void HDRMainWindow::exampleProject()
 {
+    if (isFilterPluginMode()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
     const QObject* from = sender();
     const int number = from == example2Act ? 2 : from == example3Act ? 3 : 1;
     openProjectPath(ExampleProjectPath(number), true);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QStorageInfo>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -16,14 +17,22 @@ namespace {
 
 HDROptionsWindow* current = nullptr;
 
-// Free space the undo points leave on the drive of the per-user folder unless the user sets another.
-constexpr double kDefaultUndoSafetyMemGB = 2.0;
+// Free space the undo points leave when the size of the per-user folder's drive cannot be read.
+constexpr double kBuiltUndoSafetyMemGB = 2.0;
 
-HDRSlider* QualitySlider(QWidget* parent, const QString& title, float defaultRel)
+// A tenth of the size of the drive that holds the per-user folder, in whole GB (2^30 bytes).
+double DefaultUndoSafetyMemGB()
 {
-    auto* slider = new HDRSlider(parent, title, QString(), QString(), QStringLiteral("%"), 0, 100, 5, 1, true,
+    const QStorageInfo drive(QDir::homePath());
+    if (!drive.isValid() || drive.bytesTotal() <= 0) return kBuiltUndoSafetyMemGB;
+    return double(drive.bytesTotal() / (qint64(1) << 30) / 10);
+}
+
+HDRSlider* QualitySlider(QWidget* parent, const QString& title, int minimum, int maximum, int defaultValue)
+{
+    auto* slider = new HDRSlider(parent, title, QString(), QString(), QString(), minimum, maximum, 5, 1, true,
                                  QString(), false);
-    slider->setDefaultRel(defaultRel);
+    slider->setDefault(defaultValue);
     slider->resetToDefault();
     return slider;
 }
@@ -65,10 +74,11 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
     m_pUndoSafetyMemSpinBox->setRange(0.0, 1024.0);
     m_pUndoSafetyMemSpinBox->setDecimals(1);
     m_pUndoSafetyMemSpinBox->setSuffix(QStringLiteral(" GB"));
-    m_pUndoSafetyMemSpinBox->setValue(kDefaultUndoSafetyMemGB);
-    m_pToolTipCheckBox = new QCheckBox(tr("Tooltips anzeigen"), this);
+    m_pUndoSafetyMemSpinBox->setValue(DefaultUndoSafetyMemGB());
+    m_pToolTipCheckBox = new QCheckBox(tr("ToolTips Aktivieren"), this);
     m_pToolTipCheckBox->setChecked(true);
-    m_pAutoRawDevOnImportCheckBox = new QCheckBox(tr("RAW-Entwicklung beim Import automatisch anwenden"), this);
+    m_pAutoRawDevOnImportCheckBox = new QCheckBox(tr("Bildvorbereitung bei Import anzeigen"), this);
+    m_pAutoRawDevOnImportCheckBox->setChecked(true);
     buildFileFormatPage();
     current = this;
     SetLuminanceWeightsHook([] {
@@ -160,21 +170,21 @@ void HDROptionsWindow::buildFileFormatPage()
     m_pFileFormatPage = new QWidget(this);
     m_pFileFormatPage->hide();
     auto* form = new QFormLayout(m_pFileFormatPage);
-    // The sliders' defaults are the writer's: JPEG quality 91 (10 + 90 x 0.9), WebP quality 90.
-    const SFileFormatOptions defaults;
-    m_pFFjpgQualitySlider = QualitySlider(m_pFileFormatPage, tr("JPEG Qualität"), defaults.jpgQuality);
-    m_pFFjpgProgressiveCheckBox = new QCheckBox(tr("Progressiv"), m_pFileFormatPage);
-    m_pFFjpgOptimizeCheckBox = new QCheckBox(tr("Optimiert"), m_pFileFormatPage);
+    // JPEG quality 10..100 at 95 and WebP quality 1..100 at 75; the writer reads them as fractions.
+    m_pFFjpgQualitySlider = QualitySlider(m_pFileFormatPage, tr("Qualität"), 10, 100, 95);
+    m_pFFjpgProgressiveCheckBox = new QCheckBox(tr("Progressive Jpeg speichern"), m_pFileFormatPage);
+    m_pFFjpgOptimizeCheckBox = new QCheckBox(tr("Optimiertes Jpeg"), m_pFileFormatPage);
     m_pFFtifCompressionComboBox = new QComboBox(m_pFileFormatPage);
-    m_pFFtifCompressionComboBox->addItems({tr("keine"), QStringLiteral("PackBits"), QStringLiteral("Deflate"),
-                                           QStringLiteral("LZW")});
-    m_pFFtifCompressionComboBox->setCurrentIndex(defaults.tifCompression);
+    m_pFFtifCompressionComboBox->addItems(
+        {tr("nicht komprimiert"), QStringLiteral("Packbits"), QStringLiteral("Deflate"), QStringLiteral("LZW")});
+    m_pFFtifCompressionComboBox->setCurrentIndex(0);
     m_pFFpngCompressionComboBox = new QComboBox(m_pFileFormatPage);
-    m_pFFpngCompressionComboBox->addItems({tr("keine"), tr("schnell"), tr("normal"), tr("maximal")});
-    m_pFFpngCompressionComboBox->setCurrentIndex(defaults.pngCompression);
+    m_pFFpngCompressionComboBox->addItems({tr("nicht komprimiert"), tr("png compress schnell"),
+                                           tr("png compress normal"), tr("png compress maximal")});
+    m_pFFpngCompressionComboBox->setCurrentIndex(2);
     m_pFFpngInterlaceCheckBox = new QCheckBox(tr("Interlaced"), m_pFileFormatPage);
-    m_pFFwebpQualitySlider = QualitySlider(m_pFileFormatPage, tr("WebP Qualität"), defaults.webpQuality);
-    m_pFFwebpLosslessCheckBox = new QCheckBox(tr("Verlustfrei"), m_pFileFormatPage);
+    m_pFFwebpQualitySlider = QualitySlider(m_pFileFormatPage, tr("Qualitaet"), 1, 100, 75);
+    m_pFFwebpLosslessCheckBox = new QCheckBox(tr("Verlustfreies Webp"), m_pFileFormatPage);
     form->addRow(m_pFFjpgQualitySlider);
     form->addRow(m_pFFjpgProgressiveCheckBox);
     form->addRow(m_pFFjpgOptimizeCheckBox);

@@ -4,6 +4,7 @@
 
 #include <FreeImage.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -164,6 +165,7 @@ TEST_F(MainWindowLoading, CommandLineLoadsWholePathsAndSwitchesRawGroupsOnlyWith
 {
     auto* raw = window->findChild<HDRRAWDevelopmentWindow*>();
     ASSERT_NE(raw, nullptr);
+    HDROptionsWindow::instance()->m_pAutoRawDevOnImportCheckBox->setChecked(false);  // imports without RAW steps
     raw->m_pDenoiseGroupBox->setChecked(true);
     std::vector<bool> seen;  // the group's states during the call
     QObject::connect(raw->m_pDenoiseGroupBox, &QGroupBox::toggled, [&](bool on) { seen.push_back(on); });
@@ -358,4 +360,19 @@ TEST_F(MainWindowLoading, ReplacingTheImageLoadsIntoTheFullPictureAndKeepsPrevie
     EXPECT_EQ(master->m_iWidth, width) << "the series keeps its size";
     EXPECT_NEAR(master->m_pImage[0], 40000, 2) << "the file, rescaled, is the new full picture";
     EXPECT_TRUE(PreviewMode()) << "preview mode is taken up again";
+}
+
+TEST_F(MainWindowLoading, InFilterModeTheProjectCommandsKeepTheHostsImage)
+{
+    const QString lif = HandOver(QStringLiteral("FILTER"), QStringLiteral("result.tif"), QStringLiteral("NA"));
+    window->interpretArguments({lif}, true);
+    ASSERT_TRUE(window->isFilterPluginMode());
+    for (QAction* command : {window->newProjectAction(), window->openProjectAction(), window->example1Action()}) {
+        ModalWatch watch;
+        command->trigger();
+        watch.Settle();
+        EXPECT_EQ(watch.text, QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."))
+            << command->text().toStdString();
+        EXPECT_EQ(MasterPath(), image);
+    }
 }

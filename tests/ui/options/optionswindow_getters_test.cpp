@@ -47,38 +47,37 @@ TEST(OptionsWindowGetters, EditorAndFileNameTexts)
     EXPECT_EQ(window.fileNameSuffix(), QStringLiteral("_post"));
 }
 
-TEST(OptionsWindowGetters, FileFormatPageStartsAtTheWritersDefaultsAndIsReadAsSet)
+TEST(OptionsWindowGetters, FileFormatPageStartsAtItsFactoryValuesAndIsReadAsSet)
 {
     HDROptionsWindow window;
-    const SFileFormatOptions defaults;
     const SFileFormatOptions start = window.fileFormatOptions();
-    EXPECT_FLOAT_EQ(start.jpgQuality, defaults.jpgQuality);
-    EXPECT_FLOAT_EQ(start.webpQuality, defaults.webpQuality);
-    EXPECT_EQ(start.tifCompression, defaults.tifCompression);
-    EXPECT_EQ(start.pngCompression, defaults.pngCompression);
-    EXPECT_EQ(JpegFlags(start, 100), JpegFlags(defaults, 100)) << "the same JPEG quality and flags";
+    EXPECT_EQ(EffectiveJpegQuality(start, 100), 95);
+    EXPECT_EQ(WebpFlags(start), 75) << "lossy WebP at quality 75";
+    EXPECT_EQ(TiffFlags(start.tifCompression), TIFF_NONE);
+    EXPECT_EQ(start.pngCompression, 2);
+    EXPECT_FALSE(start.jpgProgressive || start.jpgOptimize || start.pngInterlace || start.webpLossless);
 
-    window.m_pFFjpgQualitySlider->setValueRel(0.5f);
+    window.m_pFFjpgQualitySlider->setValue(55);
     window.m_pFFjpgProgressiveCheckBox->setChecked(true);
     window.m_pFFjpgOptimizeCheckBox->setChecked(true);
     window.m_pFFtifCompressionComboBox->setCurrentIndex(0);
     window.m_pFFpngCompressionComboBox->setCurrentIndex(3);
     window.m_pFFpngInterlaceCheckBox->setChecked(true);
-    window.m_pFFwebpQualitySlider->setValueRel(0.25f);
+    window.m_pFFwebpQualitySlider->setValue(50);
     window.m_pFFwebpLosslessCheckBox->setChecked(true);
     const SFileFormatOptions o = window.fileFormatOptions();
-    EXPECT_FLOAT_EQ(o.jpgQuality, 0.5f);
     EXPECT_EQ(EffectiveJpegQuality(o, 100), 55);
     EXPECT_TRUE(o.jpgProgressive && o.jpgOptimize && o.pngInterlace && o.webpLossless);
     EXPECT_EQ(o.tifCompression, 0);
     EXPECT_EQ(o.pngCompression, 3);
-    EXPECT_FLOAT_EQ(o.webpQuality, 0.25f);
+    EXPECT_EQ(int(o.webpQuality * 99.0f + 1.5f), 50);
 }
 
 TEST(OptionsWindowGetters, ToolTipsUndoSpaceAndCalculationReset)
 {
     HDROptionsWindow window;
     EXPECT_TRUE(window.toolTipsEnabled());
+    EXPECT_TRUE(window.autoRawDevelopmentOnImport());
     window.m_pToolTipCheckBox->setTristate(true);
     window.m_pToolTipCheckBox->setCheckState(Qt::PartiallyChecked);
     EXPECT_FALSE(window.toolTipsEnabled()) << "only a fully checked box shows tool-tips";
