@@ -17,19 +17,18 @@ inline const ::testing::TestInfo* CurrentTest()
     return ::testing::UnitTest::GetInstance()->current_test_info();
 }
 
-inline void WatchForModal(std::function<void(QWidget*)> action, int attempts, QDeadlineTimer deadline,
+inline void WatchForModal(std::function<void(QWidget*)> action, QDeadlineTimer deadline,
                           const ::testing::TestInfo* owner)
 {
-    QTimer::singleShot(10, [action = std::move(action), attempts, deadline, owner]() mutable {
+    QTimer::singleShot(10, [action = std::move(action), deadline, owner]() mutable {
         if (CurrentTest() != owner) return;  // the test that set it up is over: never answer another's
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->isVisible()) {
             action(modal);
             return;
         }
-        const bool goOn = attempts < 0 ? !deadline.hasExpired() : attempts > 0;
-        if (goOn) {
-            WatchForModal(std::move(action), attempts < 0 ? attempts : attempts - 1, deadline, owner);
+        if (!deadline.hasExpired()) {
+            WatchForModal(std::move(action), deadline, owner);
         } else if (modal != nullptr) {
             modal->close();
         }
@@ -37,13 +36,14 @@ inline void WatchForModal(std::function<void(QWidget*)> action, int attempts, QD
 }
 }  // namespace detail
 
-// Runs action(modal widget) as soon as a modal widget is shown. By default it watches for 20 seconds of
-// wall time, so a slow construction before the question (a loaded machine, the sanitizers) still gets
-// its answer; with a count of attempts it watches only that many 10 ms turns of the event loop (for
-// tests that check no question comes). A dialog still open at the end is closed, not left hanging.
-inline void WhenModal(std::function<void(QWidget*)> action, int attempts = -1)
+// Runs action(modal widget) as soon as a modal widget is shown, watching for a span of wall time: by
+// default 20 seconds, so a slow construction before the question (a loaded machine, the sanitizers) still
+// gets its answer; a test that checks that no question comes passes a short span in 10 ms steps and then
+// waits past it, so the watcher has ended before the variables it writes go out of scope. A dialog still
+// open at the end is closed, not left hanging.
+inline void WhenModal(std::function<void(QWidget*)> action, int steps = 2000)
 {
-    detail::WatchForModal(std::move(action), attempts, QDeadlineTimer(20000), detail::CurrentTest());
+    detail::WatchForModal(std::move(action), QDeadlineTimer(10 * steps), detail::CurrentTest());
 }
 
 }  // namespace test_support
