@@ -103,14 +103,6 @@ Spline solve(float x2, float x3, float x4, float x5, float y1, float y2, float y
     return s;
 }
 
-bool nameIs(const char* name, const char* const* list, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (std::strcmp(name, list[i]) == 0)
-            return true;
-    return false;
-}
-
 }  // namespace curves
 
 void MP_calcKernelWidths(int radius, MP_Params* params)
@@ -165,24 +157,6 @@ int MP_hdPackRows(int kind, const MP_Params* params)
     default:
         return 0;
     }
-}
-
-int MP_getHDPackFactor(const char* kernelName, const MP_Params* params)
-{
-    if (!kernelName || !params)
-        return 0;
-    static const char* const kHD[] = {"MP_calcPixelDeNoiseHD", "MP_calcPixelDeNoiseLumHD",
-                                      "MP_calcPixelDeNoiseLumIterHD", "MP_calcPixelHDSharpen",
-                                      "MP_calcPixelHDLumSharpen"};
-    static const char* const kUHD[] = {"MP_calcPixelDeNoiseLumUHD", "MP_calcPixelDeNoiseUHD",
-                                       "MP_calcPixelUHDLumSharpen"};
-    static const char* const kU2HD[] = {"MP_calcPixelDeNoiseLumU2HD", "MP_calcPixelDeNoiseU2HD",
-                                        "MP_calcPixelU2HDLumSharpen"};
-    const int kind = curves::nameIs(kernelName, kHD, 5)    ? 1
-                     : curves::nameIs(kernelName, kUHD, 3)  ? 2
-                     : curves::nameIs(kernelName, kU2HD, 3) ? 3
-                                                            : 0;
-    return MP_hdPackRows(kind, params);
 }
 
 void MP_calcTMedgeprotectBand(TaskFuncParams t)

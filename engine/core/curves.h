@@ -32,12 +32,13 @@ void MP_calcKernelWidths(int radius, MP_Params* params);
 // loopstep + kernelsize / (int) cpu_loopstep_mulitplier, dividing by at least 1.
 int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params* params);
 
-// Pack factor of the HD denoise and sharpen kernels by their quality slider (control block 1); 0 for
-// every other kernel name (whole-name, case-sensitive match) and for a null name.
 // Rows of an OpenCL pack for a pack kind (1: HD, quality 1..10 gives 64, 32, 16, 8 or 4 rows; 2: UHD,
 // 4 rows; 3: U2HD, quality 1..50 gives 16 rows below 15, else 8) with the quality slider in control 1;
 // 0 for any other kind. The kernel rows name each kernel's kind.
 int MP_hdPackRows(int kind, const MP_Params* params);
+// The pack rows of the kernel's row (its pack kind, by the quality slider of control block 1); 0 for a
+// kernel without a pack kind, an unknown name (whole-name, case-sensitive match) and a null name or record.
+// Defined with the kernel rows, in engine/exec/traits.cpp.
 int MP_getHDPackFactor(const char* kernelName, const MP_Params* params);
 
 // Rebuild MP_TMedgeprotectLUT when (exponent, multiplier) changed and the multiplier is at least

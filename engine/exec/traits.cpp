@@ -202,6 +202,12 @@ float MP_getLoopstepFactor(const char* kernel)
     return k && k->coarseLoopstep ? 0.9f : 1.0f;
 }
 
+int MP_getHDPackFactor(const char* kernelName, const MP_Params* params)
+{
+    const traits::KernelTraits* k = params ? kernel_traits::find(kernelName) : nullptr;
+    return k ? MP_hdPackRows(static_cast<int>(k->hdPack), params) : 0;
+}
+
 int MP_getPixelPerKernelPack(const char* kernel, const MP_Params* params)
 {
     // Without a record the kernel is sized like an unknown one: border 500, unit multiplier and exponent 1.

@@ -6,6 +6,7 @@
 // that drivers of other families start themselves are declared here too.
 
 #include "engine/core/tasks.h"
+#include "engine/exec/kernel_row.h"
 #include "engine/ops/frame/opframe.h"
 
 struct MP_Params;
@@ -42,13 +43,13 @@ void MP_BlendBandC10(TaskFuncParams t);           // k = 10
 
 // Colourfulness by a log-power curve per channel at a kept channel sum (block 0), masked by a curve of the
 // luminance (block 1); layer 2, shapes 3. Vibrance weights the change by saturation and hue, the smart
-// form further by the saturation term.
-int MP_calcPixelColorIntensity(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelColorVibrance(int width, int height, unsigned short* source, unsigned short* destination,
-                              int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* source, unsigned short* destination,
-                                   int sourceBpp, int destinationBpp, MP_Params* params);
+// form further by the saturation term. MP_calcPixelColorIntensity, MP_calcPixelColorVibrance and
+// MP_calcPixelSmartColorVibrance are this one body with the weighting as form (MP_FormDriver in the rows).
+enum class MP_IntensityWeight { Even, Vibrance, Smart };
+int MP_calcColorIntensity(MP_IntensityWeight weight, int width, int height, unsigned short* source,
+                          unsigned short* destination, MP_Params* params);
+// The even form under its kernel name, for the row and for tables that bind drivers by name.
+inline constexpr MP_KernelDriver MP_calcPixelColorIntensity = MP_FormDriver<MP_calcColorIntensity, MP_IntensityWeight::Even>;
 // Value band worker of the three: MP_curveTable = the log-power curve, MP_curveTable2 = the masking curve
 // of control block 1, for the slice's indices.
 void MP_ColorIntensityLUTBand(TaskFuncParams t);
@@ -92,10 +93,10 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, 
 
 // Hue (block 0), saturation (1) and value (2) shifts in the HSV model, weighted by the masking curve of
 // block 3 over luminance; layer 4, shapes 5. RYBHSL turns the hue on the red-yellow-blue wheel.
-int MP_calcPixelHSL(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
-                    int destinationBpp, MP_Params* params);
-int MP_calcPixelRYBHSL(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
-                       int destinationBpp, MP_Params* params);
+// MP_calcPixelHSL and MP_calcPixelRYBHSL are this one body with the hue wheel as form (MP_FormDriver).
+enum class MP_HueWheel { Rgb, Ryb };
+int MP_calcHueShift(MP_HueWheel wheel, int width, int height, unsigned short* source, unsigned short* destination,
+                    MP_Params* params);
 // The same shifts only near the reference colour of block 4, by tolerance (block 3); layer 5, shapes 6.
 int MP_calcPixelAdjustHSL(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                           int destinationBpp, MP_Params* params);
@@ -106,15 +107,11 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short* source, unsigne
 // A 880..889, B 690..701, C 710..719, D 950..979): the picture becomes a 17^3 lattice, graded by intensity
 // (1), brightness (2), contrast (3), colour (4), sky (5) and skin (6) colouring, and applied by trilinear
 // lookup; layer 7, shapes 8. An empty slot (or missing work memory) passes the image through; they always
-// return MP_SUCCESS.
-int MP_calcPixelColorAHarmonic(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelColorBHarmonic(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelColorCHarmonic(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelColorDHarmonic(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sourceBpp, int destinationBpp, MP_Params* params);
+// return MP_SUCCESS. MP_calcPixelColorAHarmonic .. MP_calcPixelColorDHarmonic (and MP_calcPixelColorHarmonic,
+// scheme D) are this one body with the scheme as form (MP_FormDriver in the rows).
+enum class MP_HarmonyScheme { A, B, C, D };
+int MP_calcColorHarmony(MP_HarmonyScheme scheme, int width, int height, unsigned short* source,
+                        unsigned short* destination, MP_Params* params);
 // The colour lattice of a picture of width x height 16-bit RGB pixels: n^3 entries (n 2..64, red fastest),
 // per channel the picture's quantile curve (40 %) over the identity (60 %) raised to an exponent set by the
 // channel's median, each colour desaturated toward its luminance where the picture lacks its hue.
@@ -241,13 +238,13 @@ int MP_calcPixelSigmoidColor(int width, int height, unsigned short* source, unsi
                              int sourceBpp, int destinationBpp, MP_Params* params);
 // Saturation (and for the spectra lightness) hue by hue: eight sliders (blocks 0..7, 0.5 neutral) for red,
 // orange, yellow, green, sky blue, royal blue, purple and magenta (the extended spectrum: the hues between
-// them); layer 8, shapes 9.
-int MP_calcPixelColorPalette(int width, int height, unsigned short* source, unsigned short* destination,
-                             int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelColorSpectrum(int width, int height, unsigned short* source, unsigned short* destination,
-                              int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelExtendedColorSpectrum(int width, int height, unsigned short* source, unsigned short* destination,
-                                      int sourceBpp, int destinationBpp, MP_Params* params);
+// them); layer 8, shapes 9. MP_calcPixelColorPalette, MP_calcPixelColorSpectrum and
+// MP_calcPixelExtendedColorSpectrum are this one body with the model as form (MP_FormDriver in the rows).
+enum class MP_PaletteModel { Palette, Spectrum, ExtendedSpectrum };
+int MP_calcColorPalette(MP_PaletteModel model, int width, int height, unsigned short* source,
+                        unsigned short* destination, MP_Params* params);
+// The palette form under its kernel name, for the row and for tables that bind drivers by name.
+inline constexpr MP_KernelDriver MP_calcPixelColorPalette = MP_FormDriver<MP_calcColorPalette, MP_PaletteModel::Palette>;
 // Light of the colour of block 1 (elements 2..4) from the direction of the position of block 0, by each
 // pixel's luminance and local slope in the window of lx (radius previewscalingfactor * 25 * the unit
 // multiplier); layer 2, shapes 3. MP_OUTOFMEMORY when the luminance plane cannot be had.

@@ -245,26 +245,10 @@ int MP_calcTextureToLUT(const unsigned short* pixels, int width, int height, flo
     return harmony::buildLattice(texture, width, height, lattice, n);
 }
 
-int MP_calcPixelColorAHarmonic(int width, int height, unsigned short* source, unsigned short* destination, int,
-                               int, MP_Params* params)
+int MP_calcColorHarmony(MP_HarmonyScheme scheme, int width, int height, unsigned short* source,
+                        unsigned short* destination, MP_Params* params)
 {
-    return harmony::run(harmony::kSchemeA, width, height, source, destination, params);
-}
-
-int MP_calcPixelColorBHarmonic(int width, int height, unsigned short* source, unsigned short* destination, int,
-                               int, MP_Params* params)
-{
-    return harmony::run(harmony::kSchemeB, width, height, source, destination, params);
-}
-
-int MP_calcPixelColorCHarmonic(int width, int height, unsigned short* source, unsigned short* destination, int,
-                               int, MP_Params* params)
-{
-    return harmony::run(harmony::kSchemeC, width, height, source, destination, params);
-}
-
-int MP_calcPixelColorDHarmonic(int width, int height, unsigned short* source, unsigned short* destination, int,
-                               int, MP_Params* params)
-{
-    return harmony::run(harmony::kSchemeD, width, height, source, destination, params);
+    static constexpr harmony::Scheme kSchemes[] = {harmony::kSchemeA, harmony::kSchemeB, harmony::kSchemeC,
+                                                   harmony::kSchemeD};
+    return harmony::run(kSchemes[static_cast<int>(scheme)], width, height, source, destination, params);
 }

@@ -133,16 +133,11 @@ int runShift(int width, int height, unsigned short* source, unsigned short* dest
 
 }  // namespace hsl
 
-int MP_calcPixelHSL(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
-                    int destinationBpp, MP_Params* params)
+int MP_calcHueShift(MP_HueWheel wheel, int width, int height, unsigned short* source, unsigned short* destination,
+                    MP_Params* params)
 {
-    return hsl::runShift<false>(width, height, source, destination, params);
-}
-
-int MP_calcPixelRYBHSL(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
-                       int destinationBpp, MP_Params* params)
-{
-    return hsl::runShift<true>(width, height, source, destination, params);
+    return wheel == MP_HueWheel::Ryb ? hsl::runShift<true>(width, height, source, destination, params)
+                                     : hsl::runShift<false>(width, height, source, destination, params);
 }
 
 int MP_calcPixelAdjustHSL(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,

@@ -11,7 +11,7 @@
 
 namespace intensity {
 
-enum class Weight { Even, Vibrance, Smart };
+using Weight = MP_IntensityWeight;
 
 struct State : MP_BandState {
     float gamma = 1.25f;      // exponent of the log-power curve
@@ -175,20 +175,15 @@ void MP_ColorIntensityLUTBand(TaskFuncParams t)
     MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, 1);
 }
 
-int MP_calcPixelColorIntensity(int width, int height, unsigned short* source, unsigned short* destination,
-                               int sourceBpp, int destinationBpp, MP_Params* params)
+int MP_calcColorIntensity(MP_IntensityWeight weight, int width, int height, unsigned short* source,
+                          unsigned short* destination, MP_Params* params)
 {
-    return intensity::run<intensity::Weight::Even>(width, height, source, destination, params);
-}
-
-int MP_calcPixelColorVibrance(int width, int height, unsigned short* source, unsigned short* destination,
-                              int sourceBpp, int destinationBpp, MP_Params* params)
-{
-    return intensity::run<intensity::Weight::Vibrance>(width, height, source, destination, params);
-}
-
-int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* source, unsigned short* destination,
-                                   int sourceBpp, int destinationBpp, MP_Params* params)
-{
-    return intensity::run<intensity::Weight::Smart>(width, height, source, destination, params);
+    switch (weight) {
+    case MP_IntensityWeight::Vibrance:
+        return intensity::run<MP_IntensityWeight::Vibrance>(width, height, source, destination, params);
+    case MP_IntensityWeight::Smart:
+        return intensity::run<MP_IntensityWeight::Smart>(width, height, source, destination, params);
+    default:
+        return intensity::run<MP_IntensityWeight::Even>(width, height, source, destination, params);
+    }
 }

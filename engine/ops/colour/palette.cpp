@@ -32,7 +32,7 @@ constexpr float kBetweenHues[kColours][3] = {
 };
 constexpr int kSpectrumExponent = 7;
 
-enum class Model { Palette, Spectrum, ExtendedSpectrum };
+using Model = MP_PaletteModel;
 
 struct State : MP_BandState {
     float weights[kColours] = {};  // slider * 2 - 1, -1..1
@@ -198,20 +198,15 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
 
 }  // namespace palette
 
-int MP_calcPixelColorPalette(int width, int height, unsigned short* source, unsigned short* destination,
-                             int sourceBpp, int destinationBpp, MP_Params* params)
+int MP_calcColorPalette(MP_PaletteModel model, int width, int height, unsigned short* source,
+                        unsigned short* destination, MP_Params* params)
 {
-    return palette::run<palette::Model::Palette>(width, height, source, destination, params);
-}
-
-int MP_calcPixelColorSpectrum(int width, int height, unsigned short* source, unsigned short* destination,
-                              int sourceBpp, int destinationBpp, MP_Params* params)
-{
-    return palette::run<palette::Model::Spectrum>(width, height, source, destination, params);
-}
-
-int MP_calcPixelExtendedColorSpectrum(int width, int height, unsigned short* source, unsigned short* destination,
-                                      int sourceBpp, int destinationBpp, MP_Params* params)
-{
-    return palette::run<palette::Model::ExtendedSpectrum>(width, height, source, destination, params);
+    switch (model) {
+    case MP_PaletteModel::Spectrum:
+        return palette::run<MP_PaletteModel::Spectrum>(width, height, source, destination, params);
+    case MP_PaletteModel::ExtendedSpectrum:
+        return palette::run<MP_PaletteModel::ExtendedSpectrum>(width, height, source, destination, params);
+    default:
+        return palette::run<MP_PaletteModel::Palette>(width, height, source, destination, params);
+    }
 }

@@ -28,7 +28,12 @@ struct State : MP_BandState {
     bool shapes = false;
 };
 
+// How a path moves: the soft form, and the fluid form on a prescaled or an unscaled field. Each has its
+// own loop, so the walk decides nothing per step.
+enum class Walk { Soft, FluidPrescaled, FluidScaled };
+
 // The path from frame pixel (a, b); o is the local-shape opacity of its image pixel.
+template <Walk How>
 void gather(const State& s, int a, int b, float o)
 {
     const int fw = s.frameWidth, fh = s.frameHeight;
@@ -45,10 +50,10 @@ void gather(const State& s, int a, int b, float o)
         sum[0] += c[0], sum[1] += c[1], sum[2] += c[2];
         ++samples;
         const unsigned short* f = s.field + 3 * at;
-        if (!s.fluid) {
+        if constexpr (How == Walk::Soft) {
             va += (f[0] - glow::kNeutral) / 32768.0f;
             vb += (f[2] - glow::kNeutral) / 32768.0f;
-        } else if (s.prescaled) {
+        } else if constexpr (How == Walk::FluidPrescaled) {
             // a runs along image rows (down), b along image columns.
             va += (f[2] - glow::kNeutral) / 32768.0f;
             vb += (f[0] - glow::kNeutral) / 32768.0f;
@@ -70,20 +75,30 @@ void softBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     for (int y = t.first_row; y < t.end_row; ++y)
         for (int x = 0; x < s.width; ++x)
-            gather(s, x, y,
-                   s.shapes ? MP_calcGeometryMethodOpacity(x, y, s.width, s.height, s.geometryControl, s.params)
-                            : 1.0f);
+            gather<Walk::Soft>(s, x, y,
+                               s.shapes ? MP_calcGeometryMethodOpacity(x, y, s.width, s.height, s.geometryControl,
+                                                                       s.params)
+                                        : 1.0f);
 }
 
 // Fluid form: traced pixel (a, b) is image pixel (b, a).
+template <Walk How>
+void fluidRows(const State& s, const TaskFuncParams& t)
+{
+    for (int b = t.first_row; b < t.end_row; ++b)
+        for (int a = 0; a < s.height; ++a)
+            gather<How>(s, a, b,
+                        s.shapes ? MP_calcGeometryMethodOpacity(b, a, s.width, s.height, s.geometryControl, s.params)
+                                 : 1.0f);
+}
+
 void fluidBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    for (int b = t.first_row; b < t.end_row; ++b)
-        for (int a = 0; a < s.height; ++a)
-            gather(s, a, b,
-                   s.shapes ? MP_calcGeometryMethodOpacity(b, a, s.width, s.height, s.geometryControl, s.params)
-                            : 1.0f);
+    if (s.prescaled)
+        fluidRows<Walk::FluidPrescaled>(s, t);
+    else
+        fluidRows<Walk::FluidScaled>(s, t);
 }
 
 inline void averageAt(const State& s, int x, int y, float* r)

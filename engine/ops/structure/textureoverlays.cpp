@@ -90,25 +90,16 @@ void frameBlendBand(TaskFuncParams t)
 
 // ---- Projection
 
-// The picture column under image column x: x / W of the surface's width.
-inline float surfaceColumn(const State& s, int x)
-{
-    return static_cast<float>(s.pictureWidth) * (static_cast<float>(x) / static_cast<float>(s.width));
-}
-
 // The surface (stretched over the image) at (x, y) gives its light g1 and depth g2; the projector's image,
 // shrunk by D = 1 / (c + 1 + g2) around the centre and turned when mirrored, lands there, black outside
 // its own frame; e = (P a + (1 - a) g1) ((1 - g2) / 2 + 1 / 2).
-inline void projected(const State& s, RowTaps& row, float* e, int x, int y)
+inline void projected(const State& s, float* e, int x, int y)
 {
     const float u0 = static_cast<float>(x) / static_cast<float>(s.width);
     const float w0 = static_cast<float>(y) / static_cast<float>(s.height);
-    if (y != row.y) {
-        row.y = y;
-        row.taps = MP_StretchRow(static_cast<float>(s.pictureHeight) * w0, s.pictureWidth, s.pictureHeight);
-    }
-    const float light = MP_sampleToUnit(MP_StretchSample8(s.picture, row.taps, s.columns[x], 0));
-    const float depth = MP_sampleToUnit(MP_StretchSample8(s.picture, row.taps, s.columns[x], 1));
+    float light, depth;
+    MP_tex2D8intBilinearFloat(static_cast<float>(s.pictureWidth) * u0, static_cast<float>(s.pictureHeight) * w0,
+                              s.pictureWidth, s.pictureHeight, s.picture, &light, &depth);
     const float d = 1.0f / (s.perspective + 1.0f + depth);
     float u = (u0 - 0.5f) * d + 0.5f;
     float w = (w0 - 0.5f) * d + 0.5f;
@@ -116,39 +107,19 @@ inline void projected(const State& s, RowTaps& row, float* e, int x, int y)
         u = 1.0f - u;
         w = 1.0f - w;
     }
-    float p[3] = {0.0f, 0.0f, 0.0f};
-    if (u >= 0.0f && u < 1.0f && w >= 0.0f && w < 1.0f) {
-        // The clamped 16-bit read of the source (MP_tex2D16intBilinear), written out so it stays inline.
-        const MP_BilinearTaps t = MP_tapsClampPositive(static_cast<float>(s.width) * u,
-                                                       static_cast<float>(s.height) * w, s.width, s.height);
-        for (int k = 0; k < 3; ++k)
-            p[k] = MP_sampleToUnit(MP_bilinear16(s.source, t, k));
-    }
+    MP_Texel p = {0.0f, 0.0f, 0.0f};
+    if (u >= 0.0f && u < 1.0f && w >= 0.0f && w < 1.0f)
+        p = MP_tex2D16intBilinear(static_cast<float>(s.width) * u, static_cast<float>(s.height) * w, s.width,
+                                  s.height, s.source);
     const float surface = (1.0f - s.exposure) * light;
     const float shade = (1.0f - depth) * 0.5f + 0.5f;
-    e[0] = (p[0] * s.exposure + surface) * shade;
-    e[1] = (p[1] * s.exposure + surface) * shade;
-    e[2] = (p[2] * s.exposure + surface) * shade;
+    e[0] = (p.r * s.exposure + surface) * shade;
+    e[1] = (p.g * s.exposure + surface) * shade;
+    e[2] = (p.b * s.exposure + surface) * shade;
 }
 
 // The effect as a result of the frame's row loops (the source colour c is not read).
-void projectionDirectBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    RowTaps row;
-    MP_FramePlainRows(s, t, [&](const unsigned short*, const float*, float* r, int x, int y) {
-        projected(s, row, r, x, y);
-    });
-}
-
-void projectionBlendBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    RowTaps row;
-    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float*, float* r, int x, int y) {
-        projected(s, row, r, x, y);
-    });
-}
+inline void projectedAt(const State& s, const float*, float* r, int x, int y) { projected(s, r, x, y); }
 
 // ---- Texture vignette
 
@@ -316,8 +287,8 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short* sourc
     s.exposure = 0.8f * artframe::unit(params->p[1][0]) + 0.1f;
     s.perspective = 1.0f - std::sqrt(0.9f * artframe::unit(params->p[2][0]) + 0.1f);
     s.mirrored = params->p[3][0] > 0.5f;
-    return render(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__), nullptr,
-                  surfaceColumn, projectionDirectBand, projectionBlendBand, scratch, false);
+    return render(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__), nullptr, nullptr,
+                  MP_FramePlainBand<State, projectedAt>, MP_FrameBlendBand<State, projectedAt>, scratch, false);
 }
 
 // The blending worker writes the scratch image (requested on every run); the direct one, reading only its

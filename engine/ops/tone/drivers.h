@@ -51,11 +51,11 @@ int MP_calcPixelGradationLagrange(int width, int height, unsigned short* source,
 // The same after squaring every knot coordinate in the record.
 int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short* source, unsigned short* destination,
                                      int sourceBpp, int destinationBpp, MP_Params* params);
-// The curve on the HSL lightness and on the HSV value.
-int MP_calcPixelGradationHSLLagrange(int width, int height, unsigned short* source, unsigned short* destination,
-                                     int sourceBpp, int destinationBpp, MP_Params* params);
-int MP_calcPixelGradationHSVLagrange(int width, int height, unsigned short* source, unsigned short* destination,
-                                     int sourceBpp, int destinationBpp, MP_Params* params);
+// The curve on the HSL lightness (MP_calcPixelGradationHSLLagrange) or on the HSV value
+// (MP_calcPixelGradationHSVLagrange): one body with the colour model as form (MP_FormDriver in the rows).
+enum class MP_GradationModel { Hsl, Hsv };
+int MP_calcGradationModel(MP_GradationModel model, int width, int height, unsigned short* source,
+                          unsigned short* destination, MP_Params* params);
 // Value band worker: fills MP_curveTable[first_row..end_row - 1] with the curve of control block 0 of the
 // task's record. Callers start it in value bands and wait before they read the table.
 void MP_BandSplineLUTControl0(TaskFuncParams t);
@@ -228,7 +228,7 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* source, unsi
                              int sourceBpp, int destinationBpp, MP_Params* params);
 // Grey through the curve of block 0 except near the colour direction of block 1 (elements 2..4), where the
 // colour stays and is strengthened; the inverse greys the pixels near that colour. Layer 2, shapes 3.
-int MP_calcPixelSinCity(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
-                        int destinationBpp, MP_Params* params);
-int MP_calcPixelInvSinCity(int width, int height, unsigned short* source, unsigned short* destination,
-                           int sourceBpp, int destinationBpp, MP_Params* params);
+// MP_calcPixelSinCity and MP_calcPixelInvSinCity are this one body with the form (MP_FormDriver in the rows).
+enum class MP_SinCityForm { KeepColour, Inverse };
+int MP_calcSinCity(MP_SinCityForm form, int width, int height, unsigned short* source, unsigned short* destination,
+                   MP_Params* params);

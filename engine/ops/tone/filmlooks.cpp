@@ -199,14 +199,9 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* source, unsi
     return MP_SUCCESS;
 }
 
-int MP_calcPixelSinCity(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
-                        int destinationBpp, MP_Params* params)
+int MP_calcSinCity(MP_SinCityForm form, int width, int height, unsigned short* source, unsigned short* destination,
+                   MP_Params* params)
 {
-    return filmlooks::runSinCity<false>(width, height, source, destination, params);
-}
-
-int MP_calcPixelInvSinCity(int width, int height, unsigned short* source, unsigned short* destination,
-                           int sourceBpp, int destinationBpp, MP_Params* params)
-{
-    return filmlooks::runSinCity<true>(width, height, source, destination, params);
+    return form == MP_SinCityForm::Inverse ? filmlooks::runSinCity<true>(width, height, source, destination, params)
+                                           : filmlooks::runSinCity<false>(width, height, source, destination, params);
 }

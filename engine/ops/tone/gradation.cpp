@@ -195,14 +195,9 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short* sour
     return MP_SUCCESS;
 }
 
-int MP_calcPixelGradationHSLLagrange(int width, int height, unsigned short* source, unsigned short* destination,
-                                     int sourceBpp, int destinationBpp, MP_Params* params)
+int MP_calcGradationModel(MP_GradationModel model, int width, int height, unsigned short* source,
+                          unsigned short* destination, MP_Params* params)
 {
-    return gradation::runColourModel<true>(width, height, source, destination, params);
-}
-
-int MP_calcPixelGradationHSVLagrange(int width, int height, unsigned short* source, unsigned short* destination,
-                                     int sourceBpp, int destinationBpp, MP_Params* params)
-{
-    return gradation::runColourModel<false>(width, height, source, destination, params);
+    return model == MP_GradationModel::Hsl ? gradation::runColourModel<true>(width, height, source, destination, params)
+                                           : gradation::runColourModel<false>(width, height, source, destination, params);
 }

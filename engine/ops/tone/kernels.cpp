@@ -40,9 +40,11 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW(MP_calcPixelGradationLagrange).blocks(1, 2).neutralWhen(Neutral::Gradation).reads(rows(500)).curve(0)
         .listed(1),
     MP_ROW(MP_calcPixelLogGradationLagrange).blocks(1, 2).neutralWhen(Neutral::Gradation).curve(0).listed(2),
-    MP_ROW(MP_calcPixelGradationHSLLagrange).blocks(1, 2).neutralWhen(Neutral::Gradation).reads(rows(500)).curve(0)
+    MP_ROW_AS(MP_calcPixelGradationHSLLagrange, MP_FormDriver<MP_calcGradationModel, MP_GradationModel::Hsl>)
+        .blocks(1, 2).neutralWhen(Neutral::Gradation).reads(rows(500)).curve(0)
         .listed(1),
-    MP_ROW(MP_calcPixelGradationHSVLagrange).blocks(1, 2).neutralWhen(Neutral::Gradation).reads(rows(500)).curve(0)
+    MP_ROW_AS(MP_calcPixelGradationHSVLagrange, MP_FormDriver<MP_calcGradationModel, MP_GradationModel::Hsv>)
+        .blocks(1, 2).neutralWhen(Neutral::Gradation).reads(rows(500)).curve(0)
         .listed(1),
     MP_ROW(MP_calcPixelAdjustLuminance).blocks(8, 9),
     MP_ROW(MP_calcPixelColorGradation).blocks(3, 4).curve(0).listed(1),
@@ -57,8 +59,8 @@ constexpr MP_KernelRow kRows[] = {
     MP_ROW(MP_calcPixelSoftRGBContrast).blocks(3, 4).neutralWhen(Neutral::SoftRgbContrast).curve(2),
     MP_ROW(MP_calcPixelSoftBorderlight).blocks(7, 8).curve(6).listed(2),
     MP_ROW(MP_calcPixelBleachBypass).blocks(3, 4).curve(2),
-    MP_ROW(MP_calcPixelSinCity).blocks(2, 3),
-    MP_ROW(MP_calcPixelInvSinCity).blocks(2, 3),
+    MP_ROW_AS(MP_calcPixelSinCity, MP_FormDriver<MP_calcSinCity, MP_SinCityForm::KeepColour>).blocks(2, 3),
+    MP_ROW_AS(MP_calcPixelInvSinCity, MP_FormDriver<MP_calcSinCity, MP_SinCityForm::Inverse>).blocks(2, 3),
     MP_ROW(MP_calcPixelpercentbwpoint).blocks(3, 4),
 };
 static_assert(wellFormed(kRows));
