@@ -36,10 +36,6 @@ int MP_calcLoopstep(int loopstep, int kernelsize, const MP_Params* params);
 // 4 rows; 3: U2HD, quality 1..50 gives 16 rows below 15, else 8) with the quality slider in control 1;
 // 0 for any other kind. The kernel rows name each kernel's kind.
 int MP_hdPackRows(int kind, const MP_Params* params);
-// The pack rows of the kernel's row (its pack kind, by the quality slider of control block 1); 0 for a
-// kernel without a pack kind, an unknown name (whole-name, case-sensitive match) and a null name or record.
-// Defined with the kernel rows, in engine/exec/traits.cpp.
-int MP_getHDPackFactor(const char* kernelName, const MP_Params* params);
 
 // Rebuild MP_TMedgeprotectLUT when (exponent, multiplier) changed and the multiplier is at least
 // 0.001; the pair is remembered in either case. Callers use the table only with a multiplier >= 0.001.

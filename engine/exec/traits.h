@@ -34,6 +34,11 @@ int MP_getKernelBorder(const char* kernel, const MP_Params* params);
 // 1.0 otherwise.
 float MP_getLoopstepFactor(const char* kernel);
 
+// The pack rows of the kernel's row (MP_hdPackRows of its pack kind, by the quality slider of control block
+// 1); 0 for a kernel without a pack kind, an unknown name (whole-name, case-sensitive match) and a null name
+// or record.
+int MP_getHDPackFactor(const char* kernelName, const MP_Params* params);
+
 // Pixels of one OpenCL work pack: rows chosen by the border (times unit_kernel_multiplier, widened or
 // narrowed by kernel_exponent, replaced by the HD pack rows), clamped to 2..256, times the engine's
 // pixels per kernel pack.

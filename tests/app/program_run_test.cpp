@@ -42,6 +42,10 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), path("cache"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The program's own texts are German and translated for other systems: run it in German, so the
+        // tests read its messages as they are written.
+        env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
         env.remove(QStringLiteral("QUORREL_OPENCL_DEVICE"));
         env.remove(QStringLiteral("QUORREL_QUIT_AFTER_MS"));
         if (quitAfterMs >= 0) env.insert(QStringLiteral("QUORREL_QUIT_AFTER_MS"), QString::number(quitAfterMs));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/curves.h"
+#include "engine/exec/traits.h"
 
 namespace {
 
