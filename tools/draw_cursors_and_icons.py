@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's mouse cursors (resources/cursor/, 32 x 32), the theme icons of the line edit,
-the collapsible section, the style menus and the commands and controls (resources/icons/silk/16x16/), and the start page picture
+the collapsible section, the style menus, the commands and controls and the HDR operator dock
+(resources/icons/silk/16x16/), and the start page picture
 (app/files/images/quorrelbackpro.png, which the build copies into the program folder's images/).
 Uses the rasteriser of draw_kit_artwork.py. Run from anywhere:
 
@@ -423,6 +424,9 @@ def glyph_shapes(kind):
         return [arc, triangle((1.5, 9.0), (6.0, 9.0), (3.75, 5.0))]
     if kind == "logo":
         return [ring(disc(8.0, 7.5, 5.8), disc(8.0, 7.5, 3.8)), line([(10.0, 10.0), (13.5, 14.0)], 2.0)]
+    if kind == "swap":
+        return [line([(5.0, 13.0), (5.0, 6.0)], 1.6), triangle((2.0, 7.0), (8.0, 7.0), (5.0, 2.5)),
+                line([(11.0, 3.0), (11.0, 10.0)], 1.6), triangle((8.0, 9.0), (14.0, 9.0), (11.0, 13.5))]
     if kind == "wait":
         return [triangle((4.0, 2.5), (12.0, 2.5), (8.0, 8.0)), triangle((4.0, 13.5), (12.0, 13.5), (8.0, 8.0))]
     raise SystemExit("no glyph " + kind)
@@ -464,6 +468,90 @@ def icon_command(group, kind):
     return c
 
 
+# ---- Icons of the HDR operator dock ----
+
+def steps(count):
+    """count bars rising from left to right: an exposure series spread in brightness."""
+    w = 11.0 / count
+    return [rounded_rect(2.5 + i * w + 0.3, 12.5 - 9.0 * (i + 1) / count, 2.5 + (i + 1) * w - 0.3, 13.0, 0.3)
+            for i in range(count)]
+
+
+def icon_hdr_mode(finer):
+    """The two merge depths: three coarse brightness steps, or six fine ones under a spark."""
+    c = Canvas(16, 16)
+    c.shade(rounded_rect(0.5, 0.5, 15.5, 15.5, 3.0), TILE_COLOURS["render"])
+    for shape in steps(6 if finer else 3):
+        c.shade(shape, GLYPH)
+    if finer:
+        c.shade(disc(4.0, 4.0, 1.6), hex_rgb("ffd860"))
+    return c
+
+
+def icon_fusion_sum(count):
+    """count exposures (3, 5 or 7 strokes) run together into one line at the bottom."""
+    c = Canvas(16, 16)
+    c.shade(rounded_rect(0.5, 0.5, 15.5, 15.5, 3.0), TILE_COLOURS["view"])
+    for i in range(count):
+        x = 2.5 + 11.0 * i / (count - 1)
+        c.shade(polyline([(x, 2.5), (8.0 + (x - 8.0) * 0.25, 10.0)], 1.1), GLYPH)
+    c.shade(polyline([(8.0, 10.0), (8.0, 13.5)], 1.8), GLYPH)
+    return c
+
+
+def icon_fusion_sharp():
+    """A blade: the razor-sharp fusion."""
+    c = Canvas(16, 16)
+    c.shade(rounded_rect(0.5, 0.5, 15.5, 15.5, 3.0), TILE_COLOURS["view"])
+    c.shade(triangle((2.5, 13.0), (13.5, 2.5), (9.5, 13.0)), GLYPH)
+    c.shade(polyline([(2.5, 13.5), (13.5, 13.5)], 1.0), GLYPH)
+    return c
+
+
+# The regions of the eight de-ghost gradient buttons, as the weight (0 untouched .. 1 fully corrected) at
+# a point (u, v) of the unit square: 1 top, 2 bottom, 3 left, 4 right, 5 centre, 6 edge, 7 and 8 the
+# two diagonals (top left, bottom right).
+GRADIENT_REGIONS = [
+    lambda u, v: 1.0 - v, lambda u, v: v, lambda u, v: 1.0 - u, lambda u, v: u,
+    lambda u, v: max(0.0, 1.0 - 2.0 * math.hypot(u - 0.5, v - 0.5)),
+    lambda u, v: min(1.0, 2.0 * max(abs(u - 0.5), abs(v - 0.5))) ** 2,
+    lambda u, v: max(0.0, 1.0 - (u + v)), lambda u, v: max(0.0, u + v - 1.0),
+]
+
+
+def icon_deghost_gradient(region):
+    """The corrected region as a grey ramp in a dark frame: light where ghosts are removed."""
+    c = Canvas(16, 16)
+    c.shade(rounded_rect(0.5, 0.5, 15.5, 15.5, 2.0), hex_rgb("1f1f1f"))
+    weight = GRADIENT_REGIONS[region]
+
+    def level(x, y):
+        g = int(40 + 215 * weight((x - 1.5) / 13.0, (y - 1.5) / 13.0))
+        return (g, g, g)
+
+    c.shade(rounded_rect(1.5, 1.5, 14.5, 14.5, 1.2), level)
+    return c
+
+
+DOCK_ICONS = {
+    "Reset": ("neutral", "refresh"), "KontextMenuToDefault": ("neutral", "undo"),
+    "ExposureSeriesInvertOrder": ("tool", "swap"), "TiefenkarteSpeichern": ("render", "disk"),
+    "PluginSendTo": ("render", "right"), "PluginCancel": ("warn", "cross"),
+}
+
+
+def draw_dock_icons():
+    icon_hdr_mode(False).png(os.path.join(ICONS, "HDRMode1.png"))
+    icon_hdr_mode(True).png(os.path.join(ICONS, "HDRMode2.png"))
+    for i, count in enumerate((3, 5, 7)):
+        icon_fusion_sum(count).png(os.path.join(ICONS, "HDRFusionSum%d.png" % (i + 1)))
+    icon_fusion_sharp().png(os.path.join(ICONS, "HDRFusionSharp.png"))
+    for region in range(len(GRADIENT_REGIONS)):
+        icon_deghost_gradient(region).png(os.path.join(ICONS, "DeGhostGradient%02d.png" % (region + 1)))
+    for name, (group, kind) in DOCK_ICONS.items():
+        icon_command(group, kind).png(os.path.join(ICONS, name + ".png"))
+
+
 def draw_icons():
     icon_clear().png(os.path.join(ICONS, "LineeditClear.png"))
     grey, changed = hex_rgb("d0d0d0"), hex_rgb("f0a030")
@@ -498,6 +586,7 @@ def draw_start_page():
 def main():
     draw_cursors()
     draw_icons()
+    draw_dock_icons()
     draw_start_page()
 
 

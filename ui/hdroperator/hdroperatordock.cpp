@@ -394,21 +394,23 @@ void HDROperatorDockWidget::BuildSendToButtons()
 {
     struct {
         GUI::CPushButton** member;
-        const char* icon;
+        QIcon icon;
         const char* text;
         const char* tooltip;
         int height;
         bool red;
     } const buttons[] = {
-        {&m_pExportLRButton, "PluginSendTo", "Export -> Lightroom", "tooltip Abschließen and Export to LR", 46, false},
-        {&m_pExportPSButton, "PluginSendTo", "Export -> Photoshop", "tooltip Abschließen and Export to Photoshop", 46, false},
-        {&m_pExportPSEButton, "PluginSendTo", "Export -> Photoshop Elements",
+        {&m_pExportLRButton, QIcon::fromTheme(QStringLiteral("PluginSendTo")), "Export -> Lightroom",
+         "tooltip Abschließen and Export to LR", 46, false},
+        {&m_pExportPSButton, QIcon::fromTheme(QStringLiteral("PluginSendTo")), "Export -> Photoshop",
+         "tooltip Abschließen and Export to Photoshop", 46, false},
+        {&m_pExportPSEButton, QIcon::fromTheme(QStringLiteral("PluginSendTo")), "Export -> Photoshop Elements",
          "tooltip Abschließen and Export to Photoshop Elements", 46, false},
-        {&m_pExportCancelButton, "PluginCancel", "Abbrechen", "tooltip Export Abbrechen", 36, true},
+        {&m_pExportCancelButton, QIcon::fromTheme(QStringLiteral("PluginCancel")), "Abbrechen",
+         "tooltip Export Abbrechen", 36, true},
     };
     for (const auto& b : buttons) {
-        auto* button = new GUI::CPushButton(QIcon::fromTheme(QLatin1String(b.icon)), QStringLiteral("  ") + Tr(b.text),
-                                            ContentWidget());
+        auto* button = new GUI::CPushButton(b.icon, QStringLiteral("  ") + Tr(b.text), ContentWidget());
         button->SetTextPaddingEnabled(false);
         button->setFlat(true);
         button->setToolTip(ToolTipOf(b.tooltip));
@@ -573,11 +575,18 @@ void HDROperatorDockWidget::BuildDeGhostGroup(int S, bool large)
     m_pDeGhostGradientComboBox->setCurrentIndex(1);
     box->addWidget(m_pDeGhostGradientComboBox);
 
+    // The buttons' regions: top, bottom, left, right, centre, edge and the two diagonals.
+    const int h = large ? 42 : 34;
+    m_pDeGhostGradientButton[0] = MakeButton(m_pDeGhostGroupBox, "DeGhostGradient01", "tooltip deGhostGradientButton1", 0, h, true);
+    m_pDeGhostGradientButton[1] = MakeButton(m_pDeGhostGroupBox, "DeGhostGradient02", "tooltip deGhostGradientButton2", 0, h, true);
+    m_pDeGhostGradientButton[2] = MakeButton(m_pDeGhostGroupBox, "DeGhostGradient03", "tooltip deGhostGradientButton3", 0, h, true);
+    m_pDeGhostGradientButton[3] = MakeButton(m_pDeGhostGroupBox, "DeGhostGradient04", "tooltip deGhostGradientButton4", 0, h, true);
+    m_pDeGhostGradientButton[4] = MakeButton(m_pDeGhostGroupBox, "DeGhostGradient05", "tooltip deGhostGradientButton5", 0, h, true);
+    m_pDeGhostGradientButton[5] = MakeButton(m_pDeGhostGroupBox, "DeGhostGradient06", "tooltip deGhostGradientButton6", 0, h, true);
+    m_pDeGhostGradientButton[6] = MakeButton(m_pDeGhostGroupBox, "DeGhostGradient07", "tooltip deGhostGradientButton7", 0, h, true);
+    m_pDeGhostGradientButton[7] = MakeButton(m_pDeGhostGroupBox, "DeGhostGradient08", "tooltip deGhostGradientButton8", 0, h, true);
     auto* grid = new QGridLayout();
     for (int i = 0; i < 8; ++i) {
-        const QByteArray icon = QByteArray("DeGhostGradient0") + char('1' + i);
-        const QByteArray tip = QByteArray("tooltip deGhostGradientButton") + char('1' + i);
-        m_pDeGhostGradientButton[i] = MakeButton(m_pDeGhostGroupBox, icon.constData(), tip.constData(), 0, large ? 42 : 34, true);
         grid->addWidget(m_pDeGhostGradientButton[i], i % 2, i / 2);
         connect(m_pDeGhostGradientButton[i], &QPushButton::clicked, this, &HDROperatorDockWidget::deGhostGradientButtonClicked);
     }

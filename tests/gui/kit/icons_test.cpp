@@ -1,6 +1,7 @@
 // Every theme icon the program asks for by name has a picture in the embedded theme, so no command or
 // control shows an empty icon. The names are gathered from the sources: literal names handed to
-// QIcon::fromTheme and the icon columns of the command and control tables.
+// QIcon::fromTheme, the icon columns of the command and control tables and the names handed to the button
+// helpers.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -22,6 +23,8 @@ QSet<QString> IconNamesInSources()
         QRegularExpression(QStringLiteral(R"re(\{&HDRMainWindow::\w+,\s*"[^"]*",\s*"([^"]+)")re")),
         // Buttons made through a helper that takes the icon name first.
         QRegularExpression(QStringLiteral(R"re(\b(?:makeButton|button)\("([^"]+)")re")),
+        // Buttons made through a helper that takes the parent first and the icon name second.
+        QRegularExpression(QStringLiteral(R"re(\bMakeButton\(\s*[\w>-]+,\s*"([^"]+)")re")),
         // Mode icons chosen by state inside the call.
         QRegularExpression(QStringLiteral(R"re(fromTheme\([^;]*?\?\s*QStringLiteral\("([^"%]+)"\)\s*:\s*QStringLiteral\("([^"%]+)"\))re")),
     };
@@ -52,7 +55,8 @@ TEST(IconCensus, EveryThemeIconNameUsedInTheCodeHasAPicture)
     GUI::InstallIconTheme();
     const QSet<QString> names = IconNamesInSources();
     // The scan itself works: names of the kit, the view's controls and the command table are among them.
-    for (const char* known : {"help", "ZoomFit2Screen", "PreviewMode_off", "newProject", "ProgressContinue"})
+    for (const char* known : {"help", "ZoomFit2Screen", "PreviewMode_off", "newProject", "ProgressContinue", "HDRMode2",
+                              "HDRFusionSum3", "DeGhostGradient08", "PluginSendTo", "PluginCancel"})
         ASSERT_TRUE(names.contains(QLatin1String(known))) << known;
     for (const QString& name : names) {
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/silk/16x16/") + name + QStringLiteral(".png")))

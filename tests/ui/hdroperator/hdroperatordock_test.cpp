@@ -1,6 +1,7 @@
 // The HDR operator dock offscreen: the built-in catalogue and presets, the smoothing box, the parameter
 // block, the dynamics optimiser and label, the de-ghost gradient presets and the copy from the RAW
-// development window, the project keys, the host send-to buttons, and its size and picture.
+// development window, the project keys, the host send-to buttons, its size and picture, and the
+// pictures on its buttons.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include "gui/kit/buttons.h"
 #include "gui/kit/edits.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/kit/icons.h"
 #include "gui/kit/style.h"
 #include "model/model_services.h"
 #include "model/raw_settings.h"
@@ -363,4 +365,37 @@ TEST(OperatorDockLook, WidthPerScreenClassAndThePresetBoxIsDrawn)
     const QImage blank = dock.grab().toImage().copy(box);
     ASSERT_FALSE(shown.isNull());
     EXPECT_NE(shown, blank);
+}
+
+TEST(OperatorDockLook, EveryPictureButtonShowsItsOwnPicture)
+{
+    GUI::InstallIconTheme();
+    HDROperatorDockWidget dock(QStringLiteral("HDR Algorithmen"));
+    const auto picture = [](const QAbstractButton* button) {
+        return button->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    std::vector<QAbstractButton*> buttons = {
+        dock.m_pHDRMode1Button,       dock.m_pHDRMode2Button,        dock.m_pFusionSum1Button,
+        dock.m_pFusionSum2Button,     dock.m_pFusionSum3Button,      dock.m_pFusionSharpButton,
+        dock.m_pDeGhostGradientResetButton, dock.m_pDepthmapInvertButton, dock.m_pDepthmapSaveButton,
+        dock.m_pExportLRButton,       dock.m_pExportCancelButton,
+    };
+    for (GUI::CPushButton* gradient : dock.m_pDeGhostGradientButton) buttons.push_back(gradient);
+
+    // Each picture is drawn (not blank) and differs from the others.
+    std::vector<QImage> pictures;
+    for (const QAbstractButton* button : buttons) {
+        const QImage shown = picture(button);
+        const std::string name = button->toolTip().left(60).toStdString();
+        ASSERT_FALSE(shown.isNull()) << name;
+        int opaque = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) opaque += qAlpha(shown.pixel(x, y)) > 128;
+        EXPECT_GT(opaque, 16) << name;
+        for (const QImage& other : pictures) EXPECT_NE(shown, other) << name;
+        pictures.push_back(shown);
+    }
+    // The three hosts share the send-to picture.
+    EXPECT_EQ(picture(dock.m_pExportPSButton), picture(dock.m_pExportLRButton));
+    EXPECT_EQ(picture(dock.m_pExportPSEButton), picture(dock.m_pExportLRButton));
 }
