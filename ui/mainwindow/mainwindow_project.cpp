@@ -34,6 +34,7 @@
 #include "model/project.h"
 #include "model/series.h"
 #include "model/side_files.h"
+#include "ui/compare/comparedock.h"
 #include "ui/docks/dockwidget.h"
 #include "ui/exif/exifdock.h"
 #include "ui/exposure/exposuredock.h"
@@ -408,6 +409,9 @@ int HDRMainWindow::askSaveChanges(bool withCancel)
 
 bool HDRMainWindow::resetProject()
 {
+    // Every new, opened or restored project passes here: the compare dock must not draw the series
+    // that is being taken apart.
+    const CCompareDockUpdateLock compareLock(m_pCompareDock);
     const bool verbose = MP_UI_GetVerbose() != 0;
     if (verbose) {
         ProjectLog(QStringLiteral("--------------------------------------------------"));
