@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -389,6 +390,104 @@ void CImage::OnSetZoomCenter(QPointF centre)
     if (isVisible()) SetZoomParamRel(centre, ZoomFactor());
 }
 
+QPointF CImage::ImagePosition(const QPointF& position) const
+{
+    if (m_Zoomed.isEmpty()) return QPointF(-1, -1);
+    const QPointF p = position - GetInnerRect().topLeft() - m_Offset;
+    return QPointF(p.x() / m_Zoomed.width(), p.y() / m_Zoomed.height());
+}
+
+QPointF CImage::ViewPosition(const QPointF& fraction) const
+{
+    return GetInnerRect().topLeft() + m_Offset + QPointF(fraction.x() * m_Zoomed.width(), fraction.y() * m_Zoomed.height());
+}
+
+void CImage::OnDoubleClick(QPointF position)
+{
+    if (!isVisible() || !GetInnerRect().contains(position)) return;
+    const QPointF at = ImagePosition(position);
+    if (!QRectF(0, 0, 1, 1).contains(at)) return;
+    if (Helper::IsEqual(ZoomFactor(), Helper::MinZoomFactor()))
+        SetZoomParamRel(at, ZoomForPixelRatio(1.0f));
+    else
+        SetZoomParamRel(ZoomCentre(), Helper::MinZoomFactor());
+}
+
+void CImage::PressAt(const QPointF& position)
+{
+    // Grab distances in widget pixels: end points win over the line between them.
+    constexpr double kPointGrab = 8.0, kLineGrab = 5.0;
+    const auto onView = [this](const QPointF& f) { return ViewPosition(f); };
+    const auto distance = [](const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+    for (CElement& e : m_Elements) e.m_bFlag1 = e.m_A.m_bFlag1 = e.m_B.m_bFlag1 = false;
+    m_bDragging = false;
+    if (m_Zoomed.isEmpty()) return;
+    for (CElement& e : m_Elements)
+        for (CPoint* p : {&e.m_A, &e.m_B})
+            if (!m_bDragging && distance(onView(p->m_Position), position) <= kPointGrab) p->m_bFlag1 = m_bDragging = true;
+    for (CElement& e : m_Elements) {
+        if (m_bDragging) break;
+        // Distance to the segment A-B: the foot of the perpendicular, clamped to the segment.
+        const QPointF a = onView(e.m_A.m_Position), b = onView(e.m_B.m_Position), d = b - a;
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(position - a, d) / length2, 0.0, 1.0) : 0.0;
+        if (distance(a + t * d, position) <= kLineGrab) e.m_bFlag1 = m_bDragging = true;
+    }
+    m_DragFrom = ImagePosition(position);
+}
+
+void CImage::DragTo(const QPointF& position)
+{
+    if (!m_bDragging) return;
+    const QPointF at = ImagePosition(position);
+    const auto clamped = [](const QPointF& p) {
+        return QPointF(std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0));
+    };
+    for (CElement& e : m_Elements) {
+        if (e.m_A.m_bFlag1 || e.m_B.m_bFlag1) {
+            CPoint& p = e.m_A.m_bFlag1 ? e.m_A : e.m_B;
+            p.m_Position = clamped(at);
+        } else if (e.m_bFlag1) {
+            // The whole line moves, by no more than keeps both ends on the image.
+            QPointF step = at - m_DragFrom;
+            const QPointF lo(std::min(e.m_A.m_Position.x(), e.m_B.m_Position.x()),
+                             std::min(e.m_A.m_Position.y(), e.m_B.m_Position.y()));
+            const QPointF hi(std::max(e.m_A.m_Position.x(), e.m_B.m_Position.x()),
+                             std::max(e.m_A.m_Position.y(), e.m_B.m_Position.y()));
+            step = QPointF(std::clamp(step.x(), -lo.x(), 1.0 - hi.x()), std::clamp(step.y(), -lo.y(), 1.0 - hi.y()));
+            e.m_A.m_Position += step;
+            e.m_B.m_Position += step;
+        }
+    }
+    m_DragFrom = at;
+}
+
+void CImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return GUI::CBaseLabel::mousePressEvent(event);
+    PressAt(event->position());
+    emit SigUpdate(eREPAINT_VIEW);
+}
+
+void CImage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_bDragging || !(event->buttons() & Qt::LeftButton)) return GUI::CBaseLabel::mouseMoveEvent(event);
+    DragTo(event->position());
+    emit SigUpdate(eREPAINT_VIEW);
+}
+
+void CImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_bDragging = false;
+    GUI::CBaseLabel::mouseReleaseEvent(event);
+}
+
+void CImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    OnDoubleClick(event->position());
+    emit SigUpdate(0);
+}
+
 void CImage::Update(unsigned flags)
 {
     std::cout << "MeasureModule::CImage::Update()" << std::endl;
@@ -453,12 +552,15 @@ void CImage::paintEvent(QPaintEvent*)
     if (m_Display.isNull() || m_Zoomed.isEmpty()) return;
     const QPointF origin = GetInnerRect().topLeft() + m_Offset;
     painter.drawImage(QRectF(origin, m_Zoomed), m_Display);
-    painter.setPen(QPen(Qt::yellow, 2));
     for (const CElement& e : m_Elements) {
         const auto at = [&](const QPointF& f) {
             return origin + QPointF(f.x() * m_Zoomed.width(), f.y() * m_Zoomed.height());
         };
+        const bool selected = e.m_bFlag1 || e.m_A.m_bFlag1 || e.m_B.m_bFlag1;
+        painter.setPen(QPen(selected ? QColor(Qt::cyan) : QColor(Qt::yellow), 2));
         painter.drawLine(at(e.m_A.m_Position), at(e.m_B.m_Position));
+        painter.drawEllipse(at(e.m_A.m_Position), 4, 4);
+        painter.drawEllipse(at(e.m_B.m_Position), 4, 4);
     }
 }
 

@@ -141,10 +141,28 @@ public slots:
     void OnZoomOut();
     void OnZoom1To1();
     void OnSetZoomCenter(QPointF centre);
+    // At the fitted view: 1:1 around the image point under the view position; otherwise back to the
+    // fitted view. Positions off the image do nothing.
+    void OnDoubleClick(QPointF position);
+
+public:
+    // The image fraction under a position of the widget (outside 0..1 off the image).
+    QPointF ImagePosition(const QPointF& position) const;
+    // The widget position of an image fraction.
+    QPointF ViewPosition(const QPointF& fraction) const;
+    // Mouse handling of the elements: a press within a few pixels of an end point grabs that point, on
+    // the line the whole element, elsewhere clears the selection; dragging moves what was grabbed,
+    // kept on the image.
+    void PressAt(const QPointF& position);
+    void DragTo(const QPointF& position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void UpdateViewGeometry();
@@ -165,6 +183,8 @@ private:
     QPointF m_Offset;
     QSizeF m_Zoomed;
     std::vector<CElement> m_Elements;
+    QPointF m_DragFrom;  // image fraction of the last press or drag step
+    bool m_bDragging = false;
     std::vector<uint16_t> m_Reference;
     QSize m_ReferenceSize;
 };

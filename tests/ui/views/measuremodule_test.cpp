@@ -223,3 +223,47 @@ TEST(CMeasureModule, TypedProfileNamesStayInsideTheProfilesFolder)
     for (const QString& relative : files.keys())
         EXPECT_EQ(QFileInfo(QDir(home.Path()).filePath(relative)).absolutePath(), folder) << relative.toStdString();
 }
+
+TEST(CMeasureModule, DoubleClickTogglesOneToOneAndDraggingMeasuresTheNewLength)
+{
+    CMeasureModule module(nullptr);
+    std::vector<uint16_t> picture(800 * 600 * 3, 30000);
+    module.Image()->SetSource([&] { return SSource{picture.data(), 800, 600}; });
+    module.resize(500, 400);
+    module.show();
+    module.OnUpdate(15);
+    CImage* image = module.Image();
+    ASSERT_GT(image->ZoomForPixelRatio(1.0f), 1.0f);
+
+    image->OnDoubleClick(QPointF(-3, -3));  // off the view: nothing
+    EXPECT_FLOAT_EQ(image->ZoomFactor(), Helper::MinZoomFactor());
+    image->OnDoubleClick(image->ViewPosition(QPointF(0.5, 0.5)));
+    EXPECT_FLOAT_EQ(image->ZoomFactor(), image->ZoomForPixelRatio(1.0f));
+    EXPECT_NEAR(image->ZoomCentre().x(), 0.5, 1e-3);
+    image->OnDoubleClick(image->ViewPosition(QPointF(0.5, 0.5)));
+    EXPECT_FLOAT_EQ(image->ZoomFactor(), Helper::MinZoomFactor());
+
+    module.MeasureControls()->OnElement(0);  // from (0.25, 0.25) to (0.75, 0.75)
+    struct Step {
+        const char* what;
+        QPointF press, drag;  // image fractions
+        QPointF a, b;         // end points afterwards
+        double measured;
+    };
+    const Step steps[] = {
+        {"end point B past the right edge", {0.75, 0.75}, {1.2, 0.75}, {0.25, 0.25}, {1.0, 0.75}, std::hypot(0.75, 0.5)},
+        {"whole line down, stopped at the bottom", {0.625, 0.5}, {0.725, 1.0}, {0.25, 0.5}, {1.0, 1.0}, std::hypot(0.75, 0.5)},
+        {"press on nothing clears the selection", {0.9, 0.1}, {0.5, 0.5}, {0.25, 0.5}, {1.0, 1.0}, 0.0},
+    };
+    for (const Step& s : steps) {
+        image->PressAt(image->ViewPosition(s.press));
+        image->DragTo(image->ViewPosition(s.drag));
+        module.OnUpdate(0);
+        const CElement& e = image->Elements().front();
+        EXPECT_NEAR(e.m_A.m_Position.x(), s.a.x(), 2e-3) << s.what;
+        EXPECT_NEAR(e.m_A.m_Position.y(), s.a.y(), 2e-3) << s.what;
+        EXPECT_NEAR(e.m_B.m_Position.x(), s.b.x(), 2e-3) << s.what;
+        EXPECT_NEAR(e.m_B.m_Position.y(), s.b.y(), 2e-3) << s.what;
+        EXPECT_NEAR(module.TopControls()->MeasuredLengthBox()->value(), s.measured, 2e-3) << s.what;
+    }
+}
