@@ -17,14 +17,24 @@
 
 using namespace MeasureModule;
 
-TEST(CMeasureModule, WheelStepsStayWithinTheZoomLimits)
+namespace {
+
+// Shows the module at 500 x 400 over a flat grey 800 x 600 picture.
+void ShowOverGreyPicture(CMeasureModule& module)
 {
-    CMeasureModule module(nullptr);
-    std::vector<uint16_t> picture(800 * 600 * 3, 30000);
-    module.Image()->SetSource([&] { return SSource{picture.data(), 800, 600}; });
+    static const std::vector<uint16_t> picture(800 * 600 * 3, 30000);
+    module.Image()->SetSource([] { return SSource{picture.data(), 800, 600}; });
     module.resize(500, 400);
     module.show();
     module.OnUpdate(15);
+}
+
+}  // namespace
+
+TEST(CMeasureModule, WheelStepsStayWithinTheZoomLimits)
+{
+    CMeasureModule module(nullptr);
+    ShowOverGreyPicture(module);
     CImage* image = module.Image();
     ASSERT_FALSE(image->DisplayImage().isNull());
     const float largest = image->MaxZoom();
@@ -227,11 +237,7 @@ TEST(CMeasureModule, TypedProfileNamesStayInsideTheProfilesFolder)
 TEST(CMeasureModule, DoubleClickTogglesOneToOneAndDraggingMeasuresTheNewLength)
 {
     CMeasureModule module(nullptr);
-    std::vector<uint16_t> picture(800 * 600 * 3, 30000);
-    module.Image()->SetSource([&] { return SSource{picture.data(), 800, 600}; });
-    module.resize(500, 400);
-    module.show();
-    module.OnUpdate(15);
+    ShowOverGreyPicture(module);
     CImage* image = module.Image();
     ASSERT_GT(image->ZoomForPixelRatio(1.0f), 1.0f);
 
