@@ -380,3 +380,16 @@ void CCompareDockWidget::closeEvent(QCloseEvent* event)
     emit SigClosed();
     QDockWidget::closeEvent(event);
 }
+
+CCompareDockUpdateLock::CCompareDockUpdateLock(CCompareDockWidget* dock) : m_pDock(dock)
+{
+    if (m_pDock == nullptr || m_pDock->IsUpdateLocked()) return;
+    m_pDock->SetUpdateLocked(true, false);
+    m_bLocked = true;
+}
+
+CCompareDockUpdateLock::~CCompareDockUpdateLock()
+{
+    // The dock's reset during the scope may have unlocked it already; unlocking again does nothing.
+    if (m_bLocked && m_pDock != nullptr) m_pDock->SetUpdateLocked(false, false);
+}

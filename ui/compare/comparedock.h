@@ -8,6 +8,7 @@
 // series image. The engine draws the letterboxed split view; the label paints the line over it.
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 
@@ -125,4 +126,19 @@ private:
     bool m_bUpdateLocked = false;
     int m_iLuminanceMode = 0;
     std::function<SCompareSource()> m_Source = MainWindowCompareSource;
+};
+
+// Keeps the dock's view from refreshing for the life of the scope: a project reset or load replaces the
+// images the dock reads, and a refresh in between would draw from a series that is going away. Unlocks
+// only what it locked itself, so scopes nest; a null or vanished dock is left alone.
+class CCompareDockUpdateLock {
+public:
+    explicit CCompareDockUpdateLock(CCompareDockWidget* dock);
+    ~CCompareDockUpdateLock();
+    CCompareDockUpdateLock(const CCompareDockUpdateLock&) = delete;
+    CCompareDockUpdateLock& operator=(const CCompareDockUpdateLock&) = delete;
+
+private:
+    QPointer<CCompareDockWidget> m_pDock;
+    bool m_bLocked = false;
 };

@@ -438,6 +438,9 @@ int HDRMainWindow::askSaveChanges(bool withCancel)
 
 bool HDRMainWindow::resetProject()
 {
+    // Every new, opened or restored project passes here: the compare dock must not draw the series
+    // that is being taken apart.
+    const CCompareDockUpdateLock compareLock(m_pCompareDock);
     const bool verbose = MP_UI_GetVerbose() != 0;
     if (verbose) {
         ProjectLog(QStringLiteral("--------------------------------------------------"));

@@ -2,11 +2,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,7 +25,11 @@
 #include "engine/core/services/display.h"
 #include "gui/base/helpers.h"
 #include "gui/base/program.h"
+#include "gui/kit/buttons.h"
 #include "gui/kit/kit_helpers.h"
+#include "gui/kit/spinboxes.h"
+#include "model/exposure.h"
+#include "model/series.h"
 #include "ui/mainwindow/mainwindow.h"
 
 namespace MeasureModule {
@@ -61,6 +74,212 @@ QString profileFolder(int number)
     return folder;
 }
 
+// ---- Profile files
+//
+// A profile file is UTF-8 text, one "key=value" per line under the heading "[MeasureModule]":
+// VersionMajor, VersionMinor, Number, Usable, Name, Unit, ReferenceLine, ReferenceLength, Elements (the
+// count), then that many "Element=" lines, and "End" as the last line, so that a file cut short is
+// recognised. A line is written as its two flags, then per end point its two flags, x, y and its two
+// values. A reader of version 1 refuses a larger major version and takes defaults for missing keys.
+
+namespace {
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 0;
+constexpr qint64 kMaxProfileBytes = 4 << 20;  // thousands of elements fit many times over
+constexpr qint64 kMaxElements = 10000;
+constexpr int kMaxTextLength = 1000;
+constexpr int kMaxPlainNameLength = 100;
+const QString kHeading = QStringLiteral("[MeasureModule]");
+const QString kEnd = QStringLiteral("End");
+
+QString PointText(const CPoint& p, int32_t v1, int32_t v2)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(int(p.m_bFlag1))
+        .arg(int(p.m_bFlag2))
+        .arg(p.m_Position.x(), 0, 'g', 17)
+        .arg(p.m_Position.y(), 0, 'g', 17)
+        .arg(v1)
+        .arg(v2);
+}
+
+QString LineText(const CLine& l)
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(int(l.m_bFlag1))
+        .arg(int(l.m_bFlag2))
+        .arg(PointText(l.m_A, l.m_iValueA1, l.m_iValueA2), PointText(l.m_B, l.m_iValueB1, l.m_iValueB2));
+}
+
+bool ParseFlag(const QString& text, bool& flag)
+{
+    if (text != QLatin1String("0") && text != QLatin1String("1")) return false;
+    flag = text == QLatin1String("1");
+    return true;
+}
+
+bool ParseCoordinate(const QString& text, double& value)
+{
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+bool ParsePoint(const QStringList& f, int at, CPoint& p, int32_t& v1, int32_t& v2)
+{
+    double x = 0, y = 0;
+    bool ok1 = false, ok2 = false;
+    if (!ParseFlag(f[at], p.m_bFlag1) || !ParseFlag(f[at + 1], p.m_bFlag2) || !ParseCoordinate(f[at + 2], x) ||
+        !ParseCoordinate(f[at + 3], y))
+        return false;
+    v1 = f[at + 4].toInt(&ok1);
+    v2 = f[at + 5].toInt(&ok2);
+    p.m_Position = QPointF(x, y);
+    return ok1 && ok2;
+}
+
+// Fields from first on: 14 numbers of one line.
+bool ParseLine(const QStringList& f, int first, CLine& l)
+{
+    if (f.size() != first + 14) return false;
+    return ParseFlag(f[first], l.m_bFlag1) && ParseFlag(f[first + 1], l.m_bFlag2) &&
+           ParsePoint(f, first + 2, l.m_A, l.m_iValueA1, l.m_iValueA2) &&
+           ParsePoint(f, first + 8, l.m_B, l.m_iValueB1, l.m_iValueB2);
+}
+
+QString Damaged(const QString& path)
+{
+    return QCoreApplication::translate("CMeasureModule", "Die Profildatei \"%1\" ist beschädigt.").arg(path);
+}
+}  // namespace
+
+QString PlainFileName(const QString& typed)
+{
+    QString name;
+    for (const QChar c : typed)
+        if (c != QLatin1Char('/') && c != QLatin1Char('\\') && c != QLatin1Char(':') && c.unicode() >= 0x20 &&
+            c.unicode() != 0x7f)
+            name += c;
+    while (name.contains(QLatin1String(".."))) name.remove(QLatin1String(".."));
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(' '))) name.remove(0, 1);
+    name = name.left(kMaxPlainNameLength).trimmed();
+    return name.isEmpty() ? QStringLiteral("Profile") : name;
+}
+
+QString ProfileFilePath(const QString& fileName)
+{
+    return QDir(profilesFolder()).filePath(PlainFileName(fileName) + QStringLiteral(".mmp"));
+}
+
+bool WriteProfileFile(const QString& path, const SProfile& profile, QString* error)
+{
+    const auto fail = [&] {
+        if (error != nullptr)
+            *error = QCoreApplication::translate("CMeasureModule", "Die Profildatei \"%1\" kann nicht geschrieben werden.")
+                         .arg(path);
+        return false;
+    };
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return fail();
+    QString text = kHeading + QLatin1Char('\n');
+    const auto put = [&text](const char* key, const QString& value) {
+        text += QLatin1String(key) + QLatin1Char('=') + value + QLatin1Char('\n');
+    };
+    put("VersionMajor", QString::number(kVersionMajor));
+    put("VersionMinor", QString::number(kVersionMinor));
+    put("Number", QString::number(profile.m_iNumber));
+    put("Usable", QString::number(profile.m_iUsable));
+    // Texts stay on one line: line breaks typed into a name would end the key.
+    put("Name", QString(profile.m_strName).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(kMaxTextLength));
+    put("Unit", QString(profile.m_strUnit).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(kMaxTextLength));
+    put("ReferenceLine", LineText(profile.m_ReferenceLine));
+    put("ReferenceLength", QString::number(profile.m_fReferenceLength, 'g', 9));
+    put("Elements", QString::number(profile.m_Elements.size()));
+    for (const CElement& e : profile.m_Elements) put("Element", QString::number(e.m_iKind) + QLatin1Char(' ') + LineText(e));
+    text += kEnd + QLatin1Char('\n');
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return fail();
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit()) return fail();
+    return true;
+}
+
+bool ReadProfileFile(const QString& path, SProfile& profile, QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error != nullptr) *error = message;
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QCoreApplication::translate("CMeasureModule", "Die Profildatei \"%1\" kann nicht gelesen werden.").arg(path));
+    if (qint64(file.size()) > kMaxProfileBytes)
+        return fail(QCoreApplication::translate("CMeasureModule", "Die Profildatei \"%1\" ist zu groß.").arg(path));
+    const QByteArray bytes = file.read(kMaxProfileBytes + 1);
+    if (qint64(bytes.size()) > kMaxProfileBytes)
+        return fail(QCoreApplication::translate("CMeasureModule", "Die Profildatei \"%1\" ist zu groß.").arg(path));
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.size() < 2 || lines.front().trimmed() != kHeading || lines.back().trimmed() != kEnd)
+        return fail(Damaged(path));
+
+    SProfile read;
+    read.m_strFileName = PlainFileName(QFileInfo(path).completeBaseName());
+    bool sawVersion = false;
+    qint64 announced = -1;
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) return fail(Damaged(path));
+        const QString key = line.left(eq);
+        const QString value = line.mid(eq + 1);
+        bool ok = true;
+        if (key == QLatin1String("VersionMajor")) {
+            const int major = value.toInt(&ok);
+            if (ok && major > kVersionMajor)
+                return fail(QCoreApplication::translate(
+                                "CMeasureModule", "Die Profildatei \"%1\" stammt aus einer neueren Programmversion.")
+                                .arg(path));
+            sawVersion = ok;
+        } else if (key == QLatin1String("VersionMinor")) {
+            value.toInt(&ok);
+        } else if (key == QLatin1String("Number")) {
+            read.m_iNumber = value.toInt(&ok);
+            ok = ok && read.m_iNumber >= 0;
+        } else if (key == QLatin1String("Usable")) {
+            read.m_iUsable = value.toInt(&ok);
+        } else if (key == QLatin1String("Name")) {
+            read.m_strName = value.left(kMaxTextLength);
+        } else if (key == QLatin1String("Unit")) {
+            read.m_strUnit = value.left(kMaxTextLength);
+        } else if (key == QLatin1String("ReferenceLine")) {
+            ok = ParseLine(value.split(QLatin1Char(' '), Qt::SkipEmptyParts), 0, read.m_ReferenceLine);
+        } else if (key == QLatin1String("ReferenceLength")) {
+            double length = 0;
+            ok = ParseCoordinate(value, length);
+            read.m_fReferenceLength = float(length);
+        } else if (key == QLatin1String("Elements")) {
+            // The count is checked against the limit and against the lines that are there before
+            // anything is reserved for it.
+            announced = value.toLongLong(&ok);
+            const qint64 remaining = qint64(lines.size()) - 2 - qint64(i);
+            ok = ok && announced >= 0 && announced <= kMaxElements && announced <= remaining;
+            if (ok) read.m_Elements.reserve(std::size_t(announced));
+        } else if (key == QLatin1String("Element")) {
+            const QStringList fields = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            CElement e;
+            ok = announced >= 0 && qint64(read.m_Elements.size()) < announced && !fields.isEmpty() &&
+                 ParseLine(fields, 1, e);
+            if (ok) e.m_iKind = fields[0].toInt(&ok);
+            if (ok) read.m_Elements.push_back(e);
+        }  // other keys belong to later versions of the file and are skipped
+        if (!ok) return fail(Damaged(path));
+    }
+    if (!sawVersion || qint64(read.m_Elements.size()) != std::max<qint64>(announced, 0)) return fail(Damaged(path));
+    profile = std::move(read);
+    return true;
+}
+
 float MaxZoom(const QSizeF& view, const QSizeF& image, float maxFactor)
 {
     if (view.isEmpty() || image.isEmpty()) return 0.0f;
@@ -95,7 +314,8 @@ float CImage::ZoomForPixelRatio(float ratio) const
 
 bool CImage::UpdateDisplayImage()
 {
-    const SSource s = m_Source ? m_Source() : SSource();
+    const std::function<SSource()>& source = m_iActive == 1 ? m_ReferenceSource : m_Source;
+    const SSource s = source ? source() : SSource();
     if (s.pixels == nullptr || s.width <= 0 || s.height <= 0) return false;
     m_Buffer.tCreate(std::uint64_t(s.width) * std::uint64_t(s.height), Helper::eCP_ON_CREATE);
     MP_ConvertRGB48ToARGB32(s.width, s.height, s.pixels, m_Buffer.GetData());
@@ -107,70 +327,172 @@ bool CImage::UpdateDisplayImage()
 
 void CImage::UpdateViewGeometry()
 {
+    QPointF& zoomCentre = m_Zoom[m_iActive].centre;
+    const float zoomFactor = m_Zoom[m_iActive].factor;
+    QRectF& zoomArea = m_Zoom[m_iActive].area;
     const QSizeF v = ViewSize();
-    if (m_fFactor <= 0.0f || v.isEmpty() || m_Display.isNull()) return;
+    if (zoomFactor <= 0.0f || v.isEmpty() || m_Display.isNull()) return;
     const QSizeF fitted = Helper::FitSizeF(v, QSizeF(m_Display.size()), 0);
-    m_Zoomed = fitted * m_fFactor;
+    m_Zoomed = fitted * zoomFactor;
     const auto axis = [](double view, double zoomed, double centre) {
         return zoomed > view ? std::clamp(centre, 0.5 * view / zoomed, 1.0 - 0.5 * view / zoomed) : 0.5;
     };
-    m_Centre = QPointF(axis(v.width(), m_Zoomed.width(), m_Centre.x()), axis(v.height(), m_Zoomed.height(), m_Centre.y()));
-    m_Offset = QPointF(v.width() / 2 - m_Centre.x() * m_Zoomed.width(), v.height() / 2 - m_Centre.y() * m_Zoomed.height());
+    zoomCentre = QPointF(axis(v.width(), m_Zoomed.width(), zoomCentre.x()), axis(v.height(), m_Zoomed.height(), zoomCentre.y()));
+    m_Offset = QPointF(v.width() / 2 - zoomCentre.x() * m_Zoomed.width(), v.height() / 2 - zoomCentre.y() * m_Zoomed.height());
     const QRectF visible = QRectF(-m_Offset, v).intersected(QRectF(QPointF(0, 0), m_Zoomed));
-    m_Area = QRectF(visible.x() / m_Zoomed.width(), visible.y() / m_Zoomed.height(), visible.width() / m_Zoomed.width(),
+    zoomArea = QRectF(visible.x() / m_Zoomed.width(), visible.y() / m_Zoomed.height(), visible.width() / m_Zoomed.width(),
                     visible.height() / m_Zoomed.height());
 }
 
 void CImage::SetZoomParamRel(const QPointF& centre, float factor)
 {
     std::cout << "MeasureModule::CImage::SetZoomParamRel()" << std::endl;
-    m_Centre = centre;
+    float& zoomFactor = m_Zoom[m_iActive].factor;
+    m_Zoom[m_iActive].centre = centre;
     // An empty view or image has no largest zoom: the factor stays at or below the fitted view.
-    m_fFactor = std::max(0.0f, std::min(std::max(factor, Helper::MinZoomFactor()), std::max(MaxZoom(), 0.0f)));
-    if (MaxZoom() <= 0.0f) m_fFactor = std::min(factor, Helper::MinZoomFactor());
+    zoomFactor = std::max(0.0f, std::min(std::max(factor, Helper::MinZoomFactor()), std::max(MaxZoom(), 0.0f)));
+    if (MaxZoom() <= 0.0f) zoomFactor = std::min(factor, Helper::MinZoomFactor());
     UpdateViewGeometry();
-    emit SigSetZoomArea(m_Area);
+    emit SigSetZoomArea(m_Zoom[m_iActive].area);
     update();
 }
 
 void CImage::OnWheel(int delta)
 {
     if (!isVisible()) return;
-    SetZoomParamRel(m_Centre, m_fFactor * (delta < 0 ? 1.0f / kZoomStep : kZoomStep));
+    SetZoomParamRel(ZoomCentre(), ZoomFactor() * (delta < 0 ? 1.0f / kZoomStep : kZoomStep));
     emit SigUpdate(0);
 }
 
 void CImage::OnZoomIn()
 {
     if (!isVisible()) return;
-    SetZoomParamRel(m_Centre, m_fFactor * kZoomStep);
+    SetZoomParamRel(ZoomCentre(), ZoomFactor() * kZoomStep);
     emit SigUpdate(0);
 }
 
 void CImage::OnZoomOut()
 {
     if (!isVisible()) return;
-    SetZoomParamRel(m_Centre, m_fFactor / kZoomStep);
+    SetZoomParamRel(ZoomCentre(), ZoomFactor() / kZoomStep);
     emit SigUpdate(0);
 }
 
 void CImage::OnZoom1To1()
 {
     if (!isVisible()) return;
-    SetZoomParamRel(m_Centre, ZoomForPixelRatio(1.0f));
+    SetZoomParamRel(ZoomCentre(), ZoomForPixelRatio(1.0f));
     emit SigUpdate(0);
 }
 
 void CImage::OnSetZoomCenter(QPointF centre)
 {
-    if (isVisible()) SetZoomParamRel(centre, m_fFactor);
+    if (isVisible()) SetZoomParamRel(centre, ZoomFactor());
+}
+
+QPointF CImage::ImagePosition(const QPointF& position) const
+{
+    if (m_Zoomed.isEmpty()) return QPointF(-1, -1);
+    const QPointF p = position - GetInnerRect().topLeft() - m_Offset;
+    return QPointF(p.x() / m_Zoomed.width(), p.y() / m_Zoomed.height());
+}
+
+QPointF CImage::ViewPosition(const QPointF& fraction) const
+{
+    return GetInnerRect().topLeft() + m_Offset + QPointF(fraction.x() * m_Zoomed.width(), fraction.y() * m_Zoomed.height());
+}
+
+void CImage::OnDoubleClick(QPointF position)
+{
+    if (!isVisible() || !GetInnerRect().contains(position)) return;
+    const QPointF at = ImagePosition(position);
+    if (!QRectF(0, 0, 1, 1).contains(at)) return;
+    if (Helper::IsEqual(ZoomFactor(), Helper::MinZoomFactor()))
+        SetZoomParamRel(at, ZoomForPixelRatio(1.0f));
+    else
+        SetZoomParamRel(ZoomCentre(), Helper::MinZoomFactor());
+}
+
+void CImage::PressAt(const QPointF& position)
+{
+    // Grab distances in widget pixels: end points win over the line between them.
+    constexpr double kPointGrab = 8.0, kLineGrab = 5.0;
+    const auto onView = [this](const QPointF& f) { return ViewPosition(f); };
+    const auto distance = [](const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+    for (CElement& e : m_Elements) e.m_bFlag1 = e.m_A.m_bFlag1 = e.m_B.m_bFlag1 = false;
+    m_bDragging = false;
+    if (m_Zoomed.isEmpty()) return;
+    for (CElement& e : m_Elements)
+        for (CPoint* p : {&e.m_A, &e.m_B})
+            if (!m_bDragging && distance(onView(p->m_Position), position) <= kPointGrab) p->m_bFlag1 = m_bDragging = true;
+    for (CElement& e : m_Elements) {
+        if (m_bDragging) break;
+        // Distance to the segment A-B: the foot of the perpendicular, clamped to the segment.
+        const QPointF a = onView(e.m_A.m_Position), b = onView(e.m_B.m_Position), d = b - a;
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(position - a, d) / length2, 0.0, 1.0) : 0.0;
+        if (distance(a + t * d, position) <= kLineGrab) e.m_bFlag1 = m_bDragging = true;
+    }
+    m_DragFrom = ImagePosition(position);
+}
+
+void CImage::DragTo(const QPointF& position)
+{
+    if (!m_bDragging) return;
+    const QPointF at = ImagePosition(position);
+    const auto clamped = [](const QPointF& p) {
+        return QPointF(std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0));
+    };
+    for (CElement& e : m_Elements) {
+        if (e.m_A.m_bFlag1 || e.m_B.m_bFlag1) {
+            CPoint& p = e.m_A.m_bFlag1 ? e.m_A : e.m_B;
+            p.m_Position = clamped(at);
+        } else if (e.m_bFlag1) {
+            // The whole line moves, by no more than keeps both ends on the image.
+            QPointF step = at - m_DragFrom;
+            const QPointF lo(std::min(e.m_A.m_Position.x(), e.m_B.m_Position.x()),
+                             std::min(e.m_A.m_Position.y(), e.m_B.m_Position.y()));
+            const QPointF hi(std::max(e.m_A.m_Position.x(), e.m_B.m_Position.x()),
+                             std::max(e.m_A.m_Position.y(), e.m_B.m_Position.y()));
+            step = QPointF(std::clamp(step.x(), -lo.x(), 1.0 - hi.x()), std::clamp(step.y(), -lo.y(), 1.0 - hi.y()));
+            e.m_A.m_Position += step;
+            e.m_B.m_Position += step;
+        }
+    }
+    m_DragFrom = at;
+}
+
+void CImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return GUI::CBaseLabel::mousePressEvent(event);
+    PressAt(event->position());
+    emit SigUpdate(eREPAINT_VIEW);
+}
+
+void CImage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_bDragging || !(event->buttons() & Qt::LeftButton)) return GUI::CBaseLabel::mouseMoveEvent(event);
+    DragTo(event->position());
+    emit SigUpdate(eREPAINT_VIEW);
+}
+
+void CImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_bDragging = false;
+    GUI::CBaseLabel::mouseReleaseEvent(event);
+}
+
+void CImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    OnDoubleClick(event->position());
+    emit SigUpdate(0);
 }
 
 void CImage::Update(unsigned flags)
 {
     std::cout << "MeasureModule::CImage::Update()" << std::endl;
     const bool rebuilt = (flags & eREBUILD_VIEW) != 0 && UpdateDisplayImage();
-    SetZoomParamRel(m_Centre, m_fFactor);
+    SetZoomParamRel(ZoomCentre(), ZoomFactor());
     if (rebuilt || (flags & eREPAINT_VIEW) != 0) update();
 }
 
@@ -183,6 +505,12 @@ void CImage::AddElement()
     m_Elements.push_back(e);
 }
 
+void CImage::SetElements(std::vector<CElement> elements)
+{
+    for (CElement& e : elements) e.m_pOwner = this;
+    m_Elements = std::move(elements);
+}
+
 CElement CImage::SelectedElement() const
 {
     for (const CElement& e : m_Elements)
@@ -193,8 +521,17 @@ CElement CImage::SelectedElement() const
 bool CImage::LoadReferenceImageOfProfile(const QString& path)
 {
     std::cout << "MeasureModule::CImage::LoadReferenceImageOfProfile(): " << path.toStdString() << std::endl;
+    if (!QFileInfo(path).isFile()) {
+        // A usable profile without its picture yet measures on black at the series' full size.
+        const CExposureSeries* series = g_pMainWindow != nullptr ? g_pMainWindow->exposureSeries() : nullptr;
+        const CExposure* master = series != nullptr ? series->Master() : nullptr;
+        if (master == nullptr || master->m_iWidth <= 0 || master->m_iHeight <= 0) return false;
+        m_Reference.assign(std::size_t(master->m_iWidth) * std::size_t(master->m_iHeight) * 3, 0);
+        m_ReferenceSize = QSize(master->m_iWidth, master->m_iHeight);
+        return true;
+    }
     QImage picture;
-    if (!QFileInfo(path).isFile() || !picture.load(path)) return false;
+    if (!picture.load(path)) return false;
     picture = picture.convertToFormat(QImage::Format_RGBX64);
     const int w = picture.width(), h = picture.height();
     std::vector<uint16_t> buffer(std::size_t(w) * std::size_t(h) * 3);
@@ -215,12 +552,15 @@ void CImage::paintEvent(QPaintEvent*)
     if (m_Display.isNull() || m_Zoomed.isEmpty()) return;
     const QPointF origin = GetInnerRect().topLeft() + m_Offset;
     painter.drawImage(QRectF(origin, m_Zoomed), m_Display);
-    painter.setPen(QPen(Qt::yellow, 2));
     for (const CElement& e : m_Elements) {
         const auto at = [&](const QPointF& f) {
             return origin + QPointF(f.x() * m_Zoomed.width(), f.y() * m_Zoomed.height());
         };
+        const bool selected = e.m_bFlag1 || e.m_A.m_bFlag1 || e.m_B.m_bFlag1;
+        painter.setPen(QPen(selected ? QColor(Qt::cyan) : QColor(Qt::yellow), 2));
         painter.drawLine(at(e.m_A.m_Position), at(e.m_B.m_Position));
+        painter.drawEllipse(at(e.m_A.m_Position), 4, 4);
+        painter.drawEllipse(at(e.m_B.m_Position), 4, 4);
     }
 }
 
@@ -301,55 +641,265 @@ void CMeasureControls::OnElement(int index)
     emit SigUpdate(3);
 }
 
+// ---- Top controls
+
+CTopControls::CTopControls(QWidget* parent, CImage* image) : QWidget(parent), m_pImage(image)
+{
+    auto* layout = new QHBoxLayout(this);
+    m_pProfileBox = new QComboBox(this);
+    m_pProfileBox->setMinimumContentsLength(12);
+    m_pNewProfile = new QPushButton(tr("Neues Profil..."), this);
+    m_pOpenProfile = new QPushButton(tr("Profil öffnen..."), this);
+    m_pSaveProfile = new QPushButton(tr("Profil speichern"), this);
+    m_pShowReference = new QCheckBox(tr("Referenzbild zeigen"), this);
+    m_pLoadReference = new QPushButton(tr("Referenzbild laden..."), this);
+    m_pReferenceLength = new QDoubleSpinBox(this);
+    m_pReferenceLength->setRange(0.0, 1.0e6);
+    m_pReferenceLength->setDecimals(3);
+    m_pReferenceLength->setPrefix(tr("Referenz: "));
+    m_pMeasuredLength = new QDoubleSpinBox(this);
+    m_pMeasuredLength->setRange(0.0, 10.0);
+    m_pMeasuredLength->setDecimals(4);
+    m_pMeasuredLength->setReadOnly(true);
+    m_pMeasuredLength->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pProfileBox, m_pNewProfile, m_pOpenProfile, m_pSaveProfile,
+                                                      m_pShowReference, m_pLoadReference, m_pReferenceLength,
+                                                      m_pMeasuredLength})
+        layout->addWidget(w);
+    connect(m_pProfileBox, &QComboBox::currentIndexChanged, this, &CTopControls::OnProfileSelected);
+    connect(m_pShowReference, &QCheckBox::toggled, this, &CTopControls::OnShowReferenceImage);
+    connect(m_pReferenceLength, &QDoubleSpinBox::valueChanged, this, &CTopControls::OnRefLength);
+    connect(m_pLoadReference, &QPushButton::clicked, this, &CTopControls::OnLoadReferenceImage);
+    UpdateControls();
+}
+
+SProfile CTopControls::CurrentProfile() const
+{
+    if (Helper::IsValidIndex(m_iSelected, int(m_Profiles.size()))) return m_Profiles[std::size_t(m_iSelected)];
+    return SProfile();
+}
+
+void CTopControls::AddProfile(const SProfile& profile)
+{
+    const auto same = std::find_if(m_Profiles.begin(), m_Profiles.end(),
+                                   [&](const SProfile& p) { return p.m_strFileName == profile.m_strFileName; });
+    const std::size_t index = std::size_t(same - m_Profiles.begin());
+    if (index < m_Profiles.size())
+        m_Profiles[index] = profile;
+    else
+        m_Profiles.push_back(profile);
+    m_iSelected = int(index);
+    FillProfileBox();
+}
+
+void CTopControls::FillProfileBox()
+{
+    const QSignalBlocker block(m_pProfileBox);
+    m_pProfileBox->clear();
+    for (const SProfile& p : m_Profiles) m_pProfileBox->addItem(p.m_strName.isEmpty() ? p.m_strFileName : p.m_strName);
+    m_pProfileBox->setCurrentIndex(m_iSelected);
+}
+
+void CTopControls::OnShowReferenceImage()
+{
+    std::cout << "MeasureModule::CTopControls::OnShowReferenceImage()" << std::endl;
+    m_bShowReference = m_pShowReference->isChecked();
+    m_pImage->SetShowReference(m_bShowReference);
+    emit SigUpdate(15);
+}
+
+void CTopControls::OnProfileSelected(int index)
+{
+    std::cout << "MeasureModule::OnProfileSelected() -> Index: " << index << std::endl;
+    if (!Helper::IsValidIndex(index, m_pProfileBox->count())) return;
+    m_iSelected = index;
+    emit SigUpdate(15);
+}
+
+void CTopControls::OnRefLength(double value)
+{
+    std::cout << "CTopControls::OnRefLengthFPS(): " << value << std::endl;
+    if (Helper::IsValidIndex(m_iSelected, int(m_Profiles.size())))
+        m_Profiles[std::size_t(m_iSelected)].m_fReferenceLength = float(value);
+    emit SigUpdate(0);
+}
+
+void CTopControls::OnLoadReferenceImage()
+{
+    std::cout << "MeasureModule::CTopControls::OnLoadReferenceImage()" << std::endl;
+    const SProfile profile = CurrentProfile();
+    const QString folder = profile.m_iUsable != 0 && !profile.m_strFileName.isEmpty() ? profileFolder(profile.m_iNumber)
+                                                                                      : QString();
+    if (folder.isEmpty()) {
+        QMessageBox::warning(this, tr("Messmodul"), tr("Bitte zuerst ein Profil anlegen oder öffnen."));
+        return;
+    }
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Bild einladen"), QDir::homePath());
+    if (chosen.isEmpty()) return;
+    // The picture is stored in the profile's folder; the old one stays until the new one is complete.
+    QImage picture;
+    QSaveFile file(folder + QStringLiteral("/ReferenceImage.jpg"));
+    if (!picture.load(chosen) || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPG", 95) || !file.commit()) {
+        QMessageBox::warning(this, tr("Messmodul"), tr("Das Bild \"%1\" kann nicht geladen werden.").arg(chosen));
+        return;
+    }
+    emit SigUpdate(15);
+}
+
+void CTopControls::UpdateControls()
+{
+    std::cout << "MeasureModule::CTopControls::UpdateControls()" << std::endl;
+    GUI::SetCheckedSilent(m_pShowReference, m_bShowReference, true);
+    m_pReferenceLength->setEnabled(m_bShowReference);
+    m_pProfileBox->setEnabled(m_bShowReference);
+    m_pMeasuredLength->setEnabled(!m_bShowReference);
+    if (m_bShowReference) {
+        GUI::SetDoubleValueSilent(m_pReferenceLength, double(CurrentProfile().m_fReferenceLength), true);
+        return;
+    }
+    const CElement selected = m_pImage->SelectedElement();
+    GUI::SetDoubleValueSilent(m_pMeasuredLength, selected.m_iKind != 0 ? double(selected.Length()) : 0.0, true);
+}
+
 }  // namespace MeasureModule
 
 CMeasureModule::CMeasureModule(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Messmodul"));
     auto* layout = new QVBoxLayout(this);
-    m_pShowReference = new QCheckBox(tr("Referenzbild zeigen"), this);
-    layout->addWidget(m_pShowReference);
     m_pImage = new MeasureModule::CImage(this);
+    m_pTopControls = new MeasureModule::CTopControls(this, m_pImage);
+    layout->addWidget(m_pTopControls);
     layout->addWidget(m_pImage, 1);
     m_pRadarControls = new MeasureModule::CRadarControls(this, m_pImage);
     layout->addWidget(m_pRadarControls);
     m_pMeasureControls = new MeasureModule::CMeasureControls(this, m_pImage);
     layout->addWidget(m_pMeasureControls);
     auto* close = new QPushButton(tr("Schließen"), this);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(close, &QPushButton::clicked, this, &CMeasureModule::OnClose);
     layout->addWidget(close, 0, Qt::AlignRight);
-    connect(m_pShowReference, &QCheckBox::toggled, this, &CMeasureModule::OnShowReferenceImage);
+    m_pImage->SetReferenceSource([this] { return ReferenceImageOfProfile(); });
     connect(m_pImage, &MeasureModule::CImage::SigUpdate, this, &CMeasureModule::OnUpdate);
+    connect(m_pTopControls, &MeasureModule::CTopControls::SigUpdate, this, &CMeasureModule::OnUpdate);
     connect(m_pRadarControls, &MeasureModule::CRadarControls::SigUpdate, this, &CMeasureModule::OnUpdate);
     connect(m_pMeasureControls, &MeasureModule::CMeasureControls::SigUpdate, this, &CMeasureModule::OnUpdate);
+    connect(m_pTopControls->NewProfileButton(), &QPushButton::clicked, this, &CMeasureModule::OnNewProfile);
+    connect(m_pTopControls->OpenProfileButton(), &QPushButton::clicked, this, &CMeasureModule::OnOpenProfile);
+    connect(m_pTopControls->SaveProfileButton(), &QPushButton::clicked, this, &CMeasureModule::OnSaveProfile);
+    LoadProfiles();
 }
 
-void CMeasureModule::OnShowReferenceImage()
+MeasureModule::SSource CMeasureModule::ReferenceImageOfProfile()
 {
-    std::cout << "MeasureModule::CTopControls::OnShowReferenceImage()" << std::endl;
-    m_bShowReference = m_pShowReference->isChecked();
-    if (m_bShowReference) {
-        m_pImage->SetSource([image = m_pImage] {
-            MeasureModule::SSource s;
-            if (!image->ReferenceBuffer().empty()) {
-                s.pixels = image->ReferenceBuffer().data();
-                s.width = image->ReferenceSize().width();
-                s.height = image->ReferenceSize().height();
-            }
-            return s;
-        });
-    } else {
-        m_pImage->SetSource([] {
-            MeasureModule::SSource s;
-            if (g_pMainWindow != nullptr) s.pixels = g_pMainWindow->resultImageBuffer(s.width, s.height);
-            return s;
-        });
+    const MeasureModule::SProfile p = m_pTopControls->CurrentProfile();
+    if (p.m_iUsable == 0 || p.m_strFileName.isEmpty()) return {};
+    const QString folder = MeasureModule::profileFolder(p.m_iNumber);
+    if (folder.isEmpty() || !m_pImage->LoadReferenceImageOfProfile(folder + QStringLiteral("/ReferenceImage.jpg")))
+        return {};
+    return {m_pImage->ReferenceBuffer().data(), m_pImage->ReferenceSize().width(), m_pImage->ReferenceSize().height()};
+}
+
+void CMeasureModule::LoadProfiles()
+{
+    const QDir folder(MeasureModule::profilesFolder());
+    const QStringList files = folder.entryList({QStringLiteral("*.mmp")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        MeasureModule::SProfile profile;
+        QString error;
+        if (MeasureModule::ReadProfileFile(folder.filePath(name), profile, &error))
+            m_pTopControls->AddProfile(profile);
+        else
+            std::cout << "CMeasureModule::LoadProfiles(): " << error.toStdString() << std::endl;
     }
+    if (!m_pTopControls->Profiles().empty()) {
+        m_pTopControls->ProfileBox()->setCurrentIndex(0);  // the first profile, with its elements
+        m_pImage->SetElements(m_pTopControls->CurrentProfile().m_Elements);
+    }
+}
+
+bool CMeasureModule::NewProfile(const QString& typedName, QString* error)
+{
+    MeasureModule::SProfile profile;
+    profile.m_strFileName = MeasureModule::PlainFileName(typedName);
+    profile.m_strName = typedName.trimmed().isEmpty() ? profile.m_strFileName : typedName.trimmed();
+    profile.m_iUsable = 1;
+    profile.m_strUnit = QStringLiteral("mm");
+    profile.m_ReferenceLine.m_A.m_Position = QPointF(0.25, 0.5);
+    profile.m_ReferenceLine.m_B.m_Position = QPointF(0.75, 0.5);
+    profile.m_fReferenceLength = 1.0f;
+    int number = 1;
+    for (const MeasureModule::SProfile& p : m_pTopControls->Profiles()) {
+        if (p.m_strFileName == profile.m_strFileName) {
+            if (error != nullptr) *error = tr("Ein Profil mit dem Namen \"%1\" gibt es schon.").arg(profile.m_strFileName);
+            return false;
+        }
+        number = std::max(number, p.m_iNumber + 1);
+    }
+    profile.m_iNumber = number;
+    if (!MeasureModule::WriteProfileFile(MeasureModule::ProfileFilePath(profile.m_strFileName), profile, error))
+        return false;
+    m_pTopControls->AddProfile(profile);
+    m_pImage->SetElements({});
     OnUpdate(15);
+    return true;
+}
+
+bool CMeasureModule::OpenProfile(const QString& path, QString* error)
+{
+    MeasureModule::SProfile profile;
+    if (!MeasureModule::ReadProfileFile(path, profile, error)) return false;
+    m_pTopControls->AddProfile(profile);
+    m_pImage->SetElements(profile.m_Elements);
+    OnUpdate(15);
+    return true;
+}
+
+bool CMeasureModule::SaveProfile(QString* error)
+{
+    MeasureModule::SProfile profile = m_pTopControls->CurrentProfile();
+    if (profile.m_strFileName.isEmpty()) {
+        if (error != nullptr) *error = tr("Es ist kein Profil ausgewählt.");
+        return false;
+    }
+    profile.m_Elements = m_pImage->Elements();
+    if (!MeasureModule::WriteProfileFile(MeasureModule::ProfileFilePath(profile.m_strFileName), profile, error))
+        return false;
+    m_pTopControls->AddProfile(profile);
+    return true;
+}
+
+void CMeasureModule::OnNewProfile()
+{
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Neues Messprofil"), tr("Name des Profils:"),
+                                               QLineEdit::Normal, QString(), &ok);
+    QString error;
+    if (ok && !NewProfile(name, &error)) QMessageBox::warning(this, tr("Messmodul"), error);
+}
+
+void CMeasureModule::OnOpenProfile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Profil öffnen"), MeasureModule::profilesFolder(),
+                                                      tr("Messprofile") + QStringLiteral(" (*.mmp)"));
+    QString error;
+    if (!path.isEmpty() && !OpenProfile(path, &error)) QMessageBox::warning(this, tr("Messmodul"), error);
+}
+
+void CMeasureModule::OnSaveProfile()
+{
+    QString error;
+    if (!SaveProfile(&error)) QMessageBox::warning(this, tr("Messmodul"), error);
 }
 
 void CMeasureModule::OnUpdate(unsigned flags)
 {
     std::cout << "CMeasureModule;:OnUpdate(): " << flags << std::endl;
+    m_pTopControls->UpdateControls();
     m_pImage->Update(flags);
 }
+
+void CMeasureModule::OnAbort() { std::cout << "CMeasureModule;:OnAbort()" << std::endl; }
+
+void CMeasureModule::OnClose() { QDialog::accept(); }
+
+void CMeasureModule::reject() { QDialog::reject(); }

@@ -18,6 +18,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
+class QPushButton;
 class QSlider;
 
 namespace MeasureModule {
@@ -57,6 +59,33 @@ struct CElement : CLine {
 QString profilesFolder();
 QString profileFolder(int number);
 
+// A measuring profile: a reference line of known length on a reference picture, and the elements
+// measured against it. The picture lies in profileFolder(number); the record and its elements are stored
+// in the file m_strFileName + ".mmp" of profilesFolder().
+struct SProfile {
+    int m_iNumber = 0;
+    int m_iUsable = 0;         // non-zero when the profile may be used
+    QString m_strName;         // as the user typed it, shown in the profile box
+    CLine m_ReferenceLine;
+    float m_fReferenceLength = 0.0f;
+    QString m_strUnit;         // unit of the reference length
+    QString m_strFileName;     // plain file name without extension; empty in a default record
+    std::vector<CElement> m_Elements;
+};
+
+// A name the user typed as a plain file name: separators, ".." and leading dots removed, so that joining
+// it to a folder can never leave that folder; "Profile" when nothing is left.
+QString PlainFileName(const QString& typed);
+// The ".mmp" file of a profile's file name, inside profilesFolder().
+QString ProfileFilePath(const QString& fileName);
+
+// Writes a profile with its elements (write-then-rename, so a failed write keeps the old file); false
+// with a message in error when it could not be written.
+bool WriteProfileFile(const QString& path, const SProfile& profile, QString* error);
+// Reads a profile file into profile; on any fault (missing, too large, newer version, damaged or
+// truncated) false with a message in error, and profile is left as it was.
+bool ReadProfileFile(const QString& path, SProfile& profile, QString* error);
+
 // Largest zoom of an image in a view: the image's pixels magnified by maxFactor, at least the fitted
 // view (1); 0 when either size is empty.
 float MaxZoom(const QSizeF& view, const QSizeF& image, float maxFactor);
@@ -74,13 +103,18 @@ class CImage : public GUI::CBaseLabel {
 public:
     explicit CImage(QWidget* parent = nullptr);
 
+    // The result picture, and the reference picture shown while the show-reference flag is set; each
+    // has its own zoom state.
     void SetSource(std::function<SSource()> source) { m_Source = std::move(source); }
+    void SetReferenceSource(std::function<SSource()> source) { m_ReferenceSource = std::move(source); }
+    void SetShowReference(bool show) { m_iActive = show ? 1 : 0; }
+    bool ShowsReference() const { return m_iActive == 1; }
     // Rebuilds the display image from the source; false (and the old one stays) without a usable source.
     bool UpdateDisplayImage();
     void Update(unsigned flags);
-    float ZoomFactor() const { return m_fFactor; }
-    QPointF ZoomCentre() const { return m_Centre; }
-    QRectF ZoomArea() const { return m_Area; }
+    float ZoomFactor() const { return m_Zoom[m_iActive].factor; }
+    QPointF ZoomCentre() const { return m_Zoom[m_iActive].centre; }
+    QRectF ZoomArea() const { return m_Zoom[m_iActive].area; }
     float MaxZoom() const;
     float ZoomForPixelRatio(float ratio) const;
     // Centre and factor, the factor clamped between the fitted view and the largest zoom.
@@ -88,8 +122,11 @@ public:
     const QImage& DisplayImage() const { return m_Display; }
     void AddElement();
     const std::vector<CElement>& Elements() const { return m_Elements; }
+    // Replaces the elements (a profile's), each then owned by this view.
+    void SetElements(std::vector<CElement> elements);
     CElement SelectedElement() const;
-    // Loads a reference picture into the reference buffer; false leaves the buffer and the view as they were.
+    // Loads a reference picture into the reference buffer; a missing file with a series loaded gives a
+    // black picture of the series' full size. False leaves the buffer and the view as they were.
     bool LoadReferenceImageOfProfile(const QString& path);
     const std::vector<uint16_t>& ReferenceBuffer() const { return m_Reference; }
     QSize ReferenceSize() const { return m_ReferenceSize; }
@@ -104,24 +141,50 @@ public slots:
     void OnZoomOut();
     void OnZoom1To1();
     void OnSetZoomCenter(QPointF centre);
+    // At the fitted view: 1:1 around the image point under the view position; otherwise back to the
+    // fitted view. Positions off the image do nothing.
+    void OnDoubleClick(QPointF position);
+
+public:
+    // The image fraction under a position of the widget (outside 0..1 off the image).
+    QPointF ImagePosition(const QPointF& position) const;
+    // The widget position of an image fraction.
+    QPointF ViewPosition(const QPointF& fraction) const;
+    // Mouse handling of the elements: a press within a few pixels of an end point grabs that point, on
+    // the line the whole element, elsewhere clears the selection; dragging moves what was grabbed,
+    // kept on the image.
+    void PressAt(const QPointF& position);
+    void DragTo(const QPointF& position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void UpdateViewGeometry();
     QSizeF ViewSize() const;
 
+    struct SZoom {
+        QPointF centre{0.5, 0.5};
+        float factor = 1.0f;
+        QRectF area;
+    };
+
     std::function<SSource()> m_Source;
+    std::function<SSource()> m_ReferenceSource;
     Helper::CGrowingBuffer<unsigned int> m_Buffer;
     QImage m_Display;
-    QPointF m_Centre{0.5, 0.5};
-    float m_fFactor = 1.0f;
-    QRectF m_Area;
+    SZoom m_Zoom[2];
+    int m_iActive = 0;  // 1 while the reference picture is shown
     QPointF m_Offset;
     QSizeF m_Zoomed;
     std::vector<CElement> m_Elements;
+    QPointF m_DragFrom;  // image fraction of the last press or drag step
+    bool m_bDragging = false;
     std::vector<uint16_t> m_Reference;
     QSize m_ReferenceSize;
 };
@@ -168,6 +231,56 @@ private:
     CImage* m_pImage;
 };
 
+// Profile, reference picture and lengths: the profile box, the show-reference switch, the reference
+// length of the current profile and the length of the selected element.
+class CTopControls : public QWidget {
+    Q_OBJECT
+public:
+    explicit CTopControls(QWidget* parent, CImage* image);
+
+    const std::vector<SProfile>& Profiles() const { return m_Profiles; }
+    int SelectedIndex() const { return m_iSelected; }
+    // The selected record, or a default one (number 0, not usable) when nothing valid is selected.
+    SProfile CurrentProfile() const;
+    // Adds a profile, or replaces the one stored under the same file name, and selects it.
+    void AddProfile(const SProfile& profile);
+    bool ShowReference() const { return m_bShowReference; }
+    void UpdateControls();
+
+    QCheckBox* ShowReferenceBox() const { return m_pShowReference; }
+    QComboBox* ProfileBox() const { return m_pProfileBox; }
+    QDoubleSpinBox* ReferenceLengthBox() const { return m_pReferenceLength; }
+    QDoubleSpinBox* MeasuredLengthBox() const { return m_pMeasuredLength; }
+    QPushButton* NewProfileButton() const { return m_pNewProfile; }
+    QPushButton* OpenProfileButton() const { return m_pOpenProfile; }
+    QPushButton* SaveProfileButton() const { return m_pSaveProfile; }
+
+signals:
+    void SigUpdate(unsigned flags);
+
+public slots:
+    void OnShowReferenceImage();
+    void OnProfileSelected(int index);
+    void OnRefLength(double value);
+    void OnLoadReferenceImage();
+
+private:
+    void FillProfileBox();
+
+    CImage* m_pImage;
+    std::vector<SProfile> m_Profiles;
+    int m_iSelected = -1;
+    bool m_bShowReference = false;
+    QComboBox* m_pProfileBox = nullptr;
+    QCheckBox* m_pShowReference = nullptr;
+    QPushButton* m_pLoadReference = nullptr;
+    QDoubleSpinBox* m_pReferenceLength = nullptr;
+    QDoubleSpinBox* m_pMeasuredLength = nullptr;
+    QPushButton* m_pNewProfile = nullptr;
+    QPushButton* m_pOpenProfile = nullptr;
+    QPushButton* m_pSaveProfile = nullptr;
+};
+
 }  // namespace MeasureModule
 
 class CMeasureModule : public QDialog {
@@ -177,16 +290,35 @@ public:
     MeasureModule::CImage* Image() const { return m_pImage; }
     MeasureModule::CRadarControls* RadarControls() const { return m_pRadarControls; }
     MeasureModule::CMeasureControls* MeasureControls() const { return m_pMeasureControls; }
-    QCheckBox* ShowReferenceBox() const { return m_pShowReference; }
+    MeasureModule::CTopControls* TopControls() const { return m_pTopControls; }
+    QCheckBox* ShowReferenceBox() const { return m_pTopControls->ShowReferenceBox(); }
+
+    // Reads every ".mmp" file of the profiles' folder into the profile box; damaged files are left out
+    // (and left on disk). Called by the constructor.
+    void LoadProfiles();
+    // A new usable profile under the name the user typed, with the next free number, stored at once.
+    bool NewProfile(const QString& typedName, QString* error);
+    // Reads a profile file, adds it and shows its elements; false with a message and nothing changed
+    // when the file is refused.
+    bool OpenProfile(const QString& path, QString* error);
+    // Stores the current profile with the view's elements; false with a message when there is no
+    // profile or the file could not be written.
+    bool SaveProfile(QString* error);
 
 public slots:
     void OnUpdate(unsigned flags);
-    void OnShowReferenceImage();
+    void OnAbort();
+    void OnClose();
+    void OnNewProfile();
+    void OnOpenProfile();
+    void OnSaveProfile();
+    void reject() override;
 
 private:
+    MeasureModule::SSource ReferenceImageOfProfile();
+
     MeasureModule::CImage* m_pImage = nullptr;
+    MeasureModule::CTopControls* m_pTopControls = nullptr;
     MeasureModule::CRadarControls* m_pRadarControls = nullptr;
     MeasureModule::CMeasureControls* m_pMeasureControls = nullptr;
-    QCheckBox* m_pShowReference = nullptr;
-    bool m_bShowReference = false;
 };

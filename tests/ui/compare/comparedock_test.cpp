@@ -190,3 +190,37 @@ TEST_F(CompareDock, GammaForViewCorrectsOnlyTheBeforeImageInPostProcessing)
     EXPECT_EQ(exposure.first, post.first);
     EXPECT_EQ(exposure.second, exposure.first) << "both exposure images through the display gamma";
 }
+
+TEST_F(CompareDock, AnUpdateLockScopeKeepsTheViewAndUnlocksOnlyWhatItLocked)
+{
+    int reads = 0;
+    dock.SetImageSource([this, &reads] {
+        ++reads;
+        return source;
+    });
+    {
+        const CCompareDockUpdateLock outer(&dock);
+        {
+            const CCompareDockUpdateLock inner(&dock);
+        }
+        EXPECT_TRUE(dock.IsUpdateLocked()) << "the inner scope found the dock locked and leaves it so";
+        dock.Refresh();
+        dock.OnUpdate();
+        EXPECT_EQ(reads, 0);
+    }
+    EXPECT_FALSE(dock.IsUpdateLocked());
+
+    dock.SetUpdateLocked(true, false);
+    {
+        const CCompareDockUpdateLock scope(&dock);
+    }
+    EXPECT_TRUE(dock.IsUpdateLocked()) << "a lock taken outside the scope stays";
+    dock.SetUpdateLocked(false, false);
+
+    {
+        const CCompareDockUpdateLock scope(&dock);
+        dock.Reset();  // unlocks on its own, as the project reset does
+    }
+    EXPECT_FALSE(dock.IsUpdateLocked());
+    const CCompareDockUpdateLock none(nullptr);
+}

@@ -20,6 +20,7 @@
 #include "tests/ui/mainwindow/mainwindow_project_support.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/video/sequenceplayer/sequenceplayer.h"
+#include "ui/compare/comparedock.h"
 
 using project_test::ProjectWindowTest;
 using project_test::StubParticipant;
@@ -428,5 +429,51 @@ TEST_F(ProjectWindowTest, ResetClosesOpenToolWindowsAlsoWithoutASeries)
         ASSERT_TRUE(window->newProject());
         EXPECT_FALSE(about->isVisible()) << withSeries;
         EXPECT_FALSE(player->isVisible()) << withSeries;
+    }
+}
+
+TEST_F(ProjectWindowTest, TheCompareDockIsLockedWhileAProjectIsResetOrOpened)
+{
+    SetSafetyQuestions(false);
+    const QString path = ProjectPath("compared.quorrelProject");
+    LoadSeries(true);
+    answers = {path};
+    window->saveProjectAs();
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    struct Case {
+        const char* command;
+        bool seriesLoaded;
+    };
+    const Case cases[] = {{"new", true}, {"open", true}, {"new", false}};
+    CCompareDockWidget* dock = window->compareDock();
+    for (const Case& c : cases) {
+        if (c.seriesLoaded && window->exposureSeries() == nullptr) LoadSeries(true);
+        if (!c.seriesLoaded) ASSERT_TRUE(window->newProject());
+        dock->show();
+        // The reset hides the dock while the series is going away: a refresh then would read it.
+        int hides = 0;
+        bool lockedWhenHidden = false;
+        int readsWithoutSeries = 0;
+        const QMetaObject::Connection watch = QObject::connect(dock, &QDockWidget::visibilityChanged, [&](bool visible) {
+            if (visible) return;
+            ++hides;
+            lockedWhenHidden = dock->IsUpdateLocked();
+        });
+        dock->SetImageSource([&] {
+            if (window->exposureSeries() == nullptr) ++readsWithoutSeries;
+            return SCompareSource();
+        });
+        if (QLatin1String(c.command) == QLatin1String("open")) {
+            window->openProject(path);
+        } else {
+            ASSERT_TRUE(window->newProject());
+        }
+        QObject::disconnect(watch);
+        dock->SetImageSource(MainWindowCompareSource);
+        EXPECT_EQ(hides, c.seriesLoaded ? 1 : 0) << c.command << c.seriesLoaded;
+        EXPECT_EQ(lockedWhenHidden, c.seriesLoaded) << c.command << c.seriesLoaded;
+        EXPECT_EQ(readsWithoutSeries, 0) << c.command << c.seriesLoaded;
+        EXPECT_FALSE(dock->IsUpdateLocked()) << c.command << c.seriesLoaded;
     }
 }

@@ -1,24 +1,40 @@
-// The measure module: zoom limits under wheel steps, the control indices that do not exist, and a
-// reference image that does not load.
+// The measure module: zoom limits under wheel steps, the control indices that do not exist, a
+// reference image that does not load, and the profile files: a round trip with elements, damaged files
+// refused with the view unchanged, and typed names that stay inside the profiles' folder.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <vector>
 
 #include "gui/base/helpers.h"
+#include "tests/file_tree_support.h"
+#include "tests/temp_home.h"
 #include "ui/views/measuremodule.h"
 
 using namespace MeasureModule;
 
-TEST(CMeasureModule, WheelStepsStayWithinTheZoomLimits)
+namespace {
+
+// Shows the module at 500 x 400 over a flat grey 800 x 600 picture.
+void ShowOverGreyPicture(CMeasureModule& module)
 {
-    CMeasureModule module(nullptr);
-    std::vector<uint16_t> picture(800 * 600 * 3, 30000);
-    module.Image()->SetSource([&] { return SSource{picture.data(), 800, 600}; });
+    static const std::vector<uint16_t> picture(800 * 600 * 3, 30000);
+    module.Image()->SetSource([] { return SSource{picture.data(), 800, 600}; });
     module.resize(500, 400);
     module.show();
     module.OnUpdate(15);
+}
+
+}  // namespace
+
+TEST(CMeasureModule, WheelStepsStayWithinTheZoomLimits)
+{
+    CMeasureModule module(nullptr);
+    ShowOverGreyPicture(module);
     CImage* image = module.Image();
     ASSERT_FALSE(image->DisplayImage().isNull());
     const float largest = image->MaxZoom();
@@ -60,4 +76,200 @@ TEST(CMeasureModule, ReferenceImageThatDoesNotLoadKeepsTheLastPicture)
     EXPECT_FALSE(module.Image()->LoadReferenceImageOfProfile(dir.filePath(QStringLiteral("ReferenceImage.jpg"))));
     module.ShowReferenceBox()->setChecked(true);  // shows the (empty) reference: no source
     EXPECT_EQ(module.Image()->DisplayImage(), before);
+}
+
+namespace {
+
+void ExpectSameLine(const CLine& a, const CLine& b, int index)
+{
+    EXPECT_EQ(a.m_bFlag1, b.m_bFlag1) << index;
+    for (const auto& [p, q] : {std::pair{&a.m_A, &b.m_A}, std::pair{&a.m_B, &b.m_B}}) {
+        EXPECT_EQ(p->m_bFlag1, q->m_bFlag1) << index;
+        EXPECT_EQ(p->m_bFlag2, q->m_bFlag2) << index;
+        EXPECT_EQ(p->m_Position, q->m_Position) << index;  // written with every digit a double holds
+    }
+    EXPECT_EQ(a.m_iValueA1, b.m_iValueA1) << index;
+    EXPECT_EQ(a.m_iValueB2, b.m_iValueB2) << index;
+}
+
+// A module with one stored profile "Brücke" holding two elements, the second one moved and selected.
+void MakeProfileWithElements(CMeasureModule& module)
+{
+    QString error;
+    ASSERT_TRUE(module.NewProfile(QStringLiteral("Brücke"), &error)) << error.toStdString();
+    module.TopControls()->ReferenceLengthBox()->setValue(12.5);
+    module.MeasureControls()->OnElement(0);
+    module.MeasureControls()->OnElement(1);
+    std::vector<CElement> elements = module.Image()->Elements();
+    elements[1].m_A.m_Position = QPointF(0.1, 1.0 / 3.0);
+    elements[1].m_B.m_Position = QPointF(0.9, 0.7);
+    elements[1].m_B.m_bFlag1 = true;
+    elements[1].m_iValueA1 = -7;
+    elements[1].m_iValueB2 = 123456;
+    module.Image()->SetElements(elements);
+    ASSERT_TRUE(module.SaveProfile(&error)) << error.toStdString();
+}
+
+}  // namespace
+
+TEST(CMeasureModule, ProfileWithElementsSurvivesARoundTrip)
+{
+    test_support::TempHome home;
+    std::vector<CElement> saved;
+    SProfile before;
+    {
+        CMeasureModule module(nullptr);
+        MakeProfileWithElements(module);
+        saved = module.Image()->Elements();
+        before = module.TopControls()->CurrentProfile();
+    }
+    const QString path = ProfileFilePath(QStringLiteral("Brücke"));
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(home.UserFolder() + QStringLiteral("/Measure Profiles")).absolutePath());
+
+    CMeasureModule module(nullptr);  // reads the folder
+    ASSERT_EQ(module.TopControls()->Profiles().size(), 1u);
+    const SProfile after = module.TopControls()->CurrentProfile();
+    EXPECT_EQ(after.m_iNumber, before.m_iNumber);
+    EXPECT_EQ(after.m_iUsable, 1);
+    EXPECT_EQ(after.m_strName, QStringLiteral("Brücke"));
+    EXPECT_EQ(after.m_strUnit, before.m_strUnit);
+    EXPECT_FLOAT_EQ(after.m_fReferenceLength, 12.5f);
+    ExpectSameLine(after.m_ReferenceLine, before.m_ReferenceLine, -1);
+    const std::vector<CElement>& shown = module.Image()->Elements();
+    ASSERT_EQ(shown.size(), saved.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ExpectSameLine(shown[i], saved[i], int(i));
+        EXPECT_EQ(shown[i].m_iKind, 1);
+        EXPECT_EQ(shown[i].m_pOwner, module.Image());
+    }
+    // The selected element's length in image fractions shows in the measured-length box.
+    module.OnUpdate(0);
+    EXPECT_NEAR(module.TopControls()->MeasuredLengthBox()->value(), std::hypot(0.8, 0.7 - 1.0 / 3.0), 1e-4);
+}
+
+TEST(CMeasureModule, DamagedProfileFilesAreRefusedAndTheViewKeepsItsElements)
+{
+    test_support::TempHome home;
+    CMeasureModule module(nullptr);
+    MakeProfileWithElements(module);
+    QFile good(ProfileFilePath(QStringLiteral("Brücke")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray text = good.readAll();
+    good.close();
+    const auto replaced = [&](const char* from, const char* to) { return QByteArray(text).replace(from, to); };
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"cut in half", text.left(text.size() / 2)},
+        {"last line missing", text.left(text.lastIndexOf("End"))},
+        {"count beyond the lines", replaced("Elements=2", "Elements=3")},
+        {"count of 2^62", replaced("Elements=2", "Elements=4611686018427387904")},
+        {"negative count", replaced("Elements=2", "Elements=-1")},
+        {"count that is no number", replaced("Elements=2", "Elements=zwei")},
+        {"newer major version", replaced("VersionMajor=1", "VersionMajor=2")},
+        {"no version", replaced("VersionMajor=1\n", "")},
+        {"other heading", replaced("[MeasureModule]", "[Something]")},
+        {"coordinate that is no number", replaced("Element=1 0 0", "Element=1 0 x")},
+        {"infinite coordinate", replaced("ReferenceLength=12.5", "ReferenceLength=inf")},
+        {"larger than any profile", text + QByteArray(5 << 20, '#')},
+    };
+    const std::vector<CElement> elements = module.Image()->Elements();
+    const int selected = module.TopControls()->SelectedIndex();
+    for (const Case& c : cases) {
+        const QString path = QDir(home.Path()).filePath(QStringLiteral("damaged.mmp"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        QString error;
+        EXPECT_FALSE(module.OpenProfile(path, &error)) << c.what;
+        EXPECT_FALSE(error.isEmpty()) << c.what;
+        ASSERT_EQ(module.Image()->Elements().size(), elements.size()) << c.what;
+        for (std::size_t i = 0; i < elements.size(); ++i) ExpectSameLine(module.Image()->Elements()[i], elements[i], int(i));
+        EXPECT_EQ(module.TopControls()->Profiles().size(), 1u) << c.what;
+        EXPECT_EQ(module.TopControls()->SelectedIndex(), selected) << c.what;
+    }
+    // The untouched file still opens.
+    QString error;
+    EXPECT_TRUE(module.OpenProfile(ProfileFilePath(QStringLiteral("Brücke")), &error)) << error.toStdString();
+}
+
+TEST(CMeasureModule, TypedProfileNamesStayInsideTheProfilesFolder)
+{
+    test_support::TempHome home;
+    CMeasureModule module(nullptr);
+    struct Case {
+        const char* typed;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"../../evil", "evil"},         {"/etc/passwd", "etcpasswd"}, {"a/../../b", "ab"},
+        {"..\\..\\windows", "windows"}, {".hidden", "hidden"},        {" ... .x", "x"},
+        {"..", "Profile"},              {"C:/Temp/p", "CTempp"},      {"x\n../y", "xy"},
+    };
+    const QString folder = QDir(profilesFolder()).absolutePath();
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        const QString plain = PlainFileName(typed);
+        EXPECT_EQ(plain, QString::fromUtf8(c.plain)) << c.typed;
+        EXPECT_FALSE(plain.contains(QLatin1Char('/')) || plain.contains(QLatin1Char('\\')) || plain.startsWith(QLatin1Char('.')))
+            << c.typed;
+        QString error;
+        const bool made = module.NewProfile(typed, &error);
+        const QString path = ProfileFilePath(plain);
+        EXPECT_EQ(QFileInfo(path).absolutePath(), folder) << c.typed;
+        if (made) {
+            EXPECT_TRUE(QFile::exists(path)) << c.typed;
+        }
+    }
+    // Every file the module wrote lies in the profiles' folder.
+    const QMap<QString, QByteArray> files = test_support::FileTree(home.Path());
+    EXPECT_FALSE(files.isEmpty());
+    for (const QString& relative : files.keys())
+        EXPECT_EQ(QFileInfo(QDir(home.Path()).filePath(relative)).absolutePath(), folder) << relative.toStdString();
+}
+
+TEST(CMeasureModule, DoubleClickTogglesOneToOneAndDraggingMeasuresTheNewLength)
+{
+    CMeasureModule module(nullptr);
+    ShowOverGreyPicture(module);
+    CImage* image = module.Image();
+    ASSERT_GT(image->ZoomForPixelRatio(1.0f), 1.0f);
+
+    image->OnDoubleClick(QPointF(-3, -3));  // off the view: nothing
+    EXPECT_FLOAT_EQ(image->ZoomFactor(), Helper::MinZoomFactor());
+    image->OnDoubleClick(image->ViewPosition(QPointF(0.5, 0.5)));
+    EXPECT_FLOAT_EQ(image->ZoomFactor(), image->ZoomForPixelRatio(1.0f));
+    EXPECT_NEAR(image->ZoomCentre().x(), 0.5, 1e-3);
+    image->OnDoubleClick(image->ViewPosition(QPointF(0.5, 0.5)));
+    EXPECT_FLOAT_EQ(image->ZoomFactor(), Helper::MinZoomFactor());
+
+    module.MeasureControls()->OnElement(0);  // from (0.25, 0.25) to (0.75, 0.75)
+    struct Step {
+        const char* what;
+        QPointF press, drag;  // image fractions
+        QPointF a, b;         // end points afterwards
+        double measured;
+    };
+    const Step steps[] = {
+        {"end point B past the right edge", {0.75, 0.75}, {1.2, 0.75}, {0.25, 0.25}, {1.0, 0.75}, std::hypot(0.75, 0.5)},
+        {"whole line down, stopped at the bottom", {0.625, 0.5}, {0.725, 1.0}, {0.25, 0.5}, {1.0, 1.0}, std::hypot(0.75, 0.5)},
+        {"press on nothing clears the selection", {0.9, 0.1}, {0.5, 0.5}, {0.25, 0.5}, {1.0, 1.0}, 0.0},
+    };
+    for (const Step& s : steps) {
+        image->PressAt(image->ViewPosition(s.press));
+        image->DragTo(image->ViewPosition(s.drag));
+        module.OnUpdate(0);
+        const CElement& e = image->Elements().front();
+        EXPECT_NEAR(e.m_A.m_Position.x(), s.a.x(), 2e-3) << s.what;
+        EXPECT_NEAR(e.m_A.m_Position.y(), s.a.y(), 2e-3) << s.what;
+        EXPECT_NEAR(e.m_B.m_Position.x(), s.b.x(), 2e-3) << s.what;
+        EXPECT_NEAR(e.m_B.m_Position.y(), s.b.y(), 2e-3) << s.what;
+        EXPECT_NEAR(module.TopControls()->MeasuredLengthBox()->value(), s.measured, 2e-3) << s.what;
+    }
 }
