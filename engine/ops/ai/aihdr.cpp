@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
 #include "engine/core/netslots.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
@@ -26,8 +27,7 @@ void weightTableBand(TaskFuncParams t)
     const TableState& s = *static_cast<const TableState*>(t.shared);
     for (int i = t.first_row; i < t.end_row; ++i) {
         const float x = static_cast<float>(i) * MP_INV65535;
-        float c = 2.0f * s.gain * std::pow(x, s.exponent);
-        c = c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c);
+        const float c = MP_clamp(2.0f * s.gain * std::pow(x, s.exponent), 0.0f, 1.0f);
         MP_AIOutputTable[i] = static_cast<int32_t>(c * 65534.0f + 1.0f);
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
 #include "engine/core/netslots.h"
 #include "engine/core/services/mirror.h"
 #include "engine/core/settings/calc.h"
@@ -34,7 +35,7 @@ void powerTableBand(TaskFuncParams t)
 {
     const float P = static_cast<const PowerState*>(t.shared)->exponent;
     for (int i = t.first_row; i < t.end_row; ++i)
-        MP_AIOutputTable[i] = static_cast<int32_t>(std::pow(static_cast<float>(i) * MP_INV65535, P) * 65535.0f);
+        MP_AIOutputTable[i] = MP_toInt(std::pow(static_cast<float>(i) * MP_INV65535, P) * 65535.0f, 0, 65535);
 }
 
 struct ConvertState {
@@ -109,7 +110,7 @@ int MP_calcAIDepthMask(float strength, float smoothing, int width, int height, c
     q.kernel_exponent = MP_UI_GetKernelExponent();
     q.cpu_loopstep_mulitplier = MP_UI_GetSampleRate() * MP_getLoopstepFactor("MP_calcPixelImageSmooth") * 500.0f * 0.035f;
     q.unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
-    MP_calcKernelWidths(static_cast<int>(q.previewscalingfactor * 50.0f), &q);
+    MP_calcKernelWidths(MP_toInt(q.previewscalingfactor * 50.0f, 0, 50), &q);
     q.p[0][0] = 0.1f;
     q.p[1][0] = smoothing;
     std::memcpy(q.p[2], kFlatKnots, sizeof(kFlatKnots));

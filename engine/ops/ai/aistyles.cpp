@@ -57,7 +57,7 @@ void engineHeader(MP_Params& q, const MP_Params* params)
     MP_UI_GetLuminanceWeights(&q.lumr, &q.lumg, &q.lumb);
     q.lummin = 0.1f;
     q.lummax = 0.9f;
-    q.previewscalingfactor = params->previewscalingfactor;
+    q.previewscalingfactor = MP_clamp(params->previewscalingfactor, 0.0f, 1.0f);
     q.kernel_exponent = MP_UI_GetKernelExponent();
     q.cpu_loopstep_mulitplier = MP_getLoopstepFactor("MP_calcPixelEnhance") * 500.0f * 0.035f * MP_UI_GetSampleRate();
     q.unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
@@ -194,7 +194,7 @@ int artwork(int slot, float stroke, Final last, int width, int height, unsigned 
     MP_MT_CopyImage(source, copy, width, height);
     MP_Params& q = g_sub;
     engineHeader(q, params);
-    MP_calcKernelWidths(static_cast<int>(q.previewscalingfactor * 245.0f), &q);
+    MP_calcKernelWidths(MP_toInt(q.previewscalingfactor * 245.0f, 0, 245), &q);
     const int code = MP_progress_code;
     const float base = MP_progress_base, scale = MP_progress_scale;
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/curves.h"
+#include "engine/core/mathutil.h"
 #include "engine/core/progress.h"
 #include "engine/core/runlock.h"
 #include "engine/core/settings/calc.h"
@@ -189,7 +190,7 @@ void writeBlockN(const RunState& s, const float* o, int x, int y, int n, int fir
             blended(s, o, s.source + at, v);
             for (int c = 0; c < 3; ++c)
                 s.destination[at + c] = static_cast<unsigned short>(s.destination[at + c] +
-                                                                    static_cast<int>(v[c] / m));
+                                                                    MP_truncToInt(v[c] / m));
         }
 }
 
@@ -218,8 +219,7 @@ int MP_NN_PassCount(int w, int h, int64_t weights)
 {
     const float f = static_cast<float>(w) * static_cast<float>(h) / 10000000.0f * static_cast<float>(weights) /
                     2000.0f;
-    int n = f >= 5.0f ? 5 : static_cast<int>(f);
-    return n < 1 ? 1 : n;
+    return MP_toInt(f, 1, 5);
 }
 
 int MP_NN_LastPassCount() { return g_lastPasses; }
@@ -352,12 +352,10 @@ void hdrBand(TaskFuncParams t)
             const float* out = forward(s.W, s.layers, in, s.source, x, y, s.w, s.h);
             int level;
             if (s.destchannel == 3) {
-                float sum = out[0] + out[1] + out[2];
-                sum = sum < 0.0f ? 0.0f : (sum > 3.0f ? 3.0f : sum);
-                level = static_cast<int>(sum * 0.33333f * 65535.0f);
+                const float sum = MP_clamp(out[0] + out[1] + out[2], 0.0f, 3.0f);
+                level = MP_toInt(sum * 0.33333f * 65535.0f, 0, 65535);
             } else if (s.destchannel == 1) {
-                const float o = out[0] < 0.0f ? 0.0f : (out[0] > 1.0f ? 1.0f : out[0]);
-                level = static_cast<int>(o * 65535.0f);
+                level = MP_toInt(MP_clamp(out[0], 0.0f, 1.0f) * 65535.0f, 0, 65535);
             } else {
                 continue;
             }

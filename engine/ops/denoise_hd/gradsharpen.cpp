@@ -9,6 +9,7 @@
 
 #include "engine/core/boxblur.h"
 #include "engine/core/codes.h"
+#include "engine/core/mathutil.h"
 #include "engine/core/progress.h"
 #include "engine/core/samplers.h"
 #include "engine/core/settings/calc.h"
@@ -59,7 +60,7 @@ void sharpened(const MP_SharpenState& s, const float* c, float* r, int x, int y)
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float u = k * static_cast<float>(gx), v = k * static_cast<float>(gy);
     const float ex = (fx + u) - (fx - u), ey = (fy + v) - (fy - v);
-    const int n = MP_max(1, static_cast<int>(std::sqrt(std::sqrt(ex * ex + ey * ey))));
+    const int n = MP_toInt(std::sqrt(std::sqrt(ex * ex + ey * ey)), 1, 4096);
     const float inv = 1.0f / static_cast<float>(n);
     float p1x = fx - u, p1y = fy - v, p2x = fx - v, p2y = fy + u;
     const float s1x = ex * inv, s1y = ey * inv;
@@ -139,10 +140,11 @@ void blendBand(TaskFuncParams t)
 MP_GradientSharpenSettings MP_GradientSharpenSettingsOf(const MP_Params* params, int width)
 {
     MP_GradientSharpenSettings g;
-    g.radius = 1 + static_cast<int>(24.0f * params->p[0][0] * params->previewscalingfactor);
-    g.strength = 4.0f * std::sqrt(params->p[1][0]);
+    g.radius = 1 + MP_toInt(24.0f * MP_clamp(params->p[0][0], 0.0f, 1.0f) *
+                                MP_clamp(params->previewscalingfactor, 0.0f, 1.0f), 0, 24);
+    g.strength = 4.0f * std::sqrt(MP_clamp(params->p[1][0], 0.0f, 1.0f));
     g.smoothing = MP_max(3, static_cast<int>(static_cast<float>(width) * 0.75f *
-                                             static_cast<float>(static_cast<int>(params->p[2][0] * 100.0f)) / 100.0f));
+                                             static_cast<float>(MP_toInt(params->p[2][0] * 100.0f, 0, 100)) / 100.0f));
     return g;
 }
 

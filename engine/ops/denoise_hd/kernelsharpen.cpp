@@ -188,7 +188,7 @@ int shape(Kernel& k, int r, float gamma, float q)
     for (int dy = -r; dy <= r; ++dy) {
         int f = r, l = -r;
         for (int dx = -r; dx <= r; ++dx) {
-            const int I = static_cast<int>(255.0f * k.taps[k.at(dx, dy)] * scale);
+            const int I = MP_truncToInt(255.0f * k.taps[k.at(dx, dy)] * scale);
             k.weights[k.at(dx, dy)] = I;
             if (I > 0) {
                 f = MP_min(f, dx);
@@ -241,7 +241,7 @@ inline float factor(const CorrectState& s, int x, int y)
 inline unsigned short scaled(unsigned short v, float Q)
 {
     const float value = static_cast<float>(v) * Q;
-    return value > 65535.0f ? 65535 : static_cast<unsigned short>(value);
+    return static_cast<unsigned short>(MP_toInt(value, 0, 65535));
 }
 
 // Correction in place on the state's destination: all channels by one factor, or channel `channel` alone.
@@ -282,7 +282,7 @@ MP_KernelSharpenPlan MP_KernelSharpenPlanOf(const MP_Params* params)
     float X = plan.start;
     int previous = -1;
     for (int n = 0; n < MP_KERNELSHARPEN_MAXLEVELS; ++n) {
-        const int raw = static_cast<int>(X);
+        const int raw = MP_toInt(X, 0, 65535);
         plan.raw[n] = raw;
         plan.processed[n] = raw >= 1 && raw != previous;
         plan.levels = n + 1;

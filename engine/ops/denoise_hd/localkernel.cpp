@@ -131,7 +131,7 @@ void blockBand(TaskFuncParams t)
 int MP_LocalKernelSharpenRadius(const MP_Params* params)
 {
     const float rho = MP_fmin(127.0f, 15.0f * params->p[0][0] * params->previewscalingfactor + 1.0f + 0.05f);
-    return MP_min(static_cast<int>(rho), 16);
+    return MP_toInt(rho, 0, 16);
 }
 
 int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short* source, unsigned short* destination, int,

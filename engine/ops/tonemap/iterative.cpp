@@ -80,15 +80,15 @@ void curveMixBand(TaskFuncParams t)
 {
     const MixState& s = MP_FrameState<MixState>(t);
     const MP_Params* p = s.params;
-    const int wr = static_cast<int>(p->lumr * 16383.0f), wg = static_cast<int>(p->lumg * 16383.0f),
-              wb = static_cast<int>(p->lumb * 16383.0f);
+    const int64_t wr = MP_toInt(p->lumr * 16383.0f, 0, 16383), wg = MP_toInt(p->lumg * 16383.0f, 0, 16383),
+                  wb = MP_toInt(p->lumb * 16383.0f, 0, 16383);
     const size_t w = static_cast<size_t>(s.width) * 3;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* src = s.source + w * y;
         unsigned short* work = s.work + w * y;
         for (size_t i = 0; i < w; i += 3) {
-            const int L = ((src[i] * wr + src[i + 1] * wg + src[i + 2] * wb) >> 14) & 0xFFFF;
-            const int k = static_cast<int>(g_mixTable[L] * 16384.0f);
+            const int L = static_cast<int>(((src[i] * wr + src[i + 1] * wg + src[i + 2] * wb) >> 14) & 0xFFFF);
+            const int k = MP_weight14(g_mixTable[L]);
             for (int c = 0; c < 3; ++c) {
                 const int v = (k * work[i + c] + (16384 - k) * src[i + c]) >> 14;
                 work[i + c] = static_cast<unsigned short>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
