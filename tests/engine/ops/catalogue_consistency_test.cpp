@@ -554,13 +554,12 @@ TEST(KernelRows, EveryDriverHasATestAndABenchmarkCase)
 
 // ---- The artwork and structure sections
 
-int sectionOf(const char* family)
+// The kernel section that holds the kernel named, or -1.
+int sectionOf(const char* kernel)
 {
-    const MP_KernelRow* first = std::string(family) == "artwork" ? MP_FindKernelRow("MP_calcPixelMandelbrot")
-                                                                  : MP_FindKernelRow("MP_calcPixelFlash");
     for (int s = 0; s < MP_kernelSectionCount; ++s)
         for (int i = 0; i < MP_kernelSections[s].count; ++i)
-            if (first && std::string(MP_kernelSections[s].entries[i].name) == first->name)
+            if (std::string(MP_kernelSections[s].entries[i].name) == kernel)
                 return s;
     return -1;
 }
@@ -577,7 +576,8 @@ TEST(OperatorCatalogue, EveryArtworkAndStructureDriverRunsAtItsDefaultsWithSynth
     const ScopedSyntheticTextures textures;
     int drivers = 0;
     for (const char* family : {"artwork", "structure"}) {
-        const int section = sectionOf(family);
+        const char* first = std::string(family) == "artwork" ? "MP_calcPixelMandelbrot" : "MP_calcPixelFlash";
+        const int section = sectionOf(first);
         ASSERT_GE(section, 0) << family;
         for (int i = 0; i < MP_kernelSections[section].count; ++i) {
             const MP_KernelEntry& k = MP_kernelSections[section].entries[i];
@@ -645,6 +645,25 @@ TEST(KernelRows, ArtworkAndStructureBlocksFollowTheCatalogueSlotOrder)
     }
 }
 
+// Runs the kernel on a single pixel, a 7 x 3 and a 64 x 48 image of seeded noise: it succeeds and leaves its
+// source alone, and where it may run in place it gives there what it gives out of place.
+void expectRunsCleanly(const char* kernel, const MP_Params& params, int seed, bool inPlace)
+{
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{7, 3}, std::pair{64, 48}}) {
+        const optest::Image in = optest::randomImage(w, h, seed);
+        auto first = std::make_unique<MP_Params>(params);
+        auto again = std::make_unique<MP_Params>(params);
+        optest::Image source = in;
+        optest::Image out(w, h);
+        EXPECT_EQ(optest::run(kernel, source, out, *first), MP_SUCCESS) << w << "x" << h;
+        EXPECT_EQ(source, in) << "the source was written";
+        if (!inPlace)
+            continue;
+        EXPECT_EQ(optest::run(kernel, source, source, *again), MP_SUCCESS) << w << "x" << h;
+        EXPECT_EQ(source, out) << "in place differs from out of place";
+    }
+}
+
 }  // namespace
 
 // ---- The denoise section
@@ -659,11 +678,7 @@ TEST(OperatorCatalogue, EveryDenoiseKernelHasADriverThatRunsAtItsDefaults)
     const std::vector<Entry> entries = readCatalogue(&error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     const std::map<std::string, const Entry*> byKernel = indexByKernel(entries);
-    int section = -1;
-    for (int s = 0; s < MP_kernelSectionCount; ++s)
-        for (int i = 0; i < MP_kernelSections[s].count; ++i)
-            if (std::string(MP_kernelSections[s].entries[i].name) == "MP_calcPixelDeNoiseMinMax")
-                section = s;
+    const int section = sectionOf("MP_calcPixelDeNoiseMinMax");
     ASSERT_GE(section, 0);
     for (int i = 0; i < MP_kernelSections[section].count; ++i) {
         const MP_KernelEntry& k = MP_kernelSections[section].entries[i];
@@ -684,19 +699,7 @@ TEST(OperatorCatalogue, EveryDenoiseKernelHasADriverThatRunsAtItsDefaults)
             params->loopstep = 1;
             params->cpu_loopstep_mulitplier = 11.0f;
             MP_calcKernelWidths(20, params.get());
-            for (const auto& [w, h] : {std::pair{1, 1}, std::pair{7, 3}, std::pair{64, 48}}) {
-                const optest::Image in = optest::randomImage(w, h, 33);
-                auto first = std::make_unique<MP_Params>(*params);
-                auto again = std::make_unique<MP_Params>(*params);
-                optest::Image source = in;
-                optest::Image out(w, h);
-                EXPECT_EQ(optest::run(k.name, source, out, *first), MP_SUCCESS) << w << "x" << h;
-                EXPECT_EQ(source, in) << "the source was written";
-                if (MP_isOriginalBlendKernel(k.name))
-                    continue;
-                EXPECT_EQ(optest::run(k.name, source, source, *again), MP_SUCCESS) << w << "x" << h;
-                EXPECT_EQ(source, out) << "in place differs from out of place";
-            }
+            expectRunsCleanly(k.name, *params, 33, !MP_isOriginalBlendKernel(k.name));
         }
     }
 }
@@ -718,11 +721,7 @@ TEST(OperatorCatalogue, EveryToneMappingAIAndHdKernelHasADriverThatRuns)
     const std::set<std::string> notInPlace = {"MP_calcPixelAIHDR01", "MP_calcPixelAIHDR02",
                                               "MP_calcPixelAIHDRContrast"};
     for (const char* member : {"MP_calcPixelTMiterbrillance", "MP_calcPixelAIJpgArtifacts", "MP_calcPixelDeNoiseHD"}) {
-        int section = -1;
-        for (int s = 0; s < MP_kernelSectionCount; ++s)
-            for (int i = 0; i < MP_kernelSections[s].count; ++i)
-                if (std::string(MP_kernelSections[s].entries[i].name) == member)
-                    section = s;
+        const int section = sectionOf(member);
         ASSERT_GE(section, 0) << member;
         for (int i = 0; i < MP_kernelSections[section].count; ++i) {
             const MP_KernelEntry& k = MP_kernelSections[section].entries[i];
@@ -736,19 +735,7 @@ TEST(OperatorCatalogue, EveryToneMappingAIAndHdKernelHasADriverThatRuns)
             params->cpu_loopstep_mulitplier = 11.0f;
             params->kernel_exponent = 4.0f;
             MP_calcKernelWidths(20, params.get());
-            for (const auto& [w, h] : {std::pair{1, 1}, std::pair{7, 3}, std::pair{64, 48}}) {
-                const optest::Image in = optest::randomImage(w, h, 35);
-                auto first = std::make_unique<MP_Params>(*params);
-                auto again = std::make_unique<MP_Params>(*params);
-                optest::Image source = in;
-                optest::Image out(w, h);
-                EXPECT_EQ(optest::run(k.name, source, out, *first), MP_SUCCESS) << w << "x" << h;
-                EXPECT_EQ(source, in) << "the source was written";
-                if (notInPlace.count(k.name))
-                    continue;
-                EXPECT_EQ(optest::run(k.name, source, source, *again), MP_SUCCESS) << w << "x" << h;
-                EXPECT_EQ(source, out) << "in place differs from out of place";
-            }
+            expectRunsCleanly(k.name, *params, 35, notInPlace.count(k.name) == 0);
         }
     }
 }
