@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +27,8 @@
 #include <iostream>
 
 #include "engine/core/services/display.h"
+#include "engine/core/services/rescale.h"
+#include "gui/base/exceptions.h"
 #include "gui/base/helpers.h"
 #include "gui/base/program.h"
 #include "gui/kit/buttons.h"
@@ -295,6 +301,46 @@ float ZoomForPixelRatio(const QSizeF& view, const QSizeF& image, float ratio)
                      Helper::MinZoomFactor()});
 }
 
+float ZoomSliderPosition(float factor, float maxZoom)
+{
+    const float top = Helper::LogBase(kZoomStep, maxZoom);
+    if (top <= 0.0f) return 0.0f;
+    return std::clamp(Helper::LogBase(kZoomStep, factor) / top, 0.0f, 1.0f);
+}
+
+float ZoomFromSliderFraction(float fraction, float maxZoom)
+{
+    const float top = std::max(Helper::LogBase(kZoomStep, maxZoom), 0.0f);
+    return std::pow(kZoomStep, std::clamp(fraction * top, 0.0f, top));
+}
+
+float GridCellSize(float gridSize, const QSizeF& contents, float meanScale)
+{
+    const float a = std::clamp(gridSize * 0.5f + 0.5f, 0.5f, 1.0f);
+    const int m = int(std::min(contents.width(), contents.height()));
+    const auto atLeast3 = [](int v) { return v < 4 ? 3 : v; };
+    return float(Helper::LerpInt(atLeast3(m / 60), atLeast3(m / 5), a * a)) * meanScale;
+}
+
+QRectF RadarPictureRect(const QRectF& inner, const QSize& picture)
+{
+    const QSizeF size(picture);
+    return QRectF(inner.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+QRectF RadarMarkedArea(const QRectF& picture, const QRectF& zoomArea)
+{
+    return QRectF(picture.left() + zoomArea.left() * picture.width(), picture.top() + zoomArea.top() * picture.height(),
+                  zoomArea.width() * picture.width(), zoomArea.height() * picture.height());
+}
+
+QPointF RadarZoomCentre(const QRectF& picture, const QPointF& position)
+{
+    if (picture.isEmpty()) return QPointF(0.5, 0.5);
+    return QPointF(std::clamp((position.x() - picture.left()) / picture.width(), 0.0, 1.0),
+                   std::clamp((position.y() - picture.top()) / picture.height(), 0.0, 1.0));
+}
+
 // ---- The image view
 
 CImage::CImage(QWidget* parent) : GUI::CBaseLabel(parent), m_Source(ResultSource)
@@ -312,10 +358,36 @@ float CImage::ZoomForPixelRatio(float ratio) const
     return MeasureModule::ZoomForPixelRatio(ViewSize(), m_Display.size(), ratio);
 }
 
-bool CImage::UpdateDisplayImage()
+SSource CImage::CurrentSource() const
 {
     const std::function<SSource()>& source = m_iActive == 1 ? m_ReferenceSource : m_Source;
-    const SSource s = source ? source() : SSource();
+    return source ? source() : SSource();
+}
+
+float CImage::MeanScale() const
+{
+    if (m_Display.isNull() || m_Zoomed.isEmpty()) return 0.0f;
+    return float((m_Zoomed.width() / m_Display.width() + m_Zoomed.height() / m_Display.height()) / 2);
+}
+
+void CImage::SetZoomFromSlider(float fraction)
+{
+    SetZoomParamRel(ZoomCentre(), ZoomFromSliderFraction(fraction, MaxZoom()));
+    emit SigUpdate(0);
+}
+
+void CImage::SetGrid(int type, float size, bool only)
+{
+    m_iGridType = type;
+    m_fGridSize = size;
+    m_bGridOnly = only;
+    UpdateViewGeometry();
+    update();
+}
+
+bool CImage::UpdateDisplayImage()
+{
+    const SSource s = CurrentSource();
     if (s.pixels == nullptr || s.width <= 0 || s.height <= 0) return false;
     m_Buffer.tCreate(std::uint64_t(s.width) * std::uint64_t(s.height), Helper::eCP_ON_CREATE);
     MP_ConvertRGB48ToARGB32(s.width, s.height, s.pixels, m_Buffer.GetData());
@@ -342,6 +414,7 @@ void CImage::UpdateViewGeometry()
     const QRectF visible = QRectF(-m_Offset, v).intersected(QRectF(QPointF(0, 0), m_Zoomed));
     zoomArea = QRectF(visible.x() / m_Zoomed.width(), visible.y() / m_Zoomed.height(), visible.width() / m_Zoomed.width(),
                     visible.height() / m_Zoomed.height());
+    m_fGridCell = GridCellSize(m_fGridSize, QSizeF(contentsRect().size()), MeanScale());
 }
 
 void CImage::SetZoomParamRel(const QPointF& centre, float factor)
@@ -505,6 +578,11 @@ void CImage::AddElement()
     m_Elements.push_back(e);
 }
 
+void CImage::RemoveElement(int index)
+{
+    if (Helper::IsValidIndex(index, int(m_Elements.size()))) m_Elements.erase(m_Elements.begin() + index);
+}
+
 void CImage::SetElements(std::vector<CElement> elements)
 {
     for (CElement& e : elements) e.m_pOwner = this;
@@ -551,7 +629,30 @@ void CImage::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), BackgroundColor());
     if (m_Display.isNull() || m_Zoomed.isEmpty()) return;
     const QPointF origin = GetInnerRect().topLeft() + m_Offset;
-    painter.drawImage(QRectF(origin, m_Zoomed), m_Display);
+    const QRectF image(origin, m_Zoomed);
+    if (!(m_bGridOnly && m_iGridType != 0)) painter.drawImage(image, m_Display);
+    if (m_iGridType != 0 && m_fGridCell >= 1.0f) {
+        // Rectangles start at the image's top-left corner, circles are centred on the image; both stay
+        // inside the visible part of the image.
+        painter.save();
+        painter.setClipRect(image.intersected(GetInnerRect()));
+        painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
+        const QRectF visible = image.intersected(GetInnerRect());
+        const double cell = m_fGridCell;
+        if (m_iGridType == 1) {
+            for (double x = image.left() + std::ceil((visible.left() - image.left()) / cell) * cell; x <= visible.right();
+                 x += cell)
+                painter.drawLine(QPointF(x, visible.top()), QPointF(x, visible.bottom()));
+            for (double y = image.top() + std::ceil((visible.top() - image.top()) / cell) * cell; y <= visible.bottom();
+                 y += cell)
+                painter.drawLine(QPointF(visible.left(), y), QPointF(visible.right(), y));
+        } else {
+            const QPointF c = image.center();
+            const double reach = std::hypot(image.width(), image.height()) / 2;
+            for (double r = cell; r <= reach; r += cell) painter.drawEllipse(c, r, r);
+        }
+        painter.restore();
+    }
     for (const CElement& e : m_Elements) {
         const auto at = [&](const QPointF& f) {
             return origin + QPointF(f.x() * m_Zoomed.width(), f.y() * m_Zoomed.height());
@@ -572,24 +673,134 @@ void CImage::resizeEvent(QResizeEvent* event)
 
 // ---- Controls
 
+CRadarImage::CRadarImage(QWidget* parent, CImage* image) : GUI::CBaseLabel(parent), m_pImage(image)
+{
+    setFixedSize(200, 150);
+}
+
+bool CRadarImage::UpdateImage()
+{
+    const SSource s = m_pImage->CurrentSource();
+    const QRectF inner = GetInnerRect();
+    if (s.pixels == nullptr || s.width <= 0 || s.height <= 0 || inner.isEmpty()) return false;
+    const QSize size = Helper::FitSize(inner.size().toSize(), QSize(s.width, s.height), 0);
+    if (size.width() < 1 || size.height() < 1) throw Helper::CExceptionInvalidParameter();
+    const std::size_t pixels = std::size_t(size.width()) * std::size_t(size.height());
+    m_Scaled.resize(pixels * 3);
+    m_Buffer.resize(pixels);
+    MP_MT_RescaleImage(float(size.width()), float(size.height()), float(size.width()), float(s.width), float(s.height), 0,
+                       0, float(s.width), float(s.height), s.pixels, m_Scaled.data());
+    MP_ConvertRGB48ToARGB32(size.width(), size.height(), m_Scaled.data(), m_Buffer.data());
+    m_Picture = QImage(reinterpret_cast<const uchar*>(m_Buffer.data()), size.width(), size.height(), 4 * size.width(),
+                       QImage::Format_RGB32);
+    return true;
+}
+
+void CRadarImage::OnSetZoomArea(QRectF area)
+{
+    m_MarkedArea = area;
+    update();
+}
+
+void CRadarImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), BackgroundColor());
+    if (m_Picture.isNull()) return;
+    const QRectF picture = PictureRect();
+    painter.drawImage(picture, m_Picture);
+    painter.setPen(QPen(QColor(Qt::red), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(RadarMarkedArea(picture, m_MarkedArea).adjusted(0, 0, -1, -1));
+}
+
+void CRadarImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_Picture.isNull()) return GUI::CBaseLabel::mousePressEvent(event);
+    emit SigSetZoomCenter(RadarZoomCentre(PictureRect(), event->position()));
+}
+
+void CRadarImage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || m_Picture.isNull()) return GUI::CBaseLabel::mouseMoveEvent(event);
+    emit SigSetZoomCenter(RadarZoomCentre(PictureRect(), event->position()));
+}
+
+void CRadarImage::wheelEvent(QWheelEvent* event)
+{
+    emit SigWheel(event->angleDelta().y());
+    event->accept();
+}
+
 CRadarControls::CRadarControls(QWidget* parent, CImage* image) : QWidget(parent), m_pImage(image)
 {
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
+    m_pRadar = new CRadarImage(this, image);
+    layout->addWidget(m_pRadar);
+    auto* zoomRow = new QHBoxLayout;
     m_pZoomSlider = new QSlider(Qt::Horizontal, this);
     m_pZoomSlider->setRange(0, 1000);
+    m_pOneToOne = new QPushButton(QStringLiteral("1:1"), this);
+    zoomRow->addWidget(m_pZoomSlider, 1);
+    zoomRow->addWidget(m_pOneToOne);
+    layout->addLayout(zoomRow);
     m_pGridBox = new QComboBox(this);
     m_pGridBox->addItems({QStringLiteral("Gridtype None"), QStringLiteral("Gridtype Rectangle"),
                           QStringLiteral("Gridtype Circle")});
     m_pGridSizeSlider = new QSlider(Qt::Horizontal, this);
     m_pGridSizeSlider->setRange(0, 1000);
     m_pGridSizeSlider->setValue(500);
-    auto* gridOnly = new QCheckBox(tr("Nur Raster"), this);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pZoomSlider, m_pGridBox, m_pGridSizeSlider, gridOnly})
-        layout->addWidget(w);
-    connect(m_pZoomSlider, &QSlider::sliderReleased, this, &CRadarControls::OnZoom);
+    m_pGridOnlyBox = new QCheckBox(tr("Nur Raster"), this);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pGridBox, m_pGridSizeSlider, m_pGridOnlyBox}) layout->addWidget(w);
+    connect(m_pZoomSlider, &QSlider::valueChanged, this, &CRadarControls::OnZoom);
+    connect(m_pOneToOne, &QPushButton::clicked, image, &CImage::OnZoom1To1);
     connect(m_pGridBox, &QComboBox::currentIndexChanged, this, &CRadarControls::OnGridSelected);
-    connect(m_pGridSizeSlider, &QSlider::sliderReleased, this, &CRadarControls::OnGridSize);
-    connect(gridOnly, &QCheckBox::toggled, this, &CRadarControls::OnGridOnly);
+    connect(m_pGridSizeSlider, &QSlider::valueChanged, this, &CRadarControls::OnGridSize);
+    connect(m_pGridOnlyBox, &QCheckBox::toggled, this, &CRadarControls::OnGridOnly);
+    connect(m_pRadar, &CRadarImage::SigSetZoomCenter, image, &CImage::OnSetZoomCenter);
+    connect(m_pRadar, &CRadarImage::SigWheel, image, &CImage::OnWheel);
+    connect(m_pRadar, &CRadarImage::SigUpdate, this, &CRadarControls::OnUpdate);
+    connect(image, &CImage::SigSetZoomArea, m_pRadar, &CRadarImage::OnSetZoomArea);
+}
+
+void CRadarControls::OnUpdate(unsigned flags)
+{
+    std::cout << "MeasureModule::CRadarControls::OnUpdate()" << std::endl;
+    emit SigUpdate(flags);
+}
+
+void CRadarControls::UpdateControls()
+{
+    if (m_pGridBox->currentIndex() != m_iGridType) {
+        const QSignalBlocker block(m_pGridBox);
+        m_pGridBox->setCurrentIndex(m_iGridType);
+    }
+    m_pOneToOne->setEnabled(!Helper::IsEqual(m_pImage->ZoomFactor(), m_pImage->ZoomForPixelRatio(1.0f)));
+    {
+        const QSignalBlocker block(m_pZoomSlider);
+        m_pZoomSlider->setValue(Helper::LerpInt(m_pZoomSlider->minimum(), m_pZoomSlider->maximum(),
+                                                m_pImage->ZoomSliderPosition()));
+    }
+    if (m_pGridOnlyBox->isChecked() != m_bGridOnly) {
+        const QSignalBlocker block(m_pGridOnlyBox);
+        m_pGridOnlyBox->setChecked(m_bGridOnly);
+    }
+}
+
+void CRadarControls::Update(unsigned flags)
+{
+    bool rebuilt = false;
+    if ((flags & eREBUILD_RADAR) != 0) {
+        try {
+            rebuilt = m_pRadar->UpdateImage();
+        } catch (const Helper::CExceptionInvalidParameter&) {
+            // A radar too narrow for the picture's shape keeps its last picture.
+            std::cout << "MeasureModule::CRadarControls::Update(): no room for the radar picture" << std::endl;
+        }
+    }
+    if (rebuilt || (flags & eREPAINT_RADAR) != 0) m_pRadar->update();
+    if (m_pRadar->isEnabled()) UpdateControls();
+    setEnabled(true);
 }
 
 void CRadarControls::OnGridSelected(int index)
@@ -597,13 +808,16 @@ void CRadarControls::OnGridSelected(int index)
     std::cout << "MeasureModule::OnGridSelected(): " << index << std::endl;
     if (index < 0 || index > 2) return;
     m_iGridType = index;
+    m_pImage->SetGrid(m_iGridType, m_fGridSize, m_bGridOnly);
     emit SigUpdate(0);
 }
 
 void CRadarControls::OnGridSize()
 {
-    m_fGridSize = float(m_pGridSizeSlider->value()) / 1000.0f;
+    m_fGridSize = float(m_pGridSizeSlider->value() - m_pGridSizeSlider->minimum()) /
+                  float(std::max(1, m_pGridSizeSlider->maximum() - m_pGridSizeSlider->minimum()));
     std::cout << "MeasureModule::CRadarControls::OnGridSize(): " << m_fGridSize << std::endl;
+    m_pImage->SetGrid(m_iGridType, m_fGridSize, m_bGridOnly);
     emit SigUpdate(0);
 }
 
@@ -611,19 +825,88 @@ void CRadarControls::OnGridOnly(bool only)
 {
     std::cout << "MeasureModule::CRadarControls::OnGridOnly(): " << only << std::endl;
     m_bGridOnly = only;
+    m_pImage->SetGrid(m_iGridType, m_fGridSize, m_bGridOnly);
     emit SigUpdate(0);
 }
 
 void CRadarControls::OnZoom()
 {
     std::cout << "MeasureModule::CRadarControls::OnZoom()" << std::endl;
-    const float top = Helper::LogBase(kZoomStep, m_pImage->MaxZoom());
-    if (top > 0.0f) {
-        const float p = std::clamp(float(m_pZoomSlider->value()) / 1000.0f * top, 0.0f, top);
-        m_pImage->SetZoomParamRel(m_pImage->ZoomCentre(), std::pow(kZoomStep, p));
-    }
+    m_pImage->SetZoomFromSlider(float(m_pZoomSlider->value() - m_pZoomSlider->minimum()) /
+                                float(std::max(1, m_pZoomSlider->maximum() - m_pZoomSlider->minimum())));
     emit SigUpdate(0);
 }
+
+CImageControls::CImageControls(QWidget* parent, CImage* image) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    auto* zoomIn = new QPushButton(tr("Vergrößern"), this);
+    auto* zoomOut = new QPushButton(tr("Verkleinern"), this);
+    layout->addWidget(zoomIn);
+    layout->addWidget(zoomOut);
+    connect(zoomIn, &QPushButton::clicked, image, &CImage::OnZoomIn);
+    connect(zoomOut, &QPushButton::clicked, image, &CImage::OnZoomOut);
+}
+
+void CImageControls::OnUpdate(unsigned flags) { emit SigUpdate(flags); }
+
+CScrollArea::CScrollArea(QWidget* parent) : QScrollArea(parent)
+{
+    setWidgetResizable(true);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &CScrollArea::VerticalRangeChanged);
+}
+
+void CScrollArea::RememberVerticalScrollPosition() { m_iRemembered = verticalScrollBar()->value(); }
+
+void CScrollArea::RestoreVerticalScrollPosition()
+{
+    QScrollBar* bar = verticalScrollBar();
+    if (m_iRemembered >= bar->minimum() && m_iRemembered <= bar->maximum()) bar->setValue(m_iRemembered);
+}
+
+void CScrollArea::VerticalRangeChanged(int, int) { m_iRemembered = -1; }
+
+CPageControls::CPageControls(QWidget* parent, CImage* image) : QWidget(parent), m_pImage(image)
+{
+    auto* layout = new QVBoxLayout(this);
+    m_pScroll = new CScrollArea(this);
+    m_pList = new QListWidget;
+    m_pScroll->setWidget(m_pList);
+    m_pRemove = new QPushButton(tr("Element entfernen"), this);
+    m_pRemoveAll = new QPushButton(tr("Alle entfernen"), this);
+    m_pCount = new QLabel(this);
+    m_pLength = new QLabel(this);
+    layout->addWidget(m_pScroll, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pRemove, m_pRemoveAll, m_pCount, m_pLength}) layout->addWidget(w);
+    connect(m_pRemove, &QPushButton::clicked, this, [this] {
+        m_pImage->RemoveElement(m_pList->currentRow());
+        emit SigUpdate(eREPAINT_VIEW);
+    });
+    connect(m_pRemoveAll, &QPushButton::clicked, this, [this] {
+        m_pImage->SetElements({});
+        emit SigUpdate(eREPAINT_VIEW);
+    });
+    connect(m_pScroll->verticalScrollBar(), &QScrollBar::valueChanged, m_pScroll,
+            &CScrollArea::RememberVerticalScrollPosition);
+}
+
+std::vector<QWidget*> CPageControls::Widgets() const { return {m_pList, m_pRemove, m_pRemoveAll, m_pCount, m_pLength}; }
+
+void CPageControls::UpdateList()
+{
+    const std::vector<CElement>& elements = m_pImage->Elements();
+    const QSignalBlocker block(m_pList);
+    const int row = m_pList->currentRow();
+    m_pList->clear();
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        m_pList->addItem(tr("Linie %1: %2").arg(i + 1).arg(double(elements[i].Length()), 0, 'f', 4));
+    if (Helper::IsValidIndex(row, m_pList->count())) m_pList->setCurrentRow(row);
+    m_pCount->setText(tr("%1 Elemente").arg(elements.size()));
+    const CElement selected = m_pImage->SelectedElement();
+    m_pLength->setText(selected.m_iKind != 0 ? tr("Länge: %1").arg(double(selected.Length()), 0, 'f', 4) : QString());
+}
+
+void CPageControls::OnUpdate(unsigned flags) { emit SigUpdate(flags); }
 
 CMeasureControls::CMeasureControls(QWidget* parent, CImage* image) : QWidget(parent), m_pImage(image)
 {
@@ -770,11 +1053,20 @@ CMeasureModule::CMeasureModule(QWidget* parent) : QDialog(parent)
     m_pImage = new MeasureModule::CImage(this);
     m_pTopControls = new MeasureModule::CTopControls(this, m_pImage);
     layout->addWidget(m_pTopControls);
-    layout->addWidget(m_pImage, 1);
+    // The view on the left, the overview and the other controls in a column beside it.
+    auto* middle = new QHBoxLayout;
+    auto* side = new QVBoxLayout;
+    middle->addWidget(m_pImage, 1);
+    middle->addLayout(side);
+    layout->addLayout(middle, 1);
     m_pRadarControls = new MeasureModule::CRadarControls(this, m_pImage);
-    layout->addWidget(m_pRadarControls);
+    m_pImageControls = new MeasureModule::CImageControls(this, m_pImage);
     m_pMeasureControls = new MeasureModule::CMeasureControls(this, m_pImage);
-    layout->addWidget(m_pMeasureControls);
+    m_pPageControls = new MeasureModule::CPageControls(this, m_pImage);
+    side->addWidget(m_pRadarControls);
+    side->addWidget(m_pImageControls);
+    side->addWidget(m_pMeasureControls);
+    side->addWidget(m_pPageControls, 1);
     auto* close = new QPushButton(tr("Schließen"), this);
     connect(close, &QPushButton::clicked, this, &CMeasureModule::OnClose);
     layout->addWidget(close, 0, Qt::AlignRight);
@@ -783,6 +1075,8 @@ CMeasureModule::CMeasureModule(QWidget* parent) : QDialog(parent)
     connect(m_pTopControls, &MeasureModule::CTopControls::SigUpdate, this, &CMeasureModule::OnUpdate);
     connect(m_pRadarControls, &MeasureModule::CRadarControls::SigUpdate, this, &CMeasureModule::OnUpdate);
     connect(m_pMeasureControls, &MeasureModule::CMeasureControls::SigUpdate, this, &CMeasureModule::OnUpdate);
+    connect(m_pImageControls, &MeasureModule::CImageControls::SigUpdate, this, &CMeasureModule::OnUpdate);
+    connect(m_pPageControls, &MeasureModule::CPageControls::SigUpdate, this, &CMeasureModule::OnUpdate);
     connect(m_pTopControls->NewProfileButton(), &QPushButton::clicked, this, &CMeasureModule::OnNewProfile);
     connect(m_pTopControls->OpenProfileButton(), &QPushButton::clicked, this, &CMeasureModule::OnOpenProfile);
     connect(m_pTopControls->SaveProfileButton(), &QPushButton::clicked, this, &CMeasureModule::OnSaveProfile);
@@ -894,8 +1188,23 @@ void CMeasureModule::OnSaveProfile()
 void CMeasureModule::OnUpdate(unsigned flags)
 {
     std::cout << "CMeasureModule;:OnUpdate(): " << flags << std::endl;
+    updatePageControls();
+    m_pTopControls->setEnabled(true);
     m_pTopControls->UpdateControls();
     m_pImage->Update(flags);
+    m_pRadarControls->Update(flags);
+    m_pMeasureControls->setEnabled(true);
+}
+
+void CMeasureModule::updatePageControls()
+{
+    const bool usable = !m_pTopControls->ShowReference();
+    for (QWidget* w : m_pPageControls->Widgets()) w->setEnabled(usable);
+    m_pPageControls->UpdateList();
+    if (!m_pPageControls->isEnabled()) {
+        m_pPageControls->setEnabled(true);
+        m_pPageControls->ScrollArea()->RestoreVerticalScrollPosition();
+    }
 }
 
 void CMeasureModule::OnAbort() { std::cout << "CMeasureModule;:OnAbort()" << std::endl; }

@@ -5,6 +5,7 @@
 // zoom. No command opens it yet; it is built for the measuring tools to come.
 #include <QDialog>
 #include <QImage>
+#include <QScrollArea>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -19,7 +20,10 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
+class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 
 namespace MeasureModule {
@@ -92,6 +96,23 @@ float MaxZoom(const QSizeF& view, const QSizeF& image, float maxFactor);
 // The zoom at which one image pixel covers ratio view pixels, at least 1.
 float ZoomForPixelRatio(const QSizeF& view, const QSizeF& image, float ratio);
 
+// The zoom slider runs along a logarithmic scale of 1.1-steps from the fitted view (0) to the largest
+// zoom (1): the position of a factor, clamped to 0..1 and 0 when the largest zoom is not above 1; and
+// the factor at a slider fraction.
+float ZoomSliderPosition(float factor, float maxZoom);
+float ZoomFromSliderFraction(float fraction, float maxZoom);
+// Side of one grid cell in view pixels: between a sixtieth and a fifth of the contents' smaller side
+// (at least 3 each), chosen quadratically by the grid size (0..1, mapped onto the upper half of that
+// span), scaled like the image.
+float GridCellSize(float gridSize, const QSizeF& contents, float meanScale);
+
+// The radar picture of a given size centred in the radar's inner rectangle.
+QRectF RadarPictureRect(const QRectF& inner, const QSize& picture);
+// The marked area on the radar: the view's zoom area (fractions of the image) on the picture rectangle.
+QRectF RadarMarkedArea(const QRectF& picture, const QRectF& zoomArea);
+// The zoom centre (fractions of the image, kept within 0..1) for a radar position.
+QPointF RadarZoomCentre(const QRectF& picture, const QPointF& position);
+
 // A 16-bit RGB picture with its size.
 struct SSource {
     const uint16_t* pixels = nullptr;
@@ -108,6 +129,8 @@ public:
     void SetSource(std::function<SSource()> source) { m_Source = std::move(source); }
     void SetReferenceSource(std::function<SSource()> source) { m_ReferenceSource = std::move(source); }
     void SetShowReference(bool show) { m_iActive = show ? 1 : 0; }
+    // The picture shown now: the reference picture while the flag is set, else the result.
+    SSource CurrentSource() const;
     bool ShowsReference() const { return m_iActive == 1; }
     // Rebuilds the display image from the source; false (and the old one stays) without a usable source.
     bool UpdateDisplayImage();
@@ -119,11 +142,19 @@ public:
     float ZoomForPixelRatio(float ratio) const;
     // Centre and factor, the factor clamped between the fitted view and the largest zoom.
     void SetZoomParamRel(const QPointF& centre, float factor);
+    float MeanScale() const;
+    float ZoomSliderPosition() const { return MeasureModule::ZoomSliderPosition(ZoomFactor(), MaxZoom()); }
+    // Zooms to the factor at a slider fraction around the current centre.
+    void SetZoomFromSlider(float fraction);
+    // Grid type (0 none, 1 rectangles, 2 circles), size 0..1, and whether the grid replaces the picture.
+    void SetGrid(int type, float size, bool only);
+    float GridCell() const { return m_fGridCell; }
     const QImage& DisplayImage() const { return m_Display; }
     void AddElement();
     const std::vector<CElement>& Elements() const { return m_Elements; }
     // Replaces the elements (a profile's), each then owned by this view.
     void SetElements(std::vector<CElement> elements);
+    void RemoveElement(int index);
     CElement SelectedElement() const;
     // Loads a reference picture into the reference buffer; a missing file with a series loaded gives a
     // black picture of the series' full size. False leaves the buffer and the view as they were.
@@ -185,8 +216,47 @@ private:
     std::vector<CElement> m_Elements;
     QPointF m_DragFrom;  // image fraction of the last press or drag step
     bool m_bDragging = false;
+    int m_iGridType = 0;
+    float m_fGridSize = 0.5f;
+    bool m_bGridOnly = false;
+    float m_fGridCell = 0.0f;
     std::vector<uint16_t> m_Reference;
     QSize m_ReferenceSize;
+};
+
+// The overview: the whole picture, shrunk to fit, with the part the view shows marked. A click or drag
+// centres the view there, the wheel zooms it.
+class CRadarImage : public GUI::CBaseLabel {
+    Q_OBJECT
+public:
+    CRadarImage(QWidget* parent, CImage* image);
+    // Rebuilds the picture from the view's source; false (and the old picture stays) without a source or
+    // room. Throws CExceptionInvalidParameter when the fitted picture would be below 1 x 1.
+    bool UpdateImage();
+    const QImage& Picture() const { return m_Picture; }
+    QRectF PictureRect() const { return RadarPictureRect(GetInnerRect(), m_Picture.size()); }
+    QRectF MarkedArea() const { return m_MarkedArea; }
+
+signals:
+    void SigUpdate(unsigned flags);
+    void SigWheel(int delta);
+    void SigSetZoomCenter(QPointF centre);
+
+public slots:
+    void OnSetZoomArea(QRectF area);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    CImage* m_pImage;
+    std::vector<uint16_t> m_Scaled;
+    std::vector<uint32_t> m_Buffer;
+    QImage m_Picture;
+    QRectF m_MarkedArea{0, 0, 1, 1};
 };
 
 class CRadarControls : public QWidget {
@@ -196,11 +266,18 @@ public:
     int GridType() const { return m_iGridType; }
     float GridSize() const { return m_fGridSize; }
     bool GridOnly() const { return m_bGridOnly; }
+    CRadarImage* Radar() const { return m_pRadar; }
+    QSlider* ZoomSlider() const { return m_pZoomSlider; }
+    QPushButton* OneToOneButton() const { return m_pOneToOne; }
+    void UpdateControls();
+    // Bit 4 rebuilds the radar picture, bit 8 (or a rebuild) repaints it; then the controls follow.
+    void Update(unsigned flags);
 
 signals:
     void SigUpdate(unsigned flags);
 
 public slots:
+    void OnUpdate(unsigned flags);
     void OnGridSelected(int index);
     void OnGridSize();
     void OnGridOnly(bool only);
@@ -208,6 +285,9 @@ public slots:
 
 private:
     CImage* m_pImage;
+    CRadarImage* m_pRadar = nullptr;
+    QPushButton* m_pOneToOne = nullptr;
+    QCheckBox* m_pGridOnlyBox = nullptr;
     QComboBox* m_pGridBox = nullptr;
     QSlider* m_pGridSizeSlider = nullptr;
     QSlider* m_pZoomSlider = nullptr;
@@ -229,6 +309,64 @@ public slots:
 
 private:
     CImage* m_pImage;
+};
+
+// Zoom buttons of the view.
+class CImageControls : public QWidget {
+    Q_OBJECT
+public:
+    CImageControls(QWidget* parent, CImage* image);
+
+signals:
+    void SigUpdate(unsigned flags);
+
+public slots:
+    void OnUpdate(unsigned flags);
+};
+
+// A scroll area that remembers its vertical position until its range changes.
+class CScrollArea : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit CScrollArea(QWidget* parent);
+    void RememberVerticalScrollPosition();
+    // Puts the remembered position back when there is one within the scroll bar's range.
+    void RestoreVerticalScrollPosition();
+    int RememberedVerticalScrollPosition() const { return m_iRemembered; }
+
+public slots:
+    void VerticalRangeChanged(int minimum, int maximum);
+
+private:
+    int m_iRemembered = -1;
+};
+
+// The measured elements with their lengths, to select and remove them; usable while the result (not
+// the reference picture) is shown.
+class CPageControls : public QWidget {
+    Q_OBJECT
+public:
+    CPageControls(QWidget* parent, CImage* image);
+    // The five widgets: the list, remove and remove-all buttons, the count and the selected length.
+    std::vector<QWidget*> Widgets() const;
+    CScrollArea* ScrollArea() const { return m_pScroll; }
+    QListWidget* List() const { return m_pList; }
+    void UpdateList();
+
+signals:
+    void SigUpdate(unsigned flags);
+
+public slots:
+    void OnUpdate(unsigned flags);
+
+private:
+    CImage* m_pImage;
+    CScrollArea* m_pScroll = nullptr;
+    QListWidget* m_pList = nullptr;
+    QPushButton* m_pRemove = nullptr;
+    QPushButton* m_pRemoveAll = nullptr;
+    QLabel* m_pCount = nullptr;
+    QLabel* m_pLength = nullptr;
 };
 
 // Profile, reference picture and lengths: the profile box, the show-reference switch, the reference
@@ -291,6 +429,8 @@ public:
     MeasureModule::CRadarControls* RadarControls() const { return m_pRadarControls; }
     MeasureModule::CMeasureControls* MeasureControls() const { return m_pMeasureControls; }
     MeasureModule::CTopControls* TopControls() const { return m_pTopControls; }
+    MeasureModule::CPageControls* PageControls() const { return m_pPageControls; }
+    MeasureModule::CImageControls* ImageControls() const { return m_pImageControls; }
     QCheckBox* ShowReferenceBox() const { return m_pTopControls->ShowReferenceBox(); }
 
     // Reads every ".mmp" file of the profiles' folder into the profile box; damaged files are left out
@@ -304,6 +444,8 @@ public:
     // Stores the current profile with the view's elements; false with a message when there is no
     // profile or the file could not be written.
     bool SaveProfile(QString* error);
+
+    void updatePageControls();
 
 public slots:
     void OnUpdate(unsigned flags);
@@ -321,4 +463,6 @@ private:
     MeasureModule::CTopControls* m_pTopControls = nullptr;
     MeasureModule::CRadarControls* m_pRadarControls = nullptr;
     MeasureModule::CMeasureControls* m_pMeasureControls = nullptr;
+    MeasureModule::CPageControls* m_pPageControls = nullptr;
+    MeasureModule::CImageControls* m_pImageControls = nullptr;
 };

@@ -1,9 +1,13 @@
 // The measure module: zoom limits under wheel steps, the control indices that do not exist, a
 // reference image that does not load, and the profile files: a round trip with elements, damaged files
-// refused with the view unchanged, and typed names that stay inside the profiles' folder.
+// refused with the view unchanged, and typed names that stay inside the profiles' folder; the radar's
+// marked area and its clicks, the zoom slider's scale and the grid drawn over the view.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <cmath>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QSignalSpy>
@@ -13,6 +17,7 @@
 #include "gui/base/helpers.h"
 #include "tests/file_tree_support.h"
 #include "tests/temp_home.h"
+#include "tests/ui/compare/mouse_support.h"
 #include "ui/views/measuremodule.h"
 
 using namespace MeasureModule;
@@ -272,4 +277,131 @@ TEST(CMeasureModule, DoubleClickTogglesOneToOneAndDraggingMeasuresTheNewLength)
         EXPECT_NEAR(e.m_B.m_Position.y(), s.b.y(), 2e-3) << s.what;
         EXPECT_NEAR(module.TopControls()->MeasuredLengthBox()->value(), s.measured, 2e-3) << s.what;
     }
+}
+
+TEST(CMeasureModule, RadarGeometryTable)
+{
+    struct Case {
+        const char* what;
+        QRectF inner;
+        QSize picture;
+        QRectF zoomArea;
+        QRectF pictureRect, marked;
+        QPointF click, centre;
+    };
+    const Case cases[] = {
+        {"wide picture centred vertically", {0, 0, 200, 150}, {200, 100}, {0.25, 0.5, 0.5, 0.25}, {0, 25, 200, 100},
+         {50, 75, 100, 25}, {150, 50}, {0.75, 0.25}},
+        {"click off the picture clamps to its corner", {0, 0, 200, 150}, {200, 100}, {0, 0, 1, 1}, {0, 25, 200, 100},
+         {0, 25, 200, 100}, {-10, 200}, {0, 1}},
+        {"tall picture in an inset rectangle", {10, 20, 180, 100}, {90, 100}, {0.5, 0, 0.5, 1}, {55, 20, 90, 100},
+         {100, 20, 45, 100}, {100, 70}, {0.5, 0.5}},
+    };
+    for (const Case& c : cases) {
+        const QRectF picture = RadarPictureRect(c.inner, c.picture);
+        EXPECT_EQ(picture, c.pictureRect) << c.what;
+        EXPECT_EQ(RadarMarkedArea(picture, c.zoomArea), c.marked) << c.what;
+        EXPECT_EQ(RadarZoomCentre(picture, c.click), c.centre) << c.what;
+    }
+}
+
+TEST(CMeasureModule, ZoomSliderScaleTable)
+{
+    const float top = std::pow(1.1f, 10.0f);
+    struct Case {
+        float factor, maxZoom, position;
+    };
+    const Case positions[] = {
+        {1.0f, top, 0.0f}, {std::pow(1.1f, 5.0f), top, 0.5f}, {top, top, 1.0f}, {top * 4, top, 1.0f},
+        {0.5f, top, 0.0f}, {2.0f, 1.0f, 0.0f},  // a largest zoom not above the fitted view has no scale
+        {2.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : positions)
+        EXPECT_NEAR(ZoomSliderPosition(c.factor, c.maxZoom), c.position, 1e-5f) << c.factor << " of " << c.maxZoom;
+    // The other way: the factor at a slider fraction, clamped to the scale.
+    const Case factors[] = {{1.0f, top, 0.0f}, {std::pow(1.1f, 5.0f), top, 0.5f}, {top, top, 1.0f},
+                            {top, top, 1.5f},  {1.0f, top, -1.0f},                 {1.0f, 0.0f, 0.7f}};
+    for (const Case& c : factors)
+        EXPECT_NEAR(ZoomFromSliderFraction(c.position, c.maxZoom), c.factor, 1e-4f) << c.position;
+}
+
+TEST(CMeasureModule, GridCellSizeTable)
+{
+    struct Case {
+        float gridSize;
+        QSizeF contents;
+        float meanScale, cell;
+    };
+    const Case cases[] = {
+        {0.0f, {600, 400}, 1.0f, 25.0f},  // 6 + (80 - 6) x 0.25, rounded
+        {1.0f, {600, 400}, 0.5f, 40.0f},  {-1.0f, {600, 400}, 1.0f, 25.0f}, {1.0f, {100, 100}, 2.0f, 40.0f},
+        {0.0f, {100, 100}, 1.0f, 7.0f},   // the sixtieth is raised to 3
+        {0.7f, {10, 10}, 1.0f, 3.0f},     // both ends raised to 3
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(GridCellSize(c.gridSize, c.contents, c.meanScale), c.cell)
+            << c.gridSize << " in " << c.contents.width() << " x " << c.contents.height();
+}
+
+TEST(CMeasureModule, RadarMarksTheVisiblePartAndSteersTheView)
+{
+    CMeasureModule module(nullptr);
+    ShowOverGreyPicture(module);
+    CImage* image = module.Image();
+    CRadarImage* radar = module.RadarControls()->Radar();
+    ASSERT_FALSE(radar->Picture().isNull());
+    const QRectF inner = radar->GetInnerRect();
+    const QRectF picture = radar->PictureRect();
+    EXPECT_TRUE(inner.adjusted(-0.5, -0.5, 0.5, 0.5).contains(picture));
+    EXPECT_NEAR(picture.width() / picture.height(), 800.0 / 600.0, 0.02);
+    EXPECT_TRUE(std::abs(picture.width() - inner.width()) < 1 || std::abs(picture.height() - inner.height()) < 1);
+
+    // Zooming in by the slider marks a smaller part, the same the view shows.
+    QSlider* slider = module.RadarControls()->ZoomSlider();
+    slider->setValue(slider->maximum());
+    EXPECT_FLOAT_EQ(image->ZoomFactor(), image->MaxZoom());
+    EXPECT_EQ(radar->MarkedArea(), image->ZoomArea());
+    EXPECT_LT(radar->MarkedArea().width(), 1.0);
+
+    // A click on the radar centres the view there, as far as the zoom allows.
+    compare_test::Press(radar, RadarMarkedArea(picture, QRectF(0.6, 0.4, 0, 0)).topLeft().toPoint());
+    EXPECT_NEAR(image->ZoomCentre().x(), 0.6, 0.01);
+    EXPECT_NEAR(image->ZoomCentre().y(), 0.4, 0.01);
+    EXPECT_NEAR(radar->MarkedArea().center().x(), 0.6, 0.01);
+
+    // Wheel steps on the radar zoom the view, and the slider follows; at 1:1 the 1:1 button is off.
+    compare_test::Wheel(radar, picture.center().toPoint(), -120);
+    compare_test::Wheel(radar, picture.center().toPoint(), -120);
+    EXPECT_NEAR(image->ZoomFactor(), image->MaxZoom() / 1.21f, 1e-3f);
+    EXPECT_EQ(slider->value(), Helper::LerpInt(slider->minimum(), slider->maximum(), image->ZoomSliderPosition()));
+    EXPECT_LT(slider->value(), slider->maximum());
+    image->OnZoom1To1();
+    EXPECT_FALSE(module.RadarControls()->OneToOneButton()->isEnabled());
+    image->OnZoomOut();
+    EXPECT_TRUE(module.RadarControls()->OneToOneButton()->isEnabled());
+}
+
+TEST(CMeasureModule, GridLinesFollowTheCellAndGridOnlyHidesThePicture)
+{
+    CMeasureModule module(nullptr);
+    ShowOverGreyPicture(module);
+    CImage* image = module.Image();
+    const QPoint middle = image->ViewPosition(QPointF(0.5, 0.5)).toPoint();
+    const QRgb grey = image->grab().toImage().pixel(middle);
+
+    module.RadarControls()->OnGridSelected(1);
+    const int left = int(std::ceil(image->ViewPosition(QPointF(0, 0)).x()));
+    const int right = int(image->ViewPosition(QPointF(1, 1)).x()) - 1;
+    const QImage withGrid = image->grab().toImage();
+    std::vector<int> lines;
+    for (int x = left + 1; x < right; ++x)
+        if (withGrid.pixel(x, middle.y()) != grey && withGrid.pixel(x - 1, middle.y()) == grey) lines.push_back(x);
+    ASSERT_GE(lines.size(), 3u);
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_NEAR(lines[i] - lines[i - 1], image->GridCell(), 1.01);
+
+    module.RadarControls()->OnGridOnly(true);
+    const QImage gridOnly = image->grab().toImage();
+    int greyPixels = 0;
+    for (int x = left; x < right; ++x) greyPixels += gridOnly.pixel(x, middle.y()) == grey;
+    EXPECT_EQ(greyPixels, 0);
 }
