@@ -1,5 +1,6 @@
 #include "ui/views/measuremodule.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -566,7 +567,12 @@ void CImage::Update(unsigned flags)
     std::cout << "MeasureModule::CImage::Update()" << std::endl;
     const bool rebuilt = (flags & eREBUILD_VIEW) != 0 && UpdateDisplayImage();
     SetZoomParamRel(ZoomCentre(), ZoomFactor());
+    if (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+    // The one child widget (a pop-up over the view) goes with every update.
+    const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (children.size() == 1) children.front()->hide();
     if (rebuilt || (flags & eREPAINT_VIEW) != 0) update();
+    emit SigMouseColor(true, QColor(0, 0, 0));
 }
 
 void CImage::AddElement()

@@ -4,6 +4,7 @@
 // are lines with two end points in image fractions, and the controls pick the profile, the grid and the
 // zoom. No command opens it yet; it is built for the measuring tools to come.
 #include <QDialog>
+#include <QColor>
 #include <QImage>
 #include <QScrollArea>
 #include <QPointF>
@@ -165,6 +166,9 @@ public:
 signals:
     void SigUpdate(unsigned flags);
     void SigSetZoomArea(QRectF area);
+    void SigSetSrcColor(QColor colour, QPointF position);
+    void SigSetDstColor(QColor colour, QPointF position);
+    void SigMouseColor(bool valid, QColor colour);
 
 public slots:
     void OnWheel(int delta);

@@ -375,8 +375,12 @@ TEST(CMeasureModule, RadarMarksTheVisiblePartAndSteersTheView)
     EXPECT_NEAR(image->ZoomFactor(), image->MaxZoom() / 1.21f, 1e-3f);
     EXPECT_EQ(slider->value(), Helper::LerpInt(slider->minimum(), slider->maximum(), image->ZoomSliderPosition()));
     EXPECT_LT(slider->value(), slider->maximum());
+    QSignalSpy mouseColour(image, &CImage::SigMouseColor);
     image->OnZoom1To1();
     EXPECT_FALSE(module.RadarControls()->OneToOneButton()->isEnabled());
+    ASSERT_FALSE(mouseColour.isEmpty());  // every update pass resets the colour read-out to opaque black
+    EXPECT_TRUE(mouseColour.back().at(0).toBool());
+    EXPECT_EQ(mouseColour.back().at(1).value<QColor>(), QColor(0, 0, 0));
     image->OnZoomOut();
     EXPECT_TRUE(module.RadarControls()->OneToOneButton()->isEnabled());
 }
