@@ -104,7 +104,5 @@ void HDRMainWindow::panoramaView()
 {
     if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iPanoramaViewerOpened"), 1);
     if (m_pPanoramaWindow == nullptr) return;
-    if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
-    m_pPanoramaWindow->exec();
-    if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->updatePresetPreviews(1);
+    runWithPresetPreviewsSettled([this] { m_pPanoramaWindow->exec(); });
 }
