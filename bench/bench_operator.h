@@ -14,6 +14,7 @@
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/tables.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
 
@@ -30,6 +31,20 @@ inline void setKnots(MP_Params& p, int block, std::initializer_list<float> knots
 inline void flatCurve(MP_Params& p, int block)
 {
     setKnots(p, block, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f});
+}
+
+// The header the run-kernel operation fills for a tone mapper (loop step 1, unit multiplier 0.5, divisor
+// 0.9 x 0.65 x 17.5 of the loop step, superelliptic exponent 4), after the engine's lookup tables (spatial
+// weights and logarithms) exist.
+inline void toneMapperHeader(MP_Params& p)
+{
+    static const bool tables = (MP_InitLookupTables(), true);
+    (void)tables;
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 0.5f;
+    p.cpu_loopstep_mulitplier = 0.9f * 0.65f * 17.5f;
+    p.kernel_exponent = 4.0f;
 }
 
 // Radius slider `value` read as value * scale pixels, with the header the run-kernel operation gives a

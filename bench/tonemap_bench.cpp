@@ -16,13 +16,7 @@ namespace {
 // (strength 0.65, light compression 0.25, neutral masking curve, full layer opacity).
 void toneMapper(MP_Params& p, float radius)
 {
-    static const bool tables = (MP_InitLookupTables(), true);  // spatial weights and logarithms
-    (void)tables;
-    p.loopstep = 1;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 0.5f;
-    p.cpu_loopstep_mulitplier = 0.9f * 0.65f * 17.5f;
-    p.kernel_exponent = 4.0f;
+    bench::toneMapperHeader(p);
     p.p[0][0] = radius;
     p.p[1][0] = 0.65f;
     p.p[2][0] = 0.25f;
