@@ -80,8 +80,8 @@ struct DetailShared {
     bool panorama;
 };
 
-// Variance of an edge column: only the neighbours inside the plane take part (columns wrap in panorama
-// mode), each weighted by 1 2 1 / 2 4 2 / 1 2 1, divided by the weights that took part.
+// Variance of an edge column outside panorama mode (and of a one-column plane): only the neighbours inside
+// the plane take part, each weighted by 1 2 1 / 2 4 2 / 1 2 1, divided by the weights that took part.
 float edgeVariance(const DetailShared& s, int x, int y)
 {
     static constexpr int kWeight[3][3] = {{1, 2, 1}, {2, 4, 2}, {1, 2, 1}};
@@ -94,14 +94,9 @@ float edgeVariance(const DetailShared& s, int x, int y)
         if (yy < 0 || yy >= s.height)
             continue;
         for (int dx = -1; dx <= 1; ++dx) {
-            int xx = x + dx;
-            if (xx < 0 || xx >= s.width) {
-                // A one-column plane has no other column to wrap to: its neighbours are the rows above
-                // and below only.
-                if (!s.panorama || s.width < 2)
-                    continue;
-                xx = xx < 0 ? s.width - 1 : 0;
-            }
+            const int xx = x + dx;
+            if (xx < 0 || xx >= s.width)
+                continue;
             const int v = s.source[static_cast<size_t>(yy) * s.width + xx];
             values[count] = v;
             weights[count] = kWeight[dy + 1][dx + 1];
@@ -132,13 +127,18 @@ void detailBand(TaskFuncParams t)
         const uint16_t* down = s->source + static_cast<size_t>(y < s->height - 1 ? y + 1 : y) * w;
         uint16_t* out = s->destination + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x) {
+            // In panorama mode the left and right columns are neighbours, so an edge column takes the same
+            // path as every inner one and the mask of a sideways-rolled picture is the rolled mask.
+            const bool edge = x == 0 || x == w - 1;
             float variance;
-            if (x == 0 || x == w - 1) {
+            if (edge && (!s->panorama || w < 2)) {
                 variance = edgeVariance(*s, x, y);
             } else {
-                const int a0 = up[x - 1], a1 = up[x], a2 = up[x + 1];
-                const int b0 = mid[x - 1], b1 = mid[x], b2 = mid[x + 1];
-                const int c0 = down[x - 1], c1 = down[x], c2 = down[x + 1];
+                const int left = x == 0 ? w - 1 : x - 1;
+                const int right = x == w - 1 ? 0 : x + 1;
+                const int a0 = up[left], a1 = up[x], a2 = up[right];
+                const int b0 = mid[left], b1 = mid[x], b2 = mid[right];
+                const int c0 = down[left], c1 = down[x], c2 = down[right];
                 const float mean = static_cast<float>(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2) * 0.11111111f;
                 auto sq = [mean](int v) {
                     const float d = mean - static_cast<float>(v);

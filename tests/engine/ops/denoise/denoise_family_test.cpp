@@ -15,6 +15,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/curves.h"
 #include "engine/core/settings/interface.h"
+#include "engine/core/tables.h"
 #include "engine/exec/traits.h"
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
@@ -148,16 +149,17 @@ TEST(DenoiseFrameDrivers, SameResultForEveryThreadCount)
 
 // Panorama mode: rolling the image sideways rolls the result the same way (the left and right columns are
 // neighbours, no edge exists), while without it the edges show; the top row's result does not see the
-// bottom row. Shapes stay where they are on the image, so they are left out here. Local contrast's detail
-// mask takes its edge columns through another float path, so its rolled result may differ by one step.
+// bottom row. Shapes stay where they are on the image, so they are left out here. The lookup tables are
+// filled, as in the program: without them local contrast's detail mask is flat and hides a seam.
 TEST(DenoiseFrameDrivers, PanoramaJoinsLeftAndRightButNotTopAndBottom)
 {
+    MP_InitLookupTables();
     const Image in = picture(31, 40, 6);
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.label);
         MP_Params params = *c.params;
         std::fill(params.p[c.geometryBlock], params.p[c.geometryBlock] + 256, 0.0f);
-        const int tolerance = c.localContrast ? 1 : 0;
+        const int tolerance = 0;
         {
             optest::ScopedPanorama off(0);
             const Image out = optest::applied(c.kernel, in, params);
