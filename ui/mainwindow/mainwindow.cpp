@@ -683,7 +683,6 @@ void HDRMainWindow::infoDockClosed()
     }
 }
 void HDRMainWindow::presetCombineClicked() {}
-void HDRMainWindow::saveVideo() {}
 
 // ---- GUI::IDialogHost: the tool windows' help column mirrors the information dock.
 

@@ -74,6 +74,7 @@ class CCropWindow;
 class HDRBatchWindow;
 class HDRPresetCombineWindow;
 class CVideoDockWidget;
+class CVideoFrameRing;
 class IShortcutSource;
 class QShortcut;
 struct SExp;
@@ -807,6 +808,86 @@ private:
     QString m_sCaptionSuffix;
     QString m_sOrderLink;
     QList<QAction*> m_AddonMenuActions;
+
+    // ---- Video processing, series commands, mask generators and batch launchers (mainwindow_video.cpp,
+    //      mainwindow_series.cpp, mainwindow_analysis.cpp, mainwindow_masks.cpp, mainwindow_batch.cpp)
+public:
+    // Runs the loaded video (m_strVideoFilePath) frame by frame through the current processing into the
+    // file path (its extension is replaced by the codec's) and restores master image, preview mode and the
+    // enabled window afterwards.
+    void ProcessVideo(const QString& path);
+    // Cleans block artefacts at level 1..4 (0: none) in place, then flips and mirrors as asked.
+    void removeFrameArtefacts(uint16_t* image, int width, int height, bool mirror, bool flip, int level);
+    // Re-exposes image by the master exposure's exposure value (nothing at 0.5).
+    void reexposeMasterImage(int width, int height, uint16_t* image);
+    // Copies the frame into the ring's current slot; false when the slot could not be allocated.
+    bool storeFrameInRing(const uint16_t* image, int width, int height);
+    // The program-wide frame ring of the video job.
+    static CVideoFrameRing& videoFrameRing();
+    CVideoDockWidget* videoDock() const { return m_pVideoDock; }
+    void setVideoFilePath(const QString& path) { m_strVideoFilePath = path; }
+    int videoFirstFrame() const { return m_iVideoFirstFrame; }
+    // The once-per-run note on the memory large destinations need: shown when the options allow
+    // information boxes and size has more than 3840 x 2160 pixels. True when it was shown.
+    bool showVideoMemoryNote(const QSize& size);
+    static bool VideoMemoryNoteDue(const QSize& size);
+
+    // The crop rectangle of crop in the series' full size, widened to 500 x 500 where it is smaller:
+    // 0 as asked, -9 widened, -2 without crop data or series (then 0, 500, 0, 500). Null outputs skipped.
+    int CalcCropRectCoordsFromCropData(const SCropData* crop, qint32* x0, qint32* x1, qint32* y0, qint32* y1);
+    void CropExposureSeriesFromCropData(const SCropData* crop);
+    // Replaces the crop window's answer for OnImageCrop (tests): true when cancelled.
+    using CropChooser = std::function<bool(SCropData& crop)>;
+    void setCropChooser(CropChooser chooser) { m_CropChooser = std::move(chooser); }
+
+    // Mean of a 16-bit plane: the 64-bit sum divided by width x height.
+    static double calcPlaneMean(const uint16_t* plane, int width, int height);
+    // Mean local contrast per brightness, weighted by the detail plane, in [x0, x1) x [y0, y1) sampled at
+    // a step growing with the image size; 0 when the scratch buffer cannot be had.
+    double calcRegionSharpness(const uint16_t* image, const uint16_t* detail, int width, int height, int x0, int x1,
+                               int y0, int y1);
+
+    // Mask generators of the selective painter; -11 when cancelled, else the engine routine's code.
+    int createAISkyMask(QWidget* parent, int width, int height, unsigned short* mask);
+    int createAIDepthMap(QWidget* parent, int width, int height, unsigned short* mask);
+    // Draws gradient preset index (1..88) into mask: mode 0 replace, 1 maximum, 2 minimum.
+    void addGradientToMask(int index, unsigned short* mask, int width, int height, int mode);
+    HDRBatchWindow* batchWindow() const { return m_pBatchWindow; }
+    CSelectivePainter* selectivePainter() const { return m_pSelectivePainter; }
+    // The files the last removal of unused images offered to load again, last exposure first.
+    const QStringList& unusedReloadList() const { return m_UnusedReloadList; }
+    // Replaces the target-file dialog of createExposureSeries (tests).
+    using SaveFileChooser = std::function<QString(const QString& proposed)>;
+    void setExposureSeriesFileChooser(SaveFileChooser chooser) { m_SeriesFileChooser = std::move(chooser); }
+
+public slots:
+    void createExposureSeries(QString path);
+    void createExposureSeries() { createExposureSeries(QString()); }
+    void removeUnusedExposures();
+    void runSeriesAnalysis();
+    void invertExposureOrder();
+    void skipImages(int n);
+    void activateAllExposures();
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    void OnImageCrop();
+    void batchProcessing();
+    void batchProcessingHDR32();
+    void exposureSeriesBrowse();
+
+private:
+    void processVideoFrameInto(const unsigned char* source, int sourceWidth, int sourceHeight,
+                               unsigned char* destination, int destinationWidth, int destinationHeight);
+    void runTurnCommand(int command);
+    void togglePreviewModeButton();
+    void mergeAfterSeriesCommand();
+    void runBatchLauncher(int kind);
+    bool m_bVideoRingFailed = false;
+    CropChooser m_CropChooser;
+    SaveFileChooser m_SeriesFileChooser;
+    QStringList m_UnusedReloadList;
 };
 
 // The one main window; null before its constructor runs and after its destructor.

@@ -194,35 +194,16 @@ void HDRMainWindow::processVideoFramePair(const unsigned char* source, int sourc
     processVideoFrame(source, sourceWidth, sourceHeight, destination, destinationWidth, destinationHeight);
 }
 
-void HDRMainWindow::processVideoFrame(const unsigned char* source, int sourceWidth, int sourceHeight,
-                                      unsigned char* destination, int destinationWidth, int destinationHeight)
-{
-    // Until the series takes video frames, a frame passes unchanged (nearest sample at another size).
-    for (int y = 0; y < destinationHeight; ++y) {
-        const int sy = static_cast<int>(static_cast<long long>(y) * sourceHeight / destinationHeight);
-        for (int x = 0; x < destinationWidth; ++x) {
-            const int sx = static_cast<int>(static_cast<long long>(x) * sourceWidth / destinationWidth);
-            const unsigned char* s = source + (static_cast<size_t>(sy) * sourceWidth + sx) * 3;
-            unsigned char* d = destination + (static_cast<size_t>(y) * destinationWidth + x) * 3;
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
-        }
-    }
-}
-
 void HDRMainWindow::replaceMasterImage(const QString& path, bool mirror, bool flip, int artefactLevel)
 {
-    // The frame's artefact cleaning belongs to the video job; the picture itself is replaced here.
-    Q_UNUSED(artefactLevel);
     if (m_pExposureSeries == nullptr || path.isEmpty()) return;
     CExposure* master = m_pExposureSeries->Master();
     if (master == nullptr || master->m_pImage == nullptr || master->m_iWidth <= 0 || master->m_iHeight <= 0) return;
     // Into the full picture at the series' size (rescaled when the file differs); untouched on failure.
     if (loadImageToBuffer(path, master->m_iWidth, master->m_iHeight, master->m_pImage, nullptr, nullptr, false) != 0)
         return;
-    if (mirror) master->Mirror();
-    if (flip) master->Flip();
+    removeFrameArtefacts(master->m_pImage, master->m_iWidth, master->m_iHeight, mirror, flip, artefactLevel);
+    reexposeMasterImage(master->m_iWidth, master->m_iHeight, master->m_pImage);
     m_pExposureSeries->UpdatePreviews();
     postProcessing();
 }

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QStorageInfo>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -132,6 +133,18 @@ void HDROptionsWindow::setExternalEditors(const QStringList& paths, int selected
     m_pExternalEditorComboBox->clear();
     for (const QString& path : paths) m_pExternalEditorComboBox->addItem(QFileInfo(path).completeBaseName(), path);
     m_pExternalEditorComboBox->setCurrentIndex(selected);
+}
+
+void HDROptionsWindow::selectExternalClicked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Externen Editor auswählen"));
+    if (path.isEmpty()) return;
+    int index = m_pExternalEditorComboBox->findData(path);
+    if (index < 0) {
+        m_pExternalEditorComboBox->addItem(QFileInfo(path).completeBaseName(), path);
+        index = m_pExternalEditorComboBox->count() - 1;
+    }
+    m_pExternalEditorComboBox->setCurrentIndex(index);
 }
 
 QString HDROptionsWindow::selectedExternalEditorPath() const

@@ -109,6 +109,14 @@ public:
     HDRSlider* m_pFFwebpQualitySlider;
     QCheckBox* m_pFFwebpLosslessCheckBox;
 
+    // ---- External editors of the series hand-over
+
+    // Lets the user pick an editor program and selects it; nothing changes when the dialog is cancelled.
+    void selectExternalClicked();
+    // Takes the window's values over as the apply button does (the application stores them when the
+    // window closes).
+    void applyClicked() { m_bSettingsChanged = true; }
+
 private:
     void buildFileFormatPage();
     bool m_bSettingsChanged = false;

@@ -2,6 +2,8 @@
 // The painting and geometry tool windows in their least forms: geometry painter, stencil painter,
 // selective painter, crop window and texture selector. Their issues fill them in.
 #include <QDialog>
+#include <cstdint>
+#include <vector>
 
 class IShortcutSource;
 
@@ -28,11 +30,43 @@ public:
     explicit CSelectivePainter(QWidget* parent) : QDialog(parent) {}
     // Reads the window's group of the shortcut file when the window is built; null is ignored.
     void setupShortcuts(IShortcutSource*) {}
+
+    // The paint data (ui/painters/selectivepainter.cpp): twelve grey masks (one 16-bit value a pixel) and
+    // twelve 16-bit RGB images of one size, each empty where the painter holds none. The geometry
+    // commands of the series turn them with the pictures, so painted masks stay on the same content.
+    static constexpr int kSlots = 12;
+    // Removes every mask and image.
+    void Clear();
+    // Empties everything and takes the size for the masks and images to come.
+    void SetSize(int width, int height);
+    int paintWidth() const { return m_iWidth; }
+    int paintHeight() const { return m_iHeight; }
+    std::vector<uint16_t>& Mask(int slot) { return m_Masks[size_t(slot)]; }
+    std::vector<uint16_t>& Image(int slot) { return m_Images[size_t(slot)]; }
+    // [x0, x1) x [y0, y1), clamped into the paint size; an empty rectangle clears the painter.
+    void PerformCrop(int x0, int y0, int x1, int y1);
+    void PerformMirror();
+    void PerformFlip();
+    void PerformRotateLeft();
+    void PerformRotateRight();
+
+private:
+    enum class ETurn { kMirror, kFlip, kLeft, kRight };
+    void Turn(ETurn turn);
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    std::vector<uint16_t> m_Masks[kSlots];
+    std::vector<uint16_t> m_Images[kSlots];
 };
+
+struct SCropData;
 
 class CCropWindow : public QDialog {
 public:
     explicit CCropWindow(QWidget* parent) : QDialog(parent) {}
+    // Runs the window on the source images (mode 1) and fills crop; true when cancelled. Until the crop
+    // window is built every run counts as cancelled.
+    bool Show(int /*mode*/, SCropData* /*crop*/) { return true; }
     // Reads the window's group of the shortcut file when the window is built; null is ignored.
     void setupShortcuts(IShortcutSource*) {}
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/tables.h"
+#include "gui/kit/buttons.h"
 #include "gui/kit/edits.h"
 #include "model/model_services.h"
 #include "model/series.h"
