@@ -864,6 +864,8 @@ void HDRPostProcessingDockWidget::filterButtonClicked()
 
 // ---- Sections of the panel that come with their own parts: each step runs, and builds nothing yet.
 
+void HDRPostProcessingDockWidget::SaveProject(QSettings*, const QString&) {}
+void HDRPostProcessingDockWidget::LoadProject(QSettings*, const QString&) {}
 void HDRPostProcessingDockWidget::SetupOptimizerTrends() {}
 void HDRPostProcessingDockWidget::InitializeEditingMode() {}
 void HDRPostProcessingDockWidget::InitializeToolbarArea() {}

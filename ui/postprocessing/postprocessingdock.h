@@ -13,6 +13,7 @@
 
 #include "gui/kit/hdrslider.h"
 #include "model/lut/lut_model.h"
+#include "model/project.h"
 #include "ui/postprocessing/ppcatalogue.h"
 
 #include <QHash>
@@ -38,7 +39,9 @@ class CLineEdit;
 class CPushButton;
 }  // namespace GUI
 
-class HDRPostProcessingDockWidget : public HDRDockWidget {
+// Registered in the project list before any section exists, so it takes part in every project save and
+// load.
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
 public:
     // Builds the panel in its timed steps (one line " <ms> ms - <step>" each on standard output) and reads
@@ -51,6 +54,9 @@ public:
     ~HDRPostProcessingDockWidget() override;
 
     void getDescription(QString& out) override;
+    // The panel's own project keys.
+    void SaveProject(QSettings* settings, const QString& dataFolder) override;
+    void LoadProject(QSettings* settings, const QString& dataFolder) override;
 
     // The four collapsible sections, by their names in the collapsible-state file.
     static const QStringList& SectionNames();
