@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_image.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
 #include "engine/exec/opencl.h"
@@ -21,17 +22,14 @@
 
 namespace {
 
-FIBITMAP* GradientBitmap(int width, int height)
+// The benchmarks' 24-megapixel picture as a 16-bit bitmap (rows stored bottom-up).
+FIBITMAP* FullBitmap()
 {
-    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
-    for (int y = 0; y < height; ++y) {
-        BYTE* line = FreeImage_GetScanLine(bitmap, y);
-        for (int x = 0; x < width; ++x) {
-            line[x * 3 + FI_RGBA_RED] = BYTE(x * 255 / width);
-            line[x * 3 + FI_RGBA_GREEN] = BYTE(y * 255 / height);
-            line[x * 3 + FI_RGBA_BLUE] = BYTE((x + y) & 255);
-        }
-    }
+    const bench::Image16& img = bench::fullImage();
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, img.width, img.height);
+    const size_t row = size_t(img.width) * 3;
+    for (int y = 0; y < img.height; ++y)
+        std::memcpy(FreeImage_GetScanLine(bitmap, img.height - 1 - y), img.pixels.data() + row * size_t(y), row * 2);
     return bitmap;
 }
 
@@ -41,7 +39,7 @@ CExposureSeries& Series()
     static CExposureSeries* series = [] {
         MP_InitLookupTables();
         auto* s = new CExposureSeries();
-        SExp request{QStringLiteral("bench.tif"), GradientBitmap(6000, 4000), -1.0f};
+        SExp request{QStringLiteral("bench.tif"), FullBitmap(), -1.0f};
         s->AddImage(request);
         s->CalculateHDR(true, false);
         return s;

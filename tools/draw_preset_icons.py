@@ -14,13 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_kit_artwork import ACCENT, ICONS, Canvas, disc, hex_rgb, polyline, ring, triangle  # noqa: E402
-
-LIGHT = hex_rgb("d8d8d8")
-
-
-def rect(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+from draw_kit_artwork import disc, polyline, ring, triangle  # noqa: E402
+from draw_view_icons import rect, write_icons  # noqa: E402
 
 
 def star(cx, cy, outer, inner):
@@ -80,13 +75,5 @@ def icons():
     }
 
 
-def main():
-    for name, parts in icons().items():
-        c = Canvas(16, 16)
-        for shape, accent in parts:
-            c.shade(shape, ACCENT if accent else LIGHT)
-        c.png(os.path.join(ICONS, name + ".png"))
-
-
 if __name__ == "__main__":
-    main()
+    write_icons(icons())
