@@ -77,12 +77,17 @@ def icons():
     return table
 
 
-def main():
-    for name, parts in icons().items():
+def write_icons(table):
+    """Writes each entry of table (name -> list of (shape, accent)) as a 16 x 16 icon."""
+    for name, parts in table.items():
         c = Canvas(16, 16)
         for shape, accent in parts:
             c.shade(shape, ACCENT if accent else LIGHT)
         c.png(os.path.join(ICONS, name + ".png"))
+
+
+def main():
+    write_icons(icons())
 
 
 if __name__ == "__main__":
