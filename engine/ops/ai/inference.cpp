@@ -63,8 +63,12 @@ private:
 // pixels and the eight lanes, the tail, the activation and its exponential all run as plain vector
 // arithmetic, each lane doing exactly the scalar operations of its pixel.
 
-// Pixels of one forward block.
+// Pixels of one vector, and vectors of one forward block: two independent chains of layers keep the
+// processor busy while the other waits for its exponentials and divisions (small networks are bound by
+// that wait).
 constexpr int kBlock = 4;
+constexpr int kGroups = 2;
+constexpr int kPixels = kBlock * kGroups;
 
 using Float4 = float __attribute__((vector_size(16)));
 using Double2 = double __attribute__((vector_size(16)));
@@ -155,19 +159,19 @@ inline void layer4(const float* W, const float* in, int nIn, float* out, int nOu
 }
 
 // Layer sizes, matrices and the layout of one block's work vectors: the input vectors pixel by pixel,
-// then the five layers value-major.
+// then per group of four pixels the five layers value-major.
 struct ForwardNet {
     const float* W[4];
     int n[5];
     int blockFloats;  // floats of one block's vectors
 
-    ForwardNet(const float* const* weights, const int* sizes) : W{}, n{}, blockFloats(kBlock * sizes[0])
+    ForwardNet(const float* const* weights, const int* sizes) : W{}, n{}, blockFloats(kPixels * sizes[0])
     {
         for (int k = 0; k < 4; ++k)
             W[k] = weights[k];
         for (int k = 0; k < 5; ++k) {
             n[k] = sizes[k];
-            blockFloats += kBlock * sizes[k];
+            blockFloats += kPixels * sizes[k];
         }
     }
 };
@@ -175,7 +179,7 @@ struct ForwardNet {
 // Destination values a pixel's outputs can fill: a 3 x 3 block of RGB.
 constexpr int kMaxDestinationValues = 27;
 
-// Runs the forward pass over row y, a block of four pixels at a time (a short last block repeats its last
+// Runs the forward pass over row y, a block of eight pixels at a time (a short last block repeats its last
 // pixel in the spare lanes), and hands each pixel's first `used` outputs to emit(outputs, x).
 template <typename Emit>
 inline void forwardRow(const ForwardNet& net, float* work, const unsigned short* source, int y, int w, int h,
@@ -183,24 +187,32 @@ inline void forwardRow(const ForwardNet& net, float* work, const unsigned short*
 {
     const int s1 = net.n[0];
     float* pixels = work;
-    float* v[5];
-    v[0] = pixels + kBlock * s1;
-    for (int k = 0; k < 4; ++k)
-        v[k + 1] = v[k] + kBlock * net.n[k];
-    for (int x0 = 0; x0 < w; x0 += kBlock) {
-        const int count = w - x0 < kBlock ? w - x0 : kBlock;
-        for (int p = 0; p < count; ++p)
-            MP_NN_InputVector(pixels + p * s1, source, x0 + p, y, w, h);
-        for (int i = 0; i < s1; ++i)
-            for (int p = 0; p < kBlock; ++p)
-                v[0][kBlock * i + p] = pixels[(p < count ? p : count - 1) * s1 + i];
+    float* v[kGroups][5];
+    float* at = pixels + kPixels * s1;
+    for (int g = 0; g < kGroups; ++g)
+        for (int k = 0; k < 5; ++k) {
+            v[g][k] = at;
+            at += kBlock * net.n[k];
+        }
+    for (int x0 = 0; x0 < w; x0 += kPixels) {
+        const int count = w - x0 < kPixels ? w - x0 : kPixels;
+        for (int q = 0; q < count; ++q)
+            MP_NN_InputVector(pixels + q * s1, source, x0 + q, y, w, h);
+        for (int g = 0; g < kGroups; ++g)
+            for (int i = 0; i < s1; ++i)
+                for (int p = 0; p < kBlock; ++p) {
+                    const int q = g * kBlock + p;
+                    v[g][0][kBlock * i + p] = pixels[(q < count ? q : count - 1) * s1 + i];
+                }
         for (int k = 0; k < 4; ++k)
-            layer4(net.W[k], v[k], net.n[k], v[k + 1], net.n[k + 1]);
-        for (int p = 0; p < count; ++p) {
+            for (int g = 0; g < kGroups; ++g)
+                layer4(net.W[k], v[g][k], net.n[k], v[g][k + 1], net.n[k + 1]);
+        for (int q = 0; q < count; ++q) {
+            const float* outputs = v[q / kBlock][4] + q % kBlock;
             float out[kMaxDestinationValues];
             for (int c = 0; c < used; ++c)
-                out[c] = v[4][kBlock * c + p];
-            emit(out, x0 + p);
+                out[c] = outputs[kBlock * c];
+            emit(out, x0 + q);
         }
     }
 }
