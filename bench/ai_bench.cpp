@@ -12,6 +12,7 @@
 
 #include "bench_operator.h"
 #include "engine/core/netslots.h"
+#include "engine/core/settings/calc.h"
 #include "engine/ops/ai/network.h"
 
 namespace {
@@ -44,9 +45,13 @@ BenchNet makeNet(int sxy, int hidden)
     return n;
 }
 
+// Argument 0: the image (0: 24 megapixels, 1: preview); argument 1: worker threads (0: the engine's count).
 void runInference(benchmark::State& state, const BenchNet& n)
 {
     const bench::Image16& img = state.range(0) == 0 ? bench::fullImage() : bench::previewImage();
+    const int saved = MP_UI_GetThreadCount();
+    if (state.range(1) > 0)
+        MP_UI_SetThreadCountForTests(static_cast<int>(state.range(1)));
     std::vector<uint16_t> dst(img.pixels.size());
     const MP_NN_Description& d = n.d;
     for (auto _ : state) {
@@ -55,6 +60,8 @@ void runInference(benchmark::State& state, const BenchNet& n)
                     d.s1, d.s2, d.s3, d.s4, d.se, 0, 0, 0, 0, 0, 0, 1, -1, 0, 0);
         benchmark::ClobberMemory();
     }
+    state.counters["threads"] = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCountForTests(saved);
     bench::setMegapixels(state, img.width, img.height);
     state.counters["MAC/s"] = benchmark::Counter(
         static_cast<double>(n.weights) * img.width * img.height * static_cast<double>(state.iterations()),
@@ -62,10 +69,24 @@ void runInference(benchmark::State& state, const BenchNet& n)
 }
 
 void BM_NNInference3x3(benchmark::State& state) { runInference(state, makeNet(3, 54)); }
-BENCHMARK(BM_NNInference3x3)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NNInference3x3)
+    ->Args({0, 0})
+    ->Args({0, 2})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_NNInference1x1(benchmark::State& state) { runInference(state, makeNet(1, 3)); }
-BENCHMARK(BM_NNInference1x1)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NNInference1x1)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({1, 0})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // All 29 planes; the operator planes run their drivers through the dispatcher.
 void BM_NNFeatures(benchmark::State& state)

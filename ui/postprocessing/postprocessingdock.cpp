@@ -23,8 +23,10 @@
 #include "gui/kit/collapsible.h"
 #include "gui/kit/edits.h"
 #include "gui/kit/screen.h"
+#include "model/loading/dialog_memory.h"
 #include "model/postprocessing/postprocessing.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
 #include "ui/postprocessing/networkfile.h"
 #include "ui/postprocessing/operatorlist.h"
 #include "ui/postprocessing/parameterpages.h"
@@ -318,12 +320,21 @@ void HDRPostProcessingDockWidget::ImportNNFromPathToAIBuffer(const QString& strF
 
 void HDRPostProcessingDockWidget::ImportNNButtonClicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("NN Netzwerk einladen"), m_strUserDataFolder,
+    // The dialogs start in the options' preset folder when one is set, else in the folder last chosen in a
+    // dialog, else in the per-user folder; a chosen file's folder is remembered unless the preset folder
+    // rules.
+    const HDROptionsWindow* options = HDROptionsWindow::instance();
+    const bool presetFolder = options != nullptr && !options->presetPath().isEmpty();
+    const QString path = QFileDialog::getOpenFileName(this, tr("NN Netzwerk einladen"), lutDialogStartFolder(),
                                                       tr("AI-Datei") + " (*.xai *.ai)");
     if (path.isEmpty()) return;
+    if (!presetFolder)
+        dialog_memory::SetLastDialogValue(lutUserFolder(), path, QLatin1String(dialog_memory::kDialogPathKey), true);
     ImportNNFromPath(path, true);
     if (!m_strNNError.isEmpty()) QMessageBox::warning(this, tr("NN Netzwerk einladen"), m_strNNError);
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
     invalidateAndUpdate(true, true);
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->updatePresetPreviews(1);
 }
 
 void HDRPostProcessingDockWidget::ExportNNButtonClicked() { exportNNDialog(false); }
@@ -332,9 +343,13 @@ void HDRPostProcessingDockWidget::ExportNoImagesNNButtonClicked() { exportNNDial
 
 void HDRPostProcessingDockWidget::exportNNDialog(bool disableImageSaving)
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("NN Netzwerk speichern"), m_strUserDataFolder,
+    const HDROptionsWindow* options = HDROptionsWindow::instance();
+    const bool presetFolder = options != nullptr && !options->presetPath().isEmpty();
+    const QString path = QFileDialog::getSaveFileName(this, tr("NN Netzwerk speichern"), lutDialogStartFolder(),
                                                       tr("AI-Datei") + " (*.xai)");
     if (path.isEmpty()) return;
+    if (!presetFolder)
+        dialog_memory::SetLastDialogValue(lutUserFolder(), path, QLatin1String(dialog_memory::kDialogPathKey), true);
     ExportNNToPath(path, disableImageSaving);
     if (!m_strNNError.isEmpty()) QMessageBox::warning(this, tr("NN Netzwerk speichern"), m_strNNError);
 }

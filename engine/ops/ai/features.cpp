@@ -162,30 +162,96 @@ void gradientBand(TaskFuncParams t)
 
 // Neighbour contrast: per channel the root of the distance-weighted mean squared difference to the
 // (2r + 1)^2 square (weights (dx^2 + dy^2) / r^2, so the far ring counts most), coordinates clamped.
+// Where the squares lie inside the row with a pixel to spare on the right, a pixel's three channels run
+// in the lanes of one four-float vector (the fourth lane reads the next pixel and is not used), four
+// pixels side by side so their sums advance independently; each lane does the scalar loop's operations
+// in its order.
+using Float4 = float __attribute__((vector_size(16)));
+using Sample4 = unsigned short __attribute__((vector_size(8)));
+
+inline Float4 samples4(const unsigned short* p)
+{
+    Sample4 s;
+    std::memcpy(&s, p, sizeof s);
+    return __builtin_convertvector(s, Float4);
+}
+
+struct ContrastRow {
+    const PlaneJob& j;
+    const unsigned short* const* rows;  // the clamped source rows y - r .. y + r
+    const unsigned short* centreRow;
+    unsigned short* out;
+
+    // Pixels x .. x + N - 1, every square inside the row with a pixel to spare.
+    template <int N>
+    void inside(int x) const
+    {
+        const int r = j.radius, side = 2 * r + 1;
+        Float4 centre[N], acc[N];
+        for (int q = 0; q < N; ++q) {
+            centre[q] = samples4(centreRow + (x + q) * 3);
+            acc[q] = Float4{0.0f, 0.0f, 0.0f, 0.0f};
+        }
+        for (int dy = -r; dy <= r; ++dy) {
+            const unsigned short* row = rows[dy + r] + (x - r) * 3;
+            const float* wrow = j.weights + (dy + r) * side;
+            for (int i = 0; i < side; ++i) {
+                const float wt = wrow[i];
+                for (int q = 0; q < N; ++q) {
+                    const Float4 d = centre[q] - samples4(row + (i + q) * 3);
+                    acc[q] += wt * d * d;
+                }
+            }
+        }
+        for (int q = 0; q < N; ++q)
+            for (int ch = 0; ch < 3; ++ch)
+                out[(x + q) * 3 + ch] = static_cast<unsigned short>(std::sqrt(acc[q][ch] / j.weightSum));
+    }
+
+    void clamped(int x) const
+    {
+        const int w = j.w, r = j.radius, side = 2 * r + 1;
+        const unsigned short* c = centreRow + x * 3;
+        float sum[3] = {0.0f, 0.0f, 0.0f};
+        for (int dy = -r; dy <= r; ++dy) {
+            const unsigned short* row = rows[dy + r];
+            const float* wrow = j.weights + (dy + r) * side + r;
+            for (int dx = -r; dx <= r; ++dx) {
+                const unsigned short* n = row + clampi(x + dx, 0, w - 1) * 3;
+                const float wt = wrow[dx];
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float d = static_cast<float>(c[ch]) - static_cast<float>(n[ch]);
+                    sum[ch] += wt * d * d;
+                }
+            }
+        }
+        for (int ch = 0; ch < 3; ++ch)
+            out[x * 3 + ch] = static_cast<unsigned short>(std::sqrt(sum[ch] / j.weightSum));
+    }
+};
+
 void neighbourContrastBand(TaskFuncParams t)
 {
     const PlaneJob& j = *static_cast<const PlaneJob*>(t.shared);
-    const int w = j.w, h = j.h, r = j.radius, side = 2 * r + 1;
+    const int w = j.w, h = j.h, r = j.radius;
     for (int y = t.first_row; y < t.end_row; ++y) {
-        unsigned short* out = j.plane + static_cast<size_t>(y) * w * 3;
-        const unsigned short* centreRow = j.source + static_cast<size_t>(y) * w * 3;
-        for (int x = 0; x < w; ++x) {
-            const unsigned short* c = centreRow + x * 3;
-            float sum[3] = {0.0f, 0.0f, 0.0f};
-            for (int dy = -r; dy <= r; ++dy) {
-                const unsigned short* row = j.source + static_cast<size_t>(clampi(y + dy, 0, h - 1)) * w * 3;
-                const float* wrow = j.weights + (dy + r) * side + r;
-                for (int dx = -r; dx <= r; ++dx) {
-                    const unsigned short* n = row + clampi(x + dx, 0, w - 1) * 3;
-                    const float wt = wrow[dx];
-                    for (int ch = 0; ch < 3; ++ch) {
-                        const float d = static_cast<float>(c[ch]) - static_cast<float>(n[ch]);
-                        sum[ch] += wt * d * d;
-                    }
-                }
+        const unsigned short* rows[15];
+        for (int dy = -r; dy <= r; ++dy)
+            rows[dy + r] = j.source + static_cast<size_t>(clampi(y + dy, 0, h - 1)) * w * 3;
+        const ContrastRow row{j, rows, j.source + static_cast<size_t>(y) * w * 3,
+                              j.plane + static_cast<size_t>(y) * w * 3};
+        int x = 0;
+        while (x < w) {
+            if (x >= r && x + 3 + r + 1 < w) {
+                row.inside<4>(x);
+                x += 4;
+            } else {
+                if (x >= r && x + r + 1 < w)
+                    row.inside<1>(x);
+                else
+                    row.clamped(x);
+                ++x;
             }
-            for (int ch = 0; ch < 3; ++ch)
-                out[x * 3 + ch] = static_cast<unsigned short>(std::sqrt(sum[ch] / j.weightSum));
         }
     }
 }
@@ -538,8 +604,10 @@ int MP_NN_InputVector(float* v, const unsigned short* source, int x, int y, int 
     const MP_NeuralNetwork& n = MP_NN;
     const MP_NN_Description& d = n.d;
     int at = 0;
-    const float fx = std::fmod(static_cast<float>(x) / static_cast<float>(w), 1.0f);
-    const float fy = std::fmod(static_cast<float>(y) / static_cast<float>(h), 1.0f);
+    // The position in 0..1: x / w wrapped to below 1 (x / w rounds to 1 only on images wider than 2^24).
+    const auto wrap = [](float f) { return f < 1.0f ? f : f - 1.0f; };
+    const float fx = wrap(static_cast<float>(x) / static_cast<float>(w));
+    const float fy = wrap(static_cast<float>(y) / static_cast<float>(h));
 
     // 1. Position and the squared distance from the centre.
     if (d.position > 0) {

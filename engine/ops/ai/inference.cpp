@@ -21,7 +21,7 @@ namespace {
 // Masking table: weight 0..1 of the network result by source grey (R + G + B) / 3.
 float g_maskTable[MP_CURVE_TABLE_SIZE];
 
-// Per-band work vectors (input, three hidden layers, output), one slice per band of a pass; grown, never
+// Per-band work vectors of one forward block (see ForwardNet), one slice per band of a pass; grown, never
 // shrunk, so repeated runs allocate nothing.
 float* g_vectors = nullptr;
 uint64_t g_vectorFloats = 0;
@@ -51,95 +51,180 @@ private:
     int savedSp_;
 };
 
+// ---- The forward pass
+//
+// A neuron's sum is formed in one fixed order, whatever block, band or thread computes it: the first
+// n - n % 8 products in eight lanes (lane k takes the inputs k, k + 8, k + 16, ...), joined as
+// ((l0 + l4) + (l1 + l5)) + ((l2 + l6) + (l3 + l7)), then the remaining products one by one into a tail
+// that is added last. Products are rounded before they are added (no fused multiply-add).
+//
+// The pass runs four neighbouring pixels at once, one pixel per lane of a four-float vector: a layer's
+// values are stored value-major (value i of pixel p at 4 i + p), so every weight is loaded once for four
+// pixels and the eight lanes, the tail, the activation and its exponential all run as plain vector
+// arithmetic, each lane doing exactly the scalar operations of its pixel.
+
+// Pixels of one vector, and vectors of one forward block: two independent chains of layers keep the
+// processor busy while the other waits for its exponentials and divisions (small networks are bound by
+// that wait).
+constexpr int kBlock = 4;
+constexpr int kGroups = 2;
+constexpr int kPixels = kBlock * kGroups;
+
+using Float4 = float __attribute__((vector_size(16)));
+using Double2 = double __attribute__((vector_size(16)));
+using Bits2 = uint64_t __attribute__((vector_size(16)));
+
+inline Float4 load4(const float* p)
+{
+    Float4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void store4(float* p, Float4 v) { std::memcpy(p, &v, sizeof v); }
+
+inline Float4 splat(float v) { return Float4{v, v, v, v}; }
+
+// e^x rounded to float, evaluated in double: x 32 / ln 2 = k + r with integer k and |r| <= 1/2, so
+// e^x = 2^(k / 32) 2^(r / 32). 2^(k / 32) is the table entry of k mod 32 with k div 32 added to its
+// exponent field; 2^(r / 32) is a cubic in r with a relative error near 2^-34, far below the rounding to
+// float, so the result is the one the C library's expf gives. Arguments beyond -104..89 are held there
+// (their results are 0 and infinity in float either way); not a number stays so.
+struct Exp2Table {
+    // Entry i: the bits of 2^(i / 32) minus i << 47, so adding k << 47 for k = 32 q + i gives 2^(q + i / 32).
+    uint64_t bits[32];
+    Exp2Table()
+    {
+        for (int i = 0; i < 32; ++i) {
+            const double v = static_cast<double>(std::exp2(static_cast<long double>(i) / 32.0L));
+            uint64_t b;
+            std::memcpy(&b, &v, sizeof b);
+            bits[i] = b - (static_cast<uint64_t>(i) << 47);
+        }
+    }
+};
+const Exp2Table g_exp2;
+
+inline Double2 exp2Half(Double2 x)
+{
+    constexpr double kScale = 0x1.71547652b82fep+0 * 32.0;  // 32 / ln 2
+    constexpr double kRound = 0x1.8p+52;                    // adding it rounds to an integer in the low bits
+    constexpr double c0 = 0x1.c6af84b912394p-5 / (32.0 * 32.0 * 32.0);
+    constexpr double c1 = 0x1.ebfce50fac4f3p-3 / (32.0 * 32.0);
+    constexpr double c2 = 0x1.62e42ff0c52d6p-1 / 32.0;
+    const Double2 z = kScale * x;
+    const Double2 rounded = z + kRound;
+    Bits2 k;
+    std::memcpy(&k, &rounded, sizeof k);
+    const Double2 r = z - (rounded - kRound);
+    const Bits2 table = {g_exp2.bits[k[0] % 32], g_exp2.bits[k[1] % 32]};
+    const Bits2 sbits = table + (k << 47);
+    Double2 s;
+    std::memcpy(&s, &sbits, sizeof s);
+    return ((c0 * r + c1) * (r * r) + (c2 * r + 1.0)) * s;
+}
+
+inline Float4 exp4(Float4 x)
+{
+    x = x < -104.0f ? splat(-104.0f) : x;
+    x = x > 89.0f ? splat(89.0f) : x;
+    const Double2 lo = exp2Half(__builtin_convertvector(__builtin_shufflevector(x, x, 0, 1), Double2));
+    const Double2 hi = exp2Half(__builtin_convertvector(__builtin_shufflevector(x, x, 2, 3), Double2));
+    using Float2 = float __attribute__((vector_size(8)));
+    const Float2 l = __builtin_convertvector(lo, Float2), h = __builtin_convertvector(hi, Float2);
+    return __builtin_shufflevector(l, h, 0, 1, 2, 3);
+}
+
+// sigma(z) = 1 / (1 + exp(-z / 2)) in single precision, four at a time.
+inline Float4 sigma4(Float4 z) { return splat(1.0f) / (splat(1.0f) + exp4(-z * 0.5f)); }
+
+// One layer for the four pixels of a block: out[j] = sigma(W row j . in + bias j), both value-major.
+inline void layer4(const float* W, const float* in, int nIn, float* out, int nOut)
+{
+    const float* bias = W + static_cast<int64_t>(nOut) * nIn;
+    const int full = nIn & ~7;
+    for (int j = 0; j < nOut; ++j) {
+        const float* w = W + static_cast<int64_t>(j) * nIn;
+        Float4 lane[8] = {};
+        for (int i = 0; i < full; i += 8)
+            for (int k = 0; k < 8; ++k)
+                lane[k] += splat(w[i + k]) * load4(in + 4 * (i + k));
+        Float4 tail = {};
+        for (int i = full; i < nIn; ++i)
+            tail += splat(w[i]) * load4(in + 4 * i);
+        const Float4 sum = (((lane[0] + lane[4]) + (lane[1] + lane[5])) + ((lane[2] + lane[6]) + (lane[3] + lane[7]))) +
+                           tail;
+        store4(out + 4 * j, sigma4(sum + splat(bias[j])));
+    }
+}
+
+// Layer sizes, matrices and the layout of one block's work vectors: the input vectors pixel by pixel,
+// then per group of four pixels the five layers value-major.
+struct ForwardNet {
+    const float* W[4];
+    int n[5];
+    int blockFloats;  // floats of one block's vectors
+
+    ForwardNet(const float* const* weights, const int* sizes) : W{}, n{}, blockFloats(kPixels * sizes[0])
+    {
+        for (int k = 0; k < 4; ++k)
+            W[k] = weights[k];
+        for (int k = 0; k < 5; ++k) {
+            n[k] = sizes[k];
+            blockFloats += kPixels * sizes[k];
+        }
+    }
+};
+
+// Destination values a pixel's outputs can fill: a 3 x 3 block of RGB.
+constexpr int kMaxDestinationValues = 27;
+
+// Runs the forward pass over row y, a block of eight pixels at a time (a short last block repeats its last
+// pixel in the spare lanes), and hands each pixel's first `used` outputs to emit(outputs, x).
+template <typename Emit>
+inline void forwardRow(const ForwardNet& net, float* work, const unsigned short* source, int y, int w, int h,
+                       int used, Emit&& emit)
+{
+    const int s1 = net.n[0];
+    float* pixels = work;
+    float* v[kGroups][5];
+    float* at = pixels + kPixels * s1;
+    for (int g = 0; g < kGroups; ++g)
+        for (int k = 0; k < 5; ++k) {
+            v[g][k] = at;
+            at += kBlock * net.n[k];
+        }
+    for (int x0 = 0; x0 < w; x0 += kPixels) {
+        const int count = w - x0 < kPixels ? w - x0 : kPixels;
+        for (int q = 0; q < count; ++q)
+            MP_NN_InputVector(pixels + q * s1, source, x0 + q, y, w, h);
+        for (int g = 0; g < kGroups; ++g)
+            for (int i = 0; i < s1; ++i)
+                for (int p = 0; p < kBlock; ++p) {
+                    const int q = g * kBlock + p;
+                    v[g][0][kBlock * i + p] = pixels[(q < count ? q : count - 1) * s1 + i];
+                }
+        for (int k = 0; k < 4; ++k)
+            for (int g = 0; g < kGroups; ++g)
+                layer4(net.W[k], v[g][k], net.n[k], v[g][k + 1], net.n[k + 1]);
+        for (int q = 0; q < count; ++q) {
+            const float* outputs = v[q / kBlock][4] + q % kBlock;
+            float out[kMaxDestinationValues];
+            for (int c = 0; c < used; ++c)
+                out[c] = outputs[kBlock * c];
+            emit(out, x0 + q);
+        }
+    }
+}
+
 struct RunState {
     const unsigned short* source;
     unsigned short* destination;
     int w, h;
     float intensity;
-    const float* W[4];
-    int layers[5];
+    ForwardNet net;
     int dx, dy, destchannel;
-    int sliceFloats;  // floats of one band's vectors
 };
-
-// Dot product of n weights and inputs, summed in eight lanes (so the compiler can vectorise it) and joined
-// in a fixed order: the result of a pixel does not depend on the band or thread that computes it.
-inline float dot(const float* w, const float* in, int n)
-{
-    float lane[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        for (int k = 0; k < 8; ++k)
-            lane[k] += w[i + k] * in[i + k];
-    float tail = 0.0f;
-    for (; i < n; ++i)
-        tail += w[i] * in[i];
-    return (((lane[0] + lane[4]) + (lane[1] + lane[5])) + ((lane[2] + lane[6]) + (lane[3] + lane[7]))) + tail;
-}
-
-// The sums of dot() for three rows at once, each in dot()'s order (the same bits), reading each input once
-// for three neurons.
-inline void dot3(const float* w0, const float* w1, const float* w2, const float* in, int n, float* sums)
-{
-    float a[8] = {0, 0, 0, 0, 0, 0, 0, 0}, b[8] = {0, 0, 0, 0, 0, 0, 0, 0}, c[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        for (int k = 0; k < 8; ++k) {
-            const float x = in[i + k];
-            a[k] += w0[i + k] * x;
-            b[k] += w1[i + k] * x;
-            c[k] += w2[i + k] * x;
-        }
-    float ta = 0.0f, tb = 0.0f, tc = 0.0f;
-    for (; i < n; ++i) {
-        ta += w0[i] * in[i];
-        tb += w1[i] * in[i];
-        tc += w2[i] * in[i];
-    }
-    const float* lanes[3] = {a, b, c};
-    const float tails[3] = {ta, tb, tc};
-    for (int r = 0; r < 3; ++r) {
-        const float* l = lanes[r];
-        sums[r] = (((l[0] + l[4]) + (l[1] + l[5])) + ((l[2] + l[6]) + (l[3] + l[7]))) + tails[r];
-    }
-}
-
-inline float sigma(float z) { return 1.0f / (1.0f + std::exp(-z * 0.5f)); }
-
-// One layer: out[j] = sigma(W row j . in + bias j), sigma(z) = 1 / (1 + exp(-z / 2)); neurons three at a
-// time.
-inline void layer(const float* W, const float* in, int nIn, float* out, int nOut)
-{
-    const float* bias = W + static_cast<int64_t>(nOut) * nIn;
-    int j = 0;
-    for (; j + 3 <= nOut; j += 3) {
-        const float* row = W + static_cast<int64_t>(j) * nIn;
-        float sums[3];
-        dot3(row, row + nIn, row + 2 * static_cast<int64_t>(nIn), in, nIn, sums);
-        out[j] = sigma(sums[0] + bias[j]);
-        out[j + 1] = sigma(sums[1] + bias[j + 1]);
-        out[j + 2] = sigma(sums[2] + bias[j + 2]);
-    }
-    for (; j < nOut; ++j)
-        out[j] = sigma(dot(W + static_cast<int64_t>(j) * nIn, in, nIn) + bias[j]);
-}
-
-// The forward pass of the pixel (x, y): its input vector into `in`, then the three hidden layers and the
-// outputs, stored one after another behind it (n[0..4] values each); returns the outputs.
-inline const float* forward(const float* const* W, const int* n, float* in, const unsigned short* source, int x,
-                            int y, int w, int h)
-{
-    float* h1 = in + n[0];
-    float* h2 = h1 + n[1];
-    float* h3 = h2 + n[2];
-    float* out = h3 + n[3];
-    MP_NN_InputVector(in, source, x, y, w, h);
-    layer(W[0], in, n[0], h1, n[1]);
-    layer(W[1], h1, n[1], h2, n[2]);
-    layer(W[2], h2, n[2], h3, n[3]);
-    layer(W[3], h3, n[3], out, n[4]);
-    return out;
-}
 
 // Blend weight t at target pixel p and the blended channel values v.
 inline void blended(const RunState& s, const float* o, const unsigned short* src, float* v)
@@ -197,20 +282,20 @@ void writeBlockN(const RunState& s, const float* o, int x, int y, int n, int fir
 void applyBand(TaskFuncParams t)
 {
     const RunState& s = *static_cast<const RunState*>(t.shared);
-    float* in = g_vectors + static_cast<size_t>(t.band_index) * s.sliceFloats;
+    float* work = g_vectors + static_cast<size_t>(t.band_index) * s.net.blockFloats;
     const int S = t.first_row, U = t.end_row;
     // Rows whose block reaches into the band: y - dy / 2 < U and S < y + (dy + 1) / 2.
     int y0 = S - (s.dy + 1) / 2 + 1, y1 = U + s.dy / 2;
     y0 = y0 < 0 ? 0 : y0;
     y1 = y1 > s.h ? s.h : y1;
-    for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < s.w; ++x) {
-            const float* out = forward(s.W, s.layers, in, s.source, x, y, s.w, s.h);
-            if (s.dx == 1 && s.dy == 1)
-                writeBlock1(s, out, x, y);
-            else if (s.dx == s.dy)
-                writeBlockN(s, out, x, y, s.dx, S, U);
-        }
+    for (int y = y0; y < y1; ++y) {
+        if (s.dx == 1 && s.dy == 1)
+            forwardRow(s.net, work, s.source, y, s.w, s.h, s.destchannel,
+                       [&](const float* out, int x) { writeBlock1(s, out, x, y); });
+        else if (s.dx == s.dy)
+            forwardRow(s.net, work, s.source, y, s.w, s.h, s.dx * s.dy * s.destchannel,
+                       [&](const float* out, int x) { writeBlockN(s, out, x, y, s.dx, S, U); });
+    }
 }
 
 }  // namespace
@@ -251,28 +336,12 @@ void MP_NN_Apply(const unsigned short* source, unsigned short* destination, int 
     MP_cubicSplineFromCoefficients(0, MP_CURVE_TABLE_SIZE, g_maskTable, x0, x1, x2, x3, x4, x5, y0, y1, y2, y3,
                                    y4, y5);
 
-    RunState s{};
-    s.source = source;
-    s.destination = destination;
-    s.w = w;
-    s.h = h;
-    s.intensity = intensity;
-    s.W[0] = W1;
-    s.W[1] = W2;
-    s.W[2] = W3;
-    s.W[3] = W4;
-    s.layers[0] = s1;
-    s.layers[1] = s2;
-    s.layers[2] = s3;
-    s.layers[3] = s4;
-    s.layers[4] = se;
-    s.dx = dx;
-    s.dy = dy;
-    s.destchannel = destchannel;
-    s.sliceFloats = s1 + s2 + s3 + s4 + se;
+    const float* const matrices[4] = {W1, W2, W3, W4};
+    const int sizes[5] = {s1, s2, s3, s4, se};
+    RunState s{source, destination, w, h, intensity, ForwardNet(matrices, sizes), dx, dy, destchannel};
 
     const int bands = 2 * MP_UI_GetThreadCount();
-    const uint64_t floats = uint64_t(bands) * uint64_t(s.sliceFloats);
+    const uint64_t floats = uint64_t(bands) * uint64_t(s.net.blockFloats);
     if (floats > g_vectorFloats) {
         std::free(g_vectors);
         g_vectorFloats = 0;
@@ -331,8 +400,7 @@ struct HDRState {
     const unsigned short* source;
     unsigned short* destination;
     int w, h;
-    const float* W[4];
-    int layers[5];
+    ForwardNet net;
     int destchannel;
 };
 
@@ -343,13 +411,12 @@ void hdrBand(TaskFuncParams t)
     const HDRState& s = *static_cast<const HDRState*>(t.shared);
     if (MP_AllocationRefused())
         return;
-    const int floats = s.layers[0] + s.layers[1] + s.layers[2] + s.layers[3] + s.layers[4];
-    float* in = static_cast<float*>(std::malloc(static_cast<size_t>(floats) * sizeof(float)));
-    if (!in)
+    float* work = static_cast<float*>(std::malloc(static_cast<size_t>(s.net.blockFloats) * sizeof(float)));
+    if (!work)
         return;
-    for (int y = t.first_row; y < t.end_row; ++y)
-        for (int x = 0; x < s.w; ++x) {
-            const float* out = forward(s.W, s.layers, in, s.source, x, y, s.w, s.h);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        unsigned short* row = s.destination + static_cast<size_t>(y) * s.w;
+        forwardRow(s.net, work, s.source, y, s.w, s.h, s.destchannel, [&](const float* out, int x) {
             int level;
             if (s.destchannel == 3) {
                 const float sum = MP_clamp(out[0] + out[1] + out[2], 0.0f, 3.0f);
@@ -357,11 +424,12 @@ void hdrBand(TaskFuncParams t)
             } else if (s.destchannel == 1) {
                 level = MP_toInt(MP_clamp(out[0], 0.0f, 1.0f) * 65535.0f, 0, 65535);
             } else {
-                continue;
+                return;
             }
-            s.destination[static_cast<size_t>(y) * s.w + x] = static_cast<unsigned short>(MP_AIOutputTable[level]);
-        }
-    std::free(in);
+            row[x] = static_cast<unsigned short>(MP_AIOutputTable[level]);
+        });
+    }
+    std::free(work);
 }
 
 }  // namespace
@@ -384,7 +452,9 @@ bool MP_NN_ApplyHDR(const unsigned short* source, unsigned short* destination, i
     MP_NN_ComputeMeans(source, w, h);
     if (dx > 1 || dy > 1)
         std::memset(destination, 0, static_cast<size_t>(w) * static_cast<size_t>(h) * 2);
-    HDRState s{source, destination, w, h, {W1, W2, W3, W4}, {s1, s2, s3, s4, se}, destchannel};
+    const float* const matrices[4] = {W1, W2, W3, W4};
+    const int sizes[5] = {s1, s2, s3, s4, se};
+    HDRState s{source, destination, w, h, ForwardNet(matrices, sizes), destchannel};
     MP_BandPlan plan;
     plan.total = h;
     plan.bands = bands;

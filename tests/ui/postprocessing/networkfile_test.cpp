@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -13,8 +15,12 @@
 
 #include "engine/core/netslots.h"
 #include "engine/ops/ai/network.h"
+#include "model/loading/dialog_memory.h"
+#include "tests/modal_support.h"
+#include "ui/options/optionswindow.h"
 #include "ui/postprocessing/networkfile.h"
 #include "ui/postprocessing/postprocessingdock.h"
+#include "ui/presets/presetsdock.h"
 
 namespace {
 
@@ -289,6 +295,79 @@ TEST_F(NetworkFile, DockOperationsReportRefusalsAndKeepTheSubdivide)
     dock.ImportNNFromPathToAIBuffer(path("dock.xai"), 3);
     EXPECT_TRUE(dock.lastNNError().contains("dock.dat"));
     EXPECT_EQ(MP_GetAINetLoaded(3), 0);
+}
+
+// The import replaces the trainer's network only after the preset previews have stopped: their timer is
+// no longer running when it returns.
+TEST_F(NetworkFile, ImportStopsThePresetPreviewsBeforeReplacingTheNetwork)
+{
+    HDRPostProcessingDockWidget dock(QStringLiteral("Post"));
+    makeTrainer(false);
+    dock.ExportNNToPath(path("wait.xai"), true);
+    HDRPresetsDockWidget presets(QStringLiteral("Presets"));
+    presets.startPreviewTimer(HDRPresetsDockWidget::kPreviewIntervalMs);
+    dock.ImportNNFromPath(path("wait.xai"), true);
+    EXPECT_FALSE(presets.previewTimer()->isActive());
+    EXPECT_GT(MP_NN_GetNeuronCount(), 0u);
+}
+
+// Answers the next file dialog with `choice` and returns the folder it opened in.
+QString answerFileDialog(const std::function<void()>& open, const QString& choice)
+{
+    QString start;
+    test_support::WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        start = dialog->directory().absolutePath();
+        dialog->selectFile(choice);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    open();
+    return start;
+}
+
+// The network dialogs open in the options' preset folder when one is set, else in the folder last chosen
+// in a dialog, else in the per-user folder; a choice is remembered only while no preset folder is set.
+TEST_F(NetworkFile, DialogsStartInThePresetFolderTheRememberedFolderOrTheUserFolder)
+{
+    HDRPostProcessingDockWidget dock(QStringLiteral("Post"));
+    const QString user = path("user"), remembered = path("remembered"), preset = path("preset");
+    for (const QString& folder : {user, remembered, preset}) ASSERT_TRUE(QDir().mkpath(folder));
+    dock.setUserDataFolder(user + "/");
+    const QString key = QLatin1String(dialog_memory::kDialogPathKey);
+    makeTrainer(false);
+
+    struct Case {
+        QString presetFolder, rememberedBefore, start, rememberedAfter;
+    };
+    const Case cases[] = {
+        {"", "", user, path("chosen0")},
+        {"", remembered, remembered, path("chosen1")},
+        {preset, remembered, preset, remembered},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        QFile::remove(user + "/" + dialog_memory::kSaveFormatFile);
+        if (!c.rememberedBefore.isEmpty())
+            dialog_memory::SetLastDialogValue(user + "/", c.rememberedBefore, key, false);
+        HDROptionsWindow options;
+        options.m_pDefaultFolderEdits[4]->setText(c.presetFolder);
+        const QString chosen = path(QStringLiteral("chosen%1").arg(i));
+        ASSERT_TRUE(QDir().mkpath(chosen));
+
+        const QString file = chosen + "/net.xai";
+        EXPECT_EQ(answerFileDialog([&] { dock.ExportNNButtonClicked(); }, file), c.start) << i;
+        EXPECT_TRUE(QFile::exists(chosen + "/net.dat")) << i;
+        EXPECT_EQ(QDir(dialog_memory::GetLastDialogValue(user + "/", key)).absolutePath(),
+                  QDir(c.rememberedAfter).absolutePath())
+            << i;
+
+        // The import dialog starts where the export left the memory and reads the chosen file.
+        const QString importStart = c.presetFolder.isEmpty() ? chosen : c.presetFolder;
+        MP_NN_Reset();
+        EXPECT_EQ(answerFileDialog([&] { dock.ImportNNButtonClicked(); }, file), importStart) << i;
+        EXPECT_EQ(MP_NN_GetSourceBlockWidth(), 3) << i;
+    }
 }
 
 }  // namespace

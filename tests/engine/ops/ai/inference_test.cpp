@@ -3,6 +3,10 @@
 // results that do not depend on the thread count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/ops/ai/ai_test_util.h"
 #include "engine/ops/ai/network.h"
 
@@ -132,6 +136,62 @@ TEST(NetworkInference, SameResultForEveryThreadCount)
             EXPECT_EQ(out, first) << threads << " threads";
     }
     EXPECT_NE(first, in);
+}
+
+// A pixel-by-pixel forward pass in the order every neuron's sum keeps: eight lanes over the first
+// n - n % 8 products (lane k takes inputs k, k + 8, ...), joined ((l0 + l4) + (l1 + l5)) + ((l2 + l6) +
+// (l3 + l7)), then the remaining products one by one, then the bias; sigma(z) = 1 / (1 + exp(-z / 2)).
+std::vector<float> referenceLayer(const std::vector<float>& W, const std::vector<float>& in, int nOut)
+{
+    const int n = static_cast<int>(in.size()), full = n - n % 8;
+    std::vector<float> out(static_cast<size_t>(nOut));
+    for (int j = 0; j < nOut; ++j) {
+        const float* w = W.data() + static_cast<size_t>(j) * n;
+        float lane[8] = {};
+        for (int i = 0; i < full; ++i)
+            lane[i % 8] += w[i] * in[static_cast<size_t>(i)];
+        float tail = 0.0f;
+        for (int i = full; i < n; ++i)
+            tail += w[i] * in[static_cast<size_t>(i)];
+        const float sum =
+            (((lane[0] + lane[4]) + (lane[1] + lane[5])) + ((lane[2] + lane[6]) + (lane[3] + lane[7]))) + tail;
+        const float z = sum + W[static_cast<size_t>(nOut) * n + j];
+        out[static_cast<size_t>(j)] = 1.0f / (1.0f + std::exp(-z * 0.5f));
+    }
+    return out;
+}
+
+// The forward pass runs several pixels at once, with a short block at the end of each row; every pixel
+// must get exactly the sums of its own block. The weight plane writes trunc(clamp(o0 + o1 + o2, 0, 3)
+// 0.33333 65535) through an identity output table.
+TEST(NetworkInference, BlockedForwardPassMatchesAPixelByPixelReference)
+{
+    const Image in = optest::randomImage(21, 5, 9);
+    Net net = Net::make(3, 3, 3, 1, 3, 30);
+    net.randomise(17, 0.4f);
+    for (int i = 0; i < 65536; ++i)
+        MP_AIOutputTable[i] = i;
+    const MP_NN_Description& d = net.d;
+    std::vector<uint16_t> plane(static_cast<size_t>(in.width) * in.height, 0);
+    ASSERT_TRUE(MP_NN_ApplyHDR(in.pixels.data(), plane.data(), in.width, in.height, net.W[0].data(), net.W[1].data(),
+                               net.W[2].data(), net.W[3].data(), 3, 3, 3, 1, 1, 3, d.s1, d.s2, d.s3, d.s4, d.se, 0, 0,
+                               0, 0, 0, 0, 1, -1, 0.0f, 0.0f, 3, 1));
+    const int layers[5] = {d.s1, d.s2, d.s3, d.s4, d.se};
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x) {
+            std::vector<float> v;
+            for (int ky = -1; ky <= 1; ++ky)
+                for (int kx = -1; kx <= 1; ++kx) {
+                    const uint16_t* c = in.at(std::clamp(x + kx, 0, in.width - 1), std::clamp(y + ky, 0, in.height - 1));
+                    for (int ch = 0; ch < 3; ++ch)
+                        v.push_back(c[ch] * (1.0f / 65535.0f));
+                }
+            for (int k = 0; k < 4; ++k)
+                v = referenceLayer(net.W[k], v, layers[k + 1]);
+            const float sum = std::clamp(v[0] + v[1] + v[2], 0.0f, 3.0f);
+            ASSERT_EQ(plane[static_cast<size_t>(y) * in.width + x], static_cast<int>(sum * 0.33333f * 65535.0f))
+                << x << ", " << y;
+        }
 }
 
 }  // namespace
