@@ -1,9 +1,11 @@
 // The value tables of a run: two threads running table-filling operators at once get the results of the
-// same runs one after another and each keeps the tables its own runs filled.
+// same runs one after another and each keeps the tables its own runs filled; tables that depend on no
+// control are built once and no run writes them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "engine/core/curves.h"
 #include "engine/core/runtables.h"
 #include "engine/core/tables.h"
+#include "engine/ops/artwork/drivers.h"
 #include "engine/ops/op_test_util.h"
+#include "engine/ops/structure/drivers.h"
 
 namespace {
 
@@ -122,6 +126,59 @@ TEST(RunTables, BandsFillTheTablesOfTheThreadThatLaunchedThem)
     EXPECT_FLOAT_EQ(filled[16384], 1.0f);
     for (int i = 0; i < MP_CURVE_TABLE_SIZE; i += 257)
         ASSERT_EQ(MP_curveTable[i], -2.0f) << i;
+}
+
+// Tables that depend on no control: built once, the same storage and contents after a run that reads them.
+TEST(RunTables, ConstantTablesAreNotRewrittenByARun)
+{
+    auto ornament = optest::newParams();
+    const float sliders[7] = {0.5f, 0.4f, 0.35f, 0.2f, 0.5f, 0.5f, 0.5f};
+    for (int i = 0; i < 7; ++i)
+        ornament->p[i][0] = sliders[i];
+    ornament->p[7][2] = ornament->p[7][3] = ornament->p[7][4] = 1.0f;
+    optest::setLayer(*ornament, 8, 0.0f, 100.0f);
+    ornament->previewscalingfactor = 0.25f;
+
+    auto polygons = optest::newParams();
+    polygons->p[1][0] = 0.5f;
+    polygons->p[3][0] = 0.5f;
+    optest::setLayer(*polygons, 8, 0.0f, 100.0f);
+    polygons->previewscalingfactor = 1.0f;
+    polygons->unit_kernel_multiplier = 1.0f;
+
+    auto rainbow = optest::newParams();
+    const float rainbowSliders[5] = {0.5f, 0.5f, 0.4f, 0.1f, 0.9f};
+    for (int i = 0; i < 5; ++i)
+        rainbow->p[i][0] = rainbowSliders[i];
+    rainbow->p[5][0] = rainbow->p[5][1] = 0.5f;
+    optest::setLayer(*rainbow, 6, 0.0f, 100.0f);
+    rainbow->previewscalingfactor = 1.0f;
+
+    struct Case {
+        const char* kernel;
+        const MP_Params* params;
+        const void* (*table)();
+        size_t bytes;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelOrnament", ornament.get(), [] { return static_cast<const void*>(MP_OrnamentDiscTable()); },
+         65536 * sizeof(int)},
+        {"MP_calcPixelPolygonize", polygons.get(),
+         [] { return static_cast<const void*>(MP_PolygonizeRootTable()); }, 65536 * sizeof(float)},
+        {"MP_calcPixelRegenbogen", rainbow.get(),
+         [] { return static_cast<const void*>(MP_RainbowBrightnessTable()); }, 65536 * sizeof(float)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kernel);
+        const void* before = c.table();
+        const std::vector<char> contents(static_cast<const char*>(before), static_cast<const char*>(before) + c.bytes);
+        Image in = optest::randomImage(64, 48, 11);
+        Image out(in.width, in.height);
+        auto params = std::make_unique<MP_Params>(*c.params);
+        EXPECT_EQ(optest::run(c.kernel, in, out, *params), MP_SUCCESS);
+        EXPECT_EQ(c.table(), before);
+        EXPECT_EQ(std::memcmp(c.table(), contents.data(), c.bytes), 0);
+    }
 }
 
 }  // namespace
