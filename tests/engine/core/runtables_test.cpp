@@ -14,6 +14,8 @@
 #include "engine/core/runtables.h"
 #include "engine/core/tables.h"
 #include "engine/ops/artwork/drivers.h"
+#include "engine/ops/denoise/driver_checks.h"
+#include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/structure/drivers.h"
 
@@ -33,14 +35,9 @@ std::unique_ptr<MP_Params> contrastRecord()
     auto p = optest::newParams();
     p->p[0][0] = 0.02f;
     p->p[1][0] = 1.0f;
-    optest::setCurve(*p, 2, {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1});
+    optest::setCurve(*p, 2, frametest::flatKnots(1.0f));
     optest::setLayer(*p, 3, 0.0f, 100.0f);
-    p->loopstep = 1;
-    p->cpu_loopstep_mulitplier = 11.375f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->kernel_exponent = 2.0f;
-    MP_calcKernelWidths(10, p.get());
+    driverchecks::setFootprintHeader(*p, 10);
     return p;
 }
 
@@ -55,14 +52,7 @@ std::unique_ptr<MP_Params> radialRecord()
     return p;
 }
 
-Image run(const Job& job)
-{
-    Image in = job.in;
-    Image out(in.width, in.height);
-    auto copy = std::make_unique<MP_Params>(*job.params);
-    EXPECT_EQ(optest::run(job.kernel, in, out, *copy), MP_SUCCESS) << job.kernel;
-    return out;
-}
+Image run(const Job& job) { return optest::applied(job.kernel, job.in, *job.params); }
 
 std::vector<float> curveTable() { return std::vector<float>(MP_curveTable, MP_curveTable + MP_CURVE_TABLE_SIZE); }
 
@@ -172,10 +162,7 @@ TEST(RunTables, ConstantTablesAreNotRewrittenByARun)
         SCOPED_TRACE(c.kernel);
         const void* before = c.table();
         const std::vector<char> contents(static_cast<const char*>(before), static_cast<const char*>(before) + c.bytes);
-        Image in = optest::randomImage(64, 48, 11);
-        Image out(in.width, in.height);
-        auto params = std::make_unique<MP_Params>(*c.params);
-        EXPECT_EQ(optest::run(c.kernel, in, out, *params), MP_SUCCESS);
+        optest::applied(c.kernel, optest::randomImage(64, 48, 11), *c.params);
         EXPECT_EQ(c.table(), before);
         EXPECT_EQ(std::memcmp(c.table(), contents.data(), c.bytes), 0);
     }
