@@ -7,13 +7,6 @@
 
 #include "engine/core/settings/calc.h"
 
-float MP_curveTable[MP_CURVE_TABLE_SIZE];
-float MP_curveTable2[MP_CURVE_TABLE_SIZE];
-float MP_curveTable3[MP_CURVE_TABLE_SIZE];
-float MP_weightTable[MP_CURVE_TABLE_SIZE];
-float MP_TMedgeprotectLUT[MP_CURVE_TABLE_SIZE];
-float MP_curveLUT[MP_CURVE_TABLE_SIZE];
-float MP_sharpenNoiseTable[MP_CURVE_TABLE_SIZE];
 short MP_mapGainLUT[MP_CURVE_TABLE_SIZE];
 
 namespace curves {
@@ -23,17 +16,6 @@ struct TableShared {
     float exponent;
     float multiplier;
 };
-
-// Caches of the lazily rebuilt tables. A build that the user cancelled half-way leaves its cache invalid.
-struct EdgeProtectCache {
-    float exponent = -1.0f, multiplier = -1.0f;
-    bool valid = true;
-} gEdgeProtect;
-
-struct CurveCache {
-    float parameter = -1.0f;
-    bool valid = true;
-} gCurve;
 
 int tableBands() { return std::min(16, MP_UI_GetThreadCount()); }
 
@@ -191,32 +173,32 @@ void MP_calcMapGainBand(TaskFuncParams t)
 
 void MP_calcTMedgeprotectLUT(float exponent, float multiplier)
 {
-    curves::EdgeProtectCache& cache = curves::gEdgeProtect;
-    if (cache.valid && exponent == cache.exponent && multiplier == cache.multiplier)
+    MP_RunTables& run = *MP_runTables;
+    if (run.edgeProtectValid && exponent == run.edgeProtectExponent && multiplier == run.edgeProtectMultiplier)
         return;
-    cache.exponent = exponent;
-    cache.multiplier = multiplier;
-    cache.valid = true;
+    run.edgeProtectExponent = exponent;
+    run.edgeProtectMultiplier = multiplier;
+    run.edgeProtectValid = true;
     if (multiplier >= 0.001f) {
         curves::TableShared sh{exponent, multiplier};
         TaskFuncParams tmpl{};
         tmpl.shared = &sh;
         MP_MT_RunBands(MP_calcTMedgeprotectBand, tmpl, MP_CURVE_TABLE_SIZE, curves::tableBands());
-        cache.valid = !curves::cancelled();
+        run.edgeProtectValid = !curves::cancelled();
     }
 }
 
 void MP_calcCurveLUT(float parameter)
 {
-    curves::CurveCache& cache = curves::gCurve;
-    if (cache.valid && parameter == cache.parameter)
+    MP_RunTables& run = *MP_runTables;
+    if (run.curvePowerValid && parameter == run.curvePowerParameter)
         return;
     curves::TableShared sh{parameter * 0.999f + 1.0f + 0.001f, 0.0f};  // power 1.001 .. 2.0
     TaskFuncParams tmpl{};
     tmpl.shared = &sh;
     MP_MT_RunBands(MP_calcCurveBand, tmpl, MP_CURVE_TABLE_SIZE, curves::tableBands());
-    cache.parameter = parameter;
-    cache.valid = !curves::cancelled();
+    run.curvePowerParameter = parameter;
+    run.curvePowerValid = !curves::cancelled();
 }
 
 void MP_calcMapGainLUT(float strength)

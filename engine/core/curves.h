@@ -4,23 +4,20 @@
 // (twins/curves_twin.h).
 
 #include "engine/core/params.h"
+#include "engine/core/runtables.h"
 #include "engine/core/tasks.h"
 #include "engine/core/twins/curves_twin.h"
 
 #define MP_CURVE_TABLE_SIZE 65536
 
-// Curve tables (0..1) that operators fill from a curve control with MP_cubicSplineFromCoefficients
-// and index by a 16-bit value; MP_curveTable is the masking-curve table that weights an operator's
-// effect by luminance. An operator fills the ones it uses before its bands; their contents are valid
-// only within that operator's run.
-extern float MP_curveTable[MP_CURVE_TABLE_SIZE];
-extern float MP_curveTable2[MP_CURVE_TABLE_SIZE];
-extern float MP_curveTable3[MP_CURVE_TABLE_SIZE];
+// Curve tables (0..1) MP_curveTable, MP_curveTable2 and MP_curveTable3 (engine/core/runtables.h) that
+// operators fill from a curve control with MP_cubicSplineFromCoefficients and index by a 16-bit value;
+// MP_curveTable is the masking-curve table that weights an operator's effect by luminance. An operator
+// fills the ones it uses before its bands; they belong to its run and are valid only within it.
 
-// Tone-mapping edge protection: 1 - (i / 65535)^exponent x multiplier (MP_calcTMedgeprotectLUT).
-extern float MP_TMedgeprotectLUT[MP_CURVE_TABLE_SIZE];
-// Power curve (i / 65535)^k, k = 1.001..2.0 (MP_calcCurveLUT).
-extern float MP_curveLUT[MP_CURVE_TABLE_SIZE];
+// Two of the run's tables (engine/core/runtables.h): the tone-mapping edge protection MP_TMedgeprotectLUT,
+// 1 - (i / 65535)^exponent x multiplier (MP_calcTMedgeprotectLUT), and the power curve MP_curveLUT,
+// (i / 65535)^k, k = 1.001..2.0 (MP_calcCurveLUT).
 // Map gain, indexed by a signed 16-bit map value + 32768 (MP_calcMapGainLUT).
 extern short MP_mapGainLUT[MP_CURVE_TABLE_SIZE];
 
@@ -69,6 +66,6 @@ void MP_cubicSplineFromCoefficients(int first, int end, float* table, float x1, 
 float MP_calcSplineCurve(float x, float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
                          float y3, float y4, float y5, float y6, int clamp);
 
-// Noise weight of the kernel sharpeners, indexed by a pixel's detail-mask value: 1 - S + S sqrt(i / 65535)
-// for the run's noise weight S. Rebuilt by every run of those operators.
-extern float MP_sharpenNoiseTable[MP_CURVE_TABLE_SIZE];
+// MP_sharpenNoiseTable (engine/core/runtables.h): noise weight of the kernel sharpeners, indexed by a
+// pixel's detail-mask value: 1 - S + S sqrt(i / 65535) for the run's noise weight S. Rebuilt by every run
+// of those operators.

@@ -1,5 +1,7 @@
 #include "engine/core/runlock.h"
 
+#include "engine/core/runtables.h"
+
 namespace {
 
 thread_local int depth = 0;
@@ -15,7 +17,9 @@ std::recursive_mutex& MP_EngineMutex()
 MP_EngineRunLock::MP_EngineRunLock()
 {
     MP_EngineMutex().lock();
-    ++depth;
+    // A thread's runs fill and read its own value tables (engine/core/runtables.h).
+    if (depth++ == 0)
+        MP_AdoptRunTables();
 }
 
 MP_EngineRunLock::~MP_EngineRunLock()

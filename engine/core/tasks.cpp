@@ -13,6 +13,7 @@
 
 #include "engine/core/settings/calc.h"
 #include "engine/core/progress.h"
+#include "engine/core/runtables.h"
 #include "engine/core/settings.h"
 
 int MP_bandsperworker = 1;
@@ -75,12 +76,21 @@ TaskGroup& sharedGroup(int group)
 
 TaskGroup& groupFor(int group) { return group == 0 ? defaultGroup() : sharedGroup(group); }
 
+// One band on the thread pool, working with the value tables of the run that launched it.
+QFuture<void> pooled(MP_TaskFunc worker, const TaskFuncParams& band)
+{
+    MP_RunTables* const tables = MP_runTables;
+    return QtConcurrent::run(QThreadPool::globalInstance(), [worker, band, tables] {
+        const MP_RunTablesScope scope(tables);
+        worker(band);
+    });
+}
+
 void start(TaskGroup& group, MP_TaskFunc worker, const TaskFuncParams* params)
 {
     if (MP_UI_GetCancelCalculation() != 0)
         return;
-    const TaskFuncParams copy = *params;
-    group.add(QtConcurrent::run(QThreadPool::globalInstance(), worker, copy));
+    group.add(pooled(worker, *params));
 }
 
 // Persistent band workers for MP_MT_Run: idealThreadCount - 1 threads that stay alive between launches,
@@ -111,6 +121,7 @@ public:
             return false;
         worker_ = worker;
         bands_ = bands;
+        tables_ = MP_runTables;
         finished_.store(0, std::memory_order_relaxed);
         const uint64_t launch = (ticket_.load(std::memory_order_relaxed) >> 32) + 1;
         ticket_.store(launch << 32 | static_cast<uint64_t>(count) << 16, std::memory_order_release);
@@ -159,8 +170,11 @@ private:
                 return;
             if (!ticket_.compare_exchange_weak(t, t + 1, std::memory_order_acq_rel, std::memory_order_acquire))
                 continue;
-            // The claim succeeded on an unfinished launch, so its worker and bands are still in place.
-            worker_(bands_[next]);
+            // The claim succeeded on an unfinished launch, so its worker, bands and tables are still in place.
+            {
+                const MP_RunTablesScope scope(tables_);
+                worker_(bands_[next]);
+            }
             if (finished_.fetch_add(1, std::memory_order_acq_rel) + 1 == count)
                 finished_.notify_one();
             t = ticket_.load(std::memory_order_acquire);
@@ -186,6 +200,7 @@ private:
     std::atomic<bool> busy_{false};  // a launch is running (a flag, not a lock: a band may launch again)
     MP_TaskFunc worker_ = nullptr;
     const TaskFuncParams* bands_ = nullptr;
+    MP_RunTables* tables_ = nullptr;  // the launching thread's value tables
     alignas(64) std::atomic<uint64_t> ticket_{0};  // launch << 32 | count << 16 | next band
     alignas(64) std::atomic<int> finished_{0};
     alignas(64) std::atomic<uint32_t> wake_{0};
@@ -254,7 +269,7 @@ int MP_MT_Run(MP_TaskFunc worker, const TaskFuncParams& tmpl, const MP_BandPlan&
                 if (n <= kPassBands)
                     pass[pending++] = band;
                 else
-                    group.add(QtConcurrent::run(QThreadPool::globalInstance(), worker, band));
+                    group.add(pooled(worker, band));
             }
             begin = end;
         }
@@ -263,7 +278,7 @@ int MP_MT_Run(MP_TaskFunc worker, const TaskFuncParams& tmpl, const MP_BandPlan&
         const bool crewed = group.count == 0 && pending > 1 && Crew::instance().run(worker, pass, pending);
         if (!crewed)
             for (int b = 0; b < pending; ++b)
-                group.add(QtConcurrent::run(QThreadPool::globalInstance(), worker, pass[b]));
+                group.add(pooled(worker, pass[b]));
         group.wait();
         if (plan.progress != MP_BandProgress::None && plan.reportEvery > 0 && i % plan.reportEvery == 0) {
             if (plan.progress == MP_BandProgress::Passes)

@@ -44,8 +44,6 @@ struct State : MP_BandState {
     float markFactor = 1.0f;            // 1 / f
 };
 
-float edgeTable[65536];
-
 // v = s moved towards white by the bleach and raised by 1; the chalk is v's direction at full brightness.
 void chalkBand(TaskFuncParams t)
 {
@@ -225,7 +223,7 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short* source, unsign
     s.chalk = colours;
     s.edges = edges;
     s.marks = marks;
-    s.edgeTable = chalk::edgeTable;
+    s.edgeTable = MP_RunTable<chalk::State, 0, float, 65536>();
     const float detail = artframe::unit(params->p[1][0]);
     const float fineness = artframe::unit(params->p[2][0]);
     s.exponent = (1.0f - std::sqrt(detail)) * 0.65f + 0.25f;

@@ -24,12 +24,6 @@
 
 namespace comic {
 
-// D[65536 + d] = (|d| / 65535)^(P + 0.001); Lg = log2(1 + x); Fd the fold; St the step factor (x = i / 65535).
-float differenceTable[2 * MP_TABLE_SIZE];
-float logTable[MP_TABLE_SIZE];
-float foldTable[MP_TABLE_SIZE];
-float stepTable[MP_TABLE_SIZE];
-
 // The reach K never passes the footprint table's 500 rows.
 constexpr int kMaxReach = MP_MAX_KERNEL_HEIGHT;
 
@@ -41,6 +35,12 @@ struct State : MP_BandState {
     float step = 0.15f;       // Q
     float ink[3] = {0.01f, 0.01f, 0.01f};
     short halfWidths[MP_LX_SIZE] = {};
+    // D[65536 + d] = (|d| / 65535)^(P + 0.001); Lg = log2(1 + x); Fd the fold; St the step factor
+    // (x = i / 65535).
+    float* differenceTable = MP_RunTable<State, 0, float, 2 * MP_TABLE_SIZE>();
+    float* logTable = MP_RunTable<State, 1, float, MP_TABLE_SIZE>();
+    float* foldTable = MP_RunTable<State, 2, float, MP_TABLE_SIZE>();
+    float* stepTable = MP_RunTable<State, 3, float, MP_TABLE_SIZE>();
 };
 
 // Radius K = trunc(v * 50 * preview scale * unit multiplier), 1..500.
@@ -63,15 +63,15 @@ void tableBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     for (int i = t.first_row; i < t.end_row; ++i) {
         const float d = MP_twPencilDifference(i, s.power);
-        differenceTable[MP_TABLE_SIZE + i] = d;
-        differenceTable[MP_TABLE_SIZE - i] = d;
+        s.differenceTable[MP_TABLE_SIZE + i] = d;
+        s.differenceTable[MP_TABLE_SIZE - i] = d;
         const float x = static_cast<float>(i) / 65535.0f;
-        logTable[i] = std::log(x + 1.0f) / std::log(2.0f);
+        s.logTable[i] = std::log(x + 1.0f) / std::log(2.0f);
         const float r = std::fmod(x * s.fold, 2.0f);
-        foldTable[i] = r <= 1.0f ? r : 2.0f - r;
+        s.foldTable[i] = r <= 1.0f ? r : 2.0f - r;
         const float floor = 0.001f;
         const float stepped = x - std::fmod(x, s.step);
-        stepTable[i] = (stepped > floor ? stepped : floor) / (x > floor ? x : floor);
+        s.stepTable[i] = (stepped > floor ? stepped : floor) / (x > floor ? x : floor);
     }
 }
 
@@ -81,7 +81,7 @@ inline void effectAt(const State& s, int x, int y, int l0, float* e)
     const int width = s.width;
     const int first = -s.reach > -y ? -s.reach : -y;
     const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
-    const float* d = differenceTable + MP_TABLE_SIZE - l0;
+    const float* d = s.differenceTable + MP_TABLE_SIZE - l0;
     float sum[3] = {0.0f, 0.0f, 0.0f};
     float differences = 0.0f;
     int count = 0;
@@ -123,7 +123,7 @@ inline void effectAt(const State& s, int x, int y, int l0, float* e)
             c *= scale;
         mean = differences / static_cast<float>(count);
     }
-    const float fold = foldTable[l0];
+    const float fold = s.foldTable[l0];
     if (fold > 0.0f && l0 > 0) {
         MP_normalize3(a, a);
         float largest = a[0] > a[1] ? a[0] : a[1];
@@ -134,11 +134,11 @@ inline void effectAt(const State& s, int x, int y, int l0, float* e)
     const float m = (mean - 0.5f) * 2.0f;
     const float w = m < 0.0f ? 0.0f : std::sqrt(std::sqrt(m));
     const float v = (1.0f - w) * (1.0f - w);
-    const float step = stepTable[l0];
+    const float step = s.stepTable[l0];
     for (int k = 0; k < 3; ++k) {
         const float index = a[k] * 65535.0f;
         const int i = index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0;
-        e[k] = (v * logTable[i] + (1.0f - v) * s.ink[k]) * step;
+        e[k] = (v * s.logTable[i] + (1.0f - v) * s.ink[k]) * step;
     }
 }
 

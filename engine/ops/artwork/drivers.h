@@ -232,3 +232,9 @@ int MP_calcPixelThemeMosaik(int width, int height, unsigned short* source, unsig
 // Abstract painting: p[0] brush (steps), p[1] smoothing; p[2] layer control, p[3] local shapes.
 int MP_calcPixelPointilize(int width, int height, unsigned short* source, unsigned short* destination,
                            int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Tables that depend on no control, built once on first use and never written again (bands of any run
+// read them without a lock). Ornament discs: D[i] = trunc(sqrt(1 - sqrt(i / 65535)) 65535), 65535 at the
+// centre, 0 at the rim. Polygon edges: T[i] = (i / 65535)^0.5.
+const int* MP_OrnamentDiscTable();
+const float* MP_PolygonizeRootTable();

@@ -30,8 +30,6 @@ constexpr int kBandsPerPass = 16;
 constexpr float kRate = 2e-5f;
 constexpr float kPi = 3.1415927f;
 
-int discTable[65536];  // D: 65535 at the centre, 0 at the rim
-
 struct State : MP_BandState {
     unsigned short* strokes = nullptr;  // S
     const float* radius = nullptr;      // Rad
@@ -42,15 +40,8 @@ struct State : MP_BandState {
     float rays = 1.1f;    // Rc
     float frequency[6] = {};
     unsigned short colour[3] = {65535, 65535, 65535};
+    const int* disc = nullptr;  // D, MP_OrnamentDiscTable
 };
-
-// D[i] = trunc(sqrt(1 - sqrt(i / 65535)) 65535).
-void discTableBand(TaskFuncParams t)
-{
-    for (int i = t.first_row; i < t.end_row; ++i)
-        discTable[i] = static_cast<int>(std::sqrt(1.0f - std::sqrt(static_cast<float>(i) * (1.0f / 65535.0f))) *
-                                        65535.0f);
-}
 
 // Raises the plane sample at (column, row) to v; safe against the other bands.
 inline void raise(unsigned short* plane, int width, int column, int row, unsigned short v)
@@ -82,7 +73,7 @@ void disc(const State& s, float x, float y, float t)
             const float d2 = dx * dx + dy * dy;
             if (!(d2 < t2))
                 continue;
-            const auto v = static_cast<unsigned short>(discTable[static_cast<int>(d2 * scale)]);
+            const auto v = static_cast<unsigned short>(s.disc[static_cast<int>(d2 * scale)]);
             if (k < width && n < height) {
                 raise(s.strokes, width, k, n, v);
                 raise(s.strokes, width, width - 1 - k, n, v);
@@ -169,6 +160,20 @@ void blendBand(TaskFuncParams t)
 
 }  // namespace ornament
 
+const int* MP_OrnamentDiscTable()
+{
+    static const struct Disc {
+        int v[65536];
+        Disc()
+        {
+            for (int i = 0; i < 65536; ++i)
+                v[i] = static_cast<int>(std::sqrt(1.0f - std::sqrt(static_cast<float>(i) * (1.0f / 65535.0f))) *
+                                        65535.0f);
+        }
+    } table;
+    return table.v;
+}
+
 int MP_calcPixelOrnament(int width, int height, unsigned short* source, unsigned short* destination,
                          int /*sourceBytesPerPixel*/, int /*destinationBytesPerPixel*/, MP_Params* params)
 {
@@ -224,7 +229,7 @@ int MP_calcPixelOrnament(int width, int height, unsigned short* source, unsigned
     s.rays = artframe::unit(params->p[3][0]) * 39.0f + 1.1f;
     for (int k = 0; k < 3; ++k)
         s.colour[k] = artframe::toSample(artframe::unit(params->p[7][2 + k]));
-    MP_FrameRunValueBands(discTableBand, MP_FrameTask(s), MP_FrameValueSlices());
+    s.disc = MP_OrnamentDiscTable();
 
     for (int pass = 0; pass < kPasses; ++pass) {
         s.pass = pass;

@@ -20,11 +20,6 @@
 
 namespace pencil {
 
-// D[65536 + d] = (|d| / 65535)^(P + 0.001) for a luminance difference d; S[i] = (i / 65535)^H; V the curve.
-float differenceTable[2 * MP_TABLE_SIZE];
-float strengthTable[MP_TABLE_SIZE];
-float curveTable[MP_TABLE_SIZE];
-
 struct State : MP_BandState {
     bool colour = false;
     bool panorama = false;
@@ -32,6 +27,10 @@ struct State : MP_BandState {
     float power = 0.261f;      // P + 0.001
     float hardness = 0.65f;    // H
     short halfWidths[MP_LX_SIZE] = {};
+    // D[65536 + d] = (|d| / 65535)^(P + 0.001) for a luminance difference d; S[i] = (i / 65535)^H; V the curve.
+    float* differenceTable = MP_RunTable<State, 0, float, 2 * MP_TABLE_SIZE>();
+    float* strengthTable = MP_RunTable<State, 1, float, MP_TABLE_SIZE>();
+    float* curveTable = MP_RunTable<State, 2, float, MP_TABLE_SIZE>();
 };
 
 void tableBand(TaskFuncParams t)
@@ -39,12 +38,12 @@ void tableBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     for (int i = t.first_row; i < t.end_row; ++i) {
         const float d = MP_twPencilDifference(i, s.power);
-        differenceTable[MP_TABLE_SIZE + i] = d;
-        differenceTable[MP_TABLE_SIZE - i] = d;
+        s.differenceTable[MP_TABLE_SIZE + i] = d;
+        s.differenceTable[MP_TABLE_SIZE - i] = d;
     }
-    MP_FrameCurveSlice(t.first_row, t.end_row, curveTable, s.params, 2);
+    MP_FrameCurveSlice(t.first_row, t.end_row, s.curveTable, s.params, 2);
     for (int i = t.first_row; i < t.end_row; ++i)
-        strengthTable[i] = MP_twPencilStrengthAt(i, s.hardness);
+        s.strengthTable[i] = MP_twPencilStrengthAt(i, s.hardness);
 }
 
 // Line strength f of pixel (x, y) with plane value l0.
@@ -53,7 +52,7 @@ inline float strengthAt(const State& s, int x, int y, int l0)
     const int width = s.width;
     const int first = -s.reach > -y ? -s.reach : -y;
     const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
-    const float* d = differenceTable + MP_TABLE_SIZE - l0;
+    const float* d = s.differenceTable + MP_TABLE_SIZE - l0;
     float sum = 0.0f;
     int count = 0;
     for (int ky = first; ky <= last; ++ky) {
@@ -76,7 +75,7 @@ inline float strengthAt(const State& s, int x, int y, int l0)
         }
     }
     const int index = MP_twPencilStrengthIndex(count > 0 ? sum / static_cast<float>(count) : 0.0f);
-    return index < 0 ? 0.0f : strengthTable[index];
+    return index < 0 ? 0.0f : s.strengthTable[index];
 }
 
 void directBand(TaskFuncParams t)
@@ -90,7 +89,7 @@ void directBand(TaskFuncParams t)
         for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
             const int l0 = plane[x];
             const float f = strengthAt(s, x, y, l0);
-            const float v = curveTable[l0];
+            const float v = s.curveTable[l0];
             if (!s.colour) {
                 const float paper = (1.0f - f) * 65535.0f * v;
                 for (int c = 0; c < 3; ++c)
@@ -109,7 +108,7 @@ void blendBand(TaskFuncParams t)
     MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
         const int l0 = s.luminancePlane[static_cast<size_t>(s.width) * y + x];
         const float f = strengthAt(s, x, y, l0);
-        const float v = curveTable[l0];
+        const float v = s.curveTable[l0];
         for (int k = 0; k < 3; ++k)
             r[k] = MP_twPencilEffect(c[k], f, v, s.colour);
     });

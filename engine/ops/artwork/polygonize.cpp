@@ -34,9 +34,6 @@ constexpr int kMaxPoints = 44000;
 constexpr int kMaxTriangles = 88000;
 constexpr int kReachLimit = MP_MAX_KERNEL_HEIGHT;
 
-// Square root table T[i] = (i / 65535)^0.5.
-float rootTable[MP_TABLE_SIZE];
-
 struct State : MP_BandState {
     const float* luminance = nullptr;  // Y, 0..1
     unsigned short* edges = nullptr;
@@ -50,15 +47,10 @@ struct State : MP_BandState {
     float detail = 0.0f;
     float border = 0.0f;
     float borderColour[3] = {0.1f, 0.1f, 0.1f};
+    const float* root = nullptr;  // MP_PolygonizeRootTable
 };
 
 inline float weightOf(const State& s, int k) { return s.weight[k + kReachLimit + 1]; }
-
-void rootBand(TaskFuncParams t)
-{
-    for (int i = t.first_row; i < t.end_row; ++i)
-        rootTable[i] = std::pow(static_cast<float>(i) / 65535.0f, 0.5f);
-}
 
 void luminanceBand(TaskFuncParams t)
 {
@@ -107,7 +99,7 @@ void edgeBand(TaskFuncParams t)
             g = g < 1.0f ? g : 1.0f;
             const float index = g * 65535.0f;
             s.edges[width * y + x] = static_cast<unsigned short>(
-                rootTable[index > 0.0f ? static_cast<int>(index) : 0] * 65535.0f);
+                s.root[index > 0.0f ? static_cast<int>(index) : 0] * 65535.0f);
         }
     }
 }
@@ -328,6 +320,19 @@ void averageColours(const unsigned short* image, const int* map, uint64_t pixels
 
 }  // namespace polygonize
 
+const float* MP_PolygonizeRootTable()
+{
+    static const struct Root {
+        float v[MP_TABLE_SIZE];
+        Root()
+        {
+            for (int i = 0; i < MP_TABLE_SIZE; ++i)
+                v[i] = std::pow(static_cast<float>(i) / 65535.0f, 0.5f);
+        }
+    } table;
+    return table.v;
+}
+
 void MP_PolygonMergeColours(const unsigned short* colours, int count, int threshold, int* merged, int* order,
                             unsigned long long* keys)
 {
@@ -417,10 +422,10 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short* source, unsign
     s.map = b.map;
     s.colours = b.colours;
     s.result = b.result;
+    s.root = MP_PolygonizeRootTable();
     std::memset(b.result, 0, pixels * 6);
     const TaskFuncParams task = MP_FrameTask(s);
 
-    MP_FrameRunValueBands(rootBand, task, MP_UI_GetThreadCount());
     MP_FrameRunRows(luminanceBand, task, height, MP_FrameBandCount());
     result = artframe::runStandardPasses(edgeBand, task, height, artframe::kProgressNever);
     if (result != MP_SUCCESS)

@@ -22,20 +22,19 @@
 
 namespace warp {
 
-// The masking curve of the streaks, refilled by every run.
-float maskTable[MP_TABLE_SIZE];
-
 struct State : MP_BandState {
     int pathLength = 10;      // L0 = max(trunc(length x 10), 1)
     float glow = 0.8f;
     float cx = 0.0f, cy = 0.0f;
     float diagonal = 1.0f;
+    // The masking curve of the streaks, refilled by every run.
+    float* maskTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
 
 void maskBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameCurveSlice(t.first_row, t.end_row, maskTable, s.params, 3);
+    MP_FrameCurveSlice(t.first_row, t.end_row, s.maskTable, s.params, 3);
 }
 
 // The streak effect of source colour c at pixel (x, y) into r.
@@ -49,7 +48,7 @@ inline void streakAt(const State& s, const float* c, float* r, int x, int y)
     MP_twWarpPathSums(s.source, s.width, x, y, s.cx, s.cy, count, step, sum);
     const MP_Params* params = s.params;
     const float luminance = c[0] * params->lumr + c[1] * params->lumg + c[2] * params->lumb;
-    const float m = maskTable[MP_twWarpMaskIndex(luminance)];
+    const float m = s.maskTable[MP_twWarpMaskIndex(luminance)];
     for (int k = 0; k < 3; ++k) {
         const float streak = MP_twWarpStreak(MP_twWarpMean(sum[k], count), c[k], s.glow);
         r[k] = (1.0f - m) * c[k] + m * streak;

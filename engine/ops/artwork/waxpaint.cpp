@@ -26,9 +26,6 @@ namespace waxpaint {
 // one (the footprint table rounds even half-widths up).
 constexpr int kMaxOffset = MP_MAX_KERNEL_HEIGHT + 1;
 
-// The light table T[i] = (i / 65535)^e (1 + e / 2), refilled by every run.
-float lightTable[MP_TABLE_SIZE];
-
 struct State : MP_BandState {
     bool foil = false;
     bool panorama = false;
@@ -40,6 +37,8 @@ struct State : MP_BandState {
     short halfWidths[MP_LX_SIZE] = {};            // lx of the record, held inside 0..kMaxOffset
     float weight[2 * kMaxOffset + 1] = {};        // w(k) at k + kMaxOffset
     float absWeight[2 * kMaxOffset + 1] = {};     // |w(k)|
+    // The light table T[i] = (i / 65535)^e (1 + e / 2), refilled by every run.
+    float* lightTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
 
 void planeBand(TaskFuncParams t)
@@ -59,7 +58,7 @@ void tableBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     const float gain = 1.0f + s.exponent * 0.5f;
     for (int i = t.first_row; i < t.end_row; ++i)
-        lightTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.exponent) * gain;
+        s.lightTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.exponent) * gain;
 }
 
 // The light factor f of pixel (x, y) whose centre luminance is y0.
@@ -109,7 +108,7 @@ inline float factorAt(const State& s, int x, int y, float y0)
     const float a = (gx * s.light[0] + gy * s.light[1] + s.light[2]) /
                     (std::sqrt(gx * gx + gy * gy + 1.0f) * s.lightLength);
     const float index = std::fabs(a) * 65535.0f;
-    return lightTable[index < 65535.0f ? static_cast<int>(index) : 65535];
+    return s.lightTable[index < 65535.0f ? static_cast<int>(index) : 65535];
 }
 
 void directBand(TaskFuncParams t)

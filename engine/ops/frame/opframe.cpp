@@ -9,11 +9,6 @@
 #include "engine/ops/frame/postfilter.h"
 #include "platform/memory.h"
 
-int MP_intCurveTables[3 * MP_TABLE_SIZE];
-int MP_intScratchTable[MP_TABLE_SIZE];
-float MP_diffTable[2 * MP_TABLE_SIZE];
-float MP_kernelWeightTable[1001 * 1001];
-
 // ---- Bands and passes
 
 int MP_FrameBandCount() { return MP_bandsperworker * MP_UI_GetThreadCount(); }

@@ -212,15 +212,14 @@ private:
     unsigned short* image_ = nullptr;
 };
 
-// ---- Shared tables (engine-wide; an operator refills the ones it uses and reads them only within its call)
+// ---- Shared tables (the run's own, engine/core/runtables.h; an operator refills the ones it uses and reads
+// them only within its call)
 
-// Besides the float curve tables MP_curveTable, MP_curveTable2 and MP_curveTable3 (engine/core/curves.h):
-extern int MP_intCurveTables[3 * MP_TABLE_SIZE];  // red, green, blue integer tables one after another
-extern int MP_intScratchTable[MP_TABLE_SIZE];
-extern float MP_diffTable[2 * MP_TABLE_SIZE];  // indexed by 65536 + a signed 16-bit difference
-// Window weights, row stride 1001, centre at (500, 500), as MP_calcRadialWeightTableBand fills them. The
-// windowed operators keep their weights in their own window (engine/ops/frame/window.h) instead.
-extern float MP_kernelWeightTable[1001 * 1001];
+// Besides the float curve tables MP_curveTable, MP_curveTable2 and MP_curveTable3: MP_intCurveTables (red,
+// green, blue integer tables one after another), MP_intScratchTable, MP_diffTable (indexed by 65536 + a
+// signed 16-bit difference) and the window weights MP_kernelWeightTable, row stride 1001, centre at
+// (500, 500), as MP_calcRadialWeightTableBand fills them. The windowed operators keep their weights in
+// their own window (engine/ops/frame/window.h) instead.
 
 // Fills table[first..end - 1] with the six-knot curve of control block `block` (x at elements 0, 2 ... 10,
 // y at 1, 3 ... 11), evaluated at i / 65535 and clamped to 0..1. For value band workers.

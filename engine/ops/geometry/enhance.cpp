@@ -36,12 +36,6 @@ enum class Kind { Enhance, Color, Artwork };
 constexpr int kMaxRadius = 500;
 constexpr int kDiffZero = 65536;  // index of difference 0 in the range tables
 
-// Range tables indexed by kDiffZero + d, d = neighbour luminance - centre luminance; the per-value table
-// is the masking curve (Enhance) or the hue table (ColorEnhance). Engine-owned: one operator runs at a time.
-float rangeWeight[2 * kDiffZero];
-float rangeDetail[2 * kDiffZero];
-float valueTable[MP_TABLE_SIZE];
-
 struct OperatorBandState : MP_BandState {
     Kind kind = Kind::Enhance;
     int radius = 1;
@@ -52,6 +46,11 @@ struct OperatorBandState : MP_BandState {
     float power = 1.0f;  // exponent of the signed power
     float hue[3] = {0.0f, 0.0f, 0.0f};  // normalised colour (ColorEnhance)
     const short* footprint = nullptr;   // lx, centre at 500
+    // Range tables indexed by kDiffZero + d, d = neighbour luminance - centre luminance; the per-value table
+    // is the masking curve (Enhance) or the hue table (ColorEnhance). The run's own tables.
+    float* rangeWeight = MP_RunTable<OperatorBandState, 0, float, 2 * kDiffZero>();
+    float* rangeDetail = MP_RunTable<OperatorBandState, 1, float, 2 * kDiffZero>();
+    float* valueTable = MP_RunTable<OperatorBandState, 2, float, MP_TABLE_SIZE>();
 };
 
 void rangeTableBand(TaskFuncParams t)
@@ -60,17 +59,17 @@ void rangeTableBand(TaskFuncParams t)
     for (int i = t.first_row; i < t.end_row; ++i) {
         const float u = static_cast<float>(i) / 65535.0f;
         const float w = 1.0f / (u + MP_EPSILON);
-        rangeWeight[kDiffZero + i] = w;
-        rangeWeight[kDiffZero - i] = w;
+        s.rangeWeight[kDiffZero + i] = w;
+        s.rangeWeight[kDiffZero - i] = w;
         const float detail = s.kind == Kind::Enhance ? std::sqrt(u) : std::pow(u, s.power);
         // sign(-d): a brighter neighbour (d > 0) pulls the detail down.
-        rangeDetail[kDiffZero + i] = -detail;
-        rangeDetail[kDiffZero - i] = detail;
+        s.rangeDetail[kDiffZero + i] = -detail;
+        s.rangeDetail[kDiffZero - i] = detail;
         if (s.kind == Kind::Color)
-            valueTable[i] = std::pow(u, 24.0f);
+            s.valueTable[i] = std::pow(u, 24.0f);
     }
     if (s.kind == Kind::Enhance)
-        MP_FrameCurveSlice(t.first_row, t.end_row, valueTable, s.params, 3);
+        MP_FrameCurveSlice(t.first_row, t.end_row, s.valueTable, s.params, 3);
 }
 
 // Calls sample(L, spatial) for every neighbour of (x, y) on the step grid inside the image (columns wrap
@@ -117,37 +116,37 @@ inline bool result(const OperatorBandState& s, const float* c, float* r, int x, 
     if (s.kind == Kind::Enhance) {
         float sumW = 0.0f, sumQ = 0.0f;
         walk(s, x, y, [&](int l, float spatial) {
-            const float w = spatial * rangeWeight[kDiffZero + l - l0];
+            const float w = spatial * s.rangeWeight[kDiffZero + l - l0];
             sumW += w;
-            sumQ += w * rangeDetail[kDiffZero + l - l0];
+            sumQ += w * s.rangeDetail[kDiffZero + l - l0];
         });
         if (!(sumW > 0.0f))
             return false;
         const float det = sumQ / sumW;
         const float microTerm = (5.0f * det / (length + MP_EPSILON) + 1.0f) * s.micro;
         const float macroTerm = (1.3f * det + 1.0f) * (1.0f - s.micro);
-        const float mask = valueTable[l0];
+        const float mask = s.valueTable[l0];
         m = ((microTerm + macroTerm) * s.macro + (1.0f - s.macro)) * mask + (1.0f - mask);
     } else if (s.kind == Kind::Color) {
         const float e = 1.0f / (length + MP_EPSILON);
         const float t0 = (std::fabs(s.hue[0] - c[0] * e) + std::fabs(s.hue[1] - c[1] * e) +
                           std::fabs(s.hue[2] - c[2] * e)) * 0.333333f;
-        const float match = valueTable[static_cast<unsigned short>(static_cast<int>((1.0f - t0) * 65535.0f))];
+        const float match = s.valueTable[static_cast<unsigned short>(static_cast<int>((1.0f - t0) * 65535.0f))];
         const float t = (match - 0.1f) / 0.9f;
         if (!(t > 0.0f))
             return false;
         float sumW = 0.0001f, sumP = 0.0f;
         walk(s, x, y, [&](int l, float spatial) {
-            const float w = spatial * rangeWeight[kDiffZero + l - l0];
+            const float w = spatial * s.rangeWeight[kDiffZero + l - l0];
             sumW += w;
-            sumP += w * rangeDetail[kDiffZero + l - l0];
+            sumP += w * s.rangeDetail[kDiffZero + l - l0];
         });
         const float sum = sumP / sumW;
         m = ((sum + 1.0f) * (1.0f - s.micro) + (5.0f * sum * e + 1.0f) * s.micro) * t + (1.0f - t);
     } else {
         float sumW = 0.0f, sumL = 0.0f;
         walk(s, x, y, [&](int l, float spatial) {
-            const float w = spatial * rangeWeight[kDiffZero + l - l0];
+            const float w = spatial * s.rangeWeight[kDiffZero + l - l0];
             sumW += w;
             sumL += w * static_cast<float>(l);
         });
@@ -156,9 +155,9 @@ inline bool result(const OperatorBandState& s, const float* c, float* r, int x, 
         const int mean = MP_clampInt(static_cast<int>(sumL / sumW), 0, 65535);
         float sumW2 = 0.0f, sumP = 0.0f;
         walk(s, x, y, [&](int l, float spatial) {
-            const float w = spatial * rangeWeight[kDiffZero + l - mean];
+            const float w = spatial * s.rangeWeight[kDiffZero + l - mean];
             sumW2 += w;
-            sumP += w * rangeDetail[kDiffZero + l - mean];
+            sumP += w * s.rangeDetail[kDiffZero + l - mean];
         });
         m = 1.0f + sumP / sumW2;
     }

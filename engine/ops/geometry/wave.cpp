@@ -42,15 +42,14 @@ const Tables& tables()
     return t;
 }
 
-// The reflection curve over luminance, refilled by every run.
-float gReflection[kTable];
-
 // The frame's zoom and sine table plus the waves' own values.
 struct State : GeometryBandState {
     float fx = 0.0f, fy = 0.0f;  // frequencies, radians over the picture side
     float ax = 0.0f, ay = 0.0f;  // amplitudes, fractions of the side
     float phase = 0.0f;          // animation counter
     const float* cosine = nullptr;
+    // The reflection curve over luminance, refilled by every run.
+    float* gReflection = MP_RunTable<State, 0, float, kTable>();
 };
 
 // Table index of a wave of frequency F over a side of L pixels at phase argument q: F / (2 pi) periods
@@ -91,7 +90,7 @@ inline bool colour(const State& s, const Phases& ph, int x, int y, float* out)
         (((o + 1.5f * W * s.ax * s.sine[index(3.0f * s.fx, W, n + o + ph.x2 * a)]) / W - 0.5f) * s.zoom + 0.5f) * W;
     // Weights summing above 1 would point past the curve's end: the index is held to 0..65535.
     const float mi = M * 65535.0f;
-    const float m = gReflection[mi >= 65535.0f ? 65535 : (mi > 0.0f ? static_cast<int>(mi) : 0)];
+    const float m = s.gReflection[mi >= 65535.0f ? 65535 : (mi > 0.0f ? static_cast<int>(mi) : 0)];
     const float Q = s.cosine[index(2.1f * s.fy, H, y2 - x2 + 1.9f * a)] + s.sine[index(1.7f * s.fx, W, y2 + x2 - 1.3f * a)];
     float r = 1.0f - std::fabs(Q) * 0.5f;
     r = r * r * r * r * 0.5f + 0.001f + 1.0f;  // 1.501 where Q = 0, 1.001 where |Q| = 2
@@ -108,7 +107,11 @@ void waveColour(const State& s, const float*, float* r, int x, int y)
         r[0] = r[1] = r[2] = 0.0f;
 }
 
-void curveSlice(TaskFuncParams t) { MP_FrameCurveSlice(t.first_row, t.end_row, gReflection, t.params, 5); }
+void curveSlice(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FrameCurveSlice(t.first_row, t.end_row, s.gReflection, t.params, 5);
+}
 
 }  // namespace wave
 

@@ -33,7 +33,7 @@ struct Run {
     uint16_t* lum = nullptr;   // luminance plane, weights x 16384
     float* measure = nullptr;  // point measures
     double* prefix = nullptr;  // per row: W + 1 running sums (of the point measures or of the luminance)
-    float* Dp = hdr_frame::differenceTable[0];
+    float* Dp = hdr_frame::tables().difference[0];
     uint32_t* accumulation = nullptr;
     double* bandSums = nullptr;  // per band: W segment sums and W pixel counts of the average pass
     int* bandCounts = nullptr;

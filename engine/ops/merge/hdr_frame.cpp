@@ -6,16 +6,14 @@
 
 #include "engine/core/curves.h"
 #include "engine/core/progress.h"
+#include "engine/core/runtables.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
 #include "engine/core/settings.h"
 
 namespace hdr_frame {
 
-float valueTable[4][kValues];
-int valueTableInt[2][kValues];
-float differenceTable[3][kDifferences];
-int differenceTableInt[kDifferences];
+Tables& tables() { return MP_RunLocal<Tables>(); }
 
 Controls readControls(const MP_Params* p, float smoothingRange)
 {

@@ -53,14 +53,18 @@ struct Lum {
 // 65535) / 65535) with fillWeights(0, r^2). One window per driving thread, reused between runs.
 MP_Window& footprint(const MP_Params* p, int r);
 
-// Engine-wide value tables (one operator runs at a time): 65,536-entry tables indexed by a 16-bit value,
-// and 131,071-entry signed-difference tables indexed by d + 65535 for d = -65535..65535.
+// Value tables of the run (engine/core/runtables.h): 65,536-entry tables indexed by a 16-bit value, and
+// 131,071-entry signed-difference tables indexed by d + 65535 for d = -65535..65535. A driver takes the
+// pointers into its state when it starts, and its bands fill and read them there.
 constexpr int kValues = 65536;
 constexpr int kDifferences = 131071;
-extern float valueTable[4][kValues];
-extern int valueTableInt[2][kValues];
-extern float differenceTable[3][kDifferences];
-extern int differenceTableInt[kDifferences];
+struct Tables {
+    float value[4][kValues];
+    int valueInt[2][kValues];
+    float difference[3][kDifferences];
+    int differenceInt[kDifferences];
+};
+Tables& tables();
 inline const float* centred(const float* table) { return table + 65535; }
 inline const int* centred(const int* table) { return table + 65535; }
 

@@ -109,8 +109,8 @@ void constantBand(TaskFuncParams t)
 struct Spread {
     hdr_frame::Controls c;
     hdr_frame::Lum lum;
-    const float* power = hdr_frame::valueTable[0];
-    const float* damping = hdr_frame::valueTable[1];
+    float* power = hdr_frame::tables().value[0];
+    float* damping = hdr_frame::tables().value[1];
     const uint16_t* source = nullptr;
     uint16_t* destination = nullptr;
     int width = 0;
@@ -120,8 +120,8 @@ struct Spread {
 void spreadTableBand(TaskFuncParams t)
 {
     const Spread& run = *static_cast<const Spread*>(t.shared);
-    float* power = hdr_frame::valueTable[0];
-    float* damping = hdr_frame::valueTable[1];
+    float* power = run.power;
+    float* damping = run.damping;
     for (int i = t.first_row; i < t.end_row; ++i) {
         const float e = static_cast<float>(i) * kInv65535;
         power[i] = std::pow(e, run.c.bp);

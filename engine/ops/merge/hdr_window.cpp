@@ -108,9 +108,9 @@ void* scratch(int width, int height, uint64_t bytesPerPixel)
 struct Linear : Base {
     using Base::Base;
     uint16_t* lum = nullptr;  // L, weights x 16383
-    int* E = hdr_frame::valueTableInt[0];
-    int* B = hdr_frame::differenceTableInt;
-    float* Dl = hdr_frame::valueTable[0];
+    int* E = hdr_frame::tables().valueInt[0];
+    int* B = hdr_frame::tables().differenceInt;
+    float* Dl = hdr_frame::tables().value[0];
 };
 
 void linearTable(TaskFuncParams t)
@@ -176,9 +176,9 @@ struct Detail : Base {
     using Base::Base;
     bool colour = false;      // per-channel member
     double* prefix = nullptr;  // per row: W + 1 running sums of the energy Q
-    float* Dd = hdr_frame::valueTable[0];
-    float* A = hdr_frame::valueTable[1];
-    int* G = hdr_frame::valueTableInt[0];
+    float* Dd = hdr_frame::tables().value[0];
+    float* A = hdr_frame::tables().value[1];
+    int* G = hdr_frame::tables().valueInt[0];
     double q(int x, int y) const
     {
         const double* row = prefix + size_t(y) * (width + 1);
@@ -265,9 +265,9 @@ struct LumRgb : Base {
     using Base::Base;
     int32_t* Li = nullptr;  // luminance, weights x 16384
     float* C = nullptr;     // (|R - L| + |G - L| + |B - L|) >> 2
-    float* Rc = hdr_frame::differenceTable[0];
-    float* Gs = hdr_frame::valueTable[0];
-    float* Dn = hdr_frame::valueTable[1];
+    float* Rc = hdr_frame::tables().difference[0];
+    float* Gs = hdr_frame::tables().value[0];
+    float* Dn = hdr_frame::tables().value[1];
 };
 
 void lumRgbTable(TaskFuncParams t)
@@ -338,8 +338,8 @@ struct LogLinear : Base {
     using Base::Base;
     float* pair = nullptr;  // per pixel V = (L / 65535)^ex and its log2
     float* Qs = nullptr;    // pow((j / 524287)^2, bp)
-    float* V = hdr_frame::valueTable[0];
-    float* Lambda = hdr_frame::valueTable[1];
+    float* V = hdr_frame::tables().value[0];
+    float* Lambda = hdr_frame::tables().value[1];
 };
 
 void logLinearTable(TaskFuncParams t)
@@ -409,10 +409,10 @@ void logLinearMeasure(TaskFuncParams t)
 struct Quadric : Base {
     using Base::Base;
     uint16_t* m = nullptr;  // E[L], weights x 16384
-    float* Rc = hdr_frame::differenceTable[0];
-    float* X = hdr_frame::differenceTable[1];
-    float* Dn = hdr_frame::valueTable[0];
-    int* E = hdr_frame::valueTableInt[0];
+    float* Rc = hdr_frame::tables().difference[0];
+    float* X = hdr_frame::tables().difference[1];
+    float* Dn = hdr_frame::tables().value[0];
+    int* E = hdr_frame::tables().valueInt[0];
 };
 
 void quadricTable(TaskFuncParams t)
@@ -483,9 +483,9 @@ struct SatLig : Base {
     // Per pixel L (weights x 16384), max(R, G, B) and trunc(min / max x 65535), side by side so a window
     // sample reads one place.
     uint16_t* lmq = nullptr;
-    float* Rc = hdr_frame::differenceTable[0];
-    float* G1 = hdr_frame::differenceTable[1];
-    float* Dn = hdr_frame::valueTable[0];
+    float* Rc = hdr_frame::tables().difference[0];
+    float* G1 = hdr_frame::tables().difference[1];
+    float* Dn = hdr_frame::tables().value[0];
 };
 
 void satLigTable(TaskFuncParams t)
@@ -563,12 +563,12 @@ void satLigMeasure(TaskFuncParams t)
 struct LumEntropy : Base {
     using Base::Base;
     uint16_t* m = nullptr;  // E[L], weights x 16384
-    float* Rc = hdr_frame::differenceTable[0];
-    float* Gt = hdr_frame::differenceTable[1];
-    float* Ht = hdr_frame::valueTable[0];
-    float* P2 = hdr_frame::valueTable[1];
-    float* Dn = hdr_frame::valueTable[2];
-    int* E = hdr_frame::valueTableInt[0];
+    float* Rc = hdr_frame::tables().difference[0];
+    float* Gt = hdr_frame::tables().difference[1];
+    float* Ht = hdr_frame::tables().value[0];
+    float* P2 = hdr_frame::tables().value[1];
+    float* Dn = hdr_frame::tables().value[2];
+    int* E = hdr_frame::tables().valueInt[0];
 };
 
 void lumEntropyTable(TaskFuncParams t)

@@ -49,12 +49,6 @@ constexpr Member kHeart = {1255, 15, 1108575831, 0.05f, 0.1f, {0.61f, 0.47f, 0.3
 constexpr Member kStar = {1270, 15, 1192769106, 0.05f, 0.1f, {0.29f, 0.63f, 0.41f}};
 constexpr Member kNeon = {1230, 24, 591488901, 0.1f, 0.15f, {0.53f, 0.29f, 0.39f}};
 
-// Power table T[i] = (i / 65535)^p and masking curve, refilled by every run; the window light also
-// darkens through T2[i] = (i / 65535)^(0.8 D + 1).
-float powerTable[MP_TABLE_SIZE];
-float curveTable[MP_TABLE_SIZE];
-float darkTable[MP_TABLE_SIZE];
-
 struct State : MP_BandState {
     const unsigned short* light = nullptr;  // the light layer (image 2)
     const unsigned short* texture = nullptr;
@@ -71,17 +65,22 @@ struct State : MP_BandState {
     float darkPower = 1.0f;       // exponent of T2
     float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;  // placement rectangle
     int x0c = 0, x1c = 0, y0c = 0, y1c = 0;
+    // Power table T[i] = (i / 65535)^p and masking curve, refilled by every run; the window light also
+    // darkens through T2[i] = (i / 65535)^(0.8 D + 1).
+    float* powerTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
+    float* curveTable = MP_RunTable<State, 1, float, MP_TABLE_SIZE>();
+    float* darkTable = MP_RunTable<State, 2, float, MP_TABLE_SIZE>();
 };
 
 void tableBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameCurveSlice(t.first_row, t.end_row, curveTable, s.params, s.curveBlock);
+    MP_FrameCurveSlice(t.first_row, t.end_row, s.curveTable, s.params, s.curveBlock);
     for (int i = t.first_row; i < t.end_row; ++i)
-        powerTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.power);
+        s.powerTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.power);
     if (s.window)
         for (int i = t.first_row; i < t.end_row; ++i)
-            darkTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.darkPower);
+            s.darkTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.darkPower);
 }
 
 // Rows first_row..end_row - 1 of the light layer: the texture stretched over the placement rectangle, 0
@@ -134,15 +133,16 @@ inline void addLight(const State& s, const float* c, float* r, int x, int y)
     const float l[3] = {lp[0] * MP_INV65535, lp[1] * MP_INV65535, lp[2] * MP_INV65535};
     float shifted[3];
     shiftColour(s, l, shifted);
-    const float m = curveTable[MP_FrameLuminanceIndex(s.params, c)];
+    const float m = s.curveTable[MP_FrameLuminanceIndex(s.params, c)];
     for (int k = 0; k < 3; ++k) {
         const float light = s.strength * shifted[k];
         const float index = c[k] * 65535.0f;
         const int i = index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0;
         // The window light: (1 - m) s + ((1 - l) T2(s) + l T(s) + l) m, dark where unlit.
         const float out = s.window
-                              ? (1.0f - m) * c[k] + ((1.0f - light) * darkTable[i] + light * powerTable[i] + light) * m
-                              : c[k] + m * light * (1.0f + powerTable[i] - c[k]);
+                              ? (1.0f - m) * c[k] +
+                                    ((1.0f - light) * s.darkTable[i] + light * s.powerTable[i] + light) * m
+                              : c[k] + m * light * (1.0f + s.powerTable[i] - c[k]);
         r[k] = out < 1.0f ? out : 1.0f;
     }
 }

@@ -25,17 +25,16 @@ constexpr float kBrightness[25] = {0.0f,  0.08f, 0.15f, 0.30f, 0.55f, 0.70f, 0.8
                                    0.95f, 0.98f, 1.01f, 1.0f,  0.98f, 0.95f, 0.91f, 0.86f, 0.80f,
                                    0.70f, 0.55f, 0.30f, 0.15f, 0.08f, 0.0f,  0.0f};
 
-// The module's tables: mask weight of a luminance (0..32767), the hour's darkening of a channel and the
-// exposure normalisation of a channel (both on the 16-bit scale).
-int curveTable[65536];
-int timeTable[65536];
-float exposureTable[65536];
-
 struct State : MP_BandState {
     float g = 1.0f;
     float k = 1.0f;
     int shift[3] = {16384, 16384, 16384};  // k_mean16 - k_c16 + 16384: channels above the mean lose
     int lum[3] = {0, 0, 0};                // lumr, lumg, lumb x 16384
+    // The module's tables: mask weight of a luminance (0..32767), the hour's darkening of a channel and the
+    // exposure normalisation of a channel (both on the 16-bit scale).
+    int* curveTable = MP_RunTable<State, 0, int, 65536>();
+    int* timeTable = MP_RunTable<State, 1, int, 65536>();
+    float* exposureTable = MP_RunTable<State, 2, float, 65536>();
 };
 
 void tablesBand(TaskFuncParams t)
@@ -47,9 +46,9 @@ void tablesBand(TaskFuncParams t)
         const float m = MP_calcSplineCurve(x, knots[0], knots[2], knots[4], knots[6], knots[8], knots[10], knots[1],
                                            knots[3], knots[5], knots[7], knots[9], knots[11], 1);
         // A flat curve comes back as it is, even outside 0..1: the weight is held to its range.
-        curveTable[i] = static_cast<int>(artframe::unit(m) * 32767.0f);
-        timeTable[i] = static_cast<int>(std::pow(x, s.g) * 65535.0f);
-        exposureTable[i] = std::pow(x, s.k) * 65535.0f;
+        s.curveTable[i] = static_cast<int>(artframe::unit(m) * 32767.0f);
+        s.timeTable[i] = static_cast<int>(std::pow(x, s.g) * 65535.0f);
+        s.exposureTable[i] = std::pow(x, s.k) * 65535.0f;
     }
 }
 
@@ -58,15 +57,15 @@ inline void light(const State& s, const unsigned short* in, int* out)
 {
     int e[3];
     for (int c = 0; c < 3; ++c)
-        e[c] = static_cast<int>(exposureTable[in[c]]);
+        e[c] = static_cast<int>(s.exposureTable[in[c]]);
     const int64_t sum = static_cast<int64_t>(e[0]) * s.lum[0] + static_cast<int64_t>(e[1]) * s.lum[1] +
                         static_cast<int64_t>(e[2]) * s.lum[2];
     const int y = static_cast<int>(sum >> 14 > 65535 ? 65535 : sum >> 14);
-    const int64_t w = curveTable[y];
+    const int64_t w = s.curveTable[y];
     for (int c = 0; c < 3; ++c) {
         int shifted = static_cast<int>((static_cast<int64_t>(s.shift[c]) * e[c]) >> 14);
         shifted = shifted < 0 ? 0 : (shifted > 65535 ? 65535 : shifted);
-        out[c] = static_cast<int>((timeTable[shifted] * w + (32767 - w) * e[c]) >> 15);
+        out[c] = static_cast<int>((s.timeTable[shifted] * w + (32767 - w) * e[c]) >> 15);
     }
 }
 

@@ -62,7 +62,7 @@ struct RowTaps {
 void curveBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveLUT, s.params, kCurveBlock);
+    MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable, s.params, kCurveBlock);
 }
 
 // The picture's colour t (0..1) with its HSV saturation raised by sigma (held inside 0.001..1); the chroma
@@ -108,7 +108,7 @@ inline float exposed(const State& s, RowTaps& row, const float* c, float* v, int
     saturate(s.saturation, t, sat);
     for (int k = 0; k < 3; ++k)
         v[k] = (1.0f - s.share) * c[k] + s.share * ((sat[k] - 0.5f) * s.contrast + 0.5f);
-    return MP_curveLUT[MP_FrameLuminanceIndex(s.params, c)];
+    return MP_curveTable[MP_FrameLuminanceIndex(s.params, c)];
 }
 
 // The direct worker holds v inside 0..1 before the mask mix.

@@ -232,3 +232,7 @@ int MP_calcPixelStructureVignette(int width, int height, unsigned short* source,
 // layer control, p[10] local shapes. MP_OUTOFMEMORY while any of the seven slots is empty or differs in size.
 int MP_calcPixelAddMicroStructure(int width, int height, unsigned short* source, unsigned short* destination,
                                   int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// Rainbow brightness over the band: entry i = (i / 65535)^0.85, built once on first use and never written
+// again.
+const float* MP_RainbowBrightnessTable();

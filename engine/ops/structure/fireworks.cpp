@@ -48,29 +48,28 @@ struct Member {
 constexpr Member kFirework = {720, 17, 0.39f, 310863171, {0.23f, 0.53f, 0.37f}, 1.9f, 5.0f, 1.0f};
 constexpr Member kSparkler = {1290, 9, 0.75f, 308643651, {0.47f, 0.33f, 0.37f}, 1.3f, 1.0f, 5.0f};
 
-// Power table T[i] = (i / 65535)^p, refilled by every run.
-float powerTable[MP_TABLE_SIZE];
-
 struct State : MP_BandState {
     const unsigned short* light = nullptr;  // the light layer
     float power = 1.0f;
     float strength = 0.0f;  // E
     float hueShift = 0.0f;
     float saturation = 0.0f;
+    // Power table T[i] = (i / 65535)^p, refilled by every run.
+    float* powerTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
 
 void tableBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     for (int i = t.first_row; i < t.end_row; ++i)
-        powerTable[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), s.power);
+        s.powerTable[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), s.power);
 }
 
 // The light-add of source colour c with the recoloured layer at (x, y).
 inline void addLight(const State& s, const float* c, float* r, int x, int y)
 {
     const unsigned short* lp = s.light + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + x) * 3;
-    lightcolour::addLight(s.hueShift, s.saturation, s.strength, 1.0f, powerTable, lp, c, r);
+    lightcolour::addLight(s.hueShift, s.saturation, s.strength, 1.0f, s.powerTable, lp, c, r);
 }
 
 void directBand(TaskFuncParams t)

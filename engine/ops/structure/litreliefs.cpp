@@ -30,9 +30,6 @@ namespace litreliefs {
 
 enum class Kind { Metal, Waves, Puzzle };
 
-// Puzzle shade: 1.2 * (i / 65535)^(4 * embossing).
-float shadeTable[MP_TABLE_SIZE];
-
 struct State : MP_BandState {
     Kind kind = Kind::Metal;
     const unsigned char* texture = nullptr;  // 8-bit RGB normal map
@@ -44,6 +41,8 @@ struct State : MP_BandState {
     float shift = 0.0f;                    // A
     float lightX = 0.25f, lightY = -0.25f;
     float shadeExponent = 0.0f;            // puzzle: 4 * embossing
+    // Puzzle shade: 1.2 * (i / 65535)^(4 * embossing).
+    float* shadeTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
 
 // Cosine between the normal (nx, ny, 1) and the light (lx, ly, 1); 0 when they face away.
@@ -62,7 +61,7 @@ inline float shadeAt(const State& s, int x, int y)
     const float q = nx * s.lightX + ny * s.lightY + 2.0f;
     const float c = q / std::sqrt((nx * nx + ny * ny + 4.0f) * (s.lightX * s.lightX + s.lightY * s.lightY + 1.0f));
     const float index = c * 65535.0f;
-    return shadeTable[index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0];
+    return s.shadeTable[index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0];
 }
 
 // The lit colour e (0..1, unclamped) of pixel (x, y) for metal and waves.
@@ -125,7 +124,7 @@ void shadeBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     for (int i = t.first_row; i < t.end_row; ++i)
-        shadeTable[i] = 1.2f * std::pow(static_cast<float>(i) / 65535.0f, s.shadeExponent);
+        s.shadeTable[i] = 1.2f * std::pow(static_cast<float>(i) / 65535.0f, s.shadeExponent);
 }
 
 // Slot first + trunc(v * (count - 1) + 0.05) and its size; the picture is read separately, since the waves

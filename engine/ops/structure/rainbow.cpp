@@ -27,9 +27,6 @@ constexpr unsigned char kSpectrum[3][23] = {
     {0, 127, 182, 228, 244, 249, 238, 203, 143, 78, 31, 10, 5, 4, 4, 4, 5, 11, 19, 25, 21, 12, 0},
 };
 
-// Brightness over the band: entry i = (i / 65535)^0.85, refilled by every run.
-float brightness[65536];
-
 struct State : MP_BandState {
     float intensity = 0.0f;  // I
     float inner = 0.99f;     // h, the inner radius over the ring's mean radius
@@ -38,13 +35,8 @@ struct State : MP_BandState {
     float centreX = 0.0f, centreY = 0.0f;
     float outer = 0.0f;  // Ro
     float innerRadius = 0.0f;
+    const float* brightness = nullptr;  // MP_RainbowBrightnessTable
 };
-
-void brightnessSlice(TaskFuncParams t)
-{
-    for (int i = t.first_row; i < t.end_row; ++i)
-        brightness[i] = std::pow(static_cast<float>(i) / 65535.0f, 0.85f);
-}
 
 // The light the ring adds at pixel (x, y) per channel (0..1 scale, times I); false where it adds none.
 inline bool lightAt(const State& s, int x, int y, float* light)
@@ -64,7 +56,7 @@ inline bool lightAt(const State& s, int x, int y, float* light)
                              : 0.5f - std::pow((0.5f - r) * 2.0f, k) / 2.0f;
     const float sp = 22.0f * q;
     const int index = artframe::wholeNumber((1.0f - std::fabs(sp - 11.0f) * 0.0909091f) * 65535.0f, 0, 65535);
-    float z = brightness[index];
+    float z = s.brightness[index];
     const int j = artframe::wholeNumber(sp, 0, 21);
     const float f = sp - static_cast<float>(j);
     // The fades' bases are 0..1 inside the arc; rounding at its ends must not make them negative.
@@ -133,6 +125,19 @@ void blendBand(TaskFuncParams t)
 
 }  // namespace rainbow
 
+const float* MP_RainbowBrightnessTable()
+{
+    static const struct Brightness {
+        float v[65536];
+        Brightness()
+        {
+            for (int i = 0; i < 65536; ++i)
+                v[i] = std::pow(static_cast<float>(i) / 65535.0f, 0.85f);
+        }
+    } table;
+    return table.v;
+}
+
 int MP_calcPixelRegenbogen(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                            MP_Params* params)
 {
@@ -155,7 +160,7 @@ int MP_calcPixelRegenbogen(int width, int height, unsigned short* source, unsign
     s.outer = (2.0f - s.inner) * mean * size;
     s.innerRadius = s.inner * mean * size;
 
-    MP_MT_RunBands(rainbow::brightnessSlice, MP_FrameTask(s), 65536);
+    s.brightness = MP_RainbowBrightnessTable();
     return artframe::runStandardPasses(s.blend ? rainbow::blendBand : rainbow::directBand, MP_FrameTask(s), height,
                                        artframe::kProgressStandard);
 }

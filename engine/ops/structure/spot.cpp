@@ -31,9 +31,6 @@ namespace spot {
 constexpr int kCanvas = 1174;
 constexpr int kLargestPicture = 1099;
 
-// Q[i] = trunc((i / 65535)^p * 65535), refilled by every run.
-int powerTable[MP_TABLE_SIZE];
-
 struct State : MP_BandState {
     const unsigned short* canvas = nullptr;
     const unsigned short* light = nullptr;  // the light layer
@@ -44,13 +41,15 @@ struct State : MP_BandState {
     int tintQ[3] = {0, 0, 0};   // trunc(k * 32767)
     float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
     int x0c = 0, x1c = 0, y0c = 0;
+    // Q[i] = trunc((i / 65535)^p * 65535), refilled by every run.
+    int* powerTable = MP_RunTable<State, 0, int, MP_TABLE_SIZE>();
 };
 
 void powerBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     for (int i = t.first_row; i < t.end_row; ++i)
-        powerTable[i] = static_cast<int>(std::pow(static_cast<float>(i) * MP_INV65535, s.power) * 65535.0f);
+        s.powerTable[i] = static_cast<int>(std::pow(static_cast<float>(i) * MP_INV65535, s.power) * 65535.0f);
 }
 
 // Rows first_row..end_row - 1 of the spot's rectangle, counted from its clamped top row.
@@ -158,7 +157,7 @@ int run(int width, int height, const unsigned short* source, unsigned short* des
                                         static_cast<size_t>((kCanvas - tw) / 2)) *
                                            3;
         for (int i = 0; i < tw * 3; ++i)
-            out[i] = static_cast<unsigned short>(powerTable[in[i] << 8]);
+            out[i] = static_cast<unsigned short>(s.powerTable[in[i] << 8]);
     }
     MP_RotateScaleImage(kCanvas, kCanvas, canvas, canvas, artframe::unit(params->p[2][0]) - 0.125f, 0.5f, 0.0f, 0.5f,
                         0.5f, 0);

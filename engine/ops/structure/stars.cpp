@@ -25,9 +25,6 @@ namespace stars {
 constexpr int kMaxStars = 10000;
 constexpr float kTwoPi = 2.0f * 3.1415927f;
 
-// Sky match (i / 65535)^k, refilled by every run.
-float skyTable[MP_TABLE_SIZE];
-
 struct Twinkle {
     float phase;  // radians
     float rate;   // 0..1
@@ -38,13 +35,15 @@ struct State : MP_BandState {
     float sky[3] = {0.0f, 0.0f, 0.0f};  // normalised sky colour direction
     float horizon = 0.0f;               // H in rows
     float sharpness = 1.0f;             // k
+    // Sky match (i / 65535)^k, refilled by every run.
+    float* skyTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
 
 void skyBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     for (int i = t.first_row; i < t.end_row; ++i)
-        skyTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.sharpness);
+        s.skyTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.sharpness);
 }
 
 // The darkened, starred sky of source colour c at (x, y), above the horizon.
@@ -56,7 +55,7 @@ inline void skyAt(const State& s, const float* c, float* r, int x, int y)
         k /= length;
     const float distance = std::fabs(s.sky[1] - v[1]) + std::fabs(s.sky[0] - v[0]) + std::fabs(s.sky[2] - v[2]);
     const float match = (1.0f - distance * 0.33333f) * 65535.0f;
-    const float mask = skyTable[match > 0.0f ? (match < 65535.0f ? static_cast<int>(match) : 65535) : 0];
+    const float mask = s.skyTable[match > 0.0f ? (match < 65535.0f ? static_cast<int>(match) : 65535) : 0];
     const MP_Params* p = s.params;
     const float luminance = c[0] * p->lumr + c[1] * p->lumg + c[2] * p->lumb;
     const float j = (s.horizon - static_cast<float>(y)) / s.horizon * mask * (1.0f - luminance * luminance);

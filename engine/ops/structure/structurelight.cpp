@@ -22,8 +22,6 @@
 
 namespace structurelight {
 
-float maskTable[MP_TABLE_SIZE];
-
 struct State : MP_BandState {
     const unsigned short* texture = nullptr;
     int textureWidth = 1, textureHeight = 1;
@@ -32,12 +30,13 @@ struct State : MP_BandState {
     float windowY = 0.25f;    // (1 - py) / 2
     float hueShift = 0.0f;    // degrees
     float saturation = 0.0f;  // sigma
+    float* maskTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
 
 void maskBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameCurveSlice(t.first_row, t.end_row, maskTable, s.params, 5);
+    MP_FrameCurveSlice(t.first_row, t.end_row, s.maskTable, s.params, 5);
 }
 
 // The light l (0..1) turned by the hue shift, its saturation moved by sigma at the same value; with sigma
@@ -83,7 +82,7 @@ inline void lightAt(const State& s, const float* c, float* e, int x, int y)
     const MP_Texel l = MP_tex2D16intBilinear(tx, ty, s.textureWidth, s.textureHeight, s.texture);
     float light[3];
     recolour(s, l, light);
-    const float m = maskTable[MP_FrameLuminanceIndex(s.params, c)];
+    const float m = s.maskTable[MP_FrameLuminanceIndex(s.params, c)];
     for (int k = 0; k < 3; ++k) {
         const float v = c[k] + m * s.strength * light[k];
         e[k] = v < 1.0f ? v : 1.0f;

@@ -34,6 +34,8 @@ struct State : MP_BandState {
     float exponent = 1.0f;        // vignette: q
     float windowX = 0.125f, windowY = 0.125f;  // vignette: (1 - position) / 4, the shift of the window
     const MP_StretchTaps* columns = nullptr;  // film frame and vignette: the picture column of each image column
+    // T[i] = (i / 65535)^q, refilled by every run.
+    float* powerTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
 
 // The row half of the taps of the row a band is on, taken again only when the row changes.
@@ -123,14 +125,11 @@ inline void projectedAt(const State& s, const float*, float* r, int x, int y) { 
 
 // ---- Texture vignette
 
-// T[i] = (i / 65535)^q, refilled by every run.
-float powerTable[MP_TABLE_SIZE];
-
 void powerBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     for (int i = t.first_row; i < t.end_row; ++i)
-        powerTable[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), s.exponent);
+        s.powerTable[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), s.exponent);
 }
 
 // The distorted picture row of image row y: b = 2 (y / H - 1/2) raised to q with its sign kept (the
@@ -146,8 +145,8 @@ inline float vignetteRow(const State& s, int y)
 inline float vignetteColumn(const State& s, int x)
 {
     const float a = (static_cast<float>(x) / static_cast<float>(s.width) - 0.5f) * 2.0f;
-    const float bent = a >= 0.0f ? powerTable[static_cast<int>(a * 65535.0f) & 65535]
-                                 : -powerTable[static_cast<int>(-a * 65535.0f) & 65535];
+    const float bent = a >= 0.0f ? s.powerTable[static_cast<int>(a * 65535.0f) & 65535]
+                                 : -s.powerTable[static_cast<int>(-a * 65535.0f) & 65535];
     return ((bent * 0.5f + 0.5f) * 0.75f + s.windowX) * static_cast<float>(s.pictureWidth);
 }
 

@@ -24,8 +24,6 @@
 
 namespace texturetone {
 
-float maskTable[MP_TABLE_SIZE];
-
 struct State : MP_BandState {
     const unsigned short* texture = nullptr;  // the turned copy
     int textureWidth = 1, textureHeight = 1;
@@ -35,12 +33,13 @@ struct State : MP_BandState {
     float hueShift = 0.0f;   // degrees
     float saturation = 0.0f; // sigma
     float window = 0.95f;    // m
+    float* maskTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
 
 void maskBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameCurveSlice(t.first_row, t.end_row, maskTable, s.params, 7);
+    MP_FrameCurveSlice(t.first_row, t.end_row, s.maskTable, s.params, 7);
 }
 
 // The toned colour e of source colour c at pixel (x, y), before any clamp.
@@ -55,7 +54,7 @@ inline void tonedAt(const State& s, const float* c, float* e, int x, int y)
     const MP_Texel t = MP_tex2D16intBilinear(tx, ty, s.textureWidth, s.textureHeight, s.texture);
 
     const float luminance = c[0] * p->lumr + c[1] * p->lumg + c[2] * p->lumb;
-    const float maskWeight = maskTable[MP_FrameLuminanceIndex(p, c)];
+    const float maskWeight = s.maskTable[MP_FrameLuminanceIndex(p, c)];
 
     // The texture colour as hue (degrees), saturation and value; a grey texel keeps hue 0 and a tiny chroma.
     float v = t.r > t.g ? t.r : t.g;

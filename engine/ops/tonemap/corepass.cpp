@@ -8,8 +8,6 @@
 #include "engine/ops/tonemap/drivers.h"
 #include "engine/ops/tonemap/tmframe.h"
 
-float MP_TMGainLUT[65536];
-
 namespace corepass {
 
 struct Gain : MP_TMOperator {

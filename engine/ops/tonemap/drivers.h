@@ -8,6 +8,8 @@
 // and the unit multiplier), 1 strength, 2 light compression, 3 and 4 kept without effect, 5 masking curve,
 // 6 layer, 7 local shapes.
 
+#include "engine/core/runtables.h"
+
 struct MP_Params;
 
 #define MP_TM_DRIVER(name)                                                                                  \
@@ -43,8 +45,9 @@ MP_TM_DRIVER(MP_calcPixelLumRetinex);  // on the luminance, each channel restore
 int MP_calcTMCorePass(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                       int destinationBpp, MP_Params* params, unsigned short* luminance, unsigned short* weights);
 
-// The 65536 gains of the last core pass (MP_calcTMCorePass fills it before its rows).
-extern float MP_TMGainLUT[65536];
+// The 65536 gains of the last core pass of the run (MP_calcTMCorePass fills it before its rows), one of the
+// run's tables (engine/core/runtables.h).
+#define MP_TMGainLUT (MP_runTables->toneGain)
 
 // Recursive Gaussian (Young and van Vliet) of one scale: out = B in + (b1 y1 + b2 y2 + b3 y3) / b0.
 struct MP_GaussCoefficients {

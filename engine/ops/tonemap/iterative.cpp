@@ -29,7 +29,6 @@ constexpr int kCurveBlock = 5;
 constexpr int kLayerBlock = 6;
 constexpr int kGeometryBlock = 7;
 
-float g_mixTable[MP_CURVE_TABLE_SIZE];
 MP_Params g_pass;
 
 // The four buffers of a run, kept between runs: a repeated run of one size allocates nothing (and asks the
@@ -69,11 +68,16 @@ void setLayerNone(float* block)
 
 void clearBlock(float* block) { std::memset(block, 0, sizeof(float) * MP_MAX_PARAMETERSETS); }
 
-void splineBand(TaskFuncParams t) { MP_FrameCurveSlice(t.first_row, t.end_row, g_mixTable, t.params, kCurveBlock); }
-
 struct MixState : MP_BandState {
     unsigned short* work = nullptr;
+    float* g_mixTable = MP_RunTable<MixState, 0, float, MP_CURVE_TABLE_SIZE>();
 };
+
+void splineBand(TaskFuncParams t)
+{
+    const MixState& s = MP_FrameState<MixState>(t);
+    MP_FrameCurveSlice(t.first_row, t.end_row, s.g_mixTable, t.params, kCurveBlock);
+}
 
 // work = (k work + (16384 - k) source) >> 14 with k = trunc(curve(L) 16384) at the source luminance L.
 void curveMixBand(TaskFuncParams t)
@@ -88,7 +92,7 @@ void curveMixBand(TaskFuncParams t)
         unsigned short* work = s.work + w * y;
         for (size_t i = 0; i < w; i += 3) {
             const int L = static_cast<int>(((src[i] * wr + src[i + 1] * wg + src[i + 2] * wb) >> 14) & 0xFFFF);
-            const int k = MP_weight14(g_mixTable[L]);
+            const int k = MP_weight14(s.g_mixTable[L]);
             for (int c = 0; c < 3; ++c) {
                 const int v = (k * work[i + c] + (16384 - k) * src[i + c]) >> 14;
                 work[i + c] = static_cast<unsigned short>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
@@ -136,8 +140,8 @@ void MP_calcIterativeTMCurveMix(int width, int height, const unsigned short* sou
     const float* k = params->p[kCurveBlock];
     if (k[1] > 0.999f && k[3] > 0.999f && k[5] > 0.999f && k[7] > 0.999f && k[9] > 0.999f && k[11] > 0.999f)
         return;
-    MP_MT_RunBands(splineBand, MP_MT_Task(nullptr, params), MP_CURVE_TABLE_SIZE, MP_UI_GetThreadCount());
     MixState s;
+    MP_MT_RunBands(splineBand, MP_MT_Task(&s, params), MP_CURVE_TABLE_SIZE, MP_UI_GetThreadCount());
     MP_FrameSetImages(s, width, height, source, work, params);
     s.work = work;
     MP_MT_Run(curveMixBand, MP_FrameTask(s), chunks(height));

@@ -8,9 +8,6 @@
 #include "engine/core/settings/record.h"
 #include "engine/ops/frame/valuebands.h"
 
-float MP_floatLUT[MP_CURVE_TABLE_SIZE];
-float MP_floatLUT2[MP_CURVE_TABLE_SIZE];
-
 namespace tmframe {
 
 // The artefact weights steer the luminance only when the filter has a weight bit (0x100 .. 0x800); its

@@ -20,10 +20,11 @@
 #include "engine/core/tables.h"
 #include "engine/ops/frame/opframe.h"
 
-// Tables the local tone mappers refill before each run: the luminance similarity 1 / (j / 65535 + 0.001)
-// (MP_floatLUT) and an operator's own per-level factor (MP_floatLUT2).
-extern float MP_floatLUT[MP_CURVE_TABLE_SIZE];
-extern float MP_floatLUT2[MP_CURVE_TABLE_SIZE];
+// Tables the local tone mappers refill before each run, two of the run's tables (engine/core/runtables.h):
+// the luminance similarity 1 / (j / 65535 + 0.001) (MP_floatLUT) and an operator's own per-level factor
+// (MP_floatLUT2).
+#define MP_floatLUT (MP_runTables->similarity)
+#define MP_floatLUT2 (MP_runTables->levelFactor)
 
 // Brightness damping: a result of luminance b keeps 1 - 0.7 b of the formula's change.
 constexpr float MP_TM_DAMPBRIGHTNESS = 0.7f;

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/curves.h"
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/structure/overlay_test_util.h"
 
@@ -125,6 +127,18 @@ TEST_F(OverlayTest, DoubleExposureContrastAndSaturationChangeThePicture)
         for (int ch = 0; ch < 3; ++ch)
             EXPECT_NEAR(out.at(4, 3)[ch], 0.75 * std::clamp(c.picture[ch], 0.0, 1.0) * 65535.0, 3.0) << ch;
     }
+}
+
+// The mask curve was once built in the tone mappers' power-curve table, which remembers the parameter it
+// was last built for: a later tone-mapping run with that parameter then read the double exposure's mask.
+TEST_F(OverlayTest, DoubleExposureMaskCurveSpoiledTheToneMappersPowerCurve)
+{
+    MP_calcCurveLUT(0.5f);
+    const std::vector<float> before(MP_curveLUT, MP_curveLUT + MP_CURVE_TABLE_SIZE);
+    overlaytest::setFlat8(291, 8, 8, 200, 100, 50);
+    optest::applied(kDouble, optest::randomImage(9, 7, 3), *exposure(1.0f, 1.0f, 0.3f));
+    MP_calcCurveLUT(0.5f);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), MP_curveLUT));
 }
 
 }  // namespace
