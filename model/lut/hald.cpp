@@ -35,6 +35,30 @@ void IdentityBand(TaskFuncParams t)
     }
 }
 
+struct SReadShared {
+    const uint16_t* picture;
+    float* lattice;
+    int n;       // lattice points per channel
+    int points;  // the picture's points per channel
+    int level[64];  // the picture's level of lattice point k
+};
+
+// Lattice blue planes first_row..end_row - 1.
+void ReadBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const SReadShared*>(t.shared);
+    const size_t p = size_t(s.points);
+    for (int b = t.first_row; b < t.end_row; ++b)
+        for (int g = 0; g < s.n; ++g) {
+            float* out = s.lattice + 3 * size_t(s.n) * (size_t(g) + size_t(s.n) * size_t(b));
+            const size_t row = p * (size_t(s.level[g]) + p * size_t(s.level[b]));
+            for (int r = 0; r < s.n; ++r, out += 3) {
+                const uint16_t* in = s.picture + 3 * (row + size_t(s.level[r]));
+                for (int c = 0; c < 3; ++c) out[c] = std::clamp(float(in[c]) / 65535.0f, 0.0f, 1.0f);
+            }
+        }
+}
+
 uint16_t ClampLevel(double v) { return uint16_t(std::clamp(v, 0.0, 65535.0)); }
 
 }  // namespace
@@ -74,23 +98,11 @@ int ReadLattice(const uint16_t* picture, int width, int height, float* lattice)
 {
     const int n = LatticeSizeOfPicture(width, height);
     if (n == 0 || picture == nullptr || lattice == nullptr) return 0;
-    const auto value = [](uint16_t v) { return std::clamp(float(v) / 65535.0f, 0.0f, 1.0f); };
-    if (width != 4096) {
-        // 125 and 512 pixels: pixel number i is lattice entry i.
-        const size_t values = size_t(3) * n * n * n;
-        for (size_t i = 0; i < values; ++i) lattice[i] = value(picture[i]);
-        return n;
-    }
-    // 256 points sampled at 64 levels: trunc(k / 63 x 255) in single precision.
-    int level[64];
-    for (int k = 0; k < 64; ++k) level[k] = int(float(k) / 63.0f * 255.0f);
-    for (int b = 0; b < 64; ++b)
-        for (int g = 0; g < 64; ++g)
-            for (int r = 0; r < 64; ++r) {
-                const size_t pixel = size_t(level[r]) + 256 * size_t(level[g]) + 65536 * size_t(level[b]);
-                float* out = lattice + 3 * (size_t(r) + 64 * (size_t(g) + 64 * size_t(b)));
-                for (int c = 0; c < 3; ++c) out[c] = value(picture[3 * pixel + size_t(c)]);
-            }
+    // 125 and 512 pixels: pixel number i is lattice entry i. 4096 pixels: 256 points sampled at the 64
+    // levels trunc(k / 63 x 255), in single precision.
+    SReadShared shared{picture, lattice, n, width == 4096 ? 256 : n, {}};
+    for (int k = 0; k < n; ++k) shared.level[k] = width == 4096 ? int(float(k) / 63.0f * 255.0f) : k;
+    MP_MT_RunBands(&ReadBand, MP_MT_Task(&shared), n);
     return n;
 }
 

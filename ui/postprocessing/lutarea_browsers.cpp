@@ -38,7 +38,32 @@ struct SBrowsingModes {
         if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
         if (!PreviewMode() && preview != nullptr) preview->previewModeButton()->toggle();
     }
+
+    // Renders the chosen state again (or lets the preview-mode toggle do it on its way back), restores
+    // the view and refreshes the preset previews.
+    void Leave(HDRPostProcessingDockWidget* dock) const
+    {
+        if (PreviewMode() == previewWas || preview == nullptr)
+            dock->invalidateAndUpdate(true, true);
+        else
+            preview->previewModeButton()->toggle();
+        if (preview != nullptr) preview->restoreViewState();
+        if (g_pPresetsDockWidget != nullptr && g_pPresetsDockWidget->isVisible())
+            g_pPresetsDockWidget->updatePresetPreviews(1);
+    }
 };
+
+// Hands the variants over, runs the browser and returns its result: the variant, -1 closed, -2 aborted.
+int RunBrowser(HDRAlgorithmBrowser* browser, const QStringList& names, int marked)
+{
+    MP_UI_SetThumbnailState(0);
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    browser->setVariantCount(int(names.size()));
+    browser->setVariantNames(names);
+    browser->m_iSelectedVariant = marked;
+    browser->exec();
+    return browser->m_iResultVariant;
+}
 
 }  // namespace
 
@@ -125,14 +150,8 @@ void HDRPostProcessingDockWidget::lutBrowserButtonClicked()
         if (i == remembered) marked = v;
         comboIndex.push_back(i);
     }
-    MP_UI_SetThumbnailState(0);
-    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
-    browser->setVariantCount(n);
-    browser->setVariantNames(names);
     m_LUTBrowserNames = names;
-    browser->m_iSelectedVariant = marked;
-    browser->exec();
-    const int result = browser->m_iResultVariant;
+    const int result = RunBrowser(browser, names, marked);
     if (result == -2) return;
 
     const int target = result >= 0 && result < int(comboIndex.size()) ? comboIndex[size_t(result)] : remembered;
@@ -140,12 +159,7 @@ void HDRPostProcessingDockWidget::lutBrowserButtonClicked()
     GUI::SetComboIndexSilent(m_pLUTComboBox, target, true);
     if (target >= 2) LoadLUTFromFile(getLUTDatabaseFilePath(target), m_LUT.lattice(), false);
     updateLUTArea();
-    if (PreviewMode() == modes.previewWas || modes.preview == nullptr)
-        lutRerender();
-    else
-        modes.preview->previewModeButton()->toggle();
-    if (modes.preview != nullptr) modes.preview->restoreViewState();
-    if (g_pPresetsDockWidget != nullptr && g_pPresetsDockWidget->isVisible()) g_pPresetsDockWidget->updatePresetPreviews(1);
+    modes.Leave(this);
     if (m_pLUTGroupBox != nullptr) m_pLUTGroupBox->adjustSize();
 }
 
@@ -176,24 +190,13 @@ void HDRPostProcessingDockWidget::lutLayerBrowserButtonClicked()
         if (k == remembered) marked = v;
         comboIndex.push_back(k);
     }
-    MP_UI_SetThumbnailState(0);
     std::printf("Create Images: %d ms\n", int(MP_GetElapsedTime(start)));
     std::fflush(stdout);
-    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
-    browser->setVariantCount(int(comboIndex.size()));
-    browser->setVariantNames(names);
     m_LUTBrowserNames = names;
-    browser->m_iSelectedVariant = marked;
-    browser->exec();
-    const int result = browser->m_iResultVariant;
+    const int result = RunBrowser(browser, names, marked);
     if (result == -2) return;
     const int target = result >= 0 && result < int(comboIndex.size()) ? comboIndex[size_t(result)] : remembered;
     GUI::SetComboIndexSilent(m_pLUTLayerComboBox, target, true);
     updateLUTArea();
-    if (PreviewMode() == modes.previewWas || modes.preview == nullptr)
-        lutRerender();
-    else
-        modes.preview->previewModeButton()->toggle();
-    if (modes.preview != nullptr) modes.preview->restoreViewState();
-    if (g_pPresetsDockWidget != nullptr && g_pPresetsDockWidget->isVisible()) g_pPresetsDockWidget->updatePresetPreviews(1);
+    modes.Leave(this);
 }
