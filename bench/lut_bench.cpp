@@ -100,10 +100,11 @@ const std::vector<uint16_t>& processedFull()
 void BM_LUTMemcpyPair(benchmark::State& state)
 {
     const bench::Image16& img = bench::fullImage();
-    std::vector<uint16_t> a(img.pixels.size()), b(img.pixels.size());
+    const std::vector<uint16_t>& processed = processedFull();
+    std::vector<uint16_t> a(img.pixels.size(), 1), b(img.pixels.size(), 1);  // touched before timing
     for (auto _ : state) {
         std::memcpy(a.data(), img.pixels.data(), img.bytes());
-        std::memcpy(b.data(), processedFull().data(), img.bytes());
+        std::memcpy(b.data(), processed.data(), img.bytes());
         benchmark::ClobberMemory();
     }
     bench::setMegapixels(state, img.width, img.height);
