@@ -508,6 +508,85 @@ private:
 
     CLUTModel m_LUT;
     QWidget* m_pLUTArea = nullptr;
+
+    // ---- LUT makers, Hald images, browsers and the area's layout (lutarea*.cpp)
+public:
+    // Lays the LUT controls out in the group box m_pLUTGroupBox, sized for the desktop's screen class,
+    // with their texts, icons and tool tips, and appends the box to layout when one is given. Runs no slot
+    // and asks for no render; a second call does nothing.
+    void InitializeLUTArea(class QBoxLayout* layout = nullptr);
+
+    // Makes the LUT from the colours of an image file at the size and type of the area's buttons (an
+    // empty path asks for the file; reset empties the LUT and its settings first), shows its thumbnail
+    // and renders. A file that cannot be read leaves the LUT as it was (empty after a reset).
+    void LoadLUTFromImage(const QString& path, bool reset);
+    // The look types of the type buttons (lut_from_image::EType bits).
+    int getLUTCreateTypes() const;
+    // The per-user file the LUT from the current result is made from.
+    QString lutTempResultPath() const;
+    // The 64-point LUT that turns the unprocessed series picture into the processed result (RGB48), with
+    // its progress. A result whose size differs from the series picture is refused (the reason in
+    // *refusal): both pictures are read pixel by pixel. True when the LUT was made; no render.
+    bool makeLUTFromImageDifference(const uint16_t* processed, int processedWidth, int processedHeight,
+                                    const uint16_t* unprocessed, int width, int height, QString* refusal = nullptr);
+    bool lutDifferenceInfoShown() const { return !m_bLUTDifferenceInfo; }
+
+    // Hald images of 25, 64 or 256 points per channel: the working lattice of the current settings laid
+    // over the identity picture and written by the image writer (false without a LUT or when nothing was
+    // written); and a Hald picture read into the LUT (false, nothing changed, for a file that is no image
+    // or no Hald picture; with showMessage the latter is told).
+    bool exportHaldImage(const QString& path, int points);
+    bool importHaldImage(const QString& path, bool showMessage);
+    // Title + "_Hald-" + points.
+    QString haldSuggestedName(int points) const;
+
+    // The variants browser the LUT browsers fill: the main window's, else one of the dock's own.
+    class HDRAlgorithmBrowser* lutVariantsBrowser();
+    // Suffix of a database entry's caption in the browser when its file cannot be read.
+    QString lutUnreadableMark() const;
+    // The captions the last LUT browser run showed.
+    const QStringList& lastLUTBrowserNames() const { return m_LUTBrowserNames; }
+
+    class QGroupBox* m_pLUTGroupBox = nullptr;
+    QLabel *m_pLUTDatabaseLabel = nullptr, *m_pLUTLayerLabel = nullptr;
+    QLabel *m_pLUTBalanceLightsLabel = nullptr, *m_pLUTBalanceShadowsLabel = nullptr;
+    QPushButton *m_pLUTColortoneSaturationButton = nullptr, *m_pLUTColortoneBrightnessButton = nullptr,
+                *m_pLUTColortoneContrastButton = nullptr;
+    // Spacer labels in layout order (the refresh shows and hides them with their sections).
+    QList<QLabel*> m_LUTSpacerLabels;
+
+public slots:
+    void lutLoadFromImageButtonClicked();
+    void lutLoadFromActualImageButtonClicked();
+    void lutCreateFromImageDifferenceButtonClicked();
+    void lutLoadIndexAddImage(qint32 step);
+    void lutPrevImageButtonClicked();
+    void lutNextImageButtonClicked();
+    void lutCreateNewButtonClicked();
+    void lutSizeButtonClicked();
+    void lutTypeButtonClicked();
+    void lutSaveHaldButtonClicked();
+    void lutLoadFromHaldImageButtonClicked();
+    void lutBrowserButtonClicked();
+    void lutLayerBrowserButtonClicked();
+
+private:
+    // The sender among the buttons is the only one checked; false when the sender was the checked one.
+    bool checkOnlySender(QObject* sender, const QList<QPushButton*>& buttons);
+    // Sets the LUT made from an image at path (the lattice already in the model) and shows the thumbnail.
+    void showLUTThumbnail(const uint16_t* work, int fileWidth, int fileHeight, const QString& path);
+    // The shown picture as 8-bit RGB for the variants browser (empty without a current picture).
+    void captureLUTVariant(class HDRAlgorithmBrowser* browser, int variant);
+    // The re-render of the browsers.
+    void lutRerender();
+    bool lutAskSafety(const QString& title, const QString& text);
+
+    bool m_bLUTDifferenceInfo = true;  // the difference action still explains itself
+    QStringList m_LUTBrowserNames;
+    HDRAlgorithmBrowser* m_pLUTOwnBrowser = nullptr;  // child of the dock
+    QLabel* m_pLUTSpacerAfterSizes = nullptr;
+    QLabel* m_pLUTSpacerAfterTypes = nullptr;
+    QLabel* m_pLUTSpacerAboveParameters = nullptr;
 };
 
 // The dock; null before it exists.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,12 +17,14 @@
 #include "engine/core/blend.h"
 #include "engine/core/settings/calc.h"
 #include "gui/base/program.h"
+#include "gui/kit/buttons.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/edits.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/style.h"
 #include "model/loading/dialog_memory.h"
 #include "model/lut/lut_database.h"
+#include "ui/histogram/histogramdock.h"
 #include "ui/options/optionswindow.h"
 #include "ui/presets/presetsdock.h"
 
@@ -33,6 +36,132 @@ QString LargeOrSmall(const char* large, const char* small)
 {
     return QLatin1String(GUI::IsLargeScreen() ? large : small);
 }
+
+// Unit (literal), tool-tip key and groove gradient of each LUT slider, in record order.
+struct SLUTSliderLook {
+    const char* unit;
+    const char* toolTipKey;
+    const char* gradient;
+};
+
+constexpr SLUTSliderLook kLUTSliderLooks[lut::kSliderCount] = {
+    {"%", "tooltip LUT Intensity Slider",
+     "stop:0 #3f3f3f, stop:1.0 #bfbfbf"},
+    {"%", "tooltip LUT Brightness Slider",
+     "stop:0 #0f0f0f, stop:1.0 #efefef"},
+    {"%", "tooltip LUT Contrast Slider",
+     "stop:0 #7f7f7f, stop:0.2 #7f7f7f, stop:0.201 #737373, stop:0.4 #737373, stop:0.401 #8f8f8f, stop:0.6 #8f8f8f, stop:0.601 #5f5f5f, stop:0.8 #5f5f5f, stop:0.801 #afafaf, stop:1.0 #afafaf"},
+    {"%", "tooltip LUT Saturation Slider",
+     "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, stop:0.499 #7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 #ef7f7f, stop:0.875 #7fef7f, stop:1 #7f7fef"},
+    {"%", "tooltip LUT Compression Slider",
+     "stop:0 #efefef, stop:0.25 #5f5f5f, stop:0.50 #afafaf, stop:1 #7f7f7f"},
+    {"%", "tooltip LUT Whitepoint Slider",
+     "stop:0 #7f7f7f, stop:1 #ffffff"},
+    {"%", "tooltip LUT Blackpoint Slider",
+     "stop:0 #000000, stop:1 #7f7f7f"},
+    {"%", "tooltip LUT balance black Slider",
+     "stop:0 #0f0f0f, stop:1 #5f5f5f"},
+    {"%", "tooltip LUT balance white Slider",
+     "stop:0 #9f9f9f, stop:1 #efefef"},
+    {"%", "tooltip LUT balance red Slider",
+     "stop:0 #4fcfcf, stop:1 #cf4f4f"},
+    {"%", "tooltip LUT balance green Slider",
+     "stop:0 #cf4fcf, stop:1 #4fcf4f"},
+    {"%", "tooltip LUT balance blue Slider",
+     "stop:0 #cfcf4f, stop:1 #4f4fcf"},
+    {"K", "tooltip LUT balance colortemp Slider",
+     "stop:0 #70a0cf, stop:0.16 #70a0cf, stop:0.33 #cfcfcf, stop:0.67 #cf9860, stop:1 #b02800"},
+    {"°", "tooltip LUT balance hue Slider",
+     "stop:0.0 #5f9f9f, stop:0.16 #5f5f9f, stop:0.33 #9f5f9f, stop:0.5 #9f5f5f, stop:0.66 #9f9f5f, stop:0.83 #5f9f5f, stop:1.0 #5f5f9f"},
+    {"°", "tooltip LUT balance rybhue Slider",
+     "stop:0.0 #5f5f9f, stop:0.12 #5f9f9f, stop:0.25 #5f5f9f, stop:0.37 #9f5f9f, stop:0.5 #9f5f5f, stop:0.75 #9f9f5f, stop:1.00 #5f9f5f"},
+    {"%", "tooltip LUT balance Shadow red Slider",
+     "stop:0 #1f7f7f, stop:1 #7f1f1f"},
+    {"%", "tooltip LUT balance Shadow green Slider",
+     "stop:0 #7f1f7f, stop:1 #1f7f1f"},
+    {"%", "tooltip LUT balance Shadow blue Slider",
+     "stop:0 #7f7f1f, stop:1 #1f1f7f"},
+    {"K", "tooltip LUT balance Shadow colortemp Slider",
+     "stop:0 #506777, stop:0.16 #50677f, stop:0.33 #7f7f7f, stop:0.67 #7f6047, stop:1 #702000"},
+    {"°", "tooltip LUT balance shadow hue Slider",
+     "stop:0.0 #2f4f4f, stop:0.16 #2f2f4f, stop:0.33 #4f2f4f, stop:0.5 #4f2f2f, stop:0.66 #4f4f2f, stop:0.83 #2f4f2f, stop:1.0 #2f2f4f"},
+    {"°", "tooltip LUT balance shadow rybhue Slider",
+     "stop:0.0 #2f2f4f, stop:0.12 #2f4f4f, stop:0.25 #2f2f4f, stop:0.37 #4f2f4f, stop:0.5 #4f2f2f, stop:0.75 #4f4f2f, stop:1.00 #2f4f2f"},
+    {"%", "tooltip LUT balance Light red Slider",
+     "stop:0 #8fffff, stop:0.5 #ffffff, stop:1 #ff8f8f"},
+    {"%", "tooltip LUT balance Light green Slider",
+     "stop:0 #ff8fff, stop:0.5 #ffffff, stop:1 #8fff8f"},
+    {"%", "tooltip LUT balance Light blue Slider",
+     "stop:0 #ffff8f, stop:0.5 #ffffff, stop:1 #8f8fff"},
+    {"K", "tooltip LUT balance Light colortemp Slider",
+     "stop:0 #c7e7f7, stop:0.16 #c7e7ff, stop:0.33 #ffffff, stop:0.67 #ffe0c0, stop:1 #f0a080"},
+    {"°", "tooltip LUT balance light hue Slider",
+     "stop:0.0 #7fdfdf, stop:0.16 #7f7fdf, stop:0.33 #df7fdf, stop:0.5 #df7f7f, stop:0.66 #dfdf7f, stop:0.83 #7fdf7f, stop:1.0 #7f7fdf"},
+    {"°", "tooltip LUT balance light rybhue Slider",
+     "stop:0.0 #7f7fdf, stop:0.12 #7fdfdf, stop:0.25 #7f7fdf, stop:0.37 #df7fdf, stop:0.5 #df7f7f, stop:0.75 #dfdf7f, stop:1.00 #7fdf7f"},
+    {"°", "tooltip LUT colortone red Slider",
+     "stop:0.0 #6fafaf, stop:0.16 #6f6faf, stop:0.33 #af6faf, stop:0.5 #ef0f0f, stop:0.66 #afaf6f, stop:0.83 #6faf6f, stop:1.0 #6fafaf"},
+    {"%", "tooltip LUT colortone red Saturation Slider",
+     "stop:0.0 #7f7f7f, stop:1.0 #bf3f3f"},
+    {"%", "tooltip LUT colortone red Brightness Slider",
+     "stop:0.0 #6f4f4f, stop:1.0 #dfbfbf"},
+    {"%", "tooltip LUT colortone red Contrast Slider",
+     "stop:0.0 #3f1f1f, stop:0.5 #bf5f5f, stop:1.0 #ffefef"},
+    {"°", "tooltip LUT balance yellow Slider",
+     "stop:0.0 #6f6faf, stop:0.16 #af6faf, stop:0.33 #af6f6f, stop:0.5 #efef0f, stop:0.66 #6faf6f, stop:0.83 #6fafaf, stop:1.0 #6f6faf"},
+    {"%", "tooltip LUT colortone yellow Saturation Slider",
+     "stop:0.0 #7f7f7f, stop:1.0 #bfbf3f"},
+    {"%", "tooltip LUT colortone yellow Brightness Slider",
+     "stop:0.0 #6f6f4f, stop:1.0 #dfdfbf"},
+    {"%", "tooltip LUT colortone yellow Contrast Slider",
+     "stop:0.0 #3f3f1f, stop:0.5 #bfbf5f, stop:1.0 #ffffef"},
+    {"°", "tooltip LUT colortone green Slider",
+     "stop:0.0 #af6faf, stop:0.16 #af6f6f, stop:0.33 #afaf6f, stop:0.5 #0fef0f, stop:0.66 #6fafaf, stop:0.83 #6f6faf, stop:1.0 #af6faf"},
+    {"%", "tooltip LUT colortone green Saturation Slider",
+     "stop:0.0 #7f7f7f, stop:1.0 #3fbf3f"},
+    {"%", "tooltip LUT colortone green Brightness Slider",
+     "stop:0.0 #4f6f4f, stop:1.0 #bfdfbf"},
+    {"%", "tooltip LUT colortone green Contrast Slider",
+     "stop:0.0 #1f3f1f, stop:0.5 #5fbf5f, stop:1.0 #efffef"},
+    {"°", "tooltip LUT colortone cyan Slider",
+     "stop:0.0 #af6f6f, stop:0.16 #afaf6f, stop:0.33 #6faf6f, stop:0.5 #0fefef, stop:0.66 #6f6faf, stop:0.83 #af6f6f, stop:1.0 #af6f6f"},
+    {"%", "tooltip LUT colortone cyan Saturation Slider",
+     "stop:0.0 #7f7f7f, stop:1.0 #3fbfbf"},
+    {"%", "tooltip LUT colortone cyan Brightness Slider",
+     "stop:0.0 #4f6f6f, stop:1.0 #bfdfdf"},
+    {"%", "tooltip LUT colortone cyan Contrast Slider",
+     "stop:0.0 #1f3f3f, stop:0.5 #5fbfbf, stop:1.0 #efffff"},
+    {"°", "tooltip LUT colortone blue Slider",
+     "stop:0.0 #afaf6f, stop:0.16 #6faf6f, stop:0.33 #6fafaf, stop:0.5 #0f0fef, stop:0.66 #af6faf, stop:0.83 #af6f6f, stop:1.0 #afaf6f"},
+    {"%", "tooltip LUT colortone blue Saturation Slider",
+     "stop:0.0 #7f7f7f, stop:1.0 #3f3fbf"},
+    {"%", "tooltip LUT colortone blue Brightness Slider",
+     "stop:0.0 #4f4f6f, stop:1.0 #bfbfdf"},
+    {"%", "tooltip LUT colortone blue Contrast Slider",
+     "stop:0.0 #1f1f3f, stop:0.5 #5f5fbf, stop:1.0 #efefff"},
+    {"°", "tooltip LUT colortone purple Slider",
+     "stop:0.0 #6faf6f, stop:0.16 #6fafaf, stop:0.33 #6f6faf, stop:0.5 #ef0fef, stop:0.66 #af6f6f, stop:0.83 #afaf6f, stop:1.0 #6faf6f"},
+    {"%", "tooltip LUT colortone purple Saturation Slider",
+     "stop:0.0 #7f7f7f, stop:1.0 #bf3fbf"},
+    {"%", "tooltip LUT colortone purple Brightness Slider",
+     "stop:0.0 #6f4f6f, stop:1.0 #dfbfdf"},
+    {"%", "tooltip LUT colortone purple Contrast Slider",
+     "stop:0.0 #3f1f3f, stop:0.5 #bf5fbf, stop:1.0 #ffefff"},
+    {"%", "tooltip LUT protect lights Slider",
+     "stop:0 #ffffff, stop:1.0 #9f9f9f"},
+    {"%", "tooltip LUT protect midtones Slider",
+     "stop:0 #4f4f4f, stop:1.0 #bfbfbf"},
+    {"%", "tooltip LUT protect shadows Slider",
+     "stop:0 #000000, stop:1.0 #6f6f6f"},
+    {"%", "tooltip LUT protect saturation Slider",
+     "stop:0 #7f7f7f, stop:0.5 #7f7fdf, stop:0.75 #7fdf7f, stop:1 #df2f2f"},
+    {"%", "tooltip LUT protect skin Slider",
+     "stop:0 #7f7f7f, stop:0.5 #8f877f, stop:0.75 #9f8f7f, stop:1 #af972f"},
+    {"%", "tooltip LUT protect sky Slider",
+     "stop:0 #7f7f7f, stop:0.5 #7f8f9f, stop:1 #7fbfff"},
+    {"%", "tooltip LUT protect sky organic",
+     "stop:0 #7f7f7f, stop:0.5 #8fbf5f, stop:1 #9fff3f"},
+};
 
 }  // namespace
 
@@ -84,16 +213,20 @@ void HDRPostProcessingDockWidget::buildLUTControls()
     const auto& infos = lut::Sliders();
     for (int s = 0; s < lut::kSliderCount; ++s) {
         const lut::SSliderInfo& info = infos[size_t(s)];
+        const SLUTSliderLook& look = kLUTSliderLooks[s];
         // Live update off: a slider reports once its change is complete.
-        auto* slider = new HDRSlider(m_pLUTArea, tr(info.titleKey), QString(), QString(), QString(), info.minimum,
-                                     info.maximum, 5, 1, false, QString(), info.minimum < 0);
+        auto* slider = new HDRSlider(m_pLUTArea, tr(info.titleKey), QStringLiteral("-"), QStringLiteral("+"),
+                                     QString::fromUtf8(look.unit), info.minimum, info.maximum, 10, 1, false,
+                                     QLatin1String(look.gradient), false);
+        slider->setToolTip(DockTooltip(tr(look.toolTipKey)));
         slider->setDefault(info.defaultValue);
         slider->resetToDefault();
         this->*lutSliderMembers()[size_t(s)] = slider;
     }
     auto button = [this](bool checkable) {
-        auto* b = new QPushButton(m_pLUTArea);
+        auto* b = new GUI::CPushButton(m_pLUTArea);
         b->setCheckable(checkable);
+        b->setFlat(true);
         return b;
     };
     m_pLUTActiveButton = button(true);
@@ -106,7 +239,7 @@ void HDRPostProcessingDockWidget::buildLUTControls()
     m_pLUTBrowserButton = button(false);
     m_pLUTPrevImageButton = button(false);
     m_pLUTNextImageButton = button(false);
-    m_pLUTImageLabel = new QLabel(m_pLUTArea);
+    m_pLUTImageLabel = new _QLabel(m_pLUTArea);
     m_pLUTSize17Button = button(true);
     m_pLUTSize25Button = button(true);
     m_pLUTSize32Button = button(true);
@@ -126,16 +259,19 @@ void HDRPostProcessingDockWidget::buildLUTControls()
     m_pLUTResetBalanceButton = button(false);
     m_pLUTResetColortoneButton = button(false);
     m_pLUTResetProtectButton = button(false);
+    m_pLUTColortoneSaturationButton = button(true);
+    m_pLUTColortoneBrightnessButton = button(true);
+    m_pLUTColortoneContrastButton = button(true);
     m_pLUTParameterButton->setChecked(true);
-    m_pLUTSize32Button->setChecked(true);
-    m_pLUTType1Button->setChecked(true);
+    m_pLUTSize17Button->setChecked(true);
+    m_pLUTType2Button->setChecked(true);
 
-    m_pLUTColortoneColorspaceComboBox = new QComboBox(m_pLUTArea);
+    m_pLUTColortoneColorspaceComboBox = new GUI::CComboBox(m_pLUTArea);
     m_pLUTColortoneColorspaceComboBox->addItem(tr("Colortone Colorspace HSL"));
     m_pLUTColortoneColorspaceComboBox->addItem(tr("Colortone Colorspace HSV"));
-    m_pLUTLayerComboBox = new QComboBox(m_pLUTArea);
+    m_pLUTLayerComboBox = new GUI::CComboBox(m_pLUTArea);
     fillBlendModeComboBox(m_pLUTLayerComboBox);
-    m_pLUTComboBox = new QComboBox(m_pLUTArea);
+    m_pLUTComboBox = new GUI::CComboBox(m_pLUTArea);
     m_pLUTComboBox->addItem(tr("LUT nichts ausgewählt"));
     m_pLUTComboBox->insertSeparator(1);
 
@@ -184,8 +320,26 @@ void HDRPostProcessingDockWidget::buildLUTControls()
         {m_pLUTDelDatabaseButton, &D::lutDelDatabaseButtonClicked},
         {m_pLUTSetDatabaseFolderButton, &D::lutSetDatabaseFolderButtonClicked},
         {m_pLUTLoadFromFileButton, &D::lutLoadFromFileButtonClicked},
+        {m_pLUTLoadFromImageButton, &D::lutLoadFromImageButtonClicked},
+        {m_pLUTCreateNewButton, &D::lutCreateNewButtonClicked},
+        {m_pLUTPrevImageButton, &D::lutPrevImageButtonClicked},
+        {m_pLUTNextImageButton, &D::lutNextImageButtonClicked},
+        {m_pLUTSize17Button, &D::lutSizeButtonClicked},
+        {m_pLUTSize25Button, &D::lutSizeButtonClicked},
+        {m_pLUTSize32Button, &D::lutSizeButtonClicked},
+        {m_pLUTSize64Button, &D::lutSizeButtonClicked},
+        {m_pLUTType1Button, &D::lutTypeButtonClicked},
+        {m_pLUTType2Button, &D::lutTypeButtonClicked},
+        {m_pLUTType3Button, &D::lutTypeButtonClicked},
+        {m_pLUTBrowserButton, &D::lutBrowserButtonClicked},
+        {m_pLUTLayerBrowserButton, &D::lutLayerBrowserButtonClicked},
+        {m_pLUTSaveHaldButton, &D::lutSaveHaldButtonClicked},
+        {m_pLUTColortoneSaturationButton, &D::lutColortoneShowButtonClicked},
+        {m_pLUTColortoneBrightnessButton, &D::lutColortoneShowButtonClicked},
+        {m_pLUTColortoneContrastButton, &D::lutColortoneShowButtonClicked},
     };
     for (const auto& [b, slot] : clicks) connect(b, &QPushButton::clicked, this, slot, unique);
+    connect(static_cast<_QLabel*>(m_pLUTImageLabel), &_QLabel::clicked, this, &D::lutLoadFromImageButtonClicked, unique);
 }
 
 // ---- Accessors
@@ -315,10 +469,24 @@ void HDRPostProcessingDockWidget::updateLUTArea()
     for (int i = 0; i < 4; ++i) {
         resets[i]->hide();
         resets[i]->setEnabled(moved[i]);
-        // The section buttons' on/off pictures come with the area's layout and its icons.
         sections[i]->hide();
     }
     m_pLUTColortoneColorspaceComboBox->hide();
+    for (QPushButton* palette : {m_pLUTColortoneSaturationButton, m_pLUTColortoneBrightnessButton,
+                                 m_pLUTColortoneContrastButton})
+        palette->hide();
+    for (QPushButton* section : sections)
+        section->setIcon(QIcon::fromTheme(section->isChecked() ? QStringLiteral("LUTShowValuesOn")
+                                                               : QStringLiteral("LUTShowValuesOff")));
+    // The labels of the laid-out area: the spacers inside the sections (tagged with their section), the
+    // ones after the size and type rows and the headings stay hidden; the spacer above the parameters
+    // shows with a LUT.
+    for (QLabel* spacer : m_LUTSpacerLabels)
+        if (spacer->property("lutSection").toInt() >= 0) spacer->hide();
+    for (QLabel* hidden : {m_pLUTSpacerAfterSizes, m_pLUTSpacerAfterTypes, m_pLUTLayerLabel, m_pLUTBalanceLightsLabel,
+                           m_pLUTBalanceShadowsLabel})
+        if (hidden != nullptr) hidden->hide();
+    if (m_pLUTSpacerAboveParameters != nullptr) m_pLUTSpacerAboveParameters->setVisible(has);
 
     // The render reads the LUT through the render settings: hand over the state just refreshed.
     readLUTControls();
