@@ -37,6 +37,8 @@ struct SButtonLook {
 
 }  // namespace
 
+void HDRPostProcessingDockWidget::InitializeLUTSection() { InitializeLUTArea(m_pContentLayout); }
+
 void HDRPostProcessingDockWidget::InitializeLUTArea(QBoxLayout* layout)
 {
     if (m_pLUTGroupBox != nullptr) return;

@@ -154,7 +154,7 @@ void HDRPostProcessingDockWidget::construct(QWidget* parent, const SAddonCatalog
         {&HDRPostProcessingDockWidget::InitializeGrainEngine, "InitializeGrainEngine"},
         {&HDRPostProcessingDockWidget::InitializeSelectivePainter, "InitializeSelectivePainter"},
         {&HDRPostProcessingDockWidget::InitializeColorModule, "InitializeColorModule"},
-        {&HDRPostProcessingDockWidget::buildLUTControls, "InitializeLUTArea"},
+        {&HDRPostProcessingDockWidget::InitializeLUTSection, "InitializeLUTArea"},
         {&HDRPostProcessingDockWidget::InitializeNNArea, "InitializeNNArea"},
         {&HDRPostProcessingDockWidget::InitializeStencilPainter, "InitializeStencilPainter"},
         {&HDRPostProcessingDockWidget::InitializeFocusPeakingArea, "InitializeFocusPeakingArea"},
@@ -924,7 +924,7 @@ void HDRPostProcessingDockWidget::LoadToolBarButtonsFromIni()
 {
     const bool on = isVisible();
     for (QWidget* section : {static_cast<QWidget*>(m_pRadarCollapsible), static_cast<QWidget*>(m_pPostProcessCollapsible),
-                             static_cast<QWidget*>(m_pFilterStackGroupBox)})
+                             static_cast<QWidget*>(m_pFilterStackGroupBox), static_cast<QWidget*>(m_pLUTGroupBox)})
         if (section != nullptr) section->setVisible(on);
     if (m_pParameterPageStack != nullptr)
         m_pParameterPageStack->setVisible(on && m_pFilterStackList != nullptr && m_pFilterStackList->count() > 0);

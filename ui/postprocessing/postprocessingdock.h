@@ -515,6 +515,8 @@ public:
     // with their texts, icons and tool tips, and appends the box to layout when one is given. Runs no slot
     // and asks for no render; a second call does nothing.
     void InitializeLUTArea(class QBoxLayout* layout = nullptr);
+    // The LUT area as the dock's section, below the sections before it.
+    void InitializeLUTSection();
 
     // Makes the LUT from the colours of an image file at the size and type of the area's buttons (an
     // empty path asks for the file; reset empties the LUT and its settings first), shows its thumbnail
