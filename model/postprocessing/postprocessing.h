@@ -45,6 +45,7 @@ struct SPPOperator {
     bool bReadBWPoint = false;   // the image's luminance range is measured and handed to the operator
     bool bCalcBW = false;        // a black-and-white point pass runs after the operator
     bool bCalcGradation = false; // stored with the preset, read by nothing else
+    bool bPano = false;          // offered on panoramas; read from the catalogue's descriptions only
     std::vector<SPPParameter> Parameters;  // at most 256
 };
 

@@ -13,16 +13,41 @@
 
 #include "gui/kit/hdrslider.h"
 #include "model/lut/lut_model.h"
+#include "ui/postprocessing/ppcatalogue.h"
+
+#include <QHash>
+#include <QList>
 
 class CPostProcessing;
+class HDRCollapsible;
+class HDRPostProcessListWidget;
+class HDRTonemappingListWidget;
+class QCheckBox;
 class QComboBox;
+class QDomDocument;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QListWidgetItem;
 class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+class _QListWidget;
+namespace GUI {
+class CLineEdit;
+class CPushButton;
+}  // namespace GUI
 
 class HDRPostProcessingDockWidget : public HDRDockWidget {
     Q_OBJECT
 public:
-    explicit HDRPostProcessingDockWidget(const QString& title, QWidget* parent = nullptr);
+    // Builds the panel in its timed steps (one line " <ms> ms - <step>" each on standard output) and reads
+    // the embedded catalogue and the add-on catalogues of the main window's add-on slots.
+    explicit HDRPostProcessingDockWidget(const QString& title, QWidget* parent = nullptr,
+                                         Qt::WindowFlags flags = Qt::WindowFlags());
+    // The same with the add-on catalogues taken from addons instead of the main window.
+    HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags,
+                                const SAddonCatalogueSource& addons);
     ~HDRPostProcessingDockWidget() override;
 
     void getDescription(QString& out) override;
@@ -100,6 +125,180 @@ private:
     QString m_strNNError;
     int m_iNNSeed = 65535;
     int m_iNNSubdivide = 1;
+
+    // ---- Operator catalogue, lists and stack area (postprocessingdock.cpp, operatorlist.*, stacklist.*)
+public:
+    // Reads one catalogue document: every accepted operator (visible "1", version at most 3, kernel not
+    // known yet regardless of letter case) gets a list item, a description and a parameter page, in
+    // reading order. Prints the document's ten timing lines. fromAddon: texts that go into rich-text
+    // tool-tips are escaped.
+    void AddEffectsToStackedWidget(const QDomDocument& document, bool fromAddon = false);
+    // Places the items of every document read into the two lists: types in the order they first
+    // appeared, each type's items sorted by their lower-cased texts; "tonemapping" goes to the
+    // tone-mapping list, every other type text to the post-processing list.
+    void AddEffectsToListWidgets();
+    // Headers "Tonemapping (shown/all)", "Post-Processing Filter (shown/all)", "gewählte Filter
+    // (active/all)" and the stack list's height for its rows.
+    void updateListHeader();
+    // Whether a catalogue supplied the kernel, compared without regard to letter case.
+    bool isKernelKnown(const QString& kernel) const;
+    // The catalogue's spelling of a known kernel; empty when none supplied it.
+    QString knownKernelSpelling(const QString& kernel) const;
+    // The index of the first operator item carrying the id as its user data; 0 when none does.
+    int findOperatorIndex(uint32_t id) const;
+
+    // Height of the stack list for a number of rows on the current desktop:
+    // int((17.9 + 5 medium + 5 large) x rows) + 2, in single precision.
+    static int StackListHeight(int rows);
+    // The width step of the panel's sizes: 250, 150 or 80 for a large, medium or small desktop.
+    static int WidthStep();
+
+    // The two sections whose open state "collapsibles.ini" keeps (through the main window): the
+    // post-processing list and the loupe. A key that is not stored leaves its section as built.
+    void restoreCollapsibleStates();
+    void saveCollapsibleStates();
+    void applyCollapsibleStates(const std::function<bool(const QString&)>& has,
+                                const std::function<bool(const QString&)>& read);
+
+    // The main window's project reset, in this order.
+    void ResetAllFilterButtons();
+    void resetRadarValues();
+    void resetRadarImage();
+    void resetSelectivePainterButtons();
+    void resetColorModuleButton();
+    void resetFocusPeaking();
+
+    // The installed stack; null until the main window installs one.
+    CPostProcessing* m_pPostProcessing = nullptr;
+    QString m_strDescription;
+
+    // Catalogue state: entry i of the first three lists and page i of m_pParameterPageStack belong to
+    // operator index i. Nothing is ever removed.
+    QList<QListWidgetItem*> m_OperatorItems;
+    QList<SPPOperator> m_OperatorDescriptions;
+    QList<SPPOperatorControls> m_OperatorControls;
+    QStringList m_OperatorKernels;
+    QStringList m_OperatorTypeNames;                               // in order of first appearance
+    QHash<QString, QList<QListWidgetItem*>> m_OperatorTypeItems;  // per type text, in reading order
+
+    // Operator list sections.
+    HDRCollapsible* m_pTonemappingCollapsible = nullptr;
+    GUI::CPushButton *m_pTMImportanceAllButton = nullptr, *m_pTMImportance3Button = nullptr,
+                     *m_pTMImportance1Button = nullptr, *m_pTMImportance2Button = nullptr;
+    HDRTonemappingListWidget* m_pTonemappingList = nullptr;
+    HDRCollapsible* m_pPostProcessCollapsible = nullptr;
+    GUI::CPushButton *m_pImportanceAllButton = nullptr, *m_pImportance1Button = nullptr,
+                     *m_pImportance2Button = nullptr, *m_pImportance3Button = nullptr;
+    // The type filter buttons hold the filter state and are never shown; this row is in no layout.
+    QHBoxLayout* m_pFilterRowLayout = nullptr;
+    GUI::CPushButton* m_pFilterAllButton = nullptr;
+    QPushButton *m_pFilterMaskButton = nullptr, *m_pFilterAIButton = nullptr, *m_pFilterEnhanceButton = nullptr,
+                *m_pFilterGeometryButton = nullptr, *m_pFilterExposureButton = nullptr,
+                *m_pFilterColorizeButton = nullptr, *m_pFilterSmoothButton = nullptr,
+                *m_pFilterArtisticButton = nullptr, *m_pFilterPanoramaButton = nullptr;
+    GUI::CPushButton* m_pFilterNoneButton = nullptr;
+    GUI::CLineEdit* m_pFilterSearchEdit = nullptr;
+    HDRPostProcessListWidget* m_pPostProcessList = nullptr;
+
+    // Stack area.
+    QGroupBox* m_pFilterStackGroupBox = nullptr;
+    GUI::CPushButton *m_pStackAllActiveButton = nullptr, *m_pStackUpToThisButton = nullptr,
+                     *m_pStackOnlyThisButton = nullptr, *m_pStackAllInActiveButton = nullptr;
+    _QListWidget* m_pFilterStackList = nullptr;
+    int m_iFilterStackMaxRows = 30;
+    HDRSlider* m_pPPIntensitySlider = nullptr;
+    QCheckBox* m_pPanoramaModeCheckBox = nullptr;
+    GUI::CPushButton* m_pRadiusDisplayButton = nullptr;
+    // One page per catalogue operator.
+    QStackedWidget* m_pParameterPageStack = nullptr;
+
+    // The loupe section (its controls come with the loupe).
+    HDRCollapsible* m_pRadarCollapsible = nullptr;
+    float m_fRadarActualX = 0.5f, m_fRadarActualY = 0.5f;
+    float m_fRadarLastX = 0.5f, m_fRadarLastY = 0.5f;
+    bool m_bRadarLocked = false;
+    int m_iRadarMode = 0;
+
+    // Values the constructor sets for the sections that use them.
+    float m_GeometryClipboard[MP_MAX_PARAMETERSETS] = {};  // 32 shapes of 8 floats
+    float m_StructureValues[11][4] = {};
+    float m_OptimizerNeutral[5] = {};  // de-noise, gamma, contrast, colour, sharpen
+    float m_OptimizerOffset[5] = {};
+    float m_OptimizerTrend[5] = {};
+    QPushButton *m_pVideoSplitButton1 = nullptr, *m_pVideoSplitButton2 = nullptr;
+    QComboBox *m_pVideoSplitFramesComboBox = nullptr, *m_pVideoSplitModeComboBox = nullptr;
+    QPushButton *m_pSelectivePainterOptimizerButton = nullptr, *m_pSelectivePainterActiveButton = nullptr;
+    QPushButton* m_pColorModuleActiveButton = nullptr;
+
+    // Sections the other parts of the panel build; each appends to the content layout in its step.
+    void SetupOptimizerTrends();
+    void InitializeEditingMode();
+    void InitializeToolbarArea();
+    void InitializeExportArea();
+    void InitializeRadarLabel();
+    void InitializeExpertInfoArea();
+    void InitializeTonemappingPostprocessList(QWidget* parent);
+    void InitializeGreyConversion();
+    void InitializeFilmtypes();
+    void InitializeMultipleTonemapping();
+    void InitializeStructureDetection();
+    void InitializeHSLBlendArea();
+    void InitializeOptimizerArea();
+    void InitializeColorTones();
+    void InitializeGrainEngine();
+    void InitializeSelectivePainter();
+    void InitializeColorModule();
+    void InitializeNNArea();
+    void InitializeStencilPainter();
+    void InitializeFocusPeakingArea();
+    void InitializeWebAnimArea();
+    void InitializeFilterStack(QWidget* parent);
+    void RecalcExpertInfoArea();
+    void updateFilterTMList();
+    void SetDynamicStyleSheets();
+    void SetupDockWidgetByMode();
+    void LoadToolBarButtonsFromIni();
+    void updateColorTonesControls();
+
+public slots:
+    // Operator lists and filters.
+    void filterButtonClicked();
+    void filterTMImportanceButtonClicked();
+    void filterImportanceButtonClicked();
+    void updateFilterList();
+    void listItemEntered(QListWidgetItem* item);
+    void removeFilterButtonMargins();
+    // Stack editing.
+    void addNewOperator(QListWidgetItem* item);
+    void removeOperator(QListWidgetItem* item);
+    void removeAllOperators();
+    void copyOperator(QListWidgetItem* item);
+    void resetOperator(QListWidgetItem* item);
+    void operatorItemChanged(QListWidgetItem* item);
+    void selectOperator(int row);
+    void operatorOrderChanged();
+    void choosenFilterButtonClicked();
+    void PPIntensityChanged();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    // Controls of the parameter pages.
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void layermodeTypBrowserButtonClicked();
+    void geometryButtonPressed();
+    void textureButtonPressed();
+    void sliderButtonPressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void construct(QWidget* parent, const SAddonCatalogueSource& addons);
+    void readMainCatalogue();
+    void readAddonCatalogues(const SAddonCatalogueSource& addons);
+    static SAddonCatalogueSource mainWindowAddons();
+    QVBoxLayout* m_pTitleBarLayout = nullptr;
 
     // ---- LUT area (postprocessingdock_lut.cpp)
     // The current LUT and its settings live in lutModel(); the controls below mirror the settings and are
