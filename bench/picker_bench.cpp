@@ -42,6 +42,7 @@ struct SPickerBenchSeries {
 
 void Prepare()
 {
+    MP_InitLookupTables();
     MP_InitColorWheelPicture();
     MP_UI_SetPointSize(6);
     GUI::Style().SetDesktopSize(QSize(3840, 2160));

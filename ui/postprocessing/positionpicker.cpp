@@ -249,6 +249,8 @@ void HDRPositionPicker::showEvent(QShowEvent* event)
     if (!m_bShown) {
         m_bShown = true;
         adjustSize();
+        // A page shown before any stack entry was loaded into it still shows what it edits.
+        if (m_pPicture != nullptr && m_pPicture->pixmap().isNull()) updateImage();
     }
     QWidget::showEvent(event);
 }

@@ -66,6 +66,7 @@ class PositionPicker : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        MP_InitLookupTables();
         MP_InitColorWheelPicture();
         m_SavedPointSize = MP_UI_GetPointSize();
         MP_UI_SetPointSize(6);
