@@ -22,19 +22,13 @@
 #include "gui/kit/style.h"
 #include "model/series.h"
 #include "ui/postprocessing/positionpicker.h"
+#include "ui/postprocessing/ppdock_test_util.h"
 #include "ui/preview/imagepreview.h"
 #include "ui/preview/previewlabel.h"
 
 namespace {
 
-class DesktopScope {
-public:
-    explicit DesktopScope(QSize size) : m_Old(GUI::Style().DesktopSize()) { GUI::Style().SetDesktopSize(size); }
-    ~DesktopScope() { GUI::Style().SetDesktopSize(m_Old); }
-
-private:
-    QSize m_Old;
-};
+using ppdocktest::DesktopScope;
 
 // A series whose preview is a borrowed buffer, current while it lives.
 class SeriesScope {
