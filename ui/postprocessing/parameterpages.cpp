@@ -38,6 +38,7 @@ struct SPageSizes {
     int sliderWidth = 0;
     QSize noParameterLabel;
     QString textureIcon;
+    QSize textureIconSize;  // the bar picture's own size
 
     SPageSizes()
     {
@@ -62,6 +63,7 @@ struct SPageSizes {
         textureIcon = screen == GUI::eSCREEN_LARGE    ? QStringLiteral("TextureSelect_150")
                       : screen == GUI::eSCREEN_MEDIUM ? QStringLiteral("TextureSelect_100")
                                                       : QStringLiteral("TextureSelect_050");
+        textureIconSize = QSize(screen == GUI::eSCREEN_LARGE ? 336 : screen == GUI::eSCREEN_MEDIUM ? 286 : 236, 36);
     }
 };
 
@@ -205,6 +207,7 @@ SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroup
                 MP_UI_SetTextureRequired(slot, 1);
             button = MakeButton(page, size.textureIcon, D::tr("Tooltip SliderButton Texture Select"));
             button->setFixedHeight(size.textureButtonHeight);
+            button->setIconSize(size.textureIconSize);
             QObject::connect(button, &QPushButton::clicked, &dock, &D::textureButtonPressed);
         } else {
             button = MakeButton(page, QStringLiteral("Play"), D::tr("Tooltip SliderButton Realtime Preview"));
