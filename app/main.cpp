@@ -30,7 +30,7 @@
 #include "app/download/filedownloader.h"
 #include "app/family_registration.h"
 #include "app/file_association.h"
-#include "app/global_state.h"
+#include "gui/kit/global_state.h"
 #include "app/helper/side_file_routines.h"
 #include "app/logging/logging.h"
 #include "app/options.h"

@@ -196,16 +196,6 @@ HDRPostProcessingDockWidget::lutSliderMembers()
 
 // ---- Controls
 
-void HDRPostProcessingDockWidget::fillBlendModeComboBox(QComboBox* combo)
-{
-    for (const int mode : MP_blendModeListOrder) {
-        if (mode == MP_BLENDMODE_SEPARATOR)
-            combo->insertSeparator(combo->count());
-        else
-            combo->addItem(tr(MP_getBlendModeKey(mode)), mode);
-    }
-}
-
 void HDRPostProcessingDockWidget::buildLUTControls()
 {
     m_pLUTArea = new QWidget(this);

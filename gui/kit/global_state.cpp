@@ -1,4 +1,4 @@
-#include "app/global_state.h"
+#include "gui/kit/global_state.h"
 
 #include <QCoreApplication>
 #include <QEvent>

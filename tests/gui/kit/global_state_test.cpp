@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/global_state.h"
+#include "gui/kit/global_state.h"
 
 namespace {
 
