@@ -473,6 +473,12 @@ bool HDRMainWindow::resetProject()
     MP_free_TMcalcColmap();
     if (m_pImagePreview != nullptr) m_pImagePreview->resetControls();
     m_pExposureSeriesDock->ResetPresetToIndex(1);
+    if (m_pPresetsDockWidget != nullptr) {
+        // Every preset back to its file, no search, no previews of the former image.
+        m_pPresetsDockWidget->resetSearchFilter();
+        m_pPresetsDockWidget->ResetAllPresets();
+        m_pPresetsDockWidget->ClearAllPreviews();
+    }
     if (m_pExifDock != nullptr) m_pExifDock->resetGroups();
     resetImageViews();
     m_pTimelineDock->clearEntries();

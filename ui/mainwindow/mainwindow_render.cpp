@@ -227,8 +227,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
     if (!RealTimeMode()) {
         m_pImagePreview->setRefreshEnabled(true);
         if (selected != nullptr && !m_pPostProcessing->m_bDockEdit) {
-            selected->resetButton()->setEnabled(true);
-            selected->saveButton()->setEnabled(true);
+            selected->setChangedState(true);
         }
         return;
     }
@@ -248,8 +247,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
             selected->refreshPreview();
         }
         if (stack->m_bChanged && !stack->m_bDockEdit) {
-            selected->resetButton()->setEnabled(true);
-            selected->saveButton()->setEnabled(true);
+            selected->setChangedState(true);
         }
     }
 
