@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the grain-default chooser's two pictures, "graindefault_01" (a clean picture) and
-"graindefault_02" (the same picture under film grain), into the embedded icon theme. The scene is a
+"""Draws the preset tools' artwork into the embedded icon theme: the grain-default chooser's two
+pictures, "graindefault_01" (a clean picture) and "graindefault_02" (the same picture under film grain),
+and the combiner's icons "PresetCombine" (two presets joined) and "PresetCombineAdd" (the plus between
+preset A and B). The scene is a
 small landscape: a sky falling from blue to a warm horizon, a sun, two rows of hills and a lake.
 Pure Python (zlib only), the PNG writer and shapes of draw_kit_artwork.py. Run from the repository root:
 
@@ -12,7 +14,7 @@ import math
 import os
 import random
 
-from draw_kit_artwork import ICONS, Canvas, disc, vertical_gradient
+from draw_kit_artwork import ACCENT, ACCENT_DARK, ICONS, Canvas, disc, rounded_rect, vertical_gradient
 
 WIDTH, HEIGHT = 248, 188
 HORIZON = 0.58  # of the height
@@ -46,7 +48,29 @@ def add_grain(c, strength, seed):
             p[i] = max(0.0, min(p[3], p[i] + n * p[3]))
 
 
+def draw_combine():
+    c = Canvas(16, 16)
+    c.shade(rounded_rect(1, 1, 10, 10, 2), (200, 200, 200))
+    c.shade(rounded_rect(2, 2, 9, 9, 1.5), (120, 150, 190))
+    c.shade(rounded_rect(6, 6, 15, 15, 2), (200, 200, 200))
+    c.shade(rounded_rect(7, 7, 14, 14, 1.5), ACCENT)
+    return c
+
+
+def draw_plus(size):
+    c = Canvas(size, size)
+    arm, half = size * 0.42, size * 0.11
+    mid = size / 2.0
+    c.shade(rounded_rect(mid - arm, mid - half, mid + arm, mid + half, half), ACCENT_DARK)
+    c.shade(rounded_rect(mid - half, mid - arm, mid + half, mid + arm, half), ACCENT_DARK)
+    c.shade(rounded_rect(mid - arm + 1, mid - half + 1, mid + arm - 1, mid + half - 1, half - 1), ACCENT)
+    c.shade(rounded_rect(mid - half + 1, mid - arm + 1, mid + half - 1, mid + arm - 1, half - 1), ACCENT)
+    return c
+
+
 def main():
+    draw_combine().png(os.path.join(ICONS, "PresetCombine.png"))
+    draw_plus(32).png(os.path.join(ICONS, "PresetCombineAdd.png"))
     clean = draw_scene()
     clean.png(os.path.join(ICONS, "graindefault_01.png"))
     grainy = draw_scene()
