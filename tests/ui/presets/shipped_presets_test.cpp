@@ -101,7 +101,7 @@ TEST(ShippedPresets, EachLoadsWithoutMissingOperatorsAndChangesAnImage)
     ASSERT_GE(files.size(), 10);
     model_test::ScopedRawSettings off(model_test::AllOff());
     CExposureSeries series;
-    SExp request{QStringLiteral("/photos/IMG_1.tif"), model_test::MakeBitmap24(320, 240), -1.0f};
+    SExp request{QStringLiteral("/photos/IMG_1.tif"), model_test::MakeBitmap24(800, 600), -1.0f};
     ASSERT_TRUE(series.AddImage(request));
     series.UpdateMaster();
     series.CalculateHDR(true, false);
