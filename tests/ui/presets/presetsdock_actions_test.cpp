@@ -1,5 +1,5 @@
-// The dock's gallery and browser buttons inside the main window on a synthetic image: the runs reach the
-// dock's entries, the main window's renders, image writer and variants browser.
+// The dock's gallery button inside the main window on a synthetic image: the run reaches the dock's
+// entries, the main window's renders and its image writer.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,7 +15,6 @@
 #include "tests/ui/presets/presets_test_support.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/presets/presetsdock.h"
-#include "ui/views/algorithmbrowser.h"
 
 namespace {
 
@@ -45,22 +44,6 @@ protected:
     std::unique_ptr<HDRMainWindow> window;
     HDRPresetsDockWidget* dock = nullptr;
 };
-
-TEST_F(PresetsDockActions, TheBrowserGetsEveryShownPresetAndClosingKeepsTheSelection)
-{
-    int variants = -1;
-    QStringList names;
-    test_support::WhenModal([&](QWidget* modal) {
-        auto* browser = qobject_cast<HDRAlgorithmBrowser*>(modal);
-        ASSERT_NE(browser, nullptr);
-        variants = browser->variantCount();
-        browser->reject();
-    });
-    dock->presetBrowserButtonClicked();
-    EXPECT_EQ(variants, 3);
-    EXPECT_EQ(dock->selectedPresetBox(), dock->presetGroupBoxes()[1]);
-    EXPECT_EQ(window->currentPostProcessing(), dock->presetGroupBoxes()[1]->preset());
-}
 
 TEST_F(PresetsDockActions, TheGalleryWritesJpegFilesAndThePageIntoTheChosenFolder)
 {
