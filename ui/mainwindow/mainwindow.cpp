@@ -682,7 +682,10 @@ void HDRMainWindow::infoDockClosed()
         showInfoAct->setChecked(false);
     }
 }
-void HDRMainWindow::presetCombineClicked() {}
+void HDRMainWindow::presetCombineClicked()
+{
+    if (m_pPresetCombineWindow != nullptr) m_pPresetCombineWindow->run();
+}
 
 // ---- GUI::IDialogHost: the tool windows' help column mirrors the information dock.
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QFileInfo>
 #include <QScrollArea>
 #include <QScrollBar>
