@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the stand-in icons of the LUT area ("LUT*" and "HDRBrowser") into resources/icons/silk/16x16/,
+"""Draws the stand-in icons of the LUT area ("LUT*"; the browser button's "HDRBrowser" is drawn with the preset icons) into resources/icons/silk/16x16/,
 with the rasteriser of draw_kit_artwork.py. Run from anywhere:
 
     python3 tools/draw_lut_icons.py
@@ -70,8 +70,6 @@ def icons():
     table["LUTType1"] = swatches([LIGHT])
     table["LUTType2"] = swatches([RED, LIGHT])
     table["LUTType3"] = swatches([RED, LIGHT, hex_rgb("50c8c8")])
-    table["HDRBrowser"] = [(rect(1.0 + 5.0 * i, 1.0 + 5.0 * j, 4.5 + 5.0 * i, 4.5 + 5.0 * j), ACCENT if (i + j) % 2 else LIGHT)
-                           for i in range(3) for j in range(3)]
     table["LUTAddToDatabase"] = [(rect(7.0, 2.0, 9.0, 14.0), ACCENT), (rect(2.0, 7.0, 14.0, 9.0), ACCENT)]
     table["LUTDelFromDatabase"] = [(rect(2.0, 7.0, 14.0, 9.0), RED)]
     table["LUTChangeDatabaseFolder"] = [(rect(1.0, 4.0, 15.0, 13.0), YELLOW), (rect(1.0, 2.5, 7.0, 4.0), YELLOW),

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the stand-in icons of the post-processing dock's parameter pages into resources/icons/silk/16x16/,
 with the rasteriser of draw_kit_artwork.py: the picker's pick buttons ("Pipette", "PositionPicker"), the
-curve tools ("Spline_*"), the blend-mode browser ("HDRBrowser"), the slider buttons ("Play" and the
+curve tools ("Spline_*"), the slider buttons ("Play" and the
 texture-select bars "TextureSelect_150/100/050", 336, 286 and 236 pixels wide), the geometry buttons
 ("Geometry*") and the stack entries' layer states ("Layer_0x_*", with "+selective" twins that carry a
 shape mark). Run from anywhere:
@@ -76,8 +76,6 @@ def small_icons():
     table["Spline_save"] = disk + [(polyline([(4.5, 13.0), (7.0, 11.0), (11.5, 10.0)], 1.2), ACCENT)]
     table["Spline_load"] = [(rect(1.0, 5.0, 15.0, 14.0), DIM), (rect(1.0, 3.5, 6.5, 5.5), DIM),
                             (rect(2.0, 7.0, 14.0, 13.0), LIGHT)] + spline([(3.0, 12.0), (7.0, 10.0), (13.0, 8.0)])
-    table["HDRBrowser"] = [(rect(1.0 + 5.0 * i, 1.0 + 5.0 * j, 4.5 + 5.0 * i, 4.5 + 5.0 * j),
-                            ACCENT if (i, j) == (1, 1) else LIGHT) for i in range(3) for j in range(3)]
     table["Play"] = [(triangle((4.0, 2.0), (4.0, 14.0), (14.0, 8.0)), ACCENT)]
     shape = [(ring(rounded_rect(2.0, 4.0, 12.0, 14.0, 2.0), rounded_rect(3.3, 5.3, 10.7, 12.7, 1.0)), LIGHT)]
     table["GeometryEdit"] = shape + [(polyline([(8.0, 10.0), (14.5, 1.5)], 1.8), ACCENT)]

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "gui/kit/buttons.h"
 #include "gui/kit/screen.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/services/display.h"
 #include "engine/core/settings/interface.h"
+#include "gui/kit/buttons.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/edits.h"
 #include "gui/kit/screen.h"

@@ -24,6 +24,7 @@
 #include "engine/core/services/display.h"
 #include "engine/core/services/rescale.h"
 #include "gui/base/progress_report.h"
+#include "gui/kit/buttons.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/edits.h"
 #include "gui/kit/screen.h"

@@ -91,8 +91,8 @@ void HDRPostProcessListWidget::fillContextMenu(QMenu& menu)
     };
     for (const auto& t : types) {
         const bool on = t.button != nullptr && t.button->isChecked();
-        t.action->setIcon(QIcon::fromTheme(QString::fromLatin1(t.icon) + (on ? QStringLiteral("Active") : QStringLiteral("InActive")),
-                                           QIcon()));
+        const QString name = QString::fromLatin1(t.icon) + QLatin1String(on ? "Active" : "InActive");
+        t.action->setIcon(QIcon::fromTheme(name, QIcon()));
         menu.addAction(t.action);
     }
 }
