@@ -81,6 +81,20 @@ class Canvas:
             f.write(data)
 
 
+def rect(x0, y0, x1, y1):
+    """The axis-aligned rectangle [x0, x1] x [y0, y1] as a shape."""
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def write_icon_table(table):
+    """Writes each entry of table (name -> list of (shape, colour)) as a 16 x 16 icon."""
+    for name, parts in table.items():
+        c = Canvas(16, 16)
+        for shape, colour in parts:
+            c.shade(shape, colour)
+        c.png(os.path.join(ICONS, name + ".png"))
+
+
 def rounded_rect(x0, y0, x1, y1, radius):
     def inside(x, y):
         if x < x0 or x > x1 or y < y0 or y > y1:

@@ -12,17 +12,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_kit_artwork import ACCENT, ICONS, Canvas, disc, hex_rgb, polyline, ring, triangle  # noqa: E402
+from draw_kit_artwork import ACCENT, disc, hex_rgb, polyline, rect, ring, triangle, write_icon_table  # noqa: E402
 
 LIGHT = hex_rgb("d8d8d8")
 RED = hex_rgb("d05050")
 GREEN = hex_rgb("50c050")
 BLUE = hex_rgb("5070d8")
 YELLOW = hex_rgb("d8c040")
-
-
-def rect(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
 
 
 def cube():
@@ -84,11 +80,7 @@ def icons():
 
 
 def main():
-    for name, parts in icons().items():
-        c = Canvas(16, 16)
-        for shape, colour in parts:
-            c.shade(shape, colour)
-        c.png(os.path.join(ICONS, name + ".png"))
+    write_icon_table(icons())
 
 
 if __name__ == "__main__":

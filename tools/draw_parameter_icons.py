@@ -12,17 +12,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_kit_artwork import ACCENT, ICONS, Canvas, disc, hex_rgb, polyline, ring, rounded_rect, triangle  # noqa: E402
+from draw_kit_artwork import ACCENT, Canvas, ICONS, disc, hex_rgb, polyline, rect, ring, rounded_rect, triangle  # noqa: E402
 
 LIGHT = hex_rgb("d8d8d8")
 DIM = hex_rgb("8a8a8a")
 RED = hex_rgb("d05050")
 GREEN = hex_rgb("50b050")
 BLUE = hex_rgb("5070d8")
-
-
-def rect(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
 
 
 def curve_frame():

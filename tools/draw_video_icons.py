@@ -14,15 +14,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_kit_artwork import (ACCENT, ICONS, Canvas, disc, hex_rgb, polyline, ring,  # noqa: E402
+from draw_kit_artwork import (ACCENT, ICONS, Canvas, disc, hex_rgb, polyline, rect, ring,  # noqa: E402
                               rounded_rect, triangle)
 
 LIGHT = hex_rgb("d8d8d8")
 DIM = hex_rgb("5c5c5c")
-
-
-def rect(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
 
 
 def mirror_x(shape):

@@ -13,13 +13,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_kit_artwork import ACCENT, ICONS, Canvas, disc, hex_rgb, polyline, ring, triangle  # noqa: E402
+from draw_kit_artwork import ACCENT, Canvas, ICONS, disc, hex_rgb, polyline, rect, ring, triangle  # noqa: E402
 
 LIGHT = hex_rgb("d8d8d8")
-
-
-def rect(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
 
 
 def split(side):
