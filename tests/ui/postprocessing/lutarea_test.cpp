@@ -30,6 +30,7 @@
 #include "tests/temp_home.h"
 #include "ui/options/optionswindow.h"
 #include "ui/postprocessing/postprocessingdock.h"
+#include "ui/postprocessing/ppdock_test_util.h"
 #include "ui/views/algorithmbrowser.h"
 
 namespace {
@@ -60,14 +61,7 @@ bool Write(const QString& path, const std::vector<uint16_t>& pixels, int width, 
     return SaveImageFile(request, SFileFormatOptions());
 }
 
-class DesktopScope {
-public:
-    explicit DesktopScope(QSize size) : m_Old(GUI::Style().DesktopSize()) { GUI::Style().SetDesktopSize(size); }
-    ~DesktopScope() { GUI::Style().SetDesktopSize(m_Old); }
-
-private:
-    QSize m_Old;
-};
+using ppdocktest::DesktopScope;
 
 class LUTAreaFixture : public ::testing::Test {
 protected:
