@@ -192,6 +192,7 @@ TEST_F(Settings, PreviewSizeHalvesLargePicturesAndCountsOnlyForLargeOnes)
 
 TEST_F(Settings, ProgressNeverGoesBack)
 {
+    MP_UI_ResetProgress();  // whatever ran before in this process
     MP_UI_SetProgress(0.4f);
     MP_UI_SetProgress(0.2f);
     EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.4f);
