@@ -255,6 +255,15 @@ void HDRPositionPicker::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void HDRPositionPicker::paintEvent(QPaintEvent* event)
+{
+    if (m_bImageStale) {
+        m_bImageStale = false;
+        updateImage();
+    }
+    QWidget::paintEvent(event);
+}
+
 // ---- Values
 
 void HDRPositionPicker::setPoint(float x, float y, unsigned index)
@@ -712,7 +721,10 @@ void HDRPositionPicker::comboBoxIndexChanged(int index)
         if (preset == nullptr) return;
         for (unsigned i = 0; i < unsigned(kPoints); ++i) setPoint(preset[2 * i], preset[2 * i + 1], i);
     }
-    updateImage();
+    if (isVisible())
+        updateImage();
+    else
+        m_bImageStale = true;
     emit valueUpdated();
 }
 

@@ -168,6 +168,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setupMode(int mode);
@@ -183,6 +184,9 @@ private:
     QString clipboardPath() const;
 
     bool m_bShown = false;
+    // A preset chosen while the picker was hidden (the panel builds every page hidden): its picture is drawn
+    // when the picker is painted next, once.
+    bool m_bImageStale = false;
     int m_iMode = -1;
     float m_fPoints[kValues] = {};
     float m_fDefaultPoints[kValues] = {};
