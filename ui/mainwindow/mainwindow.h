@@ -888,6 +888,21 @@ private:
     CropChooser m_CropChooser;
     SaveFileChooser m_SeriesFileChooser;
     QStringList m_UnusedReloadList;
+
+    // ---- Image stacking (mainwindow_stacking.cpp)
+public:
+
+    // (end of block)
+
+    // ---- Video loading and saving, drag and drop (mainwindow_videofiles.cpp, mainwindow_drop.cpp)
+public:
+
+    // (end of block)
+
+    // ---- Panel sections' calls into the window (mainwindow_panel.cpp)
+public:
+
+    // (end of block)
 };
 
 // The one main window; null before its constructor runs and after its destructor.

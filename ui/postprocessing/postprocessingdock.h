@@ -589,6 +589,36 @@ private:
     QLabel* m_pLUTSpacerAfterSizes = nullptr;
     QLabel* m_pLUTSpacerAfterTypes = nullptr;
     QLabel* m_pLUTSpacerAboveParameters = nullptr;
+
+    // ---- Stack editing and value flow (ppstack.cpp)
+public:
+
+    // (end of block)
+
+    // ---- Operator list filters, geometry shape tools, texture selector (ppfilters.cpp)
+public:
+
+    // (end of block)
+
+    // ---- Section toolbar and the finish and expert modes (pptoolbar.cpp)
+public:
+
+    // (end of block)
+
+    // ---- Loupe, focus peaking, dynamic style sheets, web animation area (pploupe.cpp)
+public:
+
+    // (end of block)
+
+    // ---- Information assistant, tool launchers, send-to and video split (pplaunchers.cpp)
+public:
+
+    // (end of block)
+
+    // ---- Panel project keys, LUT and network keys (ppprojectkeys.cpp) and the finishing assistants' sections (assistants/)
+public:
+
+    // (end of block)
 };
 
 // The dock; null before it exists.
