@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileDialog>
@@ -199,6 +200,11 @@ void HDRPostProcessingDockWidget::construct(QWidget* parent, const SAddonCatalog
     LoadToolBarButtonsFromIni();
 
     SetPresetKernelCheck(&presetKernelKnown);
+    // Every widget built above posted a polish request, some thousands in all, most of them on pages that
+    // may never be shown. Qt polishes a widget anyway when it is shown; left in the queue they are all
+    // polished at the first event loop turn, and a widget destroyed before that searches the whole queue
+    // for its own events, which makes tearing the panel down quadratic in its widgets.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
