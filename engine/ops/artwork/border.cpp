@@ -23,13 +23,14 @@ struct State : MP_BandState {
     float rowMargin = 0.0f;     // cy
     float columnMargin = 0.0f;  // cx
     float colour[3] = {1.0f, 1.0f, 1.0f};
+    float* power = nullptr;  // x^e over 0..1 in 65536 steps, the run's table
 };
 
 void powerTableBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     for (int i = t.first_row; i < t.end_row; ++i)
-        MP_floatLUT[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), s.exponent);
+        s.power[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), s.exponent);
 }
 
 enum class Place { Frame, Picture, Corner };
@@ -54,7 +55,7 @@ inline Place place(const State& s, float ry, float ryPower, int x, float* k)
         return Place::Frame;
     if (s.exponent <= 0.1f)
         return Place::Picture;
-    float q = ryPower + MP_floatLUT[static_cast<int>(rx * 65535.0f)];
+    float q = ryPower + s.power[static_cast<int>(rx * 65535.0f)];
     q = q < 0.0f ? 0.0f : (q > 1.0f ? 1.0f : q);
     q *= q;
     q *= q;
@@ -172,6 +173,7 @@ int MP_calcPixelBorder(int width, int height, unsigned short* source, unsigned s
     for (int i = 0; i < 3; ++i)
         s.colour[i] = artframe::unit(params->p[2][2 + i]);
     MP_FrameSetImages(s, width, height, source, destination, params);
+    s.power = MP_floatLUT;
     MP_FrameRunValueBands(border::powerTableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     // Shapes or a blend mode need the full blend; a reduced opacity alone the plain mix.
     const bool shapes = params->geometry_needed != 0;

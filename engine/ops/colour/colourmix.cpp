@@ -43,6 +43,7 @@ void mixBlendBand(TaskFuncParams t)
 
 struct TemperatureState : MP_ChannelPowerState {
     const float* mask = nullptr;  // masking curve over luminance, 65536 entries
+    const float* channel[3] = {};  // the run's channel tables, taken once for the bands
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
 };
 
@@ -58,9 +59,9 @@ inline void temperature(const TemperatureState& s, const unsigned short* in, con
 {
     const float m = s.mask[maskIndex(s.lumr * c[0] + s.lumg * c[1] + s.lumb * c[2])];
     const float keep = 1.0f - m;
-    r[0] = keep * c[0] + m * MP_curveTable[in[0]];
-    r[1] = keep * c[1] + m * MP_curveTable2[in[1]];
-    r[2] = keep * c[2] + m * MP_curveTable3[in[2]];
+    r[0] = keep * c[0] + m * s.channel[0][in[0]];
+    r[1] = keep * c[1] + m * s.channel[1][in[1]];
+    r[2] = keep * c[2] + m * s.channel[2][in[2]];
 }
 
 void maskBand(TaskFuncParams t)
@@ -148,6 +149,9 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, 
     s.lumg = params->lumg;
     s.lumb = params->lumb;
     s.mask = MP_diffTable;  // its first 65536 entries
+    s.channel[0] = MP_curveTable;
+    s.channel[1] = MP_curveTable2;
+    s.channel[2] = MP_curveTable3;
     MP_FrameRunValueBands(colourmix::maskBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     MP_FrameRunValueBands(MP_ChannelPowerTableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     MP_FrameRunPasses(s.blend ? colourmix::temperatureBlendBand : colourmix::temperatureBand, MP_FrameTask(s),
