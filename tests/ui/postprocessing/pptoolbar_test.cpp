@@ -87,7 +87,9 @@ TEST(SectionToolbar, FirstStartShowsEachModesSectionsAfterTheFirstShow)
     ToolbarDock t;
     EXPECT_FALSE(QFile::exists(D::toolbarIniPath()));
     EXPECT_TRUE(t.dock.m_pSplittedModeFinishButton->isChecked());
-    EXPECT_TRUE(t.shown().isEmpty());
+    // Before the first show no section is even set visible within the dock.
+    for (const D::EToolbarSection section : kSections)
+        EXPECT_FALSE(t.dock.toolbarSection(section)->isVisibleTo(&t.dock)) << int(section);
     t.dock.show();
     EXPECT_EQ(t.shown(), FinishKeys());
     // The sections the panel's frame builds are among them.
