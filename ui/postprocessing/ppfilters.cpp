@@ -67,21 +67,15 @@ void HDRPostProcessingDockWidget::filterButtonClicked()
 
 void HDRPostProcessingDockWidget::filterImportanceButtonClicked()
 {
-    QObject* from = sender();
-    GUI::CPushButton* buttons[] = {m_pImportanceAllButton, m_pImportance1Button, m_pImportance2Button,
-                                   m_pImportance3Button};
-    if (std::find(std::begin(buttons), std::end(buttons), from) != std::end(buttons))
-        for (GUI::CPushButton* b : buttons) b->setChecked(b == from);
+    // Exactly one level button stays checked, the clicked one, even when it was checked already.
+    checkOnlySender(sender(), {m_pImportanceAllButton, m_pImportance1Button, m_pImportance2Button, m_pImportance3Button});
     updateFilterList();
 }
 
 void HDRPostProcessingDockWidget::filterTMImportanceButtonClicked()
 {
-    QObject* from = sender();
-    GUI::CPushButton* buttons[] = {m_pTMImportanceAllButton, m_pTMImportance1Button, m_pTMImportance2Button,
-                                   m_pTMImportance3Button};
-    if (std::find(std::begin(buttons), std::end(buttons), from) != std::end(buttons))
-        for (GUI::CPushButton* b : buttons) b->setChecked(b == from);
+    checkOnlySender(sender(),
+                    {m_pTMImportanceAllButton, m_pTMImportance1Button, m_pTMImportance2Button, m_pTMImportance3Button});
     updateFilterTMList();
 }
 
