@@ -901,6 +901,9 @@ public:
 
     // ---- Panel sections' calls into the window (mainwindow_panel.cpp)
 public:
+    // The gallery of the geometry presets and the texture selector (list filters and geometry tools).
+    HDRGradientWindow* gradientWindow() const { return m_pGradientWindow; }
+    CTextureSelector* textureSelector() const { return m_pTextureSelector; }
 
     // (end of block)
 };

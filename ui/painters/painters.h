@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+class HDRPositionPicker;
 class IShortcutSource;
 
 class CGeometryPainter : public QDialog {
@@ -15,6 +16,23 @@ public:
     // Redraws the painter's picture after a render.
     void refresh() { ++m_iRefreshes; }
     int refreshes() const { return m_iRefreshes; }
+
+    // ---- Editing a geometry picker's shapes (geometrypainter.cpp)
+    // Shows the painter modally on the picker's 32 shapes under the title. The window edits a copy of the
+    // shapes (shapes()); when it is accepted the copy is written into the picker, which then announces its
+    // values (valueUpdated). True when the user closed the window, accepted or not; false when the program
+    // closed it (a close that is not the user's, for example the project reset's), which changes nothing.
+    bool Show(HDRPositionPicker* picker, const QString& title);
+    // The 256 values (32 shapes of 8) the running window edits.
+    float* shapes() { return m_Shapes; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    float m_Shapes[256] = {};
+    bool m_bClosedByProgram = false;
+    // (end of geometry editing)
 
 private:
     int m_iRefreshes = 0;
@@ -71,7 +89,5 @@ public:
     void setupShortcuts(IShortcutSource*) {}
 };
 
-class CTextureSelector : public QDialog {
-public:
-    explicit CTextureSelector(QWidget* parent) : QDialog(parent) {}
-};
+// The texture selector has its own header; the windows that create the tool windows find it here.
+#include "ui/postprocessing/textureselector.h"

@@ -597,6 +597,35 @@ public:
 
     // ---- Operator list filters, geometry shape tools, texture selector (ppfilters.cpp)
 public:
+    // The tone-mapping list's height for its visible rows on the current desktop: max(minimum, row x rows
+    // - 2) with row 18, 23, 28 and minimum 70, 90, 110 pixels on a small, medium and large desktop.
+    static int ToneMappingListHeight(int visibleRows);
+    // The operator index of the stack list's current row; -1 without a current row.
+    int currentStackOperatorIndex() const;
+
+    // The windows the geometry and texture tools open; null: the main window's.
+    class HDRGradientWindow* m_pGeometryGallery = nullptr;
+    class CGeometryPainter* m_pGeometryPainterWindow = nullptr;
+    class CTextureSelector* m_pTextureSelectorWindow = nullptr;
+    // Refreshes the stack items' icons and tool-tips after a geometry change (the stack editing installs
+    // it); null: nothing to refresh.
+    std::function<void()> m_RefreshStackDecorations;
+    // Reports a usage event of the geometry tools; null: the main window's usage statistics.
+    std::function<void(const QString&)> m_GeometryUsageEvent;
+
+private:
+    HDRGradientWindow* geometryGallery() const;
+    CGeometryPainter* geometryPainterWindow() const;
+    CTextureSelector* textureSelectorWindow() const;
+    void geometryUsage(const char* key);
+    void refreshGeometryDecorations();
+    // Enables the paste buttons of every operator and copies the picker's 32 shapes to the clipboard.
+    void copyGeometryToClipboard(const class HDRPositionPicker* picker);
+    // Operator index and importance level of each catalogue operator by id (the first operator of an id
+    // wins, as findOperatorIndex), rebuilt when the catalogue has grown.
+    void ensureFilterLookup();
+    QHash<uint32_t, int> m_FilterOperatorIndex;
+    QList<int> m_FilterOperatorLevel;
 
     // (end of block)
 
