@@ -10,7 +10,8 @@ Families:
 - importance buttons "FilterList_Importance<n>" and "FilterListTM_Importance<n>": n of three bars lit;
 - stack entries "Stacklist*" and the context-menu icons "KontextMenu*": three rows, the lit ones in the
   accent;
-- the section toolbar's "PPToolbar_*": a frame with the section's glyph.
+- the section toolbar's "PPToolbar_*" and its tool buttons ("SP_open", "CM_open", "FocusPeaking", ...): a
+  frame with the section's glyph; "PaintPlus" and "PaintMinus" (all sections on, off) without a frame.
 """
 import math
 import os
@@ -150,11 +151,33 @@ def toolbar_icons(table):
         table["PPToolbar_" + name] = [(frame(0.5, 0.5, 15.5, 15.5, 0.9), DIM)] + [(g, ACCENT) for g in glyphs]
 
 
+# The section toolbar's buttons named after their tools rather than "PPToolbar_...", in the same frame,
+# and its two command buttons (switch every section on or off) without a frame.
+TOOL_GLYPHS = {
+    "PointOfInterest": [ring(disc(8.0, 8.0, 5.0), disc(8.0, 8.0, 3.8)), disc(8.0, 8.0, 1.6)],
+    "SP_open": [polyline([(3.5, 12.5), (10.5, 5.5)], 2.2), triangle((10.0, 4.0), (12.0, 6.0), (13.5, 2.5))],
+    "CM_open": [disc(8.0, 5.5, 2.6), disc(5.5, 10.0, 2.6), disc(10.5, 10.0, 2.6)],
+    "FocusPeaking": [polyline([(3.0, 3.0), (3.0, 6.0)], 1.2), polyline([(3.0, 3.0), (6.0, 3.0)], 1.2),
+                     polyline([(13.0, 13.0), (13.0, 10.0)], 1.2), polyline([(13.0, 13.0), (10.0, 13.0)], 1.2),
+                     polyline([(4.5, 11.5), (8.0, 5.0), (11.5, 11.5)], 1.4)],
+    "MM_Open": [rect(2.5, 6.5, 13.5, 9.5), rect(4.5, 6.5, 5.3, 8.0), rect(7.5, 6.5, 8.3, 8.0), rect(10.5, 6.5, 11.3, 8.0)],
+    "AnimWeb": [frame(2.5, 4.0, 13.5, 12.0, 1.0), triangle((6.5, 5.8), (6.5, 10.2), (10.5, 8.0))],
+}
+
+
+def tool_icons(table):
+    for name, glyphs in TOOL_GLYPHS.items():
+        table[name] = [(frame(0.5, 0.5, 15.5, 15.5, 0.9), DIM)] + [(g, ACCENT) for g in glyphs]
+    table["PaintPlus"] = [(s, ACCENT) for s in plus(8.0, 8.0, 5.5, 2.4)]
+    table["PaintMinus"] = [(polyline([(2.5, 8.0), (13.5, 8.0)], 2.4), (200, 70, 60))]
+
+
 def icons():
     table = {}
     filter_icons(table)
     list_icons(table)
     toolbar_icons(table)
+    tool_icons(table)
     return table
 
 

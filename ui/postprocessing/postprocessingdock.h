@@ -602,6 +602,82 @@ public:
 
     // ---- Section toolbar and the finish and expert modes (pptoolbar.cpp)
 public:
+    // The sections the toolbar shows and hides. A section reaches the toolbar in one of two ways: its
+    // Initialize step calls registerToolbarSection with the widget (its group box), or, for the sections
+    // the panel's frame builds, the toolbar reads the member (loupe m_pRadarCollapsible, operator list
+    // m_pPostProcessCollapsible, chosen operators m_pFilterStackGroupBox, LUT m_pLUTGroupBox, parameters
+    // m_pParameterPageStack). A registered widget takes the place of the member; a section with neither is
+    // skipped. The values are the index of the section's button in member order (ui/postprocessing/
+    // pptoolbar_table.h).
+    enum EToolbarSection : int {
+        eToolbarSectionRadar = 0,
+        eToolbarSectionExpertInfo = 6,
+        eToolbarSectionFilmtypes = 11,
+        eToolbarSectionHSLBlend = 19,
+        eToolbarSectionOptimizer = 20,
+        eToolbarSectionColortones = 21,
+        eToolbarSectionGrain = 23,
+        eToolbarSectionSelectivePainter = 24,
+        eToolbarSectionColorModule = 25,
+        eToolbarSectionLUT = 26,
+        eToolbarSectionNeuralNetwork = 27,
+        eToolbarSectionFocusPeaking = 29,
+        eToolbarSectionEffectList = 33,
+        eToolbarSectionChoosenEffects = 34,
+        eToolbarSectionEffectParams = 35,
+    };
+    // Puts widget under the toolbar button of section (null forgets it); the next
+    // LoadToolBarButtonsFromIni shows or hides it.
+    void registerToolbarSection(EToolbarSection section, QWidget* widget);
+    // The widget the toolbar shows and hides for section; null when there is none.
+    QWidget* toolbarSection(EToolbarSection section) const;
+
+    // The 36 toolbar buttons in member order (the order of "pptoolbar.ini").
+    static const std::array<QPushButton* HDRPostProcessingDockWidget::*, 36>& toolbarButtonMembers();
+    QPushButton* toolbarButton(int index) const { return this->*toolbarButtonMembers()[size_t(index)]; }
+    // "pptoolbar.ini" in the per-user folder, built anew at every call.
+    static QString toolbarIniPath();
+
+    // Mode buttons, the first row of the title bar.
+    QPushButton *m_pSplittedModeFinishButton = nullptr, *m_pSplittedModeExpertButton = nullptr;
+    // Toolbar buttons, each also its key in "pptoolbar.ini".
+    QPushButton *m_pToolbarRadarButton = nullptr, *m_pToolbarPOIButton = nullptr, *m_pToolbarSupersamplingButton = nullptr,
+                *m_pToolbarHDRProfileButton = nullptr, *m_pToolbarHDRAlgorithmButton = nullptr,
+                *m_pToolbarSRButton = nullptr, *m_pToolbarExpertInfoButton = nullptr, *m_pToolbarSCAButton = nullptr,
+                *m_pToolbarDenoiseButton = nullptr, *m_pToolbarTonemappingButton = nullptr,
+                *m_pToolbarGreyConversionButton = nullptr, *m_pToolbarFilmtypesButton = nullptr,
+                *m_pToolbarMultipleTonemappingButton = nullptr, *m_pToolbarStructureButton = nullptr,
+                *m_pToolbarDocumentsButton = nullptr, *m_pToolbarEmotionsButton = nullptr,
+                *m_pToolbarWeatherButton = nullptr, *m_pToolbarUnderwaterButton = nullptr,
+                *m_pToolbarSharpenButton = nullptr, *m_pToolbarHSLBlendButton = nullptr,
+                *m_pToolbarOptimizerButton = nullptr, *m_pToolbarColortonesButton = nullptr,
+                *m_pToolbarVirtualDetailButton = nullptr, *m_pToolbarGrainButton = nullptr,
+                *m_pToolbarSelectivePainterButton = nullptr, *m_pToolbarColorModuleButton = nullptr,
+                *m_pToolbarLUTButton = nullptr, *m_pToolbarNeuralNetworkButton = nullptr,
+                *m_pToolbarStencilPainterButton = nullptr, *m_pToolbarFocusPeakingButton = nullptr,
+                *m_pToolbarMeasureModuleButton = nullptr, *m_pToolbarWebAnimButton = nullptr,
+                *m_pToolbarVRMLButton = nullptr, *m_pToolbarEffectListButton = nullptr,
+                *m_pToolbarChoosenEffectsButton = nullptr, *m_pToolbarEffectParamsButton = nullptr;
+    QPushButton *m_pToolbarAllOnButton = nullptr, *m_pToolbarAllOffButton = nullptr;
+
+public slots:
+    // Either mode button: the sender becomes the only checked one (the expert button also recomputes the
+    // information assistant), then the mode is applied.
+    void modeButtonClicked();
+    // Switch to the finish or the expert mode (the information assistant's hints lead to the finish mode).
+    void finishModeButtonClicked();
+    void expertModeButtonClicked();
+    void SaveToolBarButtonsToIni();
+    // Any toolbar button: store the toolbar, then read it back and apply it.
+    void ToolbarButtonClicked();
+    // The section buttons take state, the others false; no click slot runs.
+    void ToolbarSetButtonToState(bool state);
+    void ToolbarAllOnButtonClicked();
+    void ToolbarAllOffButtonClicked();
+
+private:
+    std::array<QWidget*, 36> m_ToolbarSections = {};
+    void reportUsage(const char* key);
 
     // (end of block)
 

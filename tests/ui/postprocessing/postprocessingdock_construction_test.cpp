@@ -15,6 +15,7 @@
 #include "ui/postprocessing/operatorlist.h"
 #include "ui/postprocessing/ppdock_test_util.h"
 #include "ui/postprocessing/stacklist.h"
+#include "temp_home.h"
 
 namespace {
 
@@ -127,8 +128,11 @@ TEST(PanelConstruction, DescriptionIsRebuiltNotAppended)
 
 TEST(PanelConstruction, ToolbarSectionsWaitForTheFirstShow)
 {
+    const test_support::TempHome home;
     const BuiltDock built = Build();
     HDRPostProcessingDockWidget& dock = *built.dock;
+    // The expert mode offers the operator list, the stack and its pages.
+    dock.m_pSplittedModeExpertButton->click();
     const QList<QWidget*> sections = {dock.m_pPostProcessCollapsible, dock.m_pFilterStackGroupBox,
                                       dock.m_pRadarCollapsible, dock.m_pParameterPageStack};
     for (QWidget* section : sections) EXPECT_FALSE(section->isVisibleTo(&dock));
