@@ -893,11 +893,10 @@ public:
                 *m_pNNIter25Button = nullptr, *m_pNNIter50Button = nullptr, *m_pNNIter100Button = nullptr,
                 *m_pNNIter500Button = nullptr;
 
-    // The panel's project keys: the mode buttons and the focus peaking controls belong to other sections;
-    // these hooks reach them until they are wired (null: the keys are left out).
+    // The panel's project keys: the focus peaking controls belong to another section; these hooks write
+    // and read their keys until they are wired (null: the keys are left out).
     std::function<void(QSettings*)> m_SaveFocusPeakingKeys;
     std::function<void(QSettings*)> m_LoadFocusPeakingKeys;
-    std::function<void(QSettings*)> m_LoadModeKeys;
 
 public slots:
     void farbfilterButtonClicked();

@@ -428,7 +428,8 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     updateOptimizerOnOffButtons();
 
     // 12. Modes.
-    if (m_LoadModeKeys) m_LoadModeKeys(settings);
+    r.flag(QStringLiteral("SplittedModeExpertChecked"), m_pSplittedModeExpertButton);
+    r.flag(QStringLiteral("SplittedModeFinishChecked"), m_pSplittedModeFinishButton);
     SetupDockWidgetByMode();
 
     // 13. HSL blend.

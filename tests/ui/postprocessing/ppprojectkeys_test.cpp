@@ -253,14 +253,17 @@ TEST_F(ProjectKeys, HostileComboIndicesEndOnTheFirstEntry)
         for (const auto& c : combos)
             EXPECT_EQ(c.combo->currentIndex(), 0) << c.key << " " << bad.toString().toStdString();
     }
-    // Separators: index 1 of every protect-mask list, index 2 of the film types' list.
+    // Separators: index 1 of every protect-mask list, index 2 of the film types' list; an order switch
+    // other than 0 runs the film type after the stack.
     m_Settings->clear();
     Put("m_pGrainAnalogProtectComboBox", 1);
     Put("FilmTyp", 2);
+    Put("FilmTypPrePost", -3);
     dock->m_pGrainAnalogProtectComboBox->setCurrentIndex(4);
     dock->LoadProject(m_Settings.get(), m_Data);
     EXPECT_EQ(dock->m_pGrainAnalogProtectComboBox->currentIndex(), 0);
     EXPECT_EQ(dock->m_pFilmTypComboBox->currentIndex(), 0);
+    EXPECT_EQ(MP_UI_GetFilmTypPrePost(), 1);
 }
 
 TEST_F(ProjectKeys, HostileSliderValuesAreClampedOrIgnored)
@@ -321,16 +324,19 @@ TEST_F(ProjectKeys, TwoCheckedStructureButtonsStoreTheHigherIndex)
     EXPECT_EQ(Stored("StructureDetectionTyp").toInt(), 7);
 }
 
-TEST_F(ProjectKeys, ModeKeysAreNeverWrittenButReadBeforeTheModeSetUp)
+TEST_F(ProjectKeys, ModeKeysAreNeverWrittenButReadWhenPresent)
 {
     std::unique_ptr<Dock> dock = NewDock();
     dock->SaveProject(m_Settings.get(), m_Data);
     EXPECT_FALSE(m_Settings->contains(QStringLiteral("PostProcessingDock/SplittedModeExpertChecked")));
     EXPECT_FALSE(m_Settings->contains(QStringLiteral("PostProcessingDock/SplittedModeFinishChecked")));
-    bool read = false;
-    dock->m_LoadModeKeys = [&read](QSettings*) { read = true; };
-    dock->LoadProject(m_Settings.get(), m_Data);
-    EXPECT_TRUE(read);
+    for (const bool expert : {true, false}) {
+        Put("SplittedModeExpertChecked", expert);
+        Put("SplittedModeFinishChecked", !expert);
+        dock->LoadProject(m_Settings.get(), m_Data);
+        EXPECT_EQ(dock->m_pSplittedModeExpertButton->isChecked(), expert);
+        EXPECT_EQ(dock->m_pSplittedModeFinishButton->isChecked(), !expert);
+    }
 }
 
 TEST_F(ProjectKeys, LUTSwitchedOffReopensUncheckedWithItsLUT)
