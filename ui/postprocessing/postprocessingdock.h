@@ -723,6 +723,277 @@ public:
     // ---- Panel project keys, LUT and network keys (ppprojectkeys.cpp) and the finishing assistants' sections (assistants/)
 public:
 
+    // The finishing assistants' sections, least forms: their widgets with ranges and defaults, their reset
+    // and choice slots, and the state the project keys carry. Every slot that changes the picture copies
+    // the widgets into the render settings (syncAssistantSettings) and asks for a render.
+
+    // Fills an empty combo box with the 122 protect-mask choices in 42 groups, separators between the
+    // groups; each choice's item data is its protect-mask number (0 protects nothing).
+    static void fillProtectMaskComboBox(QComboBox* combo);
+    // The protect-mask number of the combo's current entry; 0 for a separator or an empty combo.
+    static int protectMaskNumber(const QComboBox* combo);
+    // Copies the assistants' widgets into the render settings record.
+    void syncAssistantSettings();
+
+    // Grey conversion ("Grauwandlung", built hidden).
+    void updateFarbfilterResetButton();
+    void updateGreyScaleResetButton() { updateFarbfilterResetButton(); }
+    QGroupBox* m_pGreyConversionGroupBox = nullptr;
+    GUI::CPushButton* m_pFarbfilterResetButton = nullptr;
+    GUI::CPushButton* m_pFarbfilterButton[8] = {};  // white, red, orange, yellow, green, cyan, blue, violet
+    HDRSlider *m_pGreyScaleColorSlider = nullptr, *m_pGreyScaleIntensitySlider = nullptr;
+
+    // Film type ("Filmtyp"): the list file's table, entry 0 = no film type. readFilmTypes refills the combo
+    // from a list file (entries past the 512th are dropped); the number of film types read.
+    static constexpr int kMaxFilmTypes = 512;
+    int readFilmTypes(const QString& path);
+    static QString filmTypesFilePath();
+    // The item data of the current entry (0 none).
+    int currentFilmType() const;
+    // The "grainstrength" of a film type, 0 outside the table.
+    float filmTypeGrainStrength(int filmType) const;
+    QGroupBox* m_pFilmTypGroupBox = nullptr;
+    GUI::CPushButton *m_pFilmTypBrowserButton = nullptr, *m_pFilmTypResetButton = nullptr;
+    GUI::CComboBox* m_pFilmTypComboBox = nullptr;
+    GUI::CPushButton *m_pFilmTypPreButton = nullptr, *m_pFilmTypPostButton = nullptr;
+    HDRSlider *m_pFilmTypIntensitySlider = nullptr, *m_pFilmTypGrainingSlider = nullptr;
+    std::vector<FilmTypeValues> m_FilmTypes;
+
+    // Light effect in tone mapping ("Lichtwirkung", built hidden): day, dusk, night and the edge protect.
+    void updateTonemappingMultipleButtons();
+    QGroupBox* m_pTonemappingMultipleGroupBox = nullptr;
+    QPushButton* m_pTonemappingMultipleButton[3] = {};
+    HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+
+    // Structure assistant ("Struktur-Assistent", built hidden). The type is the last checked of the 11
+    // type buttons, 0 when none; m_StructureValues (constructor) is its memory per type.
+    void setStructureDetectionType(int type);
+    int getStructureDetectionType() const;
+    void setStructureDetectionValues(float smooth, float value1, float value2, float value3, float value4);
+    QGroupBox* m_pStructureDetectionGroupBox = nullptr;
+    GUI::CPushButton* m_pStructureDetectionTypButton[11] = {};
+    GUI::CPushButton *m_pStructureDetectionShowButton = nullptr, *m_pStructureDetectionToZeroButton = nullptr,
+                     *m_pStructureDetectionToFullButton = nullptr;
+    HDRSlider* m_pStructureDetectionValueSlider[4] = {};
+    HDRSlider* m_pStructureDetectionValueSmoothSlider = nullptr;
+    int m_iStructureDetectionColor[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
+    // Luminance blending ("Luminanz-Blending").
+    void updateHSLBlendResetButton();
+    QGroupBox* m_pHSLBlendGroupBox = nullptr;
+    GUI::CPushButton* m_pHSLBlendResetButton = nullptr;
+    GUI::CComboBox* m_pHSLBlendComboBox = nullptr;
+    HDRSlider* m_pHSLBlendSlider = nullptr;
+
+    // Optimizer ("Optimierungs-Assistent"): five entries de-noise, gamma, contrast, colour, sharpen. Their
+    // automatic values, trends and learned trends are m_OptimizerNeutral, m_OptimizerOffset and
+    // m_OptimizerTrend (constructor).
+    struct SOptimizerEntry {
+        GUI::CPushButton* m_pOptimizeButton = nullptr;
+        HDRSlider* m_pOptimizeSlider = nullptr;
+        bool m_bSavedChecked = false;
+        float m_fSavedTrend = 0.0f;
+        float m_fSavedLearnedTrend = 0.0f;
+    };
+    SOptimizerEntry m_Optimizer[5];
+    void updateOptimizerVisibility();
+    void updateOptimizerAllButtons();
+    void updateOptimizerResetButton();
+    void updateOptimizerControls() { updateOptimizerVisibility(); }
+    void updateOptimizerOnOffButtons() { updateOptimizerAllButtons(); }
+    void activateAllOptimizers();
+    void deactivateAllOptimizers();
+    QGroupBox* m_pOptimizerGroupBox = nullptr;
+    GUI::CPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    GUI::CPushButton* m_pOptimizeResetButton = nullptr;
+    QPushButton *m_pOptimizeAllActiveButton = nullptr, *m_pOptimizeAllInActiveButton = nullptr;
+    HDRSlider* m_pOptimizeOpacitySlider = nullptr;
+    QLabel *m_pOptimizeProtectLabel = nullptr, *m_pOptimizeProtectSpacer = nullptr;
+    GUI::CComboBox* m_pOptimizeProtectComboBox = nullptr;
+
+    // Colour tones ("Farbtonungen"): eight tones, the highest checked wins.
+    int getColorTonesType() const;
+    QGroupBox* m_pColorTonesGroupBox = nullptr;
+    GUI::CPushButton* m_pColorTonesResetButton = nullptr;
+    GUI::CPushButton *m_pColorTonesButton1 = nullptr, *m_pColorTonesButton2 = nullptr,
+                     *m_pColorTonesButton3 = nullptr, *m_pColorTonesButton4 = nullptr,
+                     *m_pColorTonesButton5 = nullptr, *m_pColorTonesButton6 = nullptr,
+                     *m_pColorTonesButton7 = nullptr, *m_pColorTonesButton8 = nullptr;
+    QLabel *m_pColorTonesSpacer1 = nullptr, *m_pColorTonesProtectLabel = nullptr, *m_pColorTonesSpacer2 = nullptr;
+    GUI::CComboBox* m_pColorTonesProtectComboBox = nullptr;
+    HDRSlider *m_pColorTonesHueSlider = nullptr, *m_pColorTonesSaturationSlider = nullptr,
+              *m_pColorTonesOpacitySlider = nullptr;
+    GUI::CPushButton* colorTonesButton(int n) const;  // n = 1..8
+
+    // Film grain ("Filmkorn"): classic and fractal grain.
+    void resetGrainQuality();
+    void resetGrainSpace();
+    void resetGrainAnalog();
+    void resetGrainFraktal();
+    void updateGrainControls();
+    int getGrainSpace() const;
+    QGroupBox* m_pGrainGroupBox = nullptr;
+    GUI::CComboBox* m_pGrainQualityComboBox = nullptr;
+    GUI::CPushButton *m_pGrainSpaceButton1 = nullptr, *m_pGrainSpaceButton2 = nullptr,
+                     *m_pGrainSpaceButton3 = nullptr;
+    GUI::CPushButton *m_pGrainAnalogResetButton = nullptr, *m_pGrainAnalogButton = nullptr,
+                     *m_pGrainAnalogRandomButton = nullptr;
+    float m_pGrainAnalogRandomValue = 0.5f;
+    GUI::CComboBox* m_pGrainAnalogProtectComboBox = nullptr;
+    QLabel *m_pGrainAnalogFormLabel = nullptr, *m_pGrainAnalogMaskLabel = nullptr;
+    GUI::CPushButton *m_pGrainAnalogFormButton1 = nullptr, *m_pGrainAnalogFormButton2 = nullptr,
+                     *m_pGrainAnalogFormButton3 = nullptr, *m_pGrainAnalogFormButton4 = nullptr,
+                     *m_pGrainAnalogFormButton5 = nullptr, *m_pGrainAnalogFormButton6 = nullptr;
+    HDRSlider *m_pGrainAnalogISOSlider = nullptr, *m_pGrainAnalogSizeSlider = nullptr;
+    GUI::CPushButton *m_pGrainAnalogMaskButton1 = nullptr, *m_pGrainAnalogMaskButton2 = nullptr,
+                     *m_pGrainAnalogMaskButton3 = nullptr, *m_pGrainAnalogMaskButton4 = nullptr;
+    GUI::CPushButton *m_pGrainFraktalResetButton = nullptr, *m_pGrainFraktalButton = nullptr,
+                     *m_pGrainFraktalRandomButton = nullptr;
+    float m_pGrainFraktalRandomValue = 0.5f;
+    GUI::CComboBox* m_pGrainFraktalProtectComboBox = nullptr;
+    HDRSlider *m_pGrainFraktalISOSlider = nullptr, *m_pGrainFraktalIterationSlider = nullptr;
+
+    // Network training area ("NN Title"), least form: the controls its project keys name.
+    void SaveNNSettings(QSettings* settings);
+    void LoadNNSettings(QSettings* settings);
+    void updateNNArea();
+    // The area's option buttons in key order (the keys are their member names).
+    struct SNNButtonKey {
+        const char* name;
+        QPushButton* HDRPostProcessingDockWidget::*member;
+        bool uncheckWhenMissing;
+    };
+    static const std::vector<SNNButtonKey>& nnOptionButtons();
+    QGroupBox* m_pNNGroupBox = nullptr;
+    GUI::CComboBox* m_pNNComboBox = nullptr;
+    QPushButton *m_pNNActiveButton = nullptr, *m_pNNAutoUpdateUIButton = nullptr,
+                *m_pNNAutoUpdateImageButton = nullptr, *m_pNNAutoSaveImageButton = nullptr;
+    QPushButton *m_pNNResetButton = nullptr, *m_pNNLoadSourceImageButton = nullptr,
+                *m_pNNLoadDestImageButton = nullptr, *m_pNNTrainButton = nullptr;
+    QLabel *m_pNNSourceImageLabel = nullptr, *m_pNNDestImageLabel = nullptr, *m_pNNInfoLabel = nullptr;
+    HDRSlider* m_pNNIntensitySlider = nullptr;
+    GUI::CComboBox* m_pNNProtectComboBox = nullptr;
+    class QDoubleSpinBox *m_pNNTrainImageGridSizeWidthSpinBox = nullptr,
+        *m_pNNTrainImageGridSizeHeightSpinBox = nullptr, *m_pNNIterSpinBox = nullptr, *m_pNNSubdivideSpinBox = nullptr;
+    QPushButton *m_pNNSubdivideMode1Button = nullptr, *m_pNNSubdivideMode2Button = nullptr,
+                *m_pNNSubdivideMode3Button = nullptr, *m_pNNSubdivideMode4Button = nullptr;
+    QPushButton* m_pNNSizeChannelButton = nullptr;
+    QPushButton *m_pNNSize2Button = nullptr, *m_pNNSize3Button = nullptr, *m_pNNSize4Button = nullptr,
+                *m_pNNSize5Button = nullptr, *m_pNNSize6Button = nullptr, *m_pNNSize7Button = nullptr,
+                *m_pNNSize8Button = nullptr, *m_pNNSize9Button = nullptr, *m_pNNSize10Button = nullptr,
+                *m_pNNSize11Button = nullptr, *m_pNNSize13Button = nullptr, *m_pNNSize15Button = nullptr,
+                *m_pNNSize17Button = nullptr, *m_pNNSize19Button = nullptr;
+    QPushButton *m_pNNCheckImprovementButton = nullptr, *m_pNNCheckOverfittingButton = nullptr;
+    QPushButton *m_pNNDestChannelButton = nullptr, *m_pNNDestSize1Button = nullptr, *m_pNNDestSize2Button = nullptr,
+                *m_pNNDestSize3Button = nullptr;
+    QPushButton *m_pNNPrecision20Button = nullptr, *m_pNNPrecision40Button = nullptr,
+                *m_pNNPrecision80Button = nullptr, *m_pNNPrecision160Button = nullptr,
+                *m_pNNPrecision320Button = nullptr, *m_pNNPrecisionMaxButton = nullptr;
+    QPushButton *m_pNNGrid2Button = nullptr, *m_pNNGrid4Button = nullptr, *m_pNNGrid6Button = nullptr,
+                *m_pNNGrid8Button = nullptr, *m_pNNGrid10Button = nullptr, *m_pNNGrid12Button = nullptr;
+    QPushButton *m_pNNFourier1Button = nullptr, *m_pNNFourier2Button = nullptr, *m_pNNFourier3Button = nullptr,
+                *m_pNNFourier4Button = nullptr, *m_pNNFourier5Button = nullptr, *m_pNNFourier6Button = nullptr;
+    QPushButton *m_pNNAveragesLButton = nullptr, *m_pNNAveragesRButton = nullptr, *m_pNNAveragesGButton = nullptr,
+                *m_pNNAveragesBButton = nullptr, *m_pNNAveragesRGButton = nullptr, *m_pNNAveragesRBButton = nullptr,
+                *m_pNNAveragesGBButton = nullptr;
+    QPushButton *m_pNNConvolutionBlurChannelsButton = nullptr, *m_pNNConvolutionBlur1Button = nullptr,
+                *m_pNNConvolutionBlur2Button = nullptr, *m_pNNConvolutionBlur3Button = nullptr,
+                *m_pNNConvolutionBlur4Button = nullptr;
+    QPushButton *m_pNNConvolutionFX1Button = nullptr, *m_pNNConvolutionFX2Button = nullptr,
+                *m_pNNConvolutionFX3Button = nullptr, *m_pNNConvolutionFX4Button = nullptr,
+                *m_pNNConvolutionFX5Button = nullptr;
+    QPushButton *m_pNNConvolutionTexture1Button = nullptr, *m_pNNConvolutionTexture2Button = nullptr,
+                *m_pNNConvolutionTexture3Button = nullptr, *m_pNNConvolutionTexture4Button = nullptr;
+    QPushButton *m_pNNConvolutionGradient1Button = nullptr, *m_pNNConvolutionGradient2Button = nullptr,
+                *m_pNNConvolutionGradient3Button = nullptr, *m_pNNConvolutionGradient4Button = nullptr;
+    QPushButton *m_pNNConvolutionPoolingContour1Button = nullptr, *m_pNNConvolutionPoolingContour2Button = nullptr,
+                *m_pNNConvolutionPoolingContour3Button = nullptr, *m_pNNConvolutionPoolingContour4Button = nullptr;
+    QPushButton *m_pNNConvolutionPoolingScale1Button = nullptr, *m_pNNConvolutionPoolingScale2Button = nullptr,
+                *m_pNNConvolutionPoolingScale3Button = nullptr, *m_pNNConvolutionPoolingScale4Button = nullptr;
+    QPushButton *m_pNNSpecialPositionButton = nullptr, *m_pNNSpecialPermutationButton = nullptr,
+                *m_pNNSpecialContrastButton = nullptr;
+    QPushButton *m_pNNExtendedLayer7Button = nullptr, *m_pNNExtendedLayer6Button = nullptr,
+                *m_pNNExtendedLayer0Button = nullptr, *m_pNNExtendedLayer1Button = nullptr,
+                *m_pNNExtendedLayer1aButton = nullptr, *m_pNNExtendedLayer2Button = nullptr,
+                *m_pNNExtendedLayer3Button = nullptr, *m_pNNExtendedLayer4Button = nullptr,
+                *m_pNNExtendedLayer5Button = nullptr;
+    QPushButton *m_pNNIter1Button = nullptr, *m_pNNIter5Button = nullptr, *m_pNNIter10Button = nullptr,
+                *m_pNNIter25Button = nullptr, *m_pNNIter50Button = nullptr, *m_pNNIter100Button = nullptr,
+                *m_pNNIter500Button = nullptr;
+
+    // The panel's project keys: the focus peaking controls belong to another section; these hooks write
+    // and read their keys until they are wired (null: the keys are left out).
+    std::function<void(QSettings*)> m_SaveFocusPeakingKeys;
+    std::function<void(QSettings*)> m_LoadFocusPeakingKeys;
+
+public slots:
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void GreyScaleChanged();
+    void filmTypIndexChanged();
+    void handleFilmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void SetFilmTypPrePost();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+    void structureTypButtonClicked();
+    void structureSliderChanged();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    void hslblendComboBoxChanged(int);
+    void hslblendSliderChanged();
+    void hslblendResetButtonClicked();
+    void optimizeTypComboBoxChanged(int);
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeOpacitySliderChanged();
+    void optimizerProtectComboBoxChanged(int);
+    void optimizeDenoiseButtonClicked();
+    void optimizeGammaButtonClicked();
+    void optimizeContrastButtonClicked();
+    void optimizeColorButtonClicked();
+    void optimizeSharpenButtonClicked();
+    void optimizeDenoiseSliderChanged();
+    void optimizeGammaSliderChanged();
+    void optimizeContrastSliderChanged();
+    void optimizeColorSliderChanged();
+    void optimizeSharpenSliderChanged();
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
+    void colorTonesProtectComboBoxChanged(int);
+    void GrainQualityComboBoxClicked();
+    void GrainAnalogProtectComboBoxChanged(int);
+    void GrainFraktalProtectComboBoxChanged(int);
+    void GrainSpaceButtonClicked();
+    void GrainAnalogButtonClicked();
+    void GrainAnalogResetButtonClicked();
+    void GrainAnalogRandomButtonClicked();
+    void GrainAnalogFormButtonClicked();
+    void GrainAnalogMaskButtonClicked();
+    void GrainAnalogISOSliderChanged();
+    void GrainAnalogSizeSliderChanged();
+    void GrainFraktalButtonClicked();
+    void GrainFraktalResetButtonClicked();
+    void GrainFraktalRandomButtonClicked();
+    void GrainFraktalISOSliderChanged();
+    void GrainFraktalIterationSliderChanged();
+    void ResetNNButtonClicked();
+
+private:
+    // Waits for the preset previews, asks for a render and refreshes the selected preset's preview.
+    void assistantRender();
+    void optimizerButtonClicked(int entry);
+    void optimizerSliderChanged(int entry);
+    void saveLUTAndNetworkKeys(QSettings* settings, const QString& dataFolder);
+    void loadLUTKeys(QSettings* settings, const QString& dataFolder);
+    void loadNetworkKeys(QSettings* settings, const QString& dataFolder);
+
     // (end of block)
 };
 

@@ -1,0 +1,137 @@
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "ui/postprocessing/assistants/assistant_widgets.h"
+
+// Colour tones: eight preset tints of a hue, a saturation and an opacity, with a protect-mask choice.
+// A tone button sets its values and makes them the sliders' defaults; the reset removes the tint.
+
+namespace {
+
+struct STone {
+    float opacity;
+    float saturation;
+    float hue;
+};
+
+const STone kTones[8] = {{0.5f, 0.5f, 0.06666667f}, {0.75f, 0.75f, 0.6166667f}, {0.5f, 0.35f, 0.25f},
+                         {0.5f, 0.6f, 0.5f},        {0.4f, 0.6f, 0.4f},          {0.6f, 0.25f, 0.75f},
+                         {0.5f, 0.4f, 0.15833333f}, {0.5f, 0.35f, 0.027777778f}};
+
+}  // namespace
+
+GUI::CPushButton* HDRPostProcessingDockWidget::colorTonesButton(int n) const
+{
+    GUI::CPushButton* const buttons[8] = {m_pColorTonesButton1, m_pColorTonesButton2, m_pColorTonesButton3,
+                                          m_pColorTonesButton4, m_pColorTonesButton5, m_pColorTonesButton6,
+                                          m_pColorTonesButton7, m_pColorTonesButton8};
+    return n >= 1 && n <= 8 ? buttons[n - 1] : nullptr;
+}
+
+void HDRPostProcessingDockWidget::InitializeColorTones()
+{
+    using namespace assistants;
+    m_pColorTonesOpacitySlider = NewSlider(this, "Deckkraft", "gering", "hoch", "%", 100,
+                                           "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf", "tooltip ColorTones Deckkraft Slider", 0.5f);
+    m_pColorTonesSaturationSlider = NewSlider(this, "Sättigung", "gering", "hoch", "%", 100,
+                                              "stop:0.0 #3f3f3f, stop:1.0 #bfbfbf",
+                                              "tooltip ColorTones Saturation Slider", 0.5f);
+    m_pColorTonesHueSlider = NewSlider(this, "Farbton", "-180°", "180°", "°", 360,
+                                       "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, "
+                                       "stop:0.66 #0000ff, stop:0.83 #ff00ff, stop:1.0 #ff00ff",
+                                       "tooltip ColorTones Angle Slider", 0.5f);
+    for (HDRSlider* slider : {m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider, m_pColorTonesHueSlider}) {
+        slider->setValueRel(0.0f);
+        slider->hide();
+        connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::ColorTonesChanged);
+    }
+    m_pColorTonesGroupBox = NewSection(this, "Farbtonungen", "tooltip Farbtonungen Groupbox");
+    QVBoxLayout* layout = LayoutOf(m_pColorTonesGroupBox);
+    auto* row = new QHBoxLayout;
+    m_pColorTonesResetButton = NewButton(m_pColorTonesGroupBox, QString(), "FarbfilterToDefault",
+                                         "Tooltip ColorTones Reset", false);
+    m_pColorTonesResetButton->setFixedSize(LargeOr(24, 18), LargeOr(24, 18));
+    m_pColorTonesResetButton->setEnabled(false);
+    connect(m_pColorTonesResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
+    row->addWidget(m_pColorTonesResetButton);
+    GUI::CPushButton** buttons[8] = {&m_pColorTonesButton1, &m_pColorTonesButton2, &m_pColorTonesButton3,
+                                     &m_pColorTonesButton4, &m_pColorTonesButton5, &m_pColorTonesButton6,
+                                     &m_pColorTonesButton7, &m_pColorTonesButton8};
+    for (int n = 1; n <= 8; ++n) {
+        const QByteArray icon = "Farbtonung" + QByteArray::number(n);
+        const QByteArray tip = "Tooltip Colortones " + QByteArray::number(n);
+        GUI::CPushButton* button = NewButton(m_pColorTonesGroupBox, QString(), icon.constData(), tip.constData(), true);
+        button->setFixedSize(LargeOr(34, 24), LargeOr(34, 24));
+        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
+        *buttons[n - 1] = button;
+        row->addWidget(button);
+    }
+    layout->addLayout(row);
+    m_pColorTonesSpacer1 = new QLabel(m_pColorTonesGroupBox);
+    m_pColorTonesSpacer1->setFixedHeight(8);
+    m_pColorTonesProtectLabel = new QLabel(tr("ColorTones: Bereiche schützen"), m_pColorTonesGroupBox);
+    m_pColorTonesProtectLabel->setStyleSheet(QStringLiteral("font: 16px; font-weight: bold;"));
+    m_pColorTonesProtectLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_pColorTonesProtectComboBox = new GUI::CComboBox(m_pColorTonesGroupBox);
+    m_pColorTonesProtectComboBox->setToolTip(Tip("Tooltip ColorTonesProtect Combobox"));
+    fillProtectMaskComboBox(m_pColorTonesProtectComboBox);
+    m_pColorTonesProtectComboBox->setFixedHeight(LargeOr(32, 26));
+    connect(m_pColorTonesProtectComboBox, &QComboBox::currentIndexChanged, this,
+            &HDRPostProcessingDockWidget::colorTonesProtectComboBoxChanged);
+    m_pColorTonesSpacer2 = new QLabel(m_pColorTonesGroupBox);
+    m_pColorTonesSpacer2->setFixedHeight(8);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pColorTonesSpacer1, m_pColorTonesProtectLabel,
+                                                      m_pColorTonesProtectComboBox, m_pColorTonesSpacer2,
+                                                      m_pColorTonesHueSlider, m_pColorTonesSaturationSlider,
+                                                      m_pColorTonesOpacitySlider})
+        layout->addWidget(w);
+    updateColorTonesControls();
+}
+
+int HDRPostProcessingDockWidget::getColorTonesType() const
+{
+    int type = 0;
+    for (int n = 1; n <= 8; ++n)
+        if (colorTonesButton(n)->isChecked()) type = n;
+    return type;
+}
+
+void HDRPostProcessingDockWidget::updateColorTonesControls()
+{
+    const bool toned = getColorTonesType() != 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pColorTonesHueSlider, m_pColorTonesSaturationSlider,
+                                                      m_pColorTonesOpacitySlider, m_pColorTonesSpacer1,
+                                                      m_pColorTonesSpacer2, m_pColorTonesProtectLabel,
+                                                      m_pColorTonesProtectComboBox})
+        w->setVisible(toned);
+    m_pColorTonesResetButton->setEnabled(toned);
+}
+
+void HDRPostProcessingDockWidget::colortonesButtonClicked()
+{
+    for (int n = 1; n <= 8; ++n) colorTonesButton(n)->setChecked(false);
+    if (sender() == m_pColorTonesResetButton) {
+        GUI::SetComboIndexSilent(m_pColorTonesProtectComboBox, 0, true);
+        for (HDRSlider* slider : {m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider, m_pColorTonesHueSlider})
+            slider->setValueRel(0.0f);
+    }
+    for (int n = 1; n <= 8; ++n) {
+        if (sender() != colorTonesButton(n)) continue;
+        m_pColorTonesOpacitySlider->setValueRel(kTones[n - 1].opacity);
+        m_pColorTonesSaturationSlider->setValueRel(kTones[n - 1].saturation);
+        m_pColorTonesHueSlider->setValueRel(kTones[n - 1].hue);
+        colorTonesButton(n)->setChecked(true);
+    }
+    for (HDRSlider* slider : {m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider, m_pColorTonesHueSlider})
+        slider->setDefaultRel(slider->valueRel());
+    updateColorTonesControls();
+    assistantRender();
+}
+
+void HDRPostProcessingDockWidget::ColorTonesChanged()
+{
+    updateColorTonesControls();
+    assistantRender();
+}
+
+void HDRPostProcessingDockWidget::colorTonesProtectComboBoxChanged(int) { ColorTonesChanged(); }
