@@ -901,6 +901,16 @@ public:
 
     // ---- Panel sections' calls into the window (mainwindow_panel.cpp)
 public:
+    // Loupe, focus peaking and web animation area.
+    // Writes the focus mask (w x h 16-bit RGB) to a file the user picks; nothing without a buffer, a
+    // positive size or a chosen name. True when a file was written.
+    bool saveFocusPeakingMask(int width, int height, const uint16_t* rgb48);
+    // Stands in for the mask's file dialog (tests): proposed path and filter list in, the chosen path out.
+    using FocusMaskFileChooser = std::function<QString(const QString& proposed, const QString& filters)>;
+    static void SetFocusMaskFileChooser(FocusMaskFileChooser chooser);
+    // The web animation of the current image as JPEG frames with a page, or as a video; quality 1..100.
+    void exportWebAnimation(int quality, const QString& author, const QString& title);
+    void exportWebAnimationVideo(int quality, const QString& author, const QString& title);
 
     // (end of block)
 };

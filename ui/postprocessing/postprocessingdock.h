@@ -607,6 +607,91 @@ public:
 
     // ---- Loupe, focus peaking, dynamic style sheets, web animation area (pploupe.cpp)
 public:
+    // Loupe (pploupe.cpp, loupe.h). The picture is a W x H cut of the unprocessed and the processed image around the
+    // stored position, one image pixel per picture pixel: W = step + 230, H = (3 step + 690) / 4 for the
+    // width step 250, 150 or 80 of the screen class.
+    static QSize RadarPictureSize();
+    // The section's tooltip with the lock shortcut's key text in it.
+    void setRadarToolTip(const QString& keyText);
+    GUI::CPushButton* m_pRadarWindowButton = nullptr;
+    class _QRadarLabel* m_pRadarLabel = nullptr;
+    // Whether the pointer is over the central image; unset, the main window's image label is asked.
+    std::function<bool()> m_RadarPointerOverImage;
+
+    // Focus peaking (focuspeaking.cpp). The histogram picture is W x H with W as the loupe's and
+    // H = step / 2 + 115.
+    static QSize FocusPeakingHistogramSize();
+    // Threshold fraction 0..1 as the engine's 0..65535.
+    static int FocusPeakingThreshold(float fraction);
+    void updateFocusPeakingControls();
+    bool isFocusPeakingActive() const;
+    float getFocusPeakingValue() const;
+    // GUI thread: the histogram of the main window's processed image, or an empty, hidden label without one.
+    void updateFocusPeakingHistogram();
+    // Any thread: draws the histogram of image (16-bit RGB, read only) at threshold (fraction 0..1) and hands
+    // the picture to the GUI thread by a queued call, where it becomes the label's pixmap.
+    void updateFocusPeakingHistogram(const uint16_t* image, int width, int height, float threshold);
+    QGroupBox* m_pFocusPeakingGroupBox = nullptr;
+    GUI::CPushButton* m_pFocusPeakingResetButton = nullptr;
+    GUI::CPushButton* m_pFocusPeakingButton = nullptr;
+    GUI::CPushButton* m_pFocusPeakingSaveMaskButton = nullptr;
+    HDRSlider* m_pFocusPeakingValueSlider = nullptr;
+    QLabel* m_pFocusPeakingHistogramLabel = nullptr;
+    // Takes the focus mask (one 16-bit grey plane, w x h) into the selective painter's stroke buffer and
+    // opens the painter without its window; unset, the transfer makes the mask and drops it.
+    std::function<void(const uint16_t* grey, int width, int height)> m_FocusMaskToSelectivePainter;
+
+    // Dynamic style sheets (stylesheets.cpp). The greens mixed from the style's background 0xRRGGBB.
+    struct SPanelGreens {
+        int base[3], light[3], faint[3], strong[3];
+    };
+    static SPanelGreens PanelGreens(int background);
+    void setNNAreaStyleSheets();
+    void setLUTAreaStyleSheets();
+    // The network area hands over its two load buttons, two picture labels and training button; the send-to
+    // area its three export buttons and its cancel button. Null entries are skipped.
+    void setNNAreaStyledWidgets(QPushButton* loadOriginal, QLabel* original, QPushButton* loadDestination,
+                                QLabel* destination, QPushButton* train);
+    void setSendToStyledButtons(const QList<QPushButton*>& exportButtons, QPushButton* cancel);
+
+    // Web animation area (webanim.cpp); built hidden.
+    // The JPEG quality of the slider: trunc(clamp(fraction x 90 + 10, 1, 100)).
+    int webAnimJpgQuality() const;
+    QGroupBox* m_pWebAnimGroupBox = nullptr;
+    GUI::CLineEdit* m_pWebAnimTitleLineEdit = nullptr;
+    GUI::CLineEdit* m_pWebAnimAuthorLineEdit = nullptr;
+    HDRSlider* m_pWebAnimJpgQualitySlider = nullptr;
+    GUI::CPushButton* m_pWebAnimSaveButton = nullptr;
+
+public slots:
+    void RadarLabelClicked();
+    void radarTypIndexChanged();
+    void OnRadarLock();
+    void RadarWindowButtonClicked();
+    void focusPeakingButtonClicked();
+    void focusPeakingValueSliderChanged();
+    void focusPeakingResetButtonClicked();
+    void focusPeakingSaveMaskButtonClicked();
+    void focusPeakingTransferMaskButtonClicked();
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+    void webAnimResetButtonClicked() {}
+    void webAnimDetailsButtonClicked() {}
+    void webAnimAnaglyphButtonClicked() {}
+    void webAnimLightButtonClicked() {}
+    void webAnim3DButtonClicked() {}
+    void webAnimFocusButtonClicked() {}
+    void vrmlResetButtonClicked() {}
+    void vrmlExportButtonClicked() {}
+
+private:
+    void focusPeakingRefresh();
+    void focusPeakingMask(bool transfer);
+    // The registered widgets are the dock's children and live as long as it.
+    QList<QWidget*> m_NNStyledWidgets;  // load, label, load, label, train
+    QList<QPushButton*> m_SendToStyledButtons;
+    QPushButton* m_pSendToCancelButton = nullptr;
+
 
     // (end of block)
 
