@@ -911,6 +911,16 @@ public:
     // The web animation of the current image as JPEG frames with a page, or as a video; quality 1..100.
     void exportWebAnimation(int quality, const QString& author, const QString& title);
     void exportWebAnimationVideo(int quality, const QString& author, const QString& title);
+    // Information assistant, tool launchers and send-to.
+    CColorModule* colorModule() const { return m_pColorModule; }
+    CStencilPainter* stencilPainter() const { return m_pStencilPainter; }
+    // Switches the preview mode through the view's button; the window renders at the other size.
+    void togglePreviewModeFromPanel();
+    // The picture currentImageBuffer gives, with the size it really holds: the series picture, or the
+    // render's working buffer at its own size (which differs from the series' while no render ran at it).
+    uint16_t* shownImageBuffer(int& width, int& height) const;
+    // Runs the RAW adjust window.
+    void rawModule();
 
     // (end of block)
 };

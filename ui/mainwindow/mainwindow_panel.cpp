@@ -4,7 +4,9 @@
 #include <QFileInfo>
 
 #include "model/loading/dialog_memory.h"
+#include "model/postprocessing/render.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/modules/modules.h"
 #include "ui/options/optionswindow.h"
 
 // ---- Loupe, focus peaking and web animation area
@@ -52,4 +54,27 @@ void HDRMainWindow::exportWebAnimationVideo(int quality, const QString& author, 
 {
     std::printf("HDRMainWindow::exportWebAnimationVideo() -> quality %d, author \"%s\", title \"%s\"\n", quality,
                 author.toUtf8().constData(), title.toUtf8().constData());
+}
+
+// ---- Information assistant, tool launchers and send-to
+
+void HDRMainWindow::togglePreviewModeFromPanel() { togglePreviewModeButton(); }
+
+uint16_t* HDRMainWindow::shownImageBuffer(int& width, int& height) const
+{
+    uint16_t* shown = currentImageBuffer(width, height);
+    if (shown == nullptr) return nullptr;
+    int seriesWidth = 0, seriesHeight = 0;
+    if (shown == seriesImageBuffer(seriesWidth, seriesHeight)) return shown;
+    GetPreviewWorkSize(&width, &height);
+    if (width <= 0 || height <= 0) {
+        width = height = 0;
+        return nullptr;
+    }
+    return shown;
+}
+
+void HDRMainWindow::rawModule()
+{
+    if (m_pRawModule != nullptr) m_pRawModule->exec();
 }

@@ -272,6 +272,7 @@ void HDRPostProcessingDockWidget::setImportApplication(const QString& host, cons
 {
     m_strImportApplication = host;
     m_strImportPluginType = pluginType;
+    showImportButtons(host, pluginType);
 }
 
 void HDRPostProcessingDockWidget::ExportNNToPath(const QString& strFilePath, bool disableImageSaving)

@@ -94,9 +94,6 @@ public:
     const QString& importApplication() const { return m_strImportApplication; }
     const QString& importPluginType() const { return m_strImportPluginType; }
 
-    int videoCombineMode() const { return 0; }
-    int videoFrameCount() const { return 1; }
-    int videoSplitMode() const { return 0; }
 
     // Network files of the training area (the file formats: ui/postprocessing/networkfile.h). A refused or
     // unwritable file is logged and kept in lastNNError(); nothing else changes.
@@ -697,6 +694,109 @@ private:
 
     // ---- Information assistant, tool launchers, send-to and video split (pplaunchers.cpp)
 public:
+    // The information assistant: one row per special function of the finish mode, shown while the
+    // function is on at the last recompute.
+    enum EExpertInfoRow {
+        eINFO_FILMTYPE,
+        eINFO_OPTIMIZER,
+        eINFO_HSLBLEND,
+        eINFO_COLORTONES,
+        eINFO_GRAIN_ANALOG,
+        eINFO_GRAIN_FRAKTAL,
+        eINFO_LUT,
+        eINFO_NN,
+        eINFO_FOCUSPEAKING,
+        eINFO_ROWS
+    };
+    struct SExpertInfoRow {
+        GUI::CPushButton* assistant = nullptr;  // leads into the finish mode
+        QLabel* label = nullptr;
+        GUI::CPushButton* clear = nullptr;      // switches the function off
+    };
+    QGroupBox* m_pExpertInfoGroupBox = nullptr;
+    QLabel* m_pExpertInfoNoneLabel = nullptr;
+    std::array<SExpertInfoRow, eINFO_ROWS> m_ExpertInfoRows{};
+    // Whether the row's function is on now, and the button its clear button clicks (null while the
+    // function's section is not built).
+    bool expertInfoRowActive(int row) const;
+    class QAbstractButton* expertInfoClearTarget(int row) const;
+    bool expertInfoRowShown(int row) const;
+    // The intensity box, at most once per run and only while information boxes are allowed.
+    void showPPIntensityInfo();
+    static bool ppIntensityInfoShown();
+    // The selective painter's box, on its first launch of a run.
+    static bool selectivePainterInfoShown();
+    // A new run's flags (both boxes due again).
+    static void resetRunInformationFlags();
+
+    // Send-to buttons of a host hand-over, in the title bar; all hidden until a host is named.
+    GUI::CPushButton *m_pExportLRButton = nullptr, *m_pExportPSButton = nullptr, *m_pExportPSEButton = nullptr,
+                     *m_pExportCancelButton = nullptr;
+    // Shows the send-to button of the host (names compared exactly) and, for the type "FILTER", the
+    // cancel button.
+    void showImportButtons(const QString& host, const QString& pluginType);
+
+    // The video job's split view (0 none, 1 and 2 the two layouts), number of frames combined and
+    // combine mode (0 none); the defaults while the controls do not exist.
+    int videoSplitMode() const;
+    int videoSplitFrameCount() const;
+    int videoSplitCombineMode() const;
+    // Frames combined for each index of the frames combo; other indices give 1.
+    static int VideoSplitFramesForIndex(int index);
+
+    // Tool launchers: the selective painter, colour module and stencil painter sections.
+    QGroupBox *m_pSelectivePainterGroupBox = nullptr, *m_pColorModuleGroupBox = nullptr,
+              *m_pStencilPainterGroupBox = nullptr;
+    GUI::CPushButton *m_pSelectivePainterOpenButton = nullptr, *m_pColorModuleOpenButton = nullptr,
+                     *m_pStencilActiveButton = nullptr;
+    QPushButton* m_pStencilOpenButton = nullptr;
+    // The information buttons of the combined message; nothing creates them.
+    QPushButton *m_pRAWInfoButton = nullptr, *m_pSelectivePainterInfoButton = nullptr,
+                *m_pStencilInfoButton = nullptr;
+    // Whether the options ask for an undo point before the tool window under the options key opens
+    // ("automatics/m_pAutoUndo...CheckBox"); none set means no undo point.
+    std::function<bool(const QString& optionsKey)> m_AutoUndoOption;
+    // Switches every finishing adjustment off; withLUT also resets the LUT.
+    void resetAllAdjustments(bool withLUT);
+
+public slots:
+    void infoAreaClearButtonClicked();
+    void expertInfoAssistantButtonClicked();
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+    void VideoSplitButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    void selectivePainterActiveButtonClicked();
+    void colorModuleOpenButtonClicked();
+    void colorModuleActiveButtonClicked();
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    // The selective painter's launch; skipWindow runs it without the window (the transfers).
+    void selectivePainterOpen(bool skipWindow, bool unused);
+    void selectivePainterOpenTransferFusion();
+    void selectivePainterOpenTransferImage();
+    void selectivePainterOpenTransferMask();
+    void selectivePainterLUTButtonClicked();
+    void selectivePainterCalcTexturedSequence();
+    void rawOpenButtonClicked();
+    // Makes the shown result the new source of the series; refused unless it has the series' full size.
+    void copyToOriginalClicked();
+    void combinedRAWSelectiveStencilInfoButtonClicked();
+
+private:
+    enum ELaunchTool { eLAUNCH_SELECTIVE_PAINTER, eLAUNCH_COLOR_MODULE, eLAUNCH_STENCIL };
+    // The steps around a tool window; skipWindow leaves the window out (result false).
+    void runToolLaunch(ELaunchTool tool, bool skipWindow);
+    void launchBookkeeping(ELaunchTool tool);
+    void transferToSelectivePainter(int source);
+    // Sets both of the stack's recalculation flags; markAndRender also asks for the render.
+    void markLauncherStack();
+    void markAndRenderLauncherStack();
+    // Builds a tool section's group box with its one row of buttons.
+    QHBoxLayout* makeLauncherSection(QGroupBox*& box, const char* title, const char* tooltip);
 
     // (end of block)
 
