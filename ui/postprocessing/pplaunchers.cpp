@@ -181,7 +181,8 @@ void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
 bool HDRPostProcessingDockWidget::expertInfoRowActive(int row) const
 {
     switch (row) {
-    case eINFO_FILMTYPE: return m_pFilmTypComboBox != nullptr && m_pFilmTypComboBox->currentIndex() != 0;
+    // Entry 0 is "no film type"; an empty list (-1) has none either.
+    case eINFO_FILMTYPE: return m_pFilmTypComboBox != nullptr && m_pFilmTypComboBox->currentIndex() > 0;
     case eINFO_OPTIMIZER: return m_pOptimizeAllActiveButton != nullptr && m_pOptimizeAllActiveButton->isChecked();
     case eINFO_HSLBLEND: return m_pHSLBlendSlider != nullptr && m_pHSLBlendSlider->valueRel() >= 0.001f;
     case eINFO_COLORTONES:
