@@ -30,6 +30,7 @@
 #include "model/exposure.h"
 #include "model/model_services.h"
 #include "model/pictures.h"
+#include "model/postprocessing/focus_histogram.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/postprocessing/render_settings.h"
 #include "model/postprocessing/stages.h"
@@ -626,8 +627,10 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
         if (!batch && MP_UI_GetColorModuleActive() && ColorModuleStageReady()) ApplyColorModule(W, H, K);
     }
     ApplyLUT(W, H, K, settings);
-    if (MP_UI_GetToolWindowOpen() == 0 && settings.focusPeaking && !thumbnail)
+    if (MP_UI_GetToolWindowOpen() == 0 && settings.focusPeaking && !thumbnail) {
+        HandFocusPeakingHistogram(K, W, H, settings.focusPeakingThreshold);
         MP_ApplyFocusPeaking(W, H, K, 0, 0, 255, int(settings.focusPeakingThreshold * 65535.0f));
+    }
 
     entry.Free();
     if (!thumbnail) m_bChanged = false;

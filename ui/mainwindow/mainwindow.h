@@ -904,6 +904,26 @@ public:
     // The gallery of the geometry presets and the texture selector (list filters and geometry tools).
     HDRGradientWindow* gradientWindow() const { return m_pGradientWindow; }
     CTextureSelector* textureSelector() const { return m_pTextureSelector; }
+    // Loupe, focus peaking and web animation area.
+    // Writes the focus mask (w x h 16-bit RGB) to a file the user picks; nothing without a buffer, a
+    // positive size or a chosen name. True when a file was written.
+    bool saveFocusPeakingMask(int width, int height, const uint16_t* rgb48);
+    // Stands in for the mask's file dialog (tests): proposed path and filter list in, the chosen path out.
+    using FocusMaskFileChooser = std::function<QString(const QString& proposed, const QString& filters)>;
+    static void SetFocusMaskFileChooser(FocusMaskFileChooser chooser);
+    // The web animation of the current image as JPEG frames with a page, or as a video; quality 1..100.
+    void exportWebAnimation(int quality, const QString& author, const QString& title);
+    void exportWebAnimationVideo(int quality, const QString& author, const QString& title);
+    // Information assistant, tool launchers and send-to.
+    CColorModule* colorModule() const { return m_pColorModule; }
+    CStencilPainter* stencilPainter() const { return m_pStencilPainter; }
+    // Switches the preview mode through the view's button; the window renders at the other size.
+    void togglePreviewModeFromPanel();
+    // The picture currentImageBuffer gives, with the size it really holds: the series picture, or the
+    // render's working buffer at its own size (which differs from the series' while no render ran at it).
+    uint16_t* shownImageBuffer(int& width, int& height) const;
+    // Runs the RAW adjust window.
+    void rawModule();
 
     // (end of block)
 };

@@ -160,7 +160,7 @@ void HDRMainWindow::ProcessVideo(const QString& path)
 {
     std::printf("MP: HDRMainWindow::ProcessVideo(%s)\n", qUtf8Printable(path));
     CVideoFrameRing& ring = videoFrameRing();
-    int count = m_pPostProcessingDockWidget != nullptr ? m_pPostProcessingDockWidget->videoFrameCount() : 1;
+    int count = m_pPostProcessingDockWidget != nullptr ? m_pPostProcessingDockWidget->videoSplitFrameCount() : 1;
     count = std::clamp(count, 1, MP_MAX_VIDEO_RING);
 
     const bool presetsShown = m_pPresetsDockWidget != nullptr && m_pPresetsDockWidget->isVisible();
@@ -316,7 +316,7 @@ void HDRMainWindow::processVideoFrameInto(const unsigned char* source, int sourc
     if (ring.Count() > 1 && !m_bVideoRingFailed) {
         if (storeFrameInRing(master, W, H)) {
             const int mode =
-                m_pPostProcessingDockWidget != nullptr ? m_pPostProcessingDockWidget->videoCombineMode() + 1 : 0;
+                m_pPostProcessingDockWidget != nullptr ? m_pPostProcessingDockWidget->videoSplitCombineMode() : 0;
             MP_CombineVideoFrames(ring.Slots(), master, W, H, ring.Current(), ring.Count(), mode);
             MP_CopySplitView(ring.Slot(ring.Current()), master, W, H, splitMode);
             ring.Advance();

@@ -41,6 +41,19 @@ private:
 class CStencilPainter : public QDialog {
 public:
     explicit CStencilPainter(QWidget* parent) : QDialog(parent) {}
+
+    // ---- Launch from the post-processing panel (ui/painters/painter_launch.cpp)
+    // Runs the window modally on the 16-bit RGB image of width x height. False at once without an image
+    // or with a size of 0; otherwise true when the user closed the window (accepted or cancelled) and
+    // false when the program closed it (closeByProgram).
+    bool Show(uint16_t* image, int width, int height);
+    // Closes the running window as the program, not the user.
+    void closeByProgram();
+    const uint16_t* shownImage() const { return m_pShownImage; }
+
+private:
+    uint16_t* m_pShownImage = nullptr;
+    bool m_bClosedByProgram = false;
 };
 
 class CSelectivePainter : public QDialog {
@@ -68,7 +81,14 @@ public:
     void PerformRotateLeft();
     void PerformRotateRight();
 
+    // ---- Launch from the post-processing panel (ui/painters/painter_launch.cpp)
+    // Runs the window modally (the panel passes -1 as the mode): true when the user closed it, accepted or
+    // cancelled; false when the program closed it (closeByProgram).
+    bool Show(int mode);
+    void closeByProgram();
+
 private:
+    bool m_bClosedByProgram = false;
     enum class ETurn { kMirror, kFlip, kLeft, kRight };
     void Turn(ETurn turn);
     int m_iWidth = 0;

@@ -274,19 +274,11 @@ void HDRPostProcessingDockWidget::invalidateAndUpdate(bool changed, bool dockEdi
     emit updateCurrentPostProcessing();
 }
 
-void HDRPostProcessingDockWidget::updateRadar(float x, float y)
-{
-    if (x >= 0.0f && y >= 0.0f) {
-        m_fRadarX = std::clamp(x, 0.0f, 1.0f);
-        m_fRadarY = std::clamp(y, 0.0f, 1.0f);
-    }
-    ++m_iRadarUpdates;
-}
-
 void HDRPostProcessingDockWidget::setImportApplication(const QString& host, const QString& pluginType)
 {
     m_strImportApplication = host;
     m_strImportPluginType = pluginType;
+    showImportButtons(host, pluginType);
 }
 
 void HDRPostProcessingDockWidget::ExportNNToPath(const QString& strFilePath, bool disableImageSaving)

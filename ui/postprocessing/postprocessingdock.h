@@ -94,9 +94,6 @@ public:
     const QString& importApplication() const { return m_strImportApplication; }
     const QString& importPluginType() const { return m_strImportPluginType; }
 
-    int videoCombineMode() const { return 0; }
-    int videoFrameCount() const { return 1; }
-    int videoSplitMode() const { return 0; }
 
     // Network files of the training area (the file formats: ui/postprocessing/networkfile.h). A refused or
     // unwritable file is logged and kept in lastNNError(); nothing else changes.
@@ -712,11 +709,199 @@ private:
 
     // ---- Loupe, focus peaking, dynamic style sheets, web animation area (pploupe.cpp)
 public:
+    // Loupe (pploupe.cpp, loupe.h). The picture is a W x H cut of the unprocessed and the processed image around the
+    // stored position, one image pixel per picture pixel: W = step + 230, H = (3 step + 690) / 4 for the
+    // width step 250, 150 or 80 of the screen class.
+    static QSize RadarPictureSize();
+    // The section's tooltip with the lock shortcut's key text in it.
+    void setRadarToolTip(const QString& keyText);
+    GUI::CPushButton* m_pRadarWindowButton = nullptr;
+    class _QRadarLabel* m_pRadarLabel = nullptr;
+    // Whether the pointer is over the central image; unset, the main window's image label is asked.
+    std::function<bool()> m_RadarPointerOverImage;
+
+    // Focus peaking (focuspeaking.cpp). The histogram picture is W x H with W as the loupe's and
+    // H = step / 2 + 115.
+    static QSize FocusPeakingHistogramSize();
+    // Threshold fraction 0..1 as the engine's 0..65535.
+    static int FocusPeakingThreshold(float fraction);
+    void updateFocusPeakingControls();
+    bool isFocusPeakingActive() const;
+    float getFocusPeakingValue() const;
+    // GUI thread: the histogram of the main window's processed image, or an empty, hidden label without one.
+    void updateFocusPeakingHistogram();
+    // Any thread: draws the histogram of image (16-bit RGB, read only) at threshold (fraction 0..1) and hands
+    // the picture to the GUI thread by a queued call, where it becomes the label's pixmap.
+    void updateFocusPeakingHistogram(const uint16_t* image, int width, int height, float threshold);
+    QGroupBox* m_pFocusPeakingGroupBox = nullptr;
+    GUI::CPushButton* m_pFocusPeakingResetButton = nullptr;
+    GUI::CPushButton* m_pFocusPeakingButton = nullptr;
+    GUI::CPushButton* m_pFocusPeakingSaveMaskButton = nullptr;
+    HDRSlider* m_pFocusPeakingValueSlider = nullptr;
+    QLabel* m_pFocusPeakingHistogramLabel = nullptr;
+    // Takes the focus mask (one 16-bit grey plane, w x h) into the selective painter's stroke buffer and
+    // opens the painter without its window; unset, the transfer makes the mask and drops it.
+    std::function<void(const uint16_t* grey, int width, int height)> m_FocusMaskToSelectivePainter;
+
+    // Dynamic style sheets (stylesheets.cpp). The greens mixed from the style's background 0xRRGGBB.
+    struct SPanelGreens {
+        int base[3], light[3], faint[3], strong[3];
+    };
+    static SPanelGreens PanelGreens(int background);
+    void setNNAreaStyleSheets();
+    void setLUTAreaStyleSheets();
+    // The network area hands over its two load buttons, two picture labels and training button; the send-to
+    // area its three export buttons and its cancel button. Null entries are skipped.
+    void setNNAreaStyledWidgets(QPushButton* loadOriginal, QLabel* original, QPushButton* loadDestination,
+                                QLabel* destination, QPushButton* train);
+    void setSendToStyledButtons(const QList<QPushButton*>& exportButtons, QPushButton* cancel);
+
+    // Web animation area (webanim.cpp); built hidden.
+    // The JPEG quality of the slider: trunc(clamp(fraction x 90 + 10, 1, 100)).
+    int webAnimJpgQuality() const;
+    QGroupBox* m_pWebAnimGroupBox = nullptr;
+    GUI::CLineEdit* m_pWebAnimTitleLineEdit = nullptr;
+    GUI::CLineEdit* m_pWebAnimAuthorLineEdit = nullptr;
+    HDRSlider* m_pWebAnimJpgQualitySlider = nullptr;
+    GUI::CPushButton* m_pWebAnimSaveButton = nullptr;
+
+public slots:
+    void RadarLabelClicked();
+    void radarTypIndexChanged();
+    void OnRadarLock();
+    void RadarWindowButtonClicked();
+    void focusPeakingButtonClicked();
+    void focusPeakingValueSliderChanged();
+    void focusPeakingResetButtonClicked();
+    void focusPeakingSaveMaskButtonClicked();
+    void focusPeakingTransferMaskButtonClicked();
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+    void webAnimResetButtonClicked() {}
+    void webAnimDetailsButtonClicked() {}
+    void webAnimAnaglyphButtonClicked() {}
+    void webAnimLightButtonClicked() {}
+    void webAnim3DButtonClicked() {}
+    void webAnimFocusButtonClicked() {}
+    void vrmlResetButtonClicked() {}
+    void vrmlExportButtonClicked() {}
+
+private:
+    void focusPeakingRefresh();
+    void focusPeakingMask(bool transfer);
+    // The registered widgets are the dock's children and live as long as it.
+    QList<QWidget*> m_NNStyledWidgets;  // load, label, load, label, train
+    QList<QPushButton*> m_SendToStyledButtons;
+    QPushButton* m_pSendToCancelButton = nullptr;
+
 
     // (end of block)
 
     // ---- Information assistant, tool launchers, send-to and video split (pplaunchers.cpp)
 public:
+    // The information assistant: one row per special function of the finish mode, shown while the
+    // function is on at the last recompute.
+    enum EExpertInfoRow {
+        eINFO_FILMTYPE,
+        eINFO_OPTIMIZER,
+        eINFO_HSLBLEND,
+        eINFO_COLORTONES,
+        eINFO_GRAIN_ANALOG,
+        eINFO_GRAIN_FRAKTAL,
+        eINFO_LUT,
+        eINFO_NN,
+        eINFO_FOCUSPEAKING,
+        eINFO_ROWS
+    };
+    struct SExpertInfoRow {
+        GUI::CPushButton* assistant = nullptr;  // leads into the finish mode
+        QLabel* label = nullptr;
+        GUI::CPushButton* clear = nullptr;      // switches the function off
+    };
+    QGroupBox* m_pExpertInfoGroupBox = nullptr;
+    QLabel* m_pExpertInfoNoneLabel = nullptr;
+    std::array<SExpertInfoRow, eINFO_ROWS> m_ExpertInfoRows{};
+    // Whether the row's function is on now, and the button its clear button clicks (null while the
+    // function's section is not built).
+    bool expertInfoRowActive(int row) const;
+    class QAbstractButton* expertInfoClearTarget(int row) const;
+    bool expertInfoRowShown(int row) const;
+    // The intensity box, at most once per run and only while information boxes are allowed.
+    void showPPIntensityInfo();
+    static bool ppIntensityInfoShown();
+    // The selective painter's box, on its first launch of a run.
+    static bool selectivePainterInfoShown();
+    // A new run's flags (both boxes due again).
+    static void resetRunInformationFlags();
+
+    // Send-to buttons of a host hand-over, in the title bar; all hidden until a host is named.
+    GUI::CPushButton *m_pExportLRButton = nullptr, *m_pExportPSButton = nullptr, *m_pExportPSEButton = nullptr,
+                     *m_pExportCancelButton = nullptr;
+    // Shows the send-to button of the host (names compared exactly) and, for the type "FILTER", the
+    // cancel button.
+    void showImportButtons(const QString& host, const QString& pluginType);
+
+    // The video job's split view (0 none, 1 and 2 the two layouts), number of frames combined and
+    // combine mode (0 none); the defaults while the controls do not exist.
+    int videoSplitMode() const;
+    int videoSplitFrameCount() const;
+    int videoSplitCombineMode() const;
+    // Frames combined for each index of the frames combo; other indices give 1.
+    static int VideoSplitFramesForIndex(int index);
+
+    // Tool launchers: the selective painter, colour module and stencil painter sections.
+    QGroupBox *m_pSelectivePainterGroupBox = nullptr, *m_pColorModuleGroupBox = nullptr,
+              *m_pStencilPainterGroupBox = nullptr;
+    GUI::CPushButton *m_pSelectivePainterOpenButton = nullptr, *m_pColorModuleOpenButton = nullptr,
+                     *m_pStencilActiveButton = nullptr;
+    QPushButton* m_pStencilOpenButton = nullptr;
+    // The information buttons of the combined message; nothing creates them.
+    QPushButton *m_pRAWInfoButton = nullptr, *m_pSelectivePainterInfoButton = nullptr,
+                *m_pStencilInfoButton = nullptr;
+    // Whether the options ask for an undo point before the tool window under the options key opens
+    // ("automatics/m_pAutoUndo...CheckBox"); none set means no undo point.
+    std::function<bool(const QString& optionsKey)> m_AutoUndoOption;
+    // Switches every finishing adjustment off; withLUT also resets the LUT.
+    void resetAllAdjustments(bool withLUT);
+
+public slots:
+    void infoAreaClearButtonClicked();
+    void expertInfoAssistantButtonClicked();
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+    void VideoSplitButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    void selectivePainterActiveButtonClicked();
+    void colorModuleOpenButtonClicked();
+    void colorModuleActiveButtonClicked();
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    // The selective painter's launch; skipWindow runs it without the window (the transfers).
+    void selectivePainterOpen(bool skipWindow, bool unused);
+    void selectivePainterOpenTransferFusion();
+    void selectivePainterOpenTransferImage();
+    void selectivePainterOpenTransferMask();
+    void selectivePainterLUTButtonClicked();
+    void selectivePainterCalcTexturedSequence();
+    void rawOpenButtonClicked();
+    // Makes the shown result the new source of the series; refused unless it has the series' full size.
+    void copyToOriginalClicked();
+    void combinedRAWSelectiveStencilInfoButtonClicked();
+
+private:
+    enum ELaunchTool { eLAUNCH_SELECTIVE_PAINTER, eLAUNCH_COLOR_MODULE, eLAUNCH_STENCIL };
+    // The steps around a tool window; skipWindow leaves the window out (result false).
+    void runToolLaunch(ELaunchTool tool, bool skipWindow);
+    void launchBookkeeping(ELaunchTool tool);
+    void transferToSelectivePainter(int source);
+    // Sets both of the stack's recalculation flags; markAndRender also asks for the render.
+    void markLauncherStack();
+    void markAndRenderLauncherStack();
+    // Builds a tool section's group box with its one row of buttons.
+    QHBoxLayout* makeLauncherSection(QGroupBox*& box, const char* title, const char* tooltip);
 
     // (end of block)
 
