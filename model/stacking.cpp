@@ -457,12 +457,12 @@ int CImageStacker::Run(const QStringList& frames, const SStackSettings& settings
                 if (m_pSums != nullptr)
                     std::memset(m_pSums, 0, size_t(width) * size_t(height) * 3 * sizeof(uint32_t));
                 else
-                    ProgressReport::postText(kStage, Tr("Nicht genug Speicher für das Stacking-Ergebnisbild"), 2);
+                    PostText(kStage, Tr("Nicht genug Speicher für das Stacking-Ergebnisbild"), 2);
             }
             if (m_pSums != nullptr && width == m_iWidth && height == m_iHeight) {
                 images[k] = AllocPixels(width, height, 3);
                 if (images[k] == nullptr) {
-                    ProgressReport::postText(kStage, Tr("Nicht genug Speicher für die Bildverrechnung"), 2);
+                    PostText(kStage, Tr("Nicht genug Speicher für die Bildverrechnung"), 2);
                 } else {
                     std::printf("---------------------------- convert to buffer \r\n");
                     m_Times[eMemory] += MP_GetElapsedTime(stamp);

@@ -304,20 +304,29 @@ TEST_F(Stacking, ALightFrameShotUpsideDownIsTurnedBackBeforeItIsAdded)
     EXPECT_LE(largest, 256);
 }
 
-TEST_F(Stacking, FramesWithoutMemoryForTheirBufferAreNotTaken)
+TEST_F(Stacking, WithoutMemoryForTheSumsOrAFrameNoFrameIsTakenAndTheErrorIsPosted)
 {
     QStringList frames;
     for (int i = 0; i < 2; ++i) {
         frames << Path(QStringLiteral("flat%1.tif").arg(i));
         ASSERT_TRUE(WriteFrame(frames.last(), 8, 6, [](int, int, int) { return uint16_t(100); }));
     }
-    const uint64_t frameBytes = 8 * 6 * 6;
-    SetAllocationFailureHook([&](uint64_t bytes) { return bytes == frameBytes; });
-    stacking::CImageStacker stacker;
-    const int taken = stacker.Run(frames, Settings(stacking::eFlat), QStringLiteral("Stapeln"));
-    SetAllocationFailureHook(nullptr);
-    EXPECT_EQ(taken, 0);
-    EXPECT_EQ(stacker.Width(), 8) << "the first frame still set the size";
+    struct Case {
+        uint64_t refusedBytes;
+        const char* error;
+    };
+    // The sums take 8 x 6 x 3 x 4 bytes, a frame's buffer 8 x 6 x 3 x 2.
+    for (const Case& c : {Case{8 * 6 * 12, "Nicht genug Speicher für das Stacking-Ergebnisbild"},
+                          Case{8 * 6 * 6, "Nicht genug Speicher für die Bildverrechnung"}}) {
+        model_test::MessageRecorder messages;
+        SetAllocationFailureHook([&](uint64_t bytes) { return bytes == c.refusedBytes; });
+        stacking::CImageStacker stacker;
+        const int taken = stacker.Run(frames, Settings(stacking::eFlat), QStringLiteral("Stapeln"));
+        SetAllocationFailureHook(nullptr);
+        EXPECT_EQ(taken, 0) << c.error;
+        EXPECT_EQ(stacker.Width(), 8) << "the first frame still set the size";
+        EXPECT_GE(messages.CountContaining(QString::fromUtf8(c.error)), 1) << c.error;
+    }
 }
 
 TEST(StackingEngineScope, LuminanceWeightsAreThirdsForTheRunAndComeBackAfterIt)

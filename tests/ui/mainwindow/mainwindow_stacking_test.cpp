@@ -284,3 +284,27 @@ TEST_F(MainWindowStacking, NoFrameTakenSavesNothing)
     EXPECT_TRUE(proposals.isEmpty()) << "no save dialog";
     EXPECT_EQ(answers.asked, QStringList{kKindQuestion});
 }
+
+TEST_F(MainWindowStacking, InFilterPluginModeOnlyTheNoticeIsShown)
+{
+    ASSERT_TRUE(WriteFrame(Path(QStringLiteral("photo one.tiff")), 8, 6, [](int, int, int) { return uint16_t(9000); }));
+    const QString lif = Path(QStringLiteral("host.lif"));
+    QFile file(lif);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?><Handover><SourceApplication>Host</SourceApplication>"
+                              "<ImageCount>1</ImageCount><ImportPath>%1</ImportPath><Image0000>photo one.tiff</Image0000>"
+                              "<ExportPath>%1</ExportPath><PluginType>FILTER</PluginType><ExportImage>result.tif</ExportImage>"
+                              "<SourcePath>NA</SourcePath></Handover>")
+                   .arg(dir.path())
+                   .toUtf8());
+    file.close();
+    window->interpretArguments({lif}, true);
+    ASSERT_TRUE(window->isFilterPluginMode());
+    chosen = FlatFrames(QStringLiteral("bias"), {100, 200});
+    Answers answers({QStringLiteral("Ok")});
+    window->loadAndStackImages();
+    EXPECT_EQ(answers.asked, QStringList{QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.")});
+    EXPECT_TRUE(openTitles.isEmpty());
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    EXPECT_EQ(window->exposureSeries()->Master()->GetFilePath(), Path(QStringLiteral("photo one.tiff")));
+}
