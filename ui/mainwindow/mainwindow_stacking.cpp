@@ -63,6 +63,19 @@ bool AskYes(QWidget* parent, const QString& title, const QString& text)
     return box.isFirstButtonClicked();
 }
 
+// One of the stacking's choice boxes (no parent, texts in the context "CExposureSeries", the given choice
+// green, "Abbrechen" red): the index of the chosen button, -1 for "Abbrechen" or closing the box.
+int Choose(const char* text, const char* informative, const QList<const char*>& choices, int green, int minWidth)
+{
+    SQuestion question;
+    question.text = text;
+    question.informative = informative;
+    question.choices = choices;
+    question.green = green;
+    question.minWidth = minWidth;
+    return AskSeriesQuestion(nullptr, question);
+}
+
 }  // namespace mainwindow_stacking
 
 void HDRMainWindow::setStackingFileChoosers(StackingOpenChooser open, StackingSaveChooser save)
@@ -103,13 +116,9 @@ QString HDRMainWindow::stackImageSequence()
     if (!stored) {
         settings.clear();
     } else {
-        SQuestion question;
-        question.text = "Letzte Einstellungen verwenden";
-        question.informative = "Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?";
-        question.choices = {"Letzte Einstellungen", "Neue Einstellungen"};
-        question.green = 0;
-        question.minWidth = 220;
-        const int answer = AskSeriesQuestion(nullptr, question);
+        const int answer = Choose("Letzte Einstellungen verwenden",
+                                  "Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?",
+                                  {"Letzte Einstellungen", "Neue Einstellungen"}, 0, 220);
         if (answer < 0) return QString();
         reuse = answer == 0;
         if (!reuse) settings.clear();
@@ -119,12 +128,8 @@ QString HDRMainWindow::stackImageSequence()
     if (reuse && storedKind >= 0) {
         kind = storedKind;
     } else {
-        SQuestion question;
-        question.text = "Bildsequenz stapeln";
-        question.informative = "Welche Art von Bildern wollen Sie stapeln?";
-        question.choices = {"Biasframes", "Darkframes", "Flatframes", "Lightframes"};
-        question.minWidth = 120;
-        const int answer = AskSeriesQuestion(nullptr, question);
+        const int answer = Choose("Bildsequenz stapeln", "Welche Art von Bildern wollen Sie stapeln?",
+                                  {"Biasframes", "Darkframes", "Flatframes", "Lightframes"}, -1, 120);
         if (answer < 0) return QString();
         kind = answer + 1;
     }
@@ -147,13 +152,8 @@ QString HDRMainWindow::stackImageSequence()
         if (reuse && storedCheck >= 0) {
             check = storedCheck;
         } else {
-            SQuestion question;
-            question.text = "Schärfe-Prüfung berechnen?";
-            question.informative = "Möchten Sie eine Schärfeprüfung berechnen lassen?";
-            question.choices = {"Schärfe prüfen", "keine Prüfung"};
-            question.green = 0;
-            question.minWidth = 180;
-            const int answer = AskSeriesQuestion(nullptr, question);
+            const int answer = Choose("Schärfe-Prüfung berechnen?", "Möchten Sie eine Schärfeprüfung berechnen lassen?",
+                                      {"Schärfe prüfen", "keine Prüfung"}, 0, 180);
             if (answer < 0) return QString();
             check = answer == 0 ? 1 : 0;
         }
@@ -179,13 +179,8 @@ QString HDRMainWindow::stackImageSequence()
             if (reuse && storedLimit >= 0) {
                 limit = storedLimit;
             } else {
-                SQuestion question;
-                question.text = "Schärfegrenze festlegen";
-                question.informative = "Welche Schärfegrenze möchten Sie festlegen?";
-                question.choices = {"Sigma", "90%", "50%", "10%", "nicht entfernen"};
-                question.green = 0;
-                question.minWidth = 160;
-                const int answer = AskSeriesQuestion(nullptr, question);
+                const int answer = Choose("Schärfegrenze festlegen", "Welche Schärfegrenze möchten Sie festlegen?",
+                                          {"Sigma", "90%", "50%", "10%", "nicht entfernen"}, 0, 160);
                 if (answer < 0) return QString();
                 static const int kLimits[] = {stacking::eLimitSigma, stacking::eLimit90, stacking::eLimit50,
                                               stacking::eLimit10, stacking::eKeepAll};
