@@ -171,3 +171,5 @@ void ConvertFiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* picture, bool threaded)
     if (copy != nullptr) FreeImage_Unload(copy);
     ApplyLuminanceWeightsHook();
 }
+
+void (*LuminanceWeightsHook())() { return bitmap_convert::luminanceWeightsHook.load(); }

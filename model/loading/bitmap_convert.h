@@ -23,3 +23,5 @@ void ConvertFiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* picture, bool threaded);
 // end of every conversion and by the merge; none until the options window installs it.
 void SetLuminanceWeightsHook(void (*hook)());
 void ApplyLuminanceWeightsHook();
+// The hook now installed (null for none), so a caller can put it back after replacing it for a while.
+void (*LuminanceWeightsHook())();

@@ -891,6 +891,27 @@ private:
 
     // ---- Image stacking (mainwindow_stacking.cpp)
 public:
+    // The stacking's file dialogs, replaceable (tests): the frames to open, given the dialog title and
+    // start folder; and the result's name, given the title, the proposed path, the filter list and the
+    // preselected filter (which the chooser may change). Null restores the file dialogs.
+    using StackingOpenChooser = std::function<QStringList(const QString& title, const QString& folder)>;
+    using StackingSaveChooser = std::function<QString(const QString& title, const QString& proposal,
+                                                      const QString& filter, QString* selected)>;
+    void setStackingFileChoosers(StackingOpenChooser open, StackingSaveChooser save);
+    // Asks for the kind of frames and the frames, checks the sharpness of light frames, averages the
+    // frames into one image and saves it in as many formats as the user wants. Returns the path of the
+    // last file written (".tif32" as ".tif"); empty when anything was cancelled or nothing was written.
+    // Changes neither the project nor the current image.
+    QString stackImageSequence();
+public slots:
+    // Refused in filter plug-in mode; resets a loaded project first, stacks, and offers to load the result.
+    void loadAndStackImages();
+
+private:
+    // The part of the run after the frames are chosen and sorted: the stack, the mean and the save loop.
+    QString stackSortedFrames(const QStringList& frames, int kind, int alignQuality);
+    StackingOpenChooser m_StackingOpenChooser;
+    StackingSaveChooser m_StackingSaveChooser;
 
     // (end of block)
 
