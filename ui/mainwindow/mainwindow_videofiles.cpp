@@ -165,16 +165,17 @@ HDRMainWindow::ESequenceConversion HDRMainWindow::convertVideoToSequence(const Q
         HDRProgressThread::postProgress(kStage, 0.0f);
         QDir().mkdir(folder);
 
+        // Declared before the process, whose handlers write them until it is gone.
+        QByteArray tail;  // the end of ffmpeg's report, logged when it fails
+        bool stopped = false;
         QProcess process;
         process.setProgram(program);
         process.setArguments(arguments);
         process.setStandardInputFile(QProcess::nullDevice());
         process.setProcessChannelMode(QProcess::MergedChannels);
-        QByteArray tail;  // the end of ffmpeg's report, logged when it fails
         connect(&process, &QProcess::readyReadStandardOutput, &process, [&process, &tail] {
             tail = (tail + process.readAllStandardOutput()).right(2048);
         });
-        bool stopped = false;
         if (progress.window() != nullptr) {
             QPushButton* stop = progress.window()->showAbortButton(false);
             connect(stop, &QPushButton::clicked, &process, [&process, &stopped] {

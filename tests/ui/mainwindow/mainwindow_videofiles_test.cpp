@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/core/settings/project.h"
+#include "gui/kit/buttons.h"
 #include "model/loading/dialog_memory.h"
 #include "model/series.h"
 #include "tests/temp_home.h"
@@ -97,6 +98,24 @@ TEST_F(MainWindowVideoFiles, LoadVideoMakesAOneImageSeriesOfTheFirstFrameAndShow
     EXPECT_FALSE(window->videoDock()->isHidden());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(window->statistic()->value(QStringLiteral("m_iVideosLoaded")), 1);
+}
+
+TEST_F(MainWindowVideoFiles, CancelledResetKeepsTheLoadedVideo)
+{
+    const QString clip = MakeClip(Path(QStringLiteral("first.mp4")));
+    window->loadVideo(clip, true);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    window->recordImageChange();  // unsaved work
+    MP_UI_SetAskSaveProject(1);
+    window->setAskToSaveHook([] { return false; });  // "Abbrechen"
+    auto seen = std::make_shared<SSeen>();
+    Answer(seen, {QString()});
+    window->loadVideo(QString(), true);
+    EXPECT_TRUE(seen->texts.isEmpty()) << "no open dialog after the cancelled reset";
+    EXPECT_EQ(window->videoFilePath(), clip);
+    EXPECT_FALSE(window->videoDock()->isHidden());
+    window->saveVideo();  // the same watcher answers the first dialog that comes
+    EXPECT_EQ(seen->texts, QStringList{QStringLiteral("Video speichern")}) << "the video can still be saved";
 }
 
 TEST_F(MainWindowVideoFiles, ClipsThatCannotBeOpenedAreReportedAndLoadNothing)
@@ -276,9 +295,11 @@ TEST_F(MainWindowVideoFiles, SaveDialogProposesTheClipsNameAndTheCodecsContainer
         if (!QFileInfo::exists(clip)) MakeClip(clip);
         if (window->videoFilePath() != clip) window->loadVideo(clip, true);
         window->videoDock()->m_DstDesc.m_PersistentSettings.m_eCodec = c.codec;
+        window->videoDock()->m_pSaveButton->setDown(true);
         auto seen = std::make_shared<SSeen>();
         Answer(seen, {QString()});
         window->saveVideo();
+        EXPECT_FALSE(window->videoDock()->m_pSaveButton->isDown()) << "a cancelled dialog releases the save button";
         EXPECT_EQ(seen->texts, QStringList{QStringLiteral("Video speichern")});
         EXPECT_EQ(QFileInfo(seen->proposed).fileName(), c.proposal);
         EXPECT_EQ(seen->filters, QStringList{c.filter});
