@@ -10,31 +10,14 @@
 #include <QThread>
 #include <cstring>
 
+#include "bench_clip.h"
 #include "ui/video/job/moviehandling.h"
 
 namespace {
 
 constexpr int kVideoBenchFrames = 50;  // 2 s at 25 fps
 
-struct SVideoBenchClip {
-    QTemporaryDir dir;
-    QString path;
-    SVideoBenchClip()
-    {
-        path = dir.path() + "/hd.mp4";
-        QProcess ffmpeg;
-        ffmpeg.start(QStandardPaths::findExecutable("ffmpeg"),
-                     {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=25:duration=2", "-c:v",
-                      "libx264", "-pix_fmt", "yuv420p", path});
-        ffmpeg.waitForFinished(-1);
-    }
-};
-
-const SVideoBenchClip& VideoBenchClip()
-{
-    static SVideoBenchClip clip;
-    return clip;
-}
+using bench::VideoBenchClip;
 
 CMovieHandling::SDstDesc VideoBenchDestination(const QString& folder)
 {

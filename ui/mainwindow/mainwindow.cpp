@@ -431,7 +431,7 @@ void HDRMainWindow::createToolWindows()
     start = MP_GetTimeStamp();
     m_pVideoDock = new CVideoDockWidget(tr("Videoeinstellungen"), this, m_pMovieHandling);
     m_pVideoDock->setObjectName(QStringLiteral("video_window"));
-    connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, &HDRMainWindow::saveVideo);
+    connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, qOverload<>(&HDRMainWindow::saveVideo));
     m_pVideoDock->setFloating(false);
     addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
     m_pVideoDock->hide();

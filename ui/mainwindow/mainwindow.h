@@ -917,6 +917,42 @@ private:
 
     // ---- Video loading and saving, drag and drop (mainwindow_videofiles.cpp, mainwindow_drop.cpp)
 public:
+    // How a clip's conversion into an image sequence ended.
+    enum ESequenceConversion : int {
+        eSEQUENCE_DONE = 0,
+        eSEQUENCE_NO_FFMPEG = 1,  // the tool is not there or did not start
+        eSEQUENCE_FAILED = 2,     // ffmpeg ended with an error (an unreadable clip, an unwritable folder)
+        eSEQUENCE_STOPPED = 3,    // the user pressed Stop
+    };
+    // Converts the clip with ffmpeg into the numbered images of its sequence folder (extension ".jpg",
+    // ".bmp" or ".png") under a progress window with a Stop button; the GUI thread keeps running while
+    // ffmpeg works. images receives the names of the folder's images (old ones included), sorted by name.
+    ESequenceConversion convertVideoToSequence(const QString& clipPath, const QString& extension,
+                                               QStringList& images);
+    // The least form of the add-on installation: reports that add-ons cannot be installed yet.
+    void importAddon(const QString& path);
+    // The sequence conversion's opening warning shows again, as at the start of the program (tests).
+    static void ResetSequenceWarning();
+
+public slots:
+    // Opens a clip as the source of a video job: its first frame becomes a one-image series and the video
+    // dock is reset to the clip and shown. Asks for the clip when filePath is empty; with forceNewProject a
+    // loaded series is reset first, and cancelling that reset cancels the load.
+    void loadVideo(const QString& filePath = QString(), bool forceNewProject = true);
+    // Turns a chosen clip into an image sequence beside it and loads every n-th image as a series.
+    void loadVideoExposureLatitudeFromAction(bool forceNewProject = true);
+    // Asks where the processed video goes (unless filePath is given) and runs the video job into it.
+    void saveVideo(const QString& filePath);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QString getOpenVideoFileName(const QString& title);
+    // A modal warning box titled "Warnung" with one "Ok" button.
+    void showVideoWarning(const QString& text);
+    static bool s_bSequenceWarningPending;
 
     // (end of block)
 

@@ -187,6 +187,8 @@ void HDRMainWindow::createActions()
     connect(resetInterfaceSettingsAct, &QAction::triggered, this, [this] {
         if (m_pStyleChoice != nullptr) m_pStyleChoice->resetInterfaceSettings();
     });
+    // Video loading (mainwindow_videofiles.cpp).
+    connect(loadVideoAct, &QAction::triggered, this, [this] { loadVideo(QString(), true); });
 }
 
 void HDRMainWindow::createMenus()

@@ -451,13 +451,14 @@ bool HDRMainWindow::resetProject()
     if (showFullscreenAct != nullptr && showFullscreenAct->isChecked()) showFullscreenAct->trigger();
     if (m_pExposureSeries == nullptr) return true;
 
+    // A cancelled question keeps the work as it was, the loaded video included.
+    if (MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled() && askSaveChanges(true) == -1) return false;
+
     m_bVideoLoaded = false;
     m_strVideoFilePath.clear();
     MP_UI_SetVideoFrameNumber(0);
     if (HDROptionsWindow* options = HDROptionsWindow::instance()) options->applyLuminanceWeights();
     MP_UI_SetExposureEditMode(0);
-
-    if (MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled() && askSaveChanges(true) == -1) return false;
 
     if (m_pVideoDock != nullptr) m_pVideoDock->hide();
     if (postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();

@@ -7,7 +7,6 @@
 // still image, and the result is converted into the encoder's frame. The master's own frame is kept as an
 // 8-bit copy and written back when the job ends.
 #include <QApplication>
-#include <QFileDialog>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -142,19 +141,6 @@ bool HDRMainWindow::showVideoMemoryNote(const QSize& size)
 }
 
 // ---- The job
-
-void HDRMainWindow::saveVideo()
-{
-    if (m_strVideoFilePath.isEmpty() || m_pExposureSeries == nullptr) return;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Video speichern"), getLastDialogValue(QStringLiteral("lastVideoPath")),
-                                                      QStringLiteral("Video (*.mp4 *.mkv *.avi)"));
-    if (path.isEmpty()) {
-        if (m_pVideoDock != nullptr) m_pVideoDock->ReleaseSaveButton();
-        return;
-    }
-    setLastDialogValue(path, QStringLiteral("lastVideoPath"), true);
-    ProcessVideo(path);
-}
 
 void HDRMainWindow::ProcessVideo(const QString& path)
 {
