@@ -725,6 +725,7 @@ void HDRMainWindow::RefreshStyledViews()
 {
     if (m_pImagePreview != nullptr) m_pImagePreview->updateFrameColor(m_pImagePreview->ambient());
     refreshCompareDock();
+    if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->SetDynamicStyleSheets();
 }
 
 void HDRMainWindow::ShowStartPage(const QString& html)
