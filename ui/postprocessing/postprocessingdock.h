@@ -1107,10 +1107,6 @@ public:
                 *m_pNNIter25Button = nullptr, *m_pNNIter50Button = nullptr, *m_pNNIter100Button = nullptr,
                 *m_pNNIter500Button = nullptr;
 
-    // The panel's project keys: the focus peaking controls belong to another section; these hooks write
-    // and read their keys until they are wired (null: the keys are left out).
-    std::function<void(QSettings*)> m_SaveFocusPeakingKeys;
-    std::function<void(QSettings*)> m_LoadFocusPeakingKeys;
 
 public slots:
     void farbfilterButtonClicked();

@@ -311,6 +311,8 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
         connect(button, &QPushButton::clicked, this, row.slot);
     }
     for (const SRow& row : rows) (*row.member)->setVisible(false);
+    // The dynamic style step gives them their greens and red again when the construction ends.
+    setSendToStyledButtons({m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton}, m_pExportCancelButton);
 }
 
 void HDRPostProcessingDockWidget::showImportButtons(const QString& host, const QString& pluginType)

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 

@@ -295,7 +295,8 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings* settings, const QString
 
     saveLUTAndNetworkKeys(settings, dataFolder);
 
-    if (m_SaveFocusPeakingKeys) m_SaveFocusPeakingKeys(settings);
+    w.flag(QStringLiteral("m_pFocusPeakingButton"), m_pFocusPeakingButton);
+    w.fraction(QStringLiteral("m_pFocusPeakingValueSlider"), m_pFocusPeakingValueSlider);
 }
 
 void HDRPostProcessingDockWidget::saveLUTAndNetworkKeys(QSettings* settings, const QString& dataFolder)
@@ -489,7 +490,9 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     loadNetworkKeys(settings, dataFolder);
 
     // 19. Focus peaking, then the information assistant.
-    if (m_LoadFocusPeakingKeys) m_LoadFocusPeakingKeys(settings);
+    r.flag(QStringLiteral("m_pFocusPeakingButton"), m_pFocusPeakingButton);
+    r.fraction(QStringLiteral("m_pFocusPeakingValueSlider"), m_pFocusPeakingValueSlider);
+    updateFocusPeakingControls();
     RecalcExpertInfoArea();
     syncAssistantSettings();
 }

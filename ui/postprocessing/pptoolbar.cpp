@@ -89,6 +89,16 @@ QWidget* HDRPostProcessingDockWidget::toolbarSection(EToolbarSection section) co
     case eToolbarSectionChoosenEffects: return m_pFilterStackGroupBox;
     case eToolbarSectionLUT: return m_pLUTGroupBox;
     case eToolbarSectionEffectParams: return m_pParameterPageStack;
+    case eToolbarSectionExpertInfo: return m_pExpertInfoGroupBox;
+    case eToolbarSectionFilmtypes: return m_pFilmTypGroupBox;
+    case eToolbarSectionHSLBlend: return m_pHSLBlendGroupBox;
+    case eToolbarSectionOptimizer: return m_pOptimizerGroupBox;
+    case eToolbarSectionColortones: return m_pColorTonesGroupBox;
+    case eToolbarSectionGrain: return m_pGrainGroupBox;
+    case eToolbarSectionSelectivePainter: return m_pSelectivePainterGroupBox;
+    case eToolbarSectionColorModule: return m_pColorModuleGroupBox;
+    case eToolbarSectionNeuralNetwork: return m_pNNGroupBox;
+    case eToolbarSectionFocusPeaking: return m_pFocusPeakingGroupBox;
     default: return nullptr;
     }
 }
