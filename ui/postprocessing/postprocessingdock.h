@@ -625,8 +625,8 @@ private:
     void reportUsage(const char* key) const;
     // The removal question, asked only while the options ask for confirmations; true to go on.
     bool confirmRemoval(const QString& title, const QString& text);
-    // selectOperator, section toolbar and decorations after an entry was appended.
-    void finishAppend();
+    // Appends the entry and a checked copy of its list item, selects it and renders.
+    void appendEntry(const SPPOperator& entry, QListWidgetItem* item);
     // Loads the entry of row into the controls of operator p without a signal; true when a radius slider
     // was loaded.
     bool loadEntryIntoControls(int row, int p);

@@ -96,6 +96,22 @@ bool Differs(const float* a, const float* b, int n)
     return false;
 }
 
+// A new stack entry of the operator a catalogue description describes, switched on and without slots.
+SPPOperator EntryOf(const SPPOperator& d)
+{
+    SPPOperator entry;
+    entry.Kernel = d.Kernel;
+    entry.id = d.id;
+    entry.strName = d.strName;
+    entry.eType = d.eType;
+    entry.iprecalcSmooth = d.iprecalcSmooth;
+    entry.bReadBWPoint = d.bReadBWPoint;
+    entry.bCalcBW = d.bCalcBW;
+    entry.bCalcGradation = d.bCalcGradation;
+    entry.bActive = true;
+    return entry;
+}
+
 QString QuestionStyleSheet()
 {
     return QLatin1String(GUI::IsLargeScreen() ? "QPushButton{min-width:110px; min-height: 30px}"
@@ -226,11 +242,10 @@ QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* item,
     return copy;
 }
 
-void HDRPostProcessingDockWidget::finishAppend()
+void HDRPostProcessingDockWidget::appendEntry(const SPPOperator& entry, QListWidgetItem* item)
 {
-    selectOperator(m_pFilterStackList->count() - 1);
-    LoadToolBarButtonsFromIni();
-    updateStackDecorations();
+    m_pPostProcessing->m_Operators.append(entry);
+    addOperator(item, true);
     renderStack();
     updateListHeader();
 }
@@ -242,25 +257,9 @@ void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem* item)
     reportUsage("0702_AddNewEffect");
     const int i = findOperatorIndex(item->data(Qt::UserRole).toUInt());
     if (i >= m_OperatorDescriptions.size()) return;
-    const SPPOperator& d = m_OperatorDescriptions[i];
-    SPPOperator entry;
-    entry.Kernel = d.Kernel;
-    entry.id = d.id;
-    entry.strName = d.strName;
-    entry.eType = d.eType;
-    entry.iprecalcSmooth = d.iprecalcSmooth;
-    entry.bReadBWPoint = d.bReadBWPoint;
-    entry.bCalcBW = d.bCalcBW;
-    entry.bCalcGradation = d.bCalcGradation;
-    entry.bActive = true;
+    SPPOperator entry = EntryOf(m_OperatorDescriptions[i]);
     entry.Parameters = newEntrySlots(i);
-    m_pPostProcessing->m_Operators.append(entry);
-
-    auto* copy = new QListWidgetItem(*item);
-    copy->setFlags(copy->flags() | Qt::ItemIsUserCheckable);
-    copy->setCheckState(Qt::Checked);
-    m_pFilterStackList->addItem(copy);
-    finishAppend();
+    appendEntry(entry, item);
 }
 
 void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* item)
@@ -271,26 +270,11 @@ void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem* item)
     reportUsage("0705_CopyEffect");
     const int i = findOperatorIndex(item->data(Qt::UserRole).toUInt());
     if (i >= m_OperatorDescriptions.size()) return;
-    const SPPOperator& d = m_OperatorDescriptions[i];
-    SPPOperator entry;
-    entry.Kernel = d.Kernel;
-    entry.id = d.id;
-    entry.strName = d.strName;
-    entry.eType = d.eType;
-    entry.iprecalcSmooth = d.iprecalcSmooth;
-    entry.bReadBWPoint = d.bReadBWPoint;
-    entry.bCalcBW = d.bCalcBW;
-    entry.bCalcGradation = d.bCalcGradation;
     // The copy is switched on even when the entry it copies is not.
-    entry.bActive = true;
+    SPPOperator entry = EntryOf(m_OperatorDescriptions[i]);
     entry.Parameters.reserve(MP_MAX_PARAMETERSETS);
     entry.Parameters = m_pPostProcessing->m_Operators[r].Parameters;
-    m_pPostProcessing->m_Operators.append(entry);
-
-    auto* copy = new QListWidgetItem(*item);
-    copy->setCheckState(Qt::Checked);
-    m_pFilterStackList->addItem(copy);
-    finishAppend();
+    appendEntry(entry, item);
 }
 
 void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem* item)

@@ -31,6 +31,7 @@
 #include "ui/postprocessing/positionpicker.h"
 #include "ui/postprocessing/ppdock_test_util.h"
 #include "ui/postprocessing/stacklist.h"
+#include "ui/views/algorithmbrowser.h"
 
 namespace {
 
@@ -427,6 +428,33 @@ TEST_F(StackEditing, ChangesSetTheRecomputeFlagOnlyWhenTheyMatter)
     MP_UI_SetCalculationRunning(0);
     EXPECT_EQ(m_Stack.m_Operators[0].Parameters[3].pfValues[1], 100.0f);
     EXPECT_EQ(window().calls, 0);
+}
+
+TEST_F(StackEditing, BlendModeBrowserRendersEveryModeAndAClosedBrowserRestoresTheMode)
+{
+    add(kFive);
+    const SPPOperatorControls& c = controls(kFive);
+    GUI::CComboBox* combo = c.LayerModeComboBoxes[0];
+    const int before = blend_modes::RowOfMode(combo, 12);
+    combo->setCurrentIndex(before);
+    int modes = 0;
+    for (int i = 0; i < combo->count(); ++i) modes += combo->itemText(i).isEmpty() ? 0 : 1;
+    ASSERT_EQ(modes, 103);
+    window().clear();
+    int shown = -1;
+    test_support::WhenModal([&](QWidget* modal) {
+        auto* browser = qobject_cast<HDRAlgorithmBrowser*>(modal);
+        ASSERT_NE(browser, nullptr);
+        shown = browser->variantCount();
+        browser->exitClicked();
+    });
+    dock().layermodeTypBrowserButtonClicked();
+    EXPECT_EQ(shown, 103);
+    EXPECT_EQ(combo->currentIndex(), before);
+    EXPECT_EQ(m_Stack.m_Operators[0].Parameters[3].pfValues[0], 12.0f);
+    // One render per mode, the way back to the mode before, and the closing render.
+    EXPECT_EQ(window().renders(), 103 + 1 + 1);
+    EXPECT_EQ(MP_UI_GetThumbnailState(), 0);
 }
 
 // ---- The real-time sweep
