@@ -93,6 +93,7 @@ float scalingFactor = 1.0f;
 int deGhostLocalMethod = 0;
 int seriesMergeOption = 0;
 float radiusDisplayValue = 1.0f;
+float sliderAnimationTime = 0.0f;
 int escapePressed = 0;
 int colorModuleActive = 0;
 int painterWindowOpen = 0;
@@ -529,6 +530,8 @@ int MP_UI_GetPointSize() { return S.pointSize; }
 void MP_UI_SetPointSize(int size) { S.pointSize = size; }
 int MP_UI_GetSliderAnimation() { return S.sliderAnimation; }
 void MP_UI_SetSliderAnimation(int on) { S.sliderAnimation = on; }
+float MP_UI_GetSliderAnimationTime() { return sliderAnimationTime; }
+void MP_UI_SetSliderAnimationTime(float ms) { keepFinite(sliderAnimationTime, ms); }
 int MP_UI_GetEscapePressed() { return escapePressed; }
 void MP_UI_SetEscapePressed(int pressed) { escapePressed = pressed; }
 int MP_UI_GetBatchMode() { return S.batchMode; }

@@ -79,6 +79,8 @@ public:
     void setSpinBoxVisible(bool visible);
     void setTitle(const QString& title);
     int roundStep() const { return m_iRoundStep; }
+    const QString& getTitle() const { return m_strTitle; }
+    const QString& getUnit() const { return m_strUnit; }
 
     GUI::CSpinBox* spinBox() const { return m_pSpinBox; }
     QSlider* innerSlider() const { return m_pSlider; }

@@ -309,6 +309,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
         }
         if (!done) {
             if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->applySettingsToPreset(preset);
+            if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->setPostProcessing(preset);
             if (preset != m_pPostProcessing || preset->m_bForceRecalc) {
                 preset->SetExposureSeries(m_pExposureSeries);
                 if (entryOnly) {

@@ -589,6 +589,58 @@ private:
 
     // ---- Stack editing and value flow (ppstack.cpp)
 public:
+    // Installs the stack the main window hands over (null: none): the dock's title, the grey conversion
+    // and film type handed to it, one checked or unchecked item per entry, every entry's slots brought to
+    // its operator's page layout (missing slots at the controls' defaults, slots of another kind or past
+    // the layout dropped), row 0 selected. Nothing is rendered; the caller renders.
+    void setPostProcessing(CPostProcessing* stack);
+    // Appends a checked copy of an operator or stack item to the stack list only; with select the new row
+    // is selected and the section toolbar applied. The new item.
+    QListWidgetItem* addOperator(QListWidgetItem* item, bool select);
+    QListWidgetItem* addOperator(QListWidgetItem* item) { return addOperator(item, true); }
+    // The operator index of a stack row (operator 0 for an unknown id or row).
+    int operatorIndexOfRow(int row) const;
+    // Icon and tool-tip of every stack item from its entry's layer type; nothing without a stack.
+    void updateStackDecorations();
+    void decorateStackItem(QListWidgetItem* item, int layerType);
+    // Removes every item and entry, without a question and without a render.
+    void clearStack();
+    // The slots a new entry of operator index gets: one per control of its page, at the control's defaults.
+    std::vector<SPPParameter> newEntrySlots(int index) const;
+    // Marks the current stack changed (and kept as preset) and asks the main window for a render; nothing
+    // without a stack.
+    void renderStack(bool keepPreset = false);
+    // The checked state of every stack item when the list was last recorded.
+    QList<bool> m_ActiveStates;
+    // Where usage event keys ("0702_AddNewEffect") go; none by default.
+    std::function<void(const QString&)> m_UsageEventSink;
+    // Whether the real-time sweep runs.
+    bool sweepRunning() const { return m_bSweepRunning; }
+
+private:
+    void rebuildActiveStates();
+    void reportUsage(const char* key) const;
+    // The removal question, asked only while the options ask for confirmations; true to go on.
+    bool confirmRemoval(const QString& title, const QString& text);
+    // Appends the entry and a checked copy of its list item, selects it and renders.
+    void appendEntry(const SPPOperator& entry, QListWidgetItem* item);
+    // Loads the entry of row into the controls of operator p without a signal; true when a radius slider
+    // was loaded.
+    bool loadEntryIntoControls(int row, int p);
+    // The slot that the control fed through kind and n of operator p feeds in the entry of row; null when
+    // the entry has no such slot of that kind.
+    SPPParameter* entrySlot(int row, int p, EPPParameterType kind, int n);
+    void setPickerFromSlot(HDRPositionPicker* picker, EPPParameterType kind, const SPPParameter& slot);
+    void setLayerControlFromSlot(int p, int n, const SPPParameter& slot);
+    // Writes a control's value into its slot; the slot's kind when a value was written, -1 for a sender
+    // that is no control of operator p.
+    int writeControlToSlot(QObject* sender, int row, int p);
+    void runSweep(HDRSlider* slider, int k);
+    void runBlendModeBrowser(GUI::CComboBox* combo);
+
+    bool m_bSweepRunning = false;
+    // Counts every change that can take an entry from under a running sweep: installs, removals, reorders.
+    quint64 m_uStackGeneration = 0;
 
     // (end of block)
 

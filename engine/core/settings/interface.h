@@ -14,6 +14,8 @@ int MP_UI_GetPointSize();
 void MP_UI_SetPointSize(int size);
 int MP_UI_GetSliderAnimation();
 void MP_UI_SetSliderAnimation(int on);
+float MP_UI_GetSliderAnimationTime();  // ms of the last sweep step (program: 0)
+void MP_UI_SetSliderAnimationTime(float ms);
 int MP_UI_GetEscapePressed();  // (program: 0)
 void MP_UI_SetEscapePressed(int pressed);
 int MP_UI_GetBatchMode();
