@@ -656,8 +656,8 @@ public:
     class HDRGradientWindow* m_pGeometryGallery = nullptr;
     class CGeometryPainter* m_pGeometryPainterWindow = nullptr;
     class CTextureSelector* m_pTextureSelectorWindow = nullptr;
-    // Refreshes the stack items' icons and tool-tips after a geometry change (the stack editing installs
-    // it); null: nothing to refresh.
+    // Refreshes the stack items' icons and tool-tips after a geometry change; null: the stack list's own
+    // decorations (tests count the calls through it).
     std::function<void()> m_RefreshStackDecorations;
     // Reports a usage event of the geometry tools; null: the main window's usage statistics.
     std::function<void(const QString&)> m_GeometryUsageEvent;

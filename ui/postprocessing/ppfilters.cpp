@@ -191,7 +191,10 @@ void HDRPostProcessingDockWidget::geometryUsage(const char* key)
 
 void HDRPostProcessingDockWidget::refreshGeometryDecorations()
 {
-    if (m_RefreshStackDecorations) m_RefreshStackDecorations();
+    if (m_RefreshStackDecorations)
+        m_RefreshStackDecorations();
+    else
+        updateStackDecorations();
 }
 
 // ---- Geometry shape tools

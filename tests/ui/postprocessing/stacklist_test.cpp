@@ -5,6 +5,7 @@
 #include <QListWidgetItem>
 #include <QSignalSpy>
 
+#include "ui/postprocessing/operatorlist.h"
 #include "ui/postprocessing/ppdock_test_util.h"
 #include "ui/postprocessing/stacklist.h"
 
