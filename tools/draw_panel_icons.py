@@ -15,6 +15,7 @@ Families:
 """
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -22,6 +23,7 @@ from draw_kit_artwork import ACCENT, disc, hex_rgb, polyline, rect, ring, triang
 
 LIGHT = hex_rgb("d8d8d8")
 DIM = hex_rgb("6c6c6c")
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The list tints of the operator types without their transparency.
 TYPE_COLOURS = {
@@ -172,8 +174,37 @@ def tool_icons(table):
     table["PaintMinus"] = [(polyline([(2.5, 8.0), (13.5, 8.0)], 2.4), (200, 70, 60))]
 
 
+# The loupe's compare-window button, the focus-peaking area's reset and save buttons.
+SECTION_GLYPHS = {
+    "RadarCompareWindow": [frame(2.0, 3.0, 14.0, 13.0, 1.0), rect(7.6, 3.0, 8.4, 13.0)],
+    "ResetFocusPeaking": [ring(disc(8.0, 8.0, 5.5), disc(8.0, 8.0, 4.2)), triangle((2.0, 5.0), (6.0, 5.0), (4.0, 8.5))],
+    "FocusPeakingSaveMask": [rect(3.0, 10.5, 13.0, 13.0), rect(7.2, 2.5, 8.8, 8.0),
+                             triangle((4.8, 7.0), (11.2, 7.0), (8.0, 10.0))],
+}
+
+
+def section_icons(table):
+    for name, glyphs in SECTION_GLYPHS.items():
+        table[name] = [(g, ACCENT) for g in glyphs]
+
+
+# The protect-mask choices: one stand-in per choice, a half-filled disc whose lit side turns with the choice,
+# named after the suffixes the choice list of the sharpen protection uses.
+def protect_mask_icons(table):
+    source = os.path.join(ROOT, "ui", "postprocessing", "assistants", "protectmasks.cpp")
+    with open(source, encoding="utf-8") as f:
+        suffixes = re.findall(r'\{"[^"]*", -?\d+, "([^"]+)"\}', f.read())
+    for i, suffix in enumerate(dict.fromkeys(suffixes)):
+        a = 2.0 * math.pi * i / 23.0
+        dx, dy = math.cos(a), math.sin(a)
+        lit = (lambda dx, dy: lambda x, y: (x - 8.0) ** 2 + (y - 8.0) ** 2 <= 30.0 and (x - 8.0) * dx + (y - 8.0) * dy >= 0.0)(dx, dy)
+        table["SharpenProtectMask" + suffix] = [(ring(disc(8.0, 8.0, 6.0), disc(8.0, 8.0, 5.0)), DIM), (lit, ACCENT)]
+
+
 def icons():
     table = {}
+    section_icons(table)
+    protect_mask_icons(table)
     filter_icons(table)
     list_icons(table)
     toolbar_icons(table)

@@ -189,6 +189,7 @@ void HDRPostProcessingDockWidget::construct(QWidget* parent, const SAddonCatalog
     start = MP_GetTimeStamp();
     SetDynamicStyleSheets();
     panelLogStep(start, "SetDynamicStyleSheets");
+    registerBuiltSections();
     start = MP_GetTimeStamp();
     ResetAllFilterButtons();
     panelLogStep(start, "ResetAllFilterButtons");

@@ -707,6 +707,8 @@ public:
     // Puts widget under the toolbar button of section (null forgets it); the next
     // LoadToolBarButtonsFromIni shows or hides it.
     void registerToolbarSection(EToolbarSection section, QWidget* widget);
+    // Registers the group boxes of the sections the construction built, where none is registered yet.
+    void registerBuiltSections();
     // The widget the toolbar shows and hides for section; null when there is none.
     QWidget* toolbarSection(EToolbarSection section) const;
 

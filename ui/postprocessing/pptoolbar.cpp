@@ -80,6 +80,24 @@ void HDRPostProcessingDockWidget::registerToolbarSection(EToolbarSection section
     });
 }
 
+void HDRPostProcessingDockWidget::registerBuiltSections()
+{
+    const std::pair<EToolbarSection, QWidget*> sections[] = {
+        {eToolbarSectionExpertInfo, m_pExpertInfoGroupBox},
+        {eToolbarSectionFilmtypes, m_pFilmTypGroupBox},
+        {eToolbarSectionHSLBlend, m_pHSLBlendGroupBox},
+        {eToolbarSectionOptimizer, m_pOptimizerGroupBox},
+        {eToolbarSectionColortones, m_pColorTonesGroupBox},
+        {eToolbarSectionGrain, m_pGrainGroupBox},
+        {eToolbarSectionSelectivePainter, m_pSelectivePainterGroupBox},
+        {eToolbarSectionColorModule, m_pColorModuleGroupBox},
+        {eToolbarSectionNeuralNetwork, m_pNNGroupBox},
+        {eToolbarSectionFocusPeaking, m_pFocusPeakingGroupBox},
+    };
+    for (const auto& [section, widget] : sections)
+        if (widget != nullptr && toolbarSection(section) == nullptr) registerToolbarSection(section, widget);
+}
+
 QWidget* HDRPostProcessingDockWidget::toolbarSection(EToolbarSection section) const
 {
     if (QWidget* registered = m_ToolbarSections[size_t(section)]) return registered;
@@ -89,16 +107,6 @@ QWidget* HDRPostProcessingDockWidget::toolbarSection(EToolbarSection section) co
     case eToolbarSectionChoosenEffects: return m_pFilterStackGroupBox;
     case eToolbarSectionLUT: return m_pLUTGroupBox;
     case eToolbarSectionEffectParams: return m_pParameterPageStack;
-    case eToolbarSectionExpertInfo: return m_pExpertInfoGroupBox;
-    case eToolbarSectionFilmtypes: return m_pFilmTypGroupBox;
-    case eToolbarSectionHSLBlend: return m_pHSLBlendGroupBox;
-    case eToolbarSectionOptimizer: return m_pOptimizerGroupBox;
-    case eToolbarSectionColortones: return m_pColorTonesGroupBox;
-    case eToolbarSectionGrain: return m_pGrainGroupBox;
-    case eToolbarSectionSelectivePainter: return m_pSelectivePainterGroupBox;
-    case eToolbarSectionColorModule: return m_pColorModuleGroupBox;
-    case eToolbarSectionNeuralNetwork: return m_pNNGroupBox;
-    case eToolbarSectionFocusPeaking: return m_pFocusPeakingGroupBox;
     default: return nullptr;
     }
 }

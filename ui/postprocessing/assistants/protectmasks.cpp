@@ -76,9 +76,8 @@ void HDRPostProcessingDockWidget::fillProtectMaskComboBox(QComboBox* combo)
         for (const SProtectChoice& choice : groups[g]) {
             const QByteArray key = QByteArrayLiteral("ShProt: ") + choice.text;
             combo->addItem(QCoreApplication::translate("HDRPostProcessingDockWidget", key.constData()), choice.number);
-            combo->setItemIcon(combo->count() - 1,
-                               QIcon::fromTheme(QStringLiteral("SharpenProtectMask") + QLatin1String(choice.icon),
-                                                QIcon()));
+            const QString icon = QStringLiteral("SharpenProtectMask") + QLatin1String(choice.icon);
+            combo->setItemIcon(combo->count() - 1, QIcon::fromTheme(icon, QIcon()));
         }
         if (g + 1 < groups.size()) combo->insertSeparator(combo->count());
     }
