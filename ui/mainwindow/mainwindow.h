@@ -913,8 +913,6 @@ private:
     StackingOpenChooser m_StackingOpenChooser;
     StackingSaveChooser m_StackingSaveChooser;
 
-    // (end of block)
-
     // ---- Video loading and saving, drag and drop (mainwindow_videofiles.cpp, mainwindow_drop.cpp)
 public:
     // How a clip's conversion into an image sequence ended.
@@ -954,8 +952,6 @@ private:
     void showVideoWarning(const QString& text);
     static bool s_bSequenceWarningPending;
 
-    // (end of block)
-
     // ---- Panel sections' calls into the window (mainwindow_panel.cpp)
 public:
     // The gallery of the geometry presets and the texture selector (list filters and geometry tools).
@@ -982,7 +978,6 @@ public:
     // Runs the RAW adjust window.
     void rawModule();
 
-    // (end of block)
 };
 
 // The one main window; null before its constructor runs and after its destructor.

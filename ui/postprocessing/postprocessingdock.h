@@ -94,7 +94,6 @@ public:
     const QString& importApplication() const { return m_strImportApplication; }
     const QString& importPluginType() const { return m_strImportPluginType; }
 
-
     // Network files of the training area (the file formats: ui/postprocessing/networkfile.h). A refused or
     // unwritable file is logged and kept in lastNNError(); nothing else changes.
     const QString& lastNNError() const { return m_strNNError; }
@@ -642,8 +641,6 @@ private:
     // Counts every change that can take an entry from under a running sweep: installs, removals, reorders.
     quint64 m_uStackGeneration = 0;
 
-    // (end of block)
-
     // ---- Operator list filters, geometry shape tools, texture selector (ppfilters.cpp)
 public:
     // The tone-mapping list's height for its visible rows on the current desktop: max(minimum, row x rows
@@ -675,8 +672,6 @@ private:
     void ensureFilterLookup();
     QHash<uint32_t, int> m_FilterOperatorIndex;
     QList<int> m_FilterOperatorLevel;
-
-    // (end of block)
 
     // ---- Section toolbar and the finish and expert modes (pptoolbar.cpp)
 public:
@@ -758,8 +753,6 @@ public slots:
 private:
     std::array<QWidget*, 36> m_ToolbarSections = {};
     void reportUsage(const char* key);
-
-    // (end of block)
 
     // ---- Loupe, focus peaking, dynamic style sheets, web animation area (pploupe.cpp)
 public:
@@ -847,9 +840,6 @@ private:
     QList<QWidget*> m_NNStyledWidgets;  // load, label, load, label, train
     QList<QPushButton*> m_SendToStyledButtons;
     QPushButton* m_pSendToCancelButton = nullptr;
-
-
-    // (end of block)
 
     // ---- Information assistant, tool launchers, send-to and video split (pplaunchers.cpp)
 public:
@@ -956,8 +946,6 @@ private:
     void markAndRenderLauncherStack();
     // Builds a tool section's group box with its one row of buttons.
     QHBoxLayout* makeLauncherSection(QGroupBox*& box, const char* title, const char* tooltip);
-
-    // (end of block)
 
     // ---- Panel project keys, LUT and network keys (ppprojectkeys.cpp) and the finishing assistants' sections (assistants/)
 public:
@@ -1161,7 +1149,6 @@ public:
                 *m_pNNIter25Button = nullptr, *m_pNNIter50Button = nullptr, *m_pNNIter100Button = nullptr,
                 *m_pNNIter500Button = nullptr;
 
-
 public slots:
     void farbfilterButtonClicked();
     void greyScaleColorSliderChanged();
@@ -1229,7 +1216,6 @@ private:
     void loadLUTKeys(QSettings* settings, const QString& dataFolder);
     void loadNetworkKeys(QSettings* settings, const QString& dataFolder);
 
-    // (end of block)
 };
 
 // The dock; null before it exists.
