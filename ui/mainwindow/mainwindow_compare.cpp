@@ -88,8 +88,13 @@ void HDRMainWindow::createShortCuts()
     if (m_pCropWindow != nullptr) m_pCropWindow->setupShortcuts(shortcuts.get());
     if (m_pSRCompareWindow != nullptr) m_pSRCompareWindow->CreateShortcuts(shortcuts.get());
 
-    if (magnifierLockShortcut != nullptr && m_pPostProcessingDockWidget != nullptr)
-        m_pPostProcessingDockWidget->setRadarShortcutText(magnifierLockShortcut->key().toString(QKeySequence::PortableText));
+    if (magnifierLockShortcut != nullptr && m_pPostProcessingDockWidget != nullptr) {
+        const QString key = magnifierLockShortcut->key().toString(QKeySequence::PortableText);
+        m_pPostProcessingDockWidget->setRadarShortcutText(key);
+        m_pPostProcessingDockWidget->setRadarToolTip(key);
+        connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
+                &HDRPostProcessingDockWidget::OnRadarLock, Qt::UniqueConnection);
+    }
 }
 
 void HDRMainWindow::resetImageViews()
