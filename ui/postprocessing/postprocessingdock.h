@@ -1162,6 +1162,7 @@ public slots:
     void SetFilmTypPrePost();
     void filmTypIntensitySliderChanged();
     void filmTypGrainingSliderChanged();
+    void filmTypeTypBrowserButtonClicked();
     void tonemappingMultipleButtonClicked();
     void tonemappingEdgeProtectSliderClicked();
     void structureTypButtonClicked();

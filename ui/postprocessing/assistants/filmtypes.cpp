@@ -5,13 +5,21 @@
 
 #include <cstdio>
 
+#include <vector>
+
+#include "engine/core/mathutil.h"
 #include "engine/core/settings/image.h"
+#include "engine/core/settings/interface.h"
+#include "gui/base/program.h"
+#include "model/model_services.h"
 #include "model/postprocessing/postprocessing.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/postprocessing/assistants/assistant_widgets.h"
 #include "ui/presets/presetsdock.h"
+#include "ui/preview/imagepreview.h"
+#include "ui/views/algorithmbrowser.h"
 
-// Film types: a list read once from "settings/filmtypes_quorrel.xml" below the working folder. Each
+// Film types: a list read once from "settings/filmtypes_quorrel.xml" in the program folder. Each
 // accepted entry is one film type of 25 values; its running number is the combo entry's item data
 // (separators take no number), and number 0, the file's first entry, means no film type.
 
@@ -28,7 +36,9 @@ constexpr int kGrainStrength = 6;
 
 QString HDRPostProcessingDockWidget::filmTypesFilePath()
 {
-    return QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("/filmtypes_quorrel.xml");
+    // The program folder, not the current one: a list in whatever folder the program was started from
+    // is never read.
+    return Program::ProgramFolder() + QStringLiteral("/settings/") + QStringLiteral("/filmtypes_quorrel.xml");
 }
 
 int HDRPostProcessingDockWidget::readFilmTypes(const QString& path)
@@ -44,6 +54,7 @@ int HDRPostProcessingDockWidget::readFilmTypes(const QString& path)
     int column = 0;
     if (!document.setContent(&file, &message, &line, &column)) {
         std::printf("ERROR in filmtypes.xml: %s at line %d column %d\n", qPrintable(message), line, column);
+        std::fflush(stdout);
         return 0;
     }
     std::printf("filmtypes: ");
@@ -64,6 +75,7 @@ int HDRPostProcessingDockWidget::readFilmTypes(const QString& path)
         m_FilmTypes.push_back(values);
     }
     std::printf("\n");
+    std::fflush(stdout);
     m_pFilmTypComboBox->setCurrentIndex(m_pFilmTypComboBox->count() > 0 ? 0 : -1);
     return int(m_FilmTypes.size());
 }
@@ -89,6 +101,9 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     m_pFilmTypBrowserButton = NewButton(m_pFilmTypGroupBox, QString(), "HDRBrowser",
                                         "Tooltip FilmType Browser Button", false);
     m_pFilmTypBrowserButton->setFixedSize(32, LargeOr(32, 26));
+    m_pFilmTypBrowserButton->setFlat(false);
+    connect(m_pFilmTypBrowserButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked);
     m_pFilmTypResetButton = NewButton(m_pFilmTypGroupBox, QString(), "FilmTypeToDefault",
                                       "Tooltip Filmtyp ResetButton", false);
     m_pFilmTypResetButton->setFixedSize(18, LargeOr(24, 20));
@@ -126,6 +141,9 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
                   "stop:0.5 #afafaf, stop:0.6 #4f4f4f, stop:0.7 #bfbfbf, stop:0.8 #3f3f3f, stop:0.9 #cfcfcf, "
                   "stop:1 #2f2f2f",
                   "tooltip Filmtype Graining Slider", 0.2f);
+    // A held arrow key moves these sliders at most every 400 ms: each step renders the image again.
+    m_pFilmTypIntensitySlider->setKeyInterval(400.0);
+    m_pFilmTypGrainingSlider->setKeyInterval(400.0);
     m_pFilmTypIntensitySlider->hide();
     m_pFilmTypGrainingSlider->hide();
     connect(m_pFilmTypIntensitySlider, &HDRSlider::valueUpdated, this,
@@ -148,6 +166,7 @@ void HDRPostProcessingDockWidget::handleFilmTypIndexChanged()
     if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->setFilmType(filmType);
     CPostProcessing* stack = g_pMainWindow != nullptr ? g_pMainWindow->currentPostProcessing() : nullptr;
     if (stack != nullptr) stack->SetFilmType(filmType);
+    syncAssistantSettings();  // the browser renders right after this without the slots' own render request
 }
 
 void HDRPostProcessingDockWidget::filmTypIndexChanged()
@@ -178,3 +197,57 @@ void HDRPostProcessingDockWidget::SetFilmTypPrePost()
 
 void HDRPostProcessingDockWidget::filmTypIntensitySliderChanged() { assistantRender(); }
 void HDRPostProcessingDockWidget::filmTypGrainingSliderChanged() { assistantRender(); }
+
+void HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked()
+{
+    // Preview size for the variants; the former mode, view and film type come back afterwards.
+    const bool previewWas = PreviewMode();
+    HDRImagePreview* preview = g_pMainWindow != nullptr ? g_pMainWindow->imagePreview() : nullptr;
+    if (preview != nullptr) preview->saveViewState();
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    if (!previewWas && g_pMainWindow != nullptr) g_pMainWindow->togglePreviewModeFromPanel();
+
+    HDRAlgorithmBrowser* browser = lutVariantsBrowser();
+    const int n = m_pFilmTypComboBox->count();
+    const int p = m_pFilmTypComboBox->currentIndex();
+    MP_UI_SetThumbnailState(1);
+    MP_UI_SetThumbnailTime(0.0f);
+    const double start = MP_GetTimeStamp();
+    QStringList names;
+    std::vector<int> positionOfVariant;  // separators take no variant, so variants and positions differ
+    int marked = 0;
+    for (int c = 0; c < n && int(positionOfVariant.size()) < HDRAlgorithmBrowser::kMaxVariants; ++c) {
+        MP_UI_SetThumbnailProgress(float(c + 1) / float(n));
+        if (m_pFilmTypComboBox->itemText(c).isEmpty()) continue;  // a separator
+        GUI::SetComboIndexSilent(m_pFilmTypComboBox, c, true);
+        handleFilmTypIndexChanged();
+        invalidateAndUpdate(true, true);
+        MP_UI_SetThumbnailTime(float(MP_GetElapsedTime(start)));
+        const int v = int(positionOfVariant.size());
+        captureLUTVariant(browser, v);  // the browser keeps its own copy of the picture
+        names << m_pFilmTypComboBox->itemText(c);
+        if (c == p) marked = v;
+        positionOfVariant.push_back(c);
+    }
+    MP_UI_SetThumbnailState(0);
+    std::printf("Create Images: %d ms\n", int(MP_GetElapsedTime(start)));
+    std::fflush(stdout);
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    browser->setVariantCount(int(names.size()));
+    browser->setVariantNames(names);
+    browser->m_iSelectedVariant = marked;
+    browser->exec();
+    const int chosen = browser->m_iResultVariant;
+    if (chosen == -2) return;  // a project reset closed the browser: it owns the state now
+
+    const int target = chosen >= 0 && chosen < int(positionOfVariant.size()) ? positionOfVariant[size_t(chosen)] : p;
+    GUI::SetComboIndexSilent(m_pFilmTypComboBox, target, true);
+    handleFilmTypIndexChanged();
+    if (PreviewMode() == previewWas || g_pMainWindow == nullptr)
+        invalidateAndUpdate(true, true);
+    else
+        g_pMainWindow->togglePreviewModeFromPanel();  // switching back renders
+    if (preview != nullptr) preview->restoreViewState();
+    if (g_pPresetsDockWidget != nullptr && g_pPresetsDockWidget->isVisible())
+        g_pPresetsDockWidget->updatePresetPreviews(1);
+}
