@@ -1,10 +1,8 @@
-#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QHBoxLayout>
 
 #include <cstdio>
-
 #include <vector>
 
 #include "engine/core/mathutil.h"
