@@ -206,6 +206,7 @@ void HDRPostProcessingDockWidget::structureTypButtonClicked()
         setStructureDetectionType(sent);
     }
     passOnStructureValues();
+    syncAssistantSettings();
     // While the structure is shown, the preset previews are neither waited for nor refreshed.
     const bool showing = m_pStructureDetectionShowButton->isChecked();
     if (!showing && g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();

@@ -11,8 +11,12 @@
 
 #include "model/postprocessing/postprocessing.h"
 #include "tests/fake_clock.h"
+#include "tests/temp_home.h"
+#include "tests/ui/presets/presets_test_support.h"
 #include "ui/postprocessing/ppdock_test_util.h"
 #include "ui/postprocessing/postprocessingdock.h"
+#include "ui/presets/presetentry.h"
+#include "ui/presets/presetsdock.h"
 
 namespace {
 
@@ -65,6 +69,26 @@ TEST_F(GreyConversionAssistant, ResetButtonFollowsTheSliders)
     EXPECT_FALSE(d.m_pFarbfilterResetButton->isEnabled());
     d.m_pGreyScaleIntensitySlider->innerSlider()->setValue(10);
     EXPECT_TRUE(d.m_pFarbfilterResetButton->isEnabled());
+}
+
+TEST_F(GreyConversionAssistant, EveryPresetTakesTheValuesAndThePreviewsAreRefreshedOncePerClick)
+{
+    test_support::TempHome home;
+    presets_test::SystemFolder system;
+    presets_test::WritePreset(system.File(QStringLiteral("quorrelpp_v3_001.ini")), QStringLiteral("vintage"),
+                              QStringLiteral("Alt"));
+    presets_test::WritePreset(system.File(QStringLiteral("quorrelpp_v3_002.ini")), QStringLiteral("lomo"),
+                              QStringLiteral("Bunt"));
+    HDRPresetsDockWidget presets(QStringLiteral("Voreinstellungen"));
+    ASSERT_EQ(presets.presetGroupBoxes().size(), 2);
+    const int starts = presets.previewTimerStarts();
+    m_Dock->m_pFarbfilterButton[4]->click();  // green
+    m_Dock->m_pFarbfilterButton[1]->click();  // red
+    EXPECT_EQ(presets.previewTimerStarts(), starts + 2);
+    for (const HDRPresetGroupBox* box : presets.presetGroupBoxes()) {
+        EXPECT_FLOAT_EQ(box->preset()->m_fGreyScale1, 0.0f);
+        EXPECT_FLOAT_EQ(box->preset()->m_fGreyScale2, 100.0f / 300.0f);
+    }
 }
 
 TEST_F(GreyConversionAssistant, AdoptedPresetTakesBothFractions)

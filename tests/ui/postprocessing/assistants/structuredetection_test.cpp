@@ -4,7 +4,9 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <string>
@@ -14,8 +16,12 @@
 #include "model/postprocessing/render.h"
 #include "model/postprocessing/render_settings.h"
 #include "tests/model/model_test_support.h"
+#include "tests/temp_home.h"
+#include "tests/ui/presets/presets_test_support.h"
 #include "ui/postprocessing/ppdock_test_util.h"
 #include "ui/postprocessing/postprocessingdock.h"
+#include "ui/presets/presetentry.h"
+#include "ui/presets/presetsdock.h"
 
 namespace {
 
@@ -137,6 +143,58 @@ TEST_F(StructureAssistant, ShowButtonIsClearedByTypeNoneAndOutsideTypesCheckNoth
         EXPECT_EQ(CheckedTypes(), 0) << type;
         EXPECT_EQ(m_Dock->getStructureDetectionType(), 0) << type;
     }
+}
+
+TEST_F(StructureAssistant, SettingsReachEveryPresetAndTheShowButtonLeavesThePreviewsAlone)
+{
+    test_support::TempHome home;
+    presets_test::SystemFolder system;
+    presets_test::WritePreset(system.File(QStringLiteral("quorrelpp_v3_001.ini")), QStringLiteral("vintage"),
+                              QStringLiteral("Alt"));
+    presets_test::WritePreset(system.File(QStringLiteral("quorrelpp_v3_002.ini")), QStringLiteral("lomo"),
+                              QStringLiteral("Bunt"));
+    HDRPresetsDockWidget presets(QStringLiteral("Voreinstellungen"));
+    ASSERT_EQ(presets.presetGroupBoxes().size(), 2);
+    const int starts = presets.previewTimerStarts();
+
+    m_Dock->m_pStructureDetectionTypButton[2]->click();
+    m_Dock->m_pStructureDetectionValueSlider[1]->innerSlider()->setValue(30);
+    EXPECT_EQ(presets.previewTimerStarts(), starts + 2);
+    m_Dock->m_pStructureDetectionShowButton->click();
+    EXPECT_EQ(presets.previewTimerStarts(), starts + 2);
+    for (const HDRPresetGroupBox* box : presets.presetGroupBoxes()) {
+        const CPostProcessing* stack = box->preset();
+        EXPECT_TRUE(stack->m_bShowStructure);
+        EXPECT_EQ(stack->m_iStructureType, 2);
+        EXPECT_FLOAT_EQ(stack->m_fStructure[0], 0.25f);
+        EXPECT_FLOAT_EQ(stack->m_fStructure[2], 0.3f);
+        EXPECT_EQ(stack->m_uiStructureColor[1], 0xDFAF1Fu);
+    }
+    m_Dock->m_pStructureDetectionShowButton->click();
+    EXPECT_EQ(presets.previewTimerStarts(), starts + 3);
+    EXPECT_FALSE(presets.presetGroupBoxes()[0]->preset()->m_bShowStructure);
+}
+
+TEST_F(StructureAssistant, OpeningAProjectResetsTheTypeAndKeepsTheMemory)
+{
+    QTemporaryDir dir;
+    QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
+    m_Dock->m_pStructureDetectionTypButton[2]->click();
+    SetValues(0.1f, 0.2f, 0.3f, 0.4f);
+    m_Dock->m_pStructureDetectionValueSlider[0]->innerSlider()->setValue(15);  // stores the memory of type 2
+    m_Dock->SaveProject(&project, dir.path());
+    EXPECT_EQ(project.value(QStringLiteral("PostProcessingDock/StructureDetectionTyp")).toInt(), 2);
+    EXPECT_FLOAT_EQ(project.value(QStringLiteral("PostProcessingDock/StructureDetectionValue3")).toFloat(), 0.3f);
+    EXPECT_FLOAT_EQ(project.value(QStringLiteral("PostProcessingDock/StructureDetectionRecoverTyp2/Value2")).toFloat(), 0.2f);
+
+    QSignalSpy renders(m_Dock.get(), &Dock::updateCurrentPostProcessing);
+    m_Dock->LoadProject(&project, dir.path());
+    EXPECT_EQ(m_Dock->getStructureDetectionType(), 0);
+    EXPECT_EQ(m_Dock->m_pStructureDetectionValueSmoothSlider->value(), 25);
+    EXPECT_EQ(Values(), std::vector<int>({100, 100, 100, 100}));
+    EXPECT_EQ(renders.count(), 0);
+    m_Dock->m_pStructureDetectionTypButton[2]->click();
+    EXPECT_EQ(Values(), std::vector<int>({15, 20, 30, 40}));
 }
 
 // The render's optimizer stages (de-noise before the stack; gamma, contrast, colour and sharpen after it)
