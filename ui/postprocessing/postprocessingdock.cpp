@@ -262,6 +262,10 @@ void HDRPostProcessingDockWidget::saveSectionStates(const std::function<void(con
 void HDRPostProcessingDockWidget::applySettingsToPreset(CPostProcessing* preset)
 {
     if (preset != nullptr) preset->ReadFilmTypeSettings(m_RenderSettings);
+    if (preset != nullptr && m_pGreyScaleColorSlider != nullptr) {
+        preset->SetGreyScaleValue1(m_pGreyScaleColorSlider->valueRel());
+        preset->SetGreyScaleValue2(m_pGreyScaleIntensitySlider->valueRel());
+    }
     setActive(true);
 }
 

@@ -997,12 +997,16 @@ public:
     void setStructureDetectionType(int type);
     int getStructureDetectionType() const;
     void setStructureDetectionValues(float smooth, float value1, float value2, float value3, float value4);
+    // Hands type, smoothing, values, show flag and colours to every preset entry's stack object and to the
+    // current one (the show flag leaves the optimizer stages out of their renders).
+    void passOnStructureValues();
     QGroupBox* m_pStructureDetectionGroupBox = nullptr;
     GUI::CPushButton* m_pStructureDetectionTypButton[11] = {};
     GUI::CPushButton *m_pStructureDetectionShowButton = nullptr, *m_pStructureDetectionToZeroButton = nullptr,
                      *m_pStructureDetectionToFullButton = nullptr;
     HDRSlider* m_pStructureDetectionValueSlider[4] = {};
     HDRSlider* m_pStructureDetectionValueSmoothSlider = nullptr;
+    QWidget *m_pStructureDetectionLine1 = nullptr, *m_pStructureDetectionLine2 = nullptr;
     int m_iStructureDetectionColor[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
 
     // Luminance blending ("Luminanz-Blending").

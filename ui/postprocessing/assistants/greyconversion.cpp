@@ -64,6 +64,8 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
                                             "stop:0 #7f7f7f, stop:1 #ffffff", "tooltip Greyscale Intensity Slider",
                                             0.0f);
     m_pGreyScaleColorSlider->setValueRel(0.5f);
+    m_pGreyScaleColorSlider->setKeyInterval(400.0);
+    m_pGreyScaleIntensitySlider->setKeyInterval(400.0);
     connect(m_pGreyScaleColorSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::greyScaleColorSliderChanged);
     connect(m_pGreyScaleIntensitySlider, &HDRSlider::valueUpdated, this,

@@ -28,6 +28,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
     LayoutOf(m_pTonemappingMultipleGroupBox)->addLayout(row);
     m_pTonemappingEdgeProtectSlider = NewSlider(m_pTonemappingMultipleGroupBox, "Detailschutz", "-", "+", "%", 100,
                                                 "stop:0 #7f7f7f, stop:1 #2f2f2f", "tooltip TM Detailschutz Slider", 0.0f);
+    m_pTonemappingEdgeProtectSlider->setKeyInterval(400.0);
     connect(m_pTonemappingEdgeProtectSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::tonemappingEdgeProtectSliderClicked);
     LayoutOf(m_pTonemappingMultipleGroupBox)->addWidget(m_pTonemappingEdgeProtectSlider);
