@@ -55,7 +55,7 @@ protected:
         window->setCurrentPostProcessing(nullptr);
         WindowTest::TearDown();
     }
-    // A dark grey w x h series whose preview is pw x ph, rendered through an empty stack.
+    // A dark grey w x h series whose preview is pw x ph, rendered once through an empty stack.
     void GiveRendered(int w, int h, int pw, int ph)
     {
         auto* e = new CExposure;
@@ -81,7 +81,7 @@ protected:
         series->CalculateHDR(true, false);
         window->setExposureSeries(series);
         window->setCurrentPostProcessing(&stack);
-        window->updateCurrentPostProcessing();
+        window->refreshClicked();
         ASSERT_FALSE(window->imagePreview()->previewPixmap().isNull());
     }
     // The page size in points from pdfinfo.
