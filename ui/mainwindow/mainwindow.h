@@ -31,6 +31,7 @@
 class QAction;
 class QCloseEvent;
 class QMenu;
+class QPrinter;
 class QToolBar;
 class CExposureSeries;
 class IExposure;
@@ -941,6 +942,46 @@ public slots:
     void loadVideoExposureLatitudeFromAction(bool forceNewProject = true);
     // Asks where the processed video goes (unless filePath is given) and runs the video job into it.
     void saveVideo(const QString& filePath);
+
+    // ---- Saving masks, depth maps, textures and composing images; printing and copying the result
+    //      (mainwindow_masks.cpp, mainwindow_print.cpp)
+public:
+    // Stands in for the save dialogs of the depth map, masks, textures and composing images (tests): the
+    // caption, the proposed path, the filter list and the preselected filter in, the chosen path out.
+    using ImageSaveChooser = std::function<QString(const QString& caption, const QString& proposed,
+                                                   const QString& filters, const QString& selected)>;
+    static void SetImageSaveChooser(ImageSaveChooser chooser);
+    // Writes the current series' depth map as grey (its green channel in all three channels) to a file
+    // the user picks; does nothing without a series or a depth map.
+    void saveDepthMap();
+    // Writes a 16-bit grey mask (width x height, stays the caller's) as grey RGB to a file the user picks.
+    void saveMask(int width, int height, const uint16_t* mask);
+    // Writes the user texture of slot 800..863, widened to 16 bits, to path (asked for when empty):
+    // 0 done (also when nothing could be written), -8 no path chosen, -10 not a user-texture slot.
+    int saveTextureImage(QString path, int slot);
+    // Writes the selective painter's composing image (16-bit RGB) to path (asked for when empty) after
+    // the once-per-run warning: 0 done, -8 no path chosen, -99 the warning was refused.
+    int saveComposingImage(QString path, const uint16_t* pixels, int width, int height);
+    // The composing-image warning shows again, as at the start of the program (tests).
+    static void ResetComposingWarning();
+    // Stands in for the print dialog (tests): gets the prepared printer, true when the print is accepted.
+    using PrintDialogRunner = std::function<bool(QPrinter& printer)>;
+    static void SetPrintDialogRunner(PrintDialogRunner runner);
+public slots:
+    // Prints the full-size result on one page: 90 % of the largest aspect-correct size, centred.
+    void printResultImage();
+    // Puts the picture the central view shows on the clipboard.
+    void clipboardResultImage();
+
+private:
+    // The common save dialog: start folder (dialog memory, replaced by the results folder and, with
+    // withSourcePath, by the host's source folder), the proposal start folder + "/" + name; the chosen
+    // folder is remembered while no results folder is set. Empty when cancelled.
+    QString askImageSavePath(const QString& caption, const QString& name, const QString& selected,
+                             bool withSourcePath);
+    // The depth map's and the mask's write: grey RGB under their own progress.
+    void saveGreyPicture(const QString& path, int width, int height, const QString& source,
+                         const std::function<uint16_t(int64_t pixel)>& grey, const char* text, const char* title);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

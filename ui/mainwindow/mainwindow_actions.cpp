@@ -101,9 +101,10 @@ void HDRMainWindow::createActions()
          &HDRMainWindow::exposureSeriesBrowse},
         {&HDRMainWindow::saveResultImageAct, "Videoframe speichern...", "saveResultImage", kDisabled, nullptr},
         {&HDRMainWindow::saveResultVideoAct, "Video speichern...", "saveVideo", kDisabled, &HDRMainWindow::saveVideo},
-        {&HDRMainWindow::printResultImageAct, "Ergebnisbild drucken...", "ErgebnisbildDrucken", kDisabled, nullptr},
+        {&HDRMainWindow::printResultImageAct, "Ergebnisbild drucken...", "ErgebnisbildDrucken", kDisabled,
+         &HDRMainWindow::printResultImage},
         {&HDRMainWindow::clipboardResultImageAct, "Ergebnisbild in die Zwischenablage...", "Clipboard", kDisabled,
-         nullptr},
+         &HDRMainWindow::clipboardResultImage},
     };
     static const SRow kToolRows[] = {
         {&HDRMainWindow::setUndoAct, "Undopunkt setzen", "UndoSpeichern", kDisabled, &HDRMainWindow::setUndo},

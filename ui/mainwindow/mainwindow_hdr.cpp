@@ -103,6 +103,7 @@ void HDRMainWindow::wireHDROperatorDock()
         if (m_pImagePreview != nullptr && m_pImagePreview->previewModeButton() != nullptr)
             m_pImagePreview->previewModeButton()->click();
     });
+    connect(dock, &HDROperatorDockWidget::depthMapSaveRequested, this, &HDRMainWindow::saveDepthMap);
 }
 
 void HDRMainWindow::updateSeriesOperator()
