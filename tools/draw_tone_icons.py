@@ -21,6 +21,7 @@ DARK = hex_rgb("505050")
 RED = hex_rgb("d05050")
 GREEN = hex_rgb("50c050")
 BLUE = hex_rgb("5070d8")
+GRAIN = hex_rgb("707070")  # reads on light and dark buttons
 
 # Hue colour and complement of the eight tones, as the section's colour wheel gives them.
 TONES = [((1.0, 0.46, 0.1), (0.1, 0.64, 1.0)), ((0.1, 0.37, 1.0), (1.0, 0.73, 0.1)),
@@ -62,7 +63,7 @@ def icons():
              lambda x, y: ((x - 8.0) / 6.0) ** 2 + ((y - 8.0) / 2.8) ** 2 <= 1.0,
              lambda x, y: abs(x - 8.0) + abs(y - 8.0) <= 5.5]
     for n, shape in enumerate(forms, start=1):
-        table["GrainForm%d" % n] = [(shape, LIGHT)]
+        table["GrainForm%d" % n] = [(shape, GRAIN)]
     ranges = [(1.0, 15.0), (9.0, 15.0), (1.0, 7.0), None]
     for n, span in enumerate(ranges, start=1):
         parts = [(rect(1.0, 4.0, 15.0, 12.0), grey_ramp)]
