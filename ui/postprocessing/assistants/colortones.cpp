@@ -109,6 +109,7 @@ void HDRPostProcessingDockWidget::updateColorTonesControls()
         w->setVisible(toned);
     m_pColorTonesResetButton->setEnabled(toned);
     updateColorTonesGradient();
+    RecalcExpertInfoArea();
 }
 
 float HDRPostProcessingDockWidget::getColorTonesOpacity() const { return m_pColorTonesOpacitySlider->valueRel(); }

@@ -248,6 +248,7 @@ void HDRPostProcessingDockWidget::updateGrainControls()
     for (QWidget* w : std::initializer_list<QWidget*>{m_pGrainQualityComboBox, m_pGrainSpaceButton1,
                                                       m_pGrainSpaceButton2, m_pGrainSpaceButton3})
         w->setEnabled(classic || fractal);
+    RecalcExpertInfoArea();  // its grain entries follow the reset buttons
 }
 
 void HDRPostProcessingDockWidget::GrainQualityComboBoxClicked()

@@ -40,6 +40,7 @@ void HDRPostProcessingDockWidget::updateHSLBlendResetButton()
 {
     m_pHSLBlendResetButton->setEnabled(m_pHSLBlendComboBox->currentIndex() != 0 ||
                                        std::fabs(m_pHSLBlendSlider->defaultRel() - m_pHSLBlendSlider->valueRel()) > 0.001f);
+    RecalcExpertInfoArea();
 }
 
 void HDRPostProcessingDockWidget::hslblendComboBoxChanged(int)

@@ -107,6 +107,21 @@ TEST_F(Grain, SlotsRenderWhenThePictureChanges)
     EXPECT_FALSE(m_Dock->m_pGrainFraktalResetButton->isEnabled());
 }
 
+// The information area's grain entries follow the reset buttons; the classic entry's clear button resets
+// the classic grain.
+TEST_F(Grain, InformationAreaFollowsTheResetButtons)
+{
+    EXPECT_FALSE(m_Dock->expertInfoRowShown(Dock::eINFO_GRAIN_ANALOG));
+    m_Dock->m_pGrainAnalogButton->click();
+    m_Dock->m_pGrainFraktalButton->click();
+    EXPECT_TRUE(m_Dock->expertInfoRowShown(Dock::eINFO_GRAIN_ANALOG));
+    EXPECT_TRUE(m_Dock->expertInfoRowShown(Dock::eINFO_GRAIN_FRAKTAL));
+    m_Dock->m_ExpertInfoRows[Dock::eINFO_GRAIN_ANALOG].clear->click();
+    EXPECT_FALSE(m_Dock->m_pGrainAnalogButton->isChecked());
+    EXPECT_FALSE(m_Dock->expertInfoRowShown(Dock::eINFO_GRAIN_ANALOG));
+    EXPECT_TRUE(m_Dock->expertInfoRowShown(Dock::eINFO_GRAIN_FRAKTAL));
+}
+
 TEST_F(Grain, WithoutAStackObjectNoSlotRenders)
 {
     QSignalSpy renders(m_Dock.get(), &Dock::updateCurrentPostProcessing);

@@ -98,7 +98,7 @@ Image Colours(int width, int height)
     return image;
 }
 
-TEST_F(HSLBlend, ResetButtonFollowsMethodAndIntensity)
+TEST_F(HSLBlend, ResetButtonAndInformationEntryFollowMethodAndIntensity)
 {
     EXPECT_FALSE(m_Dock->m_pHSLBlendResetButton->isEnabled());
     m_Dock->m_pHSLBlendComboBox->setCurrentIndex(2);
@@ -108,6 +108,7 @@ TEST_F(HSLBlend, ResetButtonFollowsMethodAndIntensity)
     EXPECT_FALSE(m_Dock->m_pHSLBlendResetButton->isEnabled());
     m_Dock->m_pHSLBlendSlider->innerSlider()->setValue(1);
     EXPECT_TRUE(m_Dock->m_pHSLBlendResetButton->isEnabled());
+    EXPECT_TRUE(m_Dock->expertInfoRowShown(Dock::eINFO_HSLBLEND));
 }
 
 TEST_F(HSLBlend, ResetRendersExactlyOnce)
