@@ -17,6 +17,7 @@
 #include "engine/ops/masks/mask_core.h"
 #include "gui/base/progress_report.h"
 #include "model/model_services.h"
+#include "model/postprocessing/colortone_colors.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/postprocessing/render_settings.h"
 #include "model/series.h"
@@ -427,38 +428,17 @@ void CPostProcessing::OptimizeTone(int fullWidth, int fullHeight, bool thumbnail
     ProgressReport::postProgress(CATEGORY_PPSHARPEN, 1.0f);
 }
 
-// Tone colour c of the hue angle a: linear between the neighbouring entries of the six-colour hue table,
-// then normalised with the saturation e: each component to the power e + 0.01, divided by the length
-// (at least 0.001).
-static void ToneColour(float a, float e, float out[3])
-{
-    static const float hues[6][3] = {{1.0f, 0.1f, 0.1f}, {1.0f, 1.0f, 0.1f}, {0.1f, 1.0f, 0.1f},
-                                     {0.1f, 1.0f, 1.0f}, {0.1f, 0.1f, 1.0f}, {1.0f, 0.1f, 1.0f}};
-    const float scaled = 6.0f * (std::isfinite(a) ? std::clamp(a, 0.0f, 1.0f) : 0.0f);
-    const int i = int(scaled);
-    const float f = scaled - float(i);
-    const int i0 = ((i % 6) + 6) % 6, i1 = (i0 + 1) % 6;
-    float length = 0.0f;
-    for (int ch = 0; ch < 3; ++ch) {
-        const float v = hues[i0][ch] + f * (hues[i1][ch] - hues[i0][ch]);
-        out[ch] = std::pow(v, e + 0.01f);
-        length += out[ch] * out[ch];
-    }
-    length = std::max(std::sqrt(length), 0.001f);
-    for (int ch = 0; ch < 3; ++ch) out[ch] /= length;
-}
-
 void CPostProcessing::ApplyColorTones(int fullWidth, int fullHeight, uint16_t* image, int width, int height,
                                       int type, float opacity, float saturation, const SRenderSettings& settings)
 {
     if (type < 1 || type > 8) return;
     const int protect = settings.colorTonesProtect;
     BeginProtect(image, width, height, fullWidth, fullHeight, protect);
-    float hue2 = settings.colorTonesHue + 0.5f;
-    if (hue2 > 1.0f) hue2 -= 1.0f;
-    float c1[3], c2[3];
-    ToneColour(settings.colorTonesHue, saturation, c1);
-    ToneColour(hue2, saturation, c2);
+    float hue[3], complement[3], c1[3], c2[3];
+    colortones::HueColor(settings.colorTonesHue, hue);
+    colortones::ComplementColor(settings.colorTonesHue, complement);
+    colortones::Saturate(hue[0], hue[1], hue[2], saturation, c1);
+    colortones::Saturate(complement[0], complement[1], complement[2], saturation, c2);
     const float f = opacity;
     struct Pass {
         const float* colour;

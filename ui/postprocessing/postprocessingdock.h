@@ -1045,6 +1045,17 @@ public:
 
     // Colour tones ("Farbtonungen"): eight tones, the highest checked wins.
     int getColorTonesType() const;
+    float getColorTonesOpacity() const;
+    float getColorTonesSaturation() const;
+    // The hue colour and its complement of the hue slider; null outputs are skipped.
+    void getColorTonesColors(float* r, float* g, float* b, float* cr, float* cg, float* cb) const;
+    static void saturateColorTone(float r, float g, float b, float saturation, float* outR, float* outG,
+                                  float* outB);
+    void updateColorTonesGradient();
+    // The render step of the colour tones, grain and luminance blending sections: copies the widgets into
+    // the render settings, and renders only when the dock has a stack object; withPreviews also waits for
+    // the preset previews before and refreshes the selected one after.
+    void toneSectionRender(bool withPreviews);
     QGroupBox* m_pColorTonesGroupBox = nullptr;
     GUI::CPushButton* m_pColorTonesResetButton = nullptr;
     GUI::CPushButton *m_pColorTonesButton1 = nullptr, *m_pColorTonesButton2 = nullptr,

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 
+#include "model/postprocessing/postprocessing.h"
 #include "ui/presets/presetsdock.h"
 #include "ui/postprocessing/assistants/assistant_widgets.h"
 
@@ -15,6 +16,18 @@ void HDRPostProcessingDockWidget::assistantRender()
     if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
     invalidateAndUpdate(true, true);
     if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->updatePresetPreviews(1);
+}
+
+void HDRPostProcessingDockWidget::toneSectionRender(bool withPreviews)
+{
+    syncAssistantSettings();
+    if (withPreviews && g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    if (m_pPostProcessing != nullptr) {
+        m_pPostProcessing->m_bChanged = true;
+        m_pPostProcessing->m_bDockEdit = true;
+        invalidateAndUpdate(true, true);
+    }
+    if (withPreviews && g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->updatePresetPreviews(1);
 }
 
 void HDRPostProcessingDockWidget::syncAssistantSettings()
@@ -44,8 +57,8 @@ void HDRPostProcessingDockWidget::syncAssistantSettings()
     }
     if (m_pColorTonesHueSlider != nullptr) {
         r.colorTonesType = getColorTonesType();
-        r.colorTonesOpacity = m_pColorTonesOpacitySlider->valueRel();
-        r.colorTonesSaturation = m_pColorTonesSaturationSlider->valueRel();
+        r.colorTonesOpacity = getColorTonesOpacity();
+        r.colorTonesSaturation = getColorTonesSaturation();
         r.colorTonesHue = m_pColorTonesHueSlider->valueRel();
         r.colorTonesProtect = protectMaskNumber(m_pColorTonesProtectComboBox);
     }

@@ -1,6 +1,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "gui/kit/style.h"
+#include "model/postprocessing/colortone_colors.h"
 #include "ui/postprocessing/assistants/assistant_widgets.h"
 
 // Colour tones: eight preset tints of a hue, a saturation and an opacity, with a protect-mask choice.
@@ -42,6 +44,7 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
                                        "tooltip ColorTones Angle Slider", 0.5f);
     for (HDRSlider* slider : {m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider, m_pColorTonesHueSlider}) {
         slider->setValueRel(0.0f);
+        slider->setKeyInterval(400.0);
         slider->hide();
         connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::ColorTonesChanged);
     }
@@ -105,6 +108,53 @@ void HDRPostProcessingDockWidget::updateColorTonesControls()
                                                       m_pColorTonesProtectComboBox})
         w->setVisible(toned);
     m_pColorTonesResetButton->setEnabled(toned);
+    updateColorTonesGradient();
+    RecalcExpertInfoArea();
+}
+
+float HDRPostProcessingDockWidget::getColorTonesOpacity() const { return m_pColorTonesOpacitySlider->valueRel(); }
+
+float HDRPostProcessingDockWidget::getColorTonesSaturation() const
+{
+    return m_pColorTonesSaturationSlider->valueRel();
+}
+
+void HDRPostProcessingDockWidget::getColorTonesColors(float* r, float* g, float* b, float* cr, float* cg,
+                                                      float* cb) const
+{
+    const float h = m_pColorTonesHueSlider->valueRel();
+    float hue[3], complement[3];
+    colortones::HueColor(h, hue);
+    colortones::ComplementColor(h, complement);
+    float* const out[6] = {r, g, b, cr, cg, cb};
+    const float values[6] = {hue[0], hue[1], hue[2], complement[0], complement[1], complement[2]};
+    for (int i = 0; i < 6; ++i)
+        if (out[i] != nullptr) *out[i] = values[i];
+}
+
+void HDRPostProcessingDockWidget::saturateColorTone(float r, float g, float b, float saturation, float* outR,
+                                                    float* outG, float* outB)
+{
+    float v[3];
+    colortones::Saturate(r, g, b, saturation, v);
+    if (outR != nullptr) *outR = v[0];
+    if (outG != nullptr) *outG = v[1];
+    if (outB != nullptr) *outB = v[2];
+}
+
+// The saturation groove runs from the tone's colour at saturation 0 (nearly grey) to the colour at full
+// saturation.
+void HDRPostProcessingDockWidget::updateColorTonesGradient()
+{
+    float r = 0.0f, g = 0.0f, b = 0.0f;
+    getColorTonesColors(&r, &g, &b, nullptr, nullptr, nullptr);
+    auto code = [&](float saturation) {
+        float v[3];
+        colortones::Saturate(r, g, b, saturation, v);  // the channels to the power saturation + 0.01, normalised
+        return GUI::CStyle::colorCodeString(int(v[0] * 255.0f), int(v[1] * 255.0f), int(v[2] * 255.0f), 1.0f);
+    };
+    m_pColorTonesSaturationSlider->setGrooveGradient(QStringLiteral("stop:0.0 #") + code(0.0f) +
+                                                     QStringLiteral(", stop:1.0 #") + code(1.0f));
 }
 
 void HDRPostProcessingDockWidget::colortonesButtonClicked()
@@ -125,13 +175,13 @@ void HDRPostProcessingDockWidget::colortonesButtonClicked()
     for (HDRSlider* slider : {m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider, m_pColorTonesHueSlider})
         slider->setDefaultRel(slider->valueRel());
     updateColorTonesControls();
-    assistantRender();
+    toneSectionRender(true);
 }
 
 void HDRPostProcessingDockWidget::ColorTonesChanged()
 {
     updateColorTonesControls();
-    assistantRender();
+    toneSectionRender(true);
 }
 
 void HDRPostProcessingDockWidget::colorTonesProtectComboBoxChanged(int) { ColorTonesChanged(); }

@@ -158,6 +158,10 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     layout->addWidget(m_pGrainFraktalISOSlider);
     layout->addWidget(m_pGrainFraktalIterationSlider);
 
+    for (HDRSlider* slider : {m_pGrainAnalogISOSlider, m_pGrainAnalogSizeSlider, m_pGrainFraktalISOSlider,
+                              m_pGrainFraktalIterationSlider})
+        slider->setKeyInterval(400.0);
+
     using D = HDRPostProcessingDockWidget;
     connect(m_pGrainQualityComboBox, &QComboBox::currentIndexChanged, this, &D::GrainQualityComboBoxClicked);
     for (GUI::CPushButton* b : {m_pGrainSpaceButton1, m_pGrainSpaceButton2, m_pGrainSpaceButton3})
@@ -244,12 +248,13 @@ void HDRPostProcessingDockWidget::updateGrainControls()
     for (QWidget* w : std::initializer_list<QWidget*>{m_pGrainQualityComboBox, m_pGrainSpaceButton1,
                                                       m_pGrainSpaceButton2, m_pGrainSpaceButton3})
         w->setEnabled(classic || fractal);
+    RecalcExpertInfoArea();  // its grain entries follow the reset buttons
 }
 
 void HDRPostProcessingDockWidget::GrainQualityComboBoxClicked()
 {
     updateGrainControls();
-    assistantRender();
+    toneSectionRender(false);
 }
 
 void HDRPostProcessingDockWidget::GrainAnalogProtectComboBoxChanged(int) { GrainQualityComboBoxClicked(); }
@@ -266,7 +271,10 @@ void HDRPostProcessingDockWidget::GrainSpaceButtonClicked()
     const bool changed =
         assistants::CheckOnly(sender(), {m_pGrainSpaceButton1, m_pGrainSpaceButton2, m_pGrainSpaceButton3});
     updateGrainControls();
-    if (changed) assistantRender();
+    if (changed)
+        toneSectionRender(false);
+    else
+        syncAssistantSettings();
 }
 
 void HDRPostProcessingDockWidget::GrainAnalogFormButtonClicked()
@@ -275,7 +283,10 @@ void HDRPostProcessingDockWidget::GrainAnalogFormButtonClicked()
         sender(), {m_pGrainAnalogFormButton1, m_pGrainAnalogFormButton2, m_pGrainAnalogFormButton3,
                    m_pGrainAnalogFormButton4, m_pGrainAnalogFormButton5, m_pGrainAnalogFormButton6});
     updateGrainControls();
-    if (changed) assistantRender();
+    if (changed)
+        toneSectionRender(false);
+    else
+        syncAssistantSettings();
 }
 
 void HDRPostProcessingDockWidget::GrainAnalogMaskButtonClicked()
@@ -283,7 +294,10 @@ void HDRPostProcessingDockWidget::GrainAnalogMaskButtonClicked()
     const bool changed = assistants::CheckOnly(sender(), {m_pGrainAnalogMaskButton1, m_pGrainAnalogMaskButton2,
                                                           m_pGrainAnalogMaskButton3, m_pGrainAnalogMaskButton4});
     updateGrainControls();
-    if (changed) assistantRender();
+    if (changed)
+        toneSectionRender(false);
+    else
+        syncAssistantSettings();
 }
 
 void HDRPostProcessingDockWidget::GrainAnalogResetButtonClicked()
@@ -291,7 +305,10 @@ void HDRPostProcessingDockWidget::GrainAnalogResetButtonClicked()
     const bool wasOn = m_pGrainAnalogButton->isChecked();
     resetGrainAnalog();
     updateGrainControls();
-    if (wasOn) assistantRender();
+    if (wasOn)
+        toneSectionRender(false);
+    else
+        syncAssistantSettings();
 }
 
 void HDRPostProcessingDockWidget::GrainFraktalResetButtonClicked()
@@ -299,7 +316,10 @@ void HDRPostProcessingDockWidget::GrainFraktalResetButtonClicked()
     const bool wasOn = m_pGrainFraktalButton->isChecked();
     resetGrainFraktal();
     updateGrainControls();
-    if (wasOn) assistantRender();
+    if (wasOn)
+        toneSectionRender(false);
+    else
+        syncAssistantSettings();
 }
 
 void HDRPostProcessingDockWidget::GrainAnalogRandomButtonClicked()

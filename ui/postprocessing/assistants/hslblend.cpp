@@ -31,6 +31,7 @@ void HDRPostProcessingDockWidget::InitializeHSLBlendArea()
     LayoutOf(m_pHSLBlendGroupBox)->addLayout(row);
     m_pHSLBlendSlider = NewSlider(m_pHSLBlendGroupBox, "Intensität", "schwach", "stark", "%", 100,
                                   "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip HSL Blend Slider", 0.0f);
+    m_pHSLBlendSlider->setKeyInterval(400.0);
     connect(m_pHSLBlendSlider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::hslblendSliderChanged);
     LayoutOf(m_pHSLBlendGroupBox)->addWidget(m_pHSLBlendSlider);
 }
@@ -39,17 +40,18 @@ void HDRPostProcessingDockWidget::updateHSLBlendResetButton()
 {
     m_pHSLBlendResetButton->setEnabled(m_pHSLBlendComboBox->currentIndex() != 0 ||
                                        std::fabs(m_pHSLBlendSlider->defaultRel() - m_pHSLBlendSlider->valueRel()) > 0.001f);
+    RecalcExpertInfoArea();
 }
 
 void HDRPostProcessingDockWidget::hslblendComboBoxChanged(int)
 {
-    assistantRender();
+    toneSectionRender(true);
     updateHSLBlendResetButton();
 }
 
 void HDRPostProcessingDockWidget::hslblendSliderChanged()
 {
-    assistantRender();
+    toneSectionRender(true);
     updateHSLBlendResetButton();
 }
 
@@ -57,6 +59,6 @@ void HDRPostProcessingDockWidget::hslblendResetButtonClicked()
 {
     GUI::SetComboIndexSilent(m_pHSLBlendComboBox, 0, true);
     m_pHSLBlendSlider->resetToDefault();
-    assistantRender();
+    toneSectionRender(true);
     updateHSLBlendResetButton();
 }
