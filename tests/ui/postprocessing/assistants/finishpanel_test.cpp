@@ -60,7 +60,6 @@ int MarkedPixels(const QImage& image, const QRect& rect)
 TEST(FinishPanel, GrabbedSectionsAreDrawnInTheToolbarsOrder)
 {
     const test_support::TempHome home;
-    const ppdocktest::DesktopScope desktop(QSize(3840, 2160));
     auto dock = std::move(ppdocktest::Build().dock);
     D& d = *dock;
 
@@ -89,6 +88,8 @@ TEST(FinishPanel, GrabbedSectionsAreDrawnInTheToolbarsOrder)
 
     QImage panel = d.grab().toImage();
     ASSERT_FALSE(panel.isNull());
+    // For looking at by eye: QUORREL_FINISH_PANEL=<file> keeps the grabbed panel there.
+    if (qEnvironmentVariableIsSet("QUORREL_FINISH_PANEL")) panel.save(qEnvironmentVariable("QUORREL_FINISH_PANEL"));
     const QWidget* sections[] = {d.m_pFilmTypGroupBox, d.m_pOptimizerGroupBox, d.m_pColorTonesGroupBox,
                                  d.m_pGrainGroupBox};
     int below = -1;
@@ -97,7 +98,7 @@ TEST(FinishPanel, GrabbedSectionsAreDrawnInTheToolbarsOrder)
         const QRect r = RectIn(section, &d);
         EXPECT_GT(r.width(), 0);
         EXPECT_GT(r.height(), 0);
-        EXPECT_TRUE(panel.rect().contains(r)) << r.top() << " " << r.bottom();
+        ASSERT_TRUE(panel.rect().contains(r)) << r.left() << "," << r.top() << " " << r.width() << "x" << r.height();
         EXPECT_GT(r.top(), below);  // below the one before, not overlapping it
         below = r.bottom();
         EXPECT_GT(MarkedPixels(panel, r), 50);
