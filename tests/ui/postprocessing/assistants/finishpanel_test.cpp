@@ -160,6 +160,12 @@ TEST(FinishPanel, MainWindowRenderReportsTheAutomaticValuesToThePanel)
     window->updateDockWidgets(ePOSTPROCESSING);
     D& d = *window->postProcessingDock();
     d.finishModeButtonClicked();
+    d.ToolbarSetButtonToState(false);
+    for (QPushButton* b : {d.m_pToolbarFilmtypesButton, d.m_pToolbarOptimizerButton, d.m_pToolbarColortonesButton,
+                           d.m_pToolbarGrainButton})
+        b->setChecked(true);
+    d.SaveToolBarButtonsToIni();
+    d.LoadToolBarButtonsFromIni();
     if (d.m_pFilmTypComboBox->count() > 1) d.m_pFilmTypComboBox->setCurrentIndex(d.m_pFilmTypComboBox->count() - 1);
     d.m_pColorTonesButton2->click();
     d.m_pGrainAnalogButton->click();
