@@ -88,14 +88,15 @@ int OptimizerCode(int comboIndex)
 void CPostProcessing::BeginProtect(uint16_t* image, int width, int height, int fullWidth, int fullHeight,
                                    int number)
 {
-    if (m_pSeries != nullptr)
+    // 0 protects nothing; a number outside the 122 choices (a damaged project) protects nothing either.
+    if (m_pSeries != nullptr && number >= 1 && number <= 121)
         m_pSeries->CalcProtectMask(image, QSize(width, height), fullWidth, fullHeight, 0, number, 0.0f);
 }
 
 void CPostProcessing::EndProtect(uint16_t* image, int width, int height, int number)
 {
     const uint16_t* before = MP_UI_GetMaskImageBuffer();
-    if (number > 0 && before != nullptr && MP_UI_GetMaskBufferWidth() == width
+    if (number >= 1 && number <= 121 && before != nullptr && MP_UI_GetMaskBufferWidth() == width
         && MP_UI_GetMaskBufferHeight() == height)
         MP_blendWithMask(width, height, before, image, MP_UI_GetCombinedMaskBuffer());
     MP_UI_FreeMaskBuffers(0);

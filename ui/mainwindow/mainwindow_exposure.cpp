@@ -28,6 +28,7 @@
 #include "ui/progress/progress.h"
 #include "ui/statistics/statistic.h"
 #include "ui/tools/rawdevelopmentwindow.h"
+#include "ui/postprocessing/postprocessingdock.h"
 
 namespace {
 
@@ -332,7 +333,7 @@ void HDRMainWindow::resetGfxCalcSettings()
     }
     const bool postProcessingView = postProcessingAct->isChecked();
     if (postProcessingView && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
-    // The optimizer's calculation settings are reset by the post-processing dock once it has them.
+    if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->resetOptimizerTrends();
     if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->resetCalcSettings();
     if (m_pOptionsWindow != nullptr) m_pOptionsWindow->resetCalcSettings();
     if (postProcessingView) {

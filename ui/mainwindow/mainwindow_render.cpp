@@ -257,6 +257,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
         stack->SetExposureSeries(m_pExposureSeries);
         PrepareWorkBuffer(image, width, height, width, height, false);
         stack->Process(fullWidth, fullHeight, false);
+        if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->takeOptimizerEstimates();
     }
 
     const double now = Helper::ClockMs();

@@ -24,6 +24,7 @@
 #include "ui/progress/progress.h"
 #include "ui/statistics/statistic.h"
 #include "ui/tools/cropsubtitle.h"
+#include "ui/postprocessing/postprocessingdock.h"
 
 namespace mainwindow_save {
 
@@ -105,6 +106,7 @@ void HDRMainWindow::saveResultImage(const QString& filePath, bool sendTo) { save
 
 QString HDRMainWindow::saveResultImageTo(const QString& filePathIn, bool sendTo)
 {
+    if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->recordOptimizerTrends();
     const bool presetsWait = postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr;
     if (presetsWait) m_pPresetsDockWidget->waitForPreviews();
     const QString formatKey = QLatin1String(dialog_memory::kSavedFormatKey);

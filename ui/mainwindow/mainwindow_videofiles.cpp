@@ -34,6 +34,7 @@
 #include "ui/video/job/bin.h"
 #include "ui/video/job/moviehandling.h"
 #include "ui/video/videodock.h"
+#include "ui/postprocessing/postprocessingdock.h"
 
 namespace mainwindow_videofiles {
 
@@ -290,6 +291,7 @@ void HDRMainWindow::saveVideo(const QString& filePath)
 {
     using namespace mainwindow_videofiles;
     if (!m_bVideoLoaded) return;
+    if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->recordOptimizerTrends();
     if (postProcessingAct != nullptr && postProcessingAct->isChecked() && m_pPresetsDockWidget != nullptr)
         m_pPresetsDockWidget->waitForPreviews();
     QString path = filePath;

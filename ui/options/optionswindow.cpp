@@ -80,6 +80,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
     m_pToolTipCheckBox->setChecked(true);
     m_pAutoRawDevOnImportCheckBox = new QCheckBox(tr("Bildvorbereitung bei Import anzeigen"), this);
     m_pAutoRawDevOnImportCheckBox->setChecked(true);
+    m_pResetGrainEngineCheckBox = new QCheckBox(this);
+    m_pResetPPOptimizerCheckBox = new QCheckBox(tr("Optimierungs-Assistent aktivieren bei Programmstart"), this);
     buildFileFormatPage();
     current = this;
     SetLuminanceWeightsHook([] {
@@ -221,3 +223,6 @@ SFileFormatOptions HDROptionsWindow::fileFormatOptions() const
     o.webpLossless = m_pFFwebpLosslessCheckBox->isChecked();
     return o;
 }
+
+bool HDROptionsWindow::grainResetWithProject() const { return m_pResetGrainEngineCheckBox->isChecked(); }
+bool HDROptionsWindow::optimizerOnAtStart() const { return m_pResetPPOptimizerCheckBox->isChecked(); }

@@ -117,6 +117,17 @@ public:
     // window closes).
     void applyClicked() { m_bSettingsChanged = true; }
 
+    // ---- Finishing assistants
+
+    // "automatics/m_pResetGrainEngineCheckBox": a project reset also resets the grain section.
+    bool grainResetWithProject() const;
+    // "automatics/m_pResetPPOptimizerCheckBox": the optimizers are on when the dock is built.
+    bool optimizerOnAtStart() const;
+    static constexpr const char* kResetGrainEngineKey = "automatics/m_pResetGrainEngineCheckBox";
+    static constexpr const char* kResetPPOptimizerKey = "automatics/m_pResetPPOptimizerCheckBox";
+    QCheckBox* m_pResetGrainEngineCheckBox;
+    QCheckBox* m_pResetPPOptimizerCheckBox;
+
 private:
     void buildFileFormatPage();
     bool m_bSettingsChanged = false;

@@ -106,12 +106,12 @@ void HDRPostProcessingDockWidget::construct(QWidget* parent, const SAddonCatalog
     m_pContentLayout->setSpacing(5);
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
     g_pPostProcessingDockWidget = this;
-    std::fill(std::begin(m_OptimizerNeutral), std::end(m_OptimizerNeutral), 0.5f);
+    for (SOptimizerEntry& entry : m_Optimizer) entry.m_fAutoValue = 0.5f;
     panelLogStep(start, "Clear Data");
 
     start = MP_GetTimeStamp();
     SetupOptimizerTrends();
-    std::copy(std::begin(m_OptimizerTrend), std::end(m_OptimizerTrend), std::begin(m_OptimizerOffset));
+    for (SOptimizerEntry& entry : m_Optimizer) entry.m_fTrend = entry.m_fLearnedTrend;
     panelLogStep(start, "SetupOptimizerTrends");
 
     const struct {

@@ -224,9 +224,6 @@ public:
     // Values the constructor sets for the sections that use them.
     float m_GeometryClipboard[MP_MAX_PARAMETERSETS] = {};  // 32 shapes of 8 floats
     float m_StructureValues[11][4] = {};
-    float m_OptimizerNeutral[5] = {};  // de-noise, gamma, contrast, colour, sharpen
-    float m_OptimizerOffset[5] = {};
-    float m_OptimizerTrend[5] = {};
     QPushButton *m_pVideoSplitButton1 = nullptr, *m_pVideoSplitButton2 = nullptr;
     QComboBox *m_pVideoSplitFramesComboBox = nullptr, *m_pVideoSplitModeComboBox = nullptr;
     QPushButton *m_pSelectivePainterOptimizerButton = nullptr, *m_pSelectivePainterActiveButton = nullptr;
@@ -1016,12 +1013,15 @@ public:
     GUI::CComboBox* m_pHSLBlendComboBox = nullptr;
     HDRSlider* m_pHSLBlendSlider = nullptr;
 
-    // Optimizer ("Optimierungs-Assistent"): five entries de-noise, gamma, contrast, colour, sharpen. Their
-    // automatic values, trends and learned trends are m_OptimizerNeutral, m_OptimizerOffset and
-    // m_OptimizerTrend (constructor).
+    // Optimizer ("Optimierungs-Assistent"): five entries de-noise, gamma, contrast, colour, sharpen. The
+    // slider shows clamp(automatic value + trend, 0, 1); an optimizer switched on starts at its learned
+    // trend, the time-weighted mean of the trends of saved results (optimizer.ini in the per-user folder).
     struct SOptimizerEntry {
         GUI::CPushButton* m_pOptimizeButton = nullptr;
         HDRSlider* m_pOptimizeSlider = nullptr;
+        float m_fAutoValue = 0.5f;  // reported by the render
+        float m_fTrend = 0.0f;      // slider fraction - automatic value, not clamped
+        float m_fLearnedTrend = 0.0f;
         bool m_bSavedChecked = false;
         float m_fSavedTrend = 0.0f;
         float m_fSavedLearnedTrend = 0.0f;
@@ -1034,6 +1034,25 @@ public:
     void updateOptimizerOnOffButtons() { updateOptimizerAllButtons(); }
     void activateAllOptimizers();
     void deactivateAllOptimizers();
+    void saveOptimizerState();
+    void restoreOptimizerState();
+    // The automatic values the render reports; each moves its slider without a signal and redraws the groove.
+    void setOptimizeDenoiseValue(float value);
+    void setOptimizeGammaValue(float value);
+    void setOptimizeContrastValue(float value);
+    void setOptimizeColorValue(float value);
+    void setOptimizeSharpenValue(float value);
+    // Hands the automatic values of the main window's last full render to the setters (GUI thread).
+    void takeOptimizerEstimates();
+    // Groove stops marking the automatic value t and the applied value v (both 0.01..0.99).
+    static QString optimizerTrendGradient(float t, float v);
+    // The trend store: learned trend of one store name, a recording of the optimizers that are on (at the
+    // start of every save of a result), and the reset that forgets everything.
+    float readOptimizerTrend(const char* storeName) const;
+    void recordOptimizerTrends();
+    void resetOptimizerTrends();
+    void resetOptimizer() { resetOptimizerTrends(); }
+    QString optimizerTrendsPath() const;
     QGroupBox* m_pOptimizerGroupBox = nullptr;
     GUI::CPushButton* m_pOptimizeTypBrowserButton = nullptr;
     GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
@@ -1202,6 +1221,8 @@ public slots:
     void optimizeContrastSliderChanged();
     void optimizeColorSliderChanged();
     void optimizeSharpenSliderChanged();
+    void optimizeResetButtonClicked();
+    void optimizeTypBrowserButtonClicked();
     void colortonesButtonClicked();
     void ColorTonesChanged();
     void colorTonesProtectComboBoxChanged(int);
@@ -1228,6 +1249,7 @@ private:
     void assistantRender();
     void optimizerButtonClicked(int entry);
     void optimizerSliderChanged(int entry);
+    void setOptimizerAutoValue(int entry, float value);
     void saveLUTAndNetworkKeys(QSettings* settings, const QString& dataFolder);
     void loadLUTKeys(QSettings* settings, const QString& dataFolder);
     void loadNetworkKeys(QSettings* settings, const QString& dataFolder);

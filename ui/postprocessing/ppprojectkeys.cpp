@@ -243,7 +243,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings* settings, const QString
     for (int i = 0; i < 5; ++i)
         w.flag(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerNames[i])), m_Optimizer[i].m_pOptimizeButton);
     for (int i = 0; i < 5; ++i)
-        w.value(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerNames[i])), m_OptimizerOffset[i]);
+        w.value(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerNames[i])), m_Optimizer[i].m_fTrend);
     w.index(QStringLiteral("OptimizeType"), m_pOptimizeTypComboBox);
     w.index(QStringLiteral("m_pOptimizeProtectComboBox"), m_pOptimizeProtectComboBox);
     w.fraction(QStringLiteral("HSLBlendValue"), m_pHSLBlendSlider);
@@ -420,7 +420,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
         m_pOptimizeOpacitySlider->resetToDefault();
     for (int i = 0; i < 5; ++i)
         if (const auto trend = r.number(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerNames[i])), -1.0f, 1.0f))
-            m_OptimizerOffset[i] = *trend;
+            m_Optimizer[i].m_fTrend = *trend;
     for (int i = 0; i < 5; ++i)
         r.flag(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerNames[i])), m_Optimizer[i].m_pOptimizeButton);
     r.index(QStringLiteral("OptimizeType"), m_pOptimizeTypComboBox);

@@ -89,7 +89,7 @@ TEST_F(ProjectKeys, LoadGivesBackTheSavedControlsInAFreshPanel)
     a->m_pFilmTypGrainingSlider->setValueRel(0.7f);
     a->m_pFilmTypPreButton->click();  // film type before the stack
     a->m_Optimizer[2].m_pOptimizeButton->click();
-    a->m_OptimizerOffset[2] = -0.25f;
+    a->m_Optimizer[2].m_fTrend = -0.25f;
     a->m_pOptimizeOpacitySlider->setValueRel(0.6f);
     a->m_pOptimizeTypComboBox->setCurrentIndex(9);
     a->m_pOptimizeProtectComboBox->setCurrentIndex(24);
@@ -129,7 +129,7 @@ TEST_F(ProjectKeys, LoadGivesBackTheSavedControlsInAFreshPanel)
     EXPECT_TRUE(b->m_pFilmTypPreButton->isChecked());
     EXPECT_TRUE(b->m_Optimizer[2].m_pOptimizeButton->isChecked());
     EXPECT_FALSE(b->m_Optimizer[1].m_pOptimizeButton->isChecked());
-    EXPECT_EQ(b->m_OptimizerOffset[2], -0.25f);
+    EXPECT_EQ(b->m_Optimizer[2].m_fTrend, -0.25f);
     EXPECT_TRUE(b->m_pOptimizeAllActiveButton->isChecked());
     EXPECT_EQ(b->m_pOptimizeOpacitySlider->value(), a->m_pOptimizeOpacitySlider->value());
     EXPECT_EQ(b->m_pOptimizeTypComboBox->currentIndex(), 9);

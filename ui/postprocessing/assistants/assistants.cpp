@@ -8,8 +8,6 @@
 // What the finishing assistants share: the render request and the copy of their widgets into the
 // render settings record the render reads.
 
-void HDRPostProcessingDockWidget::SetupOptimizerTrends() {}
-
 void HDRPostProcessingDockWidget::assistantRender()
 {
     syncAssistantSettings();
@@ -49,7 +47,7 @@ void HDRPostProcessingDockWidget::syncAssistantSettings()
         float* trend[5] = {&r.trendDeNoise, &r.trendGamma, &r.trendContrast, &r.trendColor, &r.trendSharpen};
         for (int i = 0; i < 5; ++i) {
             *on[i] = m_Optimizer[i].m_pOptimizeButton->isChecked();
-            *trend[i] = m_OptimizerOffset[i];
+            *trend[i] = m_Optimizer[i].m_fTrend;
         }
         r.optimizeTypeIndex = m_pOptimizeTypComboBox->currentIndex();
         r.optimizeOpacity = m_pOptimizeOpacitySlider->valueRel();

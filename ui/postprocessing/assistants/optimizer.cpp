@@ -1,15 +1,33 @@
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/mathutil.h"
+#include "engine/core/settings/interface.h"
+#include "gui/base/program.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/messages.h"
+#include "model/model_services.h"
+#include "model/postprocessing/optimizer_trends.h"
+#include "model/postprocessing/postprocessing.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
 #include "ui/postprocessing/assistants/assistant_widgets.h"
+#include "ui/presets/presetsdock.h"
+#include "ui/preview/imagepreview.h"
+#include "ui/views/algorithmbrowser.h"
 
 // Optimizer: five one-click optimizers (de-noise, gamma, contrast, colour, sharpen). The render reports an
-// automatic strength per optimizer (m_OptimizerNeutral); the user's deviation from it is the trend
-// (m_OptimizerOffset), and an optimizer that is switched on starts at its learned trend (m_OptimizerTrend).
+// automatic strength per optimizer (m_fAutoValue); the user's deviation from it is the trend (m_fTrend),
+// and an optimizer that is switched on starts at its learned trend (m_fLearnedTrend), which the trend
+// store computes from the trends of saved results.
 
 namespace {
 
@@ -81,6 +99,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 
     m_pOptimizeOpacitySlider = NewSlider(m_pOptimizerGroupBox, "Deckkraft", "-", "+", "%", 100,
                                          "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip OptimizerOpacity Slider", 1.0f);
+    m_pOptimizeOpacitySlider->setKeyInterval(400.0);
     m_pOptimizeOpacitySlider->hide();
     layout->addWidget(m_pOptimizeOpacitySlider);
     layout->addSpacing(5);
@@ -108,14 +127,18 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
         entry.m_pOptimizeSlider->setToolTip(Tip(look.sliderToolTipKey));
         entry.m_pOptimizeSlider->setDefaultRel(0.5f);
         entry.m_pOptimizeSlider->setValueRel(0.5f);
+        entry.m_pOptimizeSlider->setKeyInterval(400.0);
         entry.m_pOptimizeSlider->hide();
         layout->addWidget(entry.m_pOptimizeButton);
         layout->addWidget(entry.m_pOptimizeSlider);
         connect(entry.m_pOptimizeButton, &QPushButton::clicked, this, [this, i] { optimizerButtonClicked(i); });
         connect(entry.m_pOptimizeSlider, &HDRSlider::valueUpdated, this, [this, i] { optimizerSliderChanged(i); });
     }
+    connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked);
     connect(m_pOptimizeTypComboBox, &QComboBox::currentIndexChanged, this,
             &HDRPostProcessingDockWidget::optimizeTypComboBoxChanged);
+    connect(m_pOptimizeResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::optimizeResetButtonClicked);
     connect(m_pOptimizeAllActiveButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::optimizeAllActiveButtonClicked);
     connect(m_pOptimizeAllInActiveButton, &QPushButton::clicked, this,
@@ -124,7 +147,12 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
             &HDRPostProcessingDockWidget::optimizeOpacitySliderChanged);
     connect(m_pOptimizeProtectComboBox, &QComboBox::currentIndexChanged, this,
             &HDRPostProcessingDockWidget::optimizerProtectComboBoxChanged);
-    deactivateAllOptimizers();
+    // The options window's start-up choice, read once here.
+    const HDROptionsWindow* options = HDROptionsWindow::instance();
+    if (options != nullptr && options->optimizerOnAtStart())
+        activateAllOptimizers();
+    else
+        deactivateAllOptimizers();
     updateOptimizerAllButtons();
 }
 
@@ -152,21 +180,25 @@ void HDRPostProcessingDockWidget::updateOptimizerAllButtons()
 
 void HDRPostProcessingDockWidget::updateOptimizerResetButton()
 {
-    // Trends are shown in whole per cent: a hundredth enables the reset, less does not.
-    bool differs = std::fabs(m_pOptimizeOpacitySlider->valueRel() - 1.0f) > 0.001f;
-    for (int i = 0; i < 5; ++i)
-        differs = differs || std::fabs(m_OptimizerOffset[i]) >= 0.00999f || std::fabs(m_OptimizerTrend[i]) >= 0.00999f;
+    if (m_pOptimizeResetButton == nullptr) return;
+    // Trends are shown in whole per cent: a hundredth enables the reset, less does not. The tolerance
+    // takes a trend computed as a difference of two fractions (0.49 - 0.5) as the hundredth it shows.
+    bool differs = false;
+    for (const SOptimizerEntry& entry : m_Optimizer)
+        differs = differs || std::fabs(entry.m_fTrend) >= 0.00999f || std::fabs(entry.m_fLearnedTrend) >= 0.00999f;
+    differs = differs || std::fabs(1.0f - m_pOptimizeOpacitySlider->valueRel()) > 0.001f;
     m_pOptimizeResetButton->setEnabled(differs);
 }
 
 void HDRPostProcessingDockWidget::activateAllOptimizers()
 {
-    for (int i = 0; i < 5; ++i) {
-        m_Optimizer[i].m_pOptimizeButton->setChecked(true);
-        m_OptimizerOffset[i] = m_OptimizerTrend[i];
+    for (SOptimizerEntry& entry : m_Optimizer) {
+        entry.m_pOptimizeButton->setChecked(true);
+        entry.m_fTrend = entry.m_fLearnedTrend;
     }
     updateOptimizerVisibility();
     updateOptimizerAllButtons();
+    syncAssistantSettings();
 }
 
 void HDRPostProcessingDockWidget::deactivateAllOptimizers()
@@ -174,11 +206,79 @@ void HDRPostProcessingDockWidget::deactivateAllOptimizers()
     for (SOptimizerEntry& entry : m_Optimizer) entry.m_pOptimizeButton->setChecked(false);
     updateOptimizerVisibility();
     updateOptimizerAllButtons();
+    syncAssistantSettings();
+}
+
+void HDRPostProcessingDockWidget::saveOptimizerState()
+{
+    for (SOptimizerEntry& entry : m_Optimizer) {
+        entry.m_bSavedChecked = entry.m_pOptimizeButton->isChecked();
+        entry.m_fSavedTrend = entry.m_fTrend;
+        entry.m_fSavedLearnedTrend = entry.m_fLearnedTrend;
+    }
+}
+
+void HDRPostProcessingDockWidget::restoreOptimizerState()
+{
+    for (SOptimizerEntry& entry : m_Optimizer) {
+        entry.m_pOptimizeButton->setChecked(entry.m_bSavedChecked);
+        entry.m_fTrend = entry.m_fSavedTrend;
+        entry.m_fLearnedTrend = entry.m_fSavedLearnedTrend;
+    }
+    updateOptimizerVisibility();
+    updateOptimizerAllButtons();
+    syncAssistantSettings();
+}
+
+QString HDRPostProcessingDockWidget::optimizerTrendGradient(float t, float v)
+{
+    auto stop = [](float at, const char* colour) { return QString::asprintf(", stop:%f %s", double(at), colour); };
+    QString text = QStringLiteral("stop:0 #5f5f5f");
+    if (v == t) {
+        text += stop(t - 0.001f, "#5f5f5f") + stop(t, "#bfbfbf") + stop(v + 0.001f, "#5f5f5f");
+    } else if (v > t) {
+        text += stop(t - 0.001f, "#5f5f5f") + stop(t, "#bfbfbf") + stop(v, "#bfbfbf") + stop(v + 0.001f, "#5f5f5f");
+    } else {
+        text += stop(v - 0.001f, "#5f5f5f") + stop(v, "#9f9f9f") + stop(t, "#9f9f9f") + stop(t + 0.001f, "#5f5f5f");
+    }
+    return text + QStringLiteral(", stop:1 #5f5f5f");
+}
+
+void HDRPostProcessingDockWidget::setOptimizerAutoValue(int i, float value)
+{
+    SOptimizerEntry& entry = m_Optimizer[i];
+    if (entry.m_pOptimizeSlider == nullptr) return;
+    entry.m_fAutoValue = value;
+    // Without a signal: the trend keeps its value even where the sum is clamped.
+    entry.m_pOptimizeSlider->setValueRel(std::clamp(value + entry.m_fTrend, 0.0f, 1.0f));
+    entry.m_pOptimizeSlider->setDefaultRel(value);
+    const float v = std::clamp(entry.m_pOptimizeSlider->valueRel(), 0.01f, 0.99f);
+    const float t = std::clamp(entry.m_fAutoValue, 0.01f, 0.99f);
+    entry.m_pOptimizeSlider->setGrooveGradient(optimizerTrendGradient(t, v));
+    updateOptimizerResetButton();
+}
+
+void HDRPostProcessingDockWidget::setOptimizeDenoiseValue(float value) { setOptimizerAutoValue(0, value); }
+void HDRPostProcessingDockWidget::setOptimizeGammaValue(float value) { setOptimizerAutoValue(1, value); }
+void HDRPostProcessingDockWidget::setOptimizeContrastValue(float value) { setOptimizerAutoValue(2, value); }
+void HDRPostProcessingDockWidget::setOptimizeColorValue(float value) { setOptimizerAutoValue(3, value); }
+void HDRPostProcessingDockWidget::setOptimizeSharpenValue(float value) { setOptimizerAutoValue(4, value); }
+
+void HDRPostProcessingDockWidget::takeOptimizerEstimates()
+{
+    // The render writes an estimate only for the parts it ran (and not in batch mode); each is taken once.
+    SOptimizerEstimates& e = MutableOptimizerEstimates();
+    float* values[5] = {&e.deNoise, &e.gamma, &e.contrast, &e.color, &e.sharpen};
+    for (int i = 0; i < 5; ++i) {
+        if (*values[i] >= 0.0f) setOptimizerAutoValue(i, *values[i]);
+        *values[i] = -1.0f;
+    }
 }
 
 void HDRPostProcessingDockWidget::optimizerButtonClicked(int i)
 {
-    if (m_Optimizer[i].m_pOptimizeButton->isChecked()) m_OptimizerOffset[i] = m_OptimizerTrend[i];
+    SOptimizerEntry& entry = m_Optimizer[i];
+    if (entry.m_pOptimizeButton->isChecked()) entry.m_fTrend = entry.m_fLearnedTrend;
     updateOptimizerVisibility();
     updateOptimizerAllButtons();
     assistantRender();
@@ -186,7 +286,8 @@ void HDRPostProcessingDockWidget::optimizerButtonClicked(int i)
 
 void HDRPostProcessingDockWidget::optimizerSliderChanged(int i)
 {
-    m_OptimizerOffset[i] = m_Optimizer[i].m_pOptimizeSlider->valueRel() - m_OptimizerNeutral[i];
+    SOptimizerEntry& entry = m_Optimizer[i];
+    entry.m_fTrend = entry.m_pOptimizeSlider->valueRel() - entry.m_fAutoValue;
     assistantRender();
 }
 
@@ -210,6 +311,7 @@ void HDRPostProcessingDockWidget::optimizeTypComboBoxChanged(int)
 void HDRPostProcessingDockWidget::optimizeAllActiveButtonClicked()
 {
     activateAllOptimizers();
+    updateOptimizerAllButtons();
     if (m_pOptimizerGroupBox->isVisible()) m_pOptimizerGroupBox->adjustSize();
     assistantRender();
 }
@@ -217,6 +319,7 @@ void HDRPostProcessingDockWidget::optimizeAllActiveButtonClicked()
 void HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked()
 {
     deactivateAllOptimizers();
+    updateOptimizerAllButtons();
     if (m_pOptimizerGroupBox->isVisible()) m_pOptimizerGroupBox->adjustSize();
     assistantRender();
 }
@@ -228,3 +331,137 @@ void HDRPostProcessingDockWidget::optimizeOpacitySliderChanged()
 }
 
 void HDRPostProcessingDockWidget::optimizerProtectComboBoxChanged(int) { assistantRender(); }
+
+namespace {
+
+// Asks a yes/no question with the section's button sizes; true for "Ja".
+bool AskYes(QWidget* parent, const QString& title, const QString& text)
+{
+    HDRMessageBox box(parent, QMessageBox::Question, title, text, HDRPostProcessingDockWidget::tr("Ja"),
+                      HDRPostProcessingDockWidget::tr("Nein"));
+    box.setStyleSheet(QLatin1String(GUI::IsLargeScreen() ? "QPushButton{min-width:110px; min-height: 30px}"
+                                                         : "QPushButton{min-width:80px; min-height: 20px}"));
+    box.exec();
+    return box.isFirstButtonClicked();
+}
+
+}  // namespace
+
+void HDRPostProcessingDockWidget::optimizeResetButtonClicked()
+{
+    const GUI::IMessageOptions* options = GUI::MessageOptions();
+    const bool ask = options == nullptr || options->AlwaysShowSecurityQueries();
+    if (ask && !AskYes(this, tr("Alle Trends löschen?"), tr("Sollen alle Trends gelöscht werden?"))) return;
+    resetOptimizerTrends();
+}
+
+// ---- Trend store
+
+QString HDRPostProcessingDockWidget::optimizerTrendsPath() const
+{
+    QString folder = g_pMainWindow != nullptr ? g_pMainWindow->userDataFolder() : Program::UserDataFolder();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder + QStringLiteral("optimizer.ini");
+}
+
+float HDRPostProcessingDockWidget::readOptimizerTrend(const char* storeName) const
+{
+    return optimizer_trends::ReadLearnedTrend(optimizerTrendsPath(), storeName);
+}
+
+void HDRPostProcessingDockWidget::SetupOptimizerTrends()
+{
+    for (int i = 0; i < 5; ++i) m_Optimizer[i].m_fLearnedTrend = readOptimizerTrend(optimizer_trends::kStoreNames[i]);
+}
+
+void HDRPostProcessingDockWidget::recordOptimizerTrends()
+{
+    bool on[5];
+    float trend[5];
+    for (int i = 0; i < 5; ++i) {
+        on[i] = m_Optimizer[i].m_pOptimizeButton != nullptr && m_Optimizer[i].m_pOptimizeButton->isChecked();
+        trend[i] = m_Optimizer[i].m_fTrend;
+    }
+    QDir().mkpath(QFileInfo(optimizerTrendsPath()).absolutePath());
+    optimizer_trends::RecordTrends(optimizerTrendsPath(), on, trend, CurrentTimeUtc());
+    SetupOptimizerTrends();
+}
+
+void HDRPostProcessingDockWidget::resetOptimizerTrends()
+{
+    optimizer_trends::RemoveStore(optimizerTrendsPath());
+    for (SOptimizerEntry& entry : m_Optimizer) {
+        entry.m_fTrend = 0.0f;
+        entry.m_fLearnedTrend = 0.0f;
+    }
+    if (m_pOptimizeOpacitySlider == nullptr) return;
+    for (int i = 0; i < 5; ++i) setOptimizerAutoValue(i, m_Optimizer[i].m_fAutoValue);
+    m_pOptimizeOpacitySlider->resetToDefault();
+    updateOptimizerResetButton();
+    syncAssistantSettings();
+    const QAction* action = g_pMainWindow != nullptr ? g_pMainWindow->postProcessingAction() : nullptr;
+    if (action != nullptr && action->isChecked()) assistantRender();
+}
+
+// ---- Type browser
+
+void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
+{
+    SOptimizerEntry& gamma = m_Optimizer[1];
+    SOptimizerEntry& contrast = m_Optimizer[2];
+    const bool switchOn = !gamma.m_pOptimizeButton->isChecked() || !contrast.m_pOptimizeButton->isChecked();
+    if (switchOn &&
+        !AskYes(this, tr("Optimierungen einschalten?"),
+                tr("Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- "
+                   "sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?")))
+        return;
+
+    // Preview-size renders for the variants; the view comes back afterwards.
+    const bool previewWas = PreviewMode();
+    HDRImagePreview* preview = g_pMainWindow != nullptr ? g_pMainWindow->imagePreview() : nullptr;
+    if (preview != nullptr) preview->saveViewState();
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    if (!PreviewMode() && preview != nullptr) preview->previewModeButton()->toggle();
+    if (switchOn) {
+        for (int i : {1, 2}) {
+            if (m_Optimizer[i].m_pOptimizeButton->isChecked()) continue;
+            m_Optimizer[i].m_pOptimizeButton->setChecked(true);
+            optimizerButtonClicked(i);
+        }
+        if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    }
+
+    HDRAlgorithmBrowser* browser = lutVariantsBrowser();
+    const int n = m_pOptimizeTypComboBox->count();
+    const int c0 = m_pOptimizeTypComboBox->currentIndex();
+    MP_UI_SetThumbnailState(1);
+    MP_UI_SetThumbnailTime(0.0f);
+    const double start = MP_GetTimeStamp();
+    QStringList captions;
+    for (int c = 0; c < n && c < HDRAlgorithmBrowser::kMaxVariants; ++c) {
+        MP_UI_SetThumbnailProgress(float(c + 1) / float(n));
+        GUI::SetComboIndexSilent(m_pOptimizeTypComboBox, c, true);
+        syncAssistantSettings();
+        invalidateAndUpdate(true, true);
+        MP_UI_SetThumbnailTime(float(MP_GetElapsedTime(start)));
+        captureLUTVariant(browser, c);  // a copy of the shown picture as 8-bit RGB
+        captions << m_pOptimizeTypComboBox->itemText(c);
+    }
+    MP_UI_SetThumbnailState(0);
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    browser->setVariantCount(int(captions.size()));
+    browser->setVariantNames(captions);
+    browser->m_iSelectedVariant = c0;
+    browser->exec();
+    const int chosen = browser->m_iResultVariant;
+    if (chosen == -2) return;  // a project reset closed the browser
+
+    GUI::SetComboIndexSilent(m_pOptimizeTypComboBox, chosen >= 0 && chosen < n ? chosen : c0, true);
+    syncAssistantSettings();
+    if (PreviewMode() == previewWas || preview == nullptr)
+        invalidateAndUpdate(true, true);
+    else
+        preview->previewModeButton()->toggle();
+    if (preview != nullptr) preview->restoreViewState();
+    if (g_pPresetsDockWidget != nullptr && g_pPresetsDockWidget->isVisible()) g_pPresetsDockWidget->updatePresetPreviews(1);
+}

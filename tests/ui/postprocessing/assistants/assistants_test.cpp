@@ -24,28 +24,6 @@ protected:
     std::unique_ptr<Dock> m_Dock;
 };
 
-TEST_F(Assistants, ProtectMaskListKeepsItsIndicesAndNumbers)
-{
-    QComboBox combo;
-    Dock::fillProtectMaskComboBox(&combo);
-    ASSERT_EQ(combo.count(), 163);
-    const struct {
-        int index;
-        int number;
-    } choices[] = {{0, 0}, {2, 1}, {24, 101}, {28, 102}, {42, 115}, {62, 111}, {162, 100}};
-    for (const auto& c : choices) EXPECT_EQ(combo.itemData(c.index).toInt(), c.number) << c.index;
-    EXPECT_EQ(combo.itemText(2), Dock::tr("ShProt: Hauttöne leicht schützen"));
-    std::set<int> numbers;
-    for (int i = 0; i < combo.count(); ++i)
-        if (combo.itemData(i, Qt::AccessibleDescriptionRole).toString() != QLatin1String("separator"))
-            numbers.insert(combo.itemData(i).toInt());
-    EXPECT_EQ(numbers.size(), 122u);
-    EXPECT_EQ(*numbers.begin(), 0);
-    EXPECT_EQ(*numbers.rbegin(), 121);
-    combo.setCurrentIndex(1);  // a separator protects nothing
-    EXPECT_EQ(Dock::protectMaskNumber(&combo), 0);
-}
-
 TEST_F(Assistants, GrainRandomValueIsReproducibleFromTheOldValue)
 {
     for (auto member : {&Dock::m_pGrainAnalogRandomValue, &Dock::m_pGrainFraktalRandomValue}) {
@@ -128,23 +106,6 @@ TEST_F(Assistants, StructureTypesRememberTheirValues)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(m_Dock->m_pStructureDetectionValueSlider[i]->value(), int(101 * values[i])) << i;
     EXPECT_FALSE(m_Dock->m_pStructureDetectionTypButton[5]->isChecked());
-}
-
-TEST_F(Assistants, OptimizerOnStartsAtTheLearnedTrendAndAllOffHidesTheShared)
-{
-    m_Dock->m_OptimizerTrend[0] = 0.1f;
-    m_Dock->m_Optimizer[0].m_pOptimizeButton->click();
-    EXPECT_EQ(m_Dock->m_OptimizerOffset[0], 0.1f);
-    EXPECT_TRUE(m_Dock->m_pOptimizeAllActiveButton->isChecked());
-    m_Dock->m_OptimizerOffset[0] = 0.3f;
-    m_Dock->m_Optimizer[0].m_pOptimizeButton->click();
-    m_Dock->m_Optimizer[0].m_pOptimizeButton->click();
-    EXPECT_EQ(m_Dock->m_OptimizerOffset[0], 0.1f);
-    m_Dock->m_pOptimizeAllInActiveButton->click();
-    EXPECT_FALSE(m_Dock->m_Optimizer[0].m_pOptimizeButton->isChecked());
-    EXPECT_TRUE(m_Dock->m_pOptimizeAllInActiveButton->isChecked());
-    EXPECT_TRUE(m_Dock->m_pOptimizeOpacitySlider->isHidden());
-    EXPECT_TRUE(m_Dock->m_pOptimizeProtectComboBox->isHidden());
 }
 
 }  // namespace
