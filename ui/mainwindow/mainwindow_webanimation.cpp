@@ -286,6 +286,8 @@ QString HDRMainWindow::webAnimationStartFolder() const
 
 void HDRMainWindow::exportWebAnimation(int quality, const QString& author, const QString& title)
 {
+    std::cout << "HDRMainWindow::exportWebAnimation() -> quality " << quality << ", author \"" << author.toStdString()
+              << "\", title \"" << title.toStdString() << "\"" << std::endl;
     MP_ClearBuffer();
     const uint16_t* merged = nullptr;
     const uint16_t* result = nullptr;
@@ -349,6 +351,8 @@ void HDRMainWindow::exportWebAnimation(int quality, const QString& author, const
 
 void HDRMainWindow::exportWebAnimationVideo(int quality, const QString& author, const QString& title)
 {
+    std::cout << "HDRMainWindow::exportWebAnimationVideo() -> quality " << quality << ", author \"" << author.toStdString()
+              << "\", title \"" << title.toStdString() << "\"" << std::endl;
     MP_ClearBuffer();
     const uint16_t* merged = nullptr;
     const uint16_t* result = nullptr;
