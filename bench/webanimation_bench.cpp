@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
 #include "engine/exec/opencl.h"
 #include "model/loading/image_writer.h"
