@@ -983,6 +983,23 @@ private:
     void saveGreyPicture(const QString& path, int width, int height, const QString& source,
                          const std::function<uint16_t(int64_t pixel)>& grey, const char* text, const char* title);
 
+    // ---- Web animation and its movie (mainwindow_webanimation.cpp)
+public:
+    // Stand in for the web animation's folder dialog and the movie's file dialog (tests): the dialog
+    // title and the start folder or proposed path in, the chosen folder or file out (empty: cancelled).
+    // Null restores the dialogs.
+    using WebAnimationChooser = std::function<QString(const QString& title, const QString& start)>;
+    void setWebAnimationChoosers(WebAnimationChooser folder, WebAnimationChooser movie);
+
+private:
+    // The wipe's "before" (the merged series image) and "after" (what the result save writes), both
+    // width x height; false without a series.
+    bool webAnimationSources(const uint16_t*& merged, const uint16_t*& result, int& width, int& height) const;
+    // The options' results folder, else the dialog memory's last folder.
+    QString webAnimationStartFolder() const;
+    WebAnimationChooser m_WebAnimFolderChooser;
+    WebAnimationChooser m_WebAnimMovieChooser;
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

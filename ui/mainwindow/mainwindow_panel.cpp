@@ -1,6 +1,5 @@
 // What the post-processing panel's sections ask of the main window, one group per section.
 #include <QFileDialog>
-#include <cstdio>
 #include <QFileInfo>
 
 #include "model/loading/dialog_memory.h"
@@ -41,19 +40,6 @@ bool HDRMainWindow::saveFocusPeakingMask(int width, int height, const uint16_t* 
     if (path.isEmpty()) return false;
     if (resultsFolder.isEmpty()) setLastDialogValue(path, QLatin1String(dialog_memory::kDialogPathKey), true);
     return saveImageFile(path, rgb48, 100, false, nullptr, width, height, QString(), nullptr);
-}
-
-// The animation writers come with the export of animations; until then the panel's request is logged.
-void HDRMainWindow::exportWebAnimation(int quality, const QString& author, const QString& title)
-{
-    std::printf("HDRMainWindow::exportWebAnimation() -> quality %d, author \"%s\", title \"%s\"\n", quality,
-                author.toUtf8().constData(), title.toUtf8().constData());
-}
-
-void HDRMainWindow::exportWebAnimationVideo(int quality, const QString& author, const QString& title)
-{
-    std::printf("HDRMainWindow::exportWebAnimationVideo() -> quality %d, author \"%s\", title \"%s\"\n", quality,
-                author.toUtf8().constData(), title.toUtf8().constData());
 }
 
 // ---- Information assistant, tool launchers and send-to

@@ -1,6 +1,7 @@
 #include "ui/postprocessing/postprocessingdock.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "engine/exec/control_traits.h"
 #include "gui/kit/buttons.h"
+#include "gui/kit/edits.h"
 #include "gui/kit/hdrslider.h"
 #include "gui/kit/screen.h"
 #include "model/model_services.h"

@@ -120,7 +120,7 @@ QString QuestionStyleSheet()
 
 // Switches preview mode as the central view's button does (which renders through the main window); the
 // model's flag alone when there is no view.
-void TogglePreviewMode()
+void ToggleViewPreviewMode()
 {
     HDRImagePreview* preview = g_pMainWindow != nullptr ? g_pMainWindow->imagePreview() : nullptr;
     if (preview != nullptr && preview->previewModeButton() != nullptr)
@@ -676,13 +676,13 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
         box.setStyleSheet(QuestionStyleSheet());
         box.exec();
         if (!box.isFirstButtonClicked()) return;
-        TogglePreviewMode();
+        ToggleViewPreviewMode();
     }
     if (g_pMainWindow != nullptr && g_pMainWindow->statistic() != nullptr)
         g_pMainWindow->statistic()->addValue(QStringLiteral("m_iAnimModeUsed"), 1);
     reportUsage("0407_RealtimePreview");
     runSweep(c.Sliders[k], k);
-    if (PreviewMode() != previewWas) TogglePreviewMode();
+    if (PreviewMode() != previewWas) ToggleViewPreviewMode();
 }
 
 void HDRPostProcessingDockWidget::runSweep(HDRSlider* slider, int k)
@@ -759,7 +759,7 @@ void HDRPostProcessingDockWidget::runBlendModeBrowser(GUI::CComboBox* combo)
     HDRImagePreview* preview = g_pMainWindow != nullptr ? g_pMainWindow->imagePreview() : nullptr;
     if (preview != nullptr) preview->saveViewState();
     if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
-    if (!previewWas) TogglePreviewMode();
+    if (!previewWas) ToggleViewPreviewMode();
 
     HDRAlgorithmBrowser* browser = lutVariantsBrowser();
     const int n = combo->count();
@@ -797,7 +797,7 @@ void HDRPostProcessingDockWidget::runBlendModeBrowser(GUI::CComboBox* combo)
     if (PreviewMode() == previewWas)
         renderStack(true);
     else
-        TogglePreviewMode();
+        ToggleViewPreviewMode();
     if (preview != nullptr) preview->restoreViewState();
 }
 
