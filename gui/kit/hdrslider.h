@@ -27,6 +27,7 @@ class _QSlider : public QSlider {
     Q_OBJECT
 public:
     explicit _QSlider(QWidget* parent);
+    void setKeyInterval(double ms) { m_dKeyInterval = ms; }  // the shortest time between two accepted keys
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -84,6 +85,7 @@ public:
 
     GUI::CSpinBox* spinBox() const { return m_pSpinBox; }
     QSlider* innerSlider() const { return m_pSlider; }
+    void setKeyInterval(double ms) { m_pSlider->setKeyInterval(ms); }
 
     // Where a radius slider sends its title for the preview's radius caption (the main window installs
     // one that forwards to its central view).
