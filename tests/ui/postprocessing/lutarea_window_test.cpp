@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/mathutil.h"
+#include "gui/kit/buttons.h"
 #include "model/model_services.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/postprocessing/render.h"
@@ -20,6 +20,7 @@
 #include "tests/ui/mainwindow/series_support.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/postprocessing/postprocessingdock.h"
+#include "ui/postprocessing/stacklist.h"
 #include "ui/presets/presetsdock.h"
 #include "ui/preview/imagepreview.h"
 
@@ -202,7 +203,7 @@ TEST_F(LUTMakersInWindow, LUTFromTheResultOnViewIsMadeFromThePictureAtItsShownSi
     // A flat grey result: every quantile is its level L, so each channel's tone curve is
     // (0.4 L + 0.6 x)^gamma with gamma = 1 + 1.1 (0.5 - L), and with no saturated hue the default type
     // maps every colour to the luma of its toned colour.
-    const double level = qGray(written.pixel(w / 2, h / 2)) * 257.0 / 65536.0;
+    const double level = qGray(written.pixel(w / 2, h / 2)) / 256.0;  // 8-bit files load as value x 256
     const double gamma = 1.0 + 1.1 * (0.5 - level);
     const auto tone = [&](double x) { return std::pow(0.4 * level + 0.6 * x, gamma); };
     const struct {
