@@ -110,7 +110,6 @@ protected:
 TEST_F(LUTMakersInWindow, DifferenceLUTCarriesTheLookAloneAndTheModesComeBack)
 {
     LoadAndRender(1600, 1000);  // more than the preview's megapixel, so preview and full size differ
-    SetGreyLUT();
     ASSERT_TRUE(PreviewMode());
     runner.m_Runs.clear();
 
@@ -160,7 +159,7 @@ TEST_F(LUTMakersInWindow, DifferenceLUTCarriesTheLookAloneAndTheModesComeBack)
 
 TEST_F(LUTMakersInWindow, DifferenceLUTRefusesAResultSmallerThanTheSeriesAndKeepsTheLook)
 {
-    LoadAndRender(64, 48);
+    LoadAndRender(400, 300);
     SetGreyLUT();
     SetPreviewMode(false);
     window->imagePreview()->previewModeButton()->setChecked(false);
