@@ -1,7 +1,6 @@
 // Focus peaking: the switch, the threshold slider, the sharpness histogram and the focus mask. The render
 // reads the switch and the threshold from the render-settings record (kept in step with the controls by
 // updateFocusPeakingControls), turns its result grey with blue edges and hands the histogram here.
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -13,7 +12,6 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/services/focus.h"
-#include "gui/base/clock.h"
 #include "gui/kit/buttons.h"
 #include "gui/kit/screen.h"
 #include "model/model_services.h"
@@ -25,29 +23,6 @@
 #include "ui/preview/imagepreview.h"
 
 namespace focus_peaking {
-
-// Lets a key press through to the threshold slider at most once per interval: every accepted key starts
-// a full render.
-class CKeyThrottle : public QObject {
-public:
-    CKeyThrottle(QObject* parent, double intervalMs) : QObject(parent), m_dInterval(intervalMs) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        const double now = Helper::ClockMs();
-        if (m_bAccepted && now - m_dLast < m_dInterval) return true;
-        m_bAccepted = true;
-        m_dLast = now;
-        return false;
-    }
-
-private:
-    double m_dInterval;
-    double m_dLast = 0.0;
-    bool m_bAccepted = false;
-};
 
 constexpr int kPeakRed = 0, kPeakGreen = 0, kPeakBlue = 255;
 
@@ -114,8 +89,8 @@ void HDRPostProcessingDockWidget::InitializeFocusPeakingArea()
     m_pFocusPeakingValueSlider->setToolTip(ppcat::PanelToolTip(tr("tooltip FocusPeakingValue Slider")));
     m_pFocusPeakingValueSlider->setValueRel(0.1f);
     m_pFocusPeakingValueSlider->setDefaultRel(0.1f);
-    m_pFocusPeakingValueSlider->innerSlider()->installEventFilter(
-        new focus_peaking::CKeyThrottle(m_pFocusPeakingValueSlider->innerSlider(), 400.0));
+    // Every accepted key starts a full render.
+    m_pFocusPeakingValueSlider->setKeyInterval(400.0);
     connect(m_pFocusPeakingValueSlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::focusPeakingValueSliderChanged);
 

@@ -84,7 +84,8 @@ void HDRPostProcessingDockWidget::captureLUTVariant(HDRAlgorithmBrowser* browser
 {
     static const unsigned char kNone = 0;
     int width = 0, height = 0;
-    const uint16_t* shown = g_pMainWindow != nullptr ? g_pMainWindow->currentImageBuffer(width, height) : nullptr;
+    // The size the picture really holds, so the copy never reads past a smaller work buffer.
+    const uint16_t* shown = g_pMainWindow != nullptr ? g_pMainWindow->shownImageBuffer(width, height) : nullptr;
     std::vector<unsigned char> rgb;
     if (shown != nullptr && width > 0 && height > 0) {
         try {

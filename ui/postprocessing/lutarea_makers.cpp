@@ -186,8 +186,9 @@ QString HDRPostProcessingDockWidget::lutTempResultPath() const
 void HDRPostProcessingDockWidget::lutLoadFromActualImageButtonClicked()
 {
     if (g_pMainWindow == nullptr) return;
+    // The picture on screen with the size its buffer really holds, so the writer never reads past it.
     int width = 0, height = 0;
-    const uint16_t* pixels = g_pMainWindow->currentImageBuffer(width, height);
+    const uint16_t* pixels = g_pMainWindow->shownImageBuffer(width, height);
     if (pixels == nullptr || width <= 0 || height <= 0) return;
     QDir().mkpath(lutUserFolder());
     if (!g_pMainWindow->saveImageFile(lutTempResultPath(), pixels, 100, false, nullptr, width, height, QString(),
@@ -327,31 +328,40 @@ void HDRPostProcessingDockWidget::lutCreateFromImageDifferenceButtonClicked()
     // Full-size pictures: preview mode off for the run, then as it was.
     const bool previewWas = PreviewMode();
     if (previewWas && preview != nullptr) preview->previewModeButton()->toggle();
-    resetLUT();
     const bool realTimeWas = preview != nullptr && preview->realTimeButton()->isChecked();
     if (realTimeWas) preview->realTimeButton()->toggle();
 
+    // The result with the size it really holds: a work buffer that no full-size render filled is smaller
+    // than the series picture and is refused before anything is changed.
     int pw = 0, ph = 0, sw = 0, sh = 0;
-    const uint16_t* processed = g_pMainWindow != nullptr ? g_pMainWindow->currentImageBuffer(pw, ph) : nullptr;
+    const uint16_t* processed = g_pMainWindow != nullptr ? g_pMainWindow->shownImageBuffer(pw, ph) : nullptr;
     const uint16_t* unprocessed = g_pMainWindow != nullptr ? g_pMainWindow->seriesImageBuffer(sw, sh) : nullptr;
-    if (processed != nullptr && unprocessed != nullptr && sw > 0 && sh > 0) {
-        QString refusal;
+    QString refusal;
+    if (processed != nullptr && unprocessed != nullptr && (pw != sw || ph != sh)) {
         makeLUTFromImageDifference(processed, pw, ph, unprocessed, sw, sh, &refusal);
-        updateLUTArea();
-        g_pMainWindow->recalculateHDR(false, false);
+    } else {
+        resetLUT();
+        // The look moves into the LUT: the other finishing settings go back to neutral only when the LUT
+        // was made, so a failure loses nothing of the look but the LUT it replaces.
+        if (processed != nullptr && unprocessed != nullptr &&
+            makeLUTFromImageDifference(processed, pw, ph, unprocessed, sw, sh, &refusal)) {
+            updateLUTArea();
+            resetAllAdjustments(false);
+            g_pMainWindow->recalculateHDR(false, false);
+        }
         if (preview != nullptr && preview->realTimeButton()->isChecked() != realTimeWas)
             preview->realTimeButton()->toggle();
         invalidateAndUpdate(true, true);
-        if (!refusal.isEmpty()) {
-            HDRMessageBox box(this, QMessageBox::Information, tr("LUT Fotostil erzeugen"), refusal, QString(), tr("Ok"));
-            box.setStyleSheet(NoticeStyle());
-            box.exec();
-        }
     }
     if (preview != nullptr && preview->realTimeButton()->isChecked() != realTimeWas)
         preview->realTimeButton()->toggle();
     if (preview != nullptr && PreviewMode() != previewWas) preview->previewModeButton()->toggle();
     if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->updatePresetPreviews(1);
+    if (!refusal.isEmpty()) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("LUT Fotostil erzeugen"), refusal, QString(), tr("Ok"));
+        box.setStyleSheet(NoticeStyle());
+        box.exec();
+    }
 }
 
 // ---- Hald images

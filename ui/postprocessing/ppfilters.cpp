@@ -158,9 +158,8 @@ void HDRPostProcessingDockWidget::removeFilterButtonMargins()
 
 int HDRPostProcessingDockWidget::currentStackOperatorIndex() const
 {
-    const QListWidgetItem* item = m_pFilterStackList != nullptr ? m_pFilterStackList->currentItem() : nullptr;
-    if (item == nullptr) return -1;
-    return findOperatorIndex(item->data(Qt::UserRole).toUInt());
+    const int row = m_pFilterStackList != nullptr ? m_pFilterStackList->currentRow() : -1;
+    return row >= 0 ? operatorIndexOfRow(row) : -1;
 }
 
 HDRGradientWindow* HDRPostProcessingDockWidget::geometryGallery() const

@@ -63,31 +63,18 @@ public:
     }
 };
 
-class MainWindowRender : public ::testing::Test {
+class MainWindowRender : public mainwindow_test::WindowTest {
 protected:
-    static void SetUpTestSuite() { MP_InitLookupTables(); }
     void SetUp() override
     {
-        SetRealTimeMode(true);
-        SetPreviewMode(true);
-        window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        WindowTest::SetUp();
         mainwindow_test::GiveOneImageSeries(*window, QStringLiteral("/photos/IMG_1.tif"), MakeBitmap24(800, 600));
         if (HasFatalFailure()) return;
         stack.m_Operators = {Op(kFirst), Op(kSecond)};
         window->setCurrentPostProcessing(&stack);
         runner.m_Runs.clear();
     }
-    void TearDown() override
-    {
-        window.reset();
-        FreeWorkBuffers();
-        SetRealTimeMode(true);
-        SetPreviewMode(true);
-    }
-    test_support::TempHome home;
     StackRunner runner;
-    CPostProcessing stack;
-    std::unique_ptr<HDRMainWindow> window;
 };
 
 }  // namespace

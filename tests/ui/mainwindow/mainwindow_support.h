@@ -1,6 +1,7 @@
 #pragma once
 // Test support of the main window: captures standard output while a window is built, so the timed steps
-// it logs can be read back, and gives a window a synthetic one-image series.
+// it logs can be read back, gives a window a synthetic one-image series, and a fixture of a window with a
+// stack of the test's own.
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -11,8 +12,13 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/tables.h"
+#include "model/model_services.h"
+#include "model/postprocessing/postprocessing.h"
+#include "model/postprocessing/render.h"
 #include "model/series.h"
 #include "tests/model/model_test_support.h"
+#include "tests/temp_home.h"
 #include "ui/mainwindow/mainwindow.h"
 
 namespace mainwindow_test {
@@ -52,5 +58,30 @@ inline void GiveOneImageSeries(HDRMainWindow& window, const QString& path, FIBIT
     series->CalculateHDR(true, false);
     window.setExposureSeries(series.release());
 }
+
+// A main window in real-time and preview mode under a temporary home; `stack` is the test's own stack for
+// setCurrentPostProcessing. The window goes first at the end, then the modes and the render's work
+// buffers are set back. A kernel runner the test declares outlives the window.
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MP_InitLookupTables(); }
+    void SetUp() override
+    {
+        SetRealTimeMode(true);
+        SetPreviewMode(true);
+        window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FreeWorkBuffers();
+        SetRealTimeMode(true);
+        SetPreviewMode(true);
+    }
+
+    test_support::TempHome home;
+    CPostProcessing stack;
+    std::unique_ptr<HDRMainWindow> window;
+};
 
 }  // namespace mainwindow_test

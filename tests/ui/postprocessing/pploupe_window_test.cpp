@@ -66,14 +66,11 @@ FIBITMAP* DarkBitmap(int width, int height)
     return bitmap;
 }
 
-class PanelSectionsInWindow : public ::testing::Test {
+class PanelSectionsInWindow : public mainwindow_test::WindowTest {
 protected:
-    static void SetUpTestSuite() { MP_InitLookupTables(); }
     void SetUp() override
     {
-        SetRealTimeMode(true);
-        SetPreviewMode(true);
-        window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        WindowTest::SetUp();
         dock = window->postProcessingDock();
         ASSERT_NE(dock, nullptr);
         // Without preset entries the presets dock's preview refresh leaves the test's stack current.
@@ -88,10 +85,7 @@ protected:
     void TearDown() override
     {
         HDRMainWindow::SetFocusMaskFileChooser(nullptr);
-        window.reset();
-        FreeWorkBuffers();
-        SetRealTimeMode(true);
-        SetPreviewMode(true);
+        WindowTest::TearDown();
     }
     // A dark series of w x h, the bright stack installed and rendered once.
     void LoadAndRender(int width, int height)
@@ -101,10 +95,7 @@ protected:
         dock->invalidateAndUpdate(true, true);
     }
 
-    test_support::TempHome home;
     BrightRunner runner;
-    CPostProcessing stack;
-    std::unique_ptr<HDRMainWindow> window;
     HDRPostProcessingDockWidget* dock = nullptr;
 };
 
