@@ -3,6 +3,7 @@
 // 1000 slots of one 16-bit RGB frame each, allocated on first use and freed at the end of every job.
 // The count a job asks for is cut to what the available memory holds, and a slot that cannot be had is
 // reported to the caller instead of being left empty.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
