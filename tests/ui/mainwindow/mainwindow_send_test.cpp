@@ -137,7 +137,7 @@ TEST_F(MainWindowSend, FileNamesFollowTheSeriesTheSourceFolderAndTheFormat)
         {{source + "img.tif"}, true, "", "", ".tif", source + "img_20240101_093005.tif"},
         {{source + "img.tif"}, true, "A", "B", ".jpg", source + "A_img_B.jpg"},
         {{source + "img.tif"}, false, "A", "B", ".jpg", exportFolder + "img.jpg"},
-        {{source + "a.tif", source + "b.tif"}, false, "", "", ".tiff", exportFolder + "MyImage.tiff"},
+        {{QString()}, false, "", "", ".tiff", exportFolder + "MyImage.tiff"},
         {{source + "hdr.tif"}, false, "", "", ".tif32", exportFolder + "hdr.tif"},
     };
     int lines = 0;
