@@ -13,6 +13,7 @@
 #include "bench_image.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
+#include "model/model_services.h"
 #include "model/postprocessing/render.h"
 #include "model/series.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -38,6 +39,9 @@ void BM_SendResult16BitTiff(benchmark::State& state)
     qputenv("HOME", home.path().toLocal8Bit());
     MP_UI_SetVerbose(0);
     MP_InitLookupTables();
+    // Full-size work: the send then asks no preview-mode question, which nobody would answer here.
+    const bool previewWas = PreviewMode();
+    SetPreviewMode(false);
     {
         auto window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
         auto* series = new CExposureSeries();
@@ -52,6 +56,7 @@ void BM_SendResult16BitTiff(benchmark::State& state)
         bench::setMegapixels(state, bench::kFullWidth, bench::kFullHeight);
     }
     FreeWorkBuffers();
+    SetPreviewMode(previewWas);
     qputenv("HOME", oldHome);
 }
 BENCHMARK(BM_SendResult16BitTiff)->UseRealTime()->Unit(benchmark::kMillisecond);
