@@ -131,9 +131,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
     m_pMovieHandling = new CMovieHandling(this);
     logStep(start, "Create MovieHandling");
 
-    // 4. and 5. The family products (none are installed yet, so the send-to list stays empty) and the
-    // installation's link settings.
+    // 4. and 5. The family products and the installation's link settings.
     start = MP_GetTimeStamp();
+    LoadAllProductSeriesIniInformation();
     logStep(start, "LoadAllProductSeriesIniInformation");
     start = MP_GetTimeStamp();
     LoadAllLinkIniInformation(LinkSettingsPath());

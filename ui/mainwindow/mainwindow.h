@@ -9,6 +9,7 @@
 // utilities and folder services live in mainwindow_utils.cpp, the GUI-thread pixmap hand-over in
 // threadsafepixmap.cpp.
 #include <QMainWindow>
+#include <QDateTime>
 #include <QMutex>
 #include <QPixmap>
 #include <QRect>
@@ -999,6 +1000,86 @@ private:
     QString webAnimationStartFolder() const;
     WebAnimationChooser m_WebAnimFolderChooser;
     WebAnimationChooser m_WebAnimMovieChooser;
+
+    // ---- Sending the result to external editors, sibling applications and the host; exposure-series
+    //      export (mainwindow_send.cpp)
+public:
+    // Starts program detached with the arguments, each one whole (no shell sees them), without a working
+    // folder of its own. Nothing starts unless program is an executable file; true when it started.
+    bool startExternalProgram(const QString& program, const QStringList& arguments);
+    // Writes the result for a receiving program and starts it with the written file as its only argument:
+    // into the export folder (emptied of earlier "*.ti*" and "*.jp*" files) or, with useOriginalPath, next
+    // to the source image with the options' prefix and suffix and a time stamp when the name is taken. In
+    // filter plug-in mode the result goes to the host's export file and the window closes instead; a
+    // failed write keeps it open and says so. format: ".tif", ".jpg", ".tiff" or ".tif32" (written as
+    // ".tif"). Returns the written path; empty when nothing was written (then nothing is started).
+    QString saveResultImageAndSendTo(const QString& externalEditor, bool useOriginalPath, const QString& format);
+    // "Export/" in the per-user folder, made with mode 0700 when missing; empty when it is a symbolic link,
+    // not a folder, another user's, or cannot be made.
+    QString exportFolder() const;
+    // The current local date and time of the send's time stamp; replaceable (tests), null restores it.
+    using DateTimeSource = std::function<QDateTime()>;
+    static void SetSendDateTimeSource(DateTimeSource source);
+
+    // The sibling applications of the product family found at start, in offer order: their display names
+    // and program files. Rebuilt from the family folder's registration files.
+    void LoadAllProductSeriesIniInformation();
+    const QStringList& productNames() const { return m_lProductNames; }
+    const QStringList& productApplications() const { return m_lProductApplications; }
+    GUI::CComboBox* siblingComboBox() const { return selectedBrimvaleComboBox; }
+    // The remembered sibling of "selectedexternal.ini" made current in the combo box, and stored back.
+    void loadSelectedExternal();
+    void saveSelectedExternal();
+
+    // Writes one exposure as an RGBA layer file: ".tif" 8 bits, ".tiff" 16 bits per channel (any letter
+    // case); alpha is the exposure's merge weight plus its de-ghost value, fully opaque for index 0.
+    // False when nothing was written (another ending, no memory, a write failure; the last two posted).
+    bool exportExposureImage(const QString& path, const uint16_t* rgb, const uint16_t* weights,
+                             const int16_t* deghost, int width, int height, int index);
+    // Stands in for the export dialog of exportExposureSeries (tests): proposed path in, chosen path out.
+    void setExposureExportChooser(SaveFileChooser chooser) { m_ExposureExportChooser = std::move(chooser); }
+
+public slots:
+    void sendResultImageTo();
+    void sendResultImageToAction();
+    void sendResultImageToNo1() { sendResultImageToSlot(0, false); }
+    void sendResultImageToNo2() { sendResultImageToSlot(1, false); }
+    void sendResultImageToNo3() { sendResultImageToSlot(2, false); }
+    void sendResultImageToNo4() { sendResultImageToSlot(3, false); }
+    void sendResultImageToNo5() { sendResultImageToSlot(4, false); }
+    void sendResultImageToNo6() { sendResultImageToSlot(5, false); }
+    void sendResultImageToNo7() { sendResultImageToSlot(6, false); }
+    void sendResultImageToNo8() { sendResultImageToSlot(7, false); }
+    void sendResultImageToNo9() { sendResultImageToSlot(8, false); }
+    void sendResultImageToNo10() { sendResultImageToSlot(9, false); }
+    void sendResultImageToNo11() { sendResultImageToSlot(10, false); }
+    void sendResultImageToNo12() { sendResultImageToSlot(11, false); }
+    void sendResultImageToNo1Action() { sendResultImageToSlot(0, true); }
+    void sendResultImageToNo2Action() { sendResultImageToSlot(1, true); }
+    void sendResultImageToNo3Action() { sendResultImageToSlot(2, true); }
+    void sendResultImageToNo4Action() { sendResultImageToSlot(3, true); }
+    void sendResultImageToNo5Action() { sendResultImageToSlot(4, true); }
+    void sendResultImageToNo6Action() { sendResultImageToSlot(5, true); }
+    void sendResultImageToNo7Action() { sendResultImageToSlot(6, true); }
+    void sendResultImageToNo8Action() { sendResultImageToSlot(7, true); }
+    void sendResultImageToNo9Action() { sendResultImageToSlot(8, true); }
+    void sendResultImageToNo10Action() { sendResultImageToSlot(9, true); }
+    void sendResultImageToNo11Action() { sendResultImageToSlot(10, true); }
+    void sendResultImageToNo12Action() { sendResultImageToSlot(11, true); }
+    void sendResultImageToBrimvale();
+    void SelectedBrimvaleComboBoxChanged(int index);
+    // Every exposure of the series as a layer file "<stem>_NN.<ending>", then all of them in the selected
+    // editor. An empty path asks for one.
+    void exportExposureSeries(QString path);
+    void exportExposureSeries() { exportExposureSeries(QString()); }
+
+private:
+    // Selects editor slot, then sends; guarded refuses in filter plug-in mode with its notice.
+    void sendResultImageToSlot(int slot, bool guarded);
+    void showExampleExportRefusal();
+    QStringList m_lProductNames;
+    QStringList m_lProductApplications;
+    SaveFileChooser m_ExposureExportChooser;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -177,9 +177,16 @@ void HDRMainWindow::createActions()
                                                  ? 32
                                                  : 24);
     selectedBrimvaleComboBox->setMaxVisibleItems(30);
+    // The siblings found at start, the remembered one made current before the change signal is connected,
+    // so that this first choice is not written back.
+    selectedBrimvaleComboBox->addItems(m_lProductNames);
+    loadSelectedExternal();
+    connect(selectedBrimvaleComboBox, &QComboBox::currentIndexChanged, this,
+            &HDRMainWindow::SelectedBrimvaleComboBoxChanged);
+    connect(sendResultImageToBrimvaleAct, &QAction::triggered, this, &HDRMainWindow::sendResultImageToBrimvale);
 
     make({&HDRMainWindow::sendResultImageToAct, "Ergebnisbild extern öffnen", "sendResultImageTo",
-          kDisabled | kHidden, nullptr});
+          kDisabled | kHidden, &HDRMainWindow::sendResultImageToAction});
     for (const SRow& row : kToolRows) make(row);
     connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     // The project commands that return a value or take a path.

@@ -158,4 +158,3 @@ void HDRMainWindow::clearDeGhosting(bool force)
 
 void HDRMainWindow::refreshMergeForced() { recalculateHDR(true, true); }
 
-void HDRMainWindow::sendResultImageToImportApplication() { saveResultImage(QString(), true); }

@@ -291,5 +291,5 @@ void HDRMainWindow::createExposureSeries(QString path)
     if (editor.isEmpty() || !program.isFile() || !program.isExecutable()) return;
     countUse("m_iExposureSeriesExported");
     // Each file is its own argument: no shell sees the names.
-    QProcess::startDetached(QDir::toNativeSeparators(program.absoluteFilePath()), written);
+    startExternalProgram(QDir::toNativeSeparators(program.absoluteFilePath()), written);
 }

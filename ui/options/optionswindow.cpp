@@ -17,6 +17,7 @@
 namespace {
 
 HDROptionsWindow* current = nullptr;
+HDROptionsWindow::ProgramChooser programChooser;
 
 // Free space the undo points leave when the size of the per-user folder's drive cannot be read.
 constexpr double kBuiltUndoSafetyMemGB = 2.0;
@@ -60,7 +61,15 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
     m_pAutoSafeBoxCheckBox = new QCheckBox(tr("Sicherheitsabfragen immer anzeigen"), this);
     m_pAutoSafeBoxCheckBox->setChecked(true);
     for (QLineEdit*& edit : m_pDefaultFolderEdits) edit = new QLineEdit(this);
-    m_pExternalEditorComboBox = new QComboBox(this);
+    for (int slot = 0; slot < kExternalEditorSlots; ++slot) {
+        m_pExternalEditorEdits[slot] = new QLineEdit(this);
+        m_pExternalEditorNameEdits[slot] = new QLineEdit(this);
+    }
+    m_pExternalSaveFormatComboBox = new QComboBox(this);
+    m_pExternalSaveFormatComboBox->addItems({QStringLiteral("TIF 8-Bit"), QStringLiteral("Jpeg 8-Bit"),
+                                             QStringLiteral("TIFF 16-Bit")});
+    m_pExternalSaveFormatComboBox->setCurrentIndex(2);
+    m_pExternalUseOriginalPathCheckBox = new QCheckBox(this);
     m_pFileNamePrefixEdit = new QLineEdit(this);
     m_pFileNameSuffixEdit = new QLineEdit(this);
     m_pUndoMaxComboBox = new QComboBox(this);
@@ -130,29 +139,69 @@ QString HDROptionsWindow::getDefaultFolder(int index) const
 QString HDROptionsWindow::singleImagePath() const { return getDefaultFolder(2); }
 QString HDROptionsWindow::presetPath() const { return getDefaultFolder(4); }
 
+QString HDROptionsWindow::ExternalEditorPathKey(int slot)
+{
+    static const char* const kFirst[4] = {"external/editor", "external/editor_cs6", "external/editor_lr4",
+                                          "external/editor_ele11"};
+    if (slot < 0 || slot >= kExternalEditorSlots) return QString();
+    return slot < 4 ? QString::fromLatin1(kFirst[slot]) : QStringLiteral("external/editor%1").arg(slot + 1);
+}
+
+QString HDROptionsWindow::ExternalEditorNameKey(int slot)
+{
+    QString key = ExternalEditorPathKey(slot);
+    return key.replace(QStringLiteral("external/editor"), QStringLiteral("external/editorname"));
+}
+
 void HDROptionsWindow::setExternalEditors(const QStringList& paths, int selected)
 {
-    m_pExternalEditorComboBox->clear();
-    for (const QString& path : paths) m_pExternalEditorComboBox->addItem(QFileInfo(path).completeBaseName(), path);
-    m_pExternalEditorComboBox->setCurrentIndex(selected);
+    for (int slot = 0; slot < kExternalEditorSlots; ++slot) {
+        const QString path = slot < paths.size() ? paths[slot] : QString();
+        m_pExternalEditorEdits[slot]->setText(QDir::toNativeSeparators(path));
+        m_pExternalEditorNameEdits[slot]->setText(path.isEmpty() ? QString() : QFileInfo(path).completeBaseName());
+    }
+    setExternalEditorIndex(selected);
 }
+
+void HDROptionsWindow::setExternalEditorIndex(int n)
+{
+    if (n < 0 || n >= kExternalEditorSlots) return;
+    m_iExternalEditorIndex = n;
+}
+
+void HDROptionsWindow::SetProgramChooser(ProgramChooser chooser) { programChooser = std::move(chooser); }
 
 void HDROptionsWindow::selectExternalClicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Externen Editor auswählen"));
+    QLineEdit* field = m_pExternalEditorEdits[m_iExternalEditorIndex];
+    const QString start = field->text();
+    // Programs here have no common ending, so the dialog lists every file; the send checks the choice.
+    const QString path = programChooser ? programChooser(start)
+                                        : QFileDialog::getOpenFileName(this, tr("Programm auswählen"), start);
     if (path.isEmpty()) return;
-    int index = m_pExternalEditorComboBox->findData(path);
-    if (index < 0) {
-        m_pExternalEditorComboBox->addItem(QFileInfo(path).completeBaseName(), path);
-        index = m_pExternalEditorComboBox->count() - 1;
-    }
-    m_pExternalEditorComboBox->setCurrentIndex(index);
+    field->setText(QDir::toNativeSeparators(path));
+    if (m_pExternalEditorNameEdits[m_iExternalEditorIndex]->text().isEmpty())
+        m_pExternalEditorNameEdits[m_iExternalEditorIndex]->setText(QFileInfo(path).completeBaseName());
 }
 
 QString HDROptionsWindow::selectedExternalEditorPath() const
 {
-    return m_pExternalEditorComboBox->currentData().toString();
+    const QString path = QDir::fromNativeSeparators(m_pExternalEditorEdits[m_iExternalEditorIndex]->text());
+    if (path.isEmpty()) return QString();
+    const QFileInfo program(path);
+    return program.isFile() && program.isExecutable() ? path : QString();
 }
+
+QString HDROptionsWindow::externalSaveFormat() const
+{
+    switch (m_pExternalSaveFormatComboBox->currentIndex()) {
+    case 0: return QStringLiteral(".tif");
+    case 1: return QStringLiteral(".jpg");
+    default: return QStringLiteral(".tiff");
+    }
+}
+
+bool HDROptionsWindow::externalUseOriginalPath() const { return m_pExternalUseOriginalPathCheckBox->isChecked(); }
 
 QString HDROptionsWindow::fileNamePrefix() const { return m_pFileNamePrefixEdit->text(); }
 QString HDROptionsWindow::fileNameSuffix() const { return m_pFileNameSuffixEdit->text(); }

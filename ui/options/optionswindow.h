@@ -5,6 +5,7 @@
 // luminance-weights hook and its gamma view as the pictures' answer.
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "model/loading/image_writer.h"
 
@@ -31,9 +32,14 @@ public:
     QString getDefaultFolder(int index) const;
     QString singleImagePath() const;
     QString presetPath() const;
-    // The program path of the external editor selected in the window; empty when none is.
+    // The program path of the selected external-editor slot; empty unless it names an existing
+    // executable file.
     QString selectedExternalEditorPath() const;
+    // Puts the paths into the editor slots from slot 0 on (the rest are emptied), each named after its
+    // file, and selects slot selected.
     void setExternalEditors(const QStringList& paths, int selected);
+    // The name prefix and suffix of files sent in the source-folder mode ("external/exportprefix" and
+    // "external/exportsuffix").
     QString fileNamePrefix() const;
     QString fileNameSuffix() const;
     // "maximale Undo-Stufen": entries 0..5 give 1, 5, 10, 20, 50 and 134217727 ("beliebig").
@@ -52,7 +58,6 @@ public:
     QCheckBox* m_pMultithreadCompressionCheckBox;
     QCheckBox* m_pAutoSafeBoxCheckBox;
     QLineEdit* m_pDefaultFolderEdits[5];
-    QComboBox* m_pExternalEditorComboBox;
     QLineEdit* m_pFileNamePrefixEdit;
     QLineEdit* m_pFileNameSuffixEdit;
     QComboBox* m_pUndoMaxComboBox;
@@ -109,10 +114,40 @@ public:
     HDRSlider* m_pFFwebpQualitySlider;
     QCheckBox* m_pFFwebpLosslessCheckBox;
 
-    // ---- External editors of the series hand-over
+    // ---- External editors: twelve slots of a program path and a display name, one of them selected, and
+    //      the send settings of the "external" group (file format, source folder, name prefix and suffix).
 
-    // Lets the user pick an editor program and selects it; nothing changes when the dialog is cancelled.
+    static constexpr int kExternalEditorSlots = 12;
+    // Options keys of slot n's path and display name: "external/editor", "external/editor_cs6",
+    // "external/editor_lr4", "external/editor_ele11", then "external/editor5" .. "external/editor12" (the
+    // names likewise with "editorname"); empty outside 0..11.
+    static QString ExternalEditorPathKey(int slot);
+    static QString ExternalEditorNameKey(int slot);
+    static constexpr const char* kExternalSaveFormatKey = "external/saveformat";
+    static constexpr const char* kExternalUseOriginalPathKey = "external/useoriginalpath";
+    static constexpr const char* kExternalPrefixKey = "external/exportprefix";
+    static constexpr const char* kExternalSuffixKey = "external/exportsuffix";
+
+    // Selects slot n; numbers outside 0..11 are ignored.
+    void setExternalEditorIndex(int n);
+    int externalEditorIndex() const { return m_iExternalEditorIndex; }
+    // The ending a sent file is written with: ".tif" (8-bit TIFF) for format entry 0, ".jpg" for 1 and
+    // ".tiff" (16-bit TIFF) for 2 and any other entry.
+    QString externalSaveFormat() const;
+    // Whether sent files go next to the source image (with prefix and suffix) instead of the export folder.
+    bool externalUseOriginalPath() const;
+    // Lets the user pick the program of the selected slot; a chosen file goes into the slot's path field
+    // with native separators, a cancelled dialog changes nothing.
     void selectExternalClicked();
+    // Stands in for the program dialog (tests): the start path in, the chosen path (empty: cancelled) out.
+    // Null restores the dialog.
+    using ProgramChooser = std::function<QString(const QString& start)>;
+    static void SetProgramChooser(ProgramChooser chooser);
+
+    QLineEdit* m_pExternalEditorEdits[kExternalEditorSlots];
+    QLineEdit* m_pExternalEditorNameEdits[kExternalEditorSlots];
+    QComboBox* m_pExternalSaveFormatComboBox;
+    QCheckBox* m_pExternalUseOriginalPathCheckBox;
     // Takes the window's values over as the apply button does (the application stores them when the
     // window closes).
     void applyClicked() { m_bSettingsChanged = true; }
@@ -131,4 +166,5 @@ public:
 private:
     void buildFileFormatPage();
     bool m_bSettingsChanged = false;
+    int m_iExternalEditorIndex = 0;
 };

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -35,12 +36,69 @@ TEST(OptionsWindowGetters, UndoLimitByEntry)
     }
 }
 
-TEST(OptionsWindowGetters, EditorAndFileNameTexts)
+TEST(OptionsWindowGetters, EditorSlotsGiveOnlyExecutableProgramsAndTheirKeys)
 {
+    QTemporaryDir dir;
+    const QString program = dir.path() + QStringLiteral("/edit");
+    const QString plain = dir.path() + QStringLiteral("/notes.txt");
+    for (const QString& path : {program, plain}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
     HDROptionsWindow window;
     EXPECT_TRUE(window.selectedExternalEditorPath().isEmpty());
-    window.setExternalEditors({QStringLiteral("/usr/bin/gimp"), QStringLiteral("/opt/editor/bin/edit")}, 1);
-    EXPECT_EQ(window.selectedExternalEditorPath(), QStringLiteral("/opt/editor/bin/edit"));
+    window.setExternalEditors({plain, program, dir.path() + QStringLiteral("/gone"), dir.path()}, 1);
+    EXPECT_EQ(window.selectedExternalEditorPath(), program);
+    EXPECT_EQ(window.m_pExternalEditorNameEdits[1]->text(), QStringLiteral("edit"));
+    for (int slot : {0, 2, 3}) {
+        window.setExternalEditorIndex(slot);
+        EXPECT_TRUE(window.selectedExternalEditorPath().isEmpty()) << "slot " << slot;
+    }
+    window.setExternalEditorIndex(12);
+    EXPECT_EQ(window.externalEditorIndex(), 3) << "numbers above 11 are ignored";
+
+    const struct {
+        int slot;
+        const char* path;
+        const char* name;
+    } keys[] = {{0, "external/editor", "external/editorname"},
+                {1, "external/editor_cs6", "external/editorname_cs6"},
+                {2, "external/editor_lr4", "external/editorname_lr4"},
+                {3, "external/editor_ele11", "external/editorname_ele11"},
+                {4, "external/editor5", "external/editorname5"},
+                {11, "external/editor12", "external/editorname12"},
+                {12, "", ""}};
+    for (const auto& k : keys) {
+        EXPECT_EQ(HDROptionsWindow::ExternalEditorPathKey(k.slot), QLatin1String(k.path)) << k.slot;
+        EXPECT_EQ(HDROptionsWindow::ExternalEditorNameKey(k.slot), QLatin1String(k.name)) << k.slot;
+    }
+
+    const char* formats[] = {".tif", ".jpg", ".tiff"};
+    for (int i = 0; i < 3; ++i) {
+        window.m_pExternalSaveFormatComboBox->setCurrentIndex(i);
+        EXPECT_EQ(window.externalSaveFormat(), QLatin1String(formats[i]));
+    }
+}
+
+TEST(OptionsWindowGetters, ProgramChooserFillsTheSelectedSlotAndCancelKeepsIt)
+{
+    HDROptionsWindow window;
+    window.setExternalEditorIndex(5);
+    HDROptionsWindow::SetProgramChooser([](const QString&) { return QStringLiteral("/opt/tools/paint"); });
+    window.selectExternalClicked();
+    HDROptionsWindow::SetProgramChooser([](const QString&) { return QString(); });
+    window.selectExternalClicked();
+    HDROptionsWindow::SetProgramChooser(nullptr);
+    EXPECT_EQ(window.m_pExternalEditorEdits[5]->text(), QDir::toNativeSeparators(QStringLiteral("/opt/tools/paint")));
+    EXPECT_EQ(window.m_pExternalEditorNameEdits[5]->text(), QStringLiteral("paint"));
+    EXPECT_TRUE(window.m_pExternalEditorEdits[0]->text().isEmpty());
+}
+
+TEST(OptionsWindowGetters, FileNameTexts)
+{
+    HDROptionsWindow window;
     window.m_pFileNamePrefixEdit->setText(QStringLiteral("pre_"));
     window.m_pFileNameSuffixEdit->setText(QStringLiteral("_post"));
     EXPECT_EQ(window.fileNamePrefix(), QStringLiteral("pre_"));
