@@ -645,6 +645,10 @@ public:
     // The per-user dialog memory.
     void setLastDialogValue(const QString& path, const QString& key, bool folderOnly);
     QString getLastDialogValue(const QString& key) const;
+    // Where save dialogs start: the options' results folder, else the dialog memory's last folder.
+    QString resultsStartFolder() const;
+    // The start folder + "/" + the series' common file name (tr("MyImage") when it has none).
+    QString proposedSeriesPath() const;
     void setLastFileFilter(const QString& filter);
     QString getLastFileFilter() const;
     void setLastVideoFileFilter(const QString& filter);
@@ -996,8 +1000,6 @@ private:
     // The wipe's "before" (the merged series image) and "after" (what the result save writes), both
     // width x height; false without a series.
     bool webAnimationSources(const uint16_t*& merged, const uint16_t*& result, int& width, int& height) const;
-    // The options' results folder, else the dialog memory's last folder.
-    QString webAnimationStartFolder() const;
     WebAnimationChooser m_WebAnimFolderChooser;
     WebAnimationChooser m_WebAnimMovieChooser;
 

@@ -81,6 +81,19 @@ QString HDRMainWindow::getLastDialogValue(const QString& key) const
     return dialog_memory::GetLastDialogValue(m_strUserDataFolder, key);
 }
 
+QString HDRMainWindow::resultsStartFolder() const
+{
+    const QString results = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getResultsFolder() : QString();
+    return results.isEmpty() ? getLastDialogValue(QStringLiteral("lastDialogPath")) : results;
+}
+
+QString HDRMainWindow::proposedSeriesPath() const
+{
+    QString name = m_pExposureSeries != nullptr ? m_pExposureSeries->CommonFileName(30) : QString();
+    if (name.isEmpty()) name = tr("MyImage");
+    return resultsStartFolder() + QLatin1Char('/') + name;
+}
+
 void HDRMainWindow::setLastFileFilter(const QString& filter) { dialog_memory::SetLastFileFilter(m_strUserDataFolder, filter); }
 
 QString HDRMainWindow::getLastFileFilter() const { return dialog_memory::GetLastFileFilter(m_strUserDataFolder); }

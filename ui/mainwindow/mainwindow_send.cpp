@@ -437,11 +437,7 @@ void HDRMainWindow::exportExposureSeries(QString path)
     }
     if (m_pExposureSeries == nullptr || m_pExposureSeries->m_Exposures.empty()) return;
     if (path.isEmpty()) {
-        const QString results = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getResultsFolder() : QString();
-        const QString start = results.isEmpty() ? getLastDialogValue(QStringLiteral("lastDialogPath")) : results;
-        QString name = m_pExposureSeries->CommonFileName(30);
-        if (name.isEmpty()) name = tr("MyImage");
-        const QString proposed = start + QLatin1Char('/') + name;
+        const QString proposed = proposedSeriesPath();
         if (m_ExposureExportChooser) {
             path = m_ExposureExportChooser(proposed);
         } else {

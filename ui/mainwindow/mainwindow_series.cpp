@@ -191,11 +191,7 @@ void HDRMainWindow::createExposureSeries(QString path)
     const bool gammaMethod = method == 1;
 
     if (path.isEmpty()) {
-        const QString results = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getResultsFolder() : QString();
-        const QString start = results.isEmpty() ? getLastDialogValue(QStringLiteral("lastDialogPath")) : results;
-        QString name = m_pExposureSeries->CommonFileName(30);
-        if (name.isEmpty()) name = tr("MyImage");
-        const QString proposed = start + QLatin1Char('/') + name;
+        const QString proposed = proposedSeriesPath();
         if (m_SeriesFileChooser) {
             path = m_SeriesFileChooser(proposed);
         } else {

@@ -237,8 +237,6 @@ QString PageText(const SPage& page)
 
 namespace {
 
-constexpr int kResultsFolder = 3;
-
 QString ProductName() { return QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"); }
 
 // The frames' buffers of one export, allocated together; false when any cannot be had.
@@ -278,12 +276,6 @@ bool HDRMainWindow::webAnimationSources(const uint16_t*& merged, const uint16_t*
     return true;
 }
 
-QString HDRMainWindow::webAnimationStartFolder() const
-{
-    const QString results = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getDefaultFolder(kResultsFolder) : QString();
-    return results.isEmpty() ? getLastDialogValue(QLatin1String(dialog_memory::kDialogPathKey)) : results;
-}
-
 void HDRMainWindow::exportWebAnimation(int quality, const QString& author, const QString& title)
 {
     std::cout << "HDRMainWindow::exportWebAnimation() -> quality " << quality << ", author \"" << author.toStdString()
@@ -298,7 +290,7 @@ void HDRMainWindow::exportWebAnimation(int quality, const QString& author, const
     if (!Allocate({{&composed, QSize(width, height)}, {&scaled, frameSize}})) return;
 
     const QString dialogTitle = tr("Speicherpfad auswählen");
-    const QString start = webAnimationStartFolder();
+    const QString start = resultsStartFolder();
     const QString folder = m_WebAnimFolderChooser
                                ? m_WebAnimFolderChooser(dialogTitle, start)
                                : QFileDialog::getExistingDirectory(this, dialogTitle, start, QFileDialog::ShowDirsOnly);
@@ -366,7 +358,7 @@ void HDRMainWindow::exportWebAnimationVideo(int quality, const QString& author, 
     const QDateTime now = QDateTime::currentDateTime();
     const QString product = ProductName();
     const QString dialogTitle = tr("Video speichern");
-    const QString proposal = webAnimationStartFolder() + QLatin1Char('/') + web_animation::MovieName(product, now);
+    const QString proposal = resultsStartFolder() + QLatin1Char('/') + web_animation::MovieName(product, now);
     const QString chosen = m_WebAnimMovieChooser ? m_WebAnimMovieChooser(dialogTitle, proposal)
                                                  : QFileDialog::getSaveFileName(this, dialogTitle, proposal,
                                                                                 QStringLiteral(";;Quicktime (*.mov)"));

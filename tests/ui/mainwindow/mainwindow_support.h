@@ -20,6 +20,7 @@
 #include "tests/model/model_test_support.h"
 #include "tests/temp_home.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/presets/presetsdock.h"
 
 namespace mainwindow_test {
 
@@ -77,6 +78,19 @@ protected:
         FreeWorkBuffers();
         SetRealTimeMode(true);
         SetPreviewMode(true);
+    }
+
+    // Empties the presets dock (its preview refresh would make a preset's stack current over the test's)
+    // and makes `stack` one active operator of `kernel` with one parameter, for the test to install.
+    void PrepareOwnStack(const char* kernel)
+    {
+        HDRPresetsDockWidget* presets = window->presetsDock();
+        while (!presets->presetGroupBoxes().isEmpty()) presets->removePresetGroupBox(presets->presetGroupBoxes().first());
+        SPPOperator op;
+        op.Kernel = kernel;
+        op.bActive = true;
+        op.Parameters.push_back(SPPParameter());
+        stack.m_Operators = {op};
     }
 
     test_support::TempHome home;

@@ -323,33 +323,8 @@ TEST_F(LUTAreaFixture, HaldNameAndExportWithoutALUT)
     EXPECT_FALSE(QFile::exists(File("none.png")));
 }
 
-// What the variants browser was handed when it opened.
-struct SBrowserSeen {
-    bool opened = false;
-    int count = -1;
-    int marked = -1;
-};
-
-// Answers the next modal: the variants browser with the variant (or closed without a choice for -1).
-void AnswerBrowser(SBrowserSeen* seen, int choice)
-{
-    test_support::WhenModal([seen, choice](QWidget* modal) {
-        auto* browser = qobject_cast<HDRAlgorithmBrowser*>(modal);
-        if (browser == nullptr) {
-            modal->close();
-            return;
-        }
-        seen->opened = true;
-        seen->count = browser->variantCount();
-        seen->marked = browser->m_iSelectedVariant;
-        if (choice >= 0) {
-            browser->m_iResultVariant = choice;
-            browser->accept();
-        } else {
-            browser->reject();
-        }
-    });
-}
+using ppdocktest::AnswerBrowser;
+using ppdocktest::SBrowserSeen;
 
 TEST_F(LUTAreaFixture, EmptyDatabaseShowsNoBrowser)
 {

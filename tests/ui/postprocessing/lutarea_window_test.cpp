@@ -67,14 +67,7 @@ protected:
         WindowTest::SetUp();
         dock = window->postProcessingDock();
         ASSERT_NE(dock, nullptr);
-        // Without preset entries the presets dock's preview refresh leaves the test's stack current.
-        HDRPresetsDockWidget* presets = window->presetsDock();
-        while (!presets->presetGroupBoxes().isEmpty()) presets->removePresetGroupBox(presets->presetGroupBoxes().first());
-        SPPOperator op;
-        op.Kernel = kGradeKernel;
-        op.bActive = true;
-        op.Parameters.push_back(SPPParameter());
-        stack.m_Operators = {op};
+        PrepareOwnStack(kGradeKernel);
     }
     void TearDown() override
     {

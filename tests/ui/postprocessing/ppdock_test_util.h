@@ -18,7 +18,9 @@
 #include "gui/kit/buttons.h"
 #include "gui/kit/icons.h"
 #include "gui/kit/style.h"
+#include "tests/modal_support.h"
 #include "ui/postprocessing/postprocessingdock.h"
+#include "ui/views/algorithmbrowser.h"
 
 namespace ppdocktest {
 
@@ -115,6 +117,34 @@ inline int CountOf(const std::string& text, const std::string& part)
     int n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
+}
+
+// What the variants browser was handed when it opened.
+struct SBrowserSeen {
+    bool opened = false;
+    int count = -1;
+    int marked = -1;
+};
+
+// Answers the next modal: the variants browser with the variant (or closed without a choice for -1).
+inline void AnswerBrowser(SBrowserSeen* seen, int choice)
+{
+    test_support::WhenModal([seen, choice](QWidget* modal) {
+        auto* browser = qobject_cast<HDRAlgorithmBrowser*>(modal);
+        if (browser == nullptr) {
+            modal->close();
+            return;
+        }
+        seen->opened = true;
+        seen->count = browser->variantCount();
+        seen->marked = browser->m_iSelectedVariant;
+        if (choice >= 0) {
+            browser->m_iResultVariant = choice;
+            browser->accept();
+        } else {
+            browser->reject();
+        }
+    });
 }
 
 }  // namespace ppdocktest

@@ -240,32 +240,8 @@ TEST_F(Optimizer, SlidersAcceptAKeyAtMostEvery400Milliseconds)
     }
 }
 
-// What the variants browser was handed; choice -1 closes it without a choice.
-struct SBrowserSeen {
-    bool opened = false;
-    int count = -1;
-    int marked = -1;
-};
-
-void AnswerBrowser(SBrowserSeen* seen, int choice)
-{
-    test_support::WhenModal([seen, choice](QWidget* modal) {
-        auto* browser = qobject_cast<HDRAlgorithmBrowser*>(modal);
-        if (browser == nullptr) {
-            modal->close();
-            return;
-        }
-        seen->opened = true;
-        seen->count = browser->variantCount();
-        seen->marked = browser->m_iSelectedVariant;
-        if (choice >= 0) {
-            browser->m_iResultVariant = choice;
-            browser->accept();
-        } else {
-            browser->reject();
-        }
-    });
-}
+using ppdocktest::AnswerBrowser;
+using ppdocktest::SBrowserSeen;
 
 TEST_F(Optimizer, TypeBrowserAsksForGammaAndContrastFirst)
 {
