@@ -645,6 +645,8 @@ public:
     // The per-user dialog memory.
     void setLastDialogValue(const QString& path, const QString& key, bool folderOnly);
     QString getLastDialogValue(const QString& key) const;
+    // Whether the options name a results folder; save dialogs remember their folder only without one.
+    bool hasResultsFolder() const;
     // Where save dialogs start: the options' results folder, else the dialog memory's last folder.
     QString resultsStartFolder() const;
     // The start folder + "/" + the series' common file name (tr("MyImage") when it has none).

@@ -81,10 +81,14 @@ QString HDRMainWindow::getLastDialogValue(const QString& key) const
     return dialog_memory::GetLastDialogValue(m_strUserDataFolder, key);
 }
 
+bool HDRMainWindow::hasResultsFolder() const
+{
+    return m_pOptionsWindow != nullptr && !m_pOptionsWindow->getResultsFolder().isEmpty();
+}
+
 QString HDRMainWindow::resultsStartFolder() const
 {
-    const QString results = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getResultsFolder() : QString();
-    return results.isEmpty() ? getLastDialogValue(QStringLiteral("lastDialogPath")) : results;
+    return hasResultsFolder() ? m_pOptionsWindow->getResultsFolder() : getLastDialogValue(QStringLiteral("lastDialogPath"));
 }
 
 QString HDRMainWindow::proposedSeriesPath() const

@@ -447,7 +447,7 @@ void HDRMainWindow::exportExposureSeries(QString path)
                                                 &selected);
         }
         if (path.isEmpty()) return;
-        if (results.isEmpty()) setLastDialogValue(path, QStringLiteral("lastDialogPath"), true);
+        if (!hasResultsFolder()) setLastDialogValue(path, QStringLiteral("lastDialogPath"), true);
     }
     // Only TIFF carries the layers' alpha: another ending would hand the editor names of files that were
     // never written.

@@ -200,7 +200,7 @@ void HDRMainWindow::createExposureSeries(QString path)
                                                 QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;Webp 8-Bit (*.webp);;TIFF 16-Bit (*.tiff)"),
                                                 &selected);
         }
-        if (!path.isEmpty() && results.isEmpty()) setLastDialogValue(path, QStringLiteral("lastDialogPath"), true);
+        if (!path.isEmpty() && !hasResultsFolder()) setLastDialogValue(path, QStringLiteral("lastDialogPath"), true);
         if (path.isEmpty()) return;
     }
 
