@@ -502,7 +502,9 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         radius = loadEntryIntoControls(row, p);
     }
     rebuildActiveStates();
-    if (widget() != nullptr) widget()->adjustSize();
+    // The sections' own widget takes its new size; the dock's widget is the scroll area, which the dock's
+    // layout places, and sized to its own hint it would shrink to a sliver under the toolbar.
+    ContentWidget()->adjustSize();
     m_pRadiusDisplayButton->setEnabled(radius);
     if (!radius) MP_UI_SetRadiusDisplayValue(0.0f);
     QCoreApplication::processEvents();

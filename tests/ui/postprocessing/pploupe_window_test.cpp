@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
+#include <QGroupBox>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -232,4 +234,40 @@ TEST_F(PanelSectionsInWindow, WebAnimationHandsQualityAuthorAndTitleToTheWindow)
     EXPECT_NE(out.find("exportWebAnimation() -> quality 100, author \"Ida\", title \" Abend \""), std::string::npos)
         << out;
     EXPECT_NE(out.find("exportWebAnimationVideo() -> quality 100"), std::string::npos) << out;
+}
+
+namespace {
+
+// The window as the program starts it, with the shipped preset entries: a render started from a section
+// also refreshes the selected entry, which installs its stack in the panel again.
+class PanelSectionsWithPresets : public mainwindow_test::WindowTest {
+protected:
+    BrightRunner runner;
+};
+
+}  // namespace
+
+TEST_F(PanelSectionsWithPresets, FilmTypeChangeLeavesTheSectionsInTheDocksVisibleArea)
+{
+    HDRPostProcessingDockWidget* dock = window->postProcessingDock();
+    ASSERT_FALSE(window->presetsDock()->presetGroupBoxes().isEmpty());
+    window->resize(1600, 1000);
+    window->show();
+    mainwindow_test::GiveOneImageSeries(*window, QStringLiteral("/photos/dark.tif"), DarkBitmap(800, 600));
+    window->setCurrentPostProcessing(&stack);
+    dock->invalidateAndUpdate(true, true);
+    QCoreApplication::processEvents();
+
+    dock->m_pFilmTypComboBox->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+
+    const QWidget* viewport = dock->ScrollArea()->viewport();
+    const QRect visible = QRect(viewport->mapTo(dock, QPoint()), viewport->size()) & dock->rect();
+    EXPECT_GT(visible.height(), dock->height() / 2) << "the section area collapsed under the toolbar";
+    for (const QGroupBox* section : {dock->m_pFilmTypGroupBox, dock->m_pHSLBlendGroupBox, dock->m_pOptimizerGroupBox})
+        EXPECT_TRUE(section->isVisible()) << section->title().toStdString();
+    const QRect film(dock->m_pFilmTypGroupBox->mapTo(dock, QPoint()), dock->m_pFilmTypGroupBox->size());
+    EXPECT_FALSE(film.isEmpty());
+    EXPECT_TRUE(visible.contains(film)) << "film types at " << film.y() << ".." << film.bottom() << ", visible "
+                                        << visible.y() << ".." << visible.bottom();
 }
