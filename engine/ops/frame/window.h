@@ -14,6 +14,7 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
 
 // Row offsets of the footprint of image row y that stay inside an image of `height` rows.
@@ -85,14 +86,8 @@ MP_WindowSpan MP_WindowInterior(int width, int halo);
 // one the block path must match bit for bit.
 void MP_WindowSetPixelPathOnly(bool on);
 
-// A block function compiled twice, for AVX2 and for the baseline processor, the version chosen once when
-// the program starts. AVX2 alone, without fused multiply-add: a fused a * b + c rounds once where the
-// baseline rounds twice, and the two versions must give the same bits.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define MP_WINDOW_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define MP_WINDOW_VECTOR_CLONES
-#endif
+// A block function compiled twice, for AVX2 and for the baseline processor (engine/core/vectorclones.h).
+#define MP_WINDOW_VECTOR_CLONES MP_VECTOR_CLONES
 
 // A band's rows in strips of MP_WINDOW_STRIP_ROWS. For each strip: edge(x, y, i) for the edge columns of
 // every row (i = the row's index in the strip), then block(y, i, x0, x1) for the interior columns in

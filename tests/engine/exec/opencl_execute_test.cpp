@@ -349,8 +349,9 @@ TEST_F(RunKernel, InfiniteRadiusOrPreviewScaleDoesNotOverflowTheBorder)
             StdoutCapture log;
             EXPECT_EQ(run(name, 1, 1, pixel, out, params.get()), 0);
             const std::string text = log.text();
-            if (MP_getKernelBorder(name, params.get()) == INT_MAX && MP_isOperatorActive(name, params.get()))
+            if (MP_getKernelBorder(name, params.get()) == INT_MAX && MP_isOperatorActive(name, params.get())) {
                 EXPECT_NE(text.find("(1048576,500)"), std::string::npos) << text;
+            }
         }
     }
 }
