@@ -39,7 +39,7 @@ QByteArray encode(const QStringList& arguments)
 qint64 frameSize(const QByteArray& received)
 {
     if (received.size() < kHeaderBytes) return 0;
-    if (std::memcmp(received.constData(), kMagic, 4) != 0) return -1;
+    if (!received.startsWith(QByteArrayView(kMagic, 4))) return -1;
     const qint64 payload = qFromBigEndian<quint32>(received.constData() + 4);
     if (payload > CSingleInstanceChannel::kMaxMessageBytes) return -1;
     return kHeaderBytes + payload;

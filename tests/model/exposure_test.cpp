@@ -127,7 +127,9 @@ TEST(ExposureImages, ScratchBufferOutlivesOneExposureWhileAnotherLives)
     first.reset();
     EXPECT_NE(IExposure::ScratchBuffer(), nullptr);
     second.reset();
-    if (IExposure::InstanceCount() == 0) EXPECT_EQ(IExposure::ScratchBuffer(), nullptr);
+    if (IExposure::InstanceCount() == 0) {
+        EXPECT_EQ(IExposure::ScratchBuffer(), nullptr);
+    }
 }
 
 // ---- Conversion

@@ -209,7 +209,9 @@ TEST(ProjectRegistry, RegistrationWalksAndLoadingFlag)
         EXPECT_FALSE(IProject::IsLoading());
     }
     EXPECT_EQ(IProject::Registry().size(), before);
-    if (before == 0) EXPECT_EQ(log, (std::vector<int>{1, 2, 1, 2}));
+    if (before == 0) {
+        EXPECT_EQ(log, (std::vector<int>{1, 2, 1, 2}));
+    }
     IProject::LoadAll(nullptr, QString());
     EXPECT_FALSE(IProject::IsLoading());
 }
@@ -250,8 +252,9 @@ TEST(CalculateHDR, PreviewModeOnePassFullModeBoth)
         EXPECT_EQ(PreviewMode(), c.preview);
         const CExposure* e = series->Exposure(0);
         EXPECT_EQ(std::memcmp(series->m_pPreview, e->m_pPreview, size_t(e->m_iPreviewWidth) * e->m_iPreviewHeight * 6), 0);
-        if (!c.preview)
+        if (!c.preview) {
             EXPECT_EQ(std::memcmp(series->m_pImage, e->m_pImage, size_t(e->m_iWidth) * e->m_iHeight * 6), 0);
+        }
     }
 }
 

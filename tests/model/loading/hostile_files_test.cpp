@@ -180,9 +180,10 @@ TEST(HostileImageFiles, DecodedBitmapMatchesTheInProcessLoad)
         EXPECT_EQ(FreeImage_GetBPP(decoded.bitmap), FreeImage_GetBPP(direct));
         EXPECT_EQ(FreeImage_GetColorType(decoded.bitmap), FreeImage_GetColorType(direct));
         EXPECT_EQ(FreeImage_GetColorsUsed(decoded.bitmap), FreeImage_GetColorsUsed(direct));
-        if (FreeImage_GetColorsUsed(direct) > 0)
+        if (FreeImage_GetColorsUsed(direct) > 0) {
             EXPECT_EQ(std::memcmp(FreeImage_GetPalette(decoded.bitmap), FreeImage_GetPalette(direct),
                                   FreeImage_GetColorsUsed(direct) * sizeof(RGBQUAD)), 0);
+        }
         for (unsigned y = 0; y < FreeImage_GetHeight(direct); ++y)
             EXPECT_EQ(std::memcmp(FreeImage_GetScanLine(decoded.bitmap, int(y)), FreeImage_GetScanLine(direct, int(y)),
                                   FreeImage_GetLine(direct)), 0) << "line " << y;
@@ -225,9 +226,10 @@ TEST(HostileImageFiles, EveryPixelPathGivesTheInProcessBitmap)
                                               QFile::encodeName(path).constData(), 0);
             ASSERT_EQ(FreeImage_GetBPP(decoded.bitmap), FreeImage_GetBPP(direct));
             ASSERT_EQ(FreeImage_GetColorsUsed(decoded.bitmap), FreeImage_GetColorsUsed(direct));
-            if (FreeImage_GetColorsUsed(direct) > 0)
+            if (FreeImage_GetColorsUsed(direct) > 0) {
                 EXPECT_EQ(std::memcmp(FreeImage_GetPalette(decoded.bitmap), FreeImage_GetPalette(direct),
                                       FreeImage_GetColorsUsed(direct) * sizeof(RGBQUAD)), 0);
+            }
             for (int y = 0; y < 11; ++y)
                 EXPECT_EQ(std::memcmp(FreeImage_GetScanLine(decoded.bitmap, y), FreeImage_GetScanLine(direct, y),
                                       FreeImage_GetLine(direct)), 0) << "line " << y;

@@ -137,7 +137,9 @@ TEST_F(ImageWriter, EveryEndingWritesItsFormatAndDepth)
         FreeImage_Unload(bitmap);
         // A third-party reader sees the same size and three channels.
         EXPECT_EQ(Identify(QStringLiteral("%w %h"), written), QStringLiteral("%1 %2").arg(kWidth).arg(kHeight));
-        if (c.identifyDepth != nullptr) EXPECT_EQ(Identify(QStringLiteral("%z"), written), QLatin1String(c.identifyDepth));
+        if (c.identifyDepth != nullptr) {
+            EXPECT_EQ(Identify(QStringLiteral("%z"), written), QLatin1String(c.identifyDepth));
+        }
         // Colour, not grey: "srgb", or "rgb"/"rgba" for the float formats (its EXR reader always adds alpha).
         EXPECT_TRUE(Identify(QStringLiteral("%[channels]"), written).contains(QLatin1String("rgb")))
             << Identify(QStringLiteral("%[channels]"), written).toStdString();

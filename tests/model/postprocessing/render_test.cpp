@@ -734,7 +734,9 @@ TEST_F(RenderRoutine, ToneMapperSharpeningRoundsGetTheMappersControls)
         SCOPED_TRACE(r);
         const model_test::SRun& run = runner.m_Runs[r];
         EXPECT_FLOAT_EQ(run.Control(0), 0.6f);
-        if (r < 5) EXPECT_NEAR(run.Control(1), shares[r], 1e-6f);
+        if (r < 5) {
+            EXPECT_NEAR(run.Control(1), shares[r], 1e-6f);
+        }
         EXPECT_FLOAT_EQ(run.Control(2, 0), 0.25f);
         EXPECT_FLOAT_EQ(run.Control(2, 1), 0.75f);
     }

@@ -86,7 +86,9 @@ TEST_F(MainWindowDrop, RefusedDropsWarnAndCountTheirKind)
         Answer(seen, {QStringLiteral("Ok")});
         EXPECT_TRUE(Drop(c.paths));
         EXPECT_EQ(seen->texts, QStringList{c.warning});
-        if (c.counter != nullptr) EXPECT_EQ(Count(c.counter), before + 1);
+        if (c.counter != nullptr) {
+            EXPECT_EQ(Count(c.counter), before + 1);
+        }
         EXPECT_EQ(window->exposureSeries(), nullptr);
         EXPECT_EQ(Count("m_iDragDropLoadVideo"), 0);
     }

@@ -449,7 +449,9 @@ TEST_F(ProjectWindowTest, TheCompareDockIsLockedWhileAProjectIsResetOrOpened)
     CCompareDockWidget* dock = window->compareDock();
     for (const Case& c : cases) {
         if (c.seriesLoaded && window->exposureSeries() == nullptr) LoadSeries(true);
-        if (!c.seriesLoaded) ASSERT_TRUE(window->newProject());
+        if (!c.seriesLoaded) {
+            ASSERT_TRUE(window->newProject());
+        }
         dock->show();
         // The reset hides the dock while the series is going away: a refresh then would read it.
         int hides = 0;

@@ -230,8 +230,9 @@ TEST_F(ProjectWindowTest, MenuCommandsRunTheirToolWindowsModallyAndCountTheirUse
         });
         (window.get()->*c.slot)();
         EXPECT_TRUE(right) << (c.counter != nullptr ? c.counter : "statistic");
-        if (c.counter != nullptr)
+        if (c.counter != nullptr) {
             EXPECT_EQ(window->statistic()->value(QLatin1String(c.counter)), before + 1) << c.counter;
+        }
     }
 }
 

@@ -94,7 +94,9 @@ TEST_F(GeometryTools, CopyOnOneOperatorAndPasteOnAnotherGivesAllShapes)
     ASSERT_GE(index("MP_calcPixelGeoA"), 0);
     for (const SPPOperatorControls& c : dock().m_OperatorControls)
         for (const GUI::CPushButton* paste : c.GeometryPasteButtons)
-            if (paste != nullptr) EXPECT_FALSE(paste->isEnabled()) << "paste waits for the first copy";
+            if (paste != nullptr) {
+                EXPECT_FALSE(paste->isEnabled()) << "paste waits for the first copy";
+            }
 
     for (unsigned n = 0; n < 32; ++n)
         SetShape(picker("MP_calcPixelGeoA"), n, {1.0f + float(n % 2), 0.01f * float(n), 0.5f, 0.1f, 0.2f, 1.0f, 0.25f, 0.75f});
@@ -102,7 +104,9 @@ TEST_F(GeometryTools, CopyOnOneOperatorAndPasteOnAnotherGivesAllShapes)
     controls("MP_calcPixelGeoA").GeometryCopyButtons[0]->click();
     for (const SPPOperatorControls& c : dock().m_OperatorControls)
         for (const GUI::CPushButton* paste : c.GeometryPasteButtons)
-            if (paste != nullptr) EXPECT_TRUE(paste->isEnabled());
+            if (paste != nullptr) {
+                EXPECT_TRUE(paste->isEnabled());
+            }
 
     select(1);
     QSignalSpy announced(picker("MP_calcPixelGeoB"), &HDRPositionPicker::valueUpdated);

@@ -57,7 +57,9 @@ TEST(ListFilterDecision, SearchTypePanoramaAndImportance)
         const bool hidden = list_filter::Hidden(*c.state, c.hiddenBefore, c.tint, QString::fromUtf8(c.name), c.pano,
                                                 [&] { return ++asked, c.level; });
         EXPECT_EQ(hidden, c.hidden) << c.what;
-        if (c.state->allImportance) EXPECT_EQ(asked, 0) << c.what << ": the level is not looked up";
+        if (c.state->allImportance) {
+            EXPECT_EQ(asked, 0) << c.what << ": the level is not looked up";
+        }
     }
     for (int t = 1; t <= 8; ++t) EXPECT_EQ(list_filter::TintType(QBrush(g_OperatorTypeTints[t])), t);
     EXPECT_EQ(list_filter::TintType(QBrush(g_OperatorTypeTints[0])), 0) << "tone mapping has no type button";

@@ -42,7 +42,9 @@ TEST(PresetBrowserRun, MoreThanAHundredPresetsAskFirst)
         if (!c.asks) QTest::qWait(400);
         EXPECT_EQ(asked, c.asks ? "Viele Bilder zur Berechnung" : "") << c.shown;
         EXPECT_EQ(host.browserCount, c.asks ? -1 : c.shown) << c.shown << " " << c.safety;
-        if (c.asks) EXPECT_TRUE(host.applied.empty()) << "Nein renders nothing";
+        if (c.asks) {
+            EXPECT_TRUE(host.applied.empty()) << "Nein renders nothing";
+        }
     }
 }
 

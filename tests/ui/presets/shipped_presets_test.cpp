@@ -80,8 +80,9 @@ TEST(ShippedPresets, WithoutAnyTheProgramShowsTheCriticalMessageAndEndsWithMinus
     ASSERT_TRUE(root.isValid());
     const QString alone = root.path() + QStringLiteral("/bin/quorrel");
     QDir(root.path()).mkdir(QStringLiteral("bin"));
-    if (::link(QFile::encodeName(kProgram).constData(), QFile::encodeName(alone).constData()) != 0)
+    if (::link(QFile::encodeName(kProgram).constData(), QFile::encodeName(alone).constData()) != 0) {
         ASSERT_TRUE(QFile::copy(kProgram, alone));
+    }
     // A current folder that does hold presets changes nothing.
     QDir(root.path()).mkdir(QStringLiteral("settings"));
     QFile::copy(QFileInfo(kProgram).absolutePath() + QStringLiteral("/settings/quorrelpp_v3_001_sepia.ini"),

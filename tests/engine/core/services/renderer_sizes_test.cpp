@@ -74,9 +74,10 @@ void checkConfined(const char* name, bool strided, int channels,
             run(buf.data(), s.w, s.h, stride);
             for (int y = 0; y < s.h + 2; ++y)
                 for (size_t i = 0; i < rowLength; ++i)
-                    if (y >= s.h || i >= size_t(s.w) * channels)
+                    if (y >= s.h || i >= size_t(s.w) * channels) {
                         ASSERT_EQ(buf[y * rowLength + i], sentinel)
                             << name << " at " << s.w << "x" << s.h << " wrote at " << i << "," << y;
+                    }
             if (reference.empty())
                 reference = buf;
             else

@@ -75,8 +75,9 @@ TEST(PositionPicker, PositionStylesDrawCrosshairSunOrNothing)
     for (const Case& c : cases) {
         const auto pic = picker(40, points, 0, c.style, 0);
         EXPECT_EQ(pic[22 * 40 + 27], c.rightOfCentre) << "style " << c.style;
-        if (c.style != 2)  // the Mandelbrot backdrop covers the grid
+        if (c.style != 2) {  // the Mandelbrot backdrop covers the grid
             EXPECT_EQ(pic[39 * 40 + 2], 0xFFBFBFBFu) << "style " << c.style;  // dotted grid on the bottom edge
+        }
     }
 }
 

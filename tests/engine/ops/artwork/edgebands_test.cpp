@@ -75,10 +75,12 @@ TEST(EdgeBands, EdgeStrengthFollowsTheSlope)
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 20; ++x) {
             const unsigned short e = edges[y * 20 + x];
-            if (x < 5 || x > 14)
+            if (x < 5 || x > 14) {
                 EXPECT_EQ(e, 0) << x;
-            if (x == 9 || x == 10)
+            }
+            if (x == 9 || x == 10) {
                 EXPECT_GT(e, 10000) << x;
+            }
             EXPECT_NEAR(e, other[y * 20 + (19 - x)], 1) << x;
         }
 }

@@ -236,8 +236,9 @@ TEST_F(GreyBlend, StrengthZeroKeepsTheChannelAndFullStrengthGivesTheWeightedGrey
                     const uint16_t ch = before[(size_t(y) * kW + x) * 3 + c];
                     const uint16_t got = image[(size_t(y) * kW + x) * 3 + c];
                     ASSERT_EQ(got, expected(ch, x, y, strength, 1.0f));
-                    if (strength == 0)
+                    if (strength == 0) {
                         ASSERT_LE(ch - got, 1);  // only the float round trip
+                    }
                 }
         image = before;
     }

@@ -155,9 +155,10 @@ TEST_F(ColourComposites, AutoRGBTransformFindsPointsAndHalvesItsGammaSteps)
             EXPECT_FLOAT_EQ(r.p[3][0], 30000.0f / 65535.0f);
             EXPECT_FLOAT_EQ(r.p[5][0], 30000.0f / 65535.0f);
             expectNeutralLayer(steps[n], 9, 10);
-            if (n < c.gammas.size())
+            if (n < c.gammas.size()) {
                 for (int ch = 0; ch < 3; ++ch)
                     EXPECT_FLOAT_EQ(r.p[3 * ch + 1][0], c.gammas[n]) << n << " channel " << ch;
+            }
         }
     }
 }

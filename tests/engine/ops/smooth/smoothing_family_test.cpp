@@ -179,8 +179,9 @@ TEST_F(SmoothingFamily, PanoramaJoinsLeftAndRightButNotTopAndBottom)
         MP_Params params = *c.params;
         std::fill(params.p[c.geometry], params.p[c.geometry] + 256, 0.0f);
         const Image out = optest::applied(c.kernel, in, params);
-        if (c.joinsColumns)
+        if (c.joinsColumns) {
             EXPECT_EQ(optest::applied(c.kernel, rolledRight(in, 11), params), rolledRight(out, 11));
+        }
         if (std::string(c.kernel).find("Gauss") != std::string::npos)
             continue;  // its radius follows the image size, and its blur reaches every row of this small image
         if (std::string(c.kernel).find("Neon") != std::string::npos)
