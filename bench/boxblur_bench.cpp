@@ -6,6 +6,7 @@
 
 #include "bench_image.h"
 #include "engine/core/boxblur.h"
+#include "engine/core/settings/calc.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ BENCHMARK(BM_BoxBlurRGB48Full)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Unit(b
 
 void BM_BoxBlurRGB48Preview(benchmark::State& state) { BM_BoxBlurRGB48(state, bench::previewImage()); }
 BENCHMARK(BM_BoxBlurRGB48Preview)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The 24-megapixel pass on one worker, for the comparison with single-threaded peers.
+void BM_BoxBlurRGB48OneWorker(benchmark::State& state)
+{
+    const int saved = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCountForTests(1);
+    BM_BoxBlurRGB48(state, bench::fullImage());
+    MP_UI_SetThreadCountForTests(saved);
+}
+BENCHMARK(BM_BoxBlurRGB48OneWorker)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The grey-mask blur: one 16-bit plane (a third of the bytes), in place as its callers run it.
 void BM_BoxBlurUShort(benchmark::State& state)
