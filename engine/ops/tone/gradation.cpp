@@ -4,9 +4,9 @@
 // the channel ratios stay; the logarithmic variant squares the knots first. The HSL and HSV variants map
 // the lightness or the value through the curve itself.
 #include "engine/core/mathutil.h"
-#include "engine/core/vectorclones.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 
@@ -55,11 +55,11 @@ MP_VECTOR_CLONES void gainRow(const State& s, const unsigned short* in, const un
     float k[kGainChunk];
     for (int x0 = 0; x0 < n; x0 += kGainChunk) {
         const int m = MP_min(kGainChunk, n - x0);
-        const unsigned short* __restrict a = in + 3 * static_cast<size_t>(x0);
+        const unsigned short* a = in + 3 * static_cast<size_t>(x0);
         for (int i = 0; i < 3 * m; ++i)
             c[i] = a[i];
         if (w) {
-            const unsigned short* __restrict wa = w + 3 * static_cast<size_t>(x0);
+            const unsigned short* wa = w + 3 * static_cast<size_t>(x0);
             for (int p = 0; p < m; ++p)
                 index[p] = luminanceIndex(wa[3 * p] / 32767.0f * c[3 * p] + wa[3 * p + 1] / 32767.0f * c[3 * p + 1] +
                                           wa[3 * p + 2] / 32767.0f * c[3 * p + 2]);
@@ -69,7 +69,7 @@ MP_VECTOR_CLONES void gainRow(const State& s, const unsigned short* in, const un
         }
         for (int p = 0; p < m; ++p)
             k[p] = gain[index[p]];
-        unsigned short* __restrict o = out + 3 * static_cast<size_t>(x0);
+        unsigned short* o = out + 3 * static_cast<size_t>(x0);
         for (int p = 0; p < m; ++p) {
             o[3 * p] = MP_FrameClamp16(k[p] * c[3 * p]);
             o[3 * p + 1] = MP_FrameClamp16(k[p] * c[3 * p + 1]);
