@@ -28,12 +28,17 @@ BENCHMARK(BM_BoxBlurRGB48Full)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Unit(b
 void BM_BoxBlurRGB48Preview(benchmark::State& state) { BM_BoxBlurRGB48(state, bench::previewImage()); }
 BENCHMARK(BM_BoxBlurRGB48Preview)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The 24-megapixel pass on one worker, for the comparison with single-threaded peers.
+// The 24-megapixel pass on one worker, for the comparison with single-threaded peers. One run before the
+// clock starts touches the work image, so the figure is that of a repeated run.
 void BM_BoxBlurRGB48OneWorker(benchmark::State& state)
 {
     const int saved = MP_UI_GetThreadCount();
     MP_UI_SetThreadCountForTests(1);
-    BM_BoxBlurRGB48(state, bench::fullImage());
+    const bench::Image16& img = bench::fullImage();
+    std::vector<uint16_t> warm(img.pixels.size());
+    const int radius = static_cast<int>(state.range(0));
+    MP_MT_BoxBlurRGB48(radius, 1, img.width, img.height, img.pixels.data(), warm.data(), 6, 6);
+    BM_BoxBlurRGB48(state, img);
     MP_UI_SetThreadCountForTests(saved);
 }
 BENCHMARK(BM_BoxBlurRGB48OneWorker)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
