@@ -75,6 +75,9 @@ struct State : MP_BandState {
     float* darkTable = MP_RunTable<State, 2, float, MP_TABLE_SIZE>();
 };
 
+// Test switch: the layer drawn and both stages run pixel by pixel (MP_LightOverlaySetPixelPathOnly).
+std::atomic<bool> pixelPathOnly{false};
+
 void tableBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -117,6 +120,72 @@ void drawBand(TaskFuncParams t)
                 continue;
             }
             MP_tex2D16intBilinearShort(tx, r, s.textureWidth, s.textureHeight, s.texture, p, p + 1, p + 2);
+        }
+        const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
+        std::memset(out + static_cast<size_t>(tail) * 3, 0, static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
+    }
+}
+
+// drawBand with the picture's two rows of a layer row blended once per row: the bilinear sample of
+// MP_tex2D16intBilinearShort blends the rows first (>> 14) and the columns second, and every pixel of a
+// layer row shares the rows and their weight, so `blended` holds the row step of every picture column and
+// each pixel only blends two columns, with the same integers. Rows without their buffer take drawBand's
+// way.
+void drawRowsBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const float halfW = static_cast<float>(s.width) * 0.5f, halfH = static_cast<float>(s.height) * 0.5f;
+    const float tw = static_cast<float>(s.textureWidth), th = static_cast<float>(s.textureHeight);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const int columns = s.textureWidth;
+    auto* layer = const_cast<unsigned short*>(s.light);
+    static thread_local MP_FrameBlock rowBlock;
+    auto* blended = static_cast<int*>(rowBlock.get(static_cast<uint64_t>(columns) * 3 * sizeof(int)));
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        unsigned short* out = layer + static_cast<size_t>(i) * rowLength;
+        const float fi = static_cast<float>(i);
+        const float row = s.aspect > 0.5f ? (fi - halfH) * (1.5f - s.aspect) + halfH : fi;
+        const float r = i >= s.y0c && i < s.y1c ? (row - s.y0) / (s.y1 - s.y0) * th : -1.0f;
+        if (!(r >= 0.0f && r < th - 1.0f)) {
+            std::memset(out, 0, rowLength * sizeof(unsigned short));
+            continue;
+        }
+        if (!blended) {
+            TaskFuncParams one = t;
+            one.first_row = i;
+            one.end_row = i + 1;
+            drawBand(one);
+            continue;
+        }
+        // The rows y0 and y0 + 1 (r stays below the last row) with the weight of row y0 + 1, as
+        // MP_tapsClamp gives them.
+        const int y0 = static_cast<int>(r);
+        const int wy = MP_fractionWeight(r);
+        const unsigned short* upper = s.texture + static_cast<size_t>(y0) * columns * 3;
+        const unsigned short* lower = upper + static_cast<size_t>(columns) * 3;
+        for (int k = 0; k < columns * 3; ++k)
+            blended[k] = (wy * lower[k] + (16384 - wy) * upper[k]) >> 14;
+        std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
+        for (int j = s.x0c; j < s.x1c; ++j) {
+            const float fj = static_cast<float>(j);
+            const float column = s.aspect < 0.5f ? (fj - halfW) * (s.aspect + 0.5f) + halfW : fj;
+            float tx = tw / (s.x1 - s.x0) * (column - s.x0);
+            unsigned short* p = out + static_cast<size_t>(j) * 3;
+            if (s.clampColumns)
+                tx = tx > 0.0f ? (tx < tw - 1.0f ? tx : tw - 1.0f) : 0.0f;
+            else if (!(tx > 0.0f && tx < tw - 1.0f)) {
+                p[0] = p[1] = p[2] = 0;
+                continue;
+            }
+            // MP_tapsClamp's columns and weight.
+            const float x = MP_safeCoord(tx);
+            const int x0 = MP_clampIndex(static_cast<int>(x), columns);
+            const int x1 = x0 + 1 < columns ? x0 + 1 : columns - 1;
+            const long long wx = MP_fractionWeight(x);
+            const int* left = blended + x0 * 3;
+            const int* right = blended + x1 * 3;
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<unsigned short>(static_cast<int>((wx * right[c] + (16384 - wx) * left[c]) >> 14));
         }
         const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
         std::memset(out + static_cast<size_t>(tail) * 3, 0, static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
@@ -186,8 +255,6 @@ void stagesPixelBand(TaskFuncParams t)
         }
     }
 }
-
-std::atomic<bool> pixelPathOnly{false};
 
 // Pixels of one chunk of the fast path: the shifted light and stage 1's result of a chunk stay in the L1
 // cache between the passes over it.
@@ -404,7 +471,9 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
     s.y1c = clampInt(s.y1, height);
     if (!(s.x1 > s.x0 && s.y1 > s.y0))
         s.y1c = s.y0c;  // nothing to stretch over: an empty layer
-    MP_FrameRunRows(drawBand, MP_FrameTask(s), height, MP_UI_GetThreadCount() * MP_bandsperworker);
+    const bool pixelPath = pixelPathOnly.load(std::memory_order_relaxed);
+    MP_FrameRunRows(pixelPath ? drawBand : drawRowsBand, MP_FrameTask(s), height,
+                    MP_UI_GetThreadCount() * MP_bandsperworker);
     MP_ReportProgress(0.25f);
 
     // The aura's layer: the sharp layer blurred into image 3 (image 1 lends its rows as the blur's work). A
@@ -439,7 +508,6 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
     }
     TaskFuncParams task = MP_FrameTask(stages.first);
     task.shared = &stages;
-    const bool pixelPath = pixelPathOnly.load(std::memory_order_relaxed);
     result = artframe::runStandardPasses(pixelPath ? stagesPixelBand : stagesBand, task, height,
                                          artframe::kProgressNever);
     if (result != MP_SUCCESS)

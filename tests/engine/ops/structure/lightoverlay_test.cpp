@@ -107,8 +107,8 @@ protected:
 };
 
 // Every overlay, direct and blended (a layer method at reduced opacity), with the colour shifted both
-// ways, against the pixel path bit for bit: the two light rules (add, window) at widths 1 to 67, every
-// overlay at short widths and across the chunk boundaries.
+// ways, against the pixel path bit for bit: the light frame at widths 1 to 67, every overlay at short
+// widths and across the chunk boundaries (the row shift has its own sweep of every width above).
 TEST_F(LightOverlayPaths, ChunkedStagesGiveThePixelPathsBits)
 {
     struct Setting {
@@ -124,7 +124,7 @@ TEST_F(LightOverlayPaths, ChunkedStagesGiveThePixelPathsBits)
             allWidths.push_back(w);
     for (const Overlay& o : kOverlays)
         for (const Setting& s : settings) {
-            const bool everyWidth = o.slot == 630 || o.slot == 790;  // the light frame and the window light
+            const bool everyWidth = o.slot == 630;  // the light frame
             auto p = optest::newParams();
             for (int b = 1; b < o.curveBlock; ++b)
                 p->p[b][0] = 0.6f;
