@@ -1,14 +1,16 @@
-// The per-pixel ending every operator runs (local-shape opacity, layer blend, shape mix) over the
+// The ending every operator runs in its blending rows (local-shape opacity, layer blend, shape mix) over the
 // 24-megapixel image, read against BM_Memcpy of the same bytes. The "operator" is a plain inversion so
 // that the ending dominates.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "bench_image.h"
 #include "engine/core/blend.h"
+#include "engine/core/blendrow.h"
 #include "engine/core/shapes.h"
 #include "engine/core/tasks.h"
 
@@ -24,28 +26,42 @@ struct EndingShared {
     bool shapes;
 };
 
+// In steps of 64 pixels as the operators' blending rows run: the step's colours, the layer step of all of
+// them at once, then the shape mix and the stores.
 void endingBand(TaskFuncParams t)
 {
+    constexpr int K = 64;
     const EndingShared& s = *static_cast<const EndingShared*>(t.shared);
+    float c0[3 * K], ce[3 * K], o[K];
     for (int y = t.first_row; y < t.end_row; ++y) {
         const uint16_t* in = s.src + static_cast<size_t>(y) * s.width * 3;
         uint16_t* out = s.dst + static_cast<size_t>(y) * s.width * 3;
-        for (int x = 0; x < s.width; ++x) {
-            const uint16_t* px = in + 3 * x;
-            float o = 1.0f;
-            if (s.shapes) {
-                o = MP_calcGeometryMethodOpacity(x, y, s.width, s.height, s.control, t.params);
-                if (o <= 0.0f) {
-                    std::memcpy(out + 3 * x, px, 3 * sizeof(uint16_t));
+        for (int x0 = 0; x0 < s.width; x0 += K) {
+            const int n = std::min(K, s.width - x0);
+            const uint16_t* px = in + 3 * x0;
+            uint16_t* po = out + 3 * x0;
+            for (int i = 0; i < 3 * n; ++i) {
+                c0[i] = px[i] * kToUnit;
+                ce[i] = 1.0f - c0[i];
+            }
+            for (int p = 0; p < n; ++p)
+                o[p] = s.shapes ? MP_calcGeometryMethodOpacity(x0 + p, y, s.width, s.height, s.control, t.params)
+                                : 1.0f;
+            MP_calcLayerMethodOpacityRow(c0, ce, n, s.mode, s.opacity);
+            if (!s.shapes) {
+                for (int i = 0; i < 3 * n; ++i)
+                    po[i] = static_cast<uint16_t>(static_cast<int>(ce[i] * 65535.0f));
+                continue;
+            }
+            for (int p = 0; p < n; ++p) {
+                if (o[p] <= 0.0f) {
+                    std::memcpy(po + 3 * p, px + 3 * p, 3 * sizeof(uint16_t));
                     continue;
                 }
+                MP_calcGeometryMethodBlend(c0 + 3 * p, ce + 3 * p, o[p]);
+                for (int ch = 0; ch < 3; ++ch)
+                    po[3 * p + ch] = static_cast<uint16_t>(static_cast<int>(ce[3 * p + ch] * 65535.0f));
             }
-            const float c0[3] = {px[0] * kToUnit, px[1] * kToUnit, px[2] * kToUnit};
-            float ce[3] = {1.0f - c0[0], 1.0f - c0[1], 1.0f - c0[2]};
-            MP_calcLayerMethodOpacity(c0, ce, s.mode, s.opacity);
-            MP_calcGeometryMethodBlend(c0, ce, o);
-            for (int ch = 0; ch < 3; ++ch)
-                out[3 * x + ch] = static_cast<uint16_t>(static_cast<int>(ce[ch] * 65535.0f));
         }
     }
 }

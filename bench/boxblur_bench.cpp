@@ -6,6 +6,7 @@
 
 #include "bench_image.h"
 #include "engine/core/boxblur.h"
+#include "engine/core/settings/calc.h"
 
 namespace {
 
@@ -26,6 +27,21 @@ BENCHMARK(BM_BoxBlurRGB48Full)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Unit(b
 
 void BM_BoxBlurRGB48Preview(benchmark::State& state) { BM_BoxBlurRGB48(state, bench::previewImage()); }
 BENCHMARK(BM_BoxBlurRGB48Preview)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The 24-megapixel pass on one worker, for the comparison with single-threaded peers. One run before the
+// clock starts touches the work image, so the figure is that of a repeated run.
+void BM_BoxBlurRGB48OneWorker(benchmark::State& state)
+{
+    const int saved = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCountForTests(1);
+    const bench::Image16& img = bench::fullImage();
+    std::vector<uint16_t> warm(img.pixels.size());
+    const int radius = static_cast<int>(state.range(0));
+    MP_MT_BoxBlurRGB48(radius, 1, img.width, img.height, img.pixels.data(), warm.data(), 6, 6);
+    BM_BoxBlurRGB48(state, img);
+    MP_UI_SetThreadCountForTests(saved);
+}
+BENCHMARK(BM_BoxBlurRGB48OneWorker)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The grey-mask blur: one 16-bit plane (a third of the bytes), in place as its callers run it.
 void BM_BoxBlurUShort(benchmark::State& state)

@@ -131,6 +131,9 @@ QUORREL_OP_BENCH(BaroquePainting, "MP_calcPixelOelbild", baroqueRecord(p, 0.5f))
 QUORREL_OP_BENCH(BaroquePaintingLongest, "MP_calcPixelOelbild", baroqueRecord(p, 1.0f));
 QUORREL_OP_BENCH(LightBorder, "MP_calcPixelLightBorder", frameRecord(p, 0.75f, 0.5f));
 QUORREL_OP_BENCH(FaultExposure, "MP_calcPixelFaultExposure", frameRecord(p, 0.4f, 0.1f));
+// Both without their aura: the blur's radius is 0, so these time the overlay's own passes.
+QUORREL_OP_BENCH(LightBorderNoAura, "MP_calcPixelLightBorder", frameRecord(p, 0.75f, 0.0f));
+QUORREL_OP_BENCH(FaultExposureNoAura, "MP_calcPixelFaultExposure", frameRecord(p, 0.4f, 0.0f));
 QUORREL_OP_BENCH(StructureGlow, "MP_calcPixelStructureGlow", glowRecord(p));
 QUORREL_OP_BENCH(StructureLight, "MP_calcPixelStructureLight", lightRecord(p));
 QUORREL_OP_BENCH(StructureSpot, "MP_calcPixelStructureSpot", spotRecord(p));

@@ -1,5 +1,11 @@
 #include "engine/core/blend.h"
 
+#include <bit>
+#include <cstdint>
+
+#include "engine/core/blendrow.h"
+#include "engine/core/vectorclones.h"
+
 namespace blend {
 
 // Keys by mode number; the numbers 48, 49 and 59 are no mode.
@@ -148,4 +154,66 @@ const char* MP_getBlendModeKey(int mode)
     if (mode < 0 || mode > MP_BLENDMODE_MAX)
         return nullptr;
     return blend::kKeys[mode];
+}
+
+namespace blend {
+
+// A per-channel mode f(s, e) over count channels, then the mix by the opacity (only below 1) and the clamp,
+// in the order of MP_calcLayerMethodOpacity. The opacity test sits outside the loops, so each loop is
+// branch-free and vectorises.
+// a where c holds, else b, as a choice of bits: both values exist beforehand, so the loops around it keep
+// no branch (a conditional of two float expressions would leave one of them inside a branch).
+inline float pick(bool c, float a, float b)
+{
+    const uint32_t m = 0u - static_cast<uint32_t>(c);
+    return std::bit_cast<float>((std::bit_cast<uint32_t>(a) & m) | (std::bit_cast<uint32_t>(b) & ~m));
+}
+
+template <class Mode>
+inline void channelRow(const float* __restrict s, float* __restrict e, int count, float opacity, Mode f)
+{
+    if (opacity < 1.0f) {
+        for (int i = 0; i < count; ++i)
+            e[i] = MP_twUnit(MP_twMix(s[i], f(s[i], e[i]), opacity));
+    } else {
+        for (int i = 0; i < count; ++i)
+            e[i] = MP_twUnit(f(s[i], e[i]));
+    }
+}
+
+}  // namespace blend
+
+MP_VECTOR_CLONES void MP_calcLayerMethodOpacityRow(const float* s, float* e, int n, int mode, float opacity)
+{
+    using blend::channelRow;
+    const int count = 3 * n;
+    switch (mode) {
+    case 0:
+        channelRow(s, e, count, opacity, [](float, float ev) { return ev; });
+        return;
+    case 1:
+        channelRow(s, e, count, opacity, [](float sv, float ev) { return MP_twMax(sv, ev); });
+        return;
+    case 2:
+        channelRow(s, e, count, opacity, [](float sv, float ev) { return MP_twMin(sv, ev); });
+        return;
+    case 3:
+        channelRow(s, e, count, opacity, [](float sv, float ev) { return sv * ev; });
+        return;
+    case 4:
+        channelRow(s, e, count, opacity, [](float sv, float ev) { return (sv + ev) * 0.5f; });
+        return;
+    case 9:
+        channelRow(s, e, count, opacity, [](float sv, float ev) { return 1.0f - (1.0f - sv) * (1.0f - ev); });
+        return;
+    case 13:
+        channelRow(s, e, count, opacity, [](float sv, float ev) {
+            return blend::pick(sv <= 0.5f, 2.0f * sv * ev, 1.0f - 2.0f * (1.0f - sv) * (1.0f - ev));
+        });
+        return;
+    default:
+        for (int p = 0; p < n; ++p)
+            MP_calcLayerMethodOpacity(s + 3 * p, e + 3 * p, mode, opacity);
+        return;
+    }
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
+#include "engine/core/vectorclones.h"
 #include "platform/memory.h"
 
 namespace boxblur {
@@ -153,6 +155,51 @@ inline int wrapIndex(int i, int n)
     return m < 0 ? m + n : m;
 }
 
+// Integer formats that blur every channel run their horizontal sums in chunks (horizontalSums); integer
+// sums give the same result in any order. The float formats keep the order of the running sum, add
+// then subtract per sample, which their rounding depends on.
+template <class F>
+constexpr bool kChunkedRows = F::allChannels && !std::is_floating_point_v<typename F::Acc>;
+
+// Samples per chunk of horizontalSums: its work arrays stay in the L1 cache.
+constexpr int kSumChunk = 768;
+
+// The running window sums of one padded row, count samples of S channels: out[k] = scale(s + add[k]),
+// then s += add[k] - leave[k], for each channel's sum s (in and out through sums). In three loops per
+// chunk: the differences and the scaling run as plain loops that vectorise, and only the running sum
+// itself, one addition per sample, stays a chain. The sums wrap modulo 2^32 in unsigned arithmetic,
+// which gives every window sum exactly, since each one fits its type.
+template <class F>
+MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F::T* leave, typename F::T* out,
+                                     int count, typename F::Acc* sums, const typename F::Scale scale)
+{
+    using Acc = typename F::Acc;
+    using U = std::make_unsigned_t<Acc>;
+    constexpr int S = F::stride;
+    U diff[kSumChunk];
+    U window[kSumChunk];
+    U sum[S];
+    for (int c = 0; c < S; ++c)
+        sum[c] = static_cast<U>(sums[c]);
+    for (int k0 = 0; k0 < count; k0 += kSumChunk) {
+        const int m = std::min(kSumChunk, count - k0);
+        const typename F::T* __restrict a = add + k0;
+        const typename F::T* __restrict l = leave + k0;
+        for (int k = 0; k < m; ++k)
+            diff[k] = static_cast<U>(static_cast<Acc>(a[k])) - static_cast<U>(static_cast<Acc>(l[k]));
+        for (int k = 0; k < m; k += S)
+            for (int c = 0; c < S; ++c) {
+                window[k + c] = sum[c] + static_cast<U>(static_cast<Acc>(a[k + c]));
+                sum[c] += diff[k + c];
+            }
+        typename F::T* __restrict o = out + k0;
+        for (int k = 0; k < m; ++k)
+            o[k] = scale.hor(static_cast<Acc>(window[k]));
+    }
+    for (int c = 0; c < S; ++c)
+        sums[c] = static_cast<Acc>(sum[c]);
+}
+
 // Horizontal half over rows [first_row, end_row). The row is first copied into a padded line holding r
 // samples beyond each border (repeated or wrapped), so the running sum runs without index tests:
 // out[i] = scale(sum of pad[i .. i + 2r]).
@@ -201,6 +248,10 @@ void horizontalBand(TaskFuncParams t)
             s[c] = v;
         }
         const T* add = pad + 2 * r * S;
+        if constexpr (kChunkedRows<F>) {
+            horizontalSums<F>(add, pad, out, n * S, s, j.scale);
+            continue;
+        }
         for (int i = 0; i < n; ++i) {
             for (int c = 0; c < S; ++c) {
                 if (!((F::mask >> c) & 1))
@@ -216,7 +267,7 @@ void horizontalBand(TaskFuncParams t)
 // One row of the vertical half: emit the window sums, then move every window down by one row. The
 // output never overlaps the rows read (the vertical half reads the work image or a copy).
 template <class F>
-void verticalStep(const typename F::T* __restrict enter, const typename F::T* __restrict leave,
+MP_VECTOR_CLONES void verticalStep(const typename F::T* __restrict enter, const typename F::T* __restrict leave,
                   typename F::T* __restrict out, typename F::Acc* __restrict acc, int count,
                   const typename F::Scale scale)
 {

@@ -28,6 +28,7 @@
 #include <cstdint>
 
 #include "engine/core/blend.h"
+#include "engine/core/blendrow.h"
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
@@ -354,14 +355,20 @@ inline void MP_FramePlainRows(const MP_BandState& state, const TaskFuncParams& t
     }
 }
 
+// Pixels per step of MP_FrameBlendRows: the colours of a step stay in the L1 cache.
+constexpr int MP_FRAME_BLEND_CHUNK = 64;
+
 // Blending row loop. For each pixel of rows first_row..end_row - 1 of the state's images: s = the source
 // colour in 0..1; g = the local-shape opacity (1 without shapes); g = 0 writes s back. Otherwise
 // result(in, s, r, x, y) writes the operator's colour r (0..1, unclamped; `in` points at the 16-bit source
 // pixel), which is masked (MP_FrameMask), blended over s by the state's layer method and opacity, clamped,
-// mixed with s by g and stored. The source pixel is read before the destination pixel is written.
+// mixed with s by g and stored. The row runs in steps of MP_FRAME_BLEND_CHUNK pixels: the step's results
+// first, then the layer step of all of them at once (MP_calcLayerMethodOpacityRow, whose plain loops
+// vectorise), then the stores; every source pixel of a step is read before any of its pixels is written.
 template <class Result>
 inline void MP_FrameBlendRows(const MP_BandState& state, const TaskFuncParams& t, Result&& result)
 {
+    constexpr int K = MP_FRAME_BLEND_CHUNK;
     const int width = state.width;
     const size_t rowLength = static_cast<size_t>(width) * 3;
     const int height = state.height;
@@ -370,27 +377,49 @@ inline void MP_FrameBlendRows(const MP_BandState& state, const TaskFuncParams& t
     const int mode = state.blendMode;
     const float opacity = state.opacity;
     const int control = state.geometryControl;
+    float s[3 * K], r[3 * K], g[K];
     for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = state.source + rowLength * y;
-        unsigned short* out = state.destination + rowLength * y;
-        for (int x = 0; x < width; ++x, in += 3, out += 3) {
-            float s[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
-            const float g = shapes ? MP_calcGeometryMethodOpacity(x, y, width, height, control, params) : 1.0f;
-            if (g <= 0.0f) {
-                out[0] = MP_FrameTo16(s[0]);
-                out[1] = MP_FrameTo16(s[1]);
-                out[2] = MP_FrameTo16(s[2]);
+        const unsigned short* rowIn = state.source + rowLength * y;
+        unsigned short* rowOut = state.destination + rowLength * y;
+        for (int x0 = 0; x0 < width; x0 += K) {
+            const int n = width - x0 < K ? width - x0 : K;
+            const unsigned short* in = rowIn + 3 * static_cast<size_t>(x0);
+            unsigned short* out = rowOut + 3 * static_cast<size_t>(x0);
+            for (int i = 0; i < 3 * n; ++i)
+                s[i] = in[i] * MP_INV65535;
+            for (int p = 0; p < n; ++p) {
+                float* sp = s + 3 * p;
+                float* rp = r + 3 * p;
+                g[p] = shapes ? MP_calcGeometryMethodOpacity(x0 + p, y, width, height, control, params) : 1.0f;
+                if (g[p] <= 0.0f) {
+                    rp[0] = sp[0];  // kept through the layer step and dropped at the store
+                    rp[1] = sp[1];
+                    rp[2] = sp[2];
+                    continue;
+                }
+                result(in + 3 * p, sp, rp, x0 + p, y);
+                MP_FrameMask(state, sp, rp, x0 + p, y);
+            }
+            MP_calcLayerMethodOpacityRow(s, r, n, mode, opacity);
+            if (!shapes) {
+                for (int i = 0; i < 3 * n; ++i)
+                    out[i] = MP_FrameTo16(r[i]);
                 continue;
             }
-            float r[3];
-            result(in, s, r, x, y);
-            MP_FrameMask(state, s, r, x, y);
-            MP_calcLayerMethodOpacity(s, r, mode, opacity);
-            if (g < 1.0f)
-                MP_calcGeometryMethodBlend(s, r, g);
-            out[0] = MP_FrameTo16(r[0]);
-            out[1] = MP_FrameTo16(r[1]);
-            out[2] = MP_FrameTo16(r[2]);
+            for (int p = 0; p < n; ++p) {
+                const float* sp = s + 3 * p;
+                float* rp = r + 3 * p;
+                if (g[p] <= 0.0f) {
+                    rp[0] = sp[0];
+                    rp[1] = sp[1];
+                    rp[2] = sp[2];
+                } else if (g[p] < 1.0f) {
+                    MP_calcGeometryMethodBlend(sp, rp, g[p]);
+                }
+                out[3 * p] = MP_FrameTo16(rp[0]);
+                out[3 * p + 1] = MP_FrameTo16(rp[1]);
+                out[3 * p + 2] = MP_FrameTo16(rp[2]);
+            }
         }
     }
 }

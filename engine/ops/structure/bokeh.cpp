@@ -6,9 +6,10 @@
 //
 // The strength D flickers with the video time: 1 + c (sin phi1 + cos phi2 + sin phi3), each phase seeded by
 // the member's constant and advanced by the chosen picture, so a still image has one fixed strength per
-// picture. The source is only read; stage 1 writes a work image, stage 2 the destination, so the drivers
-// run in place.
+// picture. The source is only read; stage 1 writes a buffer of its own, stage 2 the destination, so the
+// drivers run in place.
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -24,12 +25,14 @@
 #include "engine/core/services/rescale.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/flicker.h"
 #include "engine/ops/structure/lightcolour.h"
 #include "engine/ops/structure/lightoverlay.h"
+#include "engine/ops/structure/rgblanes.h"
 #include "engine/ops/structure/texture_copy.h"
 
 namespace bokeh {
@@ -71,6 +74,9 @@ struct State : MP_BandState {
     float* curveTable = MP_RunTable<State, 1, float, MP_TABLE_SIZE>();
     float* darkTable = MP_RunTable<State, 2, float, MP_TABLE_SIZE>();
 };
+
+// Test switch: the layer drawn and both stages run pixel by pixel (MP_LightOverlaySetPixelPathOnly).
+std::atomic<bool> pixelPathOnly{false};
 
 void tableBand(TaskFuncParams t)
 {
@@ -114,6 +120,72 @@ void drawBand(TaskFuncParams t)
                 continue;
             }
             MP_tex2D16intBilinearShort(tx, r, s.textureWidth, s.textureHeight, s.texture, p, p + 1, p + 2);
+        }
+        const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
+        std::memset(out + static_cast<size_t>(tail) * 3, 0, static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
+    }
+}
+
+// drawBand with the picture's two rows of a layer row blended once per row: the bilinear sample of
+// MP_tex2D16intBilinearShort blends the rows first (>> 14) and the columns second, and every pixel of a
+// layer row shares the rows and their weight, so `blended` holds the row step of every picture column and
+// each pixel only blends two columns, with the same integers. Rows without their buffer take drawBand's
+// way.
+void drawRowsBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const float halfW = static_cast<float>(s.width) * 0.5f, halfH = static_cast<float>(s.height) * 0.5f;
+    const float tw = static_cast<float>(s.textureWidth), th = static_cast<float>(s.textureHeight);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const int columns = s.textureWidth;
+    auto* layer = const_cast<unsigned short*>(s.light);
+    static thread_local MP_FrameBlock rowBlock;
+    auto* blended = static_cast<int*>(rowBlock.get(static_cast<uint64_t>(columns) * 3 * sizeof(int)));
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        unsigned short* out = layer + static_cast<size_t>(i) * rowLength;
+        const float fi = static_cast<float>(i);
+        const float row = s.aspect > 0.5f ? (fi - halfH) * (1.5f - s.aspect) + halfH : fi;
+        const float r = i >= s.y0c && i < s.y1c ? (row - s.y0) / (s.y1 - s.y0) * th : -1.0f;
+        if (!(r >= 0.0f && r < th - 1.0f)) {
+            std::memset(out, 0, rowLength * sizeof(unsigned short));
+            continue;
+        }
+        if (!blended) {
+            TaskFuncParams one = t;
+            one.first_row = i;
+            one.end_row = i + 1;
+            drawBand(one);
+            continue;
+        }
+        // The rows y0 and y0 + 1 (r stays below the last row) with the weight of row y0 + 1, as
+        // MP_tapsClamp gives them.
+        const int y0 = static_cast<int>(r);
+        const int wy = MP_fractionWeight(r);
+        const unsigned short* upper = s.texture + static_cast<size_t>(y0) * columns * 3;
+        const unsigned short* lower = upper + static_cast<size_t>(columns) * 3;
+        for (int k = 0; k < columns * 3; ++k)
+            blended[k] = (wy * lower[k] + (16384 - wy) * upper[k]) >> 14;
+        std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
+        for (int j = s.x0c; j < s.x1c; ++j) {
+            const float fj = static_cast<float>(j);
+            const float column = s.aspect < 0.5f ? (fj - halfW) * (s.aspect + 0.5f) + halfW : fj;
+            float tx = tw / (s.x1 - s.x0) * (column - s.x0);
+            unsigned short* p = out + static_cast<size_t>(j) * 3;
+            if (s.clampColumns)
+                tx = tx > 0.0f ? (tx < tw - 1.0f ? tx : tw - 1.0f) : 0.0f;
+            else if (!(tx > 0.0f && tx < tw - 1.0f)) {
+                p[0] = p[1] = p[2] = 0;
+                continue;
+            }
+            // MP_tapsClamp's columns and weight.
+            const float x = MP_safeCoord(tx);
+            const int x0 = MP_clampIndex(static_cast<int>(x), columns);
+            const int x1 = x0 + 1 < columns ? x0 + 1 : columns - 1;
+            const long long wx = MP_fractionWeight(x);
+            const int* left = blended + x0 * 3;
+            const int* right = blended + x1 * 3;
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<unsigned short>(static_cast<int>((wx * right[c] + (16384 - wx) * left[c]) >> 14));
         }
         const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
         std::memset(out + static_cast<size_t>(tail) * 3, 0, static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
@@ -168,8 +240,9 @@ struct Stages {
     State first, second;
 };
 
-// Rows first_row..end_row - 1, one row of stage 1 and then the same row of stage 2.
-void stagesBand(TaskFuncParams t)
+// Rows first_row..end_row - 1 pixel by pixel, one row of stage 1 (into image 1) and then the same row of
+// stage 2: the plain path, which the chunked one below must match bit for bit.
+void stagesPixelBand(TaskFuncParams t)
 {
     const Stages& stages = *static_cast<const Stages*>(t.shared);
     for (int y = t.first_row; y < t.end_row; ++y) {
@@ -179,6 +252,165 @@ void stagesBand(TaskFuncParams t)
         for (const State* st : {&stages.first, &stages.second}) {
             row.shared = const_cast<State*>(st);
             (st->blend ? blendBand : directBand)(row);
+        }
+    }
+}
+
+// Pixels of one chunk of the fast path: the shifted light and stage 1's result of a chunk stay in the L1
+// cache between the passes over it.
+constexpr int kChunk = 128;
+
+// The light-add of the direct path over n pixels of a chunk: in the source pixels (16-bit RGB), lr, lg,
+// lb the shifted light, out the result (16-bit RGB). addLight and the plain row loop's ending, arithmetic
+// for arithmetic, eight pixels at a time (rgblanes.h): the branches are selects, the table reads stay
+// reads of the same entries.
+template <bool Window>
+__attribute__((always_inline)) inline void addChunk(const State& s, const unsigned short* __restrict in,
+                                                    const float* __restrict lr, const float* __restrict lg,
+                                                    const float* __restrict lb, unsigned short* __restrict out, int n)
+{
+    using rgblanes::Lanes;
+    using rgblanes::Masks;
+    const float lumr = s.params->lumr, lumg = s.params->lumg, lumb = s.params->lumb;
+    const float strength = s.strength;
+    const float* __restrict curve = s.curveTable;
+    const float* __restrict power = s.powerTable;
+    const float* __restrict dark = s.darkTable;
+    const Lanes zero = {};
+    const Lanes top = zero + 65535.0f;
+    for (int i0 = 0; i0 < n; i0 += rgblanes::kLanes) {
+        const int count = n - i0 < rgblanes::kLanes ? n - i0 : rgblanes::kLanes;
+        Lanes c[3], shifted[3];
+        if (count == rgblanes::kLanes) {
+            rgblanes::split(in + 3 * i0, MP_INV65535, c[0], c[1], c[2]);
+            __builtin_memcpy(&shifted[0], lr + i0, sizeof(Lanes));
+            __builtin_memcpy(&shifted[1], lg + i0, sizeof(Lanes));
+            __builtin_memcpy(&shifted[2], lb + i0, sizeof(Lanes));
+        } else {
+            rgblanes::splitPart(in + 3 * i0, count, MP_INV65535, c[0], c[1], c[2]);
+            rgblanes::load(lr + i0, count, shifted[0]);
+            rgblanes::load(lg + i0, count, shifted[1]);
+            rgblanes::load(lb + i0, count, shifted[2]);
+        }
+        // The mask weight at the luminance index (MP_FrameLuminanceIndex).
+        const Lanes l = (c[0] * lumr + c[1] * lumg + c[2] * lumb) * 65535.0f;
+        const Masks li = __builtin_convertvector(l >= 65535.0f ? top : (l > 0.0f ? l : zero), Masks);
+        Lanes m;
+        for (int q = 0; q < rgblanes::kLanes; ++q)
+            m[q] = curve[li[q]];
+        Masks result[3];
+        for (int k = 0; k < 3; ++k) {
+            const Lanes light = strength * shifted[k];
+            const Lanes index = c[k] * 65535.0f;
+            const Masks j = __builtin_convertvector(index > 0.0f ? (index < 65535.0f ? index : top) : zero, Masks);
+            Lanes t;
+            for (int q = 0; q < rgblanes::kLanes; ++q)
+                t[q] = power[j[q]];
+            Lanes o;
+            if (Window) {
+                Lanes d;
+                for (int q = 0; q < rgblanes::kLanes; ++q)
+                    d[q] = dark[j[q]];
+                o = (1.0f - m) * c[k] + ((1.0f - light) * d + light * t + light) * m;
+            } else {
+                o = c[k] + m * light * (1.0f + t - c[k]);
+            }
+            // min(o, 1), then MP_FrameTo16.
+            o = o < 1.0f ? o : zero + 1.0f;
+            Lanes v = o * 65535.0f;
+            v = v > 0.0f ? v : zero;
+            v = v < 65535.0f ? v : top;
+            result[k] = __builtin_convertvector(v, Masks);
+        }
+        if (count == rgblanes::kLanes)
+            rgblanes::merge(result[0], result[1], result[2], out + 3 * i0);
+        else
+            rgblanes::mergePart(result[0], result[1], result[2], count, out + 3 * i0);
+    }
+}
+
+MP_VECTOR_CLONES
+void addChunkLight(const State& s, const unsigned short* __restrict in, const float* __restrict lr,
+                   const float* __restrict lg, const float* __restrict lb, unsigned short* __restrict out, int n)
+{
+    addChunk<false>(s, in, lr, lg, lb, out, n);
+}
+
+MP_VECTOR_CLONES
+void addChunkWindow(const State& s, const unsigned short* __restrict in, const float* __restrict lr,
+                    const float* __restrict lg, const float* __restrict lb, unsigned short* __restrict out, int n)
+{
+    addChunk<true>(s, in, lr, lg, lb, out, n);
+}
+
+// The blending path over n pixels of a chunk starting at column x0 of row y: MP_FrameBlendRows with
+// addLight on the shifted light of the chunk.
+void blendChunk(const State& s, const unsigned short* in, const float* lr, const float* lg, const float* lb,
+                unsigned short* out, int n, int x0, int y)
+{
+    const MP_Params* params = s.params;
+    const bool shapes = params->geometry_needed != 0;
+    for (int i = 0; i < n; ++i, in += 3, out += 3) {
+        const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+        const float g = shapes ? MP_calcGeometryMethodOpacity(x0 + i, y, s.width, s.height, s.geometryControl, params)
+                               : 1.0f;
+        if (g <= 0.0f) {
+            out[0] = MP_FrameTo16(c[0]);
+            out[1] = MP_FrameTo16(c[1]);
+            out[2] = MP_FrameTo16(c[2]);
+            continue;
+        }
+        const float m = s.curveTable[MP_FrameLuminanceIndex(params, c)];
+        const float shifted[3] = {lr[i], lg[i], lb[i]};
+        float r[3];
+        for (int k = 0; k < 3; ++k) {
+            const float light = s.strength * shifted[k];
+            const float index = c[k] * 65535.0f;
+            const int j = index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0;
+            const float o = s.window ? (1.0f - m) * c[k] +
+                                           ((1.0f - light) * s.darkTable[j] + light * s.powerTable[j] + light) * m
+                                     : c[k] + m * light * (1.0f + s.powerTable[j] - c[k]);
+            r[k] = o < 1.0f ? o : 1.0f;
+        }
+        MP_calcLayerMethodOpacity(c, r, s.blendMode, s.opacity);
+        if (g < 1.0f)
+            MP_calcGeometryMethodBlend(c, r, g);
+        out[0] = MP_FrameTo16(r[0]);
+        out[1] = MP_FrameTo16(r[1]);
+        out[2] = MP_FrameTo16(r[2]);
+    }
+}
+
+// One stage over n pixels of a chunk: the layer's light shifted (lightcolour::shiftRow), then added to
+// `in` into `out`.
+void stageChunk(const State& s, const unsigned short* layer, const unsigned short* in, unsigned short* out, int n,
+                int x0, int y)
+{
+    alignas(32) float light[3][kChunk];
+    lightcolour::shiftRow(s.hueShift, s.saturation, s.chromaFloor, layer, n, light[0], light[1], light[2]);
+    if (s.blend)
+        blendChunk(s, in, light[0], light[1], light[2], out, n, x0, y);
+    else
+        (s.window ? addChunkWindow : addChunkLight)(s, in, light[0], light[1], light[2], out, n);
+}
+
+// Rows first_row..end_row - 1 of both stages in chunks of kChunk pixels: stage 1 lights a chunk of the
+// source by the sharp layer into a buffer of its own, stage 2 lights that buffer by the blurred layer into
+// the destination, so stage 1's image is never written out.
+void stagesBand(TaskFuncParams t)
+{
+    const Stages& stages = *static_cast<const Stages*>(t.shared);
+    const State& one = stages.first;
+    const State& two = stages.second;
+    const size_t rowLength = static_cast<size_t>(one.width) * 3;
+    alignas(32) unsigned short lit[kChunk * 3];
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const size_t row = rowLength * static_cast<size_t>(y);
+        for (int x0 = 0; x0 < one.width; x0 += kChunk) {
+            const int n = one.width - x0 < kChunk ? one.width - x0 : kChunk;
+            const size_t at = row + static_cast<size_t>(x0) * 3;
+            stageChunk(one, one.light + at, one.source + at, lit, n, x0, y);
+            stageChunk(two, two.light + at, lit, two.destination + at, n, x0, y);
         }
     }
 }
@@ -239,7 +471,9 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
     s.y1c = clampInt(s.y1, height);
     if (!(s.x1 > s.x0 && s.y1 > s.y0))
         s.y1c = s.y0c;  // nothing to stretch over: an empty layer
-    MP_FrameRunRows(drawBand, MP_FrameTask(s), height, MP_UI_GetThreadCount() * MP_bandsperworker);
+    const bool pixelPath = pixelPathOnly.load(std::memory_order_relaxed);
+    MP_FrameRunRows(pixelPath ? drawBand : drawRowsBand, MP_FrameTask(s), height,
+                    MP_UI_GetThreadCount() * MP_bandsperworker);
     MP_ReportProgress(0.25f);
 
     // The aura's layer: the sharp layer blurred into image 3 (image 1 lends its rows as the blur's work). A
@@ -249,9 +483,9 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
         std::memcpy(image3, image2, imageBytes);
     MP_ReportProgress(0.5f);
 
-    // Both stages in one pass: each row of stage 1 (the source lit by the sharp layer, into image 1) is
-    // read back at once, while it is still in the cache, by stage 2 (lit by the blurred layer, into the
-    // destination). Every pixel sees exactly the values of two separate passes.
+    // Both stages in one pass: each chunk of stage 1 (the source lit by the sharp layer) is read back at
+    // once by stage 2 (lit by the blurred layer, into the destination). Every pixel sees exactly the values
+    // of two separate passes.
     Stages stages;
     for (int stage = 1; stage <= 2; ++stage) {
         State& st = stage == 1 ? stages.first : stages.second;
@@ -274,7 +508,8 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
     }
     TaskFuncParams task = MP_FrameTask(stages.first);
     task.shared = &stages;
-    result = artframe::runStandardPasses(stagesBand, task, height, artframe::kProgressNever);
+    result = artframe::runStandardPasses(pixelPath ? stagesPixelBand : stagesBand, task, height,
+                                         artframe::kProgressNever);
     if (result != MP_SUCCESS)
         return result;
     MP_ReportProgress(0.75f);
@@ -325,6 +560,8 @@ int MP_RunLightOverlay(const MP_LightOverlay& overlay, int width, int height, co
 {
     return bokeh::run(overlay, width, height, source, destination, params, blocks);
 }
+
+void MP_LightOverlaySetPixelPathOnly(bool on) { bokeh::pixelPathOnly.store(on, std::memory_order_relaxed); }
 
 int MP_calcPixelBokehGlow(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                           MP_Params* params)

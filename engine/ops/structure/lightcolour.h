@@ -73,6 +73,12 @@ inline void shift(float hueShift, float saturation, bool chromaFloor, const floa
     }
 }
 
+// shift() of n light pixels (interleaved 16-bit RGB, sample / 65535 as in addLight) into the planes r, g
+// and b: the same arithmetic written with selects instead of branches, so the loop vectorises and noisy
+// lights cost no mispredictions; every output has the bits shift() gives the pixel.
+void shiftRow(float hueShift, float saturation, bool chromaFloor, const unsigned short* light, int n, float* r,
+              float* g, float* b);
+
 // Adds the 16-bit light pixel lp, colour-shifted, with the given strength over the colour c (0..1):
 // r = min(1, c + m L (1 + T(c) - c)), L = strength x shifted light, T the power table (65536 entries) at c,
 // m the mask weight. Dark pixels gain the full light, bright ones less, and nothing passes white.

@@ -34,3 +34,7 @@ void MP_LightOverlayCentred(MP_LightOverlay& overlay, int width, int height, flo
 // with the destination untouched; MP_CANCELLED when a pass was cancelled.
 int MP_RunLightOverlay(const MP_LightOverlay& overlay, int width, int height, const unsigned short* source,
                        unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks);
+
+// Test switch: with it on, the layer is drawn sample by sample and both stages run pixel by pixel through
+// the band frame's row loops, the paths the row-wise and chunked ones must match bit for bit.
+void MP_LightOverlaySetPixelPathOnly(bool on);

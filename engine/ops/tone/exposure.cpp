@@ -5,10 +5,12 @@
 // setting to another by v -> v^k, so that runs (a, b) then (b, c) give the run (a, c) up to rounding.
 #include <algorithm>
 #include <cfloat>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 
@@ -35,22 +37,57 @@ void exposureLUTBand(TaskFuncParams t)
         s.curve[i] = MP_pow(static_cast<float>(i) * MP_INV65535 * s.gain, s.power);
 }
 
-// Smallest and largest channel sum f(R) + f(G) + f(B) of the band's pixels, kept per band index across the
-// passes (minimum and maximum do not depend on the order in which the bands meet them).
+// Pixels per step of channelSumRange.
+constexpr int kRangeChunk = 256;
+
+// Eight running minima and maxima side by side in one vector each (an AVX2 register, or two baseline
+// ones), so the comparisons run in parallel instead of as one long chain; the smallest and largest
+// values do not depend on how the pixels are split among them. The comparisons are those of std::min and
+// std::max.
+typedef float RangeLanes __attribute__((vector_size(32)));
+constexpr int kRangeLanes = sizeof(RangeLanes) / sizeof(float);
+
+// Smallest and largest channel sum f(R) + f(G) + f(B) of n pixels of a row, folded into low and high.
+MP_VECTOR_CLONES void channelSumRange(const float* f, const unsigned short* in, int n, float* low, float* high)
+{
+    float sum[kRangeChunk];
+    RangeLanes lo, hi;
+    for (int l = 0; l < kRangeLanes; ++l) {
+        lo[l] = *low;
+        hi[l] = *high;
+    }
+    for (int x0 = 0; x0 < n; x0 += kRangeChunk) {
+        const int m = MP_min(kRangeChunk, n - x0);
+        const unsigned short* a = in + 3 * static_cast<size_t>(x0);
+        for (int p = 0; p < m; ++p)
+            sum[p] = f[a[3 * p]] + f[a[3 * p + 1]] + f[a[3 * p + 2]];
+        int p = 0;
+        for (; p + kRangeLanes <= m; p += kRangeLanes) {
+            RangeLanes v;
+            std::memcpy(&v, sum + p, sizeof v);
+            lo = v < lo ? v : lo;
+            hi = hi < v ? v : hi;
+        }
+        for (; p < m; ++p) {
+            lo[0] = std::min(lo[0], sum[p]);
+            hi[0] = std::max(hi[0], sum[p]);
+        }
+    }
+    for (int l = 0; l < kRangeLanes; ++l) {
+        *low = std::min(*low, static_cast<float>(lo[l]));
+        *high = std::max(*high, static_cast<float>(hi[l]));
+    }
+}
+
+// The range of the band's pixels, kept per band index across the passes (minimum and maximum do not
+// depend on the order in which the bands meet them).
 void channelSumRangeBand(TaskFuncParams t)
 {
     const ValueState& s = MP_FrameState<ValueState>(t);
-    const float* f = s.curve;
     float low = s.bandLow[t.band_index], high = s.bandHigh[t.band_index];
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
-            const float sum = f[in[i]] + f[in[i + 1]] + f[in[i + 2]];
-            low = std::min(low, sum);
-            high = std::max(high, sum);
-        }
-    }
+    for (int y = t.first_row; y < t.end_row; ++y)
+        channelSumRange(s.curve, s.source + rowLength * y, s.width, &low, &high);
     s.bandLow[t.band_index] = low;
     s.bandHigh[t.band_index] = high;
 }

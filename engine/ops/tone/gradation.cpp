@@ -6,6 +6,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 
@@ -36,24 +37,43 @@ inline float luminance(const State& s, const unsigned short* w, float r, float g
     return s.lumr * r + s.lumg * g + s.lumb * b;
 }
 
-// The gain of the pixel's luminance on every channel, out = trunc(min(gain * channel, 65535)).
-template <bool Weights>
-void gainRows(const State& s, const TaskFuncParams& t)
+// Pixels per step of gainRow: its work arrays stay in the L1 cache.
+constexpr int kGainChunk = 256;
+
+// The gain of the pixel's luminance on every channel of n pixels, out = trunc(min(gain * channel, 65535)),
+// with the luminance by the header weights or, when w is given, by the pixel's own weights. In three plain
+// loops per chunk, so that the arithmetic vectorises around the table lookup: the channels and table
+// indices, the lookups, the products. in and out may be the same row: every chunk is read into the work
+// arrays before any of it is written.
+MP_VECTOR_CLONES void gainRow(const State& s, const unsigned short* in, const unsigned short* w, unsigned short* out,
+                              int n)
 {
-    const float* gain = s.gain;
+    const float* __restrict gain = s.gain;
     const float lr = s.lumr, lg = s.lumg, lb = s.lumb;
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        const unsigned short* w = Weights ? s.weights + rowLength * y : nullptr;
-        for (size_t i = 0; i < rowLength; i += 3) {
-            const float r = in[i], g = in[i + 1], b = in[i + 2];
-            const float l = Weights ? luminance(s, w + i, r, g, b) : lr * r + lg * g + lb * b;
-            const float k = gain[luminanceIndex(l)];
-            out[i] = MP_FrameClamp16(k * r);
-            out[i + 1] = MP_FrameClamp16(k * g);
-            out[i + 2] = MP_FrameClamp16(k * b);
+    float c[3 * kGainChunk];
+    int index[kGainChunk];
+    float k[kGainChunk];
+    for (int x0 = 0; x0 < n; x0 += kGainChunk) {
+        const int m = MP_min(kGainChunk, n - x0);
+        const unsigned short* a = in + 3 * static_cast<size_t>(x0);
+        for (int i = 0; i < 3 * m; ++i)
+            c[i] = a[i];
+        if (w) {
+            const unsigned short* wa = w + 3 * static_cast<size_t>(x0);
+            for (int p = 0; p < m; ++p)
+                index[p] = luminanceIndex(wa[3 * p] / 32767.0f * c[3 * p] + wa[3 * p + 1] / 32767.0f * c[3 * p + 1] +
+                                          wa[3 * p + 2] / 32767.0f * c[3 * p + 2]);
+        } else {
+            for (int p = 0; p < m; ++p)
+                index[p] = luminanceIndex(lr * c[3 * p] + lg * c[3 * p + 1] + lb * c[3 * p + 2]);
+        }
+        for (int p = 0; p < m; ++p)
+            k[p] = gain[index[p]];
+        unsigned short* o = out + 3 * static_cast<size_t>(x0);
+        for (int p = 0; p < m; ++p) {
+            o[3 * p] = MP_FrameClamp16(k[p] * c[3 * p]);
+            o[3 * p + 1] = MP_FrameClamp16(k[p] * c[3 * p + 1]);
+            o[3 * p + 2] = MP_FrameClamp16(k[p] * c[3 * p + 2]);
         }
     }
 }
@@ -61,10 +81,10 @@ void gainRows(const State& s, const TaskFuncParams& t)
 void gainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    if (s.weights)
-        gainRows<true>(s, t);
-    else
-        gainRows<false>(s, t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y)
+        gainRow(s, s.source + rowLength * y, s.weights ? s.weights + rowLength * y : nullptr,
+                s.destination + rowLength * y, s.width);
 }
 
 void gainBlendBand(TaskFuncParams t)

@@ -2,12 +2,16 @@
 
 #include <QFile>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/blend.h"
+#include "engine/core/blendrow.h"
 
 namespace {
 
@@ -315,6 +319,39 @@ TEST(LayerBlend, HueRoundedToAFullTurnStaysRed)
     EXPECT_FLOAT_EQ(got.c[0], 0.5f);
     EXPECT_NEAR(got.c[1], 0.0f, 1e-6f);
     EXPECT_NEAR(got.c[2], 0.0f, 1e-6f);
+}
+
+// The row form against the pixel-by-pixel call, bit for bit: every mode number (the vectorised ones and
+// the rest), opacities below, at and above 1 and negative, every row length 1 to 67 at every float offset
+// within a 32-byte block. Channels straddle 0.5 (where hard light switches), 0 and 1, and include values
+// beyond 0..1, infinities and NaN.
+TEST(LayerBlend, RowFormMatchesThePixelCallAtEveryWidthAndAlignment)
+{
+    std::mt19937 gen(24);
+    std::uniform_real_distribution<float> dist(-0.25f, 1.25f);
+    const float special[] = {0.5f, std::nextafter(0.5f, 1.0f), 0.0f, 1.0f, -0.0f, INFINITY, -INFINITY, NAN};
+    constexpr int kMaxPixels = 67;
+    std::vector<float> source(3 * kMaxPixels + 8), result(3 * kMaxPixels + 8);
+    for (size_t i = 0; i < source.size(); ++i) {
+        source[i] = i % 11 == 0 ? special[(i / 11) % 8] : dist(gen);
+        result[i] = i % 13 == 0 ? special[(i / 13 + 3) % 8] : dist(gen);
+    }
+    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    for (int mode = 0; mode <= MP_BLENDMODE_MAX + 1; ++mode)
+        for (float opacity : {1.0f, 0.7f, 1.5f, -0.3f})
+            for (int n = 1; n <= kMaxPixels; ++n)
+                for (int offset = 0; offset < 8; ++offset) {
+                    const float* s = source.data() + (offset * 3) % 8;
+                    std::vector<float> buffer(result), expected(result);
+                    float* row = buffer.data() + offset;
+                    for (int p = 0; p < n; ++p)
+                        MP_calcLayerMethodOpacity(s + 3 * p, expected.data() + offset + 3 * p, mode, opacity);
+                    MP_calcLayerMethodOpacityRow(s, row, n, mode, opacity);
+                    for (size_t i = 0; i < buffer.size(); ++i)
+                        ASSERT_EQ(bits(buffer[i]), bits(expected[i]))
+                            << "mode " << mode << " opacity " << opacity << " n " << n << " offset " << offset
+                            << " sample " << i;
+                }
 }
 
 TEST(BlendModeList, HoldsEveryModeOnceInTwentyTwoGroups)

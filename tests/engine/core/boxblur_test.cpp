@@ -410,4 +410,46 @@ TEST(BoxBlur, StoredRadiusAndPassesAreClamped)
     EXPECT_EQ(img, U16(w * h * 3, 65535));
 }
 
+// The running sums run in chunks and the vertical steps in vector blocks: every width 1 to 67, rows
+// that start at every offset within a 32-byte block, and rows longer than a chunk, against the naive
+// reference. Source and destination sit at different offsets, so their alignments differ too.
+TEST(BoxBlur, VectorPathsMatchTheReferenceAtEveryWidthAndAlignment)
+{
+    const int h = 3;
+    std::vector<int> widths;
+    for (int w = 1; w <= 67; ++w)
+        widths.push_back(w);
+    widths.push_back(300);  // RGB48 rows of 900 samples, planes of 300
+    widths.push_back(801);
+    for (int w : widths)
+        for (int offset = 0; offset < 16; ++offset) {
+            if (w > 67 && offset % 5 != 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "width " << w << " offset " << offset);
+            const int r = 1 + (w + offset) % 6;  // capped at w - 1 inside
+            const size_t n = static_cast<size_t>(w) * h;
+            const U16 rgb = randomImage<unsigned short>(n * 3, 0, 65535, 100 + w);
+            U16 rgbIn(n * 3 + 32), rgbOut(n * 3 + 32);
+            std::copy(rgb.begin(), rgb.end(), rgbIn.begin() + offset);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48(r, 1, w, h, rgbIn.data() + offset, rgbOut.data() + (offset * 7) % 16, 6, 6),
+                      0);
+            EXPECT_TRUE(std::equal(rgbOut.begin() + (offset * 7) % 16, rgbOut.begin() + (offset * 7) % 16 + n * 3,
+                                   referenceRGB48(rgb, w, h, {r}).begin()));
+
+            const U16 plane = randomImage<unsigned short>(n, 0, 65535, 200 + w);
+            U16 planeBuf(n + 32);
+            std::copy(plane.begin(), plane.end(), planeBuf.begin() + offset);
+            ASSERT_EQ(MP_MT_BoxBlurUShort(r, 1, w, h, planeBuf.data() + offset, planeBuf.data() + offset, 2, 2), 0);
+            EXPECT_TRUE(std::equal(planeBuf.begin() + offset, planeBuf.begin() + offset + n,
+                                   referenceUShort(plane, w, h, {r}, false).begin()));
+
+            const std::vector<short> splane = randomImage<short>(n, -32768, 32767, 300 + w);
+            std::vector<short> sIn(n + 32), sOut(n + 32);
+            std::copy(splane.begin(), splane.end(), sIn.begin() + offset);
+            ASSERT_EQ(MP_MT_BoxBlurShort(r, 1, w, h, sIn.data() + offset, sOut.data() + 15 - offset, 2, 2), 0);
+            EXPECT_TRUE(std::equal(sOut.begin() + 15 - offset, sOut.begin() + 15 - offset + n,
+                                   referenceShort(splane, w, h, {r}, false).begin()));
+        }
+}
+
 }  // namespace

@@ -238,6 +238,50 @@ TEST(OperatorFrame, PixelOfShapeOpacityZeroKeepsTheSource)
     EXPECT_GT(changed, 100);
 }
 
+// The blending rows run in steps of pixels with the layer step over a whole step at once: every width 1 to
+// 67 and two widths across several steps, with a soft shape (pixels of opacity 0, between 0 and 1, and 1),
+// against the ending done pixel by pixel, for "Normal", hard light, multiply and a mode of the whole pixel.
+TEST(OperatorFrame, BlendRowsMatchTheEndingPixelByPixelAtEveryWidth)
+{
+    std::vector<int> widths;
+    for (int w = 1; w <= 67; ++w)
+        widths.push_back(w);
+    widths.push_back(130);
+    widths.push_back(200);
+    int partial = 0;
+    for (float mode : {0.0f, 13.0f, 3.0f, 52.0f})
+        for (int w : widths) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " width " << w);
+            const Image in = optest::randomImage(w, 5, 40 + w);
+            auto params = optest::newParams();
+            optest::setLayer(*params, 1, mode, 70.0f);
+            const float softDisc[8] = {1, 0.3f, 0.4f, 0.6f, 0.5f, 1, 0.5f, 0.5f};  // softness 0.6
+            std::copy(softDisc, softDisc + 8, params->p[2]);
+            Image out(in.width, in.height);
+            std::vector<uint16_t> blurred;
+            ASSERT_EQ(blurOperator(in, out, *params, blurred), MP_SUCCESS);
+            for (int y = 0; y < in.height; ++y)
+                for (int x = 0; x < in.width; ++x) {
+                    const uint16_t* src = in.at(x, y);
+                    const uint16_t* b = blurred.data() + (static_cast<size_t>(y) * w + x) * 3;
+                    const float sc[3] = {src[0] * MP_INV65535, src[1] * MP_INV65535, src[2] * MP_INV65535};
+                    float r[3] = {b[0] * MP_INV65535, b[1] * MP_INV65535, b[2] * MP_INV65535};
+                    const float g = MP_calcGeometryMethodOpacity(x, y, w, in.height, 2, params.get());
+                    partial += g > 0.0f && g < 1.0f;
+                    if (g <= 0.0f) {
+                        std::copy(sc, sc + 3, r);
+                    } else {
+                        MP_calcLayerMethodOpacity(sc, r, static_cast<int>(mode), 70.0f * 0.01f);
+                        if (g < 1.0f)
+                            MP_calcGeometryMethodBlend(sc, r, g);
+                    }
+                    for (int c = 0; c < 3; ++c)
+                        ASSERT_EQ(out.at(x, y)[c], MP_FrameTo16(r[c])) << x << "," << y;
+                }
+        }
+    EXPECT_GT(partial, 1000);  // the shape's soft edge is met
+}
+
 // A masking curve of 0 everywhere makes the upper layer the source before the blend: the source comes back
 // for no blend, lighten, darken and average, but multiply squares it.
 TEST(OperatorFrame, ZeroMaskingCurveReturnsTheSourceForModesThatKeepEqualLayers)

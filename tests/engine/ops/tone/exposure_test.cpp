@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/ops/op_test_util.h"
 
@@ -142,6 +145,42 @@ TEST(Exposure, ReExposeStepsComposeUpToRounding)
     const Image once = step(in, 0.3f, 0.9f);
     for (size_t i = 0; i < in.pixels.size(); ++i)
         ASSERT_NEAR(twice.pixels[i], once.pixels[i], 2) << i;
+}
+
+// The darkest and brightest pixel means are found in chunks with several running minima and maxima:
+// wherever the two extreme pixels sit in a row of any width 1 to 67, and wherever the row starts within
+// a 32-byte block, every pixel comes out as in a three-pixel image of the same colours.
+TEST(Exposure, DarkeningFindsTheExtremesAtEveryPositionWidthAndAlignment)
+{
+    auto params = optest::newParams();
+    params->p[0][0] = 0.1f;
+    params->p[1][0] = 0.5f;
+    params->p[2][1] = 100.0f;
+    const uint16_t dark[3] = {3000, 1000, 2000}, bright[3] = {61000, 57000, 59000}, mid[3] = {30000, 31000, 29000};
+    const Image reference = optest::applied("MP_calcPixelExposureValue",
+                                            optest::rowImage({{3000, 1000, 2000}, {61000, 57000, 59000},
+                                                              {30000, 31000, 29000}}),
+                                            *params);
+    for (int w = 2; w <= 67; ++w)
+        for (int darkAt = 0; darkAt < w; ++darkAt) {
+            const int brightAt = (darkAt + 1 + darkAt * 7 % (w - 1)) % w;  // never the dark pixel
+            const int offset = (w + darkAt) % 16;
+            SCOPED_TRACE(testing::Message() << "width " << w << " dark " << darkAt << " bright " << brightAt);
+            std::vector<uint16_t> buffer(static_cast<size_t>(w) * 3 + 16);
+            uint16_t* row = buffer.data() + offset;
+            for (int x = 0; x < w; ++x)
+                std::copy(x == darkAt ? dark : x == brightAt ? bright : mid,
+                          (x == darkAt ? dark : x == brightAt ? bright : mid) + 3, row + 3 * x);
+            auto record = std::make_unique<MP_Params>(*params);
+            ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelExposureValue", w, 1, row, row, 6, 6, record.get(), -1, 0.0f,
+                                       1.0f),
+                      MP_SUCCESS);
+            for (int x = 0; x < w; ++x) {
+                const int k = x == darkAt ? 0 : x == brightAt ? 1 : 2;
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(row[3 * x + c], reference.at(k, 0)[c]) << "pixel " << x;
+            }
+        }
 }
 
 }  // namespace

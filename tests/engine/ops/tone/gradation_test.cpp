@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "engine/core/runtables.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -118,6 +120,41 @@ TEST(GradationCurve, ColourModelVariantsMapAGreyPixelThroughTheCurve)
             EXPECT_NEAR(out.pixels[i], gain.pixels[i], 2) << in.pixels[i];
         }
     }
+}
+
+// The gain runs in chunks of plain loops around the table lookup: every width 1 to 67 at every offset of
+// the rows within a 32-byte block, source and destination apart and in place, against the gain of each
+// pixel looked up one by one in the table the run left behind.
+TEST(GradationCurve, GainMatchesThePixelByPixelLookupAtEveryWidthAndAlignment)
+{
+    auto params = curveRecord({0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f});
+    params->lumr = 0.299f;
+    params->lumg = 0.587f;
+    params->lumb = 0.114f;
+    const int h = 2;
+    for (int w = 1; w <= 67; ++w)
+        for (int offset = 0; offset < 16; ++offset) {
+            SCOPED_TRACE(testing::Message() << "width " << w << " offset " << offset);
+            const Image in = optest::randomImage(w, h, 500 + w * 16 + offset);
+            const size_t n = in.pixels.size();
+            const bool inPlace = offset % 2 == 1;
+            std::vector<uint16_t> source(n + 32), destination(n + 32);
+            std::copy(in.pixels.begin(), in.pixels.end(), source.begin() + offset);
+            uint16_t* to = inPlace ? source.data() + offset : destination.data() + 15 - offset;
+            auto record = std::make_unique<MP_Params>(*params);
+            ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelGradationLagrange", w, h, source.data() + offset, to, 6, 6,
+                                       record.get(), -1, 0.0f, 1.0f),
+                      MP_SUCCESS);
+            const float* gain = MP_curveTable;
+            for (size_t i = 0; i < n; i += 3) {
+                const float r = in.pixels[i], g = in.pixels[i + 1], b = in.pixels[i + 2];
+                const float l = std::clamp(params->lumr * r + params->lumg * g + params->lumb * b, 0.0f, 16777215.0f);
+                const float k = gain[static_cast<int>(l) & 0xFFFF];
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(to[i + c], static_cast<uint16_t>(std::clamp(k * in.pixels[i + c], 0.0f, 65535.0f)))
+                        << "sample " << i + c;
+            }
+        }
 }
 
 }  // namespace
