@@ -148,9 +148,9 @@ CComboBox::CComboBox(QWidget* parent, bool highlightCurrent) : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(screenScaled(24, 1.25f));
-    view()->viewport()->installEventFilter(this);
-    view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view(), &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu);
+    // The list's right-click handling is attached when the list first opens (showPopup): asking for
+    // view() here would build the popup frame, its list and scroll bars for every box, most of which
+    // are never opened.
     if (m_bHighlightCurrent)
         connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, &CComboBox::OnCurrentIndexChanged);
 }
@@ -190,6 +190,13 @@ bool CComboBox::eventFilter(QObject* watched, QEvent* event)
 
 void CComboBox::showPopup()
 {
+    // Attached once; the custom context-menu policy marks a list that has it.
+    QAbstractItemView* list = view();
+    if (list->contextMenuPolicy() != Qt::CustomContextMenu) {
+        list->viewport()->installEventFilter(this);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu);
+    }
     m_bListOpen = true;
     if (currentIndex() >= 0 && currentIndex() < count()) emit highlighted(currentIndex());
     QComboBox::showPopup();

@@ -132,6 +132,28 @@ TEST(CComboBox, ListCloseAndContextMenu)
     EXPECT_EQ(closed.count(), 1);
 }
 
+// The list's right-click handling is attached when the list first opens; opening it again neither
+// attaches it twice (one request, one signal) nor loses it.
+TEST(CComboBox, ListContextMenuIsAttachedOnceAcrossOpenings)
+{
+    GUI::CComboBox combo(nullptr);
+    combo.addItems({"a", "b", "c"});
+    combo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&combo));
+    QSignalSpy menu(&combo, &GUI::CComboBox::SigContextMenu);
+    for (int opening = 1; opening <= 3; ++opening) {
+        combo.showPopup();
+        QAbstractItemView* view = combo.view();
+        EXPECT_EQ(view->contextMenuPolicy(), Qt::CustomContextMenu);
+        const QPoint second = view->visualRect(combo.model()->index(1, 0)).center();
+        emit view->customContextMenuRequested(second);
+        EXPECT_EQ(menu.count(), opening) << "opening " << opening;
+        QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, second);
+        EXPECT_EQ(combo.currentIndex(), 0);
+        combo.hidePopup();
+    }
+}
+
 TEST(CComboBox, UpDownCanBeConsumed)
 {
     GUI::CComboBox combo(nullptr);
