@@ -76,7 +76,8 @@ constexpr int kPixels = kBlock * kGroups;
 constexpr float kSampleScale = 1.0f / 65535.0f;
 
 // The vector helpers are always inlined into the block functions (and take vectors by reference), so no
-// call passes or returns a 32-byte vector and the baseline build's warning on that convention does not apply.
+// call passes or returns a 32-byte vector and the baseline build's warning on that calling convention (given
+// at the end of the file, so silenced from here on) does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 using Float8 = float __attribute__((vector_size(32)));
 using Int8 = int32_t __attribute__((vector_size(32)));
@@ -598,3 +599,5 @@ bool MP_NN_ApplyHDR(const unsigned short* source, unsigned short* destination, i
     MP_NN_FreeBuffer();
     return true;
 }
+
+#undef MP_NN_INLINE
