@@ -159,6 +159,8 @@ MP_NN_INLINE Float8 exp8(const Float8& argument)
 MP_NN_INLINE Float8 sigma8(const Float8& z) { return splat(1.0f) / (splat(1.0f) + exp8(-z * 0.5f)); }
 
 // One layer for the eight pixels of a vector: out[j] = sigma(W row j . in + bias j), both value-major.
+// Weights enter as scalars, which the compiler broadcasts in one instruction (it builds a vector written
+// out element by element lane by lane).
 MP_NN_INLINE void layer8(const float* W, const float* in, int nIn, float* out, int nOut)
 {
     const float* bias = W + static_cast<int64_t>(nOut) * nIn;
@@ -168,13 +170,13 @@ MP_NN_INLINE void layer8(const float* W, const float* in, int nIn, float* out, i
         Float8 lane[8] = {};
         for (int i = 0; i < full; i += 8)
             for (int k = 0; k < 8; ++k)
-                lane[k] += splat(w[i + k]) * load8(in + 8 * (i + k));
+                lane[k] += load8(in + 8 * (i + k)) * w[i + k];
         Float8 tail = {};
         for (int i = full; i < nIn; ++i)
-            tail += splat(w[i]) * load8(in + 8 * i);
+            tail += load8(in + 8 * i) * w[i];
         const Float8 sum = (((lane[0] + lane[4]) + (lane[1] + lane[5])) + ((lane[2] + lane[6]) + (lane[3] + lane[7]))) +
                            tail;
-        store8(out + 8 * j, sigma8(sum + splat(bias[j])));
+        store8(out + 8 * j, sigma8(sum + bias[j]));
     }
 }
 
