@@ -13,6 +13,7 @@
 #include "engine/core/runlock.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/ai/network.h"
 #include "engine/ops/ai/network_state.h"
 
@@ -58,32 +59,51 @@ private:
 // ((l0 + l4) + (l1 + l5)) + ((l2 + l6) + (l3 + l7)), then the remaining products one by one into a tail
 // that is added last. Products are rounded before they are added (no fused multiply-add).
 //
-// The pass runs four neighbouring pixels at once, one pixel per lane of a four-float vector: a layer's
-// values are stored value-major (value i of pixel p at 4 i + p), so every weight is loaded once for four
+// The pass runs eight neighbouring pixels at once, one pixel per lane of an eight-float vector: a layer's
+// values are stored value-major (value i of pixel p at 8 i + p), so every weight is loaded once for eight
 // pixels and the eight lanes, the tail, the activation and its exponential all run as plain vector
-// arithmetic, each lane doing exactly the scalar operations of its pixel.
+// arithmetic, each lane doing exactly the scalar operations of its pixel. The block functions are compiled
+// for AVX2 and for the baseline processor (vectorclones.h); the two give the same bits.
 
 // Pixels of one vector, and vectors of one forward block: two independent chains of layers keep the
 // processor busy while the other waits for its exponentials and divisions (small networks are bound by
 // that wait).
-constexpr int kBlock = 4;
+constexpr int kBlock = 8;
 constexpr int kGroups = 2;
 constexpr int kPixels = kBlock * kGroups;
 
-using Float4 = float __attribute__((vector_size(16)));
-using Double2 = double __attribute__((vector_size(16)));
-using Bits2 = uint64_t __attribute__((vector_size(16)));
+// 16-bit sample to 0..1, as the input vector scales it.
+constexpr float kSampleScale = 1.0f / 65535.0f;
 
-inline Float4 load4(const float* p)
+// The vector helpers are always inlined into the block functions (and take vectors by reference), so no
+// call passes or returns a 32-byte vector and the baseline build's warning on that calling convention (given
+// at the end of the file, so silenced from here on) does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using Float8 = float __attribute__((vector_size(32)));
+using Int8 = int32_t __attribute__((vector_size(32)));
+using Float4 = float __attribute__((vector_size(16)));
+using Double4 = double __attribute__((vector_size(32)));
+using Bits4 = uint64_t __attribute__((vector_size(32)));
+
+#define MP_NN_INLINE inline __attribute__((always_inline))
+
+MP_NN_INLINE Float8 load8(const float* p)
 {
-    Float4 v;
+    Float8 v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-inline void store4(float* p, Float4 v) { std::memcpy(p, &v, sizeof v); }
+MP_NN_INLINE void store8(float* p, const Float8& v) { std::memcpy(p, &v, sizeof v); }
 
-inline Float4 splat(float v) { return Float4{v, v, v, v}; }
+MP_NN_INLINE Float8 splat(float v) { return Float8{v, v, v, v, v, v, v, v}; }
+
+MP_NN_INLINE Float8 toFloat8(const int32_t* p)
+{
+    Int8 v;
+    std::memcpy(&v, p, sizeof v);
+    return __builtin_convertvector(v, Float8);
+}
 
 // e^x rounded to float, evaluated in double: x 32 / ln 2 = k + r with integer k and |r| <= 1/2, so
 // e^x = 2^(k / 32) 2^(r / 32). 2^(k / 32) is the table entry of k mod 32 with k div 32 added to its
@@ -105,67 +125,76 @@ struct Exp2Table {
 };
 const Exp2Table g_exp2;
 
-inline Double2 exp2Half(Double2 x)
+MP_NN_INLINE Double4 exp2Quarter(const Double4& x)
 {
     constexpr double kScale = 0x1.71547652b82fep+0 * 32.0;  // 32 / ln 2
     constexpr double kRound = 0x1.8p+52;                    // adding it rounds to an integer in the low bits
     constexpr double c0 = 0x1.c6af84b912394p-5 / (32.0 * 32.0 * 32.0);
     constexpr double c1 = 0x1.ebfce50fac4f3p-3 / (32.0 * 32.0);
     constexpr double c2 = 0x1.62e42ff0c52d6p-1 / 32.0;
-    const Double2 z = kScale * x;
-    const Double2 rounded = z + kRound;
-    Bits2 k;
+    const Double4 z = kScale * x;
+    const Double4 rounded = z + kRound;
+    Bits4 k;
     std::memcpy(&k, &rounded, sizeof k);
-    const Double2 r = z - (rounded - kRound);
-    const Bits2 table = {g_exp2.bits[k[0] % 32], g_exp2.bits[k[1] % 32]};
-    const Bits2 sbits = table + (k << 47);
-    Double2 s;
+    const Double4 r = z - (rounded - kRound);
+    const Bits4 table = {g_exp2.bits[k[0] % 32], g_exp2.bits[k[1] % 32], g_exp2.bits[k[2] % 32],
+                         g_exp2.bits[k[3] % 32]};
+    const Bits4 sbits = table + (k << 47);
+    Double4 s;
     std::memcpy(&s, &sbits, sizeof s);
     return ((c0 * r + c1) * (r * r) + (c2 * r + 1.0)) * s;
 }
 
-inline Float4 exp4(Float4 x)
+MP_NN_INLINE Float8 exp8(const Float8& argument)
 {
-    x = x < -104.0f ? splat(-104.0f) : x;
+    Float8 x = argument < -104.0f ? splat(-104.0f) : argument;
     x = x > 89.0f ? splat(89.0f) : x;
-    const Double2 lo = exp2Half(__builtin_convertvector(__builtin_shufflevector(x, x, 0, 1), Double2));
-    const Double2 hi = exp2Half(__builtin_convertvector(__builtin_shufflevector(x, x, 2, 3), Double2));
-    using Float2 = float __attribute__((vector_size(8)));
-    const Float2 l = __builtin_convertvector(lo, Float2), h = __builtin_convertvector(hi, Float2);
-    return __builtin_shufflevector(l, h, 0, 1, 2, 3);
+    const Double4 lo = exp2Quarter(__builtin_convertvector(__builtin_shufflevector(x, x, 0, 1, 2, 3), Double4));
+    const Double4 hi = exp2Quarter(__builtin_convertvector(__builtin_shufflevector(x, x, 4, 5, 6, 7), Double4));
+    const Float4 l = __builtin_convertvector(lo, Float4), h = __builtin_convertvector(hi, Float4);
+    return __builtin_shufflevector(l, h, 0, 1, 2, 3, 4, 5, 6, 7);
 }
 
-// sigma(z) = 1 / (1 + exp(-z / 2)) in single precision, four at a time.
-inline Float4 sigma4(Float4 z) { return splat(1.0f) / (splat(1.0f) + exp4(-z * 0.5f)); }
+// sigma(z) = 1 / (1 + exp(-z / 2)) in single precision, eight at a time.
+MP_NN_INLINE Float8 sigma8(const Float8& z) { return splat(1.0f) / (splat(1.0f) + exp8(-z * 0.5f)); }
 
-// One layer for the four pixels of a block: out[j] = sigma(W row j . in + bias j), both value-major.
-inline void layer4(const float* W, const float* in, int nIn, float* out, int nOut)
+// One layer for the eight pixels of a vector: out[j] = sigma(W row j . in + bias j), both value-major.
+// Weights enter as scalars, which the compiler broadcasts in one instruction (it builds a vector written
+// out element by element lane by lane).
+MP_NN_INLINE void layer8(const float* W, const float* in, int nIn, float* out, int nOut)
 {
     const float* bias = W + static_cast<int64_t>(nOut) * nIn;
     const int full = nIn & ~7;
     for (int j = 0; j < nOut; ++j) {
         const float* w = W + static_cast<int64_t>(j) * nIn;
-        Float4 lane[8] = {};
+        Float8 lane[8] = {};
         for (int i = 0; i < full; i += 8)
             for (int k = 0; k < 8; ++k)
-                lane[k] += splat(w[i + k]) * load4(in + 4 * (i + k));
-        Float4 tail = {};
+                lane[k] += load8(in + 8 * (i + k)) * w[i + k];
+        Float8 tail = {};
         for (int i = full; i < nIn; ++i)
-            tail += splat(w[i]) * load4(in + 4 * i);
-        const Float4 sum = (((lane[0] + lane[4]) + (lane[1] + lane[5])) + ((lane[2] + lane[6]) + (lane[3] + lane[7]))) +
+            tail += load8(in + 8 * i) * w[i];
+        const Float8 sum = (((lane[0] + lane[4]) + (lane[1] + lane[5])) + ((lane[2] + lane[6]) + (lane[3] + lane[7]))) +
                            tail;
-        store4(out + 4 * j, sigma4(sum + splat(bias[j])));
+        store8(out + 8 * j, sigma8(sum + bias[j]));
     }
 }
 
 // Layer sizes, matrices and the layout of one block's work vectors: the input vectors pixel by pixel,
-// then per group of four pixels the five layers value-major.
+// then per group of eight pixels the five layers value-major.
 struct ForwardNet {
     const float* W[4];
     int n[5];
     int blockFloats;  // floats of one block's vectors
+    // A network without features reads only its source block, which the block builds straight into its
+    // value-major input vectors (the values MP_NN_InputVector gives).
+    bool sourceOnly;
+    int sx, sy, sourcechannel;
 
-    ForwardNet(const float* const* weights, const int* sizes) : W{}, n{}, blockFloats(kPixels * sizes[0])
+    ForwardNet(const float* const* weights, const int* sizes, const MP_NN_Description& d)
+        : W{}, n{}, blockFloats(kPixels * sizes[0]), sourceOnly(d.position <= 0 && d.fourier <= 0 && d.gridsize <= 0 &&
+                                                                 !(d.averages & 0x7F) && !d.convolutionblur),
+          sx(d.sx), sy(d.sy), sourcechannel(d.sourcechannel)
     {
         for (int k = 0; k < 4; ++k)
             W[k] = weights[k];
@@ -174,41 +203,113 @@ struct ForwardNet {
             blockFloats += kPixels * sizes[k];
         }
     }
+
+    // Layer k (0: input) of group g in a block's work vectors.
+    float* layer(float* work, int g, int k) const
+    {
+        float* at = work + kPixels * n[0];
+        for (int gg = 0; gg < g; ++gg)
+            for (int kk = 0; kk < 5; ++kk)
+                at += kBlock * n[kk];
+        for (int kk = 0; kk < k; ++kk)
+            at += kBlock * n[kk];
+        return at;
+    }
 };
 
 // Destination values a pixel's outputs can fill: a 3 x 3 block of RGB.
 constexpr int kMaxDestinationValues = 27;
 
-// Runs the forward pass over row y, a block of eight pixels at a time (a short last block repeats its last
-// pixel in the spare lanes), and hands each pixel's first `used` outputs to emit(outputs, x).
+MP_NN_INLINE int clampIndex(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+// The input vectors of the source block alone for the eight pixels of group g, value-major: rows outer,
+// then columns, then channels, as MP_NN_InputVector orders them.
+MP_NN_INLINE void sourceInputs(const ForwardNet& net, float* in, const unsigned short* source, int x0, int y, int w,
+                               int h, int count)
+{
+    int cols[kBlock];
+    for (int p = 0; p < kBlock; ++p)
+        cols[p] = x0 + (p < count ? p : count - 1);
+    const int kx0 = -(net.sx / 2), ky0 = -(net.sy / 2);
+    int i = 0;
+    for (int ky = 0; ky < net.sy; ++ky) {
+        const unsigned short* row = source + static_cast<size_t>(clampIndex(y + ky0 + ky, h - 1)) * w * 3;
+        for (int kx = 0; kx < net.sx; ++kx) {
+            const unsigned short* c[kBlock];
+            for (int p = 0; p < kBlock; ++p)
+                c[p] = row + clampIndex(cols[p] + kx0 + kx, w - 1) * 3;
+            if (net.sourcechannel == 3) {
+                for (int ch = 0; ch < 3; ++ch, ++i) {
+                    int32_t value[kBlock];
+                    for (int p = 0; p < kBlock; ++p)
+                        value[p] = c[p][ch];
+                    store8(in + kBlock * i, toFloat8(value) * kSampleScale);
+                }
+            } else if (net.sourcechannel == 1) {
+                int32_t sum[kBlock];
+                for (int p = 0; p < kBlock; ++p)
+                    sum[p] = c[p][0] + c[p][1] + c[p][2];
+                store8(in + kBlock * i, toFloat8(sum) * 0.333333f * kSampleScale);
+                ++i;
+            }
+        }
+    }
+}
+
+// The forward pass of the block of pixels x0 .. x0 + count - 1 of row y (count <= kPixels; the spare lanes
+// repeat the last pixel). The outputs of group g are net.layer(work, g, 4), value-major.
+MP_NN_INLINE void forwardBlock(const ForwardNet& net, float* work, const unsigned short* source, int x0, int y, int w,
+                               int h, int count)
+{
+    const int s1 = net.n[0];
+    if (net.sourceOnly) {
+        for (int g = 0; g < kGroups; ++g) {
+            const int n = count - g * kBlock;
+            sourceInputs(net, net.layer(work, g, 0), source, x0 + (n > 0 ? g * kBlock : count - 1), y, w, h,
+                         n > 0 ? n : 1);
+        }
+    } else {
+        float* pixels = work;
+        for (int q = 0; q < count; ++q)
+            MP_NN_InputVector(pixels + q * s1, source, x0 + q, y, w, h);
+        for (int g = 0; g < kGroups; ++g) {
+            float* in = net.layer(work, g, 0);
+            for (int i = 0; i < s1; ++i)
+                for (int p = 0; p < kBlock; ++p) {
+                    const int q = g * kBlock + p;
+                    in[kBlock * i + p] = pixels[(q < count ? q : count - 1) * s1 + i];
+                }
+        }
+    }
+    float* v[kGroups][5];
+    for (int g = 0; g < kGroups; ++g)
+        for (int k = 0; k < 5; ++k)
+            v[g][k] = net.layer(work, g, k);
+    for (int k = 0; k < 4; ++k)
+        for (int g = 0; g < kGroups; ++g)
+            layer8(net.W[k], v[g][k], net.n[k], v[g][k + 1], net.n[k + 1]);
+}
+
+MP_VECTOR_CLONES void forwardBlockClone(const ForwardNet& net, float* work, const unsigned short* source, int x0,
+                                        int y, int w, int h, int count)
+{
+    forwardBlock(net, work, source, x0, y, w, h, count);
+}
+
+// Runs the forward pass over row y, a block of sixteen pixels at a time, and hands each pixel's first `used`
+// outputs to emit(outputs, x).
 template <typename Emit>
 inline void forwardRow(const ForwardNet& net, float* work, const unsigned short* source, int y, int w, int h,
                        int used, Emit&& emit)
 {
-    const int s1 = net.n[0];
-    float* pixels = work;
-    float* v[kGroups][5];
-    float* at = pixels + kPixels * s1;
-    for (int g = 0; g < kGroups; ++g)
-        for (int k = 0; k < 5; ++k) {
-            v[g][k] = at;
-            at += kBlock * net.n[k];
-        }
     for (int x0 = 0; x0 < w; x0 += kPixels) {
         const int count = w - x0 < kPixels ? w - x0 : kPixels;
-        for (int q = 0; q < count; ++q)
-            MP_NN_InputVector(pixels + q * s1, source, x0 + q, y, w, h);
+        forwardBlockClone(net, work, source, x0, y, w, h, count);
+        const float* groupOutputs[kGroups];
         for (int g = 0; g < kGroups; ++g)
-            for (int i = 0; i < s1; ++i)
-                for (int p = 0; p < kBlock; ++p) {
-                    const int q = g * kBlock + p;
-                    v[g][0][kBlock * i + p] = pixels[(q < count ? q : count - 1) * s1 + i];
-                }
-        for (int k = 0; k < 4; ++k)
-            for (int g = 0; g < kGroups; ++g)
-                layer4(net.W[k], v[g][k], net.n[k], v[g][k + 1], net.n[k + 1]);
+            groupOutputs[g] = net.layer(work, g, 4);
         for (int q = 0; q < count; ++q) {
-            const float* outputs = v[q / kBlock][4] + q % kBlock;
+            const float* outputs = groupOutputs[q / kBlock] + q % kBlock;
             float out[kMaxDestinationValues];
             for (int c = 0; c < used; ++c)
                 out[c] = outputs[kBlock * c];
@@ -239,13 +340,45 @@ inline void blended(const RunState& s, const float* o, const unsigned short* src
     }
 }
 
-void writeBlock1(const RunState& s, const float* o, int x, int y)
+// The 1 x 1 results of the n <= 8 pixels from x on row y, their outputs o value-major: blended as
+// `blended` does, lane by lane, and written.
+MP_NN_INLINE void writeVector1(const RunState& s, const float* o, int x, int y, int n)
 {
     const size_t at = (static_cast<size_t>(y) * s.w + x) * 3;
-    float v[3];
-    blended(s, o, s.source + at, v);
-    for (int c = 0; c < 3; ++c)
-        s.destination[at + c] = static_cast<unsigned short>(v[c]);
+    const unsigned short* src = s.source + at;
+    int32_t channel[3][kBlock];
+    float mask[kBlock];
+    for (int p = 0; p < kBlock; ++p) {
+        const unsigned short* c = src + 3 * (p < n ? p : n - 1);
+        for (int ch = 0; ch < 3; ++ch)
+            channel[ch][p] = c[ch];
+        mask[p] = g_maskTable[(c[0] + c[1] + c[2]) / 3];
+    }
+    const Float8 t = s.intensity * load8(mask);
+    unsigned short result[3 * kBlock];
+    for (int ch = 0; ch < 3; ++ch) {
+        Float8 u = load8(o + kBlock * (s.destchannel == 1 ? 0 : ch));
+        u = u < 0.0f ? splat(0.0f) : (u > 1.0f ? splat(1.0f) : u);
+        Float8 value = u * 65535.0f * t + toFloat8(channel[ch]) * (1.0f - t);
+        value = value > 0.0f ? (value < 65535.0f ? value : splat(65535.0f)) : splat(0.0f);
+        const Int8 level = __builtin_convertvector(value, Int8);
+        for (int p = 0; p < kBlock; ++p)
+            result[3 * p + ch] = static_cast<unsigned short>(level[p]);
+    }
+    std::memcpy(s.destination + at, result, static_cast<size_t>(n) * 3 * sizeof(unsigned short));
+}
+
+// Row y of a network with a 1 x 1 destination block: forward pass and blend, a block at a time.
+MP_VECTOR_CLONES void applyRow1(const RunState& s, float* work, int y)
+{
+    for (int x0 = 0; x0 < s.w; x0 += kPixels) {
+        const int count = s.w - x0 < kPixels ? s.w - x0 : kPixels;
+        forwardBlock(s.net, work, s.source, x0, y, s.w, s.h, count);
+        for (int g = 0; g < kGroups && g * kBlock < count; ++g) {
+            const int n = count - g * kBlock;
+            writeVector1(s, s.net.layer(work, g, 4), x0 + g * kBlock, y, n < kBlock ? n : kBlock);
+        }
+    }
 }
 
 // Overlapping blocks of side n (2 or 3): each position adds trunc(v / m), m the number of blocks covering the
@@ -290,8 +423,7 @@ void applyBand(TaskFuncParams t)
     y1 = y1 > s.h ? s.h : y1;
     for (int y = y0; y < y1; ++y) {
         if (s.dx == 1 && s.dy == 1)
-            forwardRow(s.net, work, s.source, y, s.w, s.h, s.destchannel,
-                       [&](const float* out, int x) { writeBlock1(s, out, x, y); });
+            applyRow1(s, work, y);
         else if (s.dx == s.dy)
             forwardRow(s.net, work, s.source, y, s.w, s.h, s.dx * s.dy * s.destchannel,
                        [&](const float* out, int x) { writeBlockN(s, out, x, y, s.dx, S, U); });
@@ -338,7 +470,7 @@ void MP_NN_Apply(const unsigned short* source, unsigned short* destination, int 
 
     const float* const matrices[4] = {W1, W2, W3, W4};
     const int sizes[5] = {s1, s2, s3, s4, se};
-    RunState s{source, destination, w, h, intensity, ForwardNet(matrices, sizes), dx, dy, destchannel};
+    RunState s{source, destination, w, h, intensity, ForwardNet(matrices, sizes, d), dx, dy, destchannel};
 
     const int bands = 2 * MP_UI_GetThreadCount();
     const uint64_t floats = uint64_t(bands) * uint64_t(s.net.blockFloats);
@@ -454,7 +586,7 @@ bool MP_NN_ApplyHDR(const unsigned short* source, unsigned short* destination, i
         std::memset(destination, 0, static_cast<size_t>(w) * static_cast<size_t>(h) * 2);
     const float* const matrices[4] = {W1, W2, W3, W4};
     const int sizes[5] = {s1, s2, s3, s4, se};
-    HDRState s{source, destination, w, h, ForwardNet(matrices, sizes), destchannel};
+    HDRState s{source, destination, w, h, ForwardNet(matrices, sizes, d), destchannel};
     MP_BandPlan plan;
     plan.total = h;
     plan.bands = bands;
@@ -469,3 +601,5 @@ bool MP_NN_ApplyHDR(const unsigned short* source, unsigned short* destination, i
     MP_NN_FreeBuffer();
     return true;
 }
+
+#undef MP_NN_INLINE

@@ -194,4 +194,57 @@ TEST(NetworkInference, BlockedForwardPassMatchesAPixelByPixelReference)
         }
 }
 
+// Networks that read their source block alone build their inputs straight into the vector lanes; those
+// with features go through the input vector of each pixel. Both, at every width from 1 to 67 (every
+// position of a short last block), must give each pixel the result of its own pixel-by-pixel pass, blended
+// by intensity with a masking curve of 1.
+TEST(NetworkInference, ForwardPassMatchesAPixelByPixelReferenceAtEveryWidth)
+{
+    struct Case {
+        int sxy, sourcechannel, destchannel, hidden, position;
+    };
+    const Case cases[] = {{1, 3, 3, 3, 0}, {2, 1, 1, 5, 0}, {3, 3, 3, 10, 0}, {1, 3, 3, 6, 1}};
+    for (const Case& c : cases) {
+        Net net = Net::make(c.sxy, c.sxy, c.sourcechannel, 1, c.destchannel, c.hidden, 0, c.position);
+        net.randomise(29 + c.sxy, 2.0f);
+        const MP_NN_Description& d = net.d;
+        const int layers[5] = {d.s1, d.s2, d.s3, d.s4, d.se};
+        for (int width = 1; width <= 67; ++width) {
+            const Image in = optest::randomImage(width, 2, width);
+            for (float intensity : {1.0f, 0.6f}) {
+                const Image out = net.apply(in, intensity);
+                for (int y = 0; y < in.height; ++y)
+                    for (int x = 0; x < width; ++x) {
+                        std::vector<float> v;
+                        if (c.position) {
+                            const float fx = static_cast<float>(x) / static_cast<float>(width);
+                            const float fy = static_cast<float>(y) / static_cast<float>(in.height);
+                            v = {fx, fy, 2.0f * ((fy - 0.5f) * (fy - 0.5f) + (fx - 0.5f) * (fx - 0.5f))};
+                        }
+                        for (int ky = -(c.sxy / 2); ky < c.sxy - c.sxy / 2; ++ky)
+                            for (int kx = -(c.sxy / 2); kx < c.sxy - c.sxy / 2; ++kx) {
+                                const uint16_t* p =
+                                    in.at(std::clamp(x + kx, 0, width - 1), std::clamp(y + ky, 0, in.height - 1));
+                                if (c.sourcechannel == 3)
+                                    for (int ch = 0; ch < 3; ++ch)
+                                        v.push_back(p[ch] * (1.0f / 65535.0f));
+                                else
+                                    v.push_back(static_cast<float>(p[0] + p[1] + p[2]) * 0.333333f *
+                                                (1.0f / 65535.0f));
+                            }
+                        for (int k = 0; k < 4; ++k)
+                            v = referenceLayer(net.W[k], v, layers[k + 1]);
+                        for (int ch = 0; ch < 3; ++ch) {
+                            const float o = std::clamp(v[c.destchannel == 1 ? 0 : ch], 0.0f, 1.0f);
+                            const float value = o * 65535.0f * intensity +
+                                                static_cast<float>(in.at(x, y)[ch]) * (1.0f - intensity);
+                            ASSERT_EQ(out.at(x, y)[ch], static_cast<int>(std::clamp(value, 0.0f, 65535.0f)))
+                                << c.sxy << " " << c.position << " width " << width << " at " << x << ", " << y;
+                        }
+                    }
+            }
+        }
+    }
+}
+
 }  // namespace
