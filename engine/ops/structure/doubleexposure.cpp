@@ -175,17 +175,22 @@ void exposePixels(const unsigned short* __restrict in, const int* __restrict tex
         const float p = v * (1.0f - sat);
         const float q = v * (1.0f - sat * f);
         const float t = v * (1.0f - sat * (1.0f - f));
-        // Sectors 0..5 give (v t p), (q v p), (p v t), (p q v), (t p v), (v p q).
+        // Sectors 0..5 give (v t p), (q v p), (p v t), (p q v), (t p v), (v p q); a black texel gives black.
         const int bit = 1 << sector;
         const bool black = high <= 0.0f;
-        const float saturated[3] = {
-            MP_StretchPick(black, 0.0f, MP_StretchPick((bit & 0x02) != 0, q, MP_StretchPick((bit & 0x0C) != 0, p, MP_StretchPick((bit & 0x10) != 0, t, v)))),
-            MP_StretchPick(black, 0.0f, MP_StretchPick((bit & 0x01) != 0, t, MP_StretchPick((bit & 0x06) != 0, v, MP_StretchPick((bit & 0x08) != 0, q, p)))),
-            MP_StretchPick(black, 0.0f, MP_StretchPick((bit & 0x03) != 0, p, MP_StretchPick((bit & 0x04) != 0, t, MP_StretchPick((bit & 0x20) != 0, q, v))))};
+        const float red = MP_StretchPick(
+            (bit & 0x02) != 0, q, MP_StretchPick((bit & 0x0C) != 0, p, MP_StretchPick((bit & 0x10) != 0, t, v)));
+        const float green = MP_StretchPick(
+            (bit & 0x01) != 0, t, MP_StretchPick((bit & 0x06) != 0, v, MP_StretchPick((bit & 0x08) != 0, q, p)));
+        const float blue = MP_StretchPick(
+            (bit & 0x03) != 0, p, MP_StretchPick((bit & 0x04) != 0, t, MP_StretchPick((bit & 0x20) != 0, q, v)));
+        const float saturated[3] = {MP_StretchPick(black, 0.0f, red), MP_StretchPick(black, 0.0f, green),
+                                    MP_StretchPick(black, 0.0f, blue)};
         const float c[3] = {in[3 * i] * MP_INV65535, in[3 * i + 1] * MP_INV65535, in[3 * i + 2] * MP_INV65535};
         // MP_FrameLuminanceIndex, the value held before its conversion (not a number gives 0 there too).
         const float l = (c[0] * e.lumr + c[1] * e.lumg + c[2] * e.lumb) * 65535.0f;
-        const float m = e.curve[static_cast<int>(MP_StretchPick(l > 0.0f, MP_StretchPick(l < 65535.0f, l, 65535.0f), 0.0f))];
+        const float level = MP_StretchPick(l > 0.0f, MP_StretchPick(l < 65535.0f, l, 65535.0f), 0.0f);
+        const float m = e.curve[static_cast<int>(level)];
         for (int k = 0; k < 3; ++k) {
             const float mixed = (1.0f - e.share) * c[k] + e.share * ((saturated[k] - 0.5f) * e.contrast + 0.5f);
             const float held = MP_StretchPick(mixed > 0.0f, MP_StretchPick(mixed < 1.0f, mixed, 1.0f), 0.0f);
