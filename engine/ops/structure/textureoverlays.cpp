@@ -38,7 +38,7 @@ struct State : MP_BandState {
     float darkening = 1.0f;       // vignette: d
     float exponent = 1.0f;        // vignette: q
     float windowX = 0.125f, windowY = 0.125f;  // vignette: (1 - position) / 4, the shift of the window
-    const MP_StretchTaps* columns = nullptr;  // film frame and vignette: the picture column of each image column
+    const MP_StretchTaps* columns = nullptr;  // the picture column of each image column (taps)
     bool chunked = false;  // the direct worker may read the picture by chunks (MP_StretchColumnsForward)
     // T[i] = (i / 65535)^q, refilled by every run.
     float* powerTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
