@@ -1,5 +1,5 @@
 // The chunked row reads of the film frame, texture vignette, double exposure and projection give the same
-// bits as their pixel-by-pixel reads at every width from 1 to 67 (all chunk tails and vector remainders),
+// bits as their pixel-by-pixel reads at every width from 1 to 67 (all vector remainders) and across chunks,
 // with pictures smaller and larger than the image and one wider than a chunk's vertical blends can hold.
 #include <gtest/gtest.h>
 
@@ -93,11 +93,16 @@ TEST_F(OverlayTest, ChunkedRowReadsEqualThePixelPathAtEveryWidth)
         int w, h;
     };
     const Size pictures[] = {{13, 7}, {150, 90}, {2100, 3}};
+    // Every width up to 67, and one across three chunks.
+    std::vector<int> widths;
+    for (int w = 1; w <= 67; ++w)
+        widths.push_back(w);
+    widths.push_back(601);
     for (const Size& picture : pictures)
         for (const Case& c : kCases) {
             mixedPicture(c.slot, picture.w, picture.h);
             const std::unique_ptr<MP_Params> p = record(c);
-            for (int width = 1; width <= 67; ++width) {
+            for (int width : widths) {
                 const int height = width % 3 == 0 ? 9 : 4;
                 const optest::Image in = optest::randomImage(width, height, static_cast<uint32_t>(width) * 31u + 5u);
                 optest::Image plain;
