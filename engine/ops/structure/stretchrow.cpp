@@ -33,6 +33,17 @@ void blendColumns(const int* __restrict vertical, const MP_StretchTaps* __restri
     }
 }
 
+// The same for channel c alone (written to texel[3 i + c]).
+MP_VECTOR_CLONES
+void blendColumnsOf(const int* __restrict vertical, const MP_StretchTaps* __restrict columns, int base, int n, int c,
+                    int* __restrict texel)
+{
+    for (int i = 0; i < n; ++i) {
+        const int left = columns[i].first - base + c, right = columns[i].second - base + c, w = columns[i].weight;
+        texel[3 * i + c] = (w * vertical[right] + (16384 - w) * vertical[left]) >> 14;
+    }
+}
+
 }  // namespace stretchrow
 
 bool MP_StretchColumnsForward(const MP_StretchTaps* columns, int width)
@@ -44,7 +55,7 @@ bool MP_StretchColumnsForward(const MP_StretchTaps* columns, int width)
 }
 
 int MP_StretchReadChunk(const unsigned char* picture, const MP_StretchTaps& row, const MP_StretchTaps* columns,
-                        int x0, int n, MP_StretchChunk& chunk)
+                        int x0, int n, MP_StretchChunk& chunk, int channel)
 {
     const MP_StretchTaps* chunkColumns = columns + x0;
     int low = 0, high = 0;
@@ -65,7 +76,10 @@ int MP_StretchReadChunk(const unsigned char* picture, const MP_StretchTaps& row,
     }
     stretchrow::blendRows(picture + row.first + low, picture + row.second + low, row.weight, high + 3 - low,
                           chunk.vertical);
-    stretchrow::blendColumns(chunk.vertical, chunkColumns, low, n, chunk.texel);
+    if (channel < 0)
+        stretchrow::blendColumns(chunk.vertical, chunkColumns, low, n, chunk.texel);
+    else
+        stretchrow::blendColumnsOf(chunk.vertical, chunkColumns, low, n, channel, chunk.texel);
     return n;
 }
 

@@ -25,10 +25,11 @@ struct MP_StretchChunk {
 bool MP_StretchColumnsForward(const MP_StretchTaps* columns, int width);
 
 // Reads image columns x0 .. x0 + n - 1 (n 1 .. MP_STRETCH_CHUNK) of the row with taps `row` (weight at least
-// 0) into chunk.texel; returns how many were read, fewer than n when their picture samples would not fit
-// into chunk.vertical (never fewer than one). `columns` must satisfy MP_StretchColumnsForward.
+// 0) into chunk.texel, all three channels or, with `channel` 0..2, that one alone; returns how many were
+// read, fewer than n when their picture samples would not fit into chunk.vertical (never fewer than one).
+// `columns` must satisfy MP_StretchColumnsForward.
 int MP_StretchReadChunk(const unsigned char* picture, const MP_StretchTaps& row, const MP_StretchTaps* columns,
-                        int x0, int n, MP_StretchChunk& chunk);
+                        int x0, int n, MP_StretchChunk& chunk, int channel = -1);
 
 // a where c holds, else b, chosen by bit masks for the chunk loops: both values are computed whatever c
 // is, so the compiler keeps such a loop free of branches (it may not move a float operation that could

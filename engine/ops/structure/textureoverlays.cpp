@@ -40,8 +40,6 @@ struct State : MP_BandState {
     float windowX = 0.125f, windowY = 0.125f;  // vignette: (1 - position) / 4, the shift of the window
     const MP_StretchTaps* columns = nullptr;  // the picture column of each image column (taps)
     bool chunked = false;  // the direct worker may read the picture by chunks (MP_StretchColumnsForward)
-    // T[i] = (i / 65535)^q, refilled by every run.
-    float* powerTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
 
 // The row half of the taps of the row a band is on, taken again only when the row changes.
@@ -107,10 +105,11 @@ void frameSamples(const unsigned short* __restrict in, const int* __restrict tex
     }
 }
 
-// Runs samples(in, texel, n, out) over the chunks of image row y, whose picture row has the taps `row`.
+// Runs samples(in, texel, n, out) over the chunks of image row y, whose picture row has the taps `row`
+// (texels of all channels, or of `channel` alone).
 // The chunk's source is copied first, so the image may be read and written in place.
 template <class Samples>
-inline void chunkedRow(const State& s, const MP_StretchTaps& row, int y, Samples&& samples)
+inline void chunkedRow(const State& s, const MP_StretchTaps& row, int y, Samples&& samples, int channel = -1)
 {
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     const unsigned short* in = s.source + rowLength * y;
@@ -119,7 +118,7 @@ inline void chunkedRow(const State& s, const MP_StretchTaps& row, int y, Samples
     unsigned short source[3 * MP_STRETCH_CHUNK];
     for (int x0 = 0; x0 < s.width;) {
         const int wanted = s.width - x0 < MP_STRETCH_CHUNK ? s.width - x0 : MP_STRETCH_CHUNK;
-        const int n = MP_StretchReadChunk(s.picture, row, s.columns, x0, wanted, chunk);
+        const int n = MP_StretchReadChunk(s.picture, row, s.columns, x0, wanted, chunk, channel);
         std::memcpy(source, in + 3 * static_cast<size_t>(x0), static_cast<size_t>(n) * 6);
         samples(source, chunk.texel, n, out + 3 * static_cast<size_t>(x0));
         x0 += n;
@@ -307,11 +306,10 @@ void projectionDirectBand(TaskFuncParams t)
 
 // ---- Texture vignette
 
-void powerBand(TaskFuncParams t)
+// (i / 65535)^q for a 16-bit step i: the power of the vignette's columns, taken on that grid.
+inline float columnPower(const State& s, int i)
 {
-    const State& s = MP_FrameState<State>(t);
-    for (int i = t.first_row; i < t.end_row; ++i)
-        s.powerTable[i] = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), s.exponent);
+    return std::pow(static_cast<float>(i) * (1.0f / 65535.0f), s.exponent);
 }
 
 // The distorted picture row of image row y: b = 2 (y / H - 1/2) raised to q with its sign kept (the
@@ -323,12 +321,13 @@ inline float vignetteRow(const State& s, int y)
     return ((o * 0.5f + 0.5f) * 0.75f + s.windowY) * static_cast<float>(s.pictureHeight);
 }
 
-// The distorted picture column of image column x; its power comes from the table.
+// The distorted picture column of image column x; its power is taken on the 16-bit grid of |a|, once per
+// column and run.
 inline float vignetteColumn(const State& s, int x)
 {
     const float a = (static_cast<float>(x) / static_cast<float>(s.width) - 0.5f) * 2.0f;
-    const float bent = a >= 0.0f ? s.powerTable[static_cast<int>(a * 65535.0f) & 65535]
-                                 : -s.powerTable[static_cast<int>(-a * 65535.0f) & 65535];
+    const float bent = a >= 0.0f ? columnPower(s, static_cast<int>(a * 65535.0f) & 65535)
+                                 : -columnPower(s, static_cast<int>(-a * 65535.0f) & 65535);
     return ((bent * 0.5f + 0.5f) * 0.75f + s.windowX) * static_cast<float>(s.pictureWidth);
 }
 
@@ -367,9 +366,12 @@ void vignetteDirectBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         const MP_StretchTaps row = vignetteRowTaps(s, y);
         if (s.chunked && row.weight >= 0) {
-            chunkedRow(s, row, y, [&s](const unsigned short* in, const int* texel, int n, unsigned short* out) {
-                vignettePixels(in, texel, s.darkening, n, out);
-            });
+            chunkedRow(
+                s, row, y,
+                [&s](const unsigned short* in, const int* texel, int n, unsigned short* out) {
+                    vignettePixels(in, texel, s.darkening, n, out);
+                },
+                1);
             continue;
         }
         const unsigned short* in = s.source + rowLength * y;
@@ -510,6 +512,6 @@ int MP_calcPixelStructureVignette(int width, int height, unsigned short* source,
     s.exponent = 1.0f + artframe::unit(params->p[2][0]);
     s.windowX = (1.0f - artframe::unit(params->p[3][0])) * 0.25f;
     s.windowY = (1.0f - artframe::unit(params->p[3][1])) * 0.25f;
-    return render(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__), powerBand,
+    return render(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__), nullptr,
                   vignetteColumn, vignetteDirectBand, vignetteBlendBand, scratch, true);
 }
