@@ -435,7 +435,8 @@ bool start(State& s, int first, int steps, int width, int height, const MP_Param
 
 // The blend, then the passes of the blending or the direct worker. They write the scratch image when one is
 // given (copied into the destination after the last pass), except that the direct worker writes the
-// destination itself when `directInPlace` says it reads only the pixel it writes. `column`, when given,
+// destination itself when `directInPlace` says it reads only the pixel it writes, or when the destination
+// is another image than the source. `column`, when given,
 // places the picture column of each image column (after the table is filled), for the workers' taps.
 int render(State& s, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
            MP_KernelBlocks blocks, MP_TaskFunc table, float (*column)(const State&, int), MP_TaskFunc directBand,
@@ -447,7 +448,8 @@ int render(State& s, int width, int height, unsigned short* source, unsigned sho
     MP_StretchTaps* columns = column ? MP_StretchColumns(columnBlock, width) : nullptr;
     if (column && !columns)
         return MP_OUTOFMEMORY;
-    unsigned short* target = scratch && (s.blend || !directInPlace) ? scratch : destination;
+    // A worker that reads other pixels than it writes needs the scratch image only when it works in place.
+    unsigned short* target = scratch && (s.blend || (!directInPlace && source == destination)) ? scratch : destination;
     MP_FrameSetImages(s, width, height, source, target, params);
     if (table)
         MP_FrameRunValueBands(table, MP_FrameTask(s), MP_FrameValueSlices());
@@ -480,7 +482,7 @@ int MP_calcPixelStructureFilmframe(int width, int height, unsigned short* source
                   frameDirectBand, frameBlendBand, nullptr, true);
 }
 
-// Every pixel reads the source elsewhere, so the result goes into the scratch image first.
+// Every pixel reads the source elsewhere, so in place (or blended) the result goes into the scratch image first.
 int MP_calcPixelStructureProjection(int width, int height, unsigned short* source, unsigned short* destination, int,
                                     int, MP_Params* params)
 {
