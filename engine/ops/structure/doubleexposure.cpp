@@ -7,10 +7,15 @@
 //
 // The slot write is the one place an operator changes the texture table; it happens on the calling thread
 // before any band starts, under the engine-wide run lock that every replacement of slots also takes.
+//
+// The direct worker reads the picture a chunk of columns at a time (stretchrow.h) and runs the saturation,
+// the mix and the mask as one plain loop over the chunk, every choice a selection, so that the compiler can
+// vectorise it; the blending worker reads pixel by pixel with the same integer and float steps.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
@@ -19,9 +24,11 @@
 #include "engine/core/services/rescale.h"
 #include "engine/core/texslots.h"
 #include "engine/core/twins/blend_twin.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/structure/drivers.h"
+#include "engine/ops/structure/stretchrow.h"
 #include "engine/ops/structure/stretchtaps.h"
 #include "engine/ops/structure/texturepick.h"
 
@@ -38,6 +45,7 @@ struct State : MP_BandState {
     float saturation = 0.0f;  // sigma
     float windowX = 0.25f, windowY = 0.25f;  // (1 - position) / 2, the window's offset in the picture
     const MP_StretchTaps* columns = nullptr;  // the picture column under each image column
+    bool chunked = false;  // the direct worker may read the picture by chunks (MP_StretchColumnsForward)
 };
 
 // The picture column under image column x and the picture row under image row y.
@@ -111,10 +119,11 @@ inline float exposed(const State& s, RowTaps& row, const float* c, float* v, int
     return MP_curveTable[MP_FrameLuminanceIndex(s.params, c)];
 }
 
-// The direct worker holds v inside 0..1 before the mask mix.
-void directBand(TaskFuncParams t)
+// The direct worker holds v inside 0..1 before the mask mix; rows first..end - 1, pixel by pixel.
+void directRows(const State& s, TaskFuncParams t, int first, int end)
 {
-    const State& s = MP_FrameState<State>(t);
+    t.first_row = first;
+    t.end_row = end;
     RowTaps row;
     MP_FramePlainRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
         float v[3];
@@ -124,6 +133,100 @@ void directBand(TaskFuncParams t)
             r[k] = (1.0f - m) * c[k] + m * held;
         }
     });
+}
+
+// The constants of the chunk loop.
+struct Exposure {
+    float share, contrast, saturation;
+    float lumr, lumg, lumb;
+    const float* curve;
+};
+
+// The direct worker's pixels: the steps of saturate(), MP_twHSVtoRGB, exposed() and directRows() in their
+// order, every choice a pick. The hue of a texel lies inside 0..360, so floor(hue / 360) is 1 at 360 and
+// 0 below; the saturation is at least 0.001, so the grey case of MP_twHSVtoRGB never applies; a black
+// texel (high 0) comes out black as in saturate().
+MP_VECTOR_CLONES
+void exposePixels(const unsigned short* __restrict in, const int* __restrict texel, const Exposure e, int n,
+                  unsigned short* __restrict out)
+{
+    for (int i = 0; i < n; ++i) {
+        const float tr = MP_sampleToUnit(texel[3 * i]);
+        const float tg = MP_sampleToUnit(texel[3 * i + 1]);
+        const float tb = MP_sampleToUnit(texel[3 * i + 2]);
+        float high = tr > tg ? tr : tg;
+        high = high > tb ? high : tb;
+        float low = tr < tg ? tr : tg;
+        low = low < tb ? low : tb;
+        const float chroma = MP_StretchPick(high - low > 0.0f, high - low, 0.001f);
+        const float hueR = 60.0f * (tg - tb) / chroma;
+        const float hueG = 60.0f * ((tb - tr) / chroma + 2.0f);
+        const float hueB = 60.0f * ((tr - tg) / chroma + 4.0f);
+        float hue = MP_StretchPick(tr == high, hueR, MP_StretchPick(tg == high, hueG, hueB));
+        hue += MP_StretchPick(hue < 0.0f, 360.0f, 0.0f);
+        const float raised = chroma / high + e.saturation;
+        const float sat = MP_StretchPick(raised > 0.001f, MP_StretchPick(raised < 1.0f, raised, 1.0f), 0.001f);
+        const float h = hue / 360.0f;
+        const float h6 = (h - MP_StretchPick(h >= 1.0f, 1.0f, 0.0f)) * 6.0f;
+        int sector = static_cast<int>(h6);
+        sector = sector > 5 ? 5 : sector;
+        const float f = h6 - static_cast<float>(sector);
+        const float v = high;
+        const float p = v * (1.0f - sat);
+        const float q = v * (1.0f - sat * f);
+        const float t = v * (1.0f - sat * (1.0f - f));
+        // Sectors 0..5 give (v t p), (q v p), (p v t), (p q v), (t p v), (v p q); a black texel gives black.
+        const int bit = 1 << sector;
+        const bool black = high <= 0.0f;
+        const float red = MP_StretchPick(
+            (bit & 0x02) != 0, q, MP_StretchPick((bit & 0x0C) != 0, p, MP_StretchPick((bit & 0x10) != 0, t, v)));
+        const float green = MP_StretchPick(
+            (bit & 0x01) != 0, t, MP_StretchPick((bit & 0x06) != 0, v, MP_StretchPick((bit & 0x08) != 0, q, p)));
+        const float blue = MP_StretchPick(
+            (bit & 0x03) != 0, p, MP_StretchPick((bit & 0x04) != 0, t, MP_StretchPick((bit & 0x20) != 0, q, v)));
+        const float saturated[3] = {MP_StretchPick(black, 0.0f, red), MP_StretchPick(black, 0.0f, green),
+                                    MP_StretchPick(black, 0.0f, blue)};
+        const float c[3] = {in[3 * i] * MP_INV65535, in[3 * i + 1] * MP_INV65535, in[3 * i + 2] * MP_INV65535};
+        // MP_FrameLuminanceIndex, the value held before its conversion (not a number gives 0 there too).
+        const float l = (c[0] * e.lumr + c[1] * e.lumg + c[2] * e.lumb) * 65535.0f;
+        const float level = MP_StretchPick(l > 0.0f, MP_StretchPick(l < 65535.0f, l, 65535.0f), 0.0f);
+        const float m = e.curve[static_cast<int>(level)];
+        for (int k = 0; k < 3; ++k) {
+            const float mixed = (1.0f - e.share) * c[k] + e.share * ((saturated[k] - 0.5f) * e.contrast + 0.5f);
+            const float held = MP_StretchPick(mixed > 0.0f, MP_StretchPick(mixed < 1.0f, mixed, 1.0f), 0.0f);
+            out[3 * i + k] = MP_FrameTo16((1.0f - m) * c[k] + m * held);
+        }
+    }
+}
+
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    if (!s.chunked) {
+        directRows(s, t, t.first_row, t.end_row);
+        return;
+    }
+    const Exposure e = {s.share, s.contrast, s.saturation, s.params->lumr, s.params->lumg, s.params->lumb,
+                        MP_curveTable};
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    MP_StretchChunk chunk;
+    unsigned short source[3 * MP_STRETCH_CHUNK];
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const MP_StretchTaps row = MP_StretchRow(pictureRow(s, y), s.pictureWidth, s.pictureHeight);
+        if (row.weight < 0) {
+            directRows(s, t, y, y + 1);
+            continue;
+        }
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (int x0 = 0; x0 < s.width;) {
+            const int wanted = s.width - x0 < MP_STRETCH_CHUNK ? s.width - x0 : MP_STRETCH_CHUNK;
+            const int n = MP_StretchReadChunk(s.picture, row, s.columns, x0, wanted, chunk);
+            std::memcpy(source, in + 3 * static_cast<size_t>(x0), static_cast<size_t>(n) * 6);
+            exposePixels(source, chunk.texel, e, n, out + 3 * static_cast<size_t>(x0));
+            x0 += n;
+        }
+    }
 }
 
 // The blending worker caps only the mixed value at 1; the blend limits it further.
@@ -202,6 +305,7 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short* source, u
     for (int x = 0; x < width; ++x)
         columns[x] = MP_StretchColumn(pictureColumn(s, x), s.pictureWidth);
     s.columns = columns;
+    s.chunked = !MP_StretchPixelPathOnly() && MP_StretchColumnsForward(columns, width);
     MP_FrameRunValueBands(curveBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     return artframe::runStandardPasses(s.blend ? blendBand : directBand, MP_FrameTask(s), height,
                                        artframe::kProgressEveryFourth);
