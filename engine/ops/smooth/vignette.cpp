@@ -253,7 +253,7 @@ int MP_calcPixelReduceVignette(int width, int height, unsigned short* source, un
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.a = a;
     s.b = b;
-    s.strength = __builtin_sqrtf(p0);
+    s.strength = std::sqrt(p0);
     const float n = static_cast<float>(iterations);
     for (int i = 0; i < iterations; ++i) {
         if (MP_MT_BoxBlurRGB48Buf(2 * radius, 2, width, height, a, b, 6, 6, work) != 0) {
