@@ -3,15 +3,14 @@
 // darker it is (q = Va^(1/4) keeps bright pixels), so darkened corners rise to their surroundings; very
 // dark pixels lose saturation by min(1, 4 sqrt(V)) so lifted noise does not turn into colour.
 //
-// A holds the image being corrected, B its blur and then the corrected image, which becomes the next
-// iteration's A; the destination is written only once every iteration has succeeded, so a blur that cannot
-// get its memory leaves it untouched.
+// A holds the image being corrected (the source in the first iteration), B its blur and then the corrected
+// image, which becomes the next iteration's A; the destination is written only once every iteration has
+// succeeded, so a blur that cannot get its memory leaves it untouched.
 #include <cmath>
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
 #include <cstring>
-#include <utility>
 
 #include "engine/core/boxblur.h"
 #include "engine/core/mathutil.h"
@@ -247,9 +246,10 @@ int MP_calcPixelReduceVignette(int width, int height, unsigned short* source, un
     const float side = static_cast<float>(MP_min(width, height));
     const int radius = MP_toInt(side * MP_pow(p0, 1.3f) * 0.48f, 0, 1 << 29);
     const int iterations = MP_clampInt(static_cast<int>(p1 * 8.0f + 4.0001f), 4, 12);
-    unsigned short* a = images;
+    // The first iteration corrects the source itself (it is only read), so no copy of it is made; the two
+    // halves of the block then take turns as the corrected image and the next blur.
+    const unsigned short* a = source;
     unsigned short* b = images + pixels * 3;
-    std::memcpy(a, source, pixels * 6);
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.a = a;
     s.b = b;
@@ -265,9 +265,10 @@ int MP_calcPixelReduceVignette(int width, int height, unsigned short* source, un
         if (MP_UI_GetCancelCalculation())
             return MP_CANCELLED;
         MP_ReportProgress(0.99f / n + 0.95f * static_cast<float>(i) / n);
-        // The corrected image is the next iteration's A; the old A takes the next blur.
+        // The corrected image is the next iteration's A; the other half takes the next blur.
         if (i + 1 < iterations) {
-            std::swap(a, b);
+            a = b;
+            b = b == images ? images + pixels * 3 : images;
             s.a = a;
             s.b = b;
         }
