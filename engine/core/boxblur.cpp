@@ -651,6 +651,13 @@ int MP_BoxBlurFloat(int radius, int passes, int width, int height, const float* 
                                   nullptr, Edge::Clamp, false);
 }
 
+int MP_MT_BoxBlurFloat(int radius, int passes, int width, int height, const float* source, float* destination,
+                       int, int)
+{
+    return blurMember<FloatPlane>(evenSplit(totalRadius(radius), passes), width, height, source, destination,
+                                  nullptr, Edge::Clamp, true);
+}
+
 int MP_MT_BoxBlurFloatRGB(int radius, int passes, int width, int height, const float* source, float* destination,
                           int, int)
 {

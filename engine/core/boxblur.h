@@ -82,6 +82,9 @@ int MP_MT_BoxBlurRGB48FromSource(int radius, int passes, int width, int height, 
 // S * (1 / (2r + 1)); a negative vertical result is stored as 0.
 int MP_BoxBlurFloat(int radius, int passes, int width, int height, const float* source, float* destination,
                     int inBytesPerPixel, int workBytesPerPixel);
+// The same on the task pool, bit for bit.
+int MP_MT_BoxBlurFloat(int radius, int passes, int width, int height, const float* source, float* destination,
+                       int inBytesPerPixel, int workBytesPerPixel);
 
 // Float RGB, clamped edges, passes of radius / passes. The horizontal half stores the raw window sums, the
 // vertical half scales once by (1 / (2r + 1)) / (2r + 1); signs are kept.

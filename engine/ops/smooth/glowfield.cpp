@@ -233,6 +233,64 @@ void transposeBand(TaskFuncParams t)
     }
 }
 
+// The engine generator's state after `steps` steps from `state`: the step x -> a x + c (mod 2^32)
+// composed with itself by squaring, so a band finds its first draw without making the draws before it.
+uint32_t generatorAfter(uint32_t state, uint64_t steps)
+{
+    uint32_t a = 214013u, c = 2531011u;   // the step applied 2^k times
+    uint32_t ja = 1u, jc = 0u;            // the composed jump so far
+    for (; steps; steps >>= 1) {
+        if (steps & 1) {
+            ja = ja * a;
+            jc = jc * a + c;
+        }
+        c = c * (a + 1u);
+        a = a * a;
+    }
+    return ja * state + jc;
+}
+
+struct TurbulenceState {
+    uint32_t seed;
+    uint64_t draws;
+    int chunks;
+    short* out;
+};
+
+// Draws first..end - 1 of the chunk range, each from the generator state it has in the sequential order.
+void turbulenceBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const TurbulenceState*>(t.shared);
+    const uint64_t first = s.draws * static_cast<uint64_t>(t.first_row) / static_cast<uint64_t>(s.chunks);
+    const uint64_t end = s.draws * static_cast<uint64_t>(t.end_row) / static_cast<uint64_t>(s.chunks);
+    uint32_t state = generatorAfter(s.seed, first);
+    for (uint64_t i = first; i < end; ++i)
+        s.out[i] = static_cast<short>(2 * MP_RandomNext(state) - 32767);
+}
+
+// A tracing launch: slot j of the band plan is slice j / regions of region j % regions; the worker sees the
+// slice's rows and its own shared block.
+struct SliceJob {
+    MP_TaskFunc worker = nullptr;
+    void* shared = nullptr;
+    int rows = 0, regions = 1, slices = 1;
+};
+
+void sliceBand(TaskFuncParams t)
+{
+    const auto& j = *static_cast<const SliceJob*>(t.shared);
+    t.shared = j.shared;
+    const int slotEnd = t.end_row;
+    for (int slot = t.first_row; slot < slotEnd; ++slot) {
+        const int64_t slice = slot / j.regions, region = slot % j.regions;
+        const int64_t first = j.rows * region / j.regions, end = j.rows * (region + 1) / j.regions;
+        t.first_row = static_cast<int>(first + (end - first) * slice / j.slices);
+        t.end_row = static_cast<int>(first + (end - first) * (slice + 1) / j.slices);
+        if (t.end_row > t.first_row)
+            j.worker(t);
+    }
+}
+
 struct ClearState {
     int64_t* cells;
     size_t count;
@@ -352,13 +410,14 @@ void transpose(int width, int height, const unsigned short* src, unsigned short*
 
 void drawTurbulence(int width, int height, short* out)
 {
-    MP_SetRandomSeed(0x12345678);
-    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height) * 2;
-    for (size_t i = 0; i < n; ++i) {
-        const int v = 2 * (MP_Random() & 0x7fff) - 32767;
-        if (out)
-            out[i] = static_cast<short>(v);
+    const uint64_t n = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 2;
+    const uint32_t seed = 0x12345678u;
+    if (out && n > 0) {
+        TurbulenceState s{seed, n, MP_FrameBandCount() * 4, out};
+        MP_MT_RunBands(turbulenceBand, MP_MT_Task(&s), s.chunks, s.chunks);
     }
+    // Where the generator stands after the n draws, as if it had made them one by one.
+    MP_SetRandomSeed(static_cast<int>(generatorAfter(seed, n)));
 }
 
 int stepCap(float power, float decay, int cap)
@@ -388,12 +447,26 @@ int batchCount(int extent, int divisor)
 
 int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches)
 {
+    // Every batch runs one slice of each of `regions` regions spread over the frame: tasks running at the
+    // same time start their streaks far apart, so they seldom add into the same cache lines, and with
+    // several slices per worker the pool evens out slices of unequal cost. One worker keeps one band.
+    const int workers = std::max(1, MP_UI_GetThreadCount());
+    SliceJob job;
+    job.worker = worker;
+    job.shared = tmpl.shared;
+    job.rows = rows;
+    const int wanted = std::max(1, std::min(batches, rows));
+    job.regions = workers == 1 ? 1 : std::clamp(rows / wanted, std::min(workers, 64), std::min(4 * workers, 64));
+    job.slices = std::max(1, std::min(wanted, rows / job.regions));
+    TaskFuncParams t = tmpl;
+    t.shared = &job;
     MP_BandPlan plan;
-    plan.total = rows;
-    plan.bands = MP_FrameBandCount();
-    plan.passes = std::max(1, std::min(batches, rows));
+    plan.total = job.regions * job.slices;
+    plan.bands = job.regions;
+    plan.passes = job.slices;
+    plan.split = MP_BandSplit::Exact;
     plan.progress = MP_BandProgress::Items;
-    MP_MT_Run(worker, tmpl, plan);
+    MP_MT_Run(sliceBand, t, plan);
     return MP_UI_GetCancelCalculation() ? MP_CANCELLED : MP_SUCCESS;
 }
 

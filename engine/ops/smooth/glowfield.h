@@ -121,8 +121,9 @@ private:
 
 inline float accumulated(int64_t cell) { return static_cast<float>(static_cast<double>(cell) * kFixedStep); }
 
-// Runs `worker` over the traced rows 0..rows - 1 in `batches` progress batches of row bands, each batch
-// waited for and reported (rows done / rows of the frame, as a share of the current progress target).
+// Runs `worker` over the traced rows 0..rows - 1 in at most `batches` progress batches, each batch waited
+// for and reported (its share of the rows, as a share of the current progress target). A batch hands the
+// worker one slice of rows from each of several regions spread over the frame (one band with one worker).
 // Streaks started in one batch may add anywhere; the accumulation makes the split irrelevant to the result.
 // Returns MP_SUCCESS or MP_CANCELLED.
 int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches);

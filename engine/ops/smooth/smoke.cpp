@@ -217,7 +217,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
         return code;
 
     MP_FrameRunRows(densityBand, MP_FrameTask(s), width, MP_FrameBandCount());
-    if (MP_BoxBlurFloat(static_cast<int>(2.0f * g + 6.0f), 3, height, width, floats, floats, 4, 4) != 0)
+    if (MP_MT_BoxBlurFloat(static_cast<int>(2.0f * g + 6.0f), 3, height, width, floats, floats, 4, 4) != 0)
         return glow::failure(MP_OUTOFMEMORY);
     const int code = MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0);
     MP_FrameReportDone();

@@ -359,6 +359,24 @@ TEST(BoxBlur, ResultsDoNotDependOnTheThreadCount)
     }
 }
 
+// The float plane on the task pool gives the calling-thread member's floats bit for bit, at any thread count.
+TEST(BoxBlur, ThreadedFloatPlaneMatchesTheCallingThreadMember)
+{
+    ThreadCountGuard guard;
+    const int w = 97, h = 131;
+    const std::vector<float> plane = randomImage<float>(w * h, -50, 3000, 14);
+    for (auto [radius, passes] : {std::pair{1, 1}, std::pair{20, 3}, std::pair{400, 2}}) {
+        std::vector<float> expected(plane.size());
+        ASSERT_EQ(MP_BoxBlurFloat(radius, passes, w, h, plane.data(), expected.data(), 4, 4), 0);
+        for (int threads : {1, 3, 8}) {
+            MP_UI_SetThreadCountForTests(threads);
+            std::vector<float> threaded(plane);
+            ASSERT_EQ(MP_MT_BoxBlurFloat(radius, passes, w, h, threaded.data(), threaded.data(), 4, 4), 0);
+            EXPECT_EQ(threaded, expected) << "radius " << radius << ", " << threads << " threads";
+        }
+    }
+}
+
 // With two buffers, every pass after the first once read the unblurred source again, so several passes
 // gave the result of one.
 TEST(BoxBlur, SeparateDestinationReceivesEveryPass)

@@ -134,6 +134,27 @@ TEST(GlowField, TurbulenceIsTheSameOnEveryCall)
     EXPECT_LT(*std::min_element(first.begin(), first.end()), -16000);
 }
 
+// The field is drawn in bands that each jump the generator to their first draw: it holds the draws one by
+// one from the fixed seed, and the generator ends where those draws leave it.
+TEST(GlowField, TurbulenceHoldsTheSequentialDraws)
+{
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{301, 97}}) {
+        MP_SetRandomSeed(0x12345678);
+        std::vector<short> expected(static_cast<size_t>(2 * w * h));
+        for (short& v : expected)
+            v = static_cast<short>(2 * MP_Random() - 32767);
+        const int next = MP_Random();
+        std::vector<short> drawn(expected.size());
+        MP_SetRandomSeed(7);
+        glow::drawTurbulence(w, h, drawn.data());
+        EXPECT_EQ(drawn, expected) << w << " x " << h;
+        EXPECT_EQ(MP_Random(), next) << w << " x " << h;
+        MP_SetRandomSeed(7);
+        glow::drawTurbulence(w, h, nullptr);
+        EXPECT_EQ(MP_Random(), next) << w << " x " << h << " without the field";
+    }
+}
+
 // The fluid pre-scaling at full cohesion (k = 1) takes the strongest right pull, 65535, to 32769 + 32767:
 // held at 65535 instead of wrapping round to 0, which would turn it into the strongest left pull.
 TEST(GlowField, FluidPrescaleOfTheStrongestPullSaturatesInsteadOfWrapping)

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "engine/core/buffers.h"
 #include "engine/ops/op_test_util.h"
+#include "engine/ops/smooth/vignette_rows.h"
 
 namespace {
 
@@ -103,6 +106,33 @@ TEST(ReduceVignette, RefusedBlurMemoryReturnsAnErrorAndLeavesTheDestination)
     EXPECT_EQ(optest::run(kKernel, in, out, *p), MP_OUTOFMEMORY);
     MP_RefuseNextAllocations(0);
     EXPECT_EQ(out, before);
+}
+
+// The vectorised row gives the plain per-pixel correction's bits for every width up to 67 and every start
+// within a vector, on random colours with greys, black, white and single-channel pixels among them.
+TEST(ReduceVignette, RowFormMatchesThePlainCorrection)
+{
+    std::mt19937 rng(21);
+    std::uniform_int_distribution<int> any(0, 65535), kind(0, 5);
+    for (int width = 1; width <= 67; ++width)
+        for (int offset = 0; offset < 8; ++offset) {
+            std::vector<unsigned short> a(3 * (width + offset)), blur(a.size());
+            for (size_t i = 0; i < a.size(); i += 3) {
+                const int k = kind(rng);
+                const unsigned short v = static_cast<unsigned short>(any(rng));
+                for (int c = 0; c < 3; ++c) {
+                    a[i + c] = k == 0 ? v : k == 1 ? 0 : k == 2 ? 65535 : static_cast<unsigned short>(any(rng));
+                    if (k == 3 && c > 0)
+                        a[i + c] = 0;
+                    blur[i + c] = static_cast<unsigned short>(any(rng));
+                }
+            }
+            const float ty = (width % 5) * 0.3f - 0.6f, halfW = 0.5f * (width + offset), c = offset / 7.0f;
+            std::vector<unsigned short> fast(blur), plain(blur);
+            MP_VignetteCorrectRow(a.data() + 3 * offset, fast.data() + 3 * offset, width, offset, ty, halfW, c);
+            MP_VignetteCorrectRowPlain(a.data() + 3 * offset, plain.data() + 3 * offset, width, offset, ty, halfW, c);
+            ASSERT_EQ(fast, plain) << "width " << width << ", offset " << offset;
+        }
 }
 
 TEST(ReduceVignette, KeepsTheDriverProperties)
