@@ -93,6 +93,7 @@ void zoomSpan(float x, float y, float stepX, float stepY, int count, int width, 
 {
     const int* zoom = zoomTable();
     const float maxX = static_cast<float>(width - 1), maxY = static_cast<float>(height - 1);
+    const float fullX = static_cast<float>(width), fullY = static_cast<float>(height);
     // The two rows and their weight are taken again only when the clamped y changes (along a span that
     // runs with the rows, never). While they stay, the vertical blends of the previous pixel's two columns
     // are kept: a step below about one pixel reads one or both of them again.
@@ -101,11 +102,10 @@ void zoomSpan(float x, float y, float stepX, float stepY, int count, int width, 
     bool haveRows = false;
     ColumnBlend left, right;
     for (int i = 0; i < count; ++i, x += stepX, y += stepY, output += 3) {
-        if (Inside) {
-            const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-            if (ix < 0 || ix >= width || iy < 0 || iy >= height)
-                continue;
-        }
+        // Truncated into 0..W-1 and 0..H-1, compared in float so that a position that is not a number
+        // (or beyond the int range) counts as outside without a conversion.
+        if (Inside && !(x > -1.0f && x < fullX && y > -1.0f && y < fullY))
+            continue;
         const float cy = std::clamp(y, 0.0f, maxY);
         if (!haveRows || !(cy == rowsY)) {
             rows = zoomRows(zoom, cy, width, height, image);
