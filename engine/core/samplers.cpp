@@ -68,22 +68,6 @@ void zoomRowTable(float y, int width, int height, const unsigned short* image, u
     }
 }
 
-// Vertical blend of the three channels of one column between the two rows, the first step of
-// MP_blendTaps.
-struct ColumnBlend {
-    int column = -1;  // -1: none
-    int v[3] = {};
-};
-
-inline void blendColumn(const ZoomRows& rows, int column, ColumnBlend& out)
-{
-    const unsigned short* p0 = rows.row0 + column * 3;
-    const unsigned short* p1 = rows.row1 + column * 3;
-    for (int c = 0; c < 3; ++c)
-        out.v[c] = (rows.wy * p1[c] + (16384 - rows.wy) * p0[c]) >> 14;
-    out.column = column;
-}
-
 // The span samplers: the position advances by adding the steps, and each pixel is exactly
 // MP_tex2D16intZoomBilinear at the position clamped into the image. With Inside, pixels whose truncated
 // position lies outside the image are skipped.
@@ -95,12 +79,10 @@ void zoomSpan(float x, float y, float stepX, float stepY, int count, int width, 
     const float maxX = static_cast<float>(width - 1), maxY = static_cast<float>(height - 1);
     const float fullX = static_cast<float>(width), fullY = static_cast<float>(height);
     // The two rows and their weight are taken again only when the clamped y changes (along a span that
-    // runs with the rows, never). While they stay, the vertical blends of the previous pixel's two columns
-    // are kept: a step below about one pixel reads one or both of them again.
+    // runs with the rows, never).
     ZoomRows rows{};
     float rowsY = 0.0f;
     bool haveRows = false;
-    ColumnBlend left, right;
     for (int i = 0; i < count; ++i, x += stepX, y += stepY, output += 3) {
         // Truncated into 0..W-1 and 0..H-1, compared in float so that a position that is not a number
         // (or beyond the int range) counts as outside without a conversion.
@@ -111,31 +93,13 @@ void zoomSpan(float x, float y, float stepX, float stepY, int count, int width, 
             rows = zoomRows(zoom, cy, width, height, image);
             rowsY = cy;
             haveRows = true;
-            left.column = right.column = -1;
         }
         const float cx = MP_safeCoord(std::clamp(x, 0.0f, maxX));
         const int xi = static_cast<int>(cx);
         const int c0 = MP_clampIndex(xi, width);
         const int c1 = c0 + 1 < width ? c0 + 1 : width - 1;
         const int wx = zoomWeight(zoom, cx, xi);
-        ColumnBlend nextLeft, nextRight;
-        if (c0 == right.column)
-            nextLeft = right;
-        else if (c0 == left.column)
-            nextLeft = left;
-        else
-            blendColumn(rows, c0, nextLeft);
-        if (c1 == right.column)
-            nextRight = right;
-        else if (c1 == nextLeft.column)
-            nextRight = nextLeft;
-        else
-            blendColumn(rows, c1, nextRight);
-        left = nextLeft;
-        right = nextRight;
-        for (int c = 0; c < 3; ++c)
-            output[c] = static_cast<unsigned short>(static_cast<int>(
-                ((MP_TwinLong)wx * right.v[c] + (MP_TwinLong)(16384 - wx) * left.v[c]) >> 14));
+        zoomPixel(rows, c0 * 3, c1 * 3, wx, output);
     }
 }
 
