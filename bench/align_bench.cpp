@@ -192,9 +192,13 @@ const bench::Image16& transformed(Kind kind)
     }
 }
 
-// One search of the kind on a fresh copy of its image, with a scratch block kept between runs.
-void search(benchmark::State& state, Kind kind)
+// One search of the kind on a fresh copy of its image, with a scratch block kept between runs; workers
+// above 0 sets the engine's worker count for the run.
+void search(benchmark::State& state, Kind kind, int workers = 0)
 {
+    const int savedWorkers = MP_UI_GetThreadCount();
+    if (workers > 0)
+        MP_UI_SetThreadCountForTests(workers);
     const Pair& p = pair();
     const bench::Image16& src = transformed(kind);
     MP_UI_SetVerbose(0);
@@ -221,6 +225,7 @@ void search(benchmark::State& state, Kind kind)
                                        &after, bitmap);
         benchmark::ClobberMemory();
     }
+    MP_UI_SetThreadCountForTests(savedWorkers);
     state.counters["result"] = result;
     state.counters["before"] = before;
     state.counters["after"] = after;
@@ -235,5 +240,12 @@ BENCHMARK(BM_AlignZoom)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_AlignTranslate(benchmark::State& state) { search(state, kMoved); }
 BENCHMARK(BM_AlignTranslate)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The rotation and mesh searches with 1, 2 and 8 workers (the argument), to show how they scale.
+void BM_AlignRotateWorkers(benchmark::State& state) { search(state, kTurned, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_AlignRotateWorkers)->Arg(1)->Arg(2)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_AlignTranslateWorkers(benchmark::State& state) { search(state, kMoved, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_AlignTranslateWorkers)->Arg(1)->Arg(2)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/samplers.h"
 
+#include <algorithm>
+
 #include "engine/core/settings/image.h"
 
 namespace {
@@ -66,6 +68,41 @@ void zoomRowTable(float y, int width, int height, const unsigned short* image, u
     }
 }
 
+// The span samplers: the position advances by adding the steps, and each pixel is exactly
+// MP_tex2D16intZoomBilinear at the position clamped into the image. With Inside, pixels whose truncated
+// position lies outside the image are skipped.
+template <bool Inside>
+void zoomSpan(float x, float y, float stepX, float stepY, int count, int width, int height,
+              const unsigned short* image, unsigned short* output)
+{
+    const int* zoom = zoomTable();
+    const float maxX = static_cast<float>(width - 1), maxY = static_cast<float>(height - 1);
+    const float fullX = static_cast<float>(width), fullY = static_cast<float>(height);
+    // The two rows and their weight are taken again only when the clamped y changes (along a span that
+    // runs with the rows, never).
+    ZoomRows rows{};
+    float rowsY = 0.0f;
+    bool haveRows = false;
+    for (int i = 0; i < count; ++i, x += stepX, y += stepY, output += 3) {
+        // Truncated into 0..W-1 and 0..H-1, compared in float so that a position that is not a number
+        // (or beyond the int range) counts as outside without a conversion.
+        if (Inside && !(x > -1.0f && x < fullX && y > -1.0f && y < fullY))
+            continue;
+        const float cy = std::clamp(y, 0.0f, maxY);
+        if (!haveRows || !(cy == rowsY)) {
+            rows = zoomRows(zoom, cy, width, height, image);
+            rowsY = cy;
+            haveRows = true;
+        }
+        const float cx = MP_safeCoord(std::clamp(x, 0.0f, maxX));
+        const int xi = static_cast<int>(cx);
+        const int c0 = MP_clampIndex(xi, width);
+        const int c1 = c0 + 1 < width ? c0 + 1 : width - 1;
+        const int wx = zoomWeight(zoom, cx, xi);
+        zoomPixel(rows, c0 * 3, c1 * 3, wx, output);
+    }
+}
+
 }  // namespace
 
 void MP_tex2D8intSeemlessAccumulate(float x, float y, int width, int height, const unsigned char* image1,
@@ -124,6 +161,18 @@ void MP_tex2D16intZoomBilinear(float x, float y, int width, int height, const un
     *r = out[0];
     *g = out[1];
     *b = out[2];
+}
+
+void MP_tex2D16intZoomSpanClamped(float x, float y, float stepX, float stepY, int count, int width, int height,
+                                  const unsigned short* image, unsigned short* output)
+{
+    zoomSpan<false>(x, y, stepX, stepY, count, width, height, image, output);
+}
+
+void MP_tex2D16intZoomSpanInside(float x, float y, float stepX, float stepY, int count, int width, int height,
+                                 const unsigned short* image, unsigned short* output)
+{
+    zoomSpan<true>(x, y, stepX, stepY, count, width, height, image, output);
 }
 
 void MP_tex2D16intZoomRow(float x0, float step, float y, int width, int height, const unsigned short* image,

@@ -229,6 +229,15 @@ struct MP_ZoomColumn {
 void MP_tex2D16intZoomBilinear(float x, float y, int width, int height, const unsigned short* image,
                                unsigned short* r, unsigned short* g, unsigned short* b);
 
+// A span of count pixels stepping through the image: pixel i samples (x_i, y_i) clamped to 0..W-1 and
+// 0..H-1, where x_0 = x and x_{i+1} = x_i + stepX in single precision (y likewise). Each pixel is exactly
+// MP_tex2D16intZoomBilinear at the clamped position; one call per span keeps the per-pixel work inline.
+void MP_tex2D16intZoomSpanClamped(float x, float y, float stepX, float stepY, int count, int width, int height,
+                                  const unsigned short* image, unsigned short* output);
+// The same, leaving pixels unwritten whose position, truncated, lies outside the image.
+void MP_tex2D16intZoomSpanInside(float x, float y, float stepX, float stepY, int count, int width, int height,
+                                 const unsigned short* image, unsigned short* output);
+
 // A row of width pixels: output pixel i samples (x0 + i * step, y), x advanced by adding step. Columns are
 // clamped to the image; the Inside variant leaves pixels whose column is outside 0..width-1 unwritten.
 void MP_tex2D16intZoomRow(float x0, float step, float y, int width, int height, const unsigned short* image,

@@ -5,6 +5,7 @@
 // The warp clamps every source position into the image.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
@@ -35,7 +36,6 @@ struct State {
     int dr[kMaxSamples], dc[kMaxSamples];
     int rowEnd[kMaxPatternRows];
     int patternRows = 0;
-    uint8_t patch[kMaxSamples];
 };
 
 struct Params {
@@ -88,78 +88,129 @@ inline uint8_t at(const uint8_t* bitmap, int width, int height, int x, int y)
     return bitmap[size_t(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
 }
 
-// Finds the target of every grid point.
-void searchPoints(State& st, const Params& p, const uint8_t* reference, const uint8_t* bitmap, int width, int height)
+// Everything the point search of one grid row needs; the sample pattern's offsets are also kept as
+// distances in the bitmap, for candidates whose whole pattern lies inside (no clamping needed there).
+struct SearchShared {
+    State* st;
+    const Params* p;
+    const uint8_t* reference;
+    const uint8_t* bitmap;
+    int width, height;
+    int samples, allowedMisses, threshold, reachX, reachY;
+    ptrdiff_t offset[kMaxSamples];
+};
+
+constexpr int kFiveX[5] = {0, -2, 0, 2, 0}, kFiveY[5] = {-2, 0, 0, 0, 2};
+
+// Finds the target of grid point (i, j); writes only that point's target.
+void searchPoint(const SearchShared& s, int i, int j)
 {
-    const int n = p.grid;
-    const int samples = st.rowEnd[st.patternRows - 1];
-    const int threshold = static_cast<int>(static_cast<float>(samples) * p.acceptance);
-    const int allowedMisses = samples - threshold;
-    const int reachY = std::min(static_cast<int>(static_cast<float>(height) / static_cast<float>(n) * 0.25f), p.radius);
-    const int reachX = std::min(static_cast<int>(static_cast<float>(width) / static_cast<float>(n) * 0.25f), p.radius);
-    static const int kFiveX[5] = {0, -2, 0, 2, 0}, kFiveY[5] = {-2, 0, 0, 0, 2};
+    State& st = *s.st;
+    const int n = s.p->grid, width = s.width, height = s.height;
+    const uint8_t* bitmap = s.bitmap;
+    const int samples = s.samples;
+    const int k = i * n + j;
+    const float rx = st.regular.x[k], ry = st.regular.y[k];
+    const int x0 = static_cast<int>(rx), y0 = static_cast<int>(ry);
+    uint8_t patch[kMaxSamples];
+    for (int q = 0; q < samples; ++q)
+        patch[q] = at(s.reference, width, height, x0 + st.dc[q], y0 + st.dr[q]);
+    uint8_t five[5];
+    ptrdiff_t fiveOffset[5];
+    for (int q = 0; q < 5; ++q) {
+        five[q] = at(s.reference, width, height, x0 + kFiveX[q], y0 + kFiveY[q]);
+        fiveOffset[q] = ptrdiff_t(kFiveY[q]) * width + kFiveX[q];
+    }
+    // Candidates at least `margin` from every edge read their samples without clamping.
+    const int margin = std::max(s.p->half, 2);
+    // Border rows move only horizontally, border columns only vertically.
+    const int ry0 = (i == 0 || i == n - 1) ? 0 : s.reachY;
+    const int rx0 = (j == 0 || j == n - 1) ? 0 : s.reachX;
 
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            const int k = i * n + j;
-            const float rx = st.regular.x[k], ry = st.regular.y[k];
-            const int x0 = static_cast<int>(rx), y0 = static_cast<int>(ry);
-            for (int q = 0; q < samples; ++q)
-                st.patch[q] = at(reference, width, height, x0 + st.dc[q], y0 + st.dr[q]);
-            uint8_t five[5];
-            for (int q = 0; q < 5; ++q)
-                five[q] = at(reference, width, height, x0 + kFiveX[q], y0 + kFiveY[q]);
-            // Border rows move only horizontally, border columns only vertically.
-            const int ry0 = (i == 0 || i == n - 1) ? 0 : reachY;
-            const int rx0 = (j == 0 || j == n - 1) ? 0 : reachX;
-
-            int best = threshold;
-            int idle = 0, previous = -1;
-            bool complete = false;
-            for (int iy = 0; iy <= 2 * ry0 && !complete; ++iy) {
-                const int dy = align_common::zigzag(iy);
-                const int y = y0 + dy;
-                for (int ix = 0; ix <= 2 * rx0; ++ix) {
-                    const int dx = align_common::zigzag(ix);
-                    const int x = x0 + dx;
-                    if (y < 0 || y >= height || x < 0 || x >= width)
-                        continue;
-                    bool pass = true;
-                    for (int q = 0; q < 5 && pass; ++q)
-                        pass = at(bitmap, width, height, x + kFiveX[q], y + kFiveY[q]) == five[q];
-                    if (!pass)
-                        continue;
-                    int misses = 0, q = 0;
-                    bool abandoned = false;
-                    for (int row = 0; row < st.patternRows; ++row) {
-                        for (; q < st.rowEnd[row]; ++q)
-                            misses += at(bitmap, width, height, x + st.dc[q], y + st.dr[q]) != st.patch[q];
-                        if (misses >= allowedMisses) {
-                            abandoned = true;
-                            break;
-                        }
-                    }
-                    if (abandoned)
-                        continue;
-                    const int count = samples - misses;
-                    if (count > best) {
-                        best = count;
-                        st.target.x[k] = rx + static_cast<float>(dx);
-                        st.target.y[k] = ry + static_cast<float>(dy);
-                        if (best == samples) {
-                            complete = true;
-                            break;
-                        }
-                    }
+    int best = s.threshold;
+    int idle = 0, previous = -1;
+    bool complete = false;
+    for (int iy = 0; iy <= 2 * ry0 && !complete; ++iy) {
+        const int dy = align_common::zigzag(iy);
+        const int y = y0 + dy;
+        for (int ix = 0; ix <= 2 * rx0; ++ix) {
+            const int dx = align_common::zigzag(ix);
+            const int x = x0 + dx;
+            if (y < 0 || y >= height || x < 0 || x >= width)
+                continue;
+            const bool inside = x >= margin && x < width - margin && y >= margin && y < height - margin;
+            const uint8_t* centre = bitmap + size_t(y) * width + x;
+            bool pass = true;
+            for (int q = 0; q < 5 && pass; ++q)
+                pass = (inside ? centre[fiveOffset[q]] : at(bitmap, width, height, x + kFiveX[q], y + kFiveY[q])) ==
+                       five[q];
+            if (!pass)
+                continue;
+            int misses = 0, q = 0;
+            bool abandoned = false;
+            for (int row = 0; row < st.patternRows; ++row) {
+                if (inside)
+                    for (; q < st.rowEnd[row]; ++q)
+                        misses += centre[s.offset[q]] != patch[q];
+                else
+                    for (; q < st.rowEnd[row]; ++q)
+                        misses += at(bitmap, width, height, x + st.dc[q], y + st.dr[q]) != patch[q];
+                if (misses >= s.allowedMisses) {
+                    abandoned = true;
+                    break;
                 }
-                if (complete)
+            }
+            if (abandoned)
+                continue;
+            const int count = samples - misses;
+            if (count > best) {
+                best = count;
+                st.target.x[k] = rx + static_cast<float>(dx);
+                st.target.y[k] = ry + static_cast<float>(dy);
+                if (best == samples) {
+                    complete = true;
                     break;
-                idle = best == previous ? idle + 1 : 0;
-                previous = best;
-                if (idle > MP_align_translate_idlerows)
-                    break;
+                }
             }
         }
+        if (complete)
+            break;
+        idle = best == previous ? idle + 1 : 0;
+        previous = best;
+        if (idle > MP_align_translate_idlerows)
+            break;
+    }
+}
+
+// Grid rows first_row .. end_row - 1; the points are independent of each other.
+void searchBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const SearchShared*>(t.shared);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        for (int j = 0; j < s.p->grid; ++j)
+            searchPoint(s, i, j);
+}
+
+// Finds the target of every grid point, grid rows in bands.
+void searchPoints(int group, State& st, const Params& p, const uint8_t* reference, const uint8_t* bitmap, int width,
+                  int height)
+{
+    const int n = p.grid;
+    SearchShared s;
+    s.st = &st;
+    s.p = &p;
+    s.reference = reference;
+    s.bitmap = bitmap;
+    s.width = width;
+    s.height = height;
+    s.samples = st.rowEnd[st.patternRows - 1];
+    s.threshold = static_cast<int>(static_cast<float>(s.samples) * p.acceptance);
+    s.allowedMisses = s.samples - s.threshold;
+    s.reachY = std::min(static_cast<int>(static_cast<float>(height) / static_cast<float>(n) * 0.25f), p.radius);
+    s.reachX = std::min(static_cast<int>(static_cast<float>(width) / static_cast<float>(n) * 0.25f), p.radius);
+    for (int q = 0; q < s.samples; ++q)
+        s.offset[q] = ptrdiff_t(st.dr[q]) * width + st.dc[q];
+    MP_MT_RunGroupBands(searchBand, MP_MT_Task(&s), n, group);
 }
 
 // Interior points take the weighted mean displacement of their 3 x 3 neighbourhood (1 2 1 / 2 8 2 / 1 2 1).
@@ -216,11 +267,7 @@ void warpSpan(int sampler, int width, int height, int y, float left, float right
         }
         return;
     }
-    const float maxX = static_cast<float>(width - 1), maxY = static_cast<float>(height - 1);
-    float px = from.x, py = from.y;
-    for (int x = first; x <= last; ++x, px += stepX, py += stepY, out += 3)
-        MP_tex2D16intZoomBilinear(std::clamp(px, 0.0f, maxX), std::clamp(py, 0.0f, maxY), width, height, source,
-                                  &out[0], &out[1], &out[2]);
+    MP_tex2D16intZoomSpanClamped(from.x, from.y, stepX, stepY, last - first + 1, width, height, source, out);
 }
 
 // Each grid cell is split along its diagonal (i, j) - (i + 1, j + 1); triangles whose corners did not move
@@ -292,7 +339,7 @@ int align(int group, const align_common::Work& work, State& st, const Params& p,
     fillRegular(st.regular, n, width, height);
     st.target = st.regular;
     buildPattern(st, p.half);
-    searchPoints(st, p, referenceBitmap, work.a, width, height);
+    searchPoints(group, st, p, referenceBitmap, work.a, width, height);
     smoothTargets(st, n);
 
     align_common::copyInGroup(group, width, height, image, work.c);

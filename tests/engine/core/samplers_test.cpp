@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -213,6 +214,55 @@ TEST(Samplers, ZoomRowsMatchSingleSamples)
             if (!outside) {
                 EXPECT_EQ(table[i * 3 + c], px[c]) << i;
             }
+        }
+    }
+}
+
+// The span samplers against the single sample at the clamped position, stepped the same way: image
+// widths 1 to 67, spans starting anywhere in a row and running past both edges, steps of any sign and
+// size, and the zoom tables of two curves. The Inside variant leaves pixels whose truncated position is
+// outside (x or y at or beyond the size, or at or below -1) as they were.
+TEST(Samplers, ZoomSpanMatchesSingleSamplesAtEveryWidth)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Path {
+        float x, y, stepX, stepY;
+    };
+    const Path paths[] = {
+        {-2.3f, -1.7f, 0.93f, 0.41f},  // enters from above left
+        {0.0f, 2.5f, 1.0f, 0.0f},      // whole columns along one row
+        {70.2f, 0.3f, -1.21f, 0.07f},  // from beyond the right edge leftwards
+        {3.6f, 4.9f, 0.013f, -0.37f},  // nearly vertical, leaving at the top
+        {nan, 1.2f, 0.5f, 0.5f},       // a position that is not a number reads column 0
+    };
+    for (int type : {1, 4}) {
+        ZoomTableGuard table(type);
+        for (int w = 1; w <= 67; ++w) {
+            const int h = 6;
+            std::vector<unsigned short> img(size_t(w) * h * 3);
+            for (size_t i = 0; i < img.size(); ++i)
+                img[i] = static_cast<unsigned short>((i * 7919 + w * 31) % 65536);
+            for (const Path& path : paths)
+                for (int count : {1, w, w + 5}) {
+                    std::vector<unsigned short> span(size_t(count) * 3), inside(size_t(count) * 3, 7);
+                    MP_tex2D16intZoomSpanClamped(path.x, path.y, path.stepX, path.stepY, count, w, h, img.data(),
+                                                 span.data());
+                    MP_tex2D16intZoomSpanInside(path.x, path.y, path.stepX, path.stepY, count, w, h, img.data(),
+                                                inside.data());
+                    float x = path.x, y = path.y;
+                    for (int i = 0; i < count; ++i, x += path.stepX, y += path.stepY) {
+                        unsigned short px[3];
+                        MP_tex2D16intZoomBilinear(std::clamp(x, 0.0f, float(w - 1)), std::clamp(y, 0.0f, float(h - 1)),
+                                                  w, h, img.data(), &px[0], &px[1], &px[2]);
+                        const bool outside = !(x > -1.0f && x < float(w) && y > -1.0f && y < float(h));
+                        for (int c = 0; c < 3; ++c) {
+                            ASSERT_EQ(span[size_t(i) * 3 + c], px[c])
+                                << "table " << type << " width " << w << " start " << path.x << " pixel " << i;
+                            ASSERT_EQ(inside[size_t(i) * 3 + c], outside ? 7 : px[c])
+                                << "table " << type << " width " << w << " start " << path.x << " pixel " << i;
+                        }
+                    }
+                }
         }
     }
 }

@@ -78,6 +78,39 @@ TEST_F(AlignMesh, ResultDoesNotDependOnThreadsOrGroup)
     }
 }
 
+// Grid rows are searched and image rows warped in bands; at odd widths and with as many bands as grid
+// rows or more, the result is the one-band result.
+TEST(AlignMeshBands, OddSizesDoNotDependOnThreads)
+{
+    merge_test::SettingsGuard guard;
+    const merge_test::Scene scene{5};
+    for (int w : {61, 66, 67}) {
+        const int h = 53;
+        const Image reference = scene.render(w, h);
+        const std::vector<uint8_t> refBitmap = merge_test::referenceBitmap(reference);
+        std::vector<uint8_t> scratch(MP_AlignScratchBytes(w, h));
+        auto run = [&](Image& img, int group, float& before, float& after) {
+            return MP_AlignTranslate(group, scratch.data(), reference.data(), img.data(), w, h, 1, 0.0f, 0.0f, 8, 0.9f,
+                                     &before, &after, refBitmap.data());
+        };
+        const auto shifted = [&] {
+            return scene.render(w, h, [](float x, float y, float& sx, float& sy) { sx = x - 1.0f; sy = y + 1.0f; });
+        };
+        MP_UI_SetThreadCountForTests(1);
+        Image expected = shifted();
+        float expectedBefore = 0.0f, expectedAfter = 0.0f;
+        ASSERT_EQ(run(expected, -1, expectedBefore, expectedAfter), MP_SUCCESS) << w;
+        for (int threads : {3, 8}) {
+            MP_UI_SetThreadCountForTests(threads);
+            Image img = shifted();
+            float before = 0.0f, after = 0.0f;
+            ASSERT_EQ(run(img, 3, before, after), MP_SUCCESS) << w << " / " << threads;
+            EXPECT_EQ(after, expectedAfter) << w << " / " << threads;
+            EXPECT_EQ(img.px, expected.px) << w << " / " << threads;
+        }
+    }
+}
+
 TEST_F(AlignMesh, UnrelatedImageMovesNoPoint)
 {
     // No patch of another scene reaches the acceptance share, so every triangle is skipped and the copy

@@ -105,6 +105,39 @@ TEST_F(AlignRotZoom, RotationDoesNotDependOnThreadsOrGroup)
     }
 }
 
+// The search compares several angles at once with several workers and takes their results in the order
+// of the plain search (one worker). Every choice it makes must be the plain search's: the same ratios,
+// frame and pixels, at qualities with more angle steps and centres, with and without the early stop.
+TEST_F(AlignRotZoom, RotationSearchInBatchesChoosesWhatThePlainSearchChooses)
+{
+    struct Case {
+        int quality;
+        float degrees;
+        int singleSkip;
+    };
+    const Case cases[] = {{0, 1.7f, 1}, {1, -2.6f, 1}, {2, 3.1f, 1}, {1, 2.0f, 0}};
+    for (const Case& c : cases) {
+        MP_UI_SetAlignQuality(c.quality);
+        MP_align_rotate_singleskip = c.singleSkip;
+        MP_UI_SetThreadCountForTests(1);
+        Image expected = rotated(scene, c.degrees);
+        left = top = right = bottom = 99;
+        const int expectedCode = rotate(expected, 1, 2);
+        const float expectedBefore = before, expectedAfter = after;
+        const int frame[4] = {left, top, right, bottom};
+        for (int threads : {2, 5, 8}) {
+            MP_UI_SetThreadCountForTests(threads);
+            Image img = rotated(scene, c.degrees);
+            left = top = right = bottom = 99;
+            EXPECT_EQ(rotate(img, 1, 2), expectedCode) << c.quality << " / " << threads;
+            EXPECT_EQ(before, expectedBefore);
+            EXPECT_EQ(after, expectedAfter) << c.quality << " / " << threads;
+            EXPECT_EQ((std::vector<int>{left, top, right, bottom}), (std::vector<int>(frame, frame + 4)));
+            EXPECT_EQ(img.px, expected.px) << c.quality << " / " << threads;
+        }
+    }
+}
+
 TEST_F(AlignRotZoom, RecoversAZoomOfFivePercent)
 {
     // Quality 0: coarse factors 1 - 0.008 i, fine ones 0.0008 apart around the best coarse factor.
