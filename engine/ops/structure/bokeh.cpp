@@ -198,14 +198,23 @@ inline void shiftColour(const State& s, const float* l, float* out)
     lightcolour::shift(s.hueShift, s.saturation, s.chromaFloor, l, out);
 }
 
+// The run's tables, taken from the state once per band so that the pixel loop indexes them directly.
+struct Tables {
+    const float* curve;
+    const float* power;
+    const float* dark;
+};
+
+inline Tables tablesOf(const State& s) { return {s.curveTable, s.powerTable, s.darkTable}; }
+
 // The light-add of source colour c with the light at (x, y).
-inline void addLight(const State& s, const float* c, float* r, int x, int y)
+inline void addLight(const State& s, const Tables& tables, const float* c, float* r, int x, int y)
 {
     const unsigned short* lp = s.light + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + x) * 3;
     const float l[3] = {lp[0] * MP_INV65535, lp[1] * MP_INV65535, lp[2] * MP_INV65535};
     float shifted[3];
     shiftColour(s, l, shifted);
-    const float m = s.curveTable[MP_FrameLuminanceIndex(s.params, c)];
+    const float m = tables.curve[MP_FrameLuminanceIndex(s.params, c)];
     for (int k = 0; k < 3; ++k) {
         const float light = s.strength * shifted[k];
         const float index = c[k] * 65535.0f;
@@ -213,8 +222,8 @@ inline void addLight(const State& s, const float* c, float* r, int x, int y)
         // The window light: (1 - m) s + ((1 - l) T2(s) + l T(s) + l) m, dark where unlit.
         const float out = s.window
                               ? (1.0f - m) * c[k] +
-                                    ((1.0f - light) * s.darkTable[i] + light * s.powerTable[i] + light) * m
-                              : c[k] + m * light * (1.0f + s.powerTable[i] - c[k]);
+                                    ((1.0f - light) * tables.dark[i] + light * tables.power[i] + light) * m
+                              : c[k] + m * light * (1.0f + tables.power[i] - c[k]);
         r[k] = out < 1.0f ? out : 1.0f;
     }
 }
@@ -222,16 +231,18 @@ inline void addLight(const State& s, const float* c, float* r, int x, int y)
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        addLight(s, c, r, x, y);
+    const Tables tables = tablesOf(s);
+    MP_FramePlainRows(s, t, [&s, tables](const unsigned short*, const float* c, float* r, int x, int y) {
+        addLight(s, tables, c, r, x, y);
     });
 }
 
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        addLight(s, c, r, x, y);
+    const Tables tables = tablesOf(s);
+    MP_FrameBlendRows(s, t, [&s, tables](const unsigned short*, const float* c, float* r, int x, int y) {
+        addLight(s, tables, c, r, x, y);
     });
 }
 
