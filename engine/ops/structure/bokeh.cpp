@@ -89,33 +89,54 @@ void tableBand(TaskFuncParams t)
             s.darkTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.darkPower);
 }
 
+// Where the picture is read for a layer pixel: the picture row of layer row i and the picture column of
+// layer column j, or -1 where the light leaves the pixel black (outside the placement rectangle, on the
+// picture's last row, or beyond its side columns unless the columns are clamped to it).
+struct Placement {
+    const State& s;
+    float halfW, halfH, tw, th;
+    explicit Placement(const State& state)
+        : s(state), halfW(static_cast<float>(state.width) * 0.5f), halfH(static_cast<float>(state.height) * 0.5f),
+          tw(static_cast<float>(state.textureWidth)), th(static_cast<float>(state.textureHeight))
+    {
+    }
+    float row(int i) const
+    {
+        const float fi = static_cast<float>(i);
+        const float stretched = s.aspect > 0.5f ? (fi - halfH) * (1.5f - s.aspect) + halfH : fi;
+        const float r = i >= s.y0c && i < s.y1c ? (stretched - s.y0) / (s.y1 - s.y0) * th : -1.0f;
+        return r >= 0.0f && r < th - 1.0f ? r : -1.0f;
+    }
+    float column(int j) const
+    {
+        const float fj = static_cast<float>(j);
+        const float stretched = s.aspect < 0.5f ? (fj - halfW) * (s.aspect + 0.5f) + halfW : fj;
+        const float tx = tw / (s.x1 - s.x0) * (stretched - s.x0);
+        if (s.clampColumns) return tx > 0.0f ? (tx < tw - 1.0f ? tx : tw - 1.0f) : 0.0f;
+        return tx > 0.0f && tx < tw - 1.0f ? tx : -1.0f;
+    }
+};
+
 // Rows first_row..end_row - 1 of the light layer: the texture stretched over the placement rectangle, 0
 // wherever it does not reach (so the layer needs no clearing pass of its own).
 void drawBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const float halfW = static_cast<float>(s.width) * 0.5f, halfH = static_cast<float>(s.height) * 0.5f;
-    const float tw = static_cast<float>(s.textureWidth), th = static_cast<float>(s.textureHeight);
+    const Placement place(s);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     auto* layer = const_cast<unsigned short*>(s.light);
     for (int i = t.first_row; i < t.end_row; ++i) {
         unsigned short* out = layer + static_cast<size_t>(i) * rowLength;
-        const float fi = static_cast<float>(i);
-        const float row = s.aspect > 0.5f ? (fi - halfH) * (1.5f - s.aspect) + halfH : fi;
-        const float r = i >= s.y0c && i < s.y1c ? (row - s.y0) / (s.y1 - s.y0) * th : -1.0f;
-        if (!(r >= 0.0f && r < th - 1.0f)) {
+        const float r = place.row(i);
+        if (r < 0.0f) {
             std::memset(out, 0, rowLength * sizeof(unsigned short));
             continue;
         }
         std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
         for (int j = s.x0c; j < s.x1c; ++j) {
-            const float fj = static_cast<float>(j);
-            const float column = s.aspect < 0.5f ? (fj - halfW) * (s.aspect + 0.5f) + halfW : fj;
-            float tx = tw / (s.x1 - s.x0) * (column - s.x0);
+            const float tx = place.column(j);
             unsigned short* p = out + static_cast<size_t>(j) * 3;
-            if (s.clampColumns)
-                tx = tx > 0.0f ? (tx < tw - 1.0f ? tx : tw - 1.0f) : 0.0f;
-            else if (!(tx > 0.0f && tx < tw - 1.0f)) {
+            if (tx < 0.0f) {
                 p[0] = p[1] = p[2] = 0;
                 continue;
             }
@@ -134,8 +155,7 @@ void drawBand(TaskFuncParams t)
 void drawRowsBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const float halfW = static_cast<float>(s.width) * 0.5f, halfH = static_cast<float>(s.height) * 0.5f;
-    const float tw = static_cast<float>(s.textureWidth), th = static_cast<float>(s.textureHeight);
+    const Placement place(s);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     const int columns = s.textureWidth;
     auto* layer = const_cast<unsigned short*>(s.light);
@@ -143,10 +163,8 @@ void drawRowsBand(TaskFuncParams t)
     auto* blended = static_cast<int*>(rowBlock.get(static_cast<uint64_t>(columns) * 3 * sizeof(int)));
     for (int i = t.first_row; i < t.end_row; ++i) {
         unsigned short* out = layer + static_cast<size_t>(i) * rowLength;
-        const float fi = static_cast<float>(i);
-        const float row = s.aspect > 0.5f ? (fi - halfH) * (1.5f - s.aspect) + halfH : fi;
-        const float r = i >= s.y0c && i < s.y1c ? (row - s.y0) / (s.y1 - s.y0) * th : -1.0f;
-        if (!(r >= 0.0f && r < th - 1.0f)) {
+        const float r = place.row(i);
+        if (r < 0.0f) {
             std::memset(out, 0, rowLength * sizeof(unsigned short));
             continue;
         }
@@ -167,13 +185,9 @@ void drawRowsBand(TaskFuncParams t)
             blended[k] = (wy * lower[k] + (16384 - wy) * upper[k]) >> 14;
         std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
         for (int j = s.x0c; j < s.x1c; ++j) {
-            const float fj = static_cast<float>(j);
-            const float column = s.aspect < 0.5f ? (fj - halfW) * (s.aspect + 0.5f) + halfW : fj;
-            float tx = tw / (s.x1 - s.x0) * (column - s.x0);
+            const float tx = place.column(j);
             unsigned short* p = out + static_cast<size_t>(j) * 3;
-            if (s.clampColumns)
-                tx = tx > 0.0f ? (tx < tw - 1.0f ? tx : tw - 1.0f) : 0.0f;
-            else if (!(tx > 0.0f && tx < tw - 1.0f)) {
+            if (tx < 0.0f) {
                 p[0] = p[1] = p[2] = 0;
                 continue;
             }
