@@ -117,6 +117,25 @@ struct Placement {
     }
 };
 
+// One layer row: black where the placement leaves a column dark, sample(tx, p) writing the light of every
+// other column of the placement.
+template <class Sample>
+void drawRow(const State& s, const Placement& place, unsigned short* out, Sample&& sample)
+{
+    std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
+    for (int j = s.x0c; j < s.x1c; ++j) {
+        const float tx = place.column(j);
+        unsigned short* p = out + static_cast<size_t>(j) * 3;
+        if (tx < 0.0f) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
+        sample(tx, p);
+    }
+    const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
+    std::memset(out + static_cast<size_t>(tail) * 3, 0, static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
+}
+
 // Rows first_row..end_row - 1 of the light layer: the texture stretched over the placement rectangle, 0
 // wherever it does not reach (so the layer needs no clearing pass of its own).
 void drawBand(TaskFuncParams t)
@@ -132,18 +151,9 @@ void drawBand(TaskFuncParams t)
             std::memset(out, 0, rowLength * sizeof(unsigned short));
             continue;
         }
-        std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
-        for (int j = s.x0c; j < s.x1c; ++j) {
-            const float tx = place.column(j);
-            unsigned short* p = out + static_cast<size_t>(j) * 3;
-            if (tx < 0.0f) {
-                p[0] = p[1] = p[2] = 0;
-                continue;
-            }
+        drawRow(s, place, out, [&](float tx, unsigned short* p) {
             MP_tex2D16intBilinearShort(tx, r, s.textureWidth, s.textureHeight, s.texture, p, p + 1, p + 2);
-        }
-        const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
-        std::memset(out + static_cast<size_t>(tail) * 3, 0, static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
+        });
     }
 }
 
@@ -183,14 +193,7 @@ void drawRowsBand(TaskFuncParams t)
         const unsigned short* lower = upper + static_cast<size_t>(columns) * 3;
         for (int k = 0; k < columns * 3; ++k)
             blended[k] = (wy * lower[k] + (16384 - wy) * upper[k]) >> 14;
-        std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
-        for (int j = s.x0c; j < s.x1c; ++j) {
-            const float tx = place.column(j);
-            unsigned short* p = out + static_cast<size_t>(j) * 3;
-            if (tx < 0.0f) {
-                p[0] = p[1] = p[2] = 0;
-                continue;
-            }
+        drawRow(s, place, out, [&](float tx, unsigned short* p) {
             // MP_tapsClamp's columns and weight.
             const float x = MP_safeCoord(tx);
             const int x0 = MP_clampIndex(static_cast<int>(x), columns);
@@ -200,9 +203,7 @@ void drawRowsBand(TaskFuncParams t)
             const int* right = blended + x1 * 3;
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<unsigned short>(static_cast<int>((wx * right[c] + (16384 - wx) * left[c]) >> 14));
-        }
-        const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
-        std::memset(out + static_cast<size_t>(tail) * 3, 0, static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
+        });
     }
 }
 
