@@ -16,6 +16,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 #include "engine/ops/tone/grain_mask.h"
@@ -133,6 +134,11 @@ void stamp(const State& s, int first, int end, int* columns)
                 const int a = static_cast<int>(static_cast<float>(ja) * e);
                 if (a == 0)
                     continue;
+                // Most particles of a replayed cell row miss the strip's rows: skip them before building
+                // their column tables.
+                const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
+                if (!reachesBand(yFirst, yLast, first, end, height))
+                    continue;
 
                 const int xFirst = static_cast<int>(cx - z), xLast = static_cast<int>(cx + z);
                 size_t n = 0;
@@ -144,7 +150,6 @@ void stamp(const State& s, int first, int end, int* columns)
 
                 // A particle inside the image writes a contiguous run of each row.
                 const bool inside = xFirst >= 0 && xLast < width;
-                const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
                 float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
                 for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
                     const int mapRow = wrapped(y, height);
@@ -180,6 +185,24 @@ inline int grainAt(const State& s, size_t i)
     return sum - kZeroSum;
 }
 
+// Pixels a row is applied in at a time: their grains fit on the stack.
+constexpr int kRunPixels = 512;
+
+// Grains of the n pixels from pixel index i on, into g: the layer sums taken plane by plane over the run,
+// so the seven planes are read as rows rather than one value of each per pixel.
+MP_VECTOR_CLONES
+void grainRun(const State& s, size_t i, int n, int* __restrict g)
+{
+    const uint16_t* plane = s.map + (i - s.mapOrigin);
+    for (int x = 0; x < n; ++x)
+        g[x] = -kZeroSum;
+    for (int k = 0; k < kLayers; ++k, plane += s.planeSize) {
+        const uint16_t* __restrict p = plane;
+        for (int x = 0; x < n; ++x)
+            g[x] += p[x];
+    }
+}
+
 // Channel c plus the grain scaled by the colour component in 14-bit fixed point, clamped (64-bit product:
 // 16384 * G exceeds 32 bits).
 inline int tinted(int c, int colour14, int g)
@@ -194,13 +217,18 @@ void rgbMaskBand(TaskFuncParams t)
         const size_t first = static_cast<size_t>(y) * s.width;
         const unsigned short* in = s.source + first * 3;
         unsigned short* out = s.destination + first * 3;
-        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
-            const int g = grainAt(s, first + x);
-            const int w = s.mask14[MP_GrainMaskIndex(s.weights, in)];
-            const int c0 = in[0], c1 = in[1], c2 = in[2];
-            out[0] = static_cast<unsigned short>((tinted(c0, s.colour14[0], g) * w + c0 * (16384 - w)) >> 14);
-            out[1] = static_cast<unsigned short>((tinted(c1, s.colour14[1], g) * w + c1 * (16384 - w)) >> 14);
-            out[2] = static_cast<unsigned short>((tinted(c2, s.colour14[2], g) * w + c2 * (16384 - w)) >> 14);
+        int grains[kRunPixels];
+        for (int x0 = 0; x0 < s.width; x0 += kRunPixels) {
+            const int n = MP_min(kRunPixels, s.width - x0);
+            grainRun(s, first + x0, n, grains);
+            for (int x = 0; x < n; ++x, in += 3, out += 3) {
+                const int g = grains[x];
+                const int w = s.mask14[MP_GrainMaskIndex(s.weights, in)];
+                const int c0 = in[0], c1 = in[1], c2 = in[2];
+                out[0] = static_cast<unsigned short>((tinted(c0, s.colour14[0], g) * w + c0 * (16384 - w)) >> 14);
+                out[1] = static_cast<unsigned short>((tinted(c1, s.colour14[1], g) * w + c1 * (16384 - w)) >> 14);
+                out[2] = static_cast<unsigned short>((tinted(c2, s.colour14[2], g) * w + c2 * (16384 - w)) >> 14);
+            }
         }
     }
 }
