@@ -143,13 +143,15 @@ void stamp(const State& s, int first, int end, int* columns)
                 const int xFirst = static_cast<int>(cx - z), xLast = static_cast<int>(cx + z);
                 size_t n = 0;
                 float tc = static_cast<float>(tw) * 0.5f + (cx - static_cast<float>(xFirst)) * stepX;
-                for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX) {
-                    columns[n] = wrapped(x, width);
-                    texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
-                }
-
-                // A particle inside the image writes a contiguous run of each row.
+                // A particle inside the image writes a contiguous run of each row and needs no wrapped
+                // columns.
                 const bool inside = xFirst >= 0 && xLast < width;
+                for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX)
+                    texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
+                if (!inside) {
+                    for (size_t i = 0; i < n; ++i)
+                        columns[i] = wrapped(xFirst + static_cast<int>(i), width);
+                }
                 float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
                 for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
                     const int mapRow = wrapped(y, height);
