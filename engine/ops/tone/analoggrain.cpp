@@ -229,8 +229,8 @@ int64_t coverAlong(int side, float z, int from, int to)
 }
 
 // The rectangle of layer k (particle size z) whose pixels stay inside 0..65535 from grain 0 whatever the
-// generator draws: the pixels more than 3z + 4 from every side, where the particles wrapped around the
-// sides do not reach. A pixel there is stamped at most coverAlong(width) * coverAlong(height) times, each
+// generator draws: the pixels more than 3z + 4 from every side, clear of the sides where the covers of
+// the first and last cells pile up after wrapping. A pixel there is stamped at most coverAlong(width) * coverAlong(height) times, each
 // time by |(texel * a) >> 14| <= 4 |a| + 1 with |a| <= trunc(16384 e) + 1; when that stays within 32639 a
 // clamp could never act there. Otherwise the rectangle stays empty.
 void boundLayer(State& s, int k, float z, float e)
