@@ -16,6 +16,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 #include "engine/ops/tone/grain_mask.h"
@@ -44,6 +45,10 @@ struct State : MP_BandState {
     size_t planeSize = 0;
     size_t mapOrigin = 0;           // pixel index (y * width + x) of the map's first pixel
     uint32_t slotSeeds[kLayers] = {};
+    // Per layer, columns and rows away from the image's sides where no pixel can reach 0 or 65535, so
+    // additions there need no clamp (empty ranges when the grain is too strong for that).
+    int safeLeft[kLayers] = {}, safeRight[kLayers] = {};
+    int safeTop[kLayers] = {}, safeBottom[kLayers] = {};
     float colour[3] = {1.0f, 1.0f, 1.0f};  // grain colour, largest component 1
     int colour14[3] = {16384, 16384, 16384};
     MP_GrainMaskWeights weights;
@@ -133,18 +138,24 @@ void stamp(const State& s, int first, int end, int* columns)
                 const int a = static_cast<int>(static_cast<float>(ja) * e);
                 if (a == 0)
                     continue;
+                // Most particles of a replayed cell row miss the strip's rows: skip them before building
+                // their column tables.
+                const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
+                if (!reachesBand(yFirst, yLast, first, end, height))
+                    continue;
 
                 const int xFirst = static_cast<int>(cx - z), xLast = static_cast<int>(cx + z);
                 size_t n = 0;
                 float tc = static_cast<float>(tw) * 0.5f + (cx - static_cast<float>(xFirst)) * stepX;
-                for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX) {
-                    columns[n] = wrapped(x, width);
-                    texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
-                }
-
-                // A particle inside the image writes a contiguous run of each row.
+                // A particle inside the image writes a contiguous run of each row and needs no wrapped
+                // columns.
                 const bool inside = xFirst >= 0 && xLast < width;
-                const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
+                for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX)
+                    texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
+                if (!inside) {
+                    for (size_t i = 0; i < n; ++i)
+                        columns[i] = wrapped(xFirst + static_cast<int>(i), width);
+                }
                 float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
                 for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
                     const int mapRow = wrapped(y, height);
@@ -153,6 +164,13 @@ void stamp(const State& s, int first, int end, int* columns)
                     const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
                     const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
                     uint16_t* row = plane + static_cast<size_t>(mapRow - first) * width;
+                    if (inside && xFirst >= s.safeLeft[k] && xLast < s.safeRight[k] && mapRow >= s.safeTop[k] &&
+                        mapRow < s.safeBottom[k]) {
+                        uint16_t* out = row + xFirst;
+                        for (size_t i = 0; i < n; ++i)
+                            out[i] = static_cast<uint16_t>(out[i] + ((texRow[texColumns[i]] * a) >> 14));
+                        continue;
+                    }
                     if (inside) {
                         uint16_t* out = row + xFirst;
                         for (size_t i = 0; i < n; ++i) {
@@ -171,6 +189,68 @@ void stamp(const State& s, int first, int end, int* columns)
     }
 }
 
+// Most particles one pixel of positions from .. to - 1 along a side can be stamped with, per cell of the
+// other side: each cell at x0 (2z apart from -z) covers at most floor(x0 - 2z) - 1 .. ceil(x0 + 2z) + 1,
+// taken modulo the side, and a cover longer than the side counts every pass around it. 0 when the count
+// table cannot be had.
+int64_t coverAlong(int side, float z, int from, int to)
+{
+    std::unique_ptr<int64_t[]> count(new (std::nothrow) int64_t[static_cast<size_t>(side) + 1]());
+    if (!count)
+        return 0;
+    const float twoZ = 2.0f * z;
+    int64_t everywhere = 0;
+    for (float x0 = -z; x0 < static_cast<float>(side) + z; x0 += twoZ) {
+        const int64_t lo = static_cast<int64_t>(std::floor(x0 - twoZ)) - 1;
+        const int64_t hi = static_cast<int64_t>(std::ceil(x0 + twoZ)) + 1;
+        const int64_t length = hi - lo + 1;
+        everywhere += length / side;
+        const int64_t rest = length % side;
+        if (rest == 0)
+            continue;
+        const int64_t start = wrapped(static_cast<int>(lo % side), side);
+        const int64_t stop = start + rest;  // exclusive, may pass the side once
+        ++count[start];
+        if (stop <= side) {
+            --count[stop];
+        } else {
+            --count[side];
+            ++count[0];
+            --count[stop - side];
+        }
+    }
+    int64_t most = 0, running = 0;
+    for (int i = 0; i < to; ++i) {
+        running += count[i];
+        if (i >= from)
+            most = std::max(most, running);
+    }
+    return most + everywhere;
+}
+
+// The rectangle of layer k (particle size z) whose pixels stay inside 0..65535 from grain 0 whatever the
+// generator draws: the pixels more than 3z + 4 from every side, clear of the sides where the covers of
+// the first and last cells pile up after wrapping. A pixel there is stamped at most coverAlong(width) * coverAlong(height) times, each
+// time by |(texel * a) >> 14| <= 4 |a| + 1 with |a| <= trunc(16384 e) + 1; when that stays within 32639 a
+// clamp could never act there. Otherwise the rectangle stays empty.
+void boundLayer(State& s, int k, float z, float e)
+{
+    const int margin = static_cast<int>(std::ceil(3.0f * z)) + 4;
+    if (s.width <= 2 * margin || s.height <= 2 * margin)
+        return;
+    const int64_t across = coverAlong(s.width, z, margin, s.width - margin);
+    const int64_t down = coverAlong(s.height, z, margin, s.height - margin);
+    if (across == 0 || down == 0 || across > (1 << 20) || down > (1 << 20))
+        return;
+    const int64_t step = 4 * (static_cast<int64_t>(16384.0f * e) + 1) + 1;
+    if (across * down * step > kZero)
+        return;
+    s.safeLeft[k] = margin;
+    s.safeRight[k] = s.width - margin;
+    s.safeTop[k] = margin;
+    s.safeBottom[k] = s.height - margin;
+}
+
 // G = the pixel's layer sum - 228473.
 inline int grainAt(const State& s, size_t i)
 {
@@ -178,6 +258,24 @@ inline int grainAt(const State& s, size_t i)
     for (int k = 0; k < kLayers; ++k)
         sum += s.map[s.planeSize * k + i - s.mapOrigin];
     return sum - kZeroSum;
+}
+
+// Pixels a row is applied in at a time: their grains fit on the stack.
+constexpr int kRunPixels = 512;
+
+// Grains of the n pixels from pixel index i on, into g: the layer sums taken plane by plane over the run,
+// so the seven planes are read as rows rather than one value of each per pixel.
+MP_VECTOR_CLONES
+void grainRun(const State& s, size_t i, int n, int* __restrict g)
+{
+    const uint16_t* plane = s.map + (i - s.mapOrigin);
+    for (int x = 0; x < n; ++x)
+        g[x] = -kZeroSum;
+    for (int k = 0; k < kLayers; ++k, plane += s.planeSize) {
+        const uint16_t* __restrict p = plane;
+        for (int x = 0; x < n; ++x)
+            g[x] += p[x];
+    }
 }
 
 // Channel c plus the grain scaled by the colour component in 14-bit fixed point, clamped (64-bit product:
@@ -194,13 +292,18 @@ void rgbMaskBand(TaskFuncParams t)
         const size_t first = static_cast<size_t>(y) * s.width;
         const unsigned short* in = s.source + first * 3;
         unsigned short* out = s.destination + first * 3;
-        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
-            const int g = grainAt(s, first + x);
-            const int w = s.mask14[MP_GrainMaskIndex(s.weights, in)];
-            const int c0 = in[0], c1 = in[1], c2 = in[2];
-            out[0] = static_cast<unsigned short>((tinted(c0, s.colour14[0], g) * w + c0 * (16384 - w)) >> 14);
-            out[1] = static_cast<unsigned short>((tinted(c1, s.colour14[1], g) * w + c1 * (16384 - w)) >> 14);
-            out[2] = static_cast<unsigned short>((tinted(c2, s.colour14[2], g) * w + c2 * (16384 - w)) >> 14);
+        int grains[kRunPixels];
+        for (int x0 = 0; x0 < s.width; x0 += kRunPixels) {
+            const int n = MP_min(kRunPixels, s.width - x0);
+            grainRun(s, first + x0, n, grains);
+            for (int x = 0; x < n; ++x, in += 3, out += 3) {
+                const int g = grains[x];
+                const int w = s.mask14[MP_GrainMaskIndex(s.weights, in)];
+                const int c0 = in[0], c1 = in[1], c2 = in[2];
+                out[0] = static_cast<unsigned short>((tinted(c0, s.colour14[0], g) * w + c0 * (16384 - w)) >> 14);
+                out[1] = static_cast<unsigned short>((tinted(c1, s.colour14[1], g) * w + c1 * (16384 - w)) >> 14);
+                out[2] = static_cast<unsigned short>((tinted(c2, s.colour14[2], g) * w + c2 * (16384 - w)) >> 14);
+            }
         }
     }
 }
@@ -390,6 +493,9 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
         s.layerSize[k] = f;
     }
     s.strength = strength / 7.0f;
+    const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
+    for (int k = 0; k < kLayers; ++k)
+        boundLayer(s, k, s.layerSize[k], e);
     s.map = map;
     // Grain colour: each component over the largest (negative ones taken as 0); black acts as white.
     float colour[3];

@@ -172,6 +172,32 @@ TEST_F(AnalogGrain, ParticlesWrapAroundTheImageAsTheNaiveStampingDoes)
     }
 }
 
+// Weak grain stays well inside 0..65535, so the pixels away from the sides skip the clamps: the layers
+// still equal the naive stamping, inside, at the sides and where particles wrap; the last image's particles
+// are too strong for the skip.
+TEST_F(AnalogGrain, WeakGrainAwayFromTheSidesEqualsTheNaiveStamping)
+{
+    for (auto [w, h, size, iso] : {std::tuple{97, 61, 0.251f, 0.02f}, {67, 45, 0.1f, 0.1f}, {131, 80, 0.4f, 0.005f},
+                                   {97, 61, 0.251f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " size " << size << " iso " << iso);
+        Controls c;
+        c.texture = kFlatTexture;
+        c.iso = iso;
+        c.size = size;
+        const Image out = grained("MP_calcPixelAnalogGrain", flatGrey(w, h, 32768), c);
+        const std::vector<int> g = referenceGrain(w, h, c);
+        int moved = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int expected = std::clamp(32768 + g[y * w + x], 0, 65535);
+                ASSERT_EQ(out.at(x, y)[1], expected) << x << "," << y;
+                moved += expected != 32768;
+            }
+        }
+        EXPECT_GT(moved, w * h / 2);
+    }
+}
+
 TEST_F(AnalogGrain, EightBitTexturesActAsTheirSixteenBitEquals)
 {
     const Image in = optest::randomImage(40, 30, 9);
