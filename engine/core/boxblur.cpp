@@ -58,6 +58,7 @@ struct Scratch {
     GrowBuffer image;
     GrowBuffer lines;
     GrowBuffer accumulators;
+    GrowBuffer ring;
 };
 
 Scratch& scratch()
@@ -164,6 +165,11 @@ constexpr bool kChunkedRows = F::allChannels && !std::is_floating_point_v<typena
 // Samples per chunk of horizontalSums: its work arrays stay in the L1 cache.
 constexpr int kSumChunk = 768;
 
+// Unsigned three-channel samples run their running sums one pixel per vector step (horizontalSums).
+template <class F>
+constexpr bool kPixelVectorSums = F::stride == 3 && std::is_same_v<typename F::T, unsigned short> &&
+                                  std::is_same_v<typename F::Acc, uint32_t>;
+
 // The running window sums of one padded row, count samples of S channels: out[k] = scale(s + add[k]),
 // then s += add[k] - leave[k], for each channel's sum s (in and out through sums). In three loops per
 // chunk: the differences and the scaling run as plain loops that vectorise, and only the running sum
@@ -177,7 +183,7 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
     using U = std::make_unsigned_t<Acc>;
     constexpr int S = F::stride;
     U diff[kSumChunk];
-    U window[kSumChunk];
+    U window[kSumChunk + 1];
     U sum[S];
     for (int c = 0; c < S; ++c)
         sum[c] = static_cast<U>(sums[c]);
@@ -185,9 +191,34 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
         const int m = std::min(kSumChunk, count - k0);
         const typename F::T* __restrict a = add + k0;
         const typename F::T* __restrict l = leave + k0;
-        for (int k = 0; k < m; ++k)
-            diff[k] = static_cast<U>(static_cast<Acc>(a[k])) - static_cast<U>(static_cast<Acc>(l[k]));
-        for (int k = 0; k < m; k += S)
+        int k = 0;
+#if defined(__GNUC__)
+        if constexpr (kPixelVectorSums<F>) {
+            // The three sums of a pixel side by side in one vector: one vector addition per pixel carries
+            // the chain. Each step loads four samples and stores four sums; the fourth belongs to the next
+            // pixel and is overwritten by its step (window has room for it). The last pixel of the row is
+            // left to the loop below, since its fourth sample lies beyond the row.
+            using V = uint32_t __attribute__((vector_size(16)));
+            using H = uint16_t __attribute__((vector_size(8)));
+            const int end = k0 + m == count ? m - S : m;
+            V sv = {sum[0], sum[1], sum[2], 0};
+            for (; k < end; k += S) {
+                H ah;
+                H lh;
+                std::memcpy(&ah, a + k, sizeof ah);
+                std::memcpy(&lh, l + k, sizeof lh);
+                const V av = __builtin_convertvector(ah, V);
+                const V w = sv + av;
+                std::memcpy(window + k, &w, sizeof w);
+                sv += av - __builtin_convertvector(lh, V);
+            }
+            for (int c = 0; c < S; ++c)
+                sum[c] = sv[c];
+        }
+#endif
+        for (int i = k; i < m; ++i)
+            diff[i] = static_cast<U>(static_cast<Acc>(a[i])) - static_cast<U>(static_cast<Acc>(l[i]));
+        for (; k < m; k += S)
             for (int c = 0; c < S; ++c) {
                 window[k + c] = sum[c] + static_cast<U>(static_cast<Acc>(a[k + c]));
                 sum[c] += diff[k + c];
@@ -200,25 +231,19 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
         sums[c] = static_cast<Acc>(sum[c]);
 }
 
-// Horizontal half over rows [first_row, end_row). The row is first copied into a padded line holding r
+// One row of the horizontal half, in to out. The row is first copied into a padded line holding r
 // samples beyond each border (repeated or wrapped), so the running sum runs without index tests:
 // out[i] = scale(sum of pad[i .. i + 2r]).
 template <class F>
-void horizontalBand(TaskFuncParams t)
+void horizontalRow(const Job<F>& j, typename F::T* pad, const typename F::T* in, typename F::T* out)
 {
     using T = typename F::T;
     using Acc = typename F::Acc;
     constexpr int S = F::stride;
-    const Job<F>& j = *static_cast<const Job<F>*>(t.shared);
     const int n = j.width;
     const int r = j.radius;
-    T* pad = j.lines + j.lineSamples * static_cast<size_t>(t.band_index);
     const size_t rowSamples = static_cast<size_t>(n) * S;
-
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const T* in = j.src + rowSamples * y;
-        T* out = j.dst + rowSamples * y;
-
+    {
         if (j.wrap) {
             int idx = wrapIndex(-r, n);
             for (int k = 0; k < n + 2 * r; ++k) {
@@ -250,7 +275,7 @@ void horizontalBand(TaskFuncParams t)
         const T* add = pad + 2 * r * S;
         if constexpr (kChunkedRows<F>) {
             horizontalSums<F>(add, pad, out, n * S, s, j.scale);
-            continue;
+            return;
         }
         for (int i = 0; i < n; ++i) {
             for (int c = 0; c < S; ++c) {
@@ -262,6 +287,17 @@ void horizontalBand(TaskFuncParams t)
             }
         }
     }
+}
+
+// Horizontal half over rows [first_row, end_row).
+template <class F>
+void horizontalBand(TaskFuncParams t)
+{
+    const Job<F>& j = *static_cast<const Job<F>*>(t.shared);
+    typename F::T* pad = j.lines + j.lineSamples * static_cast<size_t>(t.band_index);
+    const size_t rowSamples = static_cast<size_t>(j.width) * F::stride;
+    for (int y = t.first_row; y < t.end_row; ++y)
+        horizontalRow<F>(j, pad, j.src + rowSamples * y, j.dst + rowSamples * y);
 }
 
 // One row of the vertical half: emit the window sums, then move every window down by one row. The
@@ -339,6 +375,50 @@ void verticalBand(TaskFuncParams t)
     }
 }
 
+// Both halves of one clamped pass on the calling thread, in a single walk down the image: the
+// horizontal sums of the rows inside the vertical window are kept in a ring of 2r + 2 rows, so no
+// intermediate image is written and read back. Row k + r + 1 enters the ring before output row k is
+// written, and rows above k are only read from the ring, so source and destination may be one buffer.
+// The ring row of an image row y is y mod (2r + 2); rows beyond the borders read the border row.
+// ring holds (2r + 2) rows; the sums are those of the two separate halves, in the same order.
+template <class F>
+void fusedPass(const Job<F>& j, typename F::T* ring)
+{
+    using T = typename F::T;
+    using Acc = typename F::Acc;
+    constexpr int S = F::stride;
+    const int m = j.height;
+    const int r = j.radius;
+    const size_t rowSamples = static_cast<size_t>(j.width) * S;
+    const int slots = 2 * r + 2;
+    const int count = static_cast<int>(rowSamples);
+    auto slot = [&](int y) { return ring + rowSamples * static_cast<size_t>(y % slots); };
+    auto blurRow = [&](int y) { horizontalRow<F>(j, j.lines, j.src + rowSamples * y, slot(y)); };
+
+    // Window [-r, r] before the first row: r times row 0 and rows 0..r (clamped), as the vertical half.
+    const int filled = std::min(r, m - 1);
+    for (int y = 0; y <= filled; ++y)
+        blurRow(y);
+    Acc* acc = j.acc;
+    const T* y0 = slot(0);
+    for (int i = 0; i < count; ++i)
+        acc[i] = static_cast<Acc>(r) * static_cast<Acc>(y0[i]);
+    for (int k = 0; k <= r; ++k) {
+        const T* y = slot(std::min(k, m - 1));
+        for (int i = 0; i < count; ++i)
+            acc[i] += y[i];
+    }
+
+    for (int k = 0; k < m; ++k) {
+        const int entering = k + r + 1;
+        if (entering < m)
+            blurRow(entering);
+        const T* enter = slot(std::min(entering, m - 1));
+        const T* leave = slot(std::max(k - r, 0));
+        verticalStep<F>(enter, leave, j.dst + rowSamples * k, acc, count, j.scale);
+    }
+}
+
 enum class Edge { Clamp, Wrap };
 enum class Halves { Both, HorizontalOnly, VerticalOnly };
 
@@ -360,7 +440,12 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
     const size_t imageSamples = static_cast<size_t>(width) * height * S;
     const size_t lineSamples = (static_cast<size_t>(width) + 2 * static_cast<size_t>(maxRadius)) * S;
     Scratch& mem = scratch();
-    const bool needWork = halves == Halves::Both || (halves == Halves::VerticalOnly && src == dst);
+    // One worker and a window no taller than the image: both halves run fused over a ring of rows
+    // (fusedPass), without the work image.
+    const bool fused = kChunkedRows<F> && halves == Halves::Both && edge == Edge::Clamp &&
+                       (!threaded || MP_UI_GetThreadCount() == 1) &&
+                       2 * static_cast<size_t>(maxRadius) + 2 <= static_cast<size_t>(height);
+    const bool needWork = !fused && (halves == Halves::Both || (halves == Halves::VerticalOnly && src == dst));
     if (needWork && !work)
         work = static_cast<T*>(mem.image.get(imageSamples * sizeof(T)));
     T* lines = halves != Halves::VerticalOnly ? static_cast<T*>(mem.lines.get(lineSamples * bands * sizeof(T)))
@@ -405,6 +490,25 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
             verticalBand<F>(whole);
         }
     };
+
+    if constexpr (kChunkedRows<F>) {
+        if (fused) {
+            const size_t ringSamples = (2 * static_cast<size_t>(maxRadius) + 2) * width * S;
+            T* ring = static_cast<T*>(mem.ring.get(ringSamples * sizeof(T)));
+            if (!ring)
+                return MP_OUTOFMEMORY;
+            const T* from = src;
+            for (int p = 0; p < passCount; ++p) {
+                job.radius = std::min(radii[p], cap);
+                job.scale = typename F::Scale(job.radius);
+                job.src = from;
+                job.dst = dst;
+                fusedPass<F>(job, ring);
+                from = dst;
+            }
+            return MP_SUCCESS;
+        }
+    }
 
     const T* from = src;
     for (int p = 0; p < passCount; ++p) {
@@ -525,6 +629,7 @@ void MP_BoxBlurFreeBuffers()
     s.image.release();
     s.lines.release();
     s.accumulators.release();
+    s.ring.release();
 }
 
 int MP_BoxBlurShort(int width, int height, const short* source, short* destination, int, int,
