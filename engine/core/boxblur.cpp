@@ -182,7 +182,7 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
     using Acc = typename F::Acc;
     using U = std::make_unsigned_t<Acc>;
     constexpr int S = F::stride;
-    U diff[kSumChunk];
+    U diff[kSumChunk + 1];
     U window[kSumChunk + 1];
     U sum[S];
     for (int c = 0; c < S; ++c)
@@ -191,33 +191,33 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
         const int m = std::min(kSumChunk, count - k0);
         const typename F::T* __restrict a = add + k0;
         const typename F::T* __restrict l = leave + k0;
+        for (int i = 0; i < m; ++i)
+            diff[i] = static_cast<U>(static_cast<Acc>(a[i])) - static_cast<U>(static_cast<Acc>(l[i]));
         int k = 0;
 #if defined(__GNUC__)
         if constexpr (kPixelVectorSums<F>) {
             // The three sums of a pixel side by side in one vector: one vector addition per pixel carries
-            // the chain. Each step loads four samples and stores four sums; the fourth belongs to the next
-            // pixel and is overwritten by its step (window has room for it). The last pixel of the row is
-            // left to the loop below, since its fourth sample lies beyond the row.
+            // the chain. Each step loads four samples and four differences and stores four sums; the fourth
+            // belongs to the next pixel and is overwritten by its step (window and diff have room for it).
+            // The last pixel of the row is left to the loop below, since its fourth sample lies beyond the
+            // row.
             using V = uint32_t __attribute__((vector_size(16)));
             using H = uint16_t __attribute__((vector_size(8)));
             const int end = k0 + m == count ? m - S : m;
             V sv = {sum[0], sum[1], sum[2], 0};
             for (; k < end; k += S) {
                 H ah;
-                H lh;
+                V d;
                 std::memcpy(&ah, a + k, sizeof ah);
-                std::memcpy(&lh, l + k, sizeof lh);
-                const V av = __builtin_convertvector(ah, V);
-                const V w = sv + av;
+                std::memcpy(&d, diff + k, sizeof d);
+                const V w = sv + __builtin_convertvector(ah, V);
                 std::memcpy(window + k, &w, sizeof w);
-                sv += av - __builtin_convertvector(lh, V);
+                sv += d;
             }
             for (int c = 0; c < S; ++c)
                 sum[c] = sv[c];
         }
 #endif
-        for (int i = k; i < m; ++i)
-            diff[i] = static_cast<U>(static_cast<Acc>(a[i])) - static_cast<U>(static_cast<Acc>(l[i]));
         for (; k < m; k += S)
             for (int c = 0; c < S; ++c) {
                 window[k + c] = sum[c] + static_cast<U>(static_cast<Acc>(a[k + c]));
@@ -243,6 +243,33 @@ void horizontalRow(const Job<F>& j, typename F::T* pad, const typename F::T* in,
     const int n = j.width;
     const int r = j.radius;
     const size_t rowSamples = static_cast<size_t>(n) * S;
+    if constexpr (kChunkedRows<F>) {
+        if (!j.wrap && in != out && n >= 2 * r) {
+            // Clamped, not in place and at least 2r samples wide: the sums read the row itself and only
+            // the r samples that enter beyond each border come from the line (r copies of the first
+            // pixel, then r of the last). Outputs [0, r) leave the first pixel, [r, n - r) add and leave
+            // samples of the row, [n - r, n) add the last pixel.
+            T* first = pad;
+            T* last = pad + static_cast<size_t>(r) * S;
+            for (int k = 0; k < r; ++k)
+                for (int c = 0; c < S; ++c) {
+                    first[k * S + c] = in[c];
+                    last[k * S + c] = in[(n - 1) * S + c];
+                }
+            Acc s[S];
+            for (int c = 0; c < S; ++c) {
+                Acc v = static_cast<Acc>(r) * static_cast<Acc>(in[c]);
+                for (int k = 0; k < r; ++k)
+                    v += in[k * S + c];
+                s[c] = v;
+            }
+            const size_t rS = static_cast<size_t>(r) * S;
+            horizontalSums<F>(in + rS, first, out, r * S, s, j.scale);
+            horizontalSums<F>(in + 2 * rS, in, out + rS, (n - 2 * r) * S, s, j.scale);
+            horizontalSums<F>(last, in + rowSamples - 2 * rS, out + rowSamples - rS, r * S, s, j.scale);
+            return;
+        }
+    }
     {
         if (j.wrap) {
             int idx = wrapIndex(-r, n);
