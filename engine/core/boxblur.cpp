@@ -270,48 +270,46 @@ void horizontalRow(const Job<F>& j, typename F::T* pad, const typename F::T* in,
             return;
         }
     }
-    {
-        if (j.wrap) {
-            int idx = wrapIndex(-r, n);
-            for (int k = 0; k < n + 2 * r; ++k) {
-                for (int c = 0; c < S; ++c)
-                    pad[k * S + c] = in[idx * S + c];
-                if (++idx == n)
-                    idx = 0;
-            }
-        } else {
-            for (int k = 0; k < r; ++k)
-                for (int c = 0; c < S; ++c) {
-                    pad[k * S + c] = in[c];
-                    pad[(r + n + k) * S + c] = in[(n - 1) * S + c];
-                }
-            std::memcpy(pad + static_cast<size_t>(r) * S, in, rowSamples * sizeof(T));
+    if (j.wrap) {
+        int idx = wrapIndex(-r, n);
+        for (int k = 0; k < n + 2 * r; ++k) {
+            for (int c = 0; c < S; ++c)
+                pad[k * S + c] = in[idx * S + c];
+            if (++idx == n)
+                idx = 0;
         }
+    } else {
+        for (int k = 0; k < r; ++k)
+            for (int c = 0; c < S; ++c) {
+                pad[k * S + c] = in[c];
+                pad[(r + n + k) * S + c] = in[(n - 1) * S + c];
+            }
+        std::memcpy(pad + static_cast<size_t>(r) * S, in, rowSamples * sizeof(T));
+    }
 
-        // Window [-r, r - 1] before the first output: r times x[0] and x[0..r-1] for the clamp, the
-        // wrapped samples for the wrap, summed in that order.
-        Acc s[S];
+    // Window [-r, r - 1] before the first output: r times x[0] and x[0..r-1] for the clamp, the
+    // wrapped samples for the wrap, summed in that order.
+    Acc s[S];
+    for (int c = 0; c < S; ++c) {
+        if (!((F::mask >> c) & 1))
+            continue;
+        Acc v = j.wrap ? Acc(0) : static_cast<Acc>(r) * static_cast<Acc>(pad[c]);
+        for (int k = j.wrap ? 0 : r; k < 2 * r; ++k)
+            v += pad[k * S + c];
+        s[c] = v;
+    }
+    const T* add = pad + 2 * r * S;
+    if constexpr (kChunkedRows<F>) {
+        horizontalSums<F>(add, pad, out, n * S, s, j.scale);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
         for (int c = 0; c < S; ++c) {
             if (!((F::mask >> c) & 1))
                 continue;
-            Acc v = j.wrap ? Acc(0) : static_cast<Acc>(r) * static_cast<Acc>(pad[c]);
-            for (int k = j.wrap ? 0 : r; k < 2 * r; ++k)
-                v += pad[k * S + c];
-            s[c] = v;
-        }
-        const T* add = pad + 2 * r * S;
-        if constexpr (kChunkedRows<F>) {
-            horizontalSums<F>(add, pad, out, n * S, s, j.scale);
-            return;
-        }
-        for (int i = 0; i < n; ++i) {
-            for (int c = 0; c < S; ++c) {
-                if (!((F::mask >> c) & 1))
-                    continue;
-                s[c] += add[i * S + c];
-                out[i * S + c] = j.scale.hor(s[c]);
-                s[c] -= pad[i * S + c];
-            }
+            s[c] += add[i * S + c];
+            out[i * S + c] = j.scale.hor(s[c]);
+            s[c] -= pad[i * S + c];
         }
     }
 }
