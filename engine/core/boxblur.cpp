@@ -184,6 +184,7 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
     constexpr int S = F::stride;
     U diff[kSumChunk + 1];
     U window[kSumChunk + 1];
+    diff[kSumChunk] = 0;  // read into the unused fourth lane after a full chunk
     U sum[S];
     for (int c = 0; c < S; ++c)
         sum[c] = static_cast<U>(sums[c]);
@@ -199,8 +200,8 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
             // The three sums of a pixel side by side in one vector: one vector addition per pixel carries
             // the chain. Each step loads four samples and four differences and stores four sums; the fourth
             // belongs to the next pixel and is overwritten by its step (window and diff have room for it).
-            // The last pixel of the row is left to the loop below, since its fourth sample lies beyond the
-            // row.
+            // The last pixel of the call is left to the loop below, since its fourth sample lies beyond
+            // the samples given.
             using V = uint32_t __attribute__((vector_size(16)));
             using H = uint16_t __attribute__((vector_size(8)));
             const int end = k0 + m == count ? m - S : m;
