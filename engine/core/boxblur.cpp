@@ -58,6 +58,7 @@ struct Scratch {
     GrowBuffer image;
     GrowBuffer lines;
     GrowBuffer accumulators;
+    GrowBuffer ring;
 };
 
 Scratch& scratch()
@@ -164,6 +165,11 @@ constexpr bool kChunkedRows = F::allChannels && !std::is_floating_point_v<typena
 // Samples per chunk of horizontalSums: its work arrays stay in the L1 cache.
 constexpr int kSumChunk = 768;
 
+// Unsigned three-channel samples run their running sums one pixel per vector step (horizontalSums).
+template <class F>
+constexpr bool kPixelVectorSums = F::stride == 3 && std::is_same_v<typename F::T, unsigned short> &&
+                                  std::is_same_v<typename F::Acc, uint32_t>;
+
 // The running window sums of one padded row, count samples of S channels: out[k] = scale(s + add[k]),
 // then s += add[k] - leave[k], for each channel's sum s (in and out through sums). In three loops per
 // chunk: the differences and the scaling run as plain loops that vectorise, and only the running sum
@@ -176,8 +182,9 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
     using Acc = typename F::Acc;
     using U = std::make_unsigned_t<Acc>;
     constexpr int S = F::stride;
-    U diff[kSumChunk];
-    U window[kSumChunk];
+    U diff[kSumChunk + 1];
+    U window[kSumChunk + 1];
+    diff[kSumChunk] = 0;  // read into the unused fourth lane after a full chunk
     U sum[S];
     for (int c = 0; c < S; ++c)
         sum[c] = static_cast<U>(sums[c]);
@@ -185,9 +192,34 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
         const int m = std::min(kSumChunk, count - k0);
         const typename F::T* __restrict a = add + k0;
         const typename F::T* __restrict l = leave + k0;
-        for (int k = 0; k < m; ++k)
-            diff[k] = static_cast<U>(static_cast<Acc>(a[k])) - static_cast<U>(static_cast<Acc>(l[k]));
-        for (int k = 0; k < m; k += S)
+        for (int i = 0; i < m; ++i)
+            diff[i] = static_cast<U>(static_cast<Acc>(a[i])) - static_cast<U>(static_cast<Acc>(l[i]));
+        int k = 0;
+#if defined(__GNUC__)
+        if constexpr (kPixelVectorSums<F>) {
+            // The three sums of a pixel side by side in one vector: one vector addition per pixel carries
+            // the chain. Each step loads four samples and four differences and stores four sums; the fourth
+            // belongs to the next pixel and is overwritten by its step (window and diff have room for it).
+            // The last pixel of the call is left to the loop below, since its fourth sample lies beyond
+            // the samples given.
+            using V = uint32_t __attribute__((vector_size(16)));
+            using H = uint16_t __attribute__((vector_size(8)));
+            const int end = k0 + m == count ? m - S : m;
+            V sv = {sum[0], sum[1], sum[2], 0};
+            for (; k < end; k += S) {
+                H ah;
+                V d;
+                std::memcpy(&ah, a + k, sizeof ah);
+                std::memcpy(&d, diff + k, sizeof d);
+                const V w = sv + __builtin_convertvector(ah, V);
+                std::memcpy(window + k, &w, sizeof w);
+                sv += d;
+            }
+            for (int c = 0; c < S; ++c)
+                sum[c] = sv[c];
+        }
+#endif
+        for (; k < m; k += S)
             for (int c = 0; c < S; ++c) {
                 window[k + c] = sum[c] + static_cast<U>(static_cast<Acc>(a[k + c]));
                 sum[c] += diff[k + c];
@@ -200,68 +232,98 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
         sums[c] = static_cast<Acc>(sum[c]);
 }
 
-// Horizontal half over rows [first_row, end_row). The row is first copied into a padded line holding r
+// One row of the horizontal half, in to out. The row is first copied into a padded line holding r
 // samples beyond each border (repeated or wrapped), so the running sum runs without index tests:
 // out[i] = scale(sum of pad[i .. i + 2r]).
 template <class F>
-void horizontalBand(TaskFuncParams t)
+void horizontalRow(const Job<F>& j, typename F::T* pad, const typename F::T* in, typename F::T* out)
 {
     using T = typename F::T;
     using Acc = typename F::Acc;
     constexpr int S = F::stride;
-    const Job<F>& j = *static_cast<const Job<F>*>(t.shared);
     const int n = j.width;
     const int r = j.radius;
-    T* pad = j.lines + j.lineSamples * static_cast<size_t>(t.band_index);
     const size_t rowSamples = static_cast<size_t>(n) * S;
-
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const T* in = j.src + rowSamples * y;
-        T* out = j.dst + rowSamples * y;
-
-        if (j.wrap) {
-            int idx = wrapIndex(-r, n);
-            for (int k = 0; k < n + 2 * r; ++k) {
-                for (int c = 0; c < S; ++c)
-                    pad[k * S + c] = in[idx * S + c];
-                if (++idx == n)
-                    idx = 0;
-            }
-        } else {
+    if constexpr (kChunkedRows<F>) {
+        if (!j.wrap && in != out && n >= 2 * r) {
+            // Clamped, not in place and at least 2r samples wide: the sums read the row itself and only
+            // the r samples that enter beyond each border come from the line (r copies of the first
+            // pixel, then r of the last). Outputs [0, r) leave the first pixel, [r, n - r) add and leave
+            // samples of the row, [n - r, n) add the last pixel.
+            T* first = pad;
+            T* last = pad + static_cast<size_t>(r) * S;
             for (int k = 0; k < r; ++k)
                 for (int c = 0; c < S; ++c) {
-                    pad[k * S + c] = in[c];
-                    pad[(r + n + k) * S + c] = in[(n - 1) * S + c];
+                    first[k * S + c] = in[c];
+                    last[k * S + c] = in[(n - 1) * S + c];
                 }
-            std::memcpy(pad + static_cast<size_t>(r) * S, in, rowSamples * sizeof(T));
+            Acc s[S];
+            for (int c = 0; c < S; ++c) {
+                Acc v = static_cast<Acc>(r) * static_cast<Acc>(in[c]);
+                for (int k = 0; k < r; ++k)
+                    v += in[k * S + c];
+                s[c] = v;
+            }
+            const size_t rS = static_cast<size_t>(r) * S;
+            horizontalSums<F>(in + rS, first, out, r * S, s, j.scale);
+            horizontalSums<F>(in + 2 * rS, in, out + rS, (n - 2 * r) * S, s, j.scale);
+            horizontalSums<F>(last, in + rowSamples - 2 * rS, out + rowSamples - rS, r * S, s, j.scale);
+            return;
         }
+    }
+    if (j.wrap) {
+        int idx = wrapIndex(-r, n);
+        for (int k = 0; k < n + 2 * r; ++k) {
+            for (int c = 0; c < S; ++c)
+                pad[k * S + c] = in[idx * S + c];
+            if (++idx == n)
+                idx = 0;
+        }
+    } else {
+        for (int k = 0; k < r; ++k)
+            for (int c = 0; c < S; ++c) {
+                pad[k * S + c] = in[c];
+                pad[(r + n + k) * S + c] = in[(n - 1) * S + c];
+            }
+        std::memcpy(pad + static_cast<size_t>(r) * S, in, rowSamples * sizeof(T));
+    }
 
-        // Window [-r, r - 1] before the first output: r times x[0] and x[0..r-1] for the clamp, the
-        // wrapped samples for the wrap, summed in that order.
-        Acc s[S];
+    // Window [-r, r - 1] before the first output: r times x[0] and x[0..r-1] for the clamp, the
+    // wrapped samples for the wrap, summed in that order.
+    Acc s[S];
+    for (int c = 0; c < S; ++c) {
+        if (!((F::mask >> c) & 1))
+            continue;
+        Acc v = j.wrap ? Acc(0) : static_cast<Acc>(r) * static_cast<Acc>(pad[c]);
+        for (int k = j.wrap ? 0 : r; k < 2 * r; ++k)
+            v += pad[k * S + c];
+        s[c] = v;
+    }
+    const T* add = pad + 2 * r * S;
+    if constexpr (kChunkedRows<F>) {
+        horizontalSums<F>(add, pad, out, n * S, s, j.scale);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
         for (int c = 0; c < S; ++c) {
             if (!((F::mask >> c) & 1))
                 continue;
-            Acc v = j.wrap ? Acc(0) : static_cast<Acc>(r) * static_cast<Acc>(pad[c]);
-            for (int k = j.wrap ? 0 : r; k < 2 * r; ++k)
-                v += pad[k * S + c];
-            s[c] = v;
-        }
-        const T* add = pad + 2 * r * S;
-        if constexpr (kChunkedRows<F>) {
-            horizontalSums<F>(add, pad, out, n * S, s, j.scale);
-            continue;
-        }
-        for (int i = 0; i < n; ++i) {
-            for (int c = 0; c < S; ++c) {
-                if (!((F::mask >> c) & 1))
-                    continue;
-                s[c] += add[i * S + c];
-                out[i * S + c] = j.scale.hor(s[c]);
-                s[c] -= pad[i * S + c];
-            }
+            s[c] += add[i * S + c];
+            out[i * S + c] = j.scale.hor(s[c]);
+            s[c] -= pad[i * S + c];
         }
     }
+}
+
+// Horizontal half over rows [first_row, end_row).
+template <class F>
+void horizontalBand(TaskFuncParams t)
+{
+    const Job<F>& j = *static_cast<const Job<F>*>(t.shared);
+    typename F::T* pad = j.lines + j.lineSamples * static_cast<size_t>(t.band_index);
+    const size_t rowSamples = static_cast<size_t>(j.width) * F::stride;
+    for (int y = t.first_row; y < t.end_row; ++y)
+        horizontalRow<F>(j, pad, j.src + rowSamples * y, j.dst + rowSamples * y);
 }
 
 // One row of the vertical half: emit the window sums, then move every window down by one row. The
@@ -339,6 +401,50 @@ void verticalBand(TaskFuncParams t)
     }
 }
 
+// Both halves of one clamped pass on the calling thread, in a single walk down the image: the
+// horizontal sums of the rows inside the vertical window are kept in a ring of 2r + 2 rows, so no
+// intermediate image is written and read back. Row k + r + 1 enters the ring before output row k is
+// written, and rows above k are only read from the ring, so source and destination may be one buffer.
+// The ring row of an image row y is y mod (2r + 2); rows beyond the borders read the border row.
+// ring holds (2r + 2) rows; the sums are those of the two separate halves, in the same order.
+template <class F>
+void fusedPass(const Job<F>& j, typename F::T* ring)
+{
+    using T = typename F::T;
+    using Acc = typename F::Acc;
+    constexpr int S = F::stride;
+    const int m = j.height;
+    const int r = j.radius;
+    const size_t rowSamples = static_cast<size_t>(j.width) * S;
+    const int slots = 2 * r + 2;
+    const int count = static_cast<int>(rowSamples);
+    auto slot = [&](int y) { return ring + rowSamples * static_cast<size_t>(y % slots); };
+    auto blurRow = [&](int y) { horizontalRow<F>(j, j.lines, j.src + rowSamples * y, slot(y)); };
+
+    // Window [-r, r] before the first row: r times row 0 and rows 0..r (clamped), as the vertical half.
+    const int filled = std::min(r, m - 1);
+    for (int y = 0; y <= filled; ++y)
+        blurRow(y);
+    Acc* acc = j.acc;
+    const T* y0 = slot(0);
+    for (int i = 0; i < count; ++i)
+        acc[i] = static_cast<Acc>(r) * static_cast<Acc>(y0[i]);
+    for (int k = 0; k <= r; ++k) {
+        const T* y = slot(std::min(k, m - 1));
+        for (int i = 0; i < count; ++i)
+            acc[i] += y[i];
+    }
+
+    for (int k = 0; k < m; ++k) {
+        const int entering = k + r + 1;
+        if (entering < m)
+            blurRow(entering);
+        const T* enter = slot(std::min(entering, m - 1));
+        const T* leave = slot(std::max(k - r, 0));
+        verticalStep<F>(enter, leave, j.dst + rowSamples * k, acc, count, j.scale);
+    }
+}
+
 enum class Edge { Clamp, Wrap };
 enum class Halves { Both, HorizontalOnly, VerticalOnly };
 
@@ -360,7 +466,12 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
     const size_t imageSamples = static_cast<size_t>(width) * height * S;
     const size_t lineSamples = (static_cast<size_t>(width) + 2 * static_cast<size_t>(maxRadius)) * S;
     Scratch& mem = scratch();
-    const bool needWork = halves == Halves::Both || (halves == Halves::VerticalOnly && src == dst);
+    // One worker and a window no taller than the image: both halves run fused over a ring of rows
+    // (fusedPass), without the work image.
+    const bool fused = kChunkedRows<F> && halves == Halves::Both && edge == Edge::Clamp &&
+                       (!threaded || MP_UI_GetThreadCount() == 1) &&
+                       2 * static_cast<size_t>(maxRadius) + 2 <= static_cast<size_t>(height);
+    const bool needWork = !fused && (halves == Halves::Both || (halves == Halves::VerticalOnly && src == dst));
     if (needWork && !work)
         work = static_cast<T*>(mem.image.get(imageSamples * sizeof(T)));
     T* lines = halves != Halves::VerticalOnly ? static_cast<T*>(mem.lines.get(lineSamples * bands * sizeof(T)))
@@ -405,6 +516,25 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
             verticalBand<F>(whole);
         }
     };
+
+    if constexpr (kChunkedRows<F>) {
+        if (fused) {
+            const size_t ringSamples = (2 * static_cast<size_t>(maxRadius) + 2) * width * S;
+            T* ring = static_cast<T*>(mem.ring.get(ringSamples * sizeof(T)));
+            if (!ring)
+                return MP_OUTOFMEMORY;
+            const T* from = src;
+            for (int p = 0; p < passCount; ++p) {
+                job.radius = std::min(radii[p], cap);
+                job.scale = typename F::Scale(job.radius);
+                job.src = from;
+                job.dst = dst;
+                fusedPass<F>(job, ring);
+                from = dst;
+            }
+            return MP_SUCCESS;
+        }
+    }
 
     const T* from = src;
     for (int p = 0; p < passCount; ++p) {
@@ -525,6 +655,7 @@ void MP_BoxBlurFreeBuffers()
     s.image.release();
     s.lines.release();
     s.accumulators.release();
+    s.ring.release();
 }
 
 int MP_BoxBlurShort(int width, int height, const short* source, short* destination, int, int,

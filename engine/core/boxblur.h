@@ -24,7 +24,9 @@
 // Members without "Buf" keep their work image in a grow-only buffer of the calling thread; the Buf
 // members take it from the caller (width * height samples of the member's format). The _MT_ members run
 // their halves in bands on the task pool (rows for the horizontal half, columns for the vertical one);
-// results never depend on the number of bands. Bytes-per-pixel arguments are accepted for the callers'
+// results never depend on the number of bands. On one worker, clamped integer blurs whose window
+// (2r + 2 rows) fits the image's height run both halves in one walk down the image over a ring of rows
+// and need no work image. Bytes-per-pixel arguments are accepted for the callers'
 // convenience and not used: the formats fix the sizes.
 
 #define MP_BOXBLUR_NOSIZE -99

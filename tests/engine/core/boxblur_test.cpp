@@ -471,3 +471,43 @@ TEST(BoxBlur, VectorPathsMatchTheReferenceAtEveryWidthAndAlignment)
 }
 
 }  // namespace
+
+// On one worker the two halves run in one walk down the image over a ring of rows, when the window is
+// no taller than the image. Every width 1 to 67 with the ring exactly as tall as the image, one row
+// taller (the separate halves) and far shorter, in place and into a separate buffer, several passes:
+// the reference's results bit for bit.
+TEST(BoxBlur, OneWorkerRingOfRowsMatchesTheReference)
+{
+    ThreadCountGuard guard;
+    MP_UI_SetThreadCountForTests(1);
+    struct Case {
+        int radius;
+        int passes;
+        int height;
+    };
+    const Case cases[] = {{4, 1, 10}, {4, 1, 9}, {9, 3, 8}, {2, 2, 31}, {1, 1, 4}};
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(testing::Message() << "radius " << c.radius << " passes " << c.passes << " height "
+                                            << c.height << " width " << w);
+            const int h = c.height;
+            const size_t n = static_cast<size_t>(w) * h;
+            const std::vector<int> radii(c.passes, c.radius / c.passes);  // capped at w - 1 on both sides
+            const U16 rgb = randomImage<unsigned short>(n * 3, 0, 65535, 400 + w);
+            U16 expected = rgb;
+            for (int r : radii)
+                expected = referenceRGB48(expected, w, h, {r});
+            U16 separate(n * 3), inPlace(rgb);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48(c.radius, c.passes, w, h, rgb.data(), separate.data(), 6, 6), 0);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48(c.radius, c.passes, w, h, inPlace.data(), inPlace.data(), 6, 6), 0);
+            EXPECT_EQ(separate, expected);
+            EXPECT_EQ(inPlace, expected);
+
+            const U16 plane = randomImage<unsigned short>(n, 0, 65535, 500 + w);
+            U16 planeOut(plane);
+            ASSERT_EQ(MP_MT_BoxBlurUShortBuf(c.radius, c.passes, w, h, planeOut.data(), planeOut.data(), 2, 2,
+                                             U16(n).data()),
+                      0);
+            EXPECT_EQ(planeOut, referenceUShort(plane, w, h, radii, false));
+        }
+}
