@@ -11,6 +11,7 @@
 #include "engine/core/params.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/twins/chromatic_twin.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
@@ -84,7 +85,7 @@ inline size_t scratchFloats(int width, int blockWidth)
 // These are the sums of greyShare, added pixel by pixel in the same order, but taken over the block one
 // footprint offset at a time, so the inner loop runs over adjacent pixels (channel rows of the split copy)
 // and vectorises; the range weight is computed as the run's table holds it.
-MP_WINDOW_VECTOR_CLONES void sharesInterior(const State& s, int y, int x0, int x1, float* k, const Scratch& scratch)
+MP_VECTOR_CLONES void sharesInterior(const State& s, int y, int x0, int x1, float* k, const Scratch& scratch)
 {
     const size_t width = static_cast<size_t>(s.width);
     const size_t block = static_cast<size_t>(s.blockWidth);

@@ -10,6 +10,7 @@
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
@@ -158,7 +159,7 @@ inline size_t scratchFloats(int width, int blockWidth)
 // into m (three per pixel). These are the sums of factorsAt, added pixel by pixel in the same order, but
 // taken over the block one footprint sample offset at a time, so the inner loop runs over adjacent pixels
 // (channel rows of the split copy) and vectorises; the range weight is computed as the table holds it.
-MP_WINDOW_VECTOR_CLONES void factorsInterior(const State& s, int y, int x0, int x1, float* m, const Scratch& scratch)
+MP_VECTOR_CLONES void factorsInterior(const State& s, int y, int x0, int x1, float* m, const Scratch& scratch)
 {
     const size_t width = static_cast<size_t>(s.width);
     const int n = x1 - x0;

@@ -14,7 +14,6 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
-#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
 
 // Row offsets of the footprint of image row y that stay inside an image of `height` rows.
@@ -85,9 +84,6 @@ MP_WindowSpan MP_WindowInterior(int width, int halo);
 // Test switch: with it on, MP_WindowInterior is empty and every pixel takes the pixel-by-pixel path, the
 // one the block path must match bit for bit.
 void MP_WindowSetPixelPathOnly(bool on);
-
-// A block function compiled twice, for AVX2 and for the baseline processor (engine/core/vectorclones.h).
-#define MP_WINDOW_VECTOR_CLONES MP_VECTOR_CLONES
 
 // A band's rows in strips of MP_WINDOW_STRIP_ROWS. For each strip: edge(x, y, i) for the edge columns of
 // every row (i = the row's index in the strip), then block(y, i, x0, x1) for the interior columns in

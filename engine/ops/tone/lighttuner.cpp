@@ -18,6 +18,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/frame/window.h"
@@ -150,7 +151,7 @@ inline Scratch scratchOf(const State& s, int band)
 // pixel in the same order, but taken over the block one disc row (or column offset) at a time, so the
 // inner loops run over adjacent pixels and vectorise. Inside the image every disc row has its full 2a + 1
 // samples, so the denominators are the same for every pixel of the block.
-MP_WINDOW_VECTOR_CLONES void shadeInterior(const State& s, int y, int x0, int x1, float* k, const Scratch& w)
+MP_VECTOR_CLONES void shadeInterior(const State& s, int y, int x0, int x1, float* k, const Scratch& w)
 {
     const int width = s.width;
     const int t = s.radius;
