@@ -86,7 +86,9 @@ TEST(FileDownloader, KeepsAndStoresAGoodReply)
     QSignalSpy versionDone(&version, &FileDownloader::downloaded);
     QSignalSpy newsDone(&news, &FileDownloader::downloaded);
     ASSERT_TRUE(versionDone.wait(kWaitMs));
-    if (newsDone.count() == 0) ASSERT_TRUE(newsDone.wait(kWaitMs));
+    if (newsDone.count() == 0) {
+        ASSERT_TRUE(newsDone.wait(kWaitMs));
+    }
 
     EXPECT_TRUE(version.Succeeded()) << version.ErrorText().toStdString();
     EXPECT_EQ(version.HttpStatus(), 200);
