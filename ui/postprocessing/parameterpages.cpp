@@ -214,7 +214,9 @@ SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroup
             button->setFixedSize(size.realTimeButton);
             QObject::connect(button, &QPushButton::clicked, &dock, &D::sliderButtonPressed);
         }
-        button->setVisible(d.bShown);
+        // Only hiding is asked for: an explicit show would polish the button and its style sheet rules now,
+        // while an unhidden child is polished anyway when its page first appears.
+        if (!d.bShown) button->setVisible(false);
         row->addWidget(button);
         c.SliderButtons.append(button);
 
@@ -224,7 +226,7 @@ SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroup
         slider->setFixedWidth(size.sliderWidth);
         slider->setToolTip(PanelToolTip(d.strTooltip));
         // A texture slider's button stands for it; its value is the chosen slot.
-        slider->setVisible(d.bShown && !d.bHasTexture);
+        if (!d.bShown || d.bHasTexture) slider->setVisible(false);
         slider->setValueRel(d.fDefault);
         slider->setDefaultRel(d.fDefault);
         slider->m_bIsRadius = d.bIsRadius;

@@ -656,7 +656,8 @@ bool HDRPositionPicker::TestEvent(QObject* watched, QEvent* event)
 
 void HDRPositionPicker::buildCurveList(int family)
 {
-    auto* combo = new GUI::CComboBox(this);
+    // Made inside the stack it goes to: moving a finished combo box there would re-polish it and its parts.
+    auto* combo = new GUI::CComboBox(m_pStack);
     const int f = family == curve_tools::eEFFECT ? curve_tools::eEFFECT : curve_tools::eGRADATION;
     for (int i = 0; i <= curve_tools::kPresets; ++i) combo->addItem(tr(curve_tools::PresetKey(f, i)));
     combo->setMaxVisibleItems(12);

@@ -47,7 +47,15 @@ TEST_F(BlendModes, FilledBoxHoldsTheGroupsBetweenSeparators)
     std::set<int> modes;
     for (int row = 0; row < combo.count(); ++row) {
         const QVariant data = combo.itemData(row);
-        if (separatorRows.count(row)) {
+        // A separator row is drawn as a line and can be neither chosen nor selected; every other row can.
+        const Qt::ItemFlags flags = combo.model()->flags(combo.model()->index(row, 0));
+        const bool separator = separatorRows.count(row) != 0;
+        EXPECT_EQ(combo.itemData(row, Qt::AccessibleDescriptionRole).toString() == QStringLiteral("separator"),
+                  separator)
+            << row;
+        EXPECT_EQ(flags.testFlag(Qt::ItemIsEnabled), !separator) << row;
+        EXPECT_EQ(flags.testFlag(Qt::ItemIsSelectable), !separator) << row;
+        if (separator) {
             EXPECT_FALSE(data.isValid()) << row;
             EXPECT_TRUE(combo.itemText(row).isEmpty()) << row;
             continue;

@@ -223,6 +223,53 @@ TEST_F(ParameterPages, ShownPageDrawsTheCurveAndTheColourWheel)
     stack->insertWidget(index, f.page);
 }
 
+TEST_F(ParameterPages, ShownPageShowsExactlyTheShownRows)
+{
+    AddonFolder folder;
+    const QString body = Slider("Versteckt", "1", "0", "4", 0, 100, "0.5") +
+                         Slider("Stärke", "1", "0", "0", 0, 100, "0.65") +
+                         Slider("Textur", "1", "1", "0", 900, 917, "0.0") + kPickers;
+    folder.write(QStringLiteral("Addons/xml/pages.xml"),
+                 Catalogue(Operator(QStringLiteral("MP_calcPixelFixtureRows"), QStringLiteral("Zeilen"),
+                                    QStringLiteral("color"), {}, QStringLiteral("visible=\"1\""),
+                                    QStringLiteral("0"), body)));
+    const SFixturePage f = BuildFixture(folder, QStringLiteral("MP_calcPixelFixtureRows"));
+    ASSERT_NE(f.controls, nullptr);
+    const SPPOperatorControls& c = *f.controls;
+    ASSERT_EQ(c.Sliders.size(), 3);
+    QStackedWidget* stack = f.built.dock->m_pParameterPageStack;
+    const int index = stack->indexOf(f.page);
+    f.page->setParent(nullptr);
+    f.page->show();
+
+    const struct {
+        const QWidget* control;
+        bool visible;
+        const char* what;
+    } cases[] = {
+        {c.Sliders[0], false, "slider of a later version"},
+        {c.SliderButtons[0], false, "its button"},
+        {c.Sliders[1], true, "shown slider"},
+        {c.SliderButtons[1], true, "its real-time button"},
+        {c.Sliders[1]->spinBox(), true, "its number box"},
+        {c.Sliders[2], false, "texture slider"},
+        {c.SliderButtons[2], true, "its texture button"},
+        {c.SplinePickers[0]->gradationCombo(), true, "curve preset list"},
+        {c.LayerModeComboBoxes[0], true, "blend mode list"},
+        {c.GeometryPickers[0], false, "geometry holder"},
+    };
+    for (const auto& k : cases) {
+        ASSERT_NE(k.control, nullptr) << k.what;
+        EXPECT_EQ(k.control->isVisible(), k.visible) << k.what;
+    }
+    // The preset list sits in the picker's stack as its current page.
+    const QWidget* presets = c.SplinePickers[0]->gradationCombo();
+    const auto* presetStack = qobject_cast<const QStackedWidget*>(presets->parentWidget());
+    ASSERT_NE(presetStack, nullptr);
+    EXPECT_EQ(presetStack->currentWidget(), presets);
+    stack->insertWidget(index, f.page);
+}
+
 // Every operator of the embedded catalogue: a page with one control per element, a kernel the
 // dispatcher lists, the geometry slot where the engine reads the shapes and the masking curve in a curve
 // slot.
