@@ -12,6 +12,7 @@
 #include "engine/core/codes.h"
 #include "engine/core/samplers.h"
 #include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 #include "engine/ops/merge/align.h"
 #include "engine/ops/merge/align_common.h"
@@ -210,7 +211,9 @@ void searchPoints(int group, State& st, const Params& p, const uint8_t* referenc
     s.reachX = std::min(static_cast<int>(static_cast<float>(width) / static_cast<float>(n) * 0.25f), p.radius);
     for (int q = 0; q < s.samples; ++q)
         s.offset[q] = ptrdiff_t(st.dr[q]) * width + st.dc[q];
-    MP_MT_RunGroupBands(searchBand, MP_MT_Task(&s), n, group);
+    // A band per grid row: the points' work differs widely (a search ends early at a perfect match), so
+    // short bands keep the workers evenly busy.
+    MP_MT_RunGroupBands(searchBand, MP_MT_Task(&s), n, group, n);
 }
 
 // Interior points take the weighted mean displacement of their 3 x 3 neighbourhood (1 2 1 / 2 8 2 / 1 2 1).
@@ -330,7 +333,7 @@ int align(int group, const align_common::Work& work, State& st, const Params& p,
     if (code != MP_SUCCESS)
         return code;
     align_common::smooth(group, work, width, height);
-    const float ratioBefore = MP_CalcBitmapDifference(referenceBitmap, work.a, width, height);
+    const float ratioBefore = MP_CalcBitmapDifferenceInGroup(group, referenceBitmap, work.a, width, height);
     *before = ratioBefore;
     if (ratioBefore >= MP_def_pic_percentil_for_equal)
         return MP_ALREADYEQUAL;
@@ -344,7 +347,9 @@ int align(int group, const align_common::Work& work, State& st, const Params& p,
 
     align_common::copyInGroup(group, width, height, image, work.c);
     WarpShared shared{&st, n, sampler, width, height, image, work.c};
-    MP_MT_RunGroupBands(warpBand, MP_MT_Task(&shared), height, group);
+    // Only the triangles that moved are warped, so the work gathers where the image moved: four bands
+    // per worker spread it.
+    MP_MT_RunGroupBands(warpBand, MP_MT_Task(&shared), height, group, 4 * MP_UI_GetThreadCount());
 
     const float ratioAfter = align_common::ratioOfCopy(group, work, width, height, referenceBitmap, true);
     *after = ratioAfter;
