@@ -183,11 +183,13 @@ void searchPoint(const SearchShared& s, int i, int j)
     }
 }
 
-// Grid rows first_row .. end_row - 1; the points are independent of each other.
+// Every band_count-th grid row from band_index on; the points are independent of each other. Their work
+// differs widely (a search ends early at a perfect match, border rows search along one axis only, and it
+// gathers where the image has structure), so interleaved rows keep the bands evenly loaded.
 void searchBand(TaskFuncParams t)
 {
     const auto& s = *static_cast<const SearchShared*>(t.shared);
-    for (int i = t.first_row; i < t.end_row; ++i)
+    for (int i = t.band_index; i < s.p->grid; i += t.band_count)
         for (int j = 0; j < s.p->grid; ++j)
             searchPoint(s, i, j);
 }
@@ -211,9 +213,8 @@ void searchPoints(int group, State& st, const Params& p, const uint8_t* referenc
     s.reachX = std::min(static_cast<int>(static_cast<float>(width) / static_cast<float>(n) * 0.25f), p.radius);
     for (int q = 0; q < s.samples; ++q)
         s.offset[q] = ptrdiff_t(st.dr[q]) * width + st.dc[q];
-    // A band per grid row: the points' work differs widely (a search ends early at a perfect match), so
-    // short bands keep the workers evenly busy.
-    MP_MT_RunGroupBands(searchBand, MP_MT_Task(&s), n, group, n);
+    // As many bands as grid rows at most, so that every band starts.
+    MP_MT_RunGroupBands(searchBand, MP_MT_Task(&s), n, group, std::min(n, std::max(1, MP_UI_GetThreadCount())));
 }
 
 // Interior points take the weighted mean displacement of their 3 x 3 neighbourhood (1 2 1 / 2 8 2 / 1 2 1).
@@ -320,10 +321,18 @@ struct WarpShared {
     uint16_t* destination;
 };
 
+// Rows per stripe of the warp.
+constexpr int kWarpStripe = 32;
+
+// Every band_count-th stripe of rows from band_index on: only the triangles that moved are warped, so the
+// work gathers where the image moved, and interleaved stripes spread it over the bands. Each row is
+// written by one call of warp, in the order one pass over the image would write it.
 void warpBand(TaskFuncParams t)
 {
     const auto& w = *static_cast<const WarpShared*>(t.shared);
-    warp(*w.st, w.n, w.sampler, w.width, w.height, w.source, w.destination, t.first_row, t.end_row);
+    for (int first = t.band_index * kWarpStripe; first < w.height; first += t.band_count * kWarpStripe)
+        warp(*w.st, w.n, w.sampler, w.width, w.height, w.source, w.destination, first,
+             std::min(first + kWarpStripe, w.height));
 }
 
 int align(int group, const align_common::Work& work, State& st, const Params& p, uint16_t* image, int width,
@@ -347,9 +356,9 @@ int align(int group, const align_common::Work& work, State& st, const Params& p,
 
     align_common::copyInGroup(group, width, height, image, work.c);
     WarpShared shared{&st, n, sampler, width, height, image, work.c};
-    // Only the triangles that moved are warped, so the work gathers where the image moved: four bands
-    // per worker spread it.
-    MP_MT_RunGroupBands(warpBand, MP_MT_Task(&shared), height, group, 4 * MP_UI_GetThreadCount());
+    const int stripes = (height + kWarpStripe - 1) / kWarpStripe;
+    MP_MT_RunGroupBands(warpBand, MP_MT_Task(&shared), stripes, group,
+                        std::min(stripes, std::max(1, MP_UI_GetThreadCount())));
 
     const float ratioAfter = align_common::ratioOfCopy(group, work, width, height, referenceBitmap, true);
     *after = ratioAfter;
