@@ -13,10 +13,9 @@
 #include "engine/core/blendrow.h"
 #include "engine/core/shapes.h"
 #include "engine/core/tasks.h"
+#include "engine/ops/frame/opframe.h"
 
 namespace {
-
-constexpr float kToUnit = 1.5259022e-05f;  // float nearest 1/65535
 
 struct EndingShared {
     const uint16_t* src;
@@ -26,8 +25,9 @@ struct EndingShared {
     bool shapes;
 };
 
-// In steps of 64 pixels as the operators' blending rows run: the step's colours, the layer step of all of
-// them at once, then the shape mix and the stores.
+// In steps of 64 pixels as the operators' blending rows (MP_FrameBlendRows) run: the step's colours, the
+// layer step of all of them at once, then the shape mix and the stores; without shapes the opacities of
+// the shapes are not computed.
 void endingBand(TaskFuncParams t)
 {
     constexpr int K = 64;
@@ -40,19 +40,17 @@ void endingBand(TaskFuncParams t)
             const int n = std::min(K, s.width - x0);
             const uint16_t* px = in + 3 * x0;
             uint16_t* po = out + 3 * x0;
-            for (int i = 0; i < 3 * n; ++i) {
-                c0[i] = px[i] * kToUnit;
+            MP_FrameRowToUnit(px, c0, 3 * n);
+            for (int i = 0; i < 3 * n; ++i)
                 ce[i] = 1.0f - c0[i];
-            }
-            for (int p = 0; p < n; ++p)
-                o[p] = s.shapes ? MP_calcGeometryMethodOpacity(x0 + p, y, s.width, s.height, s.control, t.params)
-                                : 1.0f;
-            MP_calcLayerMethodOpacityRow(c0, ce, n, s.mode, s.opacity);
             if (!s.shapes) {
-                for (int i = 0; i < 3 * n; ++i)
-                    po[i] = static_cast<uint16_t>(static_cast<int>(ce[i] * 65535.0f));
+                MP_calcLayerMethodOpacityRow(c0, ce, n, s.mode, s.opacity);
+                MP_FrameRowTo16(ce, po, 3 * n);
                 continue;
             }
+            for (int p = 0; p < n; ++p)
+                o[p] = MP_calcGeometryMethodOpacity(x0 + p, y, s.width, s.height, s.control, t.params);
+            MP_calcLayerMethodOpacityRow(c0, ce, n, s.mode, s.opacity);
             for (int p = 0; p < n; ++p) {
                 if (o[p] <= 0.0f) {
                     std::memcpy(po + 3 * p, px + 3 * p, 3 * sizeof(uint16_t));

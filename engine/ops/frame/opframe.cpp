@@ -1,13 +1,31 @@
 #include "engine/ops/frame/opframe.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/twins/blend_twin.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/postfilter.h"
 #include "platform/memory.h"
+
+// ---- Row conversions
+
+MP_VECTOR_CLONES void MP_FrameRowToUnit(const unsigned short* __restrict in, float* __restrict c, int count)
+{
+    for (int i = 0; i < count; ++i)
+        c[i] = in[i] * MP_INV65535;
+}
+
+MP_VECTOR_CLONES void MP_FrameRowTo16(const float* __restrict r, unsigned short* __restrict out, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = MP_FrameTo16(r[i]);
+}
 
 // ---- Bands and passes
 
@@ -59,17 +77,34 @@ void MP_FrameRunValueBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int s
     MP_MT_Run(worker, tmpl, plan);
 }
 
+namespace {
+
+// out[i] = lut[in[i]] for n samples, four at a time: one 64-bit load splits into the four indices and the
+// four entries join into one 64-bit store, so a sample costs a table load and a few register steps
+// instead of a load, a table load and a store. in and out may be the same row.
+void lut16Row(const unsigned short* lut, const unsigned short* in, unsigned short* out, size_t n)
+{
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint64_t v;
+        std::memcpy(&v, in + i, sizeof v);
+        const uint64_t r = uint64_t{lut[v & 0xFFFF]} | uint64_t{lut[(v >> 16) & 0xFFFF]} << 16 |
+                           uint64_t{lut[(v >> 32) & 0xFFFF]} << 32 | uint64_t{lut[v >> 48]} << 48;
+        std::memcpy(out + i, &r, sizeof r);
+    }
+    for (; i < n; ++i)
+        out[i] = lut[in[i]];
+}
+
+}  // namespace
+
 void MP_FrameLUT16Band(TaskFuncParams t)
 {
     const MP_BandState& s = *static_cast<const MP_BandState*>(t.shared);
     const auto* lut = static_cast<const unsigned short*>(s.table);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; ++i)
-            out[i] = lut[in[i]];
-    }
+    for (int y = t.first_row; y < t.end_row; ++y)
+        lut16Row(lut, s.source + rowLength * y, s.destination + rowLength * y, rowLength);
 }
 
 void MP_FrameChannelLUT16Band(TaskFuncParams t)

@@ -358,6 +358,12 @@ inline void MP_FramePlainRows(const MP_BandState& state, const TaskFuncParams& t
 // Pixels per step of MP_FrameBlendRows: the colours of a step stay in the L1 cache.
 constexpr int MP_FRAME_BLEND_CHUNK = 64;
 
+// The conversions of a step of MP_FrameBlendRows, compiled for AVX2 beside the baseline: count samples
+// to 0..1 (in[i] * MP_INV65535), and count colours back to 16 bits (MP_FrameTo16 of each). The arrays do
+// not overlap.
+void MP_FrameRowToUnit(const unsigned short* in, float* c, int count);
+void MP_FrameRowTo16(const float* r, unsigned short* out, int count);
+
 // Blending row loop. For each pixel of rows first_row..end_row - 1 of the state's images: s = the source
 // colour in 0..1; g = the local-shape opacity (1 without shapes); g = 0 writes s back. Otherwise
 // result(in, s, r, x, y) writes the operator's colour r (0..1, unclamped; `in` points at the 16-bit source
@@ -385,12 +391,21 @@ inline void MP_FrameBlendRows(const MP_BandState& state, const TaskFuncParams& t
             const int n = width - x0 < K ? width - x0 : K;
             const unsigned short* in = rowIn + 3 * static_cast<size_t>(x0);
             unsigned short* out = rowOut + 3 * static_cast<size_t>(x0);
-            for (int i = 0; i < 3 * n; ++i)
-                s[i] = in[i] * MP_INV65535;
+            MP_FrameRowToUnit(in, s, 3 * n);
+            if (!shapes) {
+                // Every pixel runs the operator; the opacities of the shapes are not needed.
+                for (int p = 0; p < n; ++p) {
+                    result(in + 3 * p, s + 3 * p, r + 3 * p, x0 + p, y);
+                    MP_FrameMask(state, s + 3 * p, r + 3 * p, x0 + p, y);
+                }
+                MP_calcLayerMethodOpacityRow(s, r, n, mode, opacity);
+                MP_FrameRowTo16(r, out, 3 * n);
+                continue;
+            }
             for (int p = 0; p < n; ++p) {
                 float* sp = s + 3 * p;
                 float* rp = r + 3 * p;
-                g[p] = shapes ? MP_calcGeometryMethodOpacity(x0 + p, y, width, height, control, params) : 1.0f;
+                g[p] = MP_calcGeometryMethodOpacity(x0 + p, y, width, height, control, params);
                 if (g[p] <= 0.0f) {
                     rp[0] = sp[0];  // kept through the layer step and dropped at the store
                     rp[1] = sp[1];
@@ -401,11 +416,6 @@ inline void MP_FrameBlendRows(const MP_BandState& state, const TaskFuncParams& t
                 MP_FrameMask(state, sp, rp, x0 + p, y);
             }
             MP_calcLayerMethodOpacityRow(s, r, n, mode, opacity);
-            if (!shapes) {
-                for (int i = 0; i < 3 * n; ++i)
-                    out[i] = MP_FrameTo16(r[i]);
-                continue;
-            }
             for (int p = 0; p < n; ++p) {
                 const float* sp = s + 3 * p;
                 float* rp = r + 3 * p;

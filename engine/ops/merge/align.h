@@ -38,6 +38,9 @@ void MP_ReduceThresholdBitmap(int group, int radius, int width, int height, uint
 
 // Match ratio (0..1) on every 4th row and column; 0 when a pointer is null.
 float MP_CalcBitmapDifference(const uint8_t* reference, const uint8_t* bitmap, int width, int height);
+// The same ratio counted in row bands of the task group (on the calling thread for a group below 0).
+float MP_CalcBitmapDifferenceInGroup(int group, const uint8_t* reference, const uint8_t* bitmap, int width,
+                                     int height);
 
 // Builds and smooths the bitmap of the image into bitmap (scratch: width x height bytes) and returns its
 // match ratio over every position against the reference bitmap.

@@ -306,20 +306,64 @@ void MP_ReduceThresholdBitmap(int group, int radius, int width, int height, uint
     smoothGeneral(r, width, height, bitmap, scratch);
 }
 
+namespace align_bitmap {
+
+// Equal samples on every 4th column of sampled rows first .. end - 1 (row y = 4 * index).
+uint32_t equalSamples(const uint8_t* reference, const uint8_t* bitmap, int width, int first, int end)
+{
+    uint32_t equal = 0;
+    for (int r = first; r < end; ++r) {
+        const uint8_t* ref = reference + size_t(r) * 4 * width;
+        const uint8_t* bmp = bitmap + size_t(r) * 4 * width;
+        for (int x = 0; x < width; x += 4)
+            equal += ref[x] == bmp[x];
+    }
+    return equal;
+}
+
+constexpr int kMaxDifferenceBands = 64;
+
+struct DifferenceShared {
+    const uint8_t* reference;
+    const uint8_t* bitmap;
+    int width;
+    uint32_t equal[kMaxDifferenceBands];  // per band
+};
+
+void differenceBand(TaskFuncParams t)
+{
+    auto& s = *static_cast<DifferenceShared*>(t.shared);
+    s.equal[t.band_index] = equalSamples(s.reference, s.bitmap, s.width, t.first_row, t.end_row);
+}
+
+}  // namespace align_bitmap
+
 float MP_CalcBitmapDifference(const uint8_t* reference, const uint8_t* bitmap, int width, int height)
 {
+    return MP_CalcBitmapDifferenceInGroup(-1, reference, bitmap, width, height);
+}
+
+float MP_CalcBitmapDifferenceInGroup(int group, const uint8_t* reference, const uint8_t* bitmap, int width,
+                                     int height)
+{
+    using namespace align_bitmap;
     if (!reference || !bitmap || width <= 0 || height <= 0)
         return 0.0f;
-    uint32_t equal = 0, total = 0;
-    for (int y = 0; y < height; y += 4) {
-        const uint8_t* ref = reference + size_t(y) * width;
-        const uint8_t* bmp = bitmap + size_t(y) * width;
-        for (int x = 0; x < width; x += 4) {
-            equal += ref[x] == bmp[x];
-            ++total;
-        }
+    const int rows = (height + 3) / 4, columns = (width + 3) / 4;
+    // Whole counts add up the same in any split.
+    DifferenceShared s{reference, bitmap, width, {}};
+    TaskFuncParams tmpl{};
+    tmpl.shared = &s;
+    const int bands = std::min(MP_UI_GetThreadCount(), kMaxDifferenceBands);
+    uint32_t equal = 0;
+    if (group < 0 || bands <= 1) {
+        equal = equalSamples(reference, bitmap, width, 0, rows);
+    } else {
+        MP_MT_RunGroupBands(differenceBand, tmpl, rows, group, bands);
+        for (int k = 0; k < bands; ++k)
+            equal += s.equal[k];
     }
-    return static_cast<float>(equal) / static_cast<float>(total);
+    return static_cast<float>(equal) / static_cast<float>(uint32_t(rows) * uint32_t(columns));
 }
 
 float MP_CompareThresholdBitmaps(int group, const uint8_t* reference, uint8_t* scratch, uint8_t* bitmap,

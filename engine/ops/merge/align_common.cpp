@@ -58,7 +58,7 @@ float ratioOfCopy(int group, const Work& work, int width, int height, const uint
     MP_CreateThresholdBitmap(group, work.c, work.a, width, height, nullptr, nullptr, nullptr);
     if (smoothIt)
         smooth(group, work, width, height);
-    return MP_CalcBitmapDifference(referenceBitmap, work.a, width, height);
+    return MP_CalcBitmapDifferenceInGroup(group, referenceBitmap, work.a, width, height);
 }
 
 bool accepts(float after, float before)

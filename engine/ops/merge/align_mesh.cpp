@@ -12,6 +12,7 @@
 #include "engine/core/codes.h"
 #include "engine/core/samplers.h"
 #include "engine/core/settings/align.h"
+#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 #include "engine/ops/merge/align.h"
 #include "engine/ops/merge/align_common.h"
@@ -182,11 +183,13 @@ void searchPoint(const SearchShared& s, int i, int j)
     }
 }
 
-// Grid rows first_row .. end_row - 1; the points are independent of each other.
+// Every band_count-th grid row from band_index on; the points are independent of each other. Their work
+// differs widely (a search ends early at a perfect match, border rows search along one axis only, and it
+// gathers where the image has structure), so interleaved rows keep the bands evenly loaded.
 void searchBand(TaskFuncParams t)
 {
     const auto& s = *static_cast<const SearchShared*>(t.shared);
-    for (int i = t.first_row; i < t.end_row; ++i)
+    for (int i = t.band_index; i < s.p->grid; i += t.band_count)
         for (int j = 0; j < s.p->grid; ++j)
             searchPoint(s, i, j);
 }
@@ -210,7 +213,8 @@ void searchPoints(int group, State& st, const Params& p, const uint8_t* referenc
     s.reachX = std::min(static_cast<int>(static_cast<float>(width) / static_cast<float>(n) * 0.25f), p.radius);
     for (int q = 0; q < s.samples; ++q)
         s.offset[q] = ptrdiff_t(st.dr[q]) * width + st.dc[q];
-    MP_MT_RunGroupBands(searchBand, MP_MT_Task(&s), n, group);
+    // As many bands as grid rows at most, so that every band starts.
+    MP_MT_RunGroupBands(searchBand, MP_MT_Task(&s), n, group, std::min(n, std::max(1, MP_UI_GetThreadCount())));
 }
 
 // Interior points take the weighted mean displacement of their 3 x 3 neighbourhood (1 2 1 / 2 8 2 / 1 2 1).
@@ -317,10 +321,18 @@ struct WarpShared {
     uint16_t* destination;
 };
 
+// Rows per stripe of the warp.
+constexpr int kWarpStripe = 32;
+
+// Every band_count-th stripe of rows from band_index on: only the triangles that moved are warped, so the
+// work gathers where the image moved, and interleaved stripes spread it over the bands. Each row is
+// written by one call of warp, in the order one pass over the image would write it.
 void warpBand(TaskFuncParams t)
 {
     const auto& w = *static_cast<const WarpShared*>(t.shared);
-    warp(*w.st, w.n, w.sampler, w.width, w.height, w.source, w.destination, t.first_row, t.end_row);
+    for (int first = t.band_index * kWarpStripe; first < w.height; first += t.band_count * kWarpStripe)
+        warp(*w.st, w.n, w.sampler, w.width, w.height, w.source, w.destination, first,
+             std::min(first + kWarpStripe, w.height));
 }
 
 int align(int group, const align_common::Work& work, State& st, const Params& p, uint16_t* image, int width,
@@ -330,7 +342,7 @@ int align(int group, const align_common::Work& work, State& st, const Params& p,
     if (code != MP_SUCCESS)
         return code;
     align_common::smooth(group, work, width, height);
-    const float ratioBefore = MP_CalcBitmapDifference(referenceBitmap, work.a, width, height);
+    const float ratioBefore = MP_CalcBitmapDifferenceInGroup(group, referenceBitmap, work.a, width, height);
     *before = ratioBefore;
     if (ratioBefore >= MP_def_pic_percentil_for_equal)
         return MP_ALREADYEQUAL;
@@ -344,7 +356,9 @@ int align(int group, const align_common::Work& work, State& st, const Params& p,
 
     align_common::copyInGroup(group, width, height, image, work.c);
     WarpShared shared{&st, n, sampler, width, height, image, work.c};
-    MP_MT_RunGroupBands(warpBand, MP_MT_Task(&shared), height, group);
+    const int stripes = (height + kWarpStripe - 1) / kWarpStripe;
+    MP_MT_RunGroupBands(warpBand, MP_MT_Task(&shared), stripes, group,
+                        std::min(stripes, std::max(1, MP_UI_GetThreadCount())));
 
     const float ratioAfter = align_common::ratioOfCopy(group, work, width, height, referenceBitmap, true);
     *after = ratioAfter;

@@ -4,6 +4,7 @@
 // exposure whose gain follows the pixel's luminance. ReExposePicture moves an image from one exposure
 // setting to another by v -> v^k, so that runs (a, b) then (b, c) give the run (a, c) up to rounding.
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cstring>
 #include <vector>
@@ -28,6 +29,12 @@ struct ValueState : MP_BandState {
     unsigned short* levels16 = nullptr;  // trunc(clamp(v, 0, 1) * 65535)
     float* bandLow = nullptr;            // smallest and largest channel sum per band index
     float* bandHigh = nullptr;
+    // Bounds of the curve from a value on: floor[i] = min f(j) over j >= i, ceiling[i] = max f(j) over
+    // j <= i. Both never fall as i grows, whatever the rounding of the table.
+    float* floor = nullptr;
+    float* ceiling = nullptr;
+    std::atomic<float>* seenLow = nullptr;  // smallest and largest channel sum met by any band so far
+    std::atomic<float>* seenHigh = nullptr;
 };
 
 void exposureLUTBand(TaskFuncParams t)
@@ -37,8 +44,57 @@ void exposureLUTBand(TaskFuncParams t)
         s.curve[i] = MP_pow(static_cast<float>(i) * MP_INV65535 * s.gain, s.power);
 }
 
-// Pixels per step of channelSumRange.
+// The running minimum of the curve from the top (band 0) and its running maximum from the bottom (band 1).
+void curveBoundsBand(TaskFuncParams t)
+{
+    const ValueState& s = MP_FrameState<ValueState>(t);
+    if (t.band_index == 0) {
+        float m = s.curve[MP_TABLE_SIZE - 1];
+        for (int i = MP_TABLE_SIZE - 1; i >= 0; --i)
+            s.floor[i] = m = std::min(m, s.curve[i]);
+    } else {
+        float m = s.curve[0];
+        for (int i = 0; i < MP_TABLE_SIZE; ++i)
+            s.ceiling[i] = m = std::max(m, s.curve[i]);
+    }
+}
+
+// Three times a bound, added as the channel sum adds: a pixel whose channels all lie at or above i has a
+// sum of at least tripled(floor[i]) (rounded sums of larger terms are never smaller), one whose channels
+// all lie at or below i a sum of at most tripled(ceiling[i]).
+inline float tripled(float v) { return v + v + v; }
+
+// Smallest i (0..65536) with tripled(floor[i]) >= low: pixels of no channel below i cannot lower low.
+int lowerCut(const float* floor, float low)
+{
+    int a = 0, b = MP_TABLE_SIZE;
+    while (a < b) {
+        const int m = (a + b) / 2;
+        if (tripled(floor[m]) >= low)
+            b = m;
+        else
+            a = m + 1;
+    }
+    return a;
+}
+
+// Largest i (-1..65535) with tripled(ceiling[i]) <= high: pixels of no channel above i cannot raise high.
+int upperCut(const float* ceiling, float high)
+{
+    int a = -1, b = MP_TABLE_SIZE - 1;
+    while (a < b) {
+        const int m = (a + b + 1) / 2;
+        if (tripled(ceiling[m]) <= high)
+            a = m;
+        else
+            b = m - 1;
+    }
+    return a;
+}
+
+// Pixels per step of channelSumRange, and per block whose samples are tested before any is looked up.
 constexpr int kRangeChunk = 256;
+constexpr int kRangeBlock = 32;
 
 // Eight running minima and maxima side by side in one vector each (an AVX2 register, or two baseline
 // ones), so the comparisons run in parallel instead of as one long chain; the smallest and largest
@@ -48,19 +104,40 @@ typedef float RangeLanes __attribute__((vector_size(32)));
 constexpr int kRangeLanes = sizeof(RangeLanes) / sizeof(float);
 
 // Smallest and largest channel sum f(R) + f(G) + f(B) of n pixels of a row, folded into low and high.
-MP_VECTOR_CLONES void channelSumRange(const float* f, const unsigned short* in, int n, float* low, float* high)
+// seenLow and seenHigh are sums of pixels met anywhere in the image (by any band). A block of pixels whose
+// samples all lie between the cuts of the ends met so far (lowerCut, upperCut) can change neither end of
+// the image's range, so it is skipped without a lookup: low and high may then stay short of the row's own
+// ends, but the smallest low and the largest high over all bands are those of every pixel summed.
+MP_VECTOR_CLONES void channelSumRange(const ValueState& s, const unsigned short* in, int n, float* low, float* high,
+                                      float seenLow, float seenHigh)
 {
+    const float* f = s.curve;
     float sum[kRangeChunk];
     RangeLanes lo, hi;
     for (int l = 0; l < kRangeLanes; ++l) {
         lo[l] = *low;
         hi[l] = *high;
     }
+    float cutLowAt = std::min(*low, seenLow), cutHighAt = std::max(*high, seenHigh);
+    int cutLow = lowerCut(s.floor, cutLowAt), cutHigh = upperCut(s.ceiling, cutHighAt);
     for (int x0 = 0; x0 < n; x0 += kRangeChunk) {
-        const int m = MP_min(kRangeChunk, n - x0);
-        const unsigned short* a = in + 3 * static_cast<size_t>(x0);
-        for (int p = 0; p < m; ++p)
-            sum[p] = f[a[3 * p]] + f[a[3 * p + 1]] + f[a[3 * p + 2]];
+        const int chunk = MP_min(kRangeChunk, n - x0);
+        int m = 0;
+        for (int b0 = 0; b0 < chunk; b0 += kRangeBlock) {
+            const int count = 3 * MP_min(kRangeBlock, chunk - b0);
+            const unsigned short* a = in + 3 * static_cast<size_t>(x0 + b0);
+            unsigned short smallest = 65535, largest = 0;
+            for (int i = 0; i < count; ++i) {
+                smallest = a[i] < smallest ? a[i] : smallest;
+                largest = a[i] > largest ? a[i] : largest;
+            }
+            if (smallest >= cutLow && largest <= cutHigh)
+                continue;
+            for (int i = 0; i < count; i += 3)
+                sum[m++] = f[a[i]] + f[a[i + 1]] + f[a[i + 2]];
+        }
+        if (m == 0)
+            continue;
         int p = 0;
         for (; p + kRangeLanes <= m; p += kRangeLanes) {
             RangeLanes v;
@@ -72,6 +149,20 @@ MP_VECTOR_CLONES void channelSumRange(const float* f, const unsigned short* in, 
             lo[0] = std::min(lo[0], sum[p]);
             hi[0] = std::max(hi[0], sum[p]);
         }
+        float least = lo[0], most = hi[0];
+        for (int l = 1; l < kRangeLanes; ++l) {
+            least = std::min(least, static_cast<float>(lo[l]));
+            most = std::max(most, static_cast<float>(hi[l]));
+        }
+        // The cuts move only when an end did.
+        if (least < cutLowAt) {
+            cutLowAt = least;
+            cutLow = lowerCut(s.floor, least);
+        }
+        if (most > cutHighAt) {
+            cutHighAt = most;
+            cutHigh = upperCut(s.ceiling, most);
+        }
     }
     for (int l = 0; l < kRangeLanes; ++l) {
         *low = std::min(*low, static_cast<float>(lo[l]));
@@ -81,13 +172,22 @@ MP_VECTOR_CLONES void channelSumRange(const float* f, const unsigned short* in, 
 
 // The range of the band's pixels, kept per band index across the passes (minimum and maximum do not
 // depend on the order in which the bands meet them).
+// The band's ends go to the shared ones row by row, so that every band skips by the widest range met.
 void channelSumRangeBand(TaskFuncParams t)
 {
     const ValueState& s = MP_FrameState<ValueState>(t);
     float low = s.bandLow[t.band_index], high = s.bandHigh[t.band_index];
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y)
-        channelSumRange(s.curve, s.source + rowLength * y, s.width, &low, &high);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        channelSumRange(s, s.source + rowLength * y, s.width, &low, &high,
+                        s.seenLow->load(std::memory_order_relaxed), s.seenHigh->load(std::memory_order_relaxed));
+        float seen = s.seenLow->load(std::memory_order_relaxed);
+        while (low < seen && !s.seenLow->compare_exchange_weak(seen, low, std::memory_order_relaxed)) {
+        }
+        seen = s.seenHigh->load(std::memory_order_relaxed);
+        while (high > seen && !s.seenHigh->compare_exchange_weak(seen, high, std::memory_order_relaxed)) {
+        }
+    }
     s.bandLow[t.band_index] = low;
     s.bandHigh[t.band_index] = high;
 }
@@ -180,9 +280,10 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* source, uns
     const float x = (eB * 0.1f + eA) / 1.1f;
     const float a = MP_fabs(x);
 
-    static thread_local MP_FrameBlock levelBlock;
+    static thread_local MP_FrameBlock levelBlock, boundsBlock;
     auto* levels16 = static_cast<unsigned short*>(levelBlock.get(MP_TABLE_SIZE * sizeof(unsigned short)));
-    if (!levels16)
+    auto* bounds = x < 0.0f ? static_cast<float*>(boundsBlock.get(2 * MP_TABLE_SIZE * sizeof(float))) : nullptr;
+    if (!levels16 || (x < 0.0f && !bounds))
         return MP_OUTOFMEMORY;
 
     exposure::ValueState s;
@@ -202,6 +303,12 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* source, uns
         std::vector<float> low(bands, FLT_MAX), high(bands, -FLT_MAX);
         s.bandLow = low.data();
         s.bandHigh = high.data();
+        std::atomic<float> seenLow{FLT_MAX}, seenHigh{-FLT_MAX};
+        s.seenLow = &seenLow;
+        s.seenHigh = &seenHigh;
+        s.floor = bounds;
+        s.ceiling = bounds + MP_TABLE_SIZE;
+        MP_MT_RunBands(exposure::curveBoundsBand, MP_FrameTask(s), 2, 2);
         MP_FrameRunPasses(exposure::channelSumRangeBand, MP_FrameTask(s), height, 8);
         reported = true;
         float black = *std::min_element(low.begin(), low.end()) / 3.0f;

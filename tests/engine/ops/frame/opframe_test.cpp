@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -239,8 +241,9 @@ TEST(OperatorFrame, PixelOfShapeOpacityZeroKeepsTheSource)
 }
 
 // The blending rows run in steps of pixels with the layer step over a whole step at once: every width 1 to
-// 67 and two widths across several steps, with a soft shape (pixels of opacity 0, between 0 and 1, and 1),
-// against the ending done pixel by pixel, for "Normal", hard light, multiply and a mode of the whole pixel.
+// 67 and two widths across several steps, with a soft shape (pixels of opacity 0, between 0 and 1, and 1)
+// and without shapes, against the ending done pixel by pixel, for "Normal", hard light, multiply and a mode
+// of the whole pixel.
 TEST(OperatorFrame, BlendRowsMatchTheEndingPixelByPixelAtEveryWidth)
 {
     std::vector<int> widths;
@@ -249,14 +252,16 @@ TEST(OperatorFrame, BlendRowsMatchTheEndingPixelByPixelAtEveryWidth)
     widths.push_back(130);
     widths.push_back(200);
     int partial = 0;
+    for (bool shaped : {true, false})
     for (float mode : {0.0f, 13.0f, 3.0f, 52.0f})
         for (int w : widths) {
-            SCOPED_TRACE(testing::Message() << "mode " << mode << " width " << w);
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " width " << w << " shaped " << shaped);
             const Image in = optest::randomImage(w, 5, 40 + w);
             auto params = optest::newParams();
             optest::setLayer(*params, 1, mode, 70.0f);
             const float softDisc[8] = {1, 0.3f, 0.4f, 0.6f, 0.5f, 1, 0.5f, 0.5f};  // softness 0.6
-            std::copy(softDisc, softDisc + 8, params->p[2]);
+            if (shaped)
+                std::copy(softDisc, softDisc + 8, params->p[2]);
             Image out(in.width, in.height);
             std::vector<uint16_t> blurred;
             ASSERT_EQ(blurOperator(in, out, *params, blurred), MP_SUCCESS);
@@ -266,7 +271,7 @@ TEST(OperatorFrame, BlendRowsMatchTheEndingPixelByPixelAtEveryWidth)
                     const uint16_t* b = blurred.data() + (static_cast<size_t>(y) * w + x) * 3;
                     const float sc[3] = {src[0] * MP_INV65535, src[1] * MP_INV65535, src[2] * MP_INV65535};
                     float r[3] = {b[0] * MP_INV65535, b[1] * MP_INV65535, b[2] * MP_INV65535};
-                    const float g = MP_calcGeometryMethodOpacity(x, y, w, in.height, 2, params.get());
+                    const float g = shaped ? MP_calcGeometryMethodOpacity(x, y, w, in.height, 2, params.get()) : 1.0f;
                     partial += g > 0.0f && g < 1.0f;
                     if (g <= 0.0f) {
                         std::copy(sc, sc + 3, r);
@@ -371,6 +376,65 @@ TEST(OperatorFrame, KeptBlockGrowsOnlyAndIsReused)
     void* bigger = block.get(1 << 20);
     ASSERT_NE(bigger, nullptr);
     EXPECT_EQ(block.get(5000), bigger);
+}
+
+// The row conversions of the blending rows against the per-sample ones, for every count 1 to 201 at every
+// offset of the arrays 0 to 7, with colours below 0, above 1 and not a number among them.
+TEST(OperatorFrame, RowConversionsMatchThePerSampleOnes)
+{
+    const Image in = optest::randomImage(70, 1, 7);
+    std::vector<float> colours(209);
+    for (size_t i = 0; i < colours.size(); ++i)
+        colours[i] = (static_cast<float>(in.pixels[i % in.pixels.size()]) - 3000.0f) * 1.1f * MP_INV65535;
+    colours[5] = std::numeric_limits<float>::quiet_NaN();
+    colours[6] = 1.0f;
+    for (int count = 1; count <= 201; ++count)
+        for (int offset = 0; offset < 8; ++offset) {
+            SCOPED_TRACE(testing::Message() << "count " << count << " offset " << offset);
+            std::vector<float> unit(count + 16, -1.0f);
+            std::vector<uint16_t> samples(count + 16, 7);
+            MP_FrameRowToUnit(in.pixels.data() + offset, unit.data() + offset, count);
+            MP_FrameRowTo16(colours.data() + offset, samples.data() + offset, count);
+            for (int i = 0; i < count + 16; ++i) {
+                const bool inside = i >= offset && i < offset + count;
+                const float u = inside ? in.pixels[i] * MP_INV65535 : -1.0f;
+                ASSERT_EQ(std::bit_cast<uint32_t>(unit[i]), std::bit_cast<uint32_t>(u)) << i;
+                ASSERT_EQ(samples[i], inside ? MP_FrameTo16(colours[i]) : 7) << i;
+            }
+        }
+}
+
+// The 16-bit table pass reads and writes several samples at once: every width 1 to 67 and a wide one, rows
+// starting anywhere within a 32-byte block, out of place and in place, against the table looked up sample
+// by sample.
+TEST(OperatorFrame, TablePassMatchesTheLookupPerSampleAtEveryWidthAndAlignment)
+{
+    std::vector<uint16_t> lut(MP_TABLE_SIZE);
+    for (size_t i = 0; i < lut.size(); ++i)
+        lut[i] = static_cast<uint16_t>(i * 40503u >> 3);
+    std::vector<int> widths;
+    for (int w = 1; w <= 67; ++w)
+        widths.push_back(w);
+    widths.push_back(1001);
+    for (int w : widths)
+        for (int offset = 0; offset < 16; ++offset)
+            for (bool inPlace : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "width " << w << " offset " << offset << " in place " << inPlace);
+                const Image in = optest::randomImage(w, 3, 90 + w);
+                const size_t n = in.pixels.size();
+                std::vector<uint16_t> source(n + 32, 1), destination(n + 32, 2);
+                std::copy(in.pixels.begin(), in.pixels.end(), source.begin() + offset);
+                uint16_t* out = inPlace ? source.data() + offset : destination.data() + offset;
+                MP_BandState s;
+                MP_FrameSetImages(s, w, 3, source.data() + offset, out, nullptr);
+                s.table = lut.data();
+                MP_FrameRunRows(MP_FrameLUT16Band, MP_FrameTask(s), 3, 2);
+                const std::vector<uint16_t>& written = inPlace ? source : destination;
+                for (size_t i = 0; i < written.size(); ++i) {
+                    const bool inside = i >= static_cast<size_t>(offset) && i < offset + n;
+                    ASSERT_EQ(written[i], inside ? lut[in.pixels[i - offset]] : inPlace ? 1 : 2) << i;
+                }
+            }
 }
 
 TEST(OperatorFrame, SampleConversionClampsAndTruncates)

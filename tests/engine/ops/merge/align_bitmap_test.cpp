@@ -137,6 +137,26 @@ TEST_F(AlignBitmap, SampledRatioReadsEveryFourthRowAndColumn)
     EXPECT_EQ(MP_CalcBitmapDifference(a.data(), b.data(), 9, 9), 8.0f / 9.0f);
 }
 
+// Counted in row bands of a group, the ratio is the one counted on one thread, bit for bit, whatever the
+// size and the number of workers (bands of no sampled row included).
+TEST_F(AlignBitmap, SampledRatioInBandsEqualsTheOneCountedInOnePass)
+{
+    std::mt19937 rng(5);
+    for (int threads : {1, 3, 8})
+        for (int w : {1, 5, 67, 130})
+            for (int h : {1, 3, 9, 67, 201}) {
+                std::vector<uint8_t> a(size_t(w) * h), b(a.size());
+                for (size_t i = 0; i < a.size(); ++i) {
+                    a[i] = static_cast<uint8_t>(rng() % 4);
+                    b[i] = rng() % 3 == 0 ? static_cast<uint8_t>(rng() % 4) : a[i];
+                }
+                MP_UI_SetThreadCountForTests(threads);
+                EXPECT_EQ(MP_CalcBitmapDifferenceInGroup(2, a.data(), b.data(), w, h),
+                          MP_CalcBitmapDifference(a.data(), b.data(), w, h))
+                    << w << "x" << h << ", " << threads << " workers";
+            }
+}
+
 TEST_F(AlignBitmap, TurnedComparisonFindsAnUpsideDownImage)
 {
     const int w = 31, h = 17;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/codes.h"
@@ -84,8 +85,8 @@ TEST(AlignMeshBands, OddSizesDoNotDependOnThreads)
 {
     merge_test::SettingsGuard guard;
     const merge_test::Scene scene{5};
-    for (int w : {61, 66, 67}) {
-        const int h = 53;
+    // The tall one warps in several stripes of rows per band.
+    for (const auto& [w, h] : {std::pair{61, 53}, std::pair{66, 53}, std::pair{67, 53}, std::pair{67, 203}}) {
         const Image reference = scene.render(w, h);
         const std::vector<uint8_t> refBitmap = merge_test::referenceBitmap(reference);
         std::vector<uint8_t> scratch(MP_AlignScratchBytes(w, h));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -180,6 +181,58 @@ TEST(Exposure, DarkeningFindsTheExtremesAtEveryPositionWidthAndAlignment)
                 for (int c = 0; c < 3; ++c)
                     ASSERT_EQ(row[3 * x + c], reference.at(k, 0)[c]) << "pixel " << x;
             }
+        }
+}
+
+// Blocks of pixels that cannot move the darkest or brightest mean are skipped, judged by the ends met so far
+// by any band: with the extremes early or late in a wide image of several steps per row, greys just short
+// of them met before or after them, and pixels of one channel beyond the extremes' channels but a mean
+// between them, every pixel comes out as in a seven-pixel image of the same colours, on one worker and on
+// several.
+TEST(Exposure, DarkeningFindsTheExtremesWhereverTheyAreAmongSkippedBlocks)
+{
+    auto params = optest::newParams();
+    params->p[0][0] = 0.2f;
+    params->p[1][0] = 0.5f;
+    params->p[2][1] = 100.0f;
+    const std::array<uint16_t, 3> colours[7] = {
+        {30000, 31000, 29000},  // the mid colour of most pixels
+        {2000, 2000, 2000},     // darkest
+        {60000, 60000, 60000},  // brightest
+        {500, 60000, 30000},    // one channel below every dark channel, a middle mean
+        {64000, 2000, 30000},   // one channel above every bright channel, a middle mean
+        {2300, 2300, 2300},     // just short of the darkest
+        {59700, 59700, 59700},  // just short of the brightest
+    };
+    const Image reference = optest::applied(
+        "MP_calcPixelExposureValue",
+        optest::rowImage({colours[0], colours[1], colours[2], colours[3], colours[4], colours[5], colours[6]}),
+        *params);
+    const int w = 700, h = 12;
+    // Pixel indices of colours 1 to 6.
+    const int cases[][6] = {
+        {0, 1, 600, 601, w * 6 + 3, w * 6 + 4},  // extremes first
+        {w * h - 1, w * 7 + 300, 5, 6, 0, 1},    // near ones and outliers first, extremes late
+        {w * 5 + 699, w * 11 + 257, w * 11 + 256, 40, w * 2 + 10, w * 2 + 11},
+        {w * 3 + 256, w * 3 + 255, w * 9, w * 9 + 699, 300, 301},
+    };
+    for (int threads : {1, 3})
+        for (const auto& at : cases) {
+            SCOPED_TRACE(testing::Message() << threads << " workers, darkest at " << at[0]);
+            optest::ScopedThreads scoped(threads);
+            auto colourAt = [&at](int i) {
+                int k = 0;
+                for (int c = 0; c < 6; ++c)
+                    k = i == at[c] ? c + 1 : k;
+                return k;
+            };
+            Image in(w, h);
+            for (int i = 0; i < w * h; ++i)
+                std::copy(colours[colourAt(i)].begin(), colours[colourAt(i)].end(), in.pixels.begin() + 3 * i);
+            Image out = optest::applied("MP_calcPixelExposureValue", in, *params);
+            for (int i = 0; i < w * h; ++i)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(out.pixels[3 * i + c], reference.at(colourAt(i), 0)[c]) << "pixel " << i;
         }
 }
 
