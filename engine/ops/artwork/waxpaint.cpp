@@ -62,8 +62,9 @@ void tableBand(TaskFuncParams t)
 }
 
 // The light factor f of pixel (x, y) whose centre luminance is y0. The window walks the plane row by row
-// with its own pointer and the weight tables centred on offset 0, and the wrap of panorama pictures is
-// chosen once per call, so the row step keeps few values live besides the sums.
+// with its own pointer and the weight tables centred on offset 0, and the wrap of panorama pictures is a
+// choice made once per band (factorAt picks it per pixel for the blending band), so the row step keeps few
+// values live besides the sums.
 template <bool Panorama>
 inline float factorAtIn(const State& s, int x, int y, float y0)
 {
