@@ -61,27 +61,33 @@ void tableBand(TaskFuncParams t)
         s.lightTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.exponent) * gain;
 }
 
-// The light factor f of pixel (x, y) whose centre luminance is y0.
-inline float factorAt(const State& s, int x, int y, float y0)
+// The light factor f of pixel (x, y) whose centre luminance is y0. The window walks the plane row by row
+// with its own pointer and the weight tables centred on offset 0, and the wrap of panorama pictures is a
+// choice made once per band (factorAt picks it per pixel for the blending band), so the row step keeps few
+// values live besides the sums.
+template <bool Panorama>
+inline float factorAtIn(const State& s, int x, int y, float y0)
 {
     const int width = s.width;
     const int first = -s.reach > -y ? -s.reach : -y;
     const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+    const float* weight = s.weight + kMaxOffset;
+    const float* absWeight = s.absWeight + kMaxOffset;
+    const short* halfWidth = s.halfWidths + MP_MAX_KERNEL_HEIGHT;
+    const float* row = s.floatPlane + static_cast<size_t>(width) * (y + first);
     float sx = 0.0f, nx = 0.0f, sy = 0.0f, ny = 0.0f;
-    for (int ky = first; ky <= last; ++ky) {
-        const float* row = s.floatPlane + static_cast<size_t>(width) * (y + ky);
-        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
-        const float wy = s.weight[ky + kMaxOffset];
-        const float ay = s.absWeight[ky + kMaxOffset];
+    for (int ky = first; ky <= last; ++ky, row += width) {
+        // The half-widths are at least 0, so every row has at least one sample.
+        const int n = halfWidth[ky];
         float rowSx = 0.0f, rowNx = 0.0f, rowD = 0.0f;
-        int samples = 0;
-        if (!s.panorama) {
+        int samples;
+        if constexpr (!Panorama) {
             const int left = -n > -x ? -n : -x;
             const int right = n < width - 1 - x ? n : width - 1 - x;
             for (int kx = left; kx <= right; ++kx) {
                 const float d = y0 - row[x + kx];
-                rowSx += d * s.weight[kx + kMaxOffset];
-                rowNx += s.absWeight[kx + kMaxOffset];
+                rowSx += d * weight[kx];
+                rowNx += absWeight[kx];
                 rowD += d;
             }
             samples = right - left + 1;
@@ -90,8 +96,8 @@ inline float factorAt(const State& s, int x, int y, float y0)
             column += column < 0 ? width : 0;
             for (int kx = -n; kx <= n; ++kx) {
                 const float d = y0 - row[column];
-                rowSx += d * s.weight[kx + kMaxOffset];
-                rowNx += s.absWeight[kx + kMaxOffset];
+                rowSx += d * weight[kx];
+                rowNx += absWeight[kx];
                 rowD += d;
                 column = column + 1 < width ? column + 1 : 0;
             }
@@ -100,8 +106,8 @@ inline float factorAt(const State& s, int x, int y, float y0)
         sx += rowSx;
         nx += rowNx;
         // Every sample of the row carries the same vertical weight.
-        sy += rowD * wy;
-        ny += ay * static_cast<float>(samples > 0 ? samples : 0);
+        sy += rowD * weight[ky];
+        ny += absWeight[ky] * static_cast<float>(samples);
     }
     const float gx = nx > 0.0f ? 10.0f * sx / nx : 0.0f;
     const float gy = ny > 0.0f ? 10.0f * sy / ny : 0.0f;
@@ -111,17 +117,23 @@ inline float factorAt(const State& s, int x, int y, float y0)
     return s.lightTable[index < 65535.0f ? static_cast<int>(index) : 65535];
 }
 
-void directBand(TaskFuncParams t)
+inline float factorAt(const State& s, int x, int y, float y0)
 {
-    const State& s = MP_FrameState<State>(t);
+    return s.panorama ? factorAtIn<true>(s, x, y, y0) : factorAtIn<false>(s, x, y, y0);
+}
+
+template <bool Panorama>
+void directRows(const State& s, const TaskFuncParams& t)
+{
     const size_t width = static_cast<size_t>(s.width);
+    const bool foil = s.foil;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + width * 3 * y;
         unsigned short* out = s.destination + width * 3 * y;
         const float* plane = s.floatPlane + width * y;
-        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
-            const float f = factorAt(s, x, y, plane[x]);
-            if (!s.foil) {
+        for (size_t x = 0; x < width; ++x, in += 3, out += 3) {
+            const float f = factorAtIn<Panorama>(s, static_cast<int>(x), y, plane[x]);
+            if (!foil) {
                 for (int c = 0; c < 3; ++c)
                     out[c] = MP_FrameClamp16(static_cast<float>(in[c]) * f);
             } else {
@@ -132,6 +144,15 @@ void directBand(TaskFuncParams t)
             }
         }
     }
+}
+
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    if (s.panorama)
+        directRows<true>(s, t);
+    else
+        directRows<false>(s, t);
 }
 
 void blendBand(TaskFuncParams t)

@@ -3,6 +3,7 @@
 // temperature warms or cools through one power curve per channel (exponents from the slider position,
 // balanced like the colour balance), weighted per pixel by a masking curve over luminance.
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
@@ -42,48 +43,58 @@ void mixBlendBand(TaskFuncParams t)
 }
 
 struct TemperatureState : MP_ChannelPowerState {
-    const float* mask = nullptr;  // masking curve over luminance, 65536 entries
-    const float* channel[3] = {};  // the run's channel tables, taken once for the bands
+    // The run's tables, taken once for the bands: the masking curve over luminance in the first 65536
+    // entries of diff, the channel curves in curve, curve2 and curve3.
+    const MP_RunTables* tables = nullptr;
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
 };
 
 // Mask entry of a luminance in 0..1. Weights that sum to more than 1 would take the index past the table,
-// so it is clamped to the last entry.
-inline int maskIndex(float l)
+// so it is clamped to the last entry. The index is converted at the width of a pointer, which spares the
+// widening before the lookup.
+inline ptrdiff_t maskIndex(float l)
 {
-    return static_cast<int>(MP_clamp(l * 65535.0f, 0.0f, 65535.0f));
+    return static_cast<ptrdiff_t>(MP_clamp(l * 65535.0f, 0.0f, 65535.0f));
 }
 
-// (1 - m) * c + m * T[v], per channel, with the channel tables indexed by the raw 16-bit values.
-inline void temperature(const TemperatureState& s, const unsigned short* in, const float* c, float* r)
-{
-    const float m = s.mask[maskIndex(s.lumr * c[0] + s.lumg * c[1] + s.lumb * c[2])];
-    const float keep = 1.0f - m;
-    r[0] = keep * c[0] + m * s.channel[0][in[0]];
-    r[1] = keep * c[1] + m * s.channel[1][in[1]];
-    r[2] = keep * c[2] + m * s.channel[2][in[2]];
-}
+// (1 - m) * c + m * T[v], per channel, with the channel tables indexed by the raw 16-bit values. The
+// pixel step works on a copy of the weights and reaches all four tables through the one pointer to the
+// run's set, which keeps the row loop's registers free.
+struct TemperaturePixel {
+    const MP_RunTables* tables;
+    float lumr, lumg, lumb;
+
+    explicit TemperaturePixel(const TemperatureState& s) : tables(s.tables), lumr(s.lumr), lumg(s.lumg), lumb(s.lumb)
+    {
+    }
+
+    void operator()(const unsigned short* in, const float* c, float* r, int, int) const
+    {
+        const float t0 = tables->curve[in[0]], t1 = tables->curve2[in[1]], t2 = tables->curve3[in[2]];
+        const float m = tables->diff[maskIndex(lumr * c[0] + lumg * c[1] + lumb * c[2])];
+        const float keep = 1.0f - m;
+        r[0] = keep * c[0] + m * t0;
+        r[1] = keep * c[1] + m * t1;
+        r[2] = keep * c[2] + m * t2;
+    }
+};
 
 void maskBand(TaskFuncParams t)
 {
     const TemperatureState& s = MP_FrameState<TemperatureState>(t);
-    MP_FrameCurveSlice(t.first_row, t.end_row, const_cast<float*>(s.mask), t.params, 1);
+    MP_FrameCurveSlice(t.first_row, t.end_row, const_cast<float*>(s.tables->diff), t.params, 1);
 }
 
 void temperatureBand(TaskFuncParams t)
 {
     const TemperatureState& s = MP_FrameState<TemperatureState>(t);
-    MP_FramePlainRows(s, t, [&s](const unsigned short* in, const float* c, float* r, int, int) {
-        temperature(s, in, c, r);
-    });
+    MP_FramePlainRows(s, t, TemperaturePixel(s));
 }
 
 void temperatureBlendBand(TaskFuncParams t)
 {
     const TemperatureState& s = MP_FrameState<TemperatureState>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short* in, const float* c, float* r, int, int) {
-        temperature(s, in, c, r);
-    });
+    MP_FrameBlendRows(s, t, TemperaturePixel(s));
 }
 
 // The three channel exponents of a temperature slider position t (0..1).
@@ -148,10 +159,7 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, 
     s.lumr = params->lumr;
     s.lumg = params->lumg;
     s.lumb = params->lumb;
-    s.mask = MP_diffTable;  // its first 65536 entries
-    s.channel[0] = MP_curveTable;
-    s.channel[1] = MP_curveTable2;
-    s.channel[2] = MP_curveTable3;
+    s.tables = MP_runTables;
     MP_FrameRunValueBands(colourmix::maskBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     MP_FrameRunValueBands(MP_ChannelPowerTableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     MP_FrameRunPasses(s.blend ? colourmix::temperatureBlendBand : colourmix::temperatureBand, MP_FrameTask(s),

@@ -120,37 +120,42 @@ void detailBand(TaskFuncParams t)
     const auto* s = static_cast<const DetailShared*>(t.shared);
     const int w = s->width;
     const float scale = kInv65535 * kInv65535 * 0.0625f;
+    const float floor = s->floor, exponent = s->exponent, addFactor = s->addFactor, sign = s->sign;
+    // In panorama mode the left and right columns are neighbours, so an edge column takes the same window
+    // as every inner one and the mask of a sideways-rolled picture is the rolled mask.
+    const bool wrap = s->panorama && w >= 2;
+    if (w < 1)
+        return;
     for (int y = t.first_row; y < t.end_row; ++y) {
         // Rows beyond the plane are replaced by the pixel's own row for the inner columns.
         const uint16_t* up = s->source + static_cast<size_t>(y > 0 ? y - 1 : y) * w;
         const uint16_t* mid = s->source + static_cast<size_t>(y) * w;
         const uint16_t* down = s->source + static_cast<size_t>(y < s->height - 1 ? y + 1 : y) * w;
         uint16_t* out = s->destination + static_cast<size_t>(y) * w;
-        for (int x = 0; x < w; ++x) {
-            // In panorama mode the left and right columns are neighbours, so an edge column takes the same
-            // path as every inner one and the mask of a sideways-rolled picture is the rolled mask.
-            const bool edge = x == 0 || x == w - 1;
-            float variance;
-            if (edge && (!s->panorama || w < 2)) {
-                variance = edgeVariance(*s, x, y);
-            } else {
-                const int left = x == 0 ? w - 1 : x - 1;
-                const int right = x == w - 1 ? 0 : x + 1;
-                const int a0 = up[left], a1 = up[x], a2 = up[right];
-                const int b0 = mid[left], b1 = mid[x], b2 = mid[right];
-                const int c0 = down[left], c1 = down[x], c2 = down[right];
-                const float mean = static_cast<float>(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2) * 0.11111111f;
-                auto sq = [mean](int v) {
-                    const float d = mean - static_cast<float>(v);
-                    return d * d;
-                };
-                const float acc = sq(a0) + 2.0f * sq(a1) + sq(a2) + 2.0f * sq(b0) + 4.0f * sq(b1) + 2.0f * sq(b2) +
-                                  sq(c0) + 2.0f * sq(c1) + sq(c2);
-                variance = acc * scale;
-            }
-            const float r = std::pow(variance * (1.0f - s->floor) + s->floor, s->exponent);
-            out[x] = MP_maskValueOutput(r, mid[x], s->addFactor, s->sign);
-        }
+        // The weighted variance of the 3 x 3 window of columns left, x, right.
+        auto window = [up, mid, down, scale](int left, int x, int right) {
+            const int a0 = up[left], a1 = up[x], a2 = up[right];
+            const int b0 = mid[left], b1 = mid[x], b2 = mid[right];
+            const int c0 = down[left], c1 = down[x], c2 = down[right];
+            const float mean = static_cast<float>(a0 + a1 + a2 + b0 + b1 + b2 + c0 + c1 + c2) * 0.11111111f;
+            auto sq = [mean](int v) {
+                const float d = mean - static_cast<float>(v);
+                return d * d;
+            };
+            const float acc = sq(a0) + 2.0f * sq(a1) + sq(a2) + 2.0f * sq(b0) + 4.0f * sq(b1) + 2.0f * sq(b2) +
+                              sq(c0) + 2.0f * sq(c1) + sq(c2);
+            return acc * scale;
+        };
+        auto put = [out, mid, floor, exponent, addFactor, sign](int x, float variance) {
+            const float r = std::pow(variance * (1.0f - floor) + floor, exponent);
+            out[x] = MP_maskValueOutput(r, mid[x], addFactor, sign);
+        };
+        // The edge columns on their own, so the inner loop reads its neighbours without a wrap test.
+        put(0, wrap ? window(w - 1, 0, 1) : edgeVariance(*s, 0, y));
+        for (int x = 1; x < w - 1; ++x)
+            put(x, window(x - 1, x, x + 1));
+        if (w > 1)
+            put(w - 1, wrap ? window(w - 2, w - 1, 0) : edgeVariance(*s, w - 1, y));
     }
 }
 

@@ -25,6 +25,7 @@
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/flicker.h"
+#include "engine/ops/structure/stretchtaps.h"
 
 namespace spot {
 
@@ -63,12 +64,21 @@ void drawBand(TaskFuncParams t)
         if (!(r >= 0.0f && r < side - 1.0f))
             continue;
         unsigned short* out = layer + static_cast<size_t>(i) * static_cast<size_t>(s.width) * 3;
+        // The bilinear taps split into a row half, taken once for the row, and a column half per pixel; the
+        // samples are those of a bilinear read at (c, r) clamped to the canvas.
+        const MP_StretchTaps row = MP_StretchRow(r, kCanvas, kCanvas);
+        const unsigned short* canvas = s.canvas;
         for (int j = s.x0c; j < s.x1c; ++j) {
             const float c = side / (s.x1 - s.x0) * (static_cast<float>(j) - s.x0);
             if (!(c > 0.0f && c < side - 1.0f))
                 continue;
+            const MP_StretchTaps column = MP_StretchColumn(c, kCanvas);
             unsigned short* p = out + static_cast<size_t>(j) * 3;
-            MP_tex2D16intBilinearShort(c, r, kCanvas, kCanvas, s.canvas, p, p + 1, p + 2);
+            for (int k = 0; k < 3; ++k)
+                p[k] = static_cast<unsigned short>(MP_blendTaps(
+                    canvas[row.first + column.first + k], canvas[row.first + column.second + k],
+                    canvas[row.second + column.first + k], canvas[row.second + column.second + k], column.weight,
+                    row.weight, 14));
         }
     }
 }

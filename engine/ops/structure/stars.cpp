@@ -46,28 +46,44 @@ void skyBand(TaskFuncParams t)
         s.skyTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.sharpness);
 }
 
-// The darkened, starred sky of source colour c at (x, y), above the horizon.
-inline void skyAt(const State& s, const float* c, float* r, int x, int y)
-{
-    float v[3] = {c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f};
-    const float length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    for (float& k : v)
-        k /= length;
-    const float distance = std::fabs(s.sky[1] - v[1]) + std::fabs(s.sky[0] - v[0]) + std::fabs(s.sky[2] - v[2]);
-    const float match = (1.0f - distance * 0.33333f) * 65535.0f;
-    const float mask = s.skyTable[match > 0.0f ? (match < 65535.0f ? static_cast<int>(match) : 65535) : 0];
-    const MP_Params* p = s.params;
-    const float luminance = c[0] * p->lumr + c[1] * p->lumg + c[2] * p->lumb;
-    const float j = (s.horizon - static_cast<float>(y)) / s.horizon * mask * (1.0f - luminance * luminance);
-    const unsigned short* star = s.starImage + (static_cast<size_t>(y) * static_cast<size_t>(s.width) + x) * 3;
-    for (int k = 0; k < 3; ++k)
-        r[k] = (1.0f - j) * c[k] + j * static_cast<float>(star[k]) * MP_INV65535;
-}
+// The darkened, starred sky of source colour c above the horizon, with the star image's pixel `star` and
+// the row's fall-off (H - y) / H. The pixel step works on copies of the run's values, taken once per band.
+struct Sky {
+    const float* table;
+    float sky0, sky1, sky2;
+    float lumr, lumg, lumb;
+
+    explicit Sky(const State& s)
+        : table(s.skyTable), sky0(s.sky[0]), sky1(s.sky[1]), sky2(s.sky[2]), lumr(s.params->lumr),
+          lumg(s.params->lumg), lumb(s.params->lumb)
+    {
+    }
+
+    void operator()(float fall, const unsigned short* star, const float* c, float* r) const
+    {
+        float v[3] = {c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f};
+        const float length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        for (float& k : v)
+            k /= length;
+        const float distance = std::fabs(sky1 - v[1]) + std::fabs(sky0 - v[0]) + std::fabs(sky2 - v[2]);
+        const float match = (1.0f - distance * 0.33333f) * 65535.0f;
+        const float mask = table[match > 0.0f ? (match < 65535.0f ? static_cast<int>(match) : 65535) : 0];
+        const float luminance = c[0] * lumr + c[1] * lumg + c[2] * lumb;
+        const float j = fall * mask * (1.0f - luminance * luminance);
+        for (int k = 0; k < 3; ++k)
+            r[k] = (1.0f - j) * c[k] + j * static_cast<float>(star[k]) * MP_INV65535;
+    }
+};
+
+// (H - y) / H of row y: the sky darkens fully at the top and not at all at the horizon.
+inline float fallOff(const State& s, int y) { return (s.horizon - static_cast<float>(y)) / s.horizon; }
 
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const Sky sky(s);
+    const int width = s.width;
+    const size_t rowLength = static_cast<size_t>(width) * 3;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
@@ -76,10 +92,12 @@ void directBand(TaskFuncParams t)
                 std::memcpy(out, in, rowLength * sizeof(unsigned short));
             continue;
         }
-        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
+        const float fall = fallOff(s, y);
+        const unsigned short* star = s.starImage + rowLength * y;
+        for (int x = 0; x < width; ++x, in += 3, out += 3, star += 3) {
             const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
             float r[3];
-            skyAt(s, c, r, x, y);
+            sky(fall, star, c, r);
             out[0] = MP_FrameTo16(r[0]);
             out[1] = MP_FrameTo16(r[1]);
             out[2] = MP_FrameTo16(r[2]);
@@ -90,9 +108,11 @@ void directBand(TaskFuncParams t)
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+    const Sky sky(s);
+    const size_t width = static_cast<size_t>(s.width);
+    MP_FrameBlendRows(s, t, [&s, &sky, width](const unsigned short*, const float* c, float* r, int x, int y) {
         if (static_cast<float>(y) < s.horizon) {
-            skyAt(s, c, r, x, y);
+            sky(fallOff(s, y), s.starImage + (static_cast<size_t>(y) * width + x) * 3, c, r);
         } else {
             r[0] = c[0];
             r[1] = c[1];

@@ -10,6 +10,7 @@
 #include "engine/core/boxblur.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/ops/masks/mask_core.h"
 
 namespace {
@@ -90,6 +91,38 @@ TEST_F(MaskSteps, DetailMaskIsTheFloorOnFlatPlanesAndRisesAtEdgesOnAnyBandCount)
     for (uint16_t v : first)
         above += v > flatValue;
     EXPECT_GT(above, w * h / 2);
+}
+
+// In panorama mode the left and right columns are neighbours: the detail mask of a plane rolled sideways is
+// the rolled mask, down to two columns (where both neighbours of a column are the other column).
+TEST_F(MaskSteps, InPanoramaModeTheDetailMaskOfARolledPlaneIsTheRolledMask)
+{
+    struct PanoramaOff {
+        ~PanoramaOff() { MP_UI_SetPanoramaMode(0); }
+    } restore;
+    MP_UI_SetPanoramaMode(1);
+    auto p = record();
+    const int h = 7;
+    for (int w : {2, 3, 5, 37}) {
+        Plane plane(size_t(w) * h);
+        std::mt19937 rng(w);
+        for (auto& v : plane)
+            v = static_cast<uint16_t>(rng() % 65536);
+        auto rolled = [w](const Plane& in, int k) {
+            Plane out(in.size());
+            for (size_t y = 0; y < in.size() / w; ++y)
+                for (int x = 0; x < w; ++x)
+                    out[y * w + (x + k) % w] = in[y * w + x];
+            return out;
+        };
+        Plane mask(plane.size()), rolledMask(plane.size());
+        MP_calcDetailMask(0.5f, 0.3f, 1.0f, 1, 3, w, h, plane.data(), mask.data(), p.get());
+        for (int k = 1; k < w; ++k) {
+            const Plane shifted = rolled(plane, k);
+            MP_calcDetailMask(0.5f, 0.3f, 1.0f, 1, 3, w, h, shifted.data(), rolledMask.data(), p.get());
+            ASSERT_EQ(rolledMask, rolled(mask, k)) << w << " columns rolled by " << k;
+        }
+    }
 }
 
 TEST_F(MaskSteps, MaskedBlendKeepsAfterUnderWhiteAndRestoresBeforeUnderBlack)
