@@ -321,18 +321,10 @@ struct WarpShared {
     uint16_t* destination;
 };
 
-// Rows per stripe of the warp.
-constexpr int kWarpStripe = 32;
-
-// Every band_count-th stripe of rows from band_index on: only the triangles that moved are warped, so the
-// work gathers where the image moved, and interleaved stripes spread it over the bands. Each row is
-// written by one call of warp, in the order one pass over the image would write it.
 void warpBand(TaskFuncParams t)
 {
     const auto& w = *static_cast<const WarpShared*>(t.shared);
-    for (int first = t.band_index * kWarpStripe; first < w.height; first += t.band_count * kWarpStripe)
-        warp(*w.st, w.n, w.sampler, w.width, w.height, w.source, w.destination, first,
-             std::min(first + kWarpStripe, w.height));
+    warp(*w.st, w.n, w.sampler, w.width, w.height, w.source, w.destination, t.first_row, t.end_row);
 }
 
 int align(int group, const align_common::Work& work, State& st, const Params& p, uint16_t* image, int width,
@@ -356,9 +348,7 @@ int align(int group, const align_common::Work& work, State& st, const Params& p,
 
     align_common::copyInGroup(group, width, height, image, work.c);
     WarpShared shared{&st, n, sampler, width, height, image, work.c};
-    const int stripes = (height + kWarpStripe - 1) / kWarpStripe;
-    MP_MT_RunGroupBands(warpBand, MP_MT_Task(&shared), stripes, group,
-                        std::min(stripes, std::max(1, MP_UI_GetThreadCount())));
+    MP_MT_RunGroupBands(warpBand, MP_MT_Task(&shared), height, group);
 
     const float ratioAfter = align_common::ratioOfCopy(group, work, width, height, referenceBitmap, true);
     *after = ratioAfter;
