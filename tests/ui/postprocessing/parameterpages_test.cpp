@@ -67,6 +67,19 @@ SFixturePage BuildFixture(const AddonFolder& folder, const QString& kernel)
     return f;
 }
 
+// A page of three sliders (a later version, a shown one, a texture slider) and the four pickers, built
+// from its own add-on catalogue under kernel and title.
+SFixturePage BuildRowsFixture(AddonFolder& folder, const QString& kernel, const QString& title)
+{
+    const QString body = Slider("Versteckt", "1", "0", "4", 0, 100, "0.5") +
+                         Slider("Stärke", "1", "0", "0", 0, 100, "0.65") +
+                         Slider("Textur", "1", "1", "0", 900, 917, "0.0") + kPickers;
+    folder.write(QStringLiteral("Addons/xml/pages.xml"),
+                 Catalogue(Operator(kernel, title, QStringLiteral("color"), {}, QStringLiteral("visible=\"1\""),
+                                    QStringLiteral("0"), body)));
+    return BuildFixture(folder, kernel);
+}
+
 class ParameterPages : public ::testing::Test {
 protected:
     void SetUp() override
@@ -81,14 +94,7 @@ protected:
 TEST_F(ParameterPages, HiddenControlsKeepTheirPlacesAndTextureSlidersMarkTheirSlots)
 {
     AddonFolder folder;
-    const QString body = Slider("Versteckt", "1", "0", "4", 0, 100, "0.5") +
-                         Slider("Stärke", "1", "0", "0", 0, 100, "0.65") +
-                         Slider("Textur", "1", "1", "0", 900, 917, "0.0") + kPickers;
-    folder.write(QStringLiteral("Addons/xml/pages.xml"),
-                 Catalogue(Operator(QStringLiteral("MP_calcPixelFixturePage"), QStringLiteral("Seite"),
-                                    QStringLiteral("color"), {}, QStringLiteral("visible=\"1\""),
-                                    QStringLiteral("0"), body)));
-    const SFixturePage f = BuildFixture(folder, QStringLiteral("MP_calcPixelFixturePage"));
+    const SFixturePage f = BuildRowsFixture(folder, QStringLiteral("MP_calcPixelFixturePage"), QStringLiteral("Seite"));
     ASSERT_NE(f.controls, nullptr);
     const SPPOperatorControls& c = *f.controls;
     ASSERT_EQ(c.Sliders.size(), 3);
@@ -226,14 +232,7 @@ TEST_F(ParameterPages, ShownPageDrawsTheCurveAndTheColourWheel)
 TEST_F(ParameterPages, ShownPageShowsExactlyTheShownRows)
 {
     AddonFolder folder;
-    const QString body = Slider("Versteckt", "1", "0", "4", 0, 100, "0.5") +
-                         Slider("Stärke", "1", "0", "0", 0, 100, "0.65") +
-                         Slider("Textur", "1", "1", "0", 900, 917, "0.0") + kPickers;
-    folder.write(QStringLiteral("Addons/xml/pages.xml"),
-                 Catalogue(Operator(QStringLiteral("MP_calcPixelFixtureRows"), QStringLiteral("Zeilen"),
-                                    QStringLiteral("color"), {}, QStringLiteral("visible=\"1\""),
-                                    QStringLiteral("0"), body)));
-    const SFixturePage f = BuildFixture(folder, QStringLiteral("MP_calcPixelFixtureRows"));
+    const SFixturePage f = BuildRowsFixture(folder, QStringLiteral("MP_calcPixelFixtureRows"), QStringLiteral("Zeilen"));
     ASSERT_NE(f.controls, nullptr);
     const SPPOperatorControls& c = *f.controls;
     ASSERT_EQ(c.Sliders.size(), 3);
