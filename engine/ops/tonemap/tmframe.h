@@ -189,11 +189,9 @@ inline void postSteps(const MP_TMRunState& s, const MP_TMStats& st, const float 
 }
 
 // Kernel sums over the footprint of (x, y): rows -A..A and columns -lx..lx of each row on the step grid
-// (clipped to the image; in panorama mode the top rows start at row 0 and columns wrap). similarity and
-// kernelWeights are the run's tables, taken once by the band.
+// (clipped to the image; in panorama mode the top rows start at row 0 and columns wrap).
 template <class Op>
-inline void kernelSums(const MP_TMRunState& s, int x, int y, int lum0i, MP_TMSums& sums, const float* similarity,
-                       const float* kernelWeights)
+inline void kernelSums(const MP_TMRunState& s, int x, int y, int lum0i, MP_TMSums& sums)
 {
     const int w = s.width, h = s.height, K = s.kernelsize, S = s.loopstep;
     const unsigned short* plane = s.luminancePlane;
@@ -211,14 +209,14 @@ inline void kernelSums(const MP_TMRunState& s, int x, int y, int lum0i, MP_TMSum
         half = half < 0 ? 0 : (half > s.reach ? s.reach : half);
         const unsigned short* row = plane + static_cast<size_t>(y + ky) * w;
         const unsigned short* colourRow = s.source + static_cast<size_t>(y + ky) * w * 3;
-        const float* weights = kernelWeights + (MP_MAX_TM_KERNELSIZE + ky) * 1001 + MP_MAX_TM_KERNELSIZE;
+        const float* weights = MP_kernelWeightTable + (MP_MAX_TM_KERNELSIZE + ky) * 1001 + MP_MAX_TM_KERNELSIZE;
         if (s.panorama) {
             const int* col = s.columns + x + MP_MAX_TM_KERNELSIZE;
             for (int kx = -half; kx <= half; kx += S) {
                 const int c = col[kx];
                 const int L = row[c];
                 const int d = std::abs(lum0i - L);
-                addSample<Op>(sums, lum0i, L, similarity[d] * weights[kx], colourRow + 3 * c);
+                addSample<Op>(sums, lum0i, L, MP_floatLUT[d] * weights[kx], colourRow + 3 * c);
             }
         } else {
             int kx = -half;
@@ -228,7 +226,7 @@ inline void kernelSums(const MP_TMRunState& s, int x, int y, int lum0i, MP_TMSum
             for (; kx <= kxEnd; kx += S) {
                 const int L = row[x + kx];
                 const int d = std::abs(lum0i - L);
-                addSample<Op>(sums, lum0i, L, similarity[d] * weights[kx], colourRow + 3 * (x + kx));
+                addSample<Op>(sums, lum0i, L, MP_floatLUT[d] * weights[kx], colourRow + 3 * (x + kx));
             }
         }
     }
@@ -242,9 +240,6 @@ void kernelRows(const TaskFuncParams& t)
     const int w = s.width, h = s.height;
     const MP_Params* params = s.params;
     const bool shapes = Kind == MP_TMWorker::Full && params->geometry_needed != 0;
-    const float* similarity = MP_floatLUT;
-    const float* kernelWeights = MP_kernelWeightTable;
-    const float* curve2 = MP_curveTable2;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const size_t rowStart = static_cast<size_t>(y) * w;
         const unsigned short* in = s.source + rowStart * 3;
@@ -274,12 +269,12 @@ void kernelRows(const TaskFuncParams& t)
             MP_TMSums sums;
             if constexpr (Op::kColour)
                 sums.colour[0] = sums.colour[1] = sums.colour[2] = Op::kColourStart;
-            kernelSums<Op>(s, x, y, lum0i, sums, similarity, kernelWeights);
+            kernelSums<Op>(s, x, y, lum0i, sums);
             if (!(sums.w > 0.0f))  // no sample on the grid: the centre stands alone
-                addSample<Op>(sums, lum0i, lum0i, similarity[0], in);
+                addSample<Op>(sums, lum0i, lum0i, MP_floatLUT[0], in);
             float r[3];
             postSteps<Op>(s, statsOf<Op>(sums), c0, lum0, lum0i, r);
-            const float M = curve2[Op::kMaskAtFloat ? MP_TMIndex(lum0) : lum0i];
+            const float M = MP_curveTable2[Op::kMaskAtFloat ? MP_TMIndex(lum0) : lum0i];
             for (int c = 0; c < 3; ++c)
                 r[c] = r[c] * M + c0[c] * (1.0f - M);
             if constexpr (Kind == MP_TMWorker::Full) {
@@ -303,9 +298,7 @@ void box3Rows(const TaskFuncParams& t)
     const int w = s.width, h = s.height;
     const unsigned short* plane = s.luminancePlane;
     const float* W = MP_kernelWeightTable + MP_MAX_TM_KERNELSIZE * 1001 + MP_MAX_TM_KERNELSIZE;
-    const float* similarity = MP_floatLUT;
-    const float* curve2 = MP_curveTable2;
-    const float wCentre = W[0] * similarity[0];
+    const float wCentre = W[0] * MP_floatLUT[0];
     const float wAxis = W[-1001];
     const float wDiagonal = W[-1001 - 1];
     for (int y = t.first_row; y < t.end_row; ++y) {
@@ -326,7 +319,7 @@ void box3Rows(const TaskFuncParams& t)
                     const int L = row[cols[i]];
                     const bool centre = i == 1 && j == 1;
                     const float sw = centre ? 1.0f : ((i == 1 || j == 1) ? wAxis : wDiagonal);
-                    const float wt = centre ? wCentre : similarity[std::abs(lum0i - L)] * sw;
+                    const float wt = centre ? wCentre : MP_floatLUT[std::abs(lum0i - L)] * sw;
                     addSample<Op>(sums, lum0i, centre ? lum0i : L, wt, colourRow + 3 * cols[i]);
                 }
             }
@@ -334,7 +327,7 @@ void box3Rows(const TaskFuncParams& t)
             float r[3];
             postSteps<Op>(s, statsOf<Op>(sums), c0, lum0, lum0i, r);
             // The masking mix on the 16-bit scale: M 65535 weighs the result, the rest the source.
-            const float M = curve2[lum0i] * 65535.0f;
+            const float M = MP_curveTable2[lum0i] * 65535.0f;
             for (int c = 0; c < 3; ++c)
                 out[c] = MP_FrameClamp16(r[c] * M + c0[c] * (65535.0f - M));
         }
