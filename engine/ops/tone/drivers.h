@@ -232,3 +232,6 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* source, unsi
 enum class MP_SinCityForm { KeepColour, Inverse };
 int MP_calcSinCity(MP_SinCityForm form, int width, int height, unsigned short* source, unsigned short* destination,
                    MP_Params* params);
+
+// Test switch: the gradation gain runs its plain rows only, never the hand-vectorised ones.
+void MP_GradationSetPlainRowsOnly(bool on);

@@ -3,6 +3,12 @@
 // gain(l) = curve(l) / l, looked up by the pixel's luminance and applied to all three channels alike, so
 // the channel ratios stay; the logarithmic variant squares the knots first. The HSL and HSV variants map
 // the lightness or the value through the curve itself.
+#include <atomic>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
@@ -78,10 +84,113 @@ MP_VECTOR_CLONES void gainRow(const State& s, const unsigned short* in, const un
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define GRADATION_AVX2_ROWS 1
+
+// Byte shuffles between eight interleaved RGB pixels (24 samples in three 16-byte registers) and their
+// three channels (eight samples each). split[c][r] moves channel c's samples found in register r to their
+// pixel's place, merge[r][c] moves channel c's samples to their place in output register r; -128 clears.
+struct Shuffles {
+    alignas(16) signed char split[3][3][16];
+    alignas(16) signed char merge[3][3][16];
+};
+
+constexpr Shuffles makeShuffles()
+{
+    Shuffles m{};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            for (int b = 0; b < 16; ++b)
+                m.split[c][r][b] = m.merge[r][c][b] = -128;
+    for (int p = 0; p < 8; ++p)
+        for (int c = 0; c < 3; ++c) {
+            const int sample = 3 * p + c, r = sample / 8, q = sample % 8;
+            m.split[c][r][2 * p] = static_cast<signed char>(2 * q);
+            m.split[c][r][2 * p + 1] = static_cast<signed char>(2 * q + 1);
+            m.merge[r][c][2 * q] = static_cast<signed char>(2 * p);
+            m.merge[r][c][2 * q + 1] = static_cast<signed char>(2 * p + 1);
+        }
+    return m;
+}
+
+constexpr Shuffles kShuffles = makeShuffles();
+
+__attribute__((target("avx2"))) inline __m128i shuffled(__m128i v, const signed char* mask)
+{
+    return _mm_shuffle_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(mask)));
+}
+
+// Channel c of eight pixels from their three registers, as floats.
+__attribute__((target("avx2"))) inline __m256 channel(__m128i a0, __m128i a1, __m128i a2, int c)
+{
+    const __m128i v = _mm_or_si128(
+        _mm_or_si128(shuffled(a0, kShuffles.split[c][0]), shuffled(a1, kShuffles.split[c][1])),
+        shuffled(a2, kShuffles.split[c][2]));
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
+}
+
+// trunc(min(max(v, 0), 65535)) of eight floats as eight 16-bit samples, with NaN going to 0 as in
+// MP_FrameClamp16 (max returns its second operand when the first is NaN).
+__attribute__((target("avx2"))) inline __m128i clamped16(__m256 v)
+{
+    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
+    const __m256i i = _mm256_cvttps_epi32(v);
+    return _mm_packus_epi32(_mm256_castsi256_si128(i), _mm256_extracti128_si256(i, 1));
+}
+
+// gainRow by the header weights, eight pixels a step, with the plain row's arithmetic in its order (no
+// fused multiply-add), so that every sample comes out bit for bit as there; the last n % 8 pixels go to
+// gainRow. The channels are split and joined by byte shuffles instead of the compiler's permute chains.
+__attribute__((target("avx2"))) void gainRowAVX2(const State& s, const unsigned short* in, unsigned short* out,
+                                                  int n)
+{
+    const float* gain = s.gain;
+    const __m256 lr = _mm256_set1_ps(s.lumr), lg = _mm256_set1_ps(s.lumg), lb = _mm256_set1_ps(s.lumb);
+    const __m256 zero = _mm256_setzero_ps(), top = _mm256_set1_ps(16777215.0f);
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m128i* a = reinterpret_cast<const __m128i*>(in + 3 * static_cast<size_t>(x));
+        const __m128i a0 = _mm_loadu_si128(a), a1 = _mm_loadu_si128(a + 1), a2 = _mm_loadu_si128(a + 2);
+        const __m256 r = channel(a0, a1, a2, 0), g = channel(a0, a1, a2, 1), b = channel(a0, a1, a2, 2);
+        __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, r), _mm256_mul_ps(lg, g)), _mm256_mul_ps(lb, b));
+        // MP_clamp(l, 0, 16777215): NaN goes to 0 as there.
+        l = _mm256_min_ps(_mm256_max_ps(l, zero), top);
+        const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(l), low16);
+        const __m256 k = _mm256_i32gather_ps(gain, index, 4);
+        const __m128i ro = clamped16(_mm256_mul_ps(k, r)), go = clamped16(_mm256_mul_ps(k, g)),
+                      bo = clamped16(_mm256_mul_ps(k, b));
+        __m128i* o = reinterpret_cast<__m128i*>(out + 3 * static_cast<size_t>(x));
+        for (int j = 0; j < 3; ++j)
+            _mm_storeu_si128(o + j, _mm_or_si128(_mm_or_si128(shuffled(ro, kShuffles.merge[j][0]),
+                                                              shuffled(go, kShuffles.merge[j][1])),
+                                                 shuffled(bo, kShuffles.merge[j][2])));
+    }
+    if (x < n)
+        gainRow(s, in + 3 * static_cast<size_t>(x), nullptr, out + 3 * static_cast<size_t>(x), n - x);
+}
+
+bool hasAVX2()
+{
+    static const bool yes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return yes;
+}
+#endif
+
+// Test switch: the plain rows only (MP_GradationSetPlainRowsOnly).
+std::atomic<bool> plainRowsOnly{false};
+
 void gainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
+#ifdef GRADATION_AVX2_ROWS
+    if (!s.weights && hasAVX2() && !plainRowsOnly.load(std::memory_order_relaxed)) {
+        for (int y = t.first_row; y < t.end_row; ++y)
+            gainRowAVX2(s, s.source + rowLength * y, s.destination + rowLength * y, s.width);
+        return;
+    }
+#endif
     for (int y = t.first_row; y < t.end_row; ++y)
         gainRow(s, s.source + rowLength * y, s.weights ? s.weights + rowLength * y : nullptr,
                 s.destination + rowLength * y, s.width);
@@ -221,3 +330,5 @@ int MP_calcGradationModel(MP_GradationModel model, int width, int height, unsign
     return model == MP_GradationModel::Hsl ? gradation::runColourModel<true>(width, height, source, destination, params)
                                            : gradation::runColourModel<false>(width, height, source, destination, params);
 }
+
+void MP_GradationSetPlainRowsOnly(bool on) { gradation::plainRowsOnly.store(on, std::memory_order_relaxed); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/runtables.h"
+#include "engine/ops/tone/drivers.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -122,8 +123,9 @@ TEST(GradationCurve, ColourModelVariantsMapAGreyPixelThroughTheCurve)
     }
 }
 
-// The gain runs in chunks of plain loops around the table lookup: every width 1 to 67 at every offset of
-// the rows within a 32-byte block, source and destination apart and in place, against the gain of each
+// The gain runs in chunks of plain loops around the table lookup, or eight pixels a step in the
+// hand-vectorised rows with the rest in the plain ones: on both paths, every width 1 to 67 at every offset
+// of the rows within a 32-byte block, source and destination apart and in place, against the gain of each
 // pixel looked up one by one in the table the run left behind.
 TEST(GradationCurve, GainMatchesThePixelByPixelLookupAtEveryWidthAndAlignment)
 {
@@ -132,29 +134,39 @@ TEST(GradationCurve, GainMatchesThePixelByPixelLookupAtEveryWidthAndAlignment)
     params->lumg = 0.587f;
     params->lumb = 0.114f;
     const int h = 2;
-    for (int w = 1; w <= 67; ++w)
-        for (int offset = 0; offset < 16; ++offset) {
-            SCOPED_TRACE(testing::Message() << "width " << w << " offset " << offset);
-            const Image in = optest::randomImage(w, h, 500 + w * 16 + offset);
-            const size_t n = in.pixels.size();
-            const bool inPlace = offset % 2 == 1;
-            std::vector<uint16_t> source(n + 32), destination(n + 32);
-            std::copy(in.pixels.begin(), in.pixels.end(), source.begin() + offset);
-            uint16_t* to = inPlace ? source.data() + offset : destination.data() + 15 - offset;
-            auto record = std::make_unique<MP_Params>(*params);
-            ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelGradationLagrange", w, h, source.data() + offset, to, 6, 6,
-                                       record.get(), -1, 0.0f, 1.0f),
-                      MP_SUCCESS);
-            const float* gain = MP_curveTable;
-            for (size_t i = 0; i < n; i += 3) {
-                const float r = in.pixels[i], g = in.pixels[i + 1], b = in.pixels[i + 2];
-                const float l = std::clamp(params->lumr * r + params->lumg * g + params->lumb * b, 0.0f, 16777215.0f);
-                const float k = gain[static_cast<int>(l) & 0xFFFF];
-                for (int c = 0; c < 3; ++c)
-                    ASSERT_EQ(to[i + c], static_cast<uint16_t>(std::clamp(k * in.pixels[i + c], 0.0f, 65535.0f)))
-                        << "sample " << i + c;
+    struct PlainRows {
+        explicit PlainRows(bool on) { MP_GradationSetPlainRowsOnly(on); }
+        ~PlainRows() { MP_GradationSetPlainRowsOnly(false); }
+    };
+    for (bool plain : {false, true}) {
+        for (int w = 1; w <= 67; ++w)
+            for (int offset = 0; offset < 16; ++offset) {
+                SCOPED_TRACE(testing::Message() << (plain ? "plain" : "vector") << " rows, width " << w << " offset "
+                                                << offset);
+                PlainRows rows(plain);
+                const Image in = optest::randomImage(w, h, 500 + w * 16 + offset);
+                const size_t n = in.pixels.size();
+                const bool inPlace = offset % 2 == 1;
+                std::vector<uint16_t> source(n + 32), destination(n + 32);
+                std::copy(in.pixels.begin(), in.pixels.end(), source.begin() + offset);
+                uint16_t* to = inPlace ? source.data() + offset : destination.data() + 15 - offset;
+                auto record = std::make_unique<MP_Params>(*params);
+                ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelGradationLagrange", w, h, source.data() + offset, to, 6, 6,
+                                           record.get(), -1, 0.0f, 1.0f),
+                          MP_SUCCESS);
+                const float* gain = MP_curveTable;
+                for (size_t i = 0; i < n; i += 3) {
+                    const float r = in.pixels[i], g = in.pixels[i + 1], b = in.pixels[i + 2];
+                    const float l =
+                        std::clamp(params->lumr * r + params->lumg * g + params->lumb * b, 0.0f, 16777215.0f);
+                    const float k = gain[static_cast<int>(l) & 0xFFFF];
+                    for (int c = 0; c < 3; ++c)
+                        ASSERT_EQ(to[i + c],
+                                  static_cast<uint16_t>(std::clamp(k * in.pixels[i + c], 0.0f, 65535.0f)))
+                            << "sample " << i + c;
+                }
             }
-        }
+    }
 }
 
 }  // namespace
