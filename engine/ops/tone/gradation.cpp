@@ -157,7 +157,10 @@ __attribute__((target("avx2"))) void gainRowAVX2(const State& s, const unsigned 
         // MP_clamp(l, 0, 16777215): NaN goes to 0 as there.
         l = _mm256_min_ps(_mm256_max_ps(l, zero), top);
         const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(l), low16);
-        const __m256 k = _mm256_i32gather_ps(gain, index, 4);
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+        const __m256 k = _mm256_setr_ps(gain[at[0]], gain[at[1]], gain[at[2]], gain[at[3]], gain[at[4]], gain[at[5]],
+                                        gain[at[6]], gain[at[7]]);
         const __m128i ro = clamped16(_mm256_mul_ps(k, r)), go = clamped16(_mm256_mul_ps(k, g)),
                       bo = clamped16(_mm256_mul_ps(k, b));
         __m128i* o = reinterpret_cast<__m128i*>(out + 3 * static_cast<size_t>(x));
