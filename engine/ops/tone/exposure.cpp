@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cfloat>
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -97,40 +96,6 @@ int upperCut(const float* ceiling, float high)
 constexpr int kRangeChunk = 256;
 constexpr int kRangeBlock = 32;
 
-// Sixteen samples in one vector (an AVX2 register, or two baseline ones).
-typedef unsigned short SampleLanes __attribute__((vector_size(32)));
-constexpr int kSampleLanes = sizeof(SampleLanes) / sizeof(unsigned short);
-static_assert(3 * kRangeBlock % kSampleLanes == 0, "a full block is whole sample vectors");
-
-// Whether all count samples lie in cutLow..cutHigh. A full block takes each sample's distance above
-// cutLow, wrapped to 16 bits, which exceeds cutHigh - cutLow exactly for the samples outside; the
-// comparisons are gathered lane by lane and tested once, instead of reducing a minimum and a maximum
-// across the lanes per block.
-inline bool betweenCuts(const unsigned short* a, int count, int cutLow, int cutHigh)
-{
-    if (cutLow > cutHigh)
-        return false;
-    if (count == 3 * kRangeBlock) {
-        const unsigned short base = static_cast<unsigned short>(cutLow);
-        const unsigned short span = static_cast<unsigned short>(cutHigh - cutLow);
-        SampleLanes outside = {};
-        for (int i = 0; i < count; i += kSampleLanes) {
-            SampleLanes v;
-            std::memcpy(&v, a + i, sizeof v);
-            outside |= (SampleLanes)(static_cast<SampleLanes>(v - base) > span);
-        }
-        uint64_t any[4];
-        std::memcpy(any, &outside, sizeof any);
-        return (any[0] | any[1] | any[2] | any[3]) == 0;
-    }
-    unsigned short smallest = 65535, largest = 0;
-    for (int i = 0; i < count; ++i) {
-        smallest = a[i] < smallest ? a[i] : smallest;
-        largest = a[i] > largest ? a[i] : largest;
-    }
-    return smallest >= cutLow && largest <= cutHigh;
-}
-
 // Eight running minima and maxima side by side in one vector each (an AVX2 register, or two baseline
 // ones), so the comparisons run in parallel instead of as one long chain; the smallest and largest
 // values do not depend on how the pixels are split among them. The comparisons are those of std::min and
@@ -161,7 +126,12 @@ MP_VECTOR_CLONES void channelSumRange(const ValueState& s, const unsigned short*
         for (int b0 = 0; b0 < chunk; b0 += kRangeBlock) {
             const int count = 3 * MP_min(kRangeBlock, chunk - b0);
             const unsigned short* a = in + 3 * static_cast<size_t>(x0 + b0);
-            if (betweenCuts(a, count, cutLow, cutHigh))
+            unsigned short smallest = 65535, largest = 0;
+            for (int i = 0; i < count; ++i) {
+                smallest = a[i] < smallest ? a[i] : smallest;
+                largest = a[i] > largest ? a[i] : largest;
+            }
+            if (smallest >= cutLow && largest <= cutHigh)
                 continue;
             for (int i = 0; i < count; i += 3)
                 sum[m++] = f[a[i]] + f[a[i + 1]] + f[a[i + 2]];
