@@ -79,18 +79,19 @@ void MP_FrameRunValueBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int s
 
 namespace {
 
-// out[i] = lut[in[i]] for n samples, four at a time: one 64-bit load splits into the four indices and the
-// four entries join into one 64-bit store, so a sample costs a table load and a few register steps
-// instead of a load, a table load and a store. in and out may be the same row.
+// out[i] = lut[in[i]] for n samples, four at a time: the four indices are loaded one by one (a load is
+// cheaper than the shifts and masks that split one 64-bit load) and the four adjacent stores are merged
+// by the compiler into one 64-bit store. in and out may be the same row: the four samples are read before
+// any is written.
 void lut16Row(const unsigned short* lut, const unsigned short* in, unsigned short* out, size_t n)
 {
     size_t i = 0;
     for (; i + 4 <= n; i += 4) {
-        uint64_t v;
-        std::memcpy(&v, in + i, sizeof v);
-        const uint64_t r = uint64_t{lut[v & 0xFFFF]} | uint64_t{lut[(v >> 16) & 0xFFFF]} << 16 |
-                           uint64_t{lut[(v >> 32) & 0xFFFF]} << 32 | uint64_t{lut[v >> 48]} << 48;
-        std::memcpy(out + i, &r, sizeof r);
+        const unsigned short a = lut[in[i]], b = lut[in[i + 1]], c = lut[in[i + 2]], d = lut[in[i + 3]];
+        out[i] = a;
+        out[i + 1] = b;
+        out[i + 2] = c;
+        out[i + 3] = d;
     }
     for (; i < n; ++i)
         out[i] = lut[in[i]];
