@@ -170,6 +170,17 @@ MP_VECTOR_CLONES void channelSumRange(const ValueState& s, const unsigned short*
     }
 }
 
+// Folds a band's ends into the shared ones.
+void shareEnds(const ValueState& s, float low, float high)
+{
+    float seen = s.seenLow->load(std::memory_order_relaxed);
+    while (low < seen && !s.seenLow->compare_exchange_weak(seen, low, std::memory_order_relaxed)) {
+    }
+    seen = s.seenHigh->load(std::memory_order_relaxed);
+    while (high > seen && !s.seenHigh->compare_exchange_weak(seen, high, std::memory_order_relaxed)) {
+    }
+}
+
 // The range of the band's pixels, kept per band index across the passes (minimum and maximum do not
 // depend on the order in which the bands meet them).
 // The band's ends go to the shared ones row by row, so that every band skips by the widest range met.
@@ -181,15 +192,29 @@ void channelSumRangeBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         channelSumRange(s, s.source + rowLength * y, s.width, &low, &high,
                         s.seenLow->load(std::memory_order_relaxed), s.seenHigh->load(std::memory_order_relaxed));
-        float seen = s.seenLow->load(std::memory_order_relaxed);
-        while (low < seen && !s.seenLow->compare_exchange_weak(seen, low, std::memory_order_relaxed)) {
-        }
-        seen = s.seenHigh->load(std::memory_order_relaxed);
-        while (high > seen && !s.seenHigh->compare_exchange_weak(seen, high, std::memory_order_relaxed)) {
-        }
+        shareEnds(s, low, high);
     }
     s.bandLow[t.band_index] = low;
     s.bandHigh[t.band_index] = high;
+}
+
+// Every kSampleRowStep-th row is scanned ahead of the passes, so that the passes, which run from the top of
+// the image down, skip by ends close to the image's own from the start instead of learning the lower
+// rows' ends only when they reach them.
+constexpr int kSampleRowStep = 32;
+
+// The sample rows first_row..end_row - 1 (row y * kSampleRowStep): their ends go to the shared ones only.
+// Those are sums of pixels of the image, so they take part in the image's range at the end.
+void sampleRowsRangeBand(TaskFuncParams t)
+{
+    const ValueState& s = MP_FrameState<ValueState>(t);
+    float low = FLT_MAX, high = -FLT_MAX;
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        channelSumRange(s, s.source + rowLength * (static_cast<size_t>(y) * kSampleRowStep), s.width, &low, &high,
+                        s.seenLow->load(std::memory_order_relaxed), s.seenHigh->load(std::memory_order_relaxed));
+        shareEnds(s, low, high);
+    }
 }
 
 void levelLUTBand(TaskFuncParams t)
@@ -309,10 +334,14 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* source, uns
         s.floor = bounds;
         s.ceiling = bounds + MP_TABLE_SIZE;
         MP_MT_RunBands(exposure::curveBoundsBand, MP_FrameTask(s), 2, 2);
+        MP_FrameRunRows(exposure::sampleRowsRangeBand, MP_FrameTask(s),
+                        (height + exposure::kSampleRowStep - 1) / exposure::kSampleRowStep, bands);
         MP_FrameRunPasses(exposure::channelSumRangeBand, MP_FrameTask(s), height, 8);
         reported = true;
-        float black = *std::min_element(low.begin(), low.end()) / 3.0f;
-        float white = *std::max_element(high.begin(), high.end()) / 3.0f;
+        // A band skips blocks that cannot pass the shared ends, so the shared ends count as well: the sample
+        // rows' ends are in no band's.
+        float black = std::min(*std::min_element(low.begin(), low.end()), seenLow.load()) / 3.0f;
+        float white = std::max(*std::max_element(high.begin(), high.end()), seenHigh.load()) / 3.0f;
         black = black < 0.0f ? 0.0f : black;
         white = white > 1.0f ? 1.0f : white;
         if (black >= white)

@@ -185,10 +185,10 @@ TEST(Exposure, DarkeningFindsTheExtremesAtEveryPositionWidthAndAlignment)
 }
 
 // Blocks of pixels that cannot move the darkest or brightest mean are skipped, judged by the ends met so far
-// by any band: with the extremes early or late in a wide image of several steps per row, greys just short
-// of them met before or after them, and pixels of one channel beyond the extremes' channels but a mean
-// between them, every pixel comes out as in a seven-pixel image of the same colours, on one worker and on
-// several.
+// by any band or by the rows scanned ahead: with the extremes early or late in a wide image of several
+// steps per row, in a row scanned ahead or not, greys just short of them met before or after them, and
+// pixels of one channel beyond the extremes' channels but a mean between them, every pixel comes out as in
+// a seven-pixel image of the same colours, on one worker and on several.
 TEST(Exposure, DarkeningFindsTheExtremesWhereverTheyAreAmongSkippedBlocks)
 {
     auto params = optest::newParams();
@@ -208,13 +208,15 @@ TEST(Exposure, DarkeningFindsTheExtremesWhereverTheyAreAmongSkippedBlocks)
         "MP_calcPixelExposureValue",
         optest::rowImage({colours[0], colours[1], colours[2], colours[3], colours[4], colours[5], colours[6]}),
         *params);
-    const int w = 700, h = 12;
+    const int w = 700, h = 40;
     // Pixel indices of colours 1 to 6.
     const int cases[][6] = {
         {0, 1, 600, 601, w * 6 + 3, w * 6 + 4},  // extremes first
         {w * h - 1, w * 7 + 300, 5, 6, 0, 1},    // near ones and outliers first, extremes late
         {w * 5 + 699, w * 11 + 257, w * 11 + 256, 40, w * 2 + 10, w * 2 + 11},
         {w * 3 + 256, w * 3 + 255, w * 9, w * 9 + 699, 300, 301},
+        {w * 32 + 3, w * 32 + 4, w * 32 + 600, w * 32 + 601, w * 2, w * 2 + 1},  // all in a row scanned ahead
+        {w * 33 + 3, w * 32 + 4, w * 31 + 3, w * 31 + 4, w * 32 + 5, w * 32 + 6},  // near ones scanned ahead
     };
     for (int threads : {1, 3})
         for (const auto& at : cases) {
