@@ -17,7 +17,13 @@
 #include "engine/ops/frame/window.h"
 
 #if MP_HAVE_VECTOR_KERNELS
+// GCC 12's AVX-512 conversions start from a deliberately undefined register, which its own uninitialised
+// checks then report at every use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
+#pragma GCC diagnostic pop
 #endif
 
 namespace localwhitebalance {
@@ -229,6 +235,32 @@ MP_TARGET_AVX512 inline __m512i samples16(const unsigned short* p)
     return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
 }
 
+// A product the compiler may not fuse with the sum it feeds: a fused multiply-add rounds once where the
+// plain loop rounds twice.
+MP_TARGET_AVX512 inline __m512 product16(__m512 a, __m512 b)
+{
+    return _mm512_mul_round_ps(a, b, _MM_FROUND_CUR_DIRECTION);
+}
+
+// The range weights 1 / (a / 65535 + 0.001) of sixteen luminance differences a (as floats), with the two
+// exact divisions the table is built with. (A division-free form, a corrected reciprocal and Newton steps,
+// is no faster: the divider runs beside the adders, which are what the loop waits for.)
+MP_TARGET_AVX512 inline __m512 rangeWeights16(__m512 a)
+{
+    const __m512 bias = _mm512_set1_ps(0.001f);
+    const __m512 one = _mm512_set1_ps(1.0f);
+    return _mm512_div_ps(one, _mm512_add_ps(_mm512_div_ps(a, _mm512_set1_ps(65535.0f)), bias));
+}
+
+// Sixteen samples where the lanes of `inside` lie inside the image, nothing read for the others.
+template <bool Clipped>
+MP_TARGET_AVX512 inline __m512i samplesIn(__mmask16 inside, const unsigned short* p)
+{
+    if (Clipped)
+        return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(inside, p));
+    return samples16(p);
+}
+
 MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
 {
     return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
@@ -236,17 +268,18 @@ MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
 
 // plainSums with the loops the other way round: Groups groups of 16 (AVX-512) or 8 (AVX2) adjacent pixels
 // from column x walk the whole footprint in plainSums' order with their four sums in registers, and store
-// them once, at `sums` in the block's sum rows. Per tap and pixel the same operations as plainSums: the
-// range weight from two exact divisions, then separate products and sums. Two groups at a time keep the
-// divider busy while one group's weight is still being computed.
-template <int Groups>
-MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums)
+// them once, at `sums` in rows of `stride` (red, green, blue, weight). Per tap and pixel the same operations
+// as plainSums: the range weight from two exact divisions, then separate products and sums. Two groups at a
+// time give the processor independent work while one group's weight is still being computed. Clipped:
+// pixels near the left or right edge (outside panorama mode); a lane adds a sample only where it lies
+// inside the image, as factorsAt steps over the columns outside, and reads nothing outside.
+template <int Groups, bool Clipped>
+MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, size_t stride)
 {
-    const size_t block = static_cast<size_t>(s.blockWidth);
     const int f = s.step;
-    const __m512 scale = _mm512_set1_ps(65535.0f);
-    const __m512 bias = _mm512_set1_ps(0.001f);
-    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512i lanes = _mm512_add_epi32(_mm512_set1_epi32(x), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
+                                                                                    10, 11, 12, 13, 14, 15));
+    const __m512i last = _mm512_set1_epi32(s.width - 1);
     __m512i l0[Groups];
     __m512 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
     const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
@@ -264,21 +297,37 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums)
             const __m512 sp = _mm512_set1_ps(spatial[kx]);
             for (int g = 0; g < Groups; ++g) {
                 const int at = kx + 16 * g;
-                const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(samples16(r.lum + at), l0[g]));
-                const __m512 t = _mm512_add_ps(_mm512_div_ps(_mm512_cvtepi32_ps(d), scale), bias);
-                const __m512 weight = _mm512_mul_ps(_mm512_div_ps(one, t), sp);
-                sr[g] = _mm512_add_ps(sr[g], _mm512_mul_ps(_mm512_cvtepi32_ps(samples16(r.red + at)), weight));
-                sg[g] = _mm512_add_ps(sg[g], _mm512_mul_ps(_mm512_cvtepi32_ps(samples16(r.green + at)), weight));
-                sb[g] = _mm512_add_ps(sb[g], _mm512_mul_ps(_mm512_cvtepi32_ps(samples16(r.blue + at)), weight));
-                sw[g] = _mm512_add_ps(sw[g], weight);
+                __mmask16 inside = 0xffff;
+                if (Clipped) {
+                    const __m512i col = _mm512_add_epi32(lanes, _mm512_set1_epi32(at));
+                    inside = _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) & _mm512_cmple_epi32_mask(col, last);
+                    if (!inside)
+                        continue;
+                }
+                const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(samplesIn<Clipped>(inside, r.lum + at), l0[g]));
+                const __m512 weight = product16(rangeWeights16(_mm512_cvtepi32_ps(d)), sp);
+                const __m512 pr = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.red + at)), weight);
+                const __m512 pg = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.green + at)), weight);
+                const __m512 pb = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.blue + at)), weight);
+                if (Clipped) {
+                    sr[g] = _mm512_mask_add_ps(sr[g], inside, sr[g], pr);
+                    sg[g] = _mm512_mask_add_ps(sg[g], inside, sg[g], pg);
+                    sb[g] = _mm512_mask_add_ps(sb[g], inside, sb[g], pb);
+                    sw[g] = _mm512_mask_add_ps(sw[g], inside, sw[g], weight);
+                } else {
+                    sr[g] = _mm512_add_ps(sr[g], pr);
+                    sg[g] = _mm512_add_ps(sg[g], pg);
+                    sb[g] = _mm512_add_ps(sb[g], pb);
+                    sw[g] = _mm512_add_ps(sw[g], weight);
+                }
             }
         }
     }
     for (int g = 0; g < Groups; ++g) {
         _mm512_storeu_ps(sums + 16 * g, sr[g]);
-        _mm512_storeu_ps(sums + block + 16 * g, sg[g]);
-        _mm512_storeu_ps(sums + 2 * block + 16 * g, sb[g]);
-        _mm512_storeu_ps(sums + 3 * block + 16 * g, sw[g]);
+        _mm512_storeu_ps(sums + stride + 16 * g, sg[g]);
+        _mm512_storeu_ps(sums + 2 * stride + 16 * g, sb[g]);
+        _mm512_storeu_ps(sums + 3 * stride + 16 * g, sw[g]);
     }
 }
 
@@ -330,11 +379,12 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
 inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scratch)
 {
     int i = 0;
+    const size_t stride = static_cast<size_t>(s.blockWidth);
     if (s.vector == MP_VECTOR_AVX512) {
         for (; i + 32 <= n; i += 32)
-            groupSums512<2>(s, y, x0 + i, scratch.sums + i);
+            groupSums512<2, false>(s, y, x0 + i, scratch.sums + i, stride);
         for (; i + 16 <= n; i += 16)
-            groupSums512<1>(s, y, x0 + i, scratch.sums + i);
+            groupSums512<1, false>(s, y, x0 + i, scratch.sums + i, stride);
     } else if (s.vector == MP_VECTOR_AVX2) {
         for (; i + 16 <= n; i += 16)
             groupSums256<2>(s, y, x0 + i, scratch.sums + i);
@@ -343,8 +393,17 @@ inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scrat
     }
     return i;
 }
+// The channel factors of the 16 edge pixels x .. x + 15 of row y through the clipped kernel, into m.
+void edgeGroupFactors(const State& s, int x, int y, float* m)
+{
+    float sums[4 * 16];
+    groupSums512<1, true>(s, y, x, sums, 16);
+    for (int i = 0; i < 16; ++i)
+        factors(s, sums[i], sums[16 + i], sums[32 + i], sums[48 + i], m + 3 * i);
+}
 #else
 inline int vectorSums(const State&, int, int, int, const Scratch&) { return 0; }
+inline void edgeGroupFactors(const State&, int, int, float*) {}
 #endif
 
 // The channel factors of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image,
@@ -373,9 +432,25 @@ void correctBand(TaskFuncParams t)
                           reinterpret_cast<int*>(base + 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * width +
                                                  4 * static_cast<size_t>(s.blockWidth))};
     auto factor = [&](int x, int row) { return scratch.factors + 3 * (static_cast<size_t>(row) * width + x); };
+    const MP_WindowSpan interior = MP_WindowInterior(width, s.window->widest());
+    // The edge columns left and right of the interior in whole groups of 16 where the kernel has them, the
+    // rest of each side one pixel at a time.
+    const bool edgeGroups = s.vector == MP_VECTOR_AVX512 && !s.panorama;
     MP_WindowStrips(
-        t, width, MP_WindowInterior(width, s.window->widest()), s.blockWidth,
-        [&](int x, int y, int row) { factorsAt(s, x, y, factor(x, row)); },
+        t, width, interior, s.blockWidth,
+        [&](int x, int y, int row) {
+            if (edgeGroups) {
+                const int start = x < interior.first ? 0 : interior.end;
+                const int end = x < interior.first ? interior.first : width;
+                const int group = start + (x - start) / 16 * 16;
+                if (group + 16 <= end) {
+                    if (x == group)
+                        edgeGroupFactors(s, x, y, factor(x, row));
+                    return;
+                }
+            }
+            factorsAt(s, x, y, factor(x, row));
+        },
         [&](int y, int row, int x0, int x1) { factorsInterior(s, y, x0, x1, factor(x0, row), scratch); },
         [&](int first, int end) {
             if (Blend) {

@@ -86,9 +86,11 @@ TEST_F(WindowWalker, BlockPathMatchesThePixelPathAtEveryWidth)
                     Image pixelPath;
                     {
                         PixelPathOnly pixels;
+                        VectorLevelCap plain(MP_VECTOR_PLAIN);
                         pixelPath = optest::applied(c.kernel, in, *params);
                     }
-                    // Every vector kernel the machine has, and the plain block loop.
+                    // Every vector kernel the machine has (local white balance also takes the edge columns in
+                    // groups with AVX-512), and the plain block loop.
                     for (MP_VectorLevel level : {MP_VECTOR_AVX512, MP_VECTOR_AVX2, MP_VECTOR_PLAIN}) {
                         SCOPED_TRACE(testing::Message() << "vector level " << level);
                         VectorLevelCap cap(level);
