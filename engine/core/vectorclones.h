@@ -5,8 +5,44 @@
 // give the same bits. Put MP_VECTOR_CLONES before a function whose loops the compiler vectorises (plain
 // loops over restrict-qualified rows of adjacent pixels); keep the function out of line, since a clone
 // chosen at start-up cannot be inlined into its caller.
+#include <atomic>
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define MP_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define MP_VECTOR_CLONES
 #endif
+
+// Hand-written vector kernels (intrinsics in functions marked MP_TARGET_AVX2 / MP_TARGET_AVX512) sit beside
+// a plain loop and are chosen per run by MP_VectorLevelNow(): the widest set the processor and the system
+// support. The same rules hold as for the clones: separate multiplies and adds, exact divisions, the plain
+// loop's order per pixel, so every level gives the same bits.
+enum MP_VectorLevel { MP_VECTOR_PLAIN = 0, MP_VECTOR_AVX2 = 1, MP_VECTOR_AVX512 = 2 };
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define MP_HAVE_VECTOR_KERNELS 1
+#define MP_TARGET_AVX2 __attribute__((target("avx2")))
+#define MP_TARGET_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl")))
+#else
+#define MP_HAVE_VECTOR_KERNELS 0
+#endif
+
+// Test switch: the widest level MP_VectorLevelNow() may return, so the narrower kernels and the plain loop
+// can be compared with each other on one machine.
+inline std::atomic<int> MP_vectorLevelCap{MP_VECTOR_AVX512};
+
+inline void MP_VectorSetLevelCap(MP_VectorLevel level) { MP_vectorLevelCap.store(level, std::memory_order_relaxed); }
+
+inline MP_VectorLevel MP_VectorLevelNow()
+{
+#if MP_HAVE_VECTOR_KERNELS
+    static const int machine = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                                       __builtin_cpu_supports("avx512vl")
+                                   ? MP_VECTOR_AVX512
+                                   : (__builtin_cpu_supports("avx2") ? MP_VECTOR_AVX2 : MP_VECTOR_PLAIN);
+    const int cap = MP_vectorLevelCap.load(std::memory_order_relaxed);
+    return static_cast<MP_VectorLevel>(machine < cap ? machine : cap);
+#else
+    return MP_VECTOR_PLAIN;
+#endif
+}

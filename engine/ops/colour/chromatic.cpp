@@ -17,6 +17,16 @@
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/frame/window.h"
 
+#if MP_HAVE_VECTOR_KERNELS
+// GCC 12's AVX-512 conversions start from a deliberately undefined register, which its own uninitialised
+// checks then report at every use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#endif
+
 namespace chromatic {
 
 struct State : MP_BandState {
@@ -25,6 +35,7 @@ struct State : MP_BandState {
     const MP_Window* window = nullptr;  // footprint, spatial weights and (panorama) column table
     const float* range = nullptr;       // range[65536 + d] = R(d), the weight of a luminance difference d
     int blockWidth = 1;                 // columns per block of the interior pass
+    MP_VectorLevel vector = MP_VECTOR_PLAIN;  // the hand-written kernel of the interior sums
 };
 
 // Grey share k of pixel (x, y) with channels c0 and luminance l0. Window rows never leave the image;
@@ -81,15 +92,14 @@ inline size_t scratchFloats(int width, int blockWidth)
     return static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(width) + 6 * static_cast<size_t>(blockWidth);
 }
 
-// Grey shares of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image, into k.
-// These are the sums of greyShare, added pixel by pixel in the same order, but taken over the block one
+// The difference and weight sums of the pixels first .. n - 1 of the block x0 .. x0 + n - 1 of row y, whose
+// footprint rows all lie inside the image, into the block's sums. These are the sums of greyShare, added pixel by pixel in the same order, but taken over the block one
 // footprint offset at a time, so the inner loop runs over adjacent pixels (channel rows of the split copy)
 // and vectorises; the range weight is computed as the run's table holds it.
-MP_VECTOR_CLONES void sharesInterior(const State& s, int y, int x0, int x1, float* k, const Scratch& scratch)
+MP_VECTOR_CLONES void plainSums(const State& s, int y, int x0, int first, int n, const Scratch& scratch)
 {
     const size_t width = static_cast<size_t>(s.width);
     const size_t block = static_cast<size_t>(s.blockWidth);
-    const int n = x1 - x0;
     const MP_Window& window = *s.window;
     float* sum = scratch.sum;
     float* weights = scratch.weights;
@@ -99,7 +109,7 @@ MP_VECTOR_CLONES void sharesInterior(const State& s, int y, int x0, int x1, floa
     int* b0 = g0 + block;
     const unsigned short* lum = s.luminancePlane + width * y + x0;
     const unsigned short* px = s.source + 3 * (width * y + x0);
-    for (int i = 0; i < n; ++i) {
+    for (int i = first; i < n; ++i) {
         l0[i] = lum[i];
         r0[i] = px[3 * i];
         g0[i] = px[3 * i + 1];
@@ -121,15 +131,169 @@ MP_VECTOR_CLONES void sharesInterior(const State& s, int y, int x0, int x1, floa
             const unsigned short* R = red + kx;
             const unsigned short* G = green + kx;
             const unsigned short* B = blue + kx;
-            for (int i = 0; i < n; ++i) {
+            for (int i = first; i < n; ++i) {
                 const float w = sp * MP_twChromaRangeWeight(L[i] - l0[i]);
                 sum[i] += w * static_cast<float>(MP_twChromaDifference(r0[i], g0[i], b0[i], R[i], G[i], B[i]));
                 weights[i] += w;
             }
         }
     }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Sixteen or eight adjacent 16-bit samples as 32-bit lanes.
+MP_TARGET_AVX512 inline __m512i samples16(const unsigned short* p)
+{
+    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+}
+
+MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// A product the compiler may not fuse with the sum it feeds.
+MP_TARGET_AVX512 inline __m512 product16(__m512 a, __m512 b)
+{
+    return _mm512_mul_round_ps(a, b, _MM_FROUND_CUR_DIRECTION);
+}
+
+// plainSums with the loops the other way round: Groups groups of 16 (AVX-512) or 8 (AVX2) adjacent pixels
+// from column x walk the whole window in plainSums' order with their two sums in registers and store them
+// once, at sum and weights. Per sample and pixel the same operations as plainSums: the range weight from
+// a product, a sum and an exact division, as the table holds it, products kept apart from the sums they
+// feed (a fused multiply-add rounds once where the plain loop rounds twice).
+template <int Groups>
+MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sum, float* weights)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const MP_Window& window = *s.window;
+    const __m512 inverse = _mm512_set1_ps(MP_CHROMA_INV65535);
+    const __m512 bias = _mm512_set1_ps(0.05f);
+    const __m512 one = _mm512_set1_ps(1.0f);
+    __m512i l0[Groups], r0[Groups], g0[Groups], b0[Groups];
+    __m512 d[Groups], w[Groups];
+    const size_t at = width * y + x;
+    for (int g = 0; g < Groups; ++g) {
+        l0[g] = samples16(s.luminancePlane + at + 16 * g);
+        r0[g] = samples16(window.planeRow(y, 0) + x + 16 * g);
+        g0[g] = samples16(window.planeRow(y, 1) + x + 16 * g);
+        b0[g] = samples16(window.planeRow(y, 2) + x + 16 * g);
+        d[g] = w[g] = _mm512_setzero_ps();
+    }
+    const MP_WindowRows rows = MP_WindowRowsAt(y, s.radius, s.height);
+    for (int ky = rows.first; ky <= rows.last; ++ky) {
+        const int row = y + ky;
+        const int l = window.reach(ky);
+        const float* spatial = window.weightRow(ky);
+        const unsigned short* lum = s.luminancePlane + width * row + x;
+        const unsigned short* red = window.planeRow(row, 0) + x;
+        const unsigned short* green = window.planeRow(row, 1) + x;
+        const unsigned short* blue = window.planeRow(row, 2) + x;
+        for (int kx = -l; kx <= l; ++kx) {
+            const __m512 sp = _mm512_set1_ps(spatial[kx]);
+            for (int g = 0; g < Groups; ++g) {
+                const int o = kx + 16 * g;
+                const __m512i dl = _mm512_abs_epi32(_mm512_sub_epi32(samples16(lum + o), l0[g]));
+                const __m512 range = _mm512_div_ps(one, _mm512_add_ps(product16(_mm512_cvtepi32_ps(dl), inverse), bias));
+                const __m512 weight = product16(sp, range);
+                const __m512i dc = _mm512_add_epi32(
+                    _mm512_add_epi32(_mm512_abs_epi32(_mm512_sub_epi32(r0[g], samples16(red + o))),
+                                     _mm512_abs_epi32(_mm512_sub_epi32(g0[g], samples16(green + o)))),
+                    _mm512_abs_epi32(_mm512_sub_epi32(b0[g], samples16(blue + o))));
+                d[g] = _mm512_add_ps(d[g], product16(weight, _mm512_cvtepi32_ps(dc)));
+                w[g] = _mm512_add_ps(w[g], weight);
+            }
+        }
+    }
+    for (int g = 0; g < Groups; ++g) {
+        _mm512_storeu_ps(sum + 16 * g, d[g]);
+        _mm512_storeu_ps(weights + 16 * g, w[g]);
+    }
+}
+
+template <int Groups>
+MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sum, float* weights)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const MP_Window& window = *s.window;
+    const __m256 inverse = _mm256_set1_ps(MP_CHROMA_INV65535);
+    const __m256 bias = _mm256_set1_ps(0.05f);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    __m256i l0[Groups], r0[Groups], g0[Groups], b0[Groups];
+    __m256 d[Groups], w[Groups];
+    const size_t at = width * y + x;
+    for (int g = 0; g < Groups; ++g) {
+        l0[g] = samples8(s.luminancePlane + at + 8 * g);
+        r0[g] = samples8(window.planeRow(y, 0) + x + 8 * g);
+        g0[g] = samples8(window.planeRow(y, 1) + x + 8 * g);
+        b0[g] = samples8(window.planeRow(y, 2) + x + 8 * g);
+        d[g] = w[g] = _mm256_setzero_ps();
+    }
+    const MP_WindowRows rows = MP_WindowRowsAt(y, s.radius, s.height);
+    for (int ky = rows.first; ky <= rows.last; ++ky) {
+        const int row = y + ky;
+        const int l = window.reach(ky);
+        const float* spatial = window.weightRow(ky);
+        const unsigned short* lum = s.luminancePlane + width * row + x;
+        const unsigned short* red = window.planeRow(row, 0) + x;
+        const unsigned short* green = window.planeRow(row, 1) + x;
+        const unsigned short* blue = window.planeRow(row, 2) + x;
+        for (int kx = -l; kx <= l; ++kx) {
+            const __m256 sp = _mm256_set1_ps(spatial[kx]);
+            for (int g = 0; g < Groups; ++g) {
+                const int o = kx + 8 * g;
+                const __m256i dl = _mm256_abs_epi32(_mm256_sub_epi32(samples8(lum + o), l0[g]));
+                const __m256 range =
+                    _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(dl), inverse), bias));
+                const __m256 weight = _mm256_mul_ps(sp, range);
+                const __m256i dc = _mm256_add_epi32(
+                    _mm256_add_epi32(_mm256_abs_epi32(_mm256_sub_epi32(r0[g], samples8(red + o))),
+                                     _mm256_abs_epi32(_mm256_sub_epi32(g0[g], samples8(green + o)))),
+                    _mm256_abs_epi32(_mm256_sub_epi32(b0[g], samples8(blue + o))));
+                d[g] = _mm256_add_ps(d[g], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(dc)));
+                w[g] = _mm256_add_ps(w[g], weight);
+            }
+        }
+    }
+    for (int g = 0; g < Groups; ++g) {
+        _mm256_storeu_ps(sum + 8 * g, d[g]);
+        _mm256_storeu_ps(weights + 8 * g, w[g]);
+    }
+}
+
+// Whole groups of the block x0 .. x0 + n - 1 through the kernel of the run's level, widest groups first;
+// returns the number of pixels done from the start of the block, the rest is left to plainSums.
+inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scratch)
+{
+    int i = 0;
+    if (s.vector == MP_VECTOR_AVX512) {
+        for (; i + 32 <= n; i += 32)
+            groupSums512<2>(s, y, x0 + i, scratch.sum + i, scratch.weights + i);
+        for (; i + 16 <= n; i += 16)
+            groupSums512<1>(s, y, x0 + i, scratch.sum + i, scratch.weights + i);
+    } else if (s.vector == MP_VECTOR_AVX2) {
+        for (; i + 16 <= n; i += 16)
+            groupSums256<2>(s, y, x0 + i, scratch.sum + i, scratch.weights + i);
+        for (; i + 8 <= n; i += 8)
+            groupSums256<1>(s, y, x0 + i, scratch.sum + i, scratch.weights + i);
+    }
+    return i;
+}
+#else
+inline int vectorSums(const State&, int, int, int, const Scratch&) { return 0; }
+#endif
+
+// Grey shares of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image, into k:
+// whole pixel groups through the run's vector kernel, the rest by plainSums.
+void sharesInterior(const State& s, int y, int x0, int x1, float* k, const Scratch& scratch)
+{
+    const int n = x1 - x0;
+    const int done = vectorSums(s, y, x0, n, scratch);
+    if (done < n)
+        plainSums(s, y, x0, done, n, scratch);
     for (int i = 0; i < n; ++i)
-        k[i] = MP_twChromaDeviation(sum[i], weights[i], s.power);
+        k[i] = MP_twChromaDeviation(scratch.sum[i], scratch.weights[i], s.power);
 }
 
 // The grey shares of a strip of rows, edge pixels one by one and the interior in column blocks, then the
@@ -219,6 +383,7 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* sourc
     chromatic::State s;
     s.radius = MP_twChromaRadius(params->p[0][0], params->previewscalingfactor, params->unit_kernel_multiplier);
     s.power = params->p[1][0] * 20.0f;
+    s.vector = MP_VectorLevelNow();
 
     // Scratch: the luminance plane (2 bytes a pixel), then the result image (6 bytes a pixel), which
     // reaches the destination at the end, so source and destination may be one image.

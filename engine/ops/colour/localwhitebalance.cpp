@@ -16,6 +16,16 @@
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/frame/window.h"
 
+#if MP_HAVE_VECTOR_KERNELS
+// GCC 12's AVX-512 conversions start from a deliberately undefined register, which its own uninitialised
+// checks then report at every use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#endif
+
 namespace localwhitebalance {
 
 constexpr int kMaxRadius = 500;  // the window tables hold offsets -500 .. 500
@@ -28,6 +38,7 @@ struct State : MP_BandState {
     const MP_Window* window = nullptr;  // footprint rows (0 .. 500 each) and spatial weights
     float* range = nullptr;             // T, the run's range table (2 x 65536 entries)
     int blockWidth = 1;                 // columns per block of the interior pass
+    MP_VectorLevel vector = MP_VECTOR_PLAIN;  // the hand-written kernel of the interior sums
 };
 
 // T[65536 + d] = 1 / (|d| / 65535 + 0.001), the range weight of a luminance difference d, and
@@ -155,14 +166,14 @@ inline size_t scratchFloats(int width, int blockWidth)
            5 * static_cast<size_t>(blockWidth);
 }
 
-// The channel factors of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image,
-// into m (three per pixel). These are the sums of factorsAt, added pixel by pixel in the same order, but
-// taken over the block one footprint sample offset at a time, so the inner loop runs over adjacent pixels
-// (channel rows of the split copy) and vectorises; the range weight is computed as the table holds it.
-MP_VECTOR_CLONES void factorsInterior(const State& s, int y, int x0, int x1, float* m, const Scratch& scratch)
+// The weighted channel sums of the pixels first .. n - 1 of the block x0 .. x0 + n - 1 of row y, whose
+// footprint rows all lie inside the image, into the block's sums. These are the sums of factorsAt, added
+// pixel by pixel in the same order, but taken over the block one footprint sample offset at a time, so the
+// inner loop runs over adjacent pixels (channel rows of the split copy) and vectorises; the range weight is
+// computed as the table holds it.
+MP_VECTOR_CLONES void plainSums(const State& s, int y, int x0, int first, int n, const Scratch& scratch)
 {
     const size_t width = static_cast<size_t>(s.width);
-    const int n = x1 - x0;
     const int f = s.step;
     const size_t block = static_cast<size_t>(s.blockWidth);
     float* sr = scratch.sums;
@@ -171,7 +182,7 @@ MP_VECTOR_CLONES void factorsInterior(const State& s, int y, int x0, int x1, flo
     float* sw = sb + block;
     int* l0 = scratch.lum;
     const unsigned short* own = s.luminancePlane + width * y + x0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = first; i < n; ++i) {
         l0[i] = own[i];
         sr[i] = sg[i] = sb[i] = sw[i] = 0.0f;
     }
@@ -191,7 +202,7 @@ MP_VECTOR_CLONES void factorsInterior(const State& s, int y, int x0, int x1, flo
             const unsigned short* R = red + kx;
             const unsigned short* G = green + kx;
             const unsigned short* B = blue + kx;
-            for (int i = 0; i < n; ++i) {
+            for (int i = first; i < n; ++i) {
                 const float weight = rangeWeight(L[i] - l0[i]) * sp;
                 sr[i] += static_cast<float>(R[i]) * weight;
                 sg[i] += static_cast<float>(G[i]) * weight;
@@ -200,8 +211,213 @@ MP_VECTOR_CLONES void factorsInterior(const State& s, int y, int x0, int x1, flo
             }
         }
     }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// The footprint row `row` of the four planes, from column x.
+struct Rows {
+    const unsigned short* lum;
+    const unsigned short* red;
+    const unsigned short* green;
+    const unsigned short* blue;
+};
+
+inline Rows footprintRow(const State& s, int row, int x)
+{
+    const size_t at = static_cast<size_t>(s.width) * row + x;
+    return {s.luminancePlane + at, s.window->planeRow(row, 0) + x, s.window->planeRow(row, 1) + x,
+            s.window->planeRow(row, 2) + x};
+}
+
+// Sixteen or eight adjacent 16-bit samples as 32-bit lanes.
+MP_TARGET_AVX512 inline __m512i samples16(const unsigned short* p)
+{
+    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+}
+
+// A product the compiler may not fuse with the sum it feeds: a fused multiply-add rounds once where the
+// plain loop rounds twice.
+MP_TARGET_AVX512 inline __m512 product16(__m512 a, __m512 b)
+{
+    return _mm512_mul_round_ps(a, b, _MM_FROUND_CUR_DIRECTION);
+}
+
+// The range weights 1 / (a / 65535 + 0.001) of sixteen luminance differences a (as floats), with the two
+// exact divisions the table is built with. (A division-free form, a corrected reciprocal and Newton steps,
+// is no faster: the divider runs beside the adders, which are what the loop waits for.)
+MP_TARGET_AVX512 inline __m512 rangeWeights16(__m512 a)
+{
+    const __m512 bias = _mm512_set1_ps(0.001f);
+    const __m512 one = _mm512_set1_ps(1.0f);
+    return _mm512_div_ps(one, _mm512_add_ps(_mm512_div_ps(a, _mm512_set1_ps(65535.0f)), bias));
+}
+
+// Sixteen samples where the lanes of `inside` lie inside the image, nothing read for the others.
+template <bool Clipped>
+MP_TARGET_AVX512 inline __m512i samplesIn(__mmask16 inside, const unsigned short* p)
+{
+    if (Clipped)
+        return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(inside, p));
+    return samples16(p);
+}
+
+MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// plainSums with the loops the other way round: Groups groups of 16 (AVX-512) or 8 (AVX2) adjacent pixels
+// from column x walk the whole footprint in plainSums' order with their four sums in registers, and store
+// them once, at `sums` in rows of `stride` (red, green, blue, weight). Per tap and pixel the same operations
+// as plainSums: the range weight from two exact divisions, then separate products and sums. Two groups at a
+// time give the processor independent work while one group's weight is still being computed. Clipped:
+// pixels near the left or right edge (outside panorama mode); a lane adds a sample only where it lies
+// inside the image, as factorsAt steps over the columns outside, and reads nothing outside.
+template <int Groups, bool Clipped>
+MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, size_t stride)
+{
+    const int f = s.step;
+    const __m512i lanes = _mm512_add_epi32(_mm512_set1_epi32(x), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
+                                                                                    10, 11, 12, 13, 14, 15));
+    const __m512i last = _mm512_set1_epi32(s.width - 1);
+    __m512i l0[Groups];
+    __m512 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
+    const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
+    for (int g = 0; g < Groups; ++g) {
+        l0[g] = samples16(own + 16 * g);
+        sr[g] = sg[g] = sb[g] = sw[g] = _mm512_setzero_ps();
+    }
+    int y1, y2;
+    rowRange(s, y, &y1, &y2);
+    for (int ky = y1; ky <= y2; ky += f) {
+        const Rows r = footprintRow(s, y + ky, x);
+        const float* spatial = s.window->weightRow(ky);
+        const int l = s.window->reach(ky);
+        for (int kx = -l; kx <= l; kx += f) {
+            const __m512 sp = _mm512_set1_ps(spatial[kx]);
+            for (int g = 0; g < Groups; ++g) {
+                const int at = kx + 16 * g;
+                __mmask16 inside = 0xffff;
+                if (Clipped) {
+                    const __m512i col = _mm512_add_epi32(lanes, _mm512_set1_epi32(at));
+                    inside = _mm512_cmpge_epi32_mask(col, _mm512_setzero_si512()) & _mm512_cmple_epi32_mask(col, last);
+                    if (!inside)
+                        continue;
+                }
+                const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(samplesIn<Clipped>(inside, r.lum + at), l0[g]));
+                const __m512 weight = product16(rangeWeights16(_mm512_cvtepi32_ps(d)), sp);
+                const __m512 pr = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.red + at)), weight);
+                const __m512 pg = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.green + at)), weight);
+                const __m512 pb = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.blue + at)), weight);
+                if (Clipped) {
+                    sr[g] = _mm512_mask_add_ps(sr[g], inside, sr[g], pr);
+                    sg[g] = _mm512_mask_add_ps(sg[g], inside, sg[g], pg);
+                    sb[g] = _mm512_mask_add_ps(sb[g], inside, sb[g], pb);
+                    sw[g] = _mm512_mask_add_ps(sw[g], inside, sw[g], weight);
+                } else {
+                    sr[g] = _mm512_add_ps(sr[g], pr);
+                    sg[g] = _mm512_add_ps(sg[g], pg);
+                    sb[g] = _mm512_add_ps(sb[g], pb);
+                    sw[g] = _mm512_add_ps(sw[g], weight);
+                }
+            }
+        }
+    }
+    for (int g = 0; g < Groups; ++g) {
+        _mm512_storeu_ps(sums + 16 * g, sr[g]);
+        _mm512_storeu_ps(sums + stride + 16 * g, sg[g]);
+        _mm512_storeu_ps(sums + 2 * stride + 16 * g, sb[g]);
+        _mm512_storeu_ps(sums + 3 * stride + 16 * g, sw[g]);
+    }
+}
+
+template <int Groups>
+MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
+{
+    const size_t block = static_cast<size_t>(s.blockWidth);
+    const int f = s.step;
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    const __m256 bias = _mm256_set1_ps(0.001f);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    __m256i l0[Groups];
+    __m256 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
+    const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
+    for (int g = 0; g < Groups; ++g) {
+        l0[g] = samples8(own + 8 * g);
+        sr[g] = sg[g] = sb[g] = sw[g] = _mm256_setzero_ps();
+    }
+    int y1, y2;
+    rowRange(s, y, &y1, &y2);
+    for (int ky = y1; ky <= y2; ky += f) {
+        const Rows r = footprintRow(s, y + ky, x);
+        const float* spatial = s.window->weightRow(ky);
+        const int l = s.window->reach(ky);
+        for (int kx = -l; kx <= l; kx += f) {
+            const __m256 sp = _mm256_set1_ps(spatial[kx]);
+            for (int g = 0; g < Groups; ++g) {
+                const int at = kx + 8 * g;
+                const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(samples8(r.lum + at), l0[g]));
+                const __m256 t = _mm256_add_ps(_mm256_div_ps(_mm256_cvtepi32_ps(d), scale), bias);
+                const __m256 weight = _mm256_mul_ps(_mm256_div_ps(one, t), sp);
+                sr[g] = _mm256_add_ps(sr[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.red + at)), weight));
+                sg[g] = _mm256_add_ps(sg[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.green + at)), weight));
+                sb[g] = _mm256_add_ps(sb[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.blue + at)), weight));
+                sw[g] = _mm256_add_ps(sw[g], weight);
+            }
+        }
+    }
+    for (int g = 0; g < Groups; ++g) {
+        _mm256_storeu_ps(sums + 8 * g, sr[g]);
+        _mm256_storeu_ps(sums + block + 8 * g, sg[g]);
+        _mm256_storeu_ps(sums + 2 * block + 8 * g, sb[g]);
+        _mm256_storeu_ps(sums + 3 * block + 8 * g, sw[g]);
+    }
+}
+
+// Whole groups of the block x0 .. x0 + n - 1 through the kernel of the run's level, widest groups first;
+// returns the number of pixels done from the start of the block, the rest is left to plainSums.
+inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scratch)
+{
+    int i = 0;
+    const size_t stride = static_cast<size_t>(s.blockWidth);
+    if (s.vector == MP_VECTOR_AVX512) {
+        for (; i + 32 <= n; i += 32)
+            groupSums512<2, false>(s, y, x0 + i, scratch.sums + i, stride);
+        for (; i + 16 <= n; i += 16)
+            groupSums512<1, false>(s, y, x0 + i, scratch.sums + i, stride);
+    } else if (s.vector == MP_VECTOR_AVX2) {
+        for (; i + 16 <= n; i += 16)
+            groupSums256<2>(s, y, x0 + i, scratch.sums + i);
+        for (; i + 8 <= n; i += 8)
+            groupSums256<1>(s, y, x0 + i, scratch.sums + i);
+    }
+    return i;
+}
+// The channel factors of the 16 edge pixels x .. x + 15 of row y through the clipped kernel, into m.
+void edgeGroupFactors(const State& s, int x, int y, float* m)
+{
+    float sums[4 * 16];
+    groupSums512<1, true>(s, y, x, sums, 16);
+    for (int i = 0; i < 16; ++i)
+        factors(s, sums[i], sums[16 + i], sums[32 + i], sums[48 + i], m + 3 * i);
+}
+#else
+inline int vectorSums(const State&, int, int, int, const Scratch&) { return 0; }
+inline void edgeGroupFactors(const State&, int, int, float*) {}
+#endif
+
+// The channel factors of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image,
+// into m (three per pixel): whole pixel groups through the run's vector kernel, the rest by plainSums.
+void factorsInterior(const State& s, int y, int x0, int x1, float* m, const Scratch& scratch)
+{
+    const int n = x1 - x0;
+    const int done = vectorSums(s, y, x0, n, scratch);
+    if (done < n)
+        plainSums(s, y, x0, done, n, scratch);
+    const size_t block = static_cast<size_t>(s.blockWidth);
+    const float* sr = scratch.sums;
     for (int i = 0; i < n; ++i)
-        factors(s, sr[i], sg[i], sb[i], sw[i], m + 3 * i);
+        factors(s, sr[i], sr[block + i], sr[2 * block + i], sr[3 * block + i], m + 3 * i);
 }
 
 // The channel factors of a strip of rows, edge pixels one by one and the interior in column blocks, then
@@ -216,9 +432,25 @@ void correctBand(TaskFuncParams t)
                           reinterpret_cast<int*>(base + 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * width +
                                                  4 * static_cast<size_t>(s.blockWidth))};
     auto factor = [&](int x, int row) { return scratch.factors + 3 * (static_cast<size_t>(row) * width + x); };
+    const MP_WindowSpan interior = MP_WindowInterior(width, s.window->widest());
+    // The edge columns left and right of the interior in whole groups of 16 where the kernel has them, the
+    // rest of each side one pixel at a time.
+    const bool edgeGroups = s.vector == MP_VECTOR_AVX512 && !s.panorama;
     MP_WindowStrips(
-        t, width, MP_WindowInterior(width, s.window->widest()), s.blockWidth,
-        [&](int x, int y, int row) { factorsAt(s, x, y, factor(x, row)); },
+        t, width, interior, s.blockWidth,
+        [&](int x, int y, int row) {
+            if (edgeGroups) {
+                const int start = x < interior.first ? 0 : interior.end;
+                const int end = x < interior.first ? interior.first : width;
+                const int group = start + (x - start) / 16 * 16;
+                if (group + 16 <= end) {
+                    if (x == group)
+                        edgeGroupFactors(s, x, y, factor(x, row));
+                    return;
+                }
+            }
+            factorsAt(s, x, y, factor(x, row));
+        },
         [&](int y, int row, int x0, int x1) { factorsInterior(s, y, x0, x1, factor(x0, row), scratch); },
         [&](int first, int end) {
             if (Blend) {
@@ -287,6 +519,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source,
     s.step = f;
     s.strength = params->p[1][0] * 0.45f;
     s.panorama = params->panoramamode != 0;
+    s.vector = MP_VectorLevelNow();
     // Footprint rows from the record's table, kept inside the window tables; the window is filled as wide
     // as the widest row, with the Gaussian of the radius e.
     static thread_local MP_Window window;

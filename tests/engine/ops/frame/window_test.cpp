@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/tables.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/window.h"
 #include "engine/ops/op_test_util.h"
 
@@ -25,6 +26,13 @@ class PixelPathOnly {
 public:
     PixelPathOnly() { MP_WindowSetPixelPathOnly(true); }
     ~PixelPathOnly() { MP_WindowSetPixelPathOnly(false); }
+};
+
+// Caps the hand-written vector kernels at a level for the life of the object.
+class VectorLevelCap {
+public:
+    explicit VectorLevelCap(MP_VectorLevel level) { MP_VectorSetLevelCap(level); }
+    ~VectorLevelCap() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
 };
 
 struct Case {
@@ -75,9 +83,19 @@ TEST_F(WindowWalker, BlockPathMatchesThePixelPathAtEveryWidth)
                     SCOPED_TRACE(testing::Message() << c.kernel << " radius " << c.radius << " opacity " << opacity
                                                     << " panorama " << panorama << " width " << width);
                     const Image in = optest::randomImage(width, 37, 500 + width);
-                    const Image blocks = optest::applied(c.kernel, in, *params);
-                    PixelPathOnly pixels;
-                    ASSERT_EQ(blocks, optest::applied(c.kernel, in, *params));
+                    Image pixelPath;
+                    {
+                        PixelPathOnly pixels;
+                        VectorLevelCap plain(MP_VECTOR_PLAIN);
+                        pixelPath = optest::applied(c.kernel, in, *params);
+                    }
+                    // Every vector kernel the machine has (local white balance also takes the edge columns in
+                    // groups with AVX-512), and the plain block loop.
+                    for (MP_VectorLevel level : {MP_VECTOR_AVX512, MP_VECTOR_AVX2, MP_VECTOR_PLAIN}) {
+                        SCOPED_TRACE(testing::Message() << "vector level " << level);
+                        VectorLevelCap cap(level);
+                        ASSERT_EQ(pixelPath, optest::applied(c.kernel, in, *params));
+                    }
                 }
             }
 }
