@@ -233,5 +233,3 @@ enum class MP_SinCityForm { KeepColour, Inverse };
 int MP_calcSinCity(MP_SinCityForm form, int width, int height, unsigned short* source, unsigned short* destination,
                    MP_Params* params);
 
-// Test switch: the gradation gain runs its plain rows only, never the hand-vectorised ones.
-void MP_GradationSetPlainRowsOnly(bool on);

@@ -3,8 +3,6 @@
 // gain(l) = curve(l) / l, looked up by the pixel's luminance and applied to all three channels alike, so
 // the channel ratios stay; the logarithmic variant squares the knots first. The HSL and HSV variants map
 // the lightness or the value through the curve itself.
-#include <atomic>
-
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -84,8 +82,7 @@ MP_VECTOR_CLONES void gainRow(const State& s, const unsigned short* in, const un
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define GRADATION_AVX2_ROWS 1
+#if MP_HAVE_VECTOR_KERNELS
 
 // Byte shuffles between eight interleaved RGB pixels (24 samples in three 16-byte registers) and their
 // three channels (eight samples each). split[c][r] moves channel c's samples found in register r to their
@@ -115,13 +112,13 @@ constexpr Shuffles makeShuffles()
 
 constexpr Shuffles kShuffles = makeShuffles();
 
-__attribute__((target("avx2"))) inline __m128i shuffled(__m128i v, const signed char* mask)
+MP_TARGET_AVX2 inline __m128i shuffled(__m128i v, const signed char* mask)
 {
     return _mm_shuffle_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(mask)));
 }
 
 // Channel c of eight pixels from their three registers, as floats.
-__attribute__((target("avx2"))) inline __m256 channel(__m128i a0, __m128i a1, __m128i a2, int c)
+MP_TARGET_AVX2 inline __m256 channel(__m128i a0, __m128i a1, __m128i a2, int c)
 {
     const __m128i v = _mm_or_si128(
         _mm_or_si128(shuffled(a0, kShuffles.split[c][0]), shuffled(a1, kShuffles.split[c][1])),
@@ -131,7 +128,7 @@ __attribute__((target("avx2"))) inline __m256 channel(__m128i a0, __m128i a1, __
 
 // trunc(min(max(v, 0), 65535)) of eight floats as eight 16-bit samples, with NaN going to 0 as in
 // MP_FrameClamp16 (max returns its second operand when the first is NaN).
-__attribute__((target("avx2"))) inline __m128i clamped16(__m256 v)
+MP_TARGET_AVX2 inline __m128i clamped16(__m256 v)
 {
     v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
     const __m256i i = _mm256_cvttps_epi32(v);
@@ -141,7 +138,7 @@ __attribute__((target("avx2"))) inline __m128i clamped16(__m256 v)
 // gainRow by the header weights, eight pixels a step, with the plain row's arithmetic in its order (no
 // fused multiply-add), so that every sample comes out bit for bit as there; the last n % 8 pixels go to
 // gainRow. The channels are split and joined by byte shuffles instead of the compiler's permute chains.
-__attribute__((target("avx2"))) void gainRowAVX2(const State& s, const unsigned short* in, unsigned short* out,
+MP_TARGET_AVX2 void gainRowAVX2(const State& s, const unsigned short* in, unsigned short* out,
                                                   int n)
 {
     const float* gain = s.gain;
@@ -172,23 +169,14 @@ __attribute__((target("avx2"))) void gainRowAVX2(const State& s, const unsigned 
     if (x < n)
         gainRow(s, in + 3 * static_cast<size_t>(x), nullptr, out + 3 * static_cast<size_t>(x), n - x);
 }
-
-bool hasAVX2()
-{
-    static const bool yes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-    return yes;
-}
 #endif
-
-// Test switch: the plain rows only (MP_GradationSetPlainRowsOnly).
-std::atomic<bool> plainRowsOnly{false};
 
 void gainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
-#ifdef GRADATION_AVX2_ROWS
-    if (!s.weights && hasAVX2() && !plainRowsOnly.load(std::memory_order_relaxed)) {
+#if MP_HAVE_VECTOR_KERNELS
+    if (!s.weights && MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
         for (int y = t.first_row; y < t.end_row; ++y)
             gainRowAVX2(s, s.source + rowLength * y, s.destination + rowLength * y, s.width);
         return;
@@ -334,4 +322,3 @@ int MP_calcGradationModel(MP_GradationModel model, int width, int height, unsign
                                            : gradation::runColourModel<false>(width, height, source, destination, params);
 }
 
-void MP_GradationSetPlainRowsOnly(bool on) { gradation::plainRowsOnly.store(on, std::memory_order_relaxed); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/runtables.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/tone/drivers.h"
 #include "engine/ops/op_test_util.h"
 
@@ -135,8 +136,8 @@ TEST(GradationCurve, GainMatchesThePixelByPixelLookupAtEveryWidthAndAlignment)
     params->lumb = 0.114f;
     const int h = 2;
     struct PlainRows {
-        explicit PlainRows(bool on) { MP_GradationSetPlainRowsOnly(on); }
-        ~PlainRows() { MP_GradationSetPlainRowsOnly(false); }
+        explicit PlainRows(bool on) { MP_VectorSetLevelCap(on ? MP_VECTOR_PLAIN : MP_VECTOR_AVX512); }
+        ~PlainRows() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
     };
     for (bool plain : {false, true}) {
         for (int w = 1; w <= 67; ++w)
