@@ -300,8 +300,11 @@ inline int MP_FrameLuminanceIndex(const MP_Params* params, const float* c)
 }
 
 // Masking step of pixel (x, y) with source colour s: r = (1 - m) s + m r, m = the state's masking curve
-// at the pixel's luminance (see MP_BandState::maskingCurve). Nothing without a curve.
-inline void MP_FrameMask(const MP_BandState& state, const float* s, float* r, int x, int y)
+// at the pixel's luminance (see MP_BandState::maskingCurve). Nothing without a curve. Always inlined: a call
+// per pixel spills the row loop's colours, and whether the compiler inlines it otherwise depends on what
+// else shares the family's unity batch.
+__attribute__((always_inline)) inline void MP_FrameMask(const MP_BandState& state, const float* s, float* r, int x,
+                                                        int y)
 {
     if (!state.maskingCurve)
         return;
