@@ -15,7 +15,9 @@
 typedef long MP_TwinLong;
 #else
 #include <math.h>
-#define MP_TWIN_FN inline
+// Always inlined on the processor: these run per sample inside row loops, and whether the compiler inlines
+// them otherwise depends on what else shares a family's unity batch.
+#define MP_TWIN_FN inline __attribute__((always_inline))
 #define MP_TWIN_GLOBAL
 typedef long long MP_TwinLong;
 #endif
