@@ -93,9 +93,10 @@ inline size_t scratchFloats(int width, int blockWidth)
 }
 
 // The difference and weight sums of the pixels first .. n - 1 of the block x0 .. x0 + n - 1 of row y, whose
-// footprint rows all lie inside the image, into the block's sums. These are the sums of greyShare, added pixel by pixel in the same order, but taken over the block one
-// footprint offset at a time, so the inner loop runs over adjacent pixels (channel rows of the split copy)
-// and vectorises; the range weight is computed as the run's table holds it.
+// footprint rows all lie inside the image, into the block's sums. These are the sums of greyShare, added
+// pixel by pixel in the same order, but taken over the block one footprint offset at a time, so the inner
+// loop runs over adjacent pixels (channel rows of the split copy) and vectorises; the range weight is
+// computed as the run's table holds it.
 MP_VECTOR_CLONES void plainSums(const State& s, int y, int x0, int first, int n, const Scratch& scratch)
 {
     const size_t width = static_cast<size_t>(s.width);
@@ -195,7 +196,8 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sum, flo
             for (int g = 0; g < Groups; ++g) {
                 const int o = kx + 16 * g;
                 const __m512i dl = _mm512_abs_epi32(_mm512_sub_epi32(samples16(lum + o), l0[g]));
-                const __m512 range = _mm512_div_ps(one, _mm512_add_ps(product16(_mm512_cvtepi32_ps(dl), inverse), bias));
+                const __m512 range =
+                    _mm512_div_ps(one, _mm512_add_ps(product16(_mm512_cvtepi32_ps(dl), inverse), bias));
                 const __m512 weight = product16(sp, range);
                 const __m512i dc = _mm512_add_epi32(
                     _mm512_add_epi32(_mm512_abs_epi32(_mm512_sub_epi32(r0[g], samples16(red + o))),
