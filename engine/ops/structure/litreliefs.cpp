@@ -55,9 +55,11 @@ inline float lightTerm(float nx, float ny, float lx, float ly)
 // The puzzle's shade factor F of pixel (x, y).
 inline float shadeAt(const State& s, int x, int y)
 {
-    const MP_Texel t = MP_tex2D8intBilinearSeemless(static_cast<float>(x) * s.scaleX, static_cast<float>(y) * s.scaleY,
-                                                    s.textureWidth, s.textureHeight, s.texture);
-    const float nx = t.r - 0.5f, ny = t.b - 0.5f;
+    // Only the red and blue of the normal map tilt the piece: the green is not read.
+    const MP_BilinearTaps taps = MP_tapsWrap(static_cast<float>(x) * s.scaleX, static_cast<float>(y) * s.scaleY,
+                                             s.textureWidth, s.textureHeight);
+    const float nx = MP_sampleToUnit(MP_bilinear8(s.texture, taps, 0)) - 0.5f;
+    const float ny = MP_sampleToUnit(MP_bilinear8(s.texture, taps, 2)) - 0.5f;
     const float q = nx * s.lightX + ny * s.lightY + 2.0f;
     const float c = q / std::sqrt((nx * nx + ny * ny + 4.0f) * (s.lightX * s.lightX + s.lightY * s.lightY + 1.0f));
     const float index = c * 65535.0f;
