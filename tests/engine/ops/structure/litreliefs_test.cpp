@@ -110,6 +110,20 @@ TEST_F(LitReliefs, PuzzleWithoutEmbossingMultipliesBySixFifths)
     EXPECT_LE(optest::largestDifference(out, expected), 1);
 }
 
+// The puzzle's pieces tilt by the red and blue of the normal map; its green is not read.
+TEST_F(LitReliefs, PuzzleShadeFollowsRedAndBlueOnly)
+{
+    const optest::Image in = optest::randomImage(11, 7, 5);
+    const auto shaded = [&](std::array<uint8_t, 3> colour) {
+        fillSlots(colour);
+        return optest::applied(kPuzzle, in, *fourBlocks(0.0f, 0.0f, 0.5f, 0.9f, 0.1f));
+    };
+    const optest::Image base = shaded({60, 0, 200});
+    EXPECT_EQ(shaded({60, 255, 200}).pixels, base.pixels);
+    EXPECT_NE(shaded({200, 0, 200}).pixels, base.pixels);
+    EXPECT_NE(shaded({60, 0, 60}).pixels, base.pixels);
+}
+
 // The steepest slope (red and blue 0: nx = ny = 8) shifts by 8 A S = 51.2 pixels left and down, far past
 // the edge of a 10 x 8 image: every pixel reads the clamped bottom-left pixel.
 TEST_F(LitReliefs, ShiftsBeyondTheEdgeReadTheClampedEdgePixel)
