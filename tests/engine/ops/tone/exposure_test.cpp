@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -235,6 +236,61 @@ TEST(Exposure, DarkeningFindsTheExtremesWhereverTheyAreAmongSkippedBlocks)
             for (int i = 0; i < w * h; ++i)
                 for (int c = 0; c < 3; ++c)
                     ASSERT_EQ(out.pixels[3 * i + c], reference.at(colourAt(i), 0)[c]) << "pixel " << i;
+        }
+}
+
+// The scan for the darkest and brightest means runs on plain loops or sixteen pixels a step in vector rows,
+// which skip blocks by each channel's smallest and largest sample. The first row holds greys just short of
+// the extremes and pixels of one channel beyond them but a middle mean; the second row holds the brightest
+// and the third the darkest pixel among mid greys, so their blocks are tested against ends close to their
+// own: a block test that lost one of their samples would skip them. Every width 1 to 67 and some wider ones, the extremes at every position
+// (every seventh in the wide rows), rows anywhere within a 32-byte block: both paths give the same pixels.
+TEST(Exposure, DarkeningVectorScanMatchesThePlainScan)
+{
+    auto params = optest::newParams();
+    params->p[0][0] = 0.0f;
+    params->p[1][0] = 0.5f;
+    params->p[2][1] = 100.0f;
+    struct PlainRows {
+        explicit PlainRows(bool on) { MP_VectorSetLevelCap(on ? MP_VECTOR_PLAIN : MP_VECTOR_AVX512); }
+        ~PlainRows() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    const std::array<uint16_t, 3> colours[3][4] = {
+        {{49000, 49000, 49000}, {65000, 20000, 21000}, {10000, 10000, 10000}, {30500, 0, 29500}},
+        {{50000, 50000, 50000}},
+        {{9000, 9000, 9000}},
+    };
+    auto run = [&params, &colours](bool plain, int w, int at, int offset) {
+        PlainRows rows(plain);
+        const size_t n = static_cast<size_t>(w) * 9;
+        std::vector<uint16_t> buffer(n + 16);
+        uint16_t* image = buffer.data() + offset;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint16_t* p = image + 3 * (static_cast<size_t>(y) * w + x);
+                const int k = (x - at + w) % w;
+                if (k < (y == 0 ? 4 : 1)) {
+                    std::copy(colours[y][k].begin(), colours[y][k].end(), p);
+                } else {
+                    for (int c = 0; c < 3; ++c)
+                        p[c] = static_cast<uint16_t>(30000 + (x * 37 + c * 101 + y * 13) % 900);
+                }
+            }
+        auto record = std::make_unique<MP_Params>(*params);
+        EXPECT_EQ(MP_calcKernelCPU("MP_calcPixelExposureValue", w, 3, image, image, 6, 6, record.get(), -1, 0.0f, 1.0f),
+                  MP_SUCCESS);
+        return std::vector<uint16_t>(image, image + n);
+    };
+    std::vector<int> widths;
+    for (int w = 1; w <= 67; ++w)
+        widths.push_back(w);
+    for (int w : {96, 130, 211, 300})
+        widths.push_back(w);
+    for (int w : widths)
+        for (int at = 0; at < w; at += w > 67 ? 7 : 1) {
+            const int offset = (w + at) % 16;
+            SCOPED_TRACE(testing::Message() << "width " << w << " extremes at " << at << " offset " << offset);
+            ASSERT_EQ(run(false, w, at, offset), run(true, w, at, offset));
         }
 }
 
