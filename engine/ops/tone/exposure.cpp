@@ -179,7 +179,7 @@ MP_VECTOR_CLONES void channelSumRange(const ValueState& s, const unsigned short*
 // The vector scan reads 16 pixels a step (three 32-byte loads of 48 interleaved samples) and tests
 // blocks of up to kScanGroups steps before any sample is looked up.
 constexpr int kScanGroupPixels = 16;
-constexpr int kScanGroups = 4;
+constexpr int kScanGroups = 8;
 
 // Lane masks of eight interleaved samples whose first is channel `phase`: lanes[phase][c] has all bits
 // set in the lanes of channel c, none elsewhere; gaps[phase][c] is its complement.
