@@ -208,18 +208,18 @@ MP_TARGET_AVX2 inline __m128i laneMask(const unsigned short* m)
     return _mm_load_si128(reinterpret_cast<const __m128i*>(m));
 }
 
-// Lane-wise smallest (Largest = false) or largest samples of a block, kept in three registers that line up
-// with the three loads of a step, reduced to one value per channel. Of the six 16-byte quarters of a step,
-// quarters 0 and 3 start at channel 0, 2 and 5 at channel 1, 1 and 4 at channel 2 (8 samples each), so
-// the quarters fold in pairs into three registers of phases 0, 1 and 2; each channel's lanes are then kept
-// by a mask (the others set to the neutral value) and reduced by the 8-lane unsigned minimum instruction
-// (on the complement for the largest).
 template <bool Largest>
 MP_TARGET_AVX2 inline __m128i pick(__m128i x, __m128i y)
 {
     return Largest ? _mm_max_epu16(x, y) : _mm_min_epu16(x, y);
 }
 
+// Lane-wise smallest (Largest = false) or largest samples of a block, kept in three registers that line up
+// with the three loads of a step, reduced to one value per channel. Of the six 16-byte quarters of a step,
+// quarters 0 and 3 start at channel 0, 2 and 5 at channel 1, 1 and 4 at channel 2 (8 samples each), so
+// the quarters fold in pairs into three registers of phases 0, 1 and 2; each channel's lanes are then kept
+// by a mask (the others set to the neutral value) and reduced by the 8-lane unsigned minimum instruction
+// (on the complement for the largest).
 template <bool Largest>
 MP_TARGET_AVX2 inline void channelEnds(__m256i a0, __m256i a1, __m256i a2, int* ends)
 {
