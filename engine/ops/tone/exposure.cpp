@@ -9,6 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/vectorclones.h"
@@ -170,6 +174,135 @@ MP_VECTOR_CLONES void channelSumRange(const ValueState& s, const unsigned short*
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+
+// The vector scan reads 16 pixels a step (three 32-byte loads of 48 interleaved samples) and tests
+// blocks of up to kScanGroups steps before any sample is looked up.
+constexpr int kScanGroupPixels = 16;
+constexpr int kScanGroups = 8;
+
+// Lane masks of eight interleaved samples whose first is channel `phase`: lanes[phase][c] has all bits
+// set in the lanes of channel c, none elsewhere; gaps[phase][c] is its complement.
+struct ChannelLanes {
+    alignas(16) unsigned short lanes[3][3][8];
+    alignas(16) unsigned short gaps[3][3][8];
+};
+
+constexpr ChannelLanes makeChannelLanes()
+{
+    ChannelLanes m{};
+    for (int phase = 0; phase < 3; ++phase)
+        for (int c = 0; c < 3; ++c)
+            for (int j = 0; j < 8; ++j) {
+                const bool in = (phase + j) % 3 == c;
+                m.lanes[phase][c][j] = in ? 0xFFFF : 0;
+                m.gaps[phase][c][j] = in ? 0 : 0xFFFF;
+            }
+    return m;
+}
+
+constexpr ChannelLanes kChannelLanes = makeChannelLanes();
+
+MP_TARGET_AVX2 inline __m128i laneMask(const unsigned short* m)
+{
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(m));
+}
+
+template <bool Largest>
+MP_TARGET_AVX2 inline __m128i pick(__m128i x, __m128i y)
+{
+    return Largest ? _mm_max_epu16(x, y) : _mm_min_epu16(x, y);
+}
+
+// Lane-wise smallest (Largest = false) or largest samples of a block, kept in three registers that line up
+// with the three loads of a step, reduced to one value per channel. Of the six 16-byte quarters of a step,
+// quarters 0 and 3 start at channel 0, 2 and 5 at channel 1, 1 and 4 at channel 2 (8 samples each), so
+// the quarters fold in pairs into three registers of phases 0, 1 and 2; each channel's lanes are then kept
+// by a mask (the others set to the neutral value) and reduced by the 8-lane unsigned minimum instruction
+// (on the complement for the largest).
+template <bool Largest>
+MP_TARGET_AVX2 inline void channelEnds(__m256i a0, __m256i a1, __m256i a2, int* ends)
+{
+    const __m128i phase[3] = {
+        pick<Largest>(_mm256_castsi256_si128(a0), _mm256_extracti128_si256(a1, 1)),
+        pick<Largest>(_mm256_castsi256_si128(a1), _mm256_extracti128_si256(a2, 1)),
+        pick<Largest>(_mm256_extracti128_si256(a0, 1), _mm256_castsi256_si128(a2)),
+    };
+    for (int c = 0; c < 3; ++c) {
+        __m128i v;
+        if (Largest) {
+            v = _mm_and_si128(phase[0], laneMask(kChannelLanes.lanes[0][c]));
+            v = _mm_max_epu16(v, _mm_and_si128(phase[1], laneMask(kChannelLanes.lanes[1][c])));
+            v = _mm_max_epu16(v, _mm_and_si128(phase[2], laneMask(kChannelLanes.lanes[2][c])));
+            v = _mm_xor_si128(v, _mm_set1_epi32(-1));
+        } else {
+            v = _mm_or_si128(phase[0], laneMask(kChannelLanes.gaps[0][c]));
+            v = _mm_min_epu16(v, _mm_or_si128(phase[1], laneMask(kChannelLanes.gaps[1][c])));
+            v = _mm_min_epu16(v, _mm_or_si128(phase[2], laneMask(kChannelLanes.gaps[2][c])));
+        }
+        const int m = _mm_cvtsi128_si32(_mm_minpos_epu16(v)) & 0xFFFF;
+        ends[c] = Largest ? 65535 - m : m;
+    }
+}
+
+// channelSumRange with a tighter block test: a block of up to kScanGroups steps is skipped when the sum of
+// the curve's floor at each channel's smallest sample is at least the low end met so far and the sum of
+// its ceiling at each channel's largest sample at most the high end. Every pixel of the block has each
+// channel between those samples, and rounded additions of larger terms in the same order are never
+// smaller, so its channel sum lies between the two bounds: the block can move neither end. Blocks that
+// fail the test, and the last pixels of the row short of a step, are summed as the plain loop sums them.
+MP_TARGET_AVX2 void channelSumRangeAVX2(const ValueState& s, const unsigned short* in, int n, float* low,
+                                        float* high, float seenLow, float seenHigh)
+{
+    const float* f = s.curve;
+    const float* floor = s.floor;
+    const float* ceiling = s.ceiling;
+    float least = *low, most = *high;
+    float lowAt = std::min(least, seenLow), highAt = std::max(most, seenHigh);
+    auto sumPixels = [f, &least, &most](const unsigned short* a, int pixels) {
+        for (int p = 0; p < 3 * pixels; p += 3) {
+            const float sum = f[a[p]] + f[a[p + 1]] + f[a[p + 2]];
+            least = std::min(least, sum);
+            most = std::max(most, sum);
+        }
+    };
+    int x = 0;
+    while (x + kScanGroupPixels <= n) {
+        const int groups = MP_min(kScanGroups, (n - x) / kScanGroupPixels);
+        const unsigned short* a = in + 3 * static_cast<size_t>(x);
+        const __m256i* v = reinterpret_cast<const __m256i*>(a);
+        __m256i lo0 = _mm256_loadu_si256(v), lo1 = _mm256_loadu_si256(v + 1), lo2 = _mm256_loadu_si256(v + 2);
+        __m256i hi0 = lo0, hi1 = lo1, hi2 = lo2;
+        for (int g = 1; g < groups; ++g) {
+            const __m256i b0 = _mm256_loadu_si256(v + 3 * g), b1 = _mm256_loadu_si256(v + 3 * g + 1),
+                          b2 = _mm256_loadu_si256(v + 3 * g + 2);
+            lo0 = _mm256_min_epu16(lo0, b0);
+            lo1 = _mm256_min_epu16(lo1, b1);
+            lo2 = _mm256_min_epu16(lo2, b2);
+            hi0 = _mm256_max_epu16(hi0, b0);
+            hi1 = _mm256_max_epu16(hi1, b1);
+            hi2 = _mm256_max_epu16(hi2, b2);
+        }
+        int smallest[3], largest[3];
+        channelEnds<false>(lo0, lo1, lo2, smallest);
+        channelEnds<true>(hi0, hi1, hi2, largest);
+        const float lowBound = floor[smallest[0]] + floor[smallest[1]] + floor[smallest[2]];
+        const float highBound = ceiling[largest[0]] + ceiling[largest[1]] + ceiling[largest[2]];
+        const int pixels = groups * kScanGroupPixels;
+        if (!(lowBound >= lowAt && highBound <= highAt)) {
+            sumPixels(a, pixels);
+            lowAt = std::min(lowAt, least);
+            highAt = std::max(highAt, most);
+        }
+        x += pixels;
+    }
+    sumPixels(in + 3 * static_cast<size_t>(x), n - x);
+    *low = least;
+    *high = most;
+}
+
+#endif
+
 // Folds a band's ends into the shared ones.
 void shareEnds(const ValueState& s, float low, float high)
 {
@@ -181,6 +314,20 @@ void shareEnds(const ValueState& s, float low, float high)
     }
 }
 
+// One row's pixels folded into low and high, by the widest vector scan the processor has.
+void scanRow(const ValueState& s, const unsigned short* row, float* low, float* high)
+{
+    const float seenLow = s.seenLow->load(std::memory_order_relaxed);
+    const float seenHigh = s.seenHigh->load(std::memory_order_relaxed);
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        channelSumRangeAVX2(s, row, s.width, low, high, seenLow, seenHigh);
+        return;
+    }
+#endif
+    channelSumRange(s, row, s.width, low, high, seenLow, seenHigh);
+}
+
 // The range of the band's pixels, kept per band index across the passes (minimum and maximum do not
 // depend on the order in which the bands meet them).
 // The band's ends go to the shared ones row by row, so that every band skips by the widest range met.
@@ -190,8 +337,7 @@ void channelSumRangeBand(TaskFuncParams t)
     float low = s.bandLow[t.band_index], high = s.bandHigh[t.band_index];
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     for (int y = t.first_row; y < t.end_row; ++y) {
-        channelSumRange(s, s.source + rowLength * y, s.width, &low, &high,
-                        s.seenLow->load(std::memory_order_relaxed), s.seenHigh->load(std::memory_order_relaxed));
+        scanRow(s, s.source + rowLength * y, &low, &high);
         shareEnds(s, low, high);
     }
     s.bandLow[t.band_index] = low;
@@ -211,8 +357,7 @@ void sampleRowsRangeBand(TaskFuncParams t)
     float low = FLT_MAX, high = -FLT_MAX;
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     for (int y = t.first_row; y < t.end_row; ++y) {
-        channelSumRange(s, s.source + rowLength * (static_cast<size_t>(y) * kSampleRowStep), s.width, &low, &high,
-                        s.seenLow->load(std::memory_order_relaxed), s.seenHigh->load(std::memory_order_relaxed));
+        scanRow(s, s.source + rowLength * (static_cast<size_t>(y) * kSampleRowStep), &low, &high);
         shareEnds(s, low, high);
     }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -236,6 +237,74 @@ TEST(Exposure, DarkeningFindsTheExtremesWhereverTheyAreAmongSkippedBlocks)
                 for (int c = 0; c < 3; ++c)
                     ASSERT_EQ(out.pixels[3 * i + c], reference.at(colourAt(i), 0)[c]) << "pixel " << i;
         }
+}
+
+// The scan for the darkest and brightest means runs on plain loops or sixteen pixels a step in vector rows,
+// which skip blocks by each channel's smallest and largest sample. The first row holds greys just short of
+// the extremes and pixels of one channel beyond them but a middle mean; the second row holds the brightest
+// and the third the darkest pixel among mid greys, so their blocks are tested against ends close to their
+// own: a block test that lost one of their samples would skip them. The rows are one pattern turned to
+// start anywhere, so every turn has the same pixels and the same ends: on the vector rows, with the extremes
+// at every position of every width 1 to 67 (every seventh of some wider ones) and rows anywhere within a
+// 32-byte block, every pixel comes out as the plain scan gives it for the unturned pattern.
+TEST(Exposure, DarkeningVectorScanMatchesThePlainScan)
+{
+    auto params = optest::newParams();
+    params->p[0][0] = 0.0f;
+    params->p[1][0] = 0.5f;
+    params->p[2][1] = 100.0f;
+    struct PlainRows {
+        explicit PlainRows(bool on) { MP_VectorSetLevelCap(on ? MP_VECTOR_PLAIN : MP_VECTOR_AVX512); }
+        ~PlainRows() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    const std::array<uint16_t, 3> colours[3][4] = {
+        {{49000, 49000, 49000}, {65000, 20000, 21000}, {10000, 10000, 10000}, {30500, 0, 29500}},
+        {{50000, 50000, 50000}},
+        {{9000, 9000, 9000}},
+    };
+    // Pixel k of row y of the pattern.
+    auto pattern = [&colours](int y, int k, uint16_t* p) {
+        if (k < (y == 0 ? 4 : 1)) {
+            std::copy(colours[y][k].begin(), colours[y][k].end(), p);
+            return;
+        }
+        for (int c = 0; c < 3; ++c)
+            p[c] = static_cast<uint16_t>(30000 + (k * 37 + c * 101 + y * 13) % 900);
+    };
+    // The pattern turned so that its pixel 0 sits at x = at, run in place at `offset` samples into a buffer.
+    auto run = [&params, &pattern](bool plain, int w, int at, int offset) {
+        PlainRows rows(plain);
+        const size_t n = static_cast<size_t>(w) * 9;
+        std::vector<uint16_t> buffer(n + 16);
+        uint16_t* image = buffer.data() + offset;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < w; ++x)
+                pattern(y, (x - at + w) % w, image + 3 * (static_cast<size_t>(y) * w + x));
+        auto record = std::make_unique<MP_Params>(*params);
+        EXPECT_EQ(MP_calcKernelCPU("MP_calcPixelExposureValue", w, 3, image, image, 6, 6, record.get(), -1, 0.0f, 1.0f),
+                  MP_SUCCESS);
+        return std::vector<uint16_t>(image, image + n);
+    };
+    std::vector<int> widths;
+    for (int w = 1; w <= 67; ++w)
+        widths.push_back(w);
+    for (int w : {96, 130, 211, 300})
+        widths.push_back(w);
+    for (int w : widths) {
+        const std::vector<uint16_t> plain = run(true, w, 0, 0);
+        for (int at = 0; at < w; at += w > 67 ? 7 : 1) {
+            const int offset = (w + at) % 16;
+            SCOPED_TRACE(testing::Message() << "width " << w << " extremes at " << at << " offset " << offset);
+            const std::vector<uint16_t> vector = run(false, w, at, offset);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const size_t k = static_cast<size_t>(y) * w + (x - at + w) % w;
+                        ASSERT_EQ(vector[3 * (static_cast<size_t>(y) * w + x) + c], plain[3 * k + c])
+                            << "row " << y << " pixel " << x;
+                    }
+        }
+    }
 }
 
 }  // namespace
