@@ -230,6 +230,33 @@ MP_TARGET_AVX512 inline void verticalStep16(__mmask16 m, __m512i enter, const un
     _mm512_mask_storeu_epi32(acc, m, _mm512_add_epi32(a, _mm512_sub_epi32(enter, samples16(m, leave))));
 }
 
+// Thirty-two values of at most 65535 in two vectors as 16-bit samples: packus interleaves the halves per
+// 128-bit lane, the permutation puts the four-sample groups back in order.
+MP_TARGET_AVX512 inline void store32(unsigned short* p, __m512i lo, __m512i hi)
+{
+    const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+    _mm512_storeu_si512(p, _mm512_permutexvar_epi64(order, _mm512_packus_epi32(lo, hi)));
+}
+
+// Sixteen sums scaled and clamped to 65535 as 32-bit lanes.
+MP_TARGET_AVX512 inline __m512i clamped24(__m512i s, __m512i q)
+{
+    return _mm512_min_epu32(scaled24(s, q), _mm512_set1_epi32(65535));
+}
+
+// The running sums of one vector of differences d, sample by sample per channel, plus carry; carry moves on.
+MP_TARGET_AVX512 inline __m512i runningSums(__m512i d, __m512i& carry)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i next = _mm512_setr_epi32(13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13);
+    d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 13));
+    d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 10));
+    d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 4));
+    const __m512i total = _mm512_add_epi32(d, carry);
+    carry = _mm512_permutexvar_epi32(next, total);
+    return total;
+}
+
 // One block of sixteen samples of rgbSums512 at sample k (add, leave and out point at it, ride at the row's
 // first sample); carry moves on to the next block.
 template <bool Ride>
@@ -237,18 +264,34 @@ MP_TARGET_AVX512 inline void rgbSumsBlock(__mmask16 m, const unsigned short* add
                                           unsigned short* out, const VerticalRide& ride, int k, __m512i& carry,
                                           __m512i q)
 {
-    const __m512i zero = _mm512_setzero_si512();
-    const __m512i next = _mm512_setr_epi32(13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13);
     const __m512i l = samples16(m, leave);
-    __m512i d = _mm512_sub_epi32(samples16(m, add), l);
-    d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 13));
-    d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 10));
-    d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 4));
-    const __m512i total = _mm512_add_epi32(d, carry);  // each channel's sum after the lane's sample
-    carry = _mm512_permutexvar_epi32(next, total);
+    const __m512i total = runningSums(_mm512_sub_epi32(samples16(m, add), l), carry);
     const __m512i h = store24(m, out, _mm512_add_epi32(total, l), q);
     if constexpr (Ride)
         verticalStep16(m, h, ride.leave + k, ride.out + k, ride.acc + k, q);
+}
+
+// Two full blocks of rgbSumsBlock at once, stored with store32.
+template <bool Ride>
+MP_TARGET_AVX512 inline void rgbSumsPair(const unsigned short* add, const unsigned short* leave, unsigned short* out,
+                                         const VerticalRide& ride, int k, __m512i& carry, __m512i q)
+{
+    const __m512i l0 = samples16(0xFFFF, leave);
+    const __m512i l1 = samples16(0xFFFF, leave + 16);
+    const __m512i t0 = runningSums(_mm512_sub_epi32(samples16(0xFFFF, add), l0), carry);
+    const __m512i t1 = runningSums(_mm512_sub_epi32(samples16(0xFFFF, add + 16), l1), carry);
+    const __m512i h0 = clamped24(_mm512_add_epi32(t0, l0), q);
+    const __m512i h1 = clamped24(_mm512_add_epi32(t1, l1), q);
+    store32(out, h0, h1);
+    if constexpr (Ride) {
+        uint32_t* acc = ride.acc + k;
+        const __m512i a0 = _mm512_loadu_si512(acc);
+        const __m512i a1 = _mm512_loadu_si512(acc + 16);
+        store32(ride.out + k, clamped24(a0, q), clamped24(a1, q));
+        _mm512_storeu_si512(acc, _mm512_add_epi32(a0, _mm512_sub_epi32(h0, samples16(0xFFFF, ride.leave + k))));
+        _mm512_storeu_si512(acc + 16,
+                            _mm512_add_epi32(a1, _mm512_sub_epi32(h1, samples16(0xFFFF, ride.leave + k + 16))));
+    }
 }
 
 // horizontalSums for RGB48 (count a multiple of 3, sums in and out); with Ride, the vertical step of the
@@ -261,6 +304,8 @@ MP_TARGET_AVX512 void rgbSums512(const unsigned short* add, const unsigned short
     const int s0 = static_cast<int>(sums[0]), s1 = static_cast<int>(sums[1]), s2 = static_cast<int>(sums[2]);
     __m512i carry = _mm512_setr_epi32(s0, s1, s2, s0, s1, s2, s0, s1, s2, s0, s1, s2, s0, s1, s2, s0);
     int k = 0;
+    for (; k + 32 <= count; k += 32)
+        rgbSumsPair<Ride>(add + k, leave + k, out + k, ride, k, carry, qv);
     for (; k + 16 <= count; k += 16)
         rgbSumsBlock<Ride>(0xFFFF, add + k, leave + k, out + k, ride, k, carry, qv);
     if (k < count) {
@@ -281,6 +326,15 @@ MP_TARGET_AVX512 void rgbVertical512(const unsigned short* enter, const unsigned
 {
     const __m512i qv = _mm512_set1_epi32(static_cast<int>(q));
     int i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m512i a0 = _mm512_loadu_si512(acc + i);
+        const __m512i a1 = _mm512_loadu_si512(acc + i + 16);
+        store32(out + i, clamped24(a0, qv), clamped24(a1, qv));
+        const __m512i d0 = _mm512_sub_epi32(samples16(0xFFFF, enter + i), samples16(0xFFFF, leave + i));
+        const __m512i d1 = _mm512_sub_epi32(samples16(0xFFFF, enter + i + 16), samples16(0xFFFF, leave + i + 16));
+        _mm512_storeu_si512(acc + i, _mm512_add_epi32(a0, d0));
+        _mm512_storeu_si512(acc + i + 16, _mm512_add_epi32(a1, d1));
+    }
     for (; i + 16 <= count; i += 16)
         verticalStep16(0xFFFF, samples16(0xFFFF, enter + i), leave + i, out + i, acc + i, qv);
     if (i < count) {
