@@ -230,8 +230,10 @@ MP_TARGET_AVX512 inline void verticalStep16(__mmask16 m, __m512i enter, const un
     _mm512_mask_storeu_epi32(acc, m, _mm512_add_epi32(a, _mm512_sub_epi32(enter, samples16(m, leave))));
 }
 
-// Thirty-two values of at most 65535 in two vectors as 16-bit samples: packus interleaves the halves per
-// 128-bit lane, the permutation puts the four-sample groups back in order.
+// Thirty-two values in two vectors as 16-bit samples, each clamped to 65535: packus interleaves the halves
+// per 128-bit lane, the permutation puts the four-sample groups back in order. packus saturates signed
+// values, so a lane must stay below 2^31: a scaled window sum (at most 65535 * (2r + 1) times q, shifted
+// by 24) stays below 2^17.
 MP_TARGET_AVX512 inline void store32(unsigned short* p, __m512i lo, __m512i hi)
 {
     const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
@@ -287,7 +289,7 @@ MP_TARGET_AVX512 inline void rgbSumsPair(const unsigned short* add, const unsign
         uint32_t* acc = ride.acc + k;
         const __m512i a0 = _mm512_loadu_si512(acc);
         const __m512i a1 = _mm512_loadu_si512(acc + 16);
-        store32(ride.out + k, clamped24(a0, q), clamped24(a1, q));
+        store32(ride.out + k, scaled24(a0, q), scaled24(a1, q));
         _mm512_storeu_si512(acc, _mm512_add_epi32(a0, _mm512_sub_epi32(h0, samples16(0xFFFF, ride.leave + k))));
         _mm512_storeu_si512(acc + 16,
                             _mm512_add_epi32(a1, _mm512_sub_epi32(h1, samples16(0xFFFF, ride.leave + k + 16))));
@@ -329,7 +331,7 @@ MP_TARGET_AVX512 void rgbVertical512(const unsigned short* enter, const unsigned
     for (; i + 32 <= count; i += 32) {
         const __m512i a0 = _mm512_loadu_si512(acc + i);
         const __m512i a1 = _mm512_loadu_si512(acc + i + 16);
-        store32(out + i, clamped24(a0, qv), clamped24(a1, qv));
+        store32(out + i, scaled24(a0, qv), scaled24(a1, qv));
         const __m512i d0 = _mm512_sub_epi32(samples16(0xFFFF, enter + i), samples16(0xFFFF, leave + i));
         const __m512i d1 = _mm512_sub_epi32(samples16(0xFFFF, enter + i + 16), samples16(0xFFFF, leave + i + 16));
         _mm512_storeu_si512(acc + i, _mm512_add_epi32(a0, d0));
