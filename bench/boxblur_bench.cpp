@@ -30,18 +30,23 @@ BENCHMARK(BM_BoxBlurRGB48Preview)->Arg(10)->UseRealTime()->Unit(benchmark::kMill
 
 // The 24-megapixel pass on one worker, for the comparison with single-threaded peers. One run before the
 // clock starts touches the work image, so the figure is that of a repeated run.
-void BM_BoxBlurRGB48OneWorker(benchmark::State& state)
+void oneWorker(benchmark::State& state, const bench::Image16& img)
 {
     const int saved = MP_UI_GetThreadCount();
     MP_UI_SetThreadCountForTests(1);
-    const bench::Image16& img = bench::fullImage();
     std::vector<uint16_t> warm(img.pixels.size());
     const int radius = static_cast<int>(state.range(0));
     MP_MT_BoxBlurRGB48(radius, 1, img.width, img.height, img.pixels.data(), warm.data(), 6, 6);
     BM_BoxBlurRGB48(state, img);
     MP_UI_SetThreadCountForTests(saved);
 }
+
+void BM_BoxBlurRGB48OneWorker(benchmark::State& state) { oneWorker(state, bench::fullImage()); }
 BENCHMARK(BM_BoxBlurRGB48OneWorker)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The preview on one worker: its rows and the ring of rows stay in the second-level cache far longer.
+void BM_BoxBlurRGB48OneWorkerPreview(benchmark::State& state) { oneWorker(state, bench::previewImage()); }
+BENCHMARK(BM_BoxBlurRGB48OneWorkerPreview)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The grey-mask blur: one 16-bit plane (a third of the bytes), in place as its callers run it.
 void BM_BoxBlurUShort(benchmark::State& state)

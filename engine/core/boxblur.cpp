@@ -12,6 +12,16 @@
 #include "engine/core/vectorclones.h"
 #include "platform/memory.h"
 
+#if MP_HAVE_VECTOR_KERNELS
+// GCC 12's AVX-512 conversions start from a deliberately undefined register, which its own uninitialised
+// checks then report at every use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#endif
+
 namespace boxblur {
 
 // Window sums of up to 65535 * (2r + 1) fit an unsigned 32-bit sum (and 32768 * (2r + 1) a signed one).
@@ -148,6 +158,7 @@ struct Job {
     T* lines = nullptr;          // lineSamples per row band
     size_t lineSamples = 0;
     typename F::Acc* acc = nullptr;  // width * stride, each column band uses its own columns
+    bool wide = false;               // RGB48 rows and columns by the AVX-512 kernels
 };
 
 inline int wrapIndex(int i, int n)
@@ -169,6 +180,171 @@ constexpr int kSumChunk = 768;
 template <class F>
 constexpr bool kPixelVectorSums = F::stride == 3 && std::is_same_v<typename F::T, unsigned short> &&
                                   std::is_same_v<typename F::Acc, uint32_t>;
+
+// The vertical step that runs along a horizontal row on one worker (fusedPass, AVX-512 kernels): the row
+// just summed is the entering row, leave the leaving row, out the output row, acc the column sums, each
+// pointing at the row's first sample.
+struct VerticalRide {
+    const unsigned short* leave;
+    unsigned short* out;
+    uint32_t* acc;
+};
+
+#if MP_HAVE_VECTOR_KERNELS
+// --- AVX-512 rows of RGB48 --------------------------------------------------------------------------
+// Sixteen 32-bit lanes per vector. The running sums of a row become a scan: the differences
+// add - leave of one vector are summed per channel in three shifted additions (by 3, 6 and 12 lanes:
+// lanes three apart belong to one channel), and the totals so far are added as a carry vector. Since
+// 16 = 1 mod 3, lane i of the next vector continues the channel of lane 13 + i mod 3 of this one, so one
+// fixed permutation carries the totals on. Integer sums give the same values in any order, and the scale
+// takes the same 64-bit products as Recip24, so the results are those of the plain loops bit for bit.
+
+// Recip24 on sixteen sums: the low 32 bits of (q * s) >> 24, as the plain scale takes them before it
+// clamps. Even lanes shift their products right by 24, odd lanes left by 8 to land in the high half.
+MP_TARGET_AVX512 inline __m512i scaled24(__m512i s, __m512i q)
+{
+    const __m512i even = _mm512_srli_epi64(_mm512_mul_epu32(s, q), 24);
+    const __m512i odd = _mm512_slli_epi64(_mm512_mul_epu32(_mm512_srli_epi64(s, 32), q), 8);
+    return _mm512_mask_blend_epi32(0xAAAA, even, odd);
+}
+
+MP_TARGET_AVX512 inline __m512i samples16(__mmask16 m, const unsigned short* p)
+{
+    return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(m, p));
+}
+
+// The scaled values clamped to 65535, stored as 16-bit samples; returns them as 32-bit lanes.
+MP_TARGET_AVX512 inline __m512i store24(__mmask16 m, unsigned short* p, __m512i s, __m512i q)
+{
+    const __m512i v = _mm512_min_epu32(scaled24(s, q), _mm512_set1_epi32(65535));
+    _mm256_mask_storeu_epi16(p, m, _mm512_cvtepi32_epi16(v));
+    return v;
+}
+
+// One vertical step over sixteen columns: out = scale(acc), acc += enter - leave.
+MP_TARGET_AVX512 inline void verticalStep16(__mmask16 m, __m512i enter, const unsigned short* leave,
+                                            unsigned short* out, uint32_t* acc, __m512i q)
+{
+    const __m512i a = _mm512_maskz_loadu_epi32(m, acc);
+    store24(m, out, a, q);
+    _mm512_mask_storeu_epi32(acc, m, _mm512_add_epi32(a, _mm512_sub_epi32(enter, samples16(m, leave))));
+}
+
+// Thirty-two values in two vectors as 16-bit samples, each clamped to 65535: packus interleaves the halves
+// per 128-bit lane, the permutation puts the four-sample groups back in order. packus saturates signed
+// values, so a lane must stay below 2^31: a scaled window sum (at most 65535 * (2r + 1) times q, shifted
+// by 24) stays below 2^17.
+MP_TARGET_AVX512 inline void store32(unsigned short* p, __m512i lo, __m512i hi)
+{
+    const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+    _mm512_storeu_si512(p, _mm512_permutexvar_epi64(order, _mm512_packus_epi32(lo, hi)));
+}
+
+// Sixteen sums scaled and clamped to 65535 as 32-bit lanes.
+MP_TARGET_AVX512 inline __m512i clamped24(__m512i s, __m512i q)
+{
+    return _mm512_min_epu32(scaled24(s, q), _mm512_set1_epi32(65535));
+}
+
+// The running sums of one vector of differences d, sample by sample per channel, plus carry; carry moves on.
+MP_TARGET_AVX512 inline __m512i runningSums(__m512i d, __m512i& carry)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i next = _mm512_setr_epi32(13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13, 14, 15, 13);
+    d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 13));
+    d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 10));
+    d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 4));
+    const __m512i total = _mm512_add_epi32(d, carry);
+    carry = _mm512_permutexvar_epi32(next, total);
+    return total;
+}
+
+// One block of sixteen samples of rgbSums512 at sample k (add, leave and out point at it, ride at the row's
+// first sample); carry moves on to the next block.
+template <bool Ride>
+MP_TARGET_AVX512 inline void rgbSumsBlock(__mmask16 m, const unsigned short* add, const unsigned short* leave,
+                                          unsigned short* out, const VerticalRide& ride, int k, __m512i& carry,
+                                          __m512i q)
+{
+    const __m512i l = samples16(m, leave);
+    const __m512i total = runningSums(_mm512_sub_epi32(samples16(m, add), l), carry);
+    const __m512i h = store24(m, out, _mm512_add_epi32(total, l), q);
+    if constexpr (Ride)
+        verticalStep16(m, h, ride.leave + k, ride.out + k, ride.acc + k, q);
+}
+
+// Two full blocks of rgbSumsBlock at once, stored with store32.
+template <bool Ride>
+MP_TARGET_AVX512 inline void rgbSumsPair(const unsigned short* add, const unsigned short* leave, unsigned short* out,
+                                         const VerticalRide& ride, int k, __m512i& carry, __m512i q)
+{
+    const __m512i l0 = samples16(0xFFFF, leave);
+    const __m512i l1 = samples16(0xFFFF, leave + 16);
+    const __m512i t0 = runningSums(_mm512_sub_epi32(samples16(0xFFFF, add), l0), carry);
+    const __m512i t1 = runningSums(_mm512_sub_epi32(samples16(0xFFFF, add + 16), l1), carry);
+    const __m512i h0 = clamped24(_mm512_add_epi32(t0, l0), q);
+    const __m512i h1 = clamped24(_mm512_add_epi32(t1, l1), q);
+    store32(out, h0, h1);
+    if constexpr (Ride) {
+        uint32_t* acc = ride.acc + k;
+        const __m512i a0 = _mm512_loadu_si512(acc);
+        const __m512i a1 = _mm512_loadu_si512(acc + 16);
+        store32(ride.out + k, scaled24(a0, q), scaled24(a1, q));
+        _mm512_storeu_si512(acc, _mm512_add_epi32(a0, _mm512_sub_epi32(h0, samples16(0xFFFF, ride.leave + k))));
+        _mm512_storeu_si512(acc + 16,
+                            _mm512_add_epi32(a1, _mm512_sub_epi32(h1, samples16(0xFFFF, ride.leave + k + 16))));
+    }
+}
+
+// horizontalSums for RGB48 (count a multiple of 3, sums in and out); with Ride, the vertical step of the
+// same samples follows each block.
+template <bool Ride>
+MP_TARGET_AVX512 void rgbSums512(const unsigned short* add, const unsigned short* leave, unsigned short* out,
+                                 int count, uint32_t* sums, uint32_t q, VerticalRide ride)
+{
+    const __m512i qv = _mm512_set1_epi32(static_cast<int>(q));
+    const int s0 = static_cast<int>(sums[0]), s1 = static_cast<int>(sums[1]), s2 = static_cast<int>(sums[2]);
+    __m512i carry = _mm512_setr_epi32(s0, s1, s2, s0, s1, s2, s0, s1, s2, s0, s1, s2, s0, s1, s2, s0);
+    int k = 0;
+    for (; k + 32 <= count; k += 32)
+        rgbSumsPair<Ride>(add + k, leave + k, out + k, ride, k, carry, qv);
+    for (; k + 16 <= count; k += 16)
+        rgbSumsBlock<Ride>(0xFFFF, add + k, leave + k, out + k, ride, k, carry, qv);
+    if (k < count) {
+        const __mmask16 m = static_cast<__mmask16>((1u << (count - k)) - 1);
+        rgbSumsBlock<Ride>(m, add + k, leave + k, out + k, ride, k, carry, qv);
+        k += 16;
+    }
+    // Lane i of carry holds the sum of the channel of sample k + i; lanes past count added nothing.
+    alignas(64) uint32_t lanes[16];
+    _mm512_store_si512(lanes, carry);
+    for (int c = 0; c < 3; ++c)
+        sums[c] = lanes[(c - k % 3 + 3) % 3];
+}
+
+// verticalStep for RGB48.
+MP_TARGET_AVX512 void rgbVertical512(const unsigned short* enter, const unsigned short* leave, unsigned short* out,
+                                     uint32_t* acc, int count, uint32_t q)
+{
+    const __m512i qv = _mm512_set1_epi32(static_cast<int>(q));
+    int i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m512i a0 = _mm512_loadu_si512(acc + i);
+        const __m512i a1 = _mm512_loadu_si512(acc + i + 16);
+        store32(out + i, scaled24(a0, qv), scaled24(a1, qv));
+        const __m512i d0 = _mm512_sub_epi32(samples16(0xFFFF, enter + i), samples16(0xFFFF, leave + i));
+        const __m512i d1 = _mm512_sub_epi32(samples16(0xFFFF, enter + i + 16), samples16(0xFFFF, leave + i + 16));
+        _mm512_storeu_si512(acc + i, _mm512_add_epi32(a0, d0));
+        _mm512_storeu_si512(acc + i + 16, _mm512_add_epi32(a1, d1));
+    }
+    for (; i + 16 <= count; i += 16)
+        verticalStep16(0xFFFF, samples16(0xFFFF, enter + i), leave + i, out + i, acc + i, qv);
+    if (i < count) {
+        const __mmask16 m = static_cast<__mmask16>((1u << (count - i)) - 1);
+        verticalStep16(m, samples16(m, enter + i), leave + i, out + i, acc + i, qv);
+    }
+}
+#endif
 
 // The running window sums of one padded row, count samples of S channels: out[k] = scale(s + add[k]),
 // then s += add[k] - leave[k], for each channel's sum s (in and out through sums). In three loops per
@@ -232,11 +408,35 @@ MP_VECTOR_CLONES void horizontalSums(const typename F::T* add, const typename F:
         sums[c] = static_cast<Acc>(sum[c]);
 }
 
+// horizontalSums, or its AVX-512 kernel when the job runs them; with a ride (only then), the vertical step
+// of the same samples follows, ride pointing at the row's first sample and offset at the call's.
+template <class F>
+void rowSums(const Job<F>& j, const typename F::T* add, const typename F::T* leave, typename F::T* out,
+             int count, typename F::Acc* sums, const VerticalRide* ride, size_t offset)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if constexpr (std::is_same_v<F, RGB48>) {
+        if (j.wide) {
+            if (ride)
+                rgbSums512<true>(add, leave, out, count, sums, j.scale.q,
+                                 {ride->leave + offset, ride->out + offset, ride->acc + offset});
+            else
+                rgbSums512<false>(add, leave, out, count, sums, j.scale.q, {});
+            return;
+        }
+    }
+#endif
+    (void)ride;
+    (void)offset;
+    horizontalSums<F>(add, leave, out, count, sums, j.scale);
+}
+
 // One row of the horizontal half, in to out. The row is first copied into a padded line holding r
 // samples beyond each border (repeated or wrapped), so the running sum runs without index tests:
 // out[i] = scale(sum of pad[i .. i + 2r]).
 template <class F>
-void horizontalRow(const Job<F>& j, typename F::T* pad, const typename F::T* in, typename F::T* out)
+void horizontalRow(const Job<F>& j, typename F::T* pad, const typename F::T* in, typename F::T* out,
+                   const VerticalRide* ride = nullptr)
 {
     using T = typename F::T;
     using Acc = typename F::Acc;
@@ -265,9 +465,9 @@ void horizontalRow(const Job<F>& j, typename F::T* pad, const typename F::T* in,
                 s[c] = v;
             }
             const size_t rS = static_cast<size_t>(r) * S;
-            horizontalSums<F>(in + rS, first, out, r * S, s, j.scale);
-            horizontalSums<F>(in + 2 * rS, in, out + rS, (n - 2 * r) * S, s, j.scale);
-            horizontalSums<F>(last, in + rowSamples - 2 * rS, out + rowSamples - rS, r * S, s, j.scale);
+            rowSums<F>(j, in + rS, first, out, r * S, s, ride, 0);
+            rowSums<F>(j, in + 2 * rS, in, out + rS, (n - 2 * r) * S, s, ride, rS);
+            rowSums<F>(j, last, in + rowSamples - 2 * rS, out + rowSamples - rS, r * S, s, ride, rowSamples - rS);
             return;
         }
     }
@@ -301,7 +501,7 @@ void horizontalRow(const Job<F>& j, typename F::T* pad, const typename F::T* in,
     }
     const T* add = pad + 2 * r * S;
     if constexpr (kChunkedRows<F>) {
-        horizontalSums<F>(add, pad, out, n * S, s, j.scale);
+        rowSums<F>(j, add, pad, out, n * S, s, ride, 0);
         return;
     }
     for (int i = 0; i < n; ++i) {
@@ -337,6 +537,22 @@ MP_VECTOR_CLONES void verticalStep(const typename F::T* __restrict enter, const 
         out[i] = scale.ver(acc[i]);
         acc[i] += static_cast<typename F::Acc>(enter[i] - leave[i]);
     }
+}
+
+// verticalStep, or its AVX-512 kernel when the job runs them.
+template <class F>
+void columnStep(const Job<F>& j, const typename F::T* enter, const typename F::T* leave, typename F::T* out,
+                typename F::Acc* acc, int count)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if constexpr (std::is_same_v<F, RGB48>) {
+        if (j.wide) {
+            rgbVertical512(enter, leave, out, acc, count, j.scale.q);
+            return;
+        }
+    }
+#endif
+    verticalStep<F>(enter, leave, out, acc, count, j.scale);
 }
 
 // Vertical half over the columns [first_column, end_column): one accumulator per sample walks down
@@ -392,7 +608,7 @@ void verticalBand(TaskFuncParams t)
         const T* enter = row(j.wrap ? wrapIndex(k + r + 1, m) : std::min(k + r + 1, m - 1));
         const T* leave = row(j.wrap ? wrapIndex(k - r, m) : std::max(k - r, 0));
         if constexpr (F::allChannels)
-            verticalStep<F>(enter + b, leave + b, out + b, acc + b, e - b, j.scale);
+            columnStep<F>(j, enter + b, leave + b, out + b, acc + b, e - b);
         else
             forSamples([&](int i) {
                 out[i] = j.scale.ver(acc[i]);
@@ -437,11 +653,20 @@ void fusedPass(const Job<F>& j, typename F::T* ring)
 
     for (int k = 0; k < m; ++k) {
         const int entering = k + r + 1;
-        if (entering < m)
-            blurRow(entering);
-        const T* enter = slot(std::min(entering, m - 1));
         const T* leave = slot(std::max(k - r, 0));
-        verticalStep<F>(enter, leave, j.dst + rowSamples * k, acc, count, j.scale);
+        T* out = j.dst + rowSamples * k;
+        if (entering < m) {
+            if constexpr (std::is_same_v<F, RGB48>) {
+                if (j.wide) {
+                    // The vertical step rides along the entering row's sums while they are in registers.
+                    const VerticalRide ride{leave, out, acc};
+                    horizontalRow<F>(j, j.lines, j.src + rowSamples * entering, slot(entering), &ride);
+                    continue;
+                }
+            }
+            blurRow(entering);
+        }
+        columnStep<F>(j, slot(std::min(entering, m - 1)), leave, out, acc, count);
     }
 }
 
@@ -489,6 +714,7 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
     job.lines = lines;
     job.lineSamples = lineSamples;
     job.acc = acc;
+    job.wide = std::is_same_v<F, RGB48> && MP_VectorLevelNow() >= MP_VECTOR_AVX512;
     TaskFuncParams tmpl{};
     tmpl.shared = &job;
 

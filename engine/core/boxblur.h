@@ -26,8 +26,11 @@
 // their halves in bands on the task pool (rows for the horizontal half, columns for the vertical one);
 // results never depend on the number of bands. On one worker, clamped integer blurs whose window
 // (2r + 2 rows) fits the image's height run both halves in one walk down the image over a ring of rows
-// and need no work image. Bytes-per-pixel arguments are accepted for the callers'
-// convenience and not used: the formats fix the sizes.
+// and need no work image; where the processor has AVX-512 the RGB48 members run their rows and columns in
+// hand-written vector kernels, the one-worker walk adding each output row while it sums the entering one,
+// with the plain loops' results bit for bit (MP_VectorSetLevelCap turns them off for comparisons).
+// Bytes-per-pixel arguments are accepted for the callers' convenience and not used: the formats fix the
+// sizes.
 
 #define MP_BOXBLUR_NOSIZE -99
 

@@ -11,6 +11,7 @@
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorclones.h"
 
 namespace {
 
@@ -509,5 +510,53 @@ TEST(BoxBlur, OneWorkerRingOfRowsMatchesTheReference)
                                              U16(n).data()),
                       0);
             EXPECT_EQ(planeOut, referenceUShort(plane, w, h, radii, false));
+        }
+}
+
+// The RGB48 rows and columns run in AVX-512 kernels where the processor has them: their results against
+// the plain loops', bit for bit. Every width 1 to 67 (rows of 3 to 201 samples: full and partial vector
+// pairs, single vectors, masked tails) and a wide row, every start within a 64-byte block for source and
+// destination, odd heights that take the one-worker ring or not, radii from 1 to beyond the width, one
+// and two passes, one worker into a separate buffer and three workers in place.
+TEST(BoxBlur, RGB48VectorKernelsMatchThePlainLoops)
+{
+    ThreadCountGuard threads;
+    struct LevelCap {
+        ~LevelCap() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    } cap;
+    const int radii[] = {1, 3, 7, 10, 80};
+    std::vector<int> widths;
+    for (int w = 1; w <= 67; ++w)
+        widths.push_back(w);
+    widths.push_back(601);
+    for (int w : widths)
+        for (int offset = 0; offset < 32; ++offset) {
+            if (w > 67 && offset % 7 != 0)
+                continue;
+            const int h = offset % 2 ? 23 : 9;
+            const int r = radii[(w + offset) % 5];
+            const int passes = 1 + (w + offset / 5) % 2;
+            SCOPED_TRACE(testing::Message() << "width " << w << " height " << h << " offset " << offset << " radius "
+                                            << r << " passes " << passes);
+            const size_t n = static_cast<size_t>(w) * h * 3;
+            const U16 rgb = randomImage<unsigned short>(n, 0, 65535, 600 + w * 32 + offset);
+            const int outOffset = (offset * 7 + 3) % 32;
+            U16 src(n + 32), plain(n + 32), wide(n + 32), inPlace(n + 32);
+            std::copy(rgb.begin(), rgb.end(), src.begin() + offset);
+            std::copy(rgb.begin(), rgb.end(), inPlace.begin() + outOffset);
+
+            MP_VectorSetLevelCap(MP_VECTOR_PLAIN);
+            MP_UI_SetThreadCountForTests(1);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48(r * passes, passes, w, h, src.data() + offset, plain.data(), 6, 6), 0);
+            MP_VectorSetLevelCap(MP_VECTOR_AVX512);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48(r * passes, passes, w, h, src.data() + offset, wide.data() + outOffset, 6, 6),
+                      0);
+            MP_UI_SetThreadCountForTests(3);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48(r * passes, passes, w, h, inPlace.data() + outOffset,
+                                         inPlace.data() + outOffset, 6, 6),
+                      0);
+            EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + n, wide.begin() + outOffset)) << "one worker";
+            EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + n, inPlace.begin() + outOffset))
+                << "three workers in place";
         }
 }
