@@ -272,7 +272,8 @@ MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
 // as plainSums: the range weight from two exact divisions, then separate products and sums. Two groups at a
 // time give the processor independent work while one group's weight is still being computed. Clipped:
 // pixels near the left or right edge (outside panorama mode); a lane adds a sample only where it lies
-// inside the image, as factorsAt steps over the columns outside, and reads nothing outside.
+// inside the image, as factorsAt steps over the columns outside, and reads nothing outside. The taps at
+// which every lane of the groups lies inside (most of them) take the unclipped step.
 template <int Groups, bool Clipped>
 MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, size_t stride)
 {
@@ -295,6 +296,18 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, si
         const int l = s.window->reach(ky);
         for (int kx = -l; kx <= l; kx += f) {
             const __m512 sp = _mm512_set1_ps(spatial[kx]);
+            if (Clipped && x + kx >= 0 && x + kx + 16 * Groups <= s.width) {
+                for (int g = 0; g < Groups; ++g) {
+                    const int at = kx + 16 * g;
+                    const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(samples16(r.lum + at), l0[g]));
+                    const __m512 weight = product16(rangeWeights16(_mm512_cvtepi32_ps(d)), sp);
+                    sr[g] = _mm512_add_ps(sr[g], product16(_mm512_cvtepi32_ps(samples16(r.red + at)), weight));
+                    sg[g] = _mm512_add_ps(sg[g], product16(_mm512_cvtepi32_ps(samples16(r.green + at)), weight));
+                    sb[g] = _mm512_add_ps(sb[g], product16(_mm512_cvtepi32_ps(samples16(r.blue + at)), weight));
+                    sw[g] = _mm512_add_ps(sw[g], weight);
+                }
+                continue;
+            }
             for (int g = 0; g < Groups; ++g) {
                 const int at = kx + 16 * g;
                 __mmask16 inside = 0xffff;
@@ -393,18 +406,79 @@ inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scrat
     }
     return i;
 }
-// The channel factors of the 16 edge pixels x .. x + 15 of row y through the clipped kernel, into m.
+// factors of 16 adjacent pixels from their sums at `sums` in rows of `stride` (red, green, blue, weight),
+// into m (three per pixel): the same operations per pixel, the table of squares computed as it is filled.
+MP_TARGET_AVX512 void factors16(const State& s, const float* sums, size_t stride, float* m)
+{
+    const __m512 zero = _mm512_setzero_ps();
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 sw = _mm512_loadu_ps(sums + 3 * stride);
+    __m512 a[3];
+    for (int k = 0; k < 3; ++k) {
+        // clamp16: v > 0 ? v : 0, then v < 65535 ? v : 65535, as the operand order of max and min gives it
+        __m512 q = _mm512_div_ps(_mm512_loadu_ps(sums + k * stride), sw);
+        q = _mm512_min_ps(_mm512_max_ps(q, zero), _mm512_set1_ps(65535.0f));
+        const __m512 x = product16(_mm512_cvtepi32_ps(_mm512_cvttps_epi32(q)), _mm512_set1_ps(MP_INV65535));
+        a[k] = product16(x, x);
+    }
+    const __m512 top = _mm512_max_ps(a[0], _mm512_max_ps(a[1], a[2]));
+    const __mmask16 positive = _mm512_cmp_ps_mask(top, zero, _CMP_GT_OQ);
+    for (int k = 0; k < 3; ++k)
+        a[k] = _mm512_mask_div_ps(a[k], positive, a[k], top);
+    const __m512 v =
+        _mm512_add_ps(one, product16(_mm512_add_ps(_mm512_add_ps(a[0], a[1]), a[2]), _mm512_set1_ps(0.33333f)));
+    const __m512 strength = _mm512_set1_ps(s.strength);
+    const __m512 keep = _mm512_set1_ps(1.0f - s.strength);
+    const __mmask16 sampled = _mm512_cmp_ps_mask(sw, zero, _CMP_GT_OQ);
+    alignas(64) float out[3][16];
+    for (int k = 0; k < 3; ++k) {
+        const __m512 d = _mm512_sub_ps(v, a[k]);
+        const __m512 mk = _mm512_add_ps(product16(product16(d, d), strength), keep);
+        _mm512_store_ps(out[k], _mm512_mask_blend_ps(sampled, one, mk));
+    }
+    for (int i = 0; i < 16; ++i) {
+        m[3 * i] = out[0][i];
+        m[3 * i + 1] = out[1][i];
+        m[3 * i + 2] = out[2][i];
+    }
+}
+
+// The channel factors of the 16 Groups edge pixels from x of row y through the clipped kernel, into m.
+template <int Groups>
 void edgeGroupFactors(const State& s, int x, int y, float* m)
 {
-    float sums[4 * 16];
-    groupSums512<1, true>(s, y, x, sums, 16);
-    for (int i = 0; i < 16; ++i)
-        factors(s, sums[i], sums[16 + i], sums[32 + i], sums[48 + i], m + 3 * i);
+    float sums[4 * 16 * Groups];
+    groupSums512<Groups, true>(s, y, x, sums, 16 * Groups);
+    for (int g = 0; g < Groups; ++g)
+        factors16(s, sums + 16 * g, 16 * Groups, m + 48 * g);
+}
+
+// The factors of the pixels 0 .. done - 1 of a block, whose sums the kernel of the run's level stored;
+// returns how many it did.
+inline int vectorFactors(const State& s, int done, const Scratch& scratch, float* m)
+{
+    int i = 0;
+    if (s.vector == MP_VECTOR_AVX512)
+        for (; i + 16 <= done; i += 16)
+            factors16(s, scratch.sums + i, static_cast<size_t>(s.blockWidth), m + 3 * i);
+    return i;
 }
 #else
 inline int vectorSums(const State&, int, int, int, const Scratch&) { return 0; }
-inline void edgeGroupFactors(const State&, int, int, float*) {}
+inline int vectorFactors(const State&, int, const Scratch&, float*) { return 0; }
+template <int Groups>
+inline void edgeGroupFactors(const State&, int, int, float*)
+{
+}
 #endif
+
+// A strip row scaled by its channel factors: out = in * m as the plain loop of the operators converts.
+MP_VECTOR_CLONES void scaleRow(const unsigned short* __restrict in, const float* __restrict m,
+                               unsigned short* __restrict out, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        out[i] = MP_FrameTo16(in[i] * MP_INV65535 * m[i]);
+}
 
 // The channel factors of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image,
 // into m (three per pixel): whole pixel groups through the run's vector kernel, the rest by plainSums.
@@ -416,7 +490,7 @@ void factorsInterior(const State& s, int y, int x0, int x1, float* m, const Scra
         plainSums(s, y, x0, done, n, scratch);
     const size_t block = static_cast<size_t>(s.blockWidth);
     const float* sr = scratch.sums;
-    for (int i = 0; i < n; ++i)
+    for (int i = vectorFactors(s, done, scratch, m); i < n; ++i)
         factors(s, sr[i], sr[block + i], sr[2 * block + i], sr[3 * block + i], m + 3 * i);
 }
 
@@ -433,8 +507,8 @@ void correctBand(TaskFuncParams t)
                                                  4 * static_cast<size_t>(s.blockWidth))};
     auto factor = [&](int x, int row) { return scratch.factors + 3 * (static_cast<size_t>(row) * width + x); };
     const MP_WindowSpan interior = MP_WindowInterior(width, s.window->widest());
-    // The edge columns left and right of the interior in whole groups of 16 where the kernel has them, the
-    // rest of each side one pixel at a time.
+    // The edge columns left and right of the interior in whole groups of 32 or 16 where the kernel has
+    // them, the rest of each side one pixel at a time.
     const bool edgeGroups = s.vector == MP_VECTOR_AVX512 && !s.panorama;
     MP_WindowStrips(
         t, width, interior, s.blockWidth,
@@ -442,10 +516,16 @@ void correctBand(TaskFuncParams t)
             if (edgeGroups) {
                 const int start = x < interior.first ? 0 : interior.end;
                 const int end = x < interior.first ? interior.first : width;
+                const int pair = start + (x - start) / 32 * 32;
+                if (pair + 32 <= end) {
+                    if (x == pair)
+                        edgeGroupFactors<2>(s, x, y, factor(x, row));
+                    return;
+                }
                 const int group = start + (x - start) / 16 * 16;
                 if (group + 16 <= end) {
                     if (x == group)
-                        edgeGroupFactors(s, x, y, factor(x, row));
+                        edgeGroupFactors<1>(s, x, y, factor(x, row));
                     return;
                 }
             }
@@ -464,13 +544,8 @@ void correctBand(TaskFuncParams t)
                 return;
             }
             const size_t rowLength = static_cast<size_t>(width) * 3;
-            for (int y = first; y < end; ++y) {
-                const unsigned short* in = s.source + rowLength * y;
-                unsigned short* out = s.destination + rowLength * y;
-                const float* m = factor(0, y - first);
-                for (size_t i = 0; i < rowLength; ++i)
-                    out[i] = MP_FrameTo16(in[i] * MP_INV65535 * m[i]);
-            }
+            for (int y = first; y < end; ++y)
+                scaleRow(s.source + rowLength * y, factor(0, y - first), s.destination + rowLength * y, rowLength);
         });
 }
 
