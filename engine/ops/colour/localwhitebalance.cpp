@@ -39,7 +39,42 @@ struct State : MP_BandState {
     float* range = nullptr;             // T, the run's range table (2 x 65536 entries)
     int blockWidth = 1;                 // columns per block of the interior pass
     MP_VectorLevel vector = MP_VECTOR_PLAIN;  // the hand-written kernel of the interior sums
+    float* planes = nullptr;  // luminance, red, green and blue as floats, four rows per image row
 };
+
+// Rows a band works through at a time: the footprint rows a block of columns reads for them are read
+// from memory once, so the taller the strip the less is read per pixel.
+constexpr int kStripRows = 80;
+
+// Plane c (0 luminance, 1 red, 2 green, 3 blue) of image row y as floats.
+inline const float* planeRow(const State& s, int y, int c)
+{
+    return s.planes + (4 * static_cast<size_t>(y) + static_cast<size_t>(c)) * static_cast<size_t>(s.width);
+}
+
+// One image row into its four float planes: luminance, then the three channels split apart. Integers
+// below 2^24, so every sum and difference of two samples stays exact in float.
+MP_VECTOR_CLONES void splitRow(const unsigned short* __restrict lum, const unsigned short* __restrict rgb,
+                               float* __restrict out, size_t width)
+{
+    float* red = out + width;
+    float* green = red + width;
+    float* blue = green + width;
+    for (size_t x = 0; x < width; ++x) {
+        out[x] = lum[x];
+        red[x] = rgb[3 * x];
+        green[x] = rgb[3 * x + 1];
+        blue[x] = rgb[3 * x + 2];
+    }
+}
+
+void planesBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        splitRow(s.luminancePlane + width * y, s.source + 3 * width * y, s.planes + 4 * width * y, width);
+}
 
 // T[65536 + d] = 1 / (|d| / 65535 + 0.001), the range weight of a luminance difference d, and
 // Q[i] = (i / 65535)^2, for the slice's values.
@@ -95,11 +130,11 @@ inline void factors(const State& s, float sr, float sg, float sb, float sw, floa
     }
 }
 
-// The range weight T(d) of a luminance difference d, as the run's table holds it.
-inline float rangeWeight(int d)
+// The range weight T(d) of a luminance difference d (a whole number), as the run's table holds it.
+inline float rangeWeight(float d)
 {
-    const int a = d < 0 ? -d : d;
-    return 1.0f / (static_cast<float>(a) / 65535.0f + 0.001f);
+    const float a = d < 0.0f ? -d : d;
+    return 1.0f / (a / 65535.0f + 0.001f);
 }
 
 // The channel factors of pixel (x, y), one pixel at a time: the pixels whose footprint is clipped by an
@@ -157,13 +192,12 @@ inline void factorsAt(const State& s, int x, int y, float* m)
 struct Scratch {
     float* factors;
     float* sums;  // red, green, blue and weight sums, blockWidth each
-    int* lum;
+    float* lum;
 };
 
 inline size_t scratchFloats(int width, int blockWidth)
 {
-    return 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(width) +
-           5 * static_cast<size_t>(blockWidth);
+    return 3 * static_cast<size_t>(kStripRows) * static_cast<size_t>(width) + 5 * static_cast<size_t>(blockWidth);
 }
 
 // The weighted channel sums of the pixels first .. n - 1 of the block x0 .. x0 + n - 1 of row y, whose
@@ -180,8 +214,8 @@ MP_VECTOR_CLONES void plainSums(const State& s, int y, int x0, int first, int n,
     float* sg = sr + block;
     float* sb = sg + block;
     float* sw = sb + block;
-    int* l0 = scratch.lum;
-    const unsigned short* own = s.luminancePlane + width * y + x0;
+    float* l0 = scratch.lum;
+    const float* own = planeRow(s, y, 0) + x0;
     for (int i = first; i < n; ++i) {
         l0[i] = own[i];
         sr[i] = sg[i] = sb[i] = sw[i] = 0.0f;
@@ -189,24 +223,23 @@ MP_VECTOR_CLONES void plainSums(const State& s, int y, int x0, int first, int n,
     int y1, y2;
     rowRange(s, y, &y1, &y2);
     for (int ky = y1; ky <= y2; ky += f) {
-        const int row = y + ky;
-        const unsigned short* lum = s.luminancePlane + width * row + x0;
-        const unsigned short* red = s.window->planeRow(row, 0) + x0;
-        const unsigned short* green = s.window->planeRow(row, 1) + x0;
-        const unsigned short* blue = s.window->planeRow(row, 2) + x0;
+        const float* lum = planeRow(s, y + ky, 0) + x0;
+        const float* red = lum + width;
+        const float* green = red + width;
+        const float* blue = green + width;
         const float* spatial = s.window->weightRow(ky);
         const int l = s.window->reach(ky);
         for (int kx = -l; kx <= l; kx += f) {
             const float sp = spatial[kx];
-            const unsigned short* L = lum + kx;
-            const unsigned short* R = red + kx;
-            const unsigned short* G = green + kx;
-            const unsigned short* B = blue + kx;
+            const float* L = lum + kx;
+            const float* R = red + kx;
+            const float* G = green + kx;
+            const float* B = blue + kx;
             for (int i = first; i < n; ++i) {
                 const float weight = rangeWeight(L[i] - l0[i]) * sp;
-                sr[i] += static_cast<float>(R[i]) * weight;
-                sg[i] += static_cast<float>(G[i]) * weight;
-                sb[i] += static_cast<float>(B[i]) * weight;
+                sr[i] += R[i] * weight;
+                sg[i] += G[i] * weight;
+                sb[i] += B[i] * weight;
                 sw[i] += weight;
             }
         }
@@ -216,23 +249,17 @@ MP_VECTOR_CLONES void plainSums(const State& s, int y, int x0, int first, int n,
 #if MP_HAVE_VECTOR_KERNELS
 // The footprint row `row` of the four planes, from column x.
 struct Rows {
-    const unsigned short* lum;
-    const unsigned short* red;
-    const unsigned short* green;
-    const unsigned short* blue;
+    const float* lum;
+    const float* red;
+    const float* green;
+    const float* blue;
 };
 
 inline Rows footprintRow(const State& s, int row, int x)
 {
-    const size_t at = static_cast<size_t>(s.width) * row + x;
-    return {s.luminancePlane + at, s.window->planeRow(row, 0) + x, s.window->planeRow(row, 1) + x,
-            s.window->planeRow(row, 2) + x};
-}
-
-// Sixteen or eight adjacent 16-bit samples as 32-bit lanes.
-MP_TARGET_AVX512 inline __m512i samples16(const unsigned short* p)
-{
-    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+    const float* lum = planeRow(s, row, 0) + x;
+    const size_t width = static_cast<size_t>(s.width);
+    return {lum, lum + width, lum + 2 * width, lum + 3 * width};
 }
 
 // A product the compiler may not fuse with the sum it feeds: a fused multiply-add rounds once where the
@@ -254,16 +281,11 @@ MP_TARGET_AVX512 inline __m512 rangeWeights16(__m512 a)
 
 // Sixteen samples where the lanes of `inside` lie inside the image, nothing read for the others.
 template <bool Clipped>
-MP_TARGET_AVX512 inline __m512i samplesIn(__mmask16 inside, const unsigned short* p)
+MP_TARGET_AVX512 inline __m512 samplesIn(__mmask16 inside, const float* p)
 {
     if (Clipped)
-        return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(inside, p));
-    return samples16(p);
-}
-
-MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
-{
-    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        return _mm512_maskz_loadu_ps(inside, p);
+    return _mm512_loadu_ps(p);
 }
 
 // plainSums with the loops the other way round: Groups groups of 16 (AVX-512) or 8 (AVX2) adjacent pixels
@@ -281,11 +303,11 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, si
     const __m512i lanes = _mm512_add_epi32(_mm512_set1_epi32(x), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
                                                                                     10, 11, 12, 13, 14, 15));
     const __m512i last = _mm512_set1_epi32(s.width - 1);
-    __m512i l0[Groups];
+    __m512 l0[Groups];
     __m512 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
-    const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
+    const float* own = planeRow(s, y, 0) + x;
     for (int g = 0; g < Groups; ++g) {
-        l0[g] = samples16(own + 16 * g);
+        l0[g] = _mm512_loadu_ps(own + 16 * g);
         sr[g] = sg[g] = sb[g] = sw[g] = _mm512_setzero_ps();
     }
     int y1, y2;
@@ -299,11 +321,11 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, si
             if (Clipped && x + kx >= 0 && x + kx + 16 * Groups <= s.width) {
                 for (int g = 0; g < Groups; ++g) {
                     const int at = kx + 16 * g;
-                    const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(samples16(r.lum + at), l0[g]));
-                    const __m512 weight = product16(rangeWeights16(_mm512_cvtepi32_ps(d)), sp);
-                    sr[g] = _mm512_add_ps(sr[g], product16(_mm512_cvtepi32_ps(samples16(r.red + at)), weight));
-                    sg[g] = _mm512_add_ps(sg[g], product16(_mm512_cvtepi32_ps(samples16(r.green + at)), weight));
-                    sb[g] = _mm512_add_ps(sb[g], product16(_mm512_cvtepi32_ps(samples16(r.blue + at)), weight));
+                    const __m512 d = _mm512_abs_ps(_mm512_sub_ps(_mm512_loadu_ps(r.lum + at), l0[g]));
+                    const __m512 weight = product16(rangeWeights16(d), sp);
+                    sr[g] = _mm512_add_ps(sr[g], product16(_mm512_loadu_ps(r.red + at), weight));
+                    sg[g] = _mm512_add_ps(sg[g], product16(_mm512_loadu_ps(r.green + at), weight));
+                    sb[g] = _mm512_add_ps(sb[g], product16(_mm512_loadu_ps(r.blue + at), weight));
                     sw[g] = _mm512_add_ps(sw[g], weight);
                 }
                 continue;
@@ -317,11 +339,11 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, si
                     if (!inside)
                         continue;
                 }
-                const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(samplesIn<Clipped>(inside, r.lum + at), l0[g]));
-                const __m512 weight = product16(rangeWeights16(_mm512_cvtepi32_ps(d)), sp);
-                const __m512 pr = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.red + at)), weight);
-                const __m512 pg = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.green + at)), weight);
-                const __m512 pb = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.blue + at)), weight);
+                const __m512 d = _mm512_abs_ps(_mm512_sub_ps(samplesIn<Clipped>(inside, r.lum + at), l0[g]));
+                const __m512 weight = product16(rangeWeights16(d), sp);
+                const __m512 pr = product16(samplesIn<Clipped>(inside, r.red + at), weight);
+                const __m512 pg = product16(samplesIn<Clipped>(inside, r.green + at), weight);
+                const __m512 pb = product16(samplesIn<Clipped>(inside, r.blue + at), weight);
                 if (Clipped) {
                     sr[g] = _mm512_mask_add_ps(sr[g], inside, sr[g], pr);
                     sg[g] = _mm512_mask_add_ps(sg[g], inside, sg[g], pg);
@@ -352,11 +374,12 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
     const __m256 scale = _mm256_set1_ps(65535.0f);
     const __m256 bias = _mm256_set1_ps(0.001f);
     const __m256 one = _mm256_set1_ps(1.0f);
-    __m256i l0[Groups];
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    __m256 l0[Groups];
     __m256 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
-    const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
+    const float* own = planeRow(s, y, 0) + x;
     for (int g = 0; g < Groups; ++g) {
-        l0[g] = samples8(own + 8 * g);
+        l0[g] = _mm256_loadu_ps(own + 8 * g);
         sr[g] = sg[g] = sb[g] = sw[g] = _mm256_setzero_ps();
     }
     int y1, y2;
@@ -369,12 +392,12 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
             const __m256 sp = _mm256_set1_ps(spatial[kx]);
             for (int g = 0; g < Groups; ++g) {
                 const int at = kx + 8 * g;
-                const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(samples8(r.lum + at), l0[g]));
-                const __m256 t = _mm256_add_ps(_mm256_div_ps(_mm256_cvtepi32_ps(d), scale), bias);
+                const __m256 d = _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(r.lum + at), l0[g]), magnitude);
+                const __m256 t = _mm256_add_ps(_mm256_div_ps(d, scale), bias);
                 const __m256 weight = _mm256_mul_ps(_mm256_div_ps(one, t), sp);
-                sr[g] = _mm256_add_ps(sr[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.red + at)), weight));
-                sg[g] = _mm256_add_ps(sg[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.green + at)), weight));
-                sb[g] = _mm256_add_ps(sb[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.blue + at)), weight));
+                sr[g] = _mm256_add_ps(sr[g], _mm256_mul_ps(_mm256_loadu_ps(r.red + at), weight));
+                sg[g] = _mm256_add_ps(sg[g], _mm256_mul_ps(_mm256_loadu_ps(r.green + at), weight));
+                sb[g] = _mm256_add_ps(sb[g], _mm256_mul_ps(_mm256_loadu_ps(r.blue + at), weight));
                 sw[g] = _mm256_add_ps(sw[g], weight);
             }
         }
@@ -387,8 +410,10 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
     }
 }
 
-// Whole groups of the block x0 .. x0 + n - 1 through the kernel of the run's level, widest groups first;
-// returns the number of pixels done from the start of the block, the rest is left to plainSums.
+// Whole groups of the block x0 .. x0 + n - 1 through the kernel of the run's level, widest groups first,
+// and a block that ends inside a group with one more group flush with its end (its pixels before that are
+// summed again, to the same values); returns the number of pixels done from the start of the block, the
+// rest (of a block narrower than a group) is left to plainSums.
 inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scratch)
 {
     int i = 0;
@@ -398,11 +423,19 @@ inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scrat
             groupSums512<2, false>(s, y, x0 + i, scratch.sums + i, stride);
         for (; i + 16 <= n; i += 16)
             groupSums512<1, false>(s, y, x0 + i, scratch.sums + i, stride);
+        if (i < n && n >= 16) {
+            groupSums512<1, false>(s, y, x0 + n - 16, scratch.sums + n - 16, stride);
+            i = n;
+        }
     } else if (s.vector == MP_VECTOR_AVX2) {
         for (; i + 16 <= n; i += 16)
             groupSums256<2>(s, y, x0 + i, scratch.sums + i);
         for (; i + 8 <= n; i += 8)
             groupSums256<1>(s, y, x0 + i, scratch.sums + i);
+        if (i < n && n >= 8) {
+            groupSums256<1>(s, y, x0 + n - 8, scratch.sums + n - 8);
+            i = n;
+        }
     }
     return i;
 }
@@ -457,11 +490,15 @@ void edgeGroupFactors(const State& s, int x, int y, float* m)
 // returns how many it did.
 inline int vectorFactors(const State& s, int done, const Scratch& scratch, float* m)
 {
+    if (s.vector != MP_VECTOR_AVX512 || done < 16)
+        return 0;
+    const size_t stride = static_cast<size_t>(s.blockWidth);
     int i = 0;
-    if (s.vector == MP_VECTOR_AVX512)
-        for (; i + 16 <= done; i += 16)
-            factors16(s, scratch.sums + i, static_cast<size_t>(s.blockWidth), m + 3 * i);
-    return i;
+    for (; i + 16 <= done; i += 16)
+        factors16(s, scratch.sums + i, stride, m + 3 * i);
+    if (i < done)
+        factors16(s, scratch.sums + done - 16, stride, m + 3 * (done - 16));
+    return done;
 }
 #else
 inline int vectorSums(const State&, int, int, int, const Scratch&) { return 0; }
@@ -494,59 +531,64 @@ void factorsInterior(const State& s, int y, int x0, int x1, float* m, const Scra
         factors(s, sr[i], sr[block + i], sr[2 * block + i], sr[3 * block + i], m + 3 * i);
 }
 
-// The channel factors of a strip of rows, edge pixels one by one and the interior in column blocks, then
-// the strip's pixels scaled by them (through the blend when there is one).
+// The channel factors of the edge pixels start .. end - 1 of row y into m (three per pixel, from start):
+// with the AVX-512 kernel outside panorama mode in whole groups of 32 and 16 and a last group flush with
+// the end, otherwise (and on a side narrower than a group) one pixel at a time.
+void edgeFactors(const State& s, int y, int start, int end, float* m)
+{
+    int x = start;
+    if (s.vector == MP_VECTOR_AVX512 && !s.panorama) {
+        for (; x + 32 <= end; x += 32)
+            edgeGroupFactors<2>(s, x, y, m + 3 * (x - start));
+        for (; x + 16 <= end; x += 16)
+            edgeGroupFactors<1>(s, x, y, m + 3 * (x - start));
+        if (x < end && end - start >= 16) {
+            edgeGroupFactors<1>(s, end - 16, y, m + 3 * (end - 16 - start));
+            x = end;
+        }
+    }
+    for (; x < end; ++x)
+        factorsAt(s, x, y, m + 3 * (x - start));
+}
+
+// The channel factors of a band in strips of rows: edge pixels row by row, the interior in column blocks,
+// then the strip's pixels scaled by them (through the blend when there is one). In a block the rows one
+// step apart come one after another, since they read the same footprint rows but one.
 template <bool Blend>
 void correctBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const int width = s.width;
     float* base = s.window->band(t.band_index);
-    const Scratch scratch{base, base + 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * width,
-                          reinterpret_cast<int*>(base + 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * width +
-                                                 4 * static_cast<size_t>(s.blockWidth))};
+    float* sums = base + 3 * static_cast<size_t>(kStripRows) * width;
+    const Scratch scratch{base, sums, sums + 4 * static_cast<size_t>(s.blockWidth)};
     auto factor = [&](int x, int row) { return scratch.factors + 3 * (static_cast<size_t>(row) * width + x); };
     const MP_WindowSpan interior = MP_WindowInterior(width, s.window->widest());
-    // The edge columns left and right of the interior in whole groups of 32 or 16 where the kernel has
-    // them, the rest of each side one pixel at a time.
-    const bool edgeGroups = s.vector == MP_VECTOR_AVX512 && !s.panorama;
-    MP_WindowStrips(
-        t, width, interior, s.blockWidth,
-        [&](int x, int y, int row) {
-            if (edgeGroups) {
-                const int start = x < interior.first ? 0 : interior.end;
-                const int end = x < interior.first ? interior.first : width;
-                const int pair = start + (x - start) / 32 * 32;
-                if (pair + 32 <= end) {
-                    if (x == pair)
-                        edgeGroupFactors<2>(s, x, y, factor(x, row));
-                    return;
-                }
-                const int group = start + (x - start) / 16 * 16;
-                if (group + 16 <= end) {
-                    if (x == group)
-                        edgeGroupFactors<1>(s, x, y, factor(x, row));
-                    return;
-                }
-            }
-            factorsAt(s, x, y, factor(x, row));
-        },
-        [&](int y, int row, int x0, int x1) { factorsInterior(s, y, x0, x1, factor(x0, row), scratch); },
-        [&](int first, int end) {
-            if (Blend) {
-                MP_WindowBlendRows(s, t, first, end, [&](const unsigned short*, const float* c, float* r, int x,
-                                                         int y) {
-                    const float* m = factor(x, y - first);
-                    r[0] = c[0] * m[0];
-                    r[1] = c[1] * m[1];
-                    r[2] = c[2] * m[2];
-                });
-                return;
-            }
-            const size_t rowLength = static_cast<size_t>(width) * 3;
-            for (int y = first; y < end; ++y)
-                scaleRow(s.source + rowLength * y, factor(0, y - first), s.destination + rowLength * y, rowLength);
-        });
+    for (int y0 = t.first_row; y0 < t.end_row; y0 += kStripRows) {
+        const int y1 = MP_min(y0 + kStripRows, t.end_row);
+        for (int y = y0; y < y1; ++y) {
+            edgeFactors(s, y, 0, interior.first, factor(0, y - y0));
+            edgeFactors(s, y, interior.end, width, factor(interior.end, y - y0));
+        }
+        for (int x0 = interior.first; x0 < interior.end; x0 += s.blockWidth) {
+            const int x1 = MP_min(x0 + s.blockWidth, interior.end);
+            for (int c = 0; c < s.step && y0 + c < y1; ++c)
+                for (int y = y0 + c; y < y1; y += s.step)
+                    factorsInterior(s, y, x0, x1, factor(x0, y - y0), scratch);
+        }
+        if (Blend) {
+            MP_WindowBlendRows(s, t, y0, y1, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+                const float* m = factor(x, y - y0);
+                r[0] = c[0] * m[0];
+                r[1] = c[1] * m[1];
+                r[2] = c[2] * m[2];
+            });
+            continue;
+        }
+        const size_t rowLength = static_cast<size_t>(width) * 3;
+        for (int y = y0; y < y1; ++y)
+            scaleRow(s.source + rowLength * y, factor(0, y - y0), s.destination + rowLength * y, rowLength);
+    }
 }
 
 // The 16-bit luminance plane, kept between runs.
@@ -605,16 +647,22 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source,
     if (!s.range)
         return MP_OUTOFMEMORY;
 
+    // The luminance and the channels as floats, four rows per image row, kept between runs.
+    static thread_local MP_FrameBlock planeBlock;
+    s.planes = static_cast<float*>(planeBlock.get(pixels * 4 * sizeof(float)));
+    if (!s.planes)
+        return MP_OUTOFMEMORY;
+
     MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
+    MP_FrameRunRows(planesBand, MP_FrameTask(s), height, MP_FrameBandCount());
     if (!window.fillWeights(65535.0f / static_cast<float>(e * 2 * e)))
         return MP_OUTOFMEMORY;
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
 
-    // Column blocks of 256: the footprint rows of a block, in the four channel and luminance rows, are read
-    // again by the rows of the strip below.
-    s.blockWidth = 256;
-    if (!window.preparePlanes(source, width, height) ||
-        !window.prepareBands(MP_FrameBandCount(), scratchFloats(width, s.blockWidth)))
+    // Column blocks of 512 (256 for the widest footprints): the footprint rows a block reads for one row,
+    // in the four planes, stay in the second-level cache for the rows one step below it.
+    s.blockWidth = window.widest() > 300 ? 256 : 512;
+    if (!window.prepareBands(MP_FrameBandCount(), scratchFloats(width, s.blockWidth)))
         return MP_OUTOFMEMORY;
     MP_FrameRunPasses(s.blend ? correctBand<true> : correctBand<false>, MP_FrameTask(s), height, 1);
 
