@@ -316,7 +316,15 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, si
         const Rows r = footprintRow(s, y + ky, x);
         const float* spatial = s.window->weightRow(ky);
         const int l = s.window->reach(ky);
-        for (int kx = -l; kx <= l; kx += f) {
+        // Clipped: the taps at which no lane lies inside the image are stepped over.
+        int first = -l, end = l;
+        if (Clipped) {
+            const int low = -x - (16 * Groups - 1);
+            if (first < low)
+                first += f * ((low - first + f - 1) / f);
+            end = MP_min(l, s.width - 1 - x);
+        }
+        for (int kx = first; kx <= end; kx += f) {
             const __m512 sp = _mm512_set1_ps(spatial[kx]);
             if (Clipped && x + kx >= 0 && x + kx + 16 * Groups <= s.width) {
                 for (int g = 0; g < Groups; ++g) {
