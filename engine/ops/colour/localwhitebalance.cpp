@@ -39,42 +39,11 @@ struct State : MP_BandState {
     float* range = nullptr;             // T, the run's range table (2 x 65536 entries)
     int blockWidth = 1;                 // columns per block of the interior pass
     MP_VectorLevel vector = MP_VECTOR_PLAIN;  // the hand-written kernel of the interior sums
-    float* planes = nullptr;  // luminance, red, green and blue as floats, four rows per image row
 };
 
 // Rows a band works through at a time: the footprint rows a block of columns reads for them are read
 // from memory once, so the taller the strip the less is read per pixel.
 constexpr int kStripRows = 80;
-
-// Plane c (0 luminance, 1 red, 2 green, 3 blue) of image row y as floats.
-inline const float* planeRow(const State& s, int y, int c)
-{
-    return s.planes + (4 * static_cast<size_t>(y) + static_cast<size_t>(c)) * static_cast<size_t>(s.width);
-}
-
-// One image row into its four float planes: luminance, then the three channels split apart. Integers
-// below 2^24, so every sum and difference of two samples stays exact in float.
-MP_VECTOR_CLONES void splitRow(const unsigned short* __restrict lum, const unsigned short* __restrict rgb,
-                               float* __restrict out, size_t width)
-{
-    float* red = out + width;
-    float* green = red + width;
-    float* blue = green + width;
-    for (size_t x = 0; x < width; ++x) {
-        out[x] = lum[x];
-        red[x] = rgb[3 * x];
-        green[x] = rgb[3 * x + 1];
-        blue[x] = rgb[3 * x + 2];
-    }
-}
-
-void planesBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    const size_t width = static_cast<size_t>(s.width);
-    for (int y = t.first_row; y < t.end_row; ++y)
-        splitRow(s.luminancePlane + width * y, s.source + 3 * width * y, s.planes + 4 * width * y, width);
-}
 
 // T[65536 + d] = 1 / (|d| / 65535 + 0.001), the range weight of a luminance difference d, and
 // Q[i] = (i / 65535)^2, for the slice's values.
@@ -130,11 +99,11 @@ inline void factors(const State& s, float sr, float sg, float sb, float sw, floa
     }
 }
 
-// The range weight T(d) of a luminance difference d (a whole number), as the run's table holds it.
-inline float rangeWeight(float d)
+// The range weight T(d) of a luminance difference d, as the run's table holds it.
+inline float rangeWeight(int d)
 {
-    const float a = d < 0.0f ? -d : d;
-    return 1.0f / (a / 65535.0f + 0.001f);
+    const int a = d < 0 ? -d : d;
+    return 1.0f / (static_cast<float>(a) / 65535.0f + 0.001f);
 }
 
 // The channel factors of pixel (x, y), one pixel at a time: the pixels whose footprint is clipped by an
@@ -192,7 +161,7 @@ inline void factorsAt(const State& s, int x, int y, float* m)
 struct Scratch {
     float* factors;
     float* sums;  // red, green, blue and weight sums, blockWidth each
-    float* lum;
+    int* lum;
 };
 
 inline size_t scratchFloats(int width, int blockWidth)
@@ -214,8 +183,8 @@ MP_VECTOR_CLONES void plainSums(const State& s, int y, int x0, int first, int n,
     float* sg = sr + block;
     float* sb = sg + block;
     float* sw = sb + block;
-    float* l0 = scratch.lum;
-    const float* own = planeRow(s, y, 0) + x0;
+    int* l0 = scratch.lum;
+    const unsigned short* own = s.luminancePlane + width * y + x0;
     for (int i = first; i < n; ++i) {
         l0[i] = own[i];
         sr[i] = sg[i] = sb[i] = sw[i] = 0.0f;
@@ -223,23 +192,24 @@ MP_VECTOR_CLONES void plainSums(const State& s, int y, int x0, int first, int n,
     int y1, y2;
     rowRange(s, y, &y1, &y2);
     for (int ky = y1; ky <= y2; ky += f) {
-        const float* lum = planeRow(s, y + ky, 0) + x0;
-        const float* red = lum + width;
-        const float* green = red + width;
-        const float* blue = green + width;
+        const int row = y + ky;
+        const unsigned short* lum = s.luminancePlane + width * row + x0;
+        const unsigned short* red = s.window->planeRow(row, 0) + x0;
+        const unsigned short* green = s.window->planeRow(row, 1) + x0;
+        const unsigned short* blue = s.window->planeRow(row, 2) + x0;
         const float* spatial = s.window->weightRow(ky);
         const int l = s.window->reach(ky);
         for (int kx = -l; kx <= l; kx += f) {
             const float sp = spatial[kx];
-            const float* L = lum + kx;
-            const float* R = red + kx;
-            const float* G = green + kx;
-            const float* B = blue + kx;
+            const unsigned short* L = lum + kx;
+            const unsigned short* R = red + kx;
+            const unsigned short* G = green + kx;
+            const unsigned short* B = blue + kx;
             for (int i = first; i < n; ++i) {
                 const float weight = rangeWeight(L[i] - l0[i]) * sp;
-                sr[i] += R[i] * weight;
-                sg[i] += G[i] * weight;
-                sb[i] += B[i] * weight;
+                sr[i] += static_cast<float>(R[i]) * weight;
+                sg[i] += static_cast<float>(G[i]) * weight;
+                sb[i] += static_cast<float>(B[i]) * weight;
                 sw[i] += weight;
             }
         }
@@ -249,17 +219,23 @@ MP_VECTOR_CLONES void plainSums(const State& s, int y, int x0, int first, int n,
 #if MP_HAVE_VECTOR_KERNELS
 // The footprint row `row` of the four planes, from column x.
 struct Rows {
-    const float* lum;
-    const float* red;
-    const float* green;
-    const float* blue;
+    const unsigned short* lum;
+    const unsigned short* red;
+    const unsigned short* green;
+    const unsigned short* blue;
 };
 
 inline Rows footprintRow(const State& s, int row, int x)
 {
-    const float* lum = planeRow(s, row, 0) + x;
-    const size_t width = static_cast<size_t>(s.width);
-    return {lum, lum + width, lum + 2 * width, lum + 3 * width};
+    const size_t at = static_cast<size_t>(s.width) * row + x;
+    return {s.luminancePlane + at, s.window->planeRow(row, 0) + x, s.window->planeRow(row, 1) + x,
+            s.window->planeRow(row, 2) + x};
+}
+
+// Sixteen or eight adjacent 16-bit samples as 32-bit lanes.
+MP_TARGET_AVX512 inline __m512i samples16(const unsigned short* p)
+{
+    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
 }
 
 // A product the compiler may not fuse with the sum it feeds: a fused multiply-add rounds once where the
@@ -281,11 +257,16 @@ MP_TARGET_AVX512 inline __m512 rangeWeights16(__m512 a)
 
 // Sixteen samples where the lanes of `inside` lie inside the image, nothing read for the others.
 template <bool Clipped>
-MP_TARGET_AVX512 inline __m512 samplesIn(__mmask16 inside, const float* p)
+MP_TARGET_AVX512 inline __m512i samplesIn(__mmask16 inside, const unsigned short* p)
 {
     if (Clipped)
-        return _mm512_maskz_loadu_ps(inside, p);
-    return _mm512_loadu_ps(p);
+        return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(inside, p));
+    return samples16(p);
+}
+
+MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
 
 // plainSums with the loops the other way round: Groups groups of 16 (AVX-512) or 8 (AVX2) adjacent pixels
@@ -303,11 +284,11 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, si
     const __m512i lanes = _mm512_add_epi32(_mm512_set1_epi32(x), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
                                                                                     10, 11, 12, 13, 14, 15));
     const __m512i last = _mm512_set1_epi32(s.width - 1);
-    __m512 l0[Groups];
+    __m512i l0[Groups];
     __m512 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
-    const float* own = planeRow(s, y, 0) + x;
+    const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
     for (int g = 0; g < Groups; ++g) {
-        l0[g] = _mm512_loadu_ps(own + 16 * g);
+        l0[g] = samples16(own + 16 * g);
         sr[g] = sg[g] = sb[g] = sw[g] = _mm512_setzero_ps();
     }
     int y1, y2;
@@ -329,11 +310,11 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, si
             if (Clipped && x + kx >= 0 && x + kx + 16 * Groups <= s.width) {
                 for (int g = 0; g < Groups; ++g) {
                     const int at = kx + 16 * g;
-                    const __m512 d = _mm512_abs_ps(_mm512_sub_ps(_mm512_loadu_ps(r.lum + at), l0[g]));
-                    const __m512 weight = product16(rangeWeights16(d), sp);
-                    sr[g] = _mm512_add_ps(sr[g], product16(_mm512_loadu_ps(r.red + at), weight));
-                    sg[g] = _mm512_add_ps(sg[g], product16(_mm512_loadu_ps(r.green + at), weight));
-                    sb[g] = _mm512_add_ps(sb[g], product16(_mm512_loadu_ps(r.blue + at), weight));
+                    const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(samples16(r.lum + at), l0[g]));
+                    const __m512 weight = product16(rangeWeights16(_mm512_cvtepi32_ps(d)), sp);
+                    sr[g] = _mm512_add_ps(sr[g], product16(_mm512_cvtepi32_ps(samples16(r.red + at)), weight));
+                    sg[g] = _mm512_add_ps(sg[g], product16(_mm512_cvtepi32_ps(samples16(r.green + at)), weight));
+                    sb[g] = _mm512_add_ps(sb[g], product16(_mm512_cvtepi32_ps(samples16(r.blue + at)), weight));
                     sw[g] = _mm512_add_ps(sw[g], weight);
                 }
                 continue;
@@ -347,11 +328,11 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, si
                     if (!inside)
                         continue;
                 }
-                const __m512 d = _mm512_abs_ps(_mm512_sub_ps(samplesIn<Clipped>(inside, r.lum + at), l0[g]));
-                const __m512 weight = product16(rangeWeights16(d), sp);
-                const __m512 pr = product16(samplesIn<Clipped>(inside, r.red + at), weight);
-                const __m512 pg = product16(samplesIn<Clipped>(inside, r.green + at), weight);
-                const __m512 pb = product16(samplesIn<Clipped>(inside, r.blue + at), weight);
+                const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(samplesIn<Clipped>(inside, r.lum + at), l0[g]));
+                const __m512 weight = product16(rangeWeights16(_mm512_cvtepi32_ps(d)), sp);
+                const __m512 pr = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.red + at)), weight);
+                const __m512 pg = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.green + at)), weight);
+                const __m512 pb = product16(_mm512_cvtepi32_ps(samplesIn<Clipped>(inside, r.blue + at)), weight);
                 if (Clipped) {
                     sr[g] = _mm512_mask_add_ps(sr[g], inside, sr[g], pr);
                     sg[g] = _mm512_mask_add_ps(sg[g], inside, sg[g], pg);
@@ -382,12 +363,11 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
     const __m256 scale = _mm256_set1_ps(65535.0f);
     const __m256 bias = _mm256_set1_ps(0.001f);
     const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
-    __m256 l0[Groups];
+    __m256i l0[Groups];
     __m256 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
-    const float* own = planeRow(s, y, 0) + x;
+    const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
     for (int g = 0; g < Groups; ++g) {
-        l0[g] = _mm256_loadu_ps(own + 8 * g);
+        l0[g] = samples8(own + 8 * g);
         sr[g] = sg[g] = sb[g] = sw[g] = _mm256_setzero_ps();
     }
     int y1, y2;
@@ -400,12 +380,12 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
             const __m256 sp = _mm256_set1_ps(spatial[kx]);
             for (int g = 0; g < Groups; ++g) {
                 const int at = kx + 8 * g;
-                const __m256 d = _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(r.lum + at), l0[g]), magnitude);
-                const __m256 t = _mm256_add_ps(_mm256_div_ps(d, scale), bias);
+                const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(samples8(r.lum + at), l0[g]));
+                const __m256 t = _mm256_add_ps(_mm256_div_ps(_mm256_cvtepi32_ps(d), scale), bias);
                 const __m256 weight = _mm256_mul_ps(_mm256_div_ps(one, t), sp);
-                sr[g] = _mm256_add_ps(sr[g], _mm256_mul_ps(_mm256_loadu_ps(r.red + at), weight));
-                sg[g] = _mm256_add_ps(sg[g], _mm256_mul_ps(_mm256_loadu_ps(r.green + at), weight));
-                sb[g] = _mm256_add_ps(sb[g], _mm256_mul_ps(_mm256_loadu_ps(r.blue + at), weight));
+                sr[g] = _mm256_add_ps(sr[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.red + at)), weight));
+                sg[g] = _mm256_add_ps(sg[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.green + at)), weight));
+                sb[g] = _mm256_add_ps(sb[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.blue + at)), weight));
                 sw[g] = _mm256_add_ps(sw[g], weight);
             }
         }
@@ -569,7 +549,7 @@ void correctBand(TaskFuncParams t)
     const int width = s.width;
     float* base = s.window->band(t.band_index);
     float* sums = base + 3 * static_cast<size_t>(kStripRows) * width;
-    const Scratch scratch{base, sums, sums + 4 * static_cast<size_t>(s.blockWidth)};
+    const Scratch scratch{base, sums, reinterpret_cast<int*>(sums + 4 * static_cast<size_t>(s.blockWidth))};
     auto factor = [&](int x, int row) { return scratch.factors + 3 * (static_cast<size_t>(row) * width + x); };
     const MP_WindowSpan interior = MP_WindowInterior(width, s.window->widest());
     for (int y0 = t.first_row; y0 < t.end_row; y0 += kStripRows) {
@@ -655,22 +635,16 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source,
     if (!s.range)
         return MP_OUTOFMEMORY;
 
-    // The luminance and the channels as floats, four rows per image row, kept between runs.
-    static thread_local MP_FrameBlock planeBlock;
-    s.planes = static_cast<float*>(planeBlock.get(pixels * 4 * sizeof(float)));
-    if (!s.planes)
-        return MP_OUTOFMEMORY;
-
     MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
-    MP_FrameRunRows(planesBand, MP_FrameTask(s), height, MP_FrameBandCount());
     if (!window.fillWeights(65535.0f / static_cast<float>(e * 2 * e)))
         return MP_OUTOFMEMORY;
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
 
-    // Column blocks of 512 (256 for the widest footprints): the footprint rows a block reads for one row,
-    // in the four planes, stay in the second-level cache for the rows one step below it.
-    s.blockWidth = window.widest() > 300 ? 256 : 512;
-    if (!window.prepareBands(MP_FrameBandCount(), scratchFloats(width, s.blockWidth)))
+    // Column blocks of 512: the footprint rows a block reads for one row, in the four channel and
+    // luminance rows, stay in the second-level cache for the rows one step below it.
+    s.blockWidth = 512;
+    if (!window.preparePlanes(source, width, height) ||
+        !window.prepareBands(MP_FrameBandCount(), scratchFloats(width, s.blockWidth)))
         return MP_OUTOFMEMORY;
     MP_FrameRunPasses(s.blend ? correctBand<true> : correctBand<false>, MP_FrameTask(s), height, 1);
 
