@@ -554,15 +554,17 @@ void correctBand(TaskFuncParams t)
     const MP_WindowSpan interior = MP_WindowInterior(width, s.window->widest());
     for (int y0 = t.first_row; y0 < t.end_row; y0 += kStripRows) {
         const int y1 = MP_min(y0 + kStripRows, t.end_row);
-        for (int y = y0; y < y1; ++y) {
-            edgeFactors(s, y, 0, interior.first, factor(0, y - y0));
-            edgeFactors(s, y, interior.end, width, factor(interior.end, y - y0));
-        }
-        for (int x0 = interior.first; x0 < interior.end; x0 += s.blockWidth) {
-            const int x1 = MP_min(x0 + s.blockWidth, interior.end);
+        // Each side and each block with the rows of one step after each other.
+        auto byStep = [&](auto&& row) {
             for (int c = 0; c < s.step && y0 + c < y1; ++c)
                 for (int y = y0 + c; y < y1; y += s.step)
-                    factorsInterior(s, y, x0, x1, factor(x0, y - y0), scratch);
+                    row(y);
+        };
+        byStep([&](int y) { edgeFactors(s, y, 0, interior.first, factor(0, y - y0)); });
+        byStep([&](int y) { edgeFactors(s, y, interior.end, width, factor(interior.end, y - y0)); });
+        for (int x0 = interior.first; x0 < interior.end; x0 += s.blockWidth) {
+            const int x1 = MP_min(x0 + s.blockWidth, interior.end);
+            byStep([&](int y) { factorsInterior(s, y, x0, x1, factor(x0, y - y0), scratch); });
         }
         if (Blend) {
             MP_WindowBlendRows(s, t, y0, y1, [&](const unsigned short*, const float* c, float* r, int x, int y) {
