@@ -427,7 +427,7 @@ inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scrat
     }
     return i;
 }
-// factors of 16 adjacent pixels from their sums at `sums` in rows of `stride` (red, green, blue, weight),
+// The factors of 16 adjacent pixels from their sums at `sums` in rows of `stride` (red, green, blue, weight),
 // into m (three per pixel): the same operations per pixel, the table of squares computed as it is filled.
 MP_TARGET_AVX512 void factors16(const State& s, const float* sums, size_t stride, float* m)
 {
@@ -464,7 +464,7 @@ MP_TARGET_AVX512 void factors16(const State& s, const float* sums, size_t stride
     }
 }
 
-// The channel factors of the 16 Groups edge pixels from x of row y through the clipped kernel, into m.
+// The channel factors of the 16 x Groups edge pixels from x of row y through the clipped kernel, into m.
 template <int Groups>
 void edgeGroupFactors(const State& s, int x, int y, float* m)
 {
@@ -539,9 +539,10 @@ void edgeFactors(const State& s, int y, int start, int end, float* m)
         factorsAt(s, x, y, m + 3 * (x - start));
 }
 
-// The channel factors of a band in strips of rows: edge pixels row by row, the interior in column blocks,
-// then the strip's pixels scaled by them (through the blend when there is one). In a block the rows one
-// step apart come one after another, since they read the same footprint rows but one.
+// The channel factors of a band in strips of rows: the edge columns of each side, then the interior in
+// column blocks, then the strip's pixels scaled by them (through the blend when there is one). On each
+// side and in each block the rows one step apart come one after another, since they read the same
+// footprint rows but one.
 template <bool Blend>
 void correctBand(TaskFuncParams t)
 {
