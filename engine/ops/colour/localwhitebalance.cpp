@@ -41,6 +41,10 @@ struct State : MP_BandState {
     MP_VectorLevel vector = MP_VECTOR_PLAIN;  // the hand-written kernel of the interior sums
 };
 
+// Rows a band works through at a time: the footprint rows a block of columns reads for them are read
+// from memory once, so the taller the strip the less is read per pixel.
+constexpr int kStripRows = 80;
+
 // T[65536 + d] = 1 / (|d| / 65535 + 0.001), the range weight of a luminance difference d, and
 // Q[i] = (i / 65535)^2, for the slice's values.
 void tablesBand(TaskFuncParams t)
@@ -162,8 +166,7 @@ struct Scratch {
 
 inline size_t scratchFloats(int width, int blockWidth)
 {
-    return 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(width) +
-           5 * static_cast<size_t>(blockWidth);
+    return 3 * static_cast<size_t>(kStripRows) * static_cast<size_t>(width) + 5 * static_cast<size_t>(blockWidth);
 }
 
 // The weighted channel sums of the pixels first .. n - 1 of the block x0 .. x0 + n - 1 of row y, whose
@@ -272,7 +275,8 @@ MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
 // as plainSums: the range weight from two exact divisions, then separate products and sums. Two groups at a
 // time give the processor independent work while one group's weight is still being computed. Clipped:
 // pixels near the left or right edge (outside panorama mode); a lane adds a sample only where it lies
-// inside the image, as factorsAt steps over the columns outside, and reads nothing outside.
+// inside the image, as factorsAt steps over the columns outside, and reads nothing outside. The taps at
+// which every lane of the groups lies inside (most of them) take the unclipped step.
 template <int Groups, bool Clipped>
 MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, size_t stride)
 {
@@ -293,8 +297,28 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, si
         const Rows r = footprintRow(s, y + ky, x);
         const float* spatial = s.window->weightRow(ky);
         const int l = s.window->reach(ky);
-        for (int kx = -l; kx <= l; kx += f) {
+        // Clipped: the taps at which no lane lies inside the image are stepped over.
+        int first = -l, end = l;
+        if (Clipped) {
+            const int low = -x - (16 * Groups - 1);
+            if (first < low)
+                first += f * ((low - first + f - 1) / f);
+            end = MP_min(l, s.width - 1 - x);
+        }
+        for (int kx = first; kx <= end; kx += f) {
             const __m512 sp = _mm512_set1_ps(spatial[kx]);
+            if (Clipped && x + kx >= 0 && x + kx + 16 * Groups <= s.width) {
+                for (int g = 0; g < Groups; ++g) {
+                    const int at = kx + 16 * g;
+                    const __m512i d = _mm512_abs_epi32(_mm512_sub_epi32(samples16(r.lum + at), l0[g]));
+                    const __m512 weight = product16(rangeWeights16(_mm512_cvtepi32_ps(d)), sp);
+                    sr[g] = _mm512_add_ps(sr[g], product16(_mm512_cvtepi32_ps(samples16(r.red + at)), weight));
+                    sg[g] = _mm512_add_ps(sg[g], product16(_mm512_cvtepi32_ps(samples16(r.green + at)), weight));
+                    sb[g] = _mm512_add_ps(sb[g], product16(_mm512_cvtepi32_ps(samples16(r.blue + at)), weight));
+                    sw[g] = _mm512_add_ps(sw[g], weight);
+                }
+                continue;
+            }
             for (int g = 0; g < Groups; ++g) {
                 const int at = kx + 16 * g;
                 __mmask16 inside = 0xffff;
@@ -374,8 +398,10 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
     }
 }
 
-// Whole groups of the block x0 .. x0 + n - 1 through the kernel of the run's level, widest groups first;
-// returns the number of pixels done from the start of the block, the rest is left to plainSums.
+// Whole groups of the block x0 .. x0 + n - 1 through the kernel of the run's level, widest groups first,
+// and a block that ends inside a group with one more group flush with its end (its pixels before that are
+// summed again, to the same values); returns the number of pixels done from the start of the block, the
+// rest (of a block narrower than a group) is left to plainSums.
 inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scratch)
 {
     int i = 0;
@@ -385,26 +411,99 @@ inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scrat
             groupSums512<2, false>(s, y, x0 + i, scratch.sums + i, stride);
         for (; i + 16 <= n; i += 16)
             groupSums512<1, false>(s, y, x0 + i, scratch.sums + i, stride);
+        if (i < n && n >= 16) {
+            groupSums512<1, false>(s, y, x0 + n - 16, scratch.sums + n - 16, stride);
+            i = n;
+        }
     } else if (s.vector == MP_VECTOR_AVX2) {
         for (; i + 16 <= n; i += 16)
             groupSums256<2>(s, y, x0 + i, scratch.sums + i);
         for (; i + 8 <= n; i += 8)
             groupSums256<1>(s, y, x0 + i, scratch.sums + i);
+        if (i < n && n >= 8) {
+            groupSums256<1>(s, y, x0 + n - 8, scratch.sums + n - 8);
+            i = n;
+        }
     }
     return i;
 }
-// The channel factors of the 16 edge pixels x .. x + 15 of row y through the clipped kernel, into m.
+// The factors of 16 adjacent pixels from their sums at `sums` in rows of `stride` (red, green, blue, weight),
+// into m (three per pixel): the same operations per pixel, the table of squares computed as it is filled.
+MP_TARGET_AVX512 void factors16(const State& s, const float* sums, size_t stride, float* m)
+{
+    const __m512 zero = _mm512_setzero_ps();
+    const __m512 one = _mm512_set1_ps(1.0f);
+    const __m512 sw = _mm512_loadu_ps(sums + 3 * stride);
+    __m512 a[3];
+    for (int k = 0; k < 3; ++k) {
+        // clamp16: v > 0 ? v : 0, then v < 65535 ? v : 65535, as the operand order of max and min gives it
+        __m512 q = _mm512_div_ps(_mm512_loadu_ps(sums + k * stride), sw);
+        q = _mm512_min_ps(_mm512_max_ps(q, zero), _mm512_set1_ps(65535.0f));
+        const __m512 x = product16(_mm512_cvtepi32_ps(_mm512_cvttps_epi32(q)), _mm512_set1_ps(MP_INV65535));
+        a[k] = product16(x, x);
+    }
+    const __m512 top = _mm512_max_ps(a[0], _mm512_max_ps(a[1], a[2]));
+    const __mmask16 positive = _mm512_cmp_ps_mask(top, zero, _CMP_GT_OQ);
+    for (int k = 0; k < 3; ++k)
+        a[k] = _mm512_mask_div_ps(a[k], positive, a[k], top);
+    const __m512 v =
+        _mm512_add_ps(one, product16(_mm512_add_ps(_mm512_add_ps(a[0], a[1]), a[2]), _mm512_set1_ps(0.33333f)));
+    const __m512 strength = _mm512_set1_ps(s.strength);
+    const __m512 keep = _mm512_set1_ps(1.0f - s.strength);
+    const __mmask16 sampled = _mm512_cmp_ps_mask(sw, zero, _CMP_GT_OQ);
+    alignas(64) float out[3][16];
+    for (int k = 0; k < 3; ++k) {
+        const __m512 d = _mm512_sub_ps(v, a[k]);
+        const __m512 mk = _mm512_add_ps(product16(product16(d, d), strength), keep);
+        _mm512_store_ps(out[k], _mm512_mask_blend_ps(sampled, one, mk));
+    }
+    for (int i = 0; i < 16; ++i) {
+        m[3 * i] = out[0][i];
+        m[3 * i + 1] = out[1][i];
+        m[3 * i + 2] = out[2][i];
+    }
+}
+
+// The channel factors of the 16 x Groups edge pixels from x of row y through the clipped kernel, into m.
+template <int Groups>
 void edgeGroupFactors(const State& s, int x, int y, float* m)
 {
-    float sums[4 * 16];
-    groupSums512<1, true>(s, y, x, sums, 16);
-    for (int i = 0; i < 16; ++i)
-        factors(s, sums[i], sums[16 + i], sums[32 + i], sums[48 + i], m + 3 * i);
+    float sums[4 * 16 * Groups];
+    groupSums512<Groups, true>(s, y, x, sums, 16 * Groups);
+    for (int g = 0; g < Groups; ++g)
+        factors16(s, sums + 16 * g, 16 * Groups, m + 48 * g);
+}
+
+// The factors of the pixels 0 .. done - 1 of a block, whose sums the kernel of the run's level stored;
+// returns how many it did.
+inline int vectorFactors(const State& s, int done, const Scratch& scratch, float* m)
+{
+    if (s.vector != MP_VECTOR_AVX512 || done < 16)
+        return 0;
+    const size_t stride = static_cast<size_t>(s.blockWidth);
+    int i = 0;
+    for (; i + 16 <= done; i += 16)
+        factors16(s, scratch.sums + i, stride, m + 3 * i);
+    if (i < done)
+        factors16(s, scratch.sums + done - 16, stride, m + 3 * (done - 16));
+    return done;
 }
 #else
 inline int vectorSums(const State&, int, int, int, const Scratch&) { return 0; }
-inline void edgeGroupFactors(const State&, int, int, float*) {}
+inline int vectorFactors(const State&, int, const Scratch&, float*) { return 0; }
+template <int Groups>
+inline void edgeGroupFactors(const State&, int, int, float*)
+{
+}
 #endif
+
+// A strip row scaled by its channel factors: out = in * m as the plain loop of the operators converts.
+MP_VECTOR_CLONES void scaleRow(const unsigned short* __restrict in, const float* __restrict m,
+                               unsigned short* __restrict out, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        out[i] = MP_FrameTo16(in[i] * MP_INV65535 * m[i]);
+}
 
 // The channel factors of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image,
 // into m (three per pixel): whole pixel groups through the run's vector kernel, the rest by plainSums.
@@ -416,62 +515,71 @@ void factorsInterior(const State& s, int y, int x0, int x1, float* m, const Scra
         plainSums(s, y, x0, done, n, scratch);
     const size_t block = static_cast<size_t>(s.blockWidth);
     const float* sr = scratch.sums;
-    for (int i = 0; i < n; ++i)
+    for (int i = vectorFactors(s, done, scratch, m); i < n; ++i)
         factors(s, sr[i], sr[block + i], sr[2 * block + i], sr[3 * block + i], m + 3 * i);
 }
 
-// The channel factors of a strip of rows, edge pixels one by one and the interior in column blocks, then
-// the strip's pixels scaled by them (through the blend when there is one).
+// The channel factors of the edge pixels start .. end - 1 of row y into m (three per pixel, from start):
+// with the AVX-512 kernel outside panorama mode in whole groups of 32 and 16 and a last group flush with
+// the end, otherwise (and on a side narrower than a group) one pixel at a time.
+void edgeFactors(const State& s, int y, int start, int end, float* m)
+{
+    int x = start;
+    if (s.vector == MP_VECTOR_AVX512 && !s.panorama) {
+        for (; x + 32 <= end; x += 32)
+            edgeGroupFactors<2>(s, x, y, m + 3 * (x - start));
+        for (; x + 16 <= end; x += 16)
+            edgeGroupFactors<1>(s, x, y, m + 3 * (x - start));
+        if (x < end && end - start >= 16) {
+            edgeGroupFactors<1>(s, end - 16, y, m + 3 * (end - 16 - start));
+            x = end;
+        }
+    }
+    for (; x < end; ++x)
+        factorsAt(s, x, y, m + 3 * (x - start));
+}
+
+// The channel factors of a band in strips of rows: the edge columns of each side, then the interior in
+// column blocks, then the strip's pixels scaled by them (through the blend when there is one). On each
+// side and in each block the rows one step apart come one after another, since they read the same
+// footprint rows but one.
 template <bool Blend>
 void correctBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const int width = s.width;
     float* base = s.window->band(t.band_index);
-    const Scratch scratch{base, base + 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * width,
-                          reinterpret_cast<int*>(base + 3 * static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * width +
-                                                 4 * static_cast<size_t>(s.blockWidth))};
+    float* sums = base + 3 * static_cast<size_t>(kStripRows) * width;
+    const Scratch scratch{base, sums, reinterpret_cast<int*>(sums + 4 * static_cast<size_t>(s.blockWidth))};
     auto factor = [&](int x, int row) { return scratch.factors + 3 * (static_cast<size_t>(row) * width + x); };
     const MP_WindowSpan interior = MP_WindowInterior(width, s.window->widest());
-    // The edge columns left and right of the interior in whole groups of 16 where the kernel has them, the
-    // rest of each side one pixel at a time.
-    const bool edgeGroups = s.vector == MP_VECTOR_AVX512 && !s.panorama;
-    MP_WindowStrips(
-        t, width, interior, s.blockWidth,
-        [&](int x, int y, int row) {
-            if (edgeGroups) {
-                const int start = x < interior.first ? 0 : interior.end;
-                const int end = x < interior.first ? interior.first : width;
-                const int group = start + (x - start) / 16 * 16;
-                if (group + 16 <= end) {
-                    if (x == group)
-                        edgeGroupFactors(s, x, y, factor(x, row));
-                    return;
-                }
-            }
-            factorsAt(s, x, y, factor(x, row));
-        },
-        [&](int y, int row, int x0, int x1) { factorsInterior(s, y, x0, x1, factor(x0, row), scratch); },
-        [&](int first, int end) {
-            if (Blend) {
-                MP_WindowBlendRows(s, t, first, end, [&](const unsigned short*, const float* c, float* r, int x,
-                                                         int y) {
-                    const float* m = factor(x, y - first);
-                    r[0] = c[0] * m[0];
-                    r[1] = c[1] * m[1];
-                    r[2] = c[2] * m[2];
-                });
-                return;
-            }
-            const size_t rowLength = static_cast<size_t>(width) * 3;
-            for (int y = first; y < end; ++y) {
-                const unsigned short* in = s.source + rowLength * y;
-                unsigned short* out = s.destination + rowLength * y;
-                const float* m = factor(0, y - first);
-                for (size_t i = 0; i < rowLength; ++i)
-                    out[i] = MP_FrameTo16(in[i] * MP_INV65535 * m[i]);
-            }
-        });
+    for (int y0 = t.first_row; y0 < t.end_row; y0 += kStripRows) {
+        const int y1 = MP_min(y0 + kStripRows, t.end_row);
+        // Each side and each block with the rows of one step after each other.
+        auto byStep = [&](auto&& row) {
+            for (int c = 0; c < s.step && y0 + c < y1; ++c)
+                for (int y = y0 + c; y < y1; y += s.step)
+                    row(y);
+        };
+        byStep([&](int y) { edgeFactors(s, y, 0, interior.first, factor(0, y - y0)); });
+        byStep([&](int y) { edgeFactors(s, y, interior.end, width, factor(interior.end, y - y0)); });
+        for (int x0 = interior.first; x0 < interior.end; x0 += s.blockWidth) {
+            const int x1 = MP_min(x0 + s.blockWidth, interior.end);
+            byStep([&](int y) { factorsInterior(s, y, x0, x1, factor(x0, y - y0), scratch); });
+        }
+        if (Blend) {
+            MP_WindowBlendRows(s, t, y0, y1, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+                const float* m = factor(x, y - y0);
+                r[0] = c[0] * m[0];
+                r[1] = c[1] * m[1];
+                r[2] = c[2] * m[2];
+            });
+            continue;
+        }
+        const size_t rowLength = static_cast<size_t>(width) * 3;
+        for (int y = y0; y < y1; ++y)
+            scaleRow(s.source + rowLength * y, factor(0, y - y0), s.destination + rowLength * y, rowLength);
+    }
 }
 
 // The 16-bit luminance plane, kept between runs.
@@ -535,9 +643,9 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source,
         return MP_OUTOFMEMORY;
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
 
-    // Column blocks of 256: the footprint rows of a block, in the four channel and luminance rows, are read
-    // again by the rows of the strip below.
-    s.blockWidth = 256;
+    // Column blocks of 512: the footprint rows a block reads for one row, in the four channel and
+    // luminance rows, stay in the second-level cache for the rows one step below it.
+    s.blockWidth = 512;
     if (!window.preparePlanes(source, width, height) ||
         !window.prepareBands(MP_FrameBandCount(), scratchFloats(width, s.blockWidth)))
         return MP_OUTOFMEMORY;

@@ -44,12 +44,14 @@ struct Case {
 };
 
 // A window a few pixels wide, so most widths below 68 have both edge and block pixels; local white balance
-// also with a loop step of 2 (radius 20) and a footprint of another form.
+// also with a loop step of 2 (radius 20), a footprint of another form, and a halo of 35, whose left edge
+// holds two groups of 16 side by side from width 32.
 const Case kCases[] = {
     {"MP_calcPixelLightTuner", 0.1f, 5, 3, 1.0f},
     {"MP_calcPixelLightTuner", 0.14f, 7, 3, 2.0f},
     {"MP_calcPixelLocalWhitebalance", 0.012f, 6, 2, 1.0f},
     {"MP_calcPixelLocalWhitebalance", 0.04f, 20, 2, 0.5f},
+    {"MP_calcPixelLocalWhitebalance", 0.07f, 35, 2, 1.0f},
     {"MP_calcPixelChromaticAberration", 0.2f, 6, 2, 1.0f},
     {"MP_calcPixelChromaticAberration", 0.15f, 4, 2, 2.0f},
 };
