@@ -22,6 +22,16 @@
 #include "engine/ops/tone/grain_mask.h"
 #include "engine/ops/tone/grain_seed.h"
 
+#if MP_HAVE_VECTOR_KERNELS
+// GCC 12's AVX-512 conversions start from a deliberately undefined register, which its own uninitialised
+// checks then report at every use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#endif
+
 namespace analoggrain {
 
 constexpr int kLayers = 7;                  // generator slots 0..6, one per layer
@@ -35,11 +45,32 @@ constexpr size_t kMaxSpan = 2 * 500 + 3;  // columns of a particle, as stamp cou
 
 using Form = MP_GrainForm;
 
+// Cells drawn together: the generator states of 8 neighbouring cells follow from one state by fixed
+// affine maps, so the draws of a cell row need no serial chain.
+constexpr int kLanes = 8;
+
+// Prepared per layer once per run: the cell grid (positions accumulated in float as the grid walks them),
+// the generator state before each cell row's first draw and the rows each cell row's particles can cover.
+struct Layer {
+    float z = 0.0f, twoZ = 0.0f;
+    float jitter = 0.0f;        // z / 16384: a draw of -16383..16384 moves a particle by up to z
+    float stepX = 0.0f, stepY = 0.0f;  // texels per pixel of a particle
+    int cells = 0;              // cells per row
+    int cellRows = 0;
+    const float* x0 = nullptr;  // cells entries, padded to whole groups of kLanes
+    const float* y0 = nullptr;  // cellRows entries
+    const uint32_t* rowSeed = nullptr;
+    const int* reachLo = nullptr;  // first and last row a particle of the cell row can cover, unwrapped
+    const int* reachHi = nullptr;
+};
+
 struct State : MP_BandState {
     const uint16_t* texture = nullptr;  // green channel of the grain texture, tw x th
     int textureWidth = 0;
     int textureHeight = 0;
     float layerSize[kLayers] = {};  // particle half-width of each layer, shrinking towards 1
+    Layer layer[kLayers];
+    int cellCapacity = 0;           // most cells of a row in any layer, in whole groups of kLanes
     float strength = 0.0f;          // d / 7
     uint16_t* map = nullptr;        // seven planes of a strip of rows, layer k at k * planeSize
     size_t planeSize = 0;
@@ -67,21 +98,48 @@ inline int wrapped(int v, int side)
     return m < 0 ? m + side : m;
 }
 
-// State of the engine's generator (s = s * 214013 + 2531011, 32-bit wrap) after `steps` steps from `seed`,
-// by doubling: a band starts the sequence of a cell row without drawing all the cells before it.
-inline uint32_t jumped(uint32_t seed, uint64_t steps)
-{
+// The generator (s = s * 214013 + 2531011, 32-bit wrap) taken `steps` steps at once: s -> mul * s + add.
+struct Affine {
     uint32_t mul = 1u, add = 0u;
+};
+
+inline Affine stepped(uint64_t steps)
+{
+    Affine r;
     uint32_t a = 214013u, c = 2531011u;  // the step applied 2^i times
     for (; steps != 0; steps >>= 1) {
         if (steps & 1u) {
-            mul *= a;
-            add = add * a + c;
+            r.mul *= a;
+            r.add = r.add * a + c;
         }
         c = c * (a + 1u);
         a *= a;
     }
-    return mul * seed + add;
+    return r;
+}
+
+// Maps from the state before a group's first draw to the states of the three draws of each of its kLanes
+// cells (cell i draws after 3i + 1, 3i + 2 and 3i + 3 steps), and to the state before the next group.
+struct Lanes {
+    uint32_t mul[3][kLanes], add[3][kLanes];
+    Affine group;
+};
+
+const Lanes& lanes()
+{
+    static const Lanes table = [] {
+        Lanes l{};
+        for (int i = 0; i < kLanes; ++i) {
+            for (int d = 0; d < 3; ++d) {
+                const Affine m = stepped(3u * i + d + 1u);
+                l.mul[d][i] = m.mul;
+                l.add[d][i] = m.add;
+            }
+        }
+        l.group = stepped(3u * kLanes);
+        return l;
+    }();
+    return table;
 }
 
 // Whether any row lo..hi, taken modulo the height, lies in first..end - 1.
@@ -93,70 +151,208 @@ inline bool reachesBand(int lo, int hi, int first, int end, int height)
     return (a < end && b >= first) || (b >= height && a - height < end && b - height >= first);
 }
 
+// The particles of one cell row, one entry per cell: amplitude, first and last column and row (unwrapped),
+// and the texture column and row at the particle's first column and row.
+struct Cells {
+    int* a;
+    int* xFirst;
+    int* xLast;
+    int* yFirst;
+    int* yLast;
+    float* tc;
+    float* tr;
+};
+
+// Draws the particles of cell row r of a layer (e as in stamp): cell c takes jx, jy, ja from its three
+// draws (values -16383..16384), sits at (x0 + jx z / 16384, y0 + jy z / 16384) with amplitude
+// trunc(ja * e). One cell after the other from the row's generator state.
+void drawCellsPlain(const Layer& l, int r, float e, int tw, int th, Cells out)
+{
+    const float halfW = static_cast<float>(tw) * 0.5f, halfH = static_cast<float>(th) * 0.5f;
+    const float y0 = l.y0[r];
+    uint32_t seed = l.rowSeed[r];
+    for (int c = 0; c < l.cells; ++c) {
+        const int jx = MP_RandomNext(seed) - 16383;
+        const int jy = MP_RandomNext(seed) - 16383;
+        const int ja = MP_RandomNext(seed) - 16383;
+        const float cx = static_cast<float>(jx) * l.jitter + l.x0[c];
+        const float cy = static_cast<float>(jy) * l.jitter + y0;
+        const int xf = static_cast<int>(cx - l.z), yf = static_cast<int>(cy - l.z);
+        out.a[c] = static_cast<int>(static_cast<float>(ja) * e);
+        out.xFirst[c] = xf;
+        out.xLast[c] = static_cast<int>(cx + l.z);
+        out.yFirst[c] = yf;
+        out.yLast[c] = static_cast<int>(cy + l.z);
+        out.tc[c] = halfW + (cx - static_cast<float>(xf)) * l.stepX;
+        out.tr[c] = halfH + (cy - static_cast<float>(yf)) * l.stepY;
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// The three draws of kLanes cells from the state before the group's first draw: bits 16..30 less 16383.
+MP_TARGET_AVX2 inline __m256i drawn(const uint32_t* mul, const uint32_t* add, __m256i seed)
+{
+    const __m256i state = _mm256_add_epi32(
+        _mm256_mullo_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(mul)), seed),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(add)));
+    return _mm256_sub_epi32(_mm256_and_si256(_mm256_srli_epi32(state, 16), _mm256_set1_epi32(0x7FFF)),
+                            _mm256_set1_epi32(16383));
+}
+
+// The same as drawCellsPlain, kLanes cells at a time: separate multiplies and adds in the plain order (no
+// fused multiply-add), truncating conversions, so every cell gets the plain path's bits. The tables hold
+// whole groups.
+MP_TARGET_AVX2 void drawCellsAvx2(const Layer& l, int r, float e, int tw, int th, Cells out)
+{
+    const Lanes& g = lanes();
+    const __m256 jitter = _mm256_set1_ps(l.jitter), z = _mm256_set1_ps(l.z), ev = _mm256_set1_ps(e);
+    const __m256 stepX = _mm256_set1_ps(l.stepX), stepY = _mm256_set1_ps(l.stepY), y0 = _mm256_set1_ps(l.y0[r]);
+    const __m256 halfW = _mm256_set1_ps(static_cast<float>(tw) * 0.5f);
+    const __m256 halfH = _mm256_set1_ps(static_cast<float>(th) * 0.5f);
+    uint32_t seed = l.rowSeed[r];
+    for (int c = 0; c < l.cells; c += kLanes) {
+        const __m256i sv = _mm256_set1_epi32(static_cast<int>(seed));
+        const __m256 jx = _mm256_cvtepi32_ps(drawn(g.mul[0], g.add[0], sv));
+        const __m256 jy = _mm256_cvtepi32_ps(drawn(g.mul[1], g.add[1], sv));
+        const __m256 ja = _mm256_cvtepi32_ps(drawn(g.mul[2], g.add[2], sv));
+        const __m256 cx = _mm256_add_ps(_mm256_mul_ps(jx, jitter), _mm256_loadu_ps(l.x0 + c));
+        const __m256 cy = _mm256_add_ps(_mm256_mul_ps(jy, jitter), y0);
+        const __m256i xf = _mm256_cvttps_epi32(_mm256_sub_ps(cx, z));
+        const __m256i yf = _mm256_cvttps_epi32(_mm256_sub_ps(cy, z));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.a + c), _mm256_cvttps_epi32(_mm256_mul_ps(ja, ev)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.xFirst + c), xf);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.xLast + c), _mm256_cvttps_epi32(_mm256_add_ps(cx, z)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.yFirst + c), yf);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.yLast + c), _mm256_cvttps_epi32(_mm256_add_ps(cy, z)));
+        _mm256_storeu_ps(out.tc + c, _mm256_add_ps(halfW, _mm256_mul_ps(_mm256_sub_ps(cx, _mm256_cvtepi32_ps(xf)), stepX)));
+        _mm256_storeu_ps(out.tr + c, _mm256_add_ps(halfH, _mm256_mul_ps(_mm256_sub_ps(cy, _mm256_cvtepi32_ps(yf)), stepY)));
+        seed = g.group.mul * seed + g.group.add;
+    }
+}
+#endif
+
+using DrawCells = void (*)(const Layer&, int, float, int, int, Cells);
+
+// The AVX2 draw serves the wider levels too: AVX-512 brings fused multiply-adds into the compiler's reach,
+// and the draw is a small part of a strip's work.
+DrawCells drawCellsNow()
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+        return drawCellsAvx2;
+#endif
+    return drawCellsPlain;
+}
+
+// A particle in the safe rectangle as a strip sees it: amplitude, texture column and row at its first
+// column and row, rows above the strip, rows in the strip and the first pixel it adds to.
+struct Particle {
+    int a;
+    float tc, tr;
+    int skip, rows;
+    uint16_t* out;
+};
+
+// Adds particle p of N columns (N = 0: `count` columns) to its rows of the strip, without clamping:
+// (texel * a) >> 14 per pixel, the texture column stepping by -stepX per column and the texture row by
+// -stepY per row from the particle's first row, as the general path steps them. `columns` holds count.
+template <int N>
+inline void addSafe(const State& s, const Layer& l, const Particle& p, int* columns, int count = N)
+{
+    constexpr int kHeld = N > 0 ? N : 1;
+    int held[kHeld];
+    int* col = N > 0 ? held : columns;
+    const int n = N > 0 ? N : count;
+    const int tw = s.textureWidth, th = s.textureHeight;
+    const size_t width = static_cast<size_t>(s.width);
+    float tc = p.tc;
+    for (int i = 0; i < n; ++i, tc -= l.stepX)
+        col[i] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
+    float tr = p.tr;
+    for (int j = 0; j < p.skip; ++j)
+        tr -= l.stepY;
+    uint16_t* out = p.out;
+    for (int j = 0; j < p.rows; ++j, tr -= l.stepY, out += width) {
+        const uint16_t* texRow = s.texture + static_cast<size_t>(MP_clampInt(static_cast<int>(tr), 0, th - 1)) * tw;
+        for (int i = 0; i < n; ++i)
+            out[i] = static_cast<uint16_t>(out[i] + ((texRow[col[i]] * p.a) >> 14));
+    }
+}
+
 // Stamps the particles of every layer into rows first..end - 1 of the layer planes. Layer k (size z) lays
 // cells 2z wide over -z .. side + z row by row; each cell draws jx, jy, ja from the layer's generator
 // (values -16383..16384), puts a particle at the cell corner moved by up to z, with amplitude trunc(ja * e),
 // and adds (texel * a) >> 14 to every pixel under it, the texture stretched over the particle (its right
 // edge at the particle's left), positions wrapping around the image; additions saturate at 0 and 65535.
-// A strip replays only the cell rows whose particles can reach its rows (jumping the generator to each)
-// and writes only its own rows, in the particles' own order, so the planes do not depend on the split.
-// The strip's map holds its rows first..end - 1 from s.mapOrigin = first * width on.
-// `columns` has room for two particle spans (2 * kMaxSpan).
-void stamp(const State& s, int first, int end, int* columns)
+// A strip replays only the cell rows whose particles can reach its rows (starting the generator at each
+// from its prepared state) and writes only its own rows, in the particles' own order, so the planes do
+// not depend on the split. The strip's map holds its rows first..end - 1 from s.mapOrigin = first * width
+// on. `columns` has room for two particle spans (2 * kMaxSpan); `cells` for s.cellCapacity cells.
+void stamp(const State& s, int first, int end, int* columns, Cells cells)
 {
     const int width = s.width, height = s.height;
     const int tw = s.textureWidth, th = s.textureHeight;
     const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
+    const DrawCells draw = drawCellsNow();
     for (int k = 0; k < kLayers; ++k) {
-        const float z = s.layerSize[k];
-        const float twoZ = 2.0f * z;
-        const float jitter = z * (1.0f / 16384.0f);
-        const float stepX = static_cast<float>(tw) / twoZ;
-        const float stepY = static_cast<float>(th) / twoZ;
+        const Layer& l = s.layer[k];
+        const float stepX = l.stepX, stepY = l.stepY;
         uint16_t* plane = s.map + s.planeSize * k;
-        uint64_t cellsPerRow = 0;
-        for (float x0 = -z; x0 < static_cast<float>(width) + z; x0 += twoZ)
-            ++cellsPerRow;
-
         // A particle spans trunc(cx + z) - trunc(cx - z) + 1 <= 2z + 2 columns.
-        const size_t span = static_cast<size_t>(twoZ) + 3;
+        const size_t span = static_cast<size_t>(l.twoZ) + 3;
         int* texColumns = columns + kMaxSpan;
-        uint64_t cellRow = 0;
-        for (float y0 = -z; y0 < static_cast<float>(height) + z; y0 += twoZ, ++cellRow) {
-            // Rows a particle of this cell row can cover: trunc(cy -+ z) with |cy - y0| <= z.
-            const int lo = static_cast<int>(std::floor(y0 - twoZ)) - 1;
-            const int hi = static_cast<int>(std::ceil(y0 + twoZ)) + 1;
-            if (!reachesBand(lo, hi, first, end, height))
+        const int safeLeft = s.safeLeft[k], safeRight = s.safeRight[k];
+        const int safeTop = MP_max(s.safeTop[k], first), safeEnd = MP_min(s.safeBottom[k], end);
+        for (int r = 0; r < l.cellRows; ++r) {
+            if (!reachesBand(l.reachLo[r], l.reachHi[r], first, end, height))
                 continue;
-            uint32_t seed = jumped(s.slotSeeds[k], 3u * cellsPerRow * cellRow);
-            for (float x0 = -z; x0 < static_cast<float>(width) + z; x0 += twoZ) {
-                const int jx = MP_RandomNext(seed) - 16383;
-                const int jy = MP_RandomNext(seed) - 16383;
-                const int ja = MP_RandomNext(seed) - 16383;
-                const float cx = static_cast<float>(jx) * jitter + x0;
-                const float cy = static_cast<float>(jy) * jitter + y0;
-                const int a = static_cast<int>(static_cast<float>(ja) * e);
+            draw(l, r, e, tw, th, cells);
+            for (int c = 0; c < l.cells; ++c) {
+                const int a = cells.a[c];
                 if (a == 0)
                     continue;
                 // Most particles of a replayed cell row miss the strip's rows: skip them before building
                 // their column tables.
-                const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
+                const int yFirst = cells.yFirst[c], yLast = cells.yLast[c];
                 if (!reachesBand(yFirst, yLast, first, end, height))
                     continue;
 
-                const int xFirst = static_cast<int>(cx - z), xLast = static_cast<int>(cx + z);
+                const int xFirst = cells.xFirst[c], xLast = cells.xLast[c];
+                // A particle inside the safe rectangle covers a contiguous run of each row and adds
+                // without clamping; its rows need no wrapping.
+                if (xFirst >= safeLeft && xLast < safeRight && yFirst >= s.safeTop[k] && yLast < s.safeBottom[k]) {
+                    const Particle p{a,
+                                     cells.tc[c],
+                                     cells.tr[c],
+                                     MP_max(first - yFirst, 0),
+                                     MP_min(yLast + 1, end) - MP_max(yFirst, first),
+                                     plane + static_cast<size_t>(MP_max(yFirst, first) - first) * width + xFirst};
+                    const size_t n = MP_min(static_cast<size_t>(xLast - xFirst + 1), span);
+                    switch (n) {
+                    case 1: addSafe<1>(s, l, p, texColumns); break;
+                    case 2: addSafe<2>(s, l, p, texColumns); break;
+                    case 3: addSafe<3>(s, l, p, texColumns); break;
+                    case 4: addSafe<4>(s, l, p, texColumns); break;
+                    case 5: addSafe<5>(s, l, p, texColumns); break;
+                    case 6: addSafe<6>(s, l, p, texColumns); break;
+                    case 7: addSafe<7>(s, l, p, texColumns); break;
+                    case 8: addSafe<8>(s, l, p, texColumns); break;
+                    default: addSafe<0>(s, l, p, texColumns, static_cast<int>(n)); break;
+                    }
+                    continue;
+                }
                 size_t n = 0;
-                float tc = static_cast<float>(tw) * 0.5f + (cx - static_cast<float>(xFirst)) * stepX;
+                float tc = cells.tc[c];
+                for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX)
+                    texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
+                float tr = cells.tr[c];
                 // A particle inside the image writes a contiguous run of each row and needs no wrapped
                 // columns.
                 const bool inside = xFirst >= 0 && xLast < width;
-                for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX)
-                    texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
                 if (!inside) {
                     for (size_t i = 0; i < n; ++i)
                         columns[i] = wrapped(xFirst + static_cast<int>(i), width);
                 }
-                float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
                 for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
                     const int mapRow = wrapped(y, height);
                     if (mapRow < first || mapRow >= end)
@@ -164,8 +360,7 @@ void stamp(const State& s, int first, int end, int* columns)
                     const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
                     const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
                     uint16_t* row = plane + static_cast<size_t>(mapRow - first) * width;
-                    if (inside && xFirst >= s.safeLeft[k] && xLast < s.safeRight[k] && mapRow >= s.safeTop[k] &&
-                        mapRow < s.safeBottom[k]) {
+                    if (inside && xFirst >= safeLeft && xLast < safeRight && mapRow >= safeTop && mapRow < safeEnd) {
                         uint16_t* out = row + xFirst;
                         for (size_t i = 0; i < n; ++i)
                             out[i] = static_cast<uint16_t>(out[i] + ((texRow[texColumns[i]] * a) >> 14));
@@ -389,10 +584,16 @@ size_t planeBytes(int width)
     return (bytes + 63) & ~static_cast<size_t>(63);
 }
 
-// Per band: the seven planes of a strip, then the particle column tables, in whole cache lines.
-size_t bandBytes(int width)
+// Bytes of the particle column tables, in whole cache lines.
+constexpr size_t kColumnBytes = (2 * kMaxSpan * sizeof(int) + 63) & ~static_cast<size_t>(63);
+
+// Bytes of the particles of one cell row: seven values per cell.
+size_t cellBytes(int cellCapacity) { return 7 * static_cast<size_t>(cellCapacity) * sizeof(int); }
+
+// Per band: the seven planes of a strip, the particle column tables, the particles of a cell row.
+size_t bandBytes(int width, int cellCapacity)
 {
-    return planeBytes(width) + ((2 * kMaxSpan * sizeof(int) + 63) & ~static_cast<size_t>(63));
+    return planeBytes(width) + kColumnBytes + ((cellBytes(cellCapacity) + 63) & ~static_cast<size_t>(63));
 }
 
 // The band's rows strip by strip: the strip's planes set to grain 0, its particles stamped, the grain
@@ -403,11 +604,21 @@ void grainBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     const size_t width = static_cast<size_t>(s.width);
     const int rows = stripRows(s.width);
-    auto* block = reinterpret_cast<unsigned char*>(s.map) + bandBytes(s.width) * static_cast<size_t>(t.band_index);
+    auto* block = reinterpret_cast<unsigned char*>(s.map) +
+                  bandBytes(s.width, s.cellCapacity) * static_cast<size_t>(t.band_index);
     State strip = s;
     strip.map = reinterpret_cast<uint16_t*>(block);
     strip.planeSize = static_cast<size_t>(rows) * width;
     int* columns = reinterpret_cast<int*>(block + planeBytes(s.width));
+    int* cellData = reinterpret_cast<int*>(block + planeBytes(s.width) + kColumnBytes);
+    const size_t capacity = static_cast<size_t>(s.cellCapacity);
+    const Cells cells{cellData,
+                      cellData + capacity,
+                      cellData + 2 * capacity,
+                      cellData + 3 * capacity,
+                      cellData + 4 * capacity,
+                      reinterpret_cast<float*>(cellData + 5 * capacity),
+                      reinterpret_cast<float*>(cellData + 6 * capacity)};
     TaskFuncParams part = t;
     part.shared = &strip;
     for (int first = t.first_row; first < t.end_row; first += rows) {
@@ -416,11 +627,81 @@ void grainBand(TaskFuncParams t)
         for (int k = 0; k < kLayers; ++k)
             std::fill_n(strip.map + strip.planeSize * k, static_cast<size_t>(end - first) * width,
                         static_cast<uint16_t>(kZero));
-        stamp(strip, first, end, columns);
+        stamp(strip, first, end, columns, cells);
         part.first_row = first;
         part.end_row = end;
         Apply(part);
     }
+}
+
+// Cells of a layer of particle size z along a side: positions -z, -z + 2z, ... (accumulated in float) below
+// side + z.
+int cellsAlong(int side, float z)
+{
+    int count = 0;
+    for (float p = -z; p < static_cast<float>(side) + z; p += 2.0f * z)
+        ++count;
+    return count;
+}
+
+// Fills s.layer from the layer sizes, the texture size and the slot seeds; the tables live in the returned
+// block (null when it cannot be had).
+std::unique_ptr<unsigned char[]> prepareLayers(State& s)
+{
+    uint64_t bytes = 0;
+    for (int k = 0; k < kLayers; ++k) {
+        const uint64_t cells = static_cast<uint64_t>(s.cellCapacity);
+        const uint64_t rows = static_cast<uint64_t>(cellsAlong(s.height, s.layerSize[k]));
+        bytes += cells * sizeof(float) + rows * (sizeof(float) + sizeof(uint32_t) + 2 * sizeof(int));
+    }
+    std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[bytes]);
+    if (!block)
+        return block;
+    unsigned char* next = block.get();
+    const auto take = [&next](size_t count, auto* type) {
+        auto* p = reinterpret_cast<decltype(type)>(next);
+        next += count * sizeof(*type);
+        return p;
+    };
+    for (int k = 0; k < kLayers; ++k) {
+        Layer& l = s.layer[k];
+        const float z = s.layerSize[k];
+        l.z = z;
+        l.twoZ = 2.0f * z;
+        l.jitter = z * (1.0f / 16384.0f);
+        l.stepX = static_cast<float>(s.textureWidth) / l.twoZ;
+        l.stepY = static_cast<float>(s.textureHeight) / l.twoZ;
+        l.cells = cellsAlong(s.width, z);
+        l.cellRows = cellsAlong(s.height, z);
+        float* x0 = take(static_cast<size_t>(s.cellCapacity), static_cast<float*>(nullptr));
+        float* y0 = take(static_cast<size_t>(l.cellRows), static_cast<float*>(nullptr));
+        uint32_t* seeds = take(static_cast<size_t>(l.cellRows), static_cast<uint32_t*>(nullptr));
+        int* lo = take(static_cast<size_t>(l.cellRows), static_cast<int*>(nullptr));
+        int* hi = take(static_cast<size_t>(l.cellRows), static_cast<int*>(nullptr));
+        int c = 0;
+        for (float p = -z; p < static_cast<float>(s.width) + z; p += l.twoZ)
+            x0[c++] = p;
+        // The cells past the row's end only fill the last group; their particles are never stamped.
+        for (; c < s.cellCapacity; ++c)
+            x0[c] = 0.0f;
+        const Affine row = stepped(3u * static_cast<uint64_t>(l.cells));
+        uint32_t seed = s.slotSeeds[k];
+        int r = 0;
+        for (float p = -z; p < static_cast<float>(s.height) + z; p += l.twoZ, ++r) {
+            y0[r] = p;
+            seeds[r] = seed;
+            seed = row.mul * seed + row.add;
+            // Rows a particle of this cell row can cover: trunc(cy -+ z) with |cy - y0| <= z.
+            lo[r] = static_cast<int>(std::floor(p - l.twoZ)) - 1;
+            hi[r] = static_cast<int>(std::ceil(p + l.twoZ)) + 1;
+        }
+        l.x0 = x0;
+        l.y0 = y0;
+        l.rowSeed = seeds;
+        l.reachLo = lo;
+        l.reachHi = hi;
+    }
+    return block;
 }
 
 // Green channel of a texture slot (16-bit samples, or 8-bit ones scaled by 257) into a plane of tw * th;
@@ -470,28 +751,32 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
         return MP_SUCCESS;
     }
     std::unique_ptr<uint16_t[]> texture = greenPlane(slot, tw, th);
+    State s;
+    float f = size;
+    for (int k = 0; k < kLayers; ++k) {
+        f = f * 0.9f + 0.1f;
+        s.layerSize[k] = f;
+    }
+    int cellCapacity = 0;
+    for (int k = 0; k < kLayers; ++k)
+        cellCapacity = MP_max(cellCapacity, cellsAlong(width, s.layerSize[k]));
+    s.cellCapacity = (cellCapacity + kLanes - 1) / kLanes * kLanes;
     // The strips' maps of every band, kept between runs.
     const double started = MP_GetTimeStamp();
     static thread_local MP_FrameBlock bandBlock;
-    auto* map = static_cast<uint16_t*>(
-        bandBlock.get(static_cast<uint64_t>(MP_max(1, MP_FrameBandCount())) * bandBytes(width)));
+    auto* map = static_cast<uint16_t*>(bandBlock.get(static_cast<uint64_t>(MP_max(1, MP_FrameBandCount())) *
+                                                     bandBytes(width, s.cellCapacity)));
     if (!texture || !map)
         return MP_OUTOFMEMORY;
     if (form == Form::Rgb)
         std::printf("%11.4f ms - clear noisemap\r\n", MP_GetElapsedTime(started));
 
-    State s;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelAnalogGrain")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.texture = texture.get();
     s.textureWidth = tw;
     s.textureHeight = th;
-    float f = size;
-    for (int k = 0; k < kLayers; ++k) {
-        f = f * 0.9f + 0.1f;
-        s.layerSize[k] = f;
-    }
     s.strength = strength / 7.0f;
     const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
     for (int k = 0; k < kLayers; ++k)
@@ -515,6 +800,9 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     MP_SetGrainSlotSeeds(kLayers, variations);
     for (int k = 0; k < kLayers; ++k)
         s.slotSeeds[k] = static_cast<uint32_t>(MP_GetRandomSeedSlot(k));
+    const std::unique_ptr<unsigned char[]> grids = prepareLayers(s);
+    if (!grids)
+        return MP_OUTOFMEMORY;
 
     MP_TaskFunc apply = nullptr;
     switch (form) {

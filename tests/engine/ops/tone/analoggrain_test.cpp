@@ -9,6 +9,7 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/tone/grain_seed.h"
 
@@ -338,6 +339,36 @@ TEST_F(AnalogGrain, InPlaceAndThreadCountsGiveTheSameResult)
             auto params = analogRecord(c);
             optest::expectSameForEveryThreadCount(kernel, in, *params);
             optest::expectInPlaceEqualsOutOfPlace(kernel, in, *params);
+        }
+    }
+}
+
+// The particles of a cell row are drawn several cells at a time on a vector unit; the plain draw, one cell
+// after the other, gives the same grain at every width (every remainder of the cell count over the group)
+// and particle size.
+TEST_F(AnalogGrain, VectorDrawEqualsThePlainDrawAtEveryWidth)
+{
+    struct PlainLevel {
+        PlainLevel() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
+        ~PlainLevel() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    for (float size : {0.0f, 0.251f, 0.5f}) {
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(testing::Message() << "width " << w << " size " << size);
+            const Image in = optest::randomImage(w, 9, w);
+            Controls c;
+            c.iso = 0.7f;
+            c.size = size;
+            const Image vector = grained("MP_calcPixelAnalogGrain", in, c);
+            Image plain;
+            {
+                PlainLevel level;
+                plain = grained("MP_calcPixelAnalogGrain", in, c);
+            }
+            ASSERT_EQ(vector, plain);
+            if (w == 67) {
+                EXPECT_NE(vector, in);
+            }
         }
     }
 }
