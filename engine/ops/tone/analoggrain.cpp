@@ -480,6 +480,31 @@ inline int tinted(int c, int colour14, int g)
     return MP_GrainAdd(c, static_cast<int>((static_cast<int64_t>(colour14) * g) >> 14));
 }
 
+// n pixels of the masked RGB form from their grains g: each channel plus the grain scaled by the colour
+// component (tinted, with the 64-bit product split at bit 14 so it stays in 32 bits:
+// (k * g) >> 14 = k * (g >> 14) + ((k * (g & 16383)) >> 14) for k >= 0), weighted by the mask at the pixel's
+// luminance index against the source channel.
+MP_VECTOR_CLONES
+void maskRun(const State& s, const unsigned short* __restrict in, unsigned short* __restrict out,
+             const int* __restrict g, int n)
+{
+    const int* __restrict mask = s.mask14;
+    const uint32_t wr = s.weights.r, wg = s.weights.g, wb = s.weights.b;
+    const int k0 = s.colour14[0], k1 = s.colour14[1], k2 = s.colour14[2];
+    for (int x = 0; x < n; ++x) {
+        const int c0 = in[3 * x], c1 = in[3 * x + 1], c2 = in[3 * x + 2];
+        const int w = mask[((wr * static_cast<uint32_t>(c0) + wg * static_cast<uint32_t>(c1) +
+                             wb * static_cast<uint32_t>(c2)) >> 14) & 0xFFFFu];
+        const int high = g[x] >> 14, low = g[x] & 16383;
+        const int t0 = MP_GrainAdd(c0, k0 * high + ((k0 * low) >> 14));
+        const int t1 = MP_GrainAdd(c1, k1 * high + ((k1 * low) >> 14));
+        const int t2 = MP_GrainAdd(c2, k2 * high + ((k2 * low) >> 14));
+        out[3 * x] = static_cast<unsigned short>((t0 * w + c0 * (16384 - w)) >> 14);
+        out[3 * x + 1] = static_cast<unsigned short>((t1 * w + c1 * (16384 - w)) >> 14);
+        out[3 * x + 2] = static_cast<unsigned short>((t2 * w + c2 * (16384 - w)) >> 14);
+    }
+}
+
 void rgbMaskBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -488,17 +513,13 @@ void rgbMaskBand(TaskFuncParams t)
         const unsigned short* in = s.source + first * 3;
         unsigned short* out = s.destination + first * 3;
         int grains[kRunPixels];
-        for (int x0 = 0; x0 < s.width; x0 += kRunPixels) {
+        // The run's source is copied first, so the image may be grained in place.
+        unsigned short source[3 * kRunPixels];
+        for (int x0 = 0; x0 < s.width; x0 += kRunPixels, in += 3 * kRunPixels, out += 3 * kRunPixels) {
             const int n = MP_min(kRunPixels, s.width - x0);
             grainRun(s, first + x0, n, grains);
-            for (int x = 0; x < n; ++x, in += 3, out += 3) {
-                const int g = grains[x];
-                const int w = s.mask14[MP_GrainMaskIndex(s.weights, in)];
-                const int c0 = in[0], c1 = in[1], c2 = in[2];
-                out[0] = static_cast<unsigned short>((tinted(c0, s.colour14[0], g) * w + c0 * (16384 - w)) >> 14);
-                out[1] = static_cast<unsigned short>((tinted(c1, s.colour14[1], g) * w + c1 * (16384 - w)) >> 14);
-                out[2] = static_cast<unsigned short>((tinted(c2, s.colour14[2], g) * w + c2 * (16384 - w)) >> 14);
-            }
+            std::memcpy(source, in, static_cast<size_t>(n) * 3 * sizeof(unsigned short));
+            maskRun(s, source, out, grains, n);
         }
     }
 }
