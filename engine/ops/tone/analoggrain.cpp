@@ -47,7 +47,7 @@ using Form = MP_GrainForm;
 
 // Cells drawn together: the generator states of 8 neighbouring cells follow from one state by fixed
 // affine maps, so the draws of a cell row need no serial chain.
-constexpr int kLanes = 8;
+constexpr int kLanes = 8;  // the vector draw and stamping are written for eight lanes
 
 // Prepared per layer once per run: the cell grid (positions accumulated in float as the grid walks them),
 // the generator state before each cell row's first draw and the rows each cell row's particles can cover.
@@ -62,6 +62,9 @@ struct Layer {
     const uint32_t* rowSeed = nullptr;
     const int* reachLo = nullptr;  // first and last row a particle of the cell row can cover, unwrapped
     const int* reachHi = nullptr;
+    // Particles of at most kLanes columns and rows: the vector draw also lays out their texture columns and
+    // row offsets, kLanes of each per cell.
+    bool small = false;
 };
 
 struct State : MP_BandState {
@@ -71,6 +74,11 @@ struct State : MP_BandState {
     float layerSize[kLayers] = {};  // particle half-width of each layer, shrinking towards 1
     Layer layer[kLayers];
     int cellCapacity = 0;           // most cells of a row in any layer, in whole groups of kLanes
+    // Rows streamFirst..streamEnd - 1 are reached by no particle that wraps around the image's top or
+    // bottom; there a band stamps every cell row once, which needs spillRows rows of the planes below a
+    // strip (0: every strip replays its cell rows).
+    int streamFirst = 0, streamEnd = 0;
+    int spillRows = 0;
     float strength = 0.0f;          // d / 7
     uint16_t* map = nullptr;        // seven planes of a strip of rows, layer k at k * planeSize
     size_t planeSize = 0;
@@ -161,7 +169,12 @@ struct Cells {
     int* yLast;
     float* tc;
     float* tr;
+    int* columns;     // small particles: kLanes texture columns per cell, from its first column on
+    int* rowOffsets;  // small particles: kLanes texture row offsets (row * tw) per cell, from its first row on
 };
+
+// Values per cell of Cells.
+constexpr size_t kCellValues = 7 + 2 * kLanes;
 
 // Draws the particles of cell row r of a layer (e as in stamp): cell c takes jx, jy, ja from its three
 // draws (values -16383..16384), sits at (x0 + jx z / 16384, y0 + jy z / 16384) with amplitude
@@ -199,6 +212,35 @@ MP_TARGET_AVX2 inline __m256i drawn(const uint32_t* mul, const uint32_t* add, __
                             _mm256_set1_epi32(16383));
 }
 
+// Texture positions of kLanes cells (one per lane) stepped kLanes times by -step, each truncated and held
+// to 0..last and multiplied by `scale`, stored cell by cell: out[cell * kLanes + step]. The steps run one
+// after the other, as the stamping steps a particle's columns and rows.
+MP_TARGET_AVX2 inline void texels(__m256 position, __m256 step, __m256i last, __m256i scale, int* out)
+{
+    __m256i v[kLanes];
+    for (int i = 0; i < kLanes; ++i, position = _mm256_sub_ps(position, step)) {
+        const __m256i t = _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(position), _mm256_setzero_si256()), last);
+        v[i] = _mm256_mullo_epi32(t, scale);
+    }
+    // Transposed from step-major to cell-major.
+    __m256i t[8], u[8];
+    for (int i = 0; i < 8; i += 2) {
+        t[i] = _mm256_unpacklo_epi32(v[i], v[i + 1]);
+        t[i + 1] = _mm256_unpackhi_epi32(v[i], v[i + 1]);
+    }
+    for (int i = 0; i < 8; i += 4) {
+        u[i] = _mm256_unpacklo_epi64(t[i], t[i + 2]);
+        u[i + 1] = _mm256_unpackhi_epi64(t[i], t[i + 2]);
+        u[i + 2] = _mm256_unpacklo_epi64(t[i + 1], t[i + 3]);
+        u[i + 3] = _mm256_unpackhi_epi64(t[i + 1], t[i + 3]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * kLanes), _mm256_permute2x128_si256(u[i], u[i + 4], 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (i + 4) * kLanes),
+                            _mm256_permute2x128_si256(u[i], u[i + 4], 0x31));
+    }
+}
+
 // The same as drawCellsPlain, kLanes cells at a time: separate multiplies and adds in the plain order (no
 // fused multiply-add), truncating conversions, so every cell gets the plain path's bits. The tables hold
 // whole groups.
@@ -209,6 +251,8 @@ MP_TARGET_AVX2 void drawCellsAvx2(const Layer& l, int r, float e, int tw, int th
     const __m256 stepX = _mm256_set1_ps(l.stepX), stepY = _mm256_set1_ps(l.stepY), y0 = _mm256_set1_ps(l.y0[r]);
     const __m256 halfW = _mm256_set1_ps(static_cast<float>(tw) * 0.5f);
     const __m256 halfH = _mm256_set1_ps(static_cast<float>(th) * 0.5f);
+    const __m256i lastColumn = _mm256_set1_epi32(tw - 1), lastRow = _mm256_set1_epi32(th - 1);
+    const __m256i width = _mm256_set1_epi32(tw);
     uint32_t seed = l.rowSeed[r];
     for (int c = 0; c < l.cells; c += kLanes) {
         const __m256i sv = _mm256_set1_epi32(static_cast<int>(seed));
@@ -225,7 +269,14 @@ MP_TARGET_AVX2 void drawCellsAvx2(const Layer& l, int r, float e, int tw, int th
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.yFirst + c), yf);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.yLast + c), _mm256_cvttps_epi32(_mm256_add_ps(cy, z)));
         _mm256_storeu_ps(out.tc + c, _mm256_add_ps(halfW, _mm256_mul_ps(_mm256_sub_ps(cx, _mm256_cvtepi32_ps(xf)), stepX)));
-        _mm256_storeu_ps(out.tr + c, _mm256_add_ps(halfH, _mm256_mul_ps(_mm256_sub_ps(cy, _mm256_cvtepi32_ps(yf)), stepY)));
+        const __m256 tc = _mm256_add_ps(halfW, _mm256_mul_ps(_mm256_sub_ps(cx, _mm256_cvtepi32_ps(xf)), stepX));
+        const __m256 tr = _mm256_add_ps(halfH, _mm256_mul_ps(_mm256_sub_ps(cy, _mm256_cvtepi32_ps(yf)), stepY));
+        _mm256_storeu_ps(out.tc + c, tc);
+        _mm256_storeu_ps(out.tr + c, tr);
+        if (l.small) {
+            texels(tc, stepX, lastColumn, _mm256_set1_epi32(1), out.columns + static_cast<size_t>(c) * kLanes);
+            texels(tr, stepY, lastRow, width, out.rowOffsets + static_cast<size_t>(c) * kLanes);
+        }
         seed = g.group.mul * seed + g.group.add;
     }
 }
@@ -279,42 +330,73 @@ inline void addSafe(const State& s, const Layer& l, const Particle& p, int* colu
     }
 }
 
-// Stamps the particles of every layer into rows first..end - 1 of the layer planes. Layer k (size z) lays
-// cells 2z wide over -z .. side + z row by row; each cell draws jx, jy, ja from the layer's generator
-// (values -16383..16384), puts a particle at the cell corner moved by up to z, with amplitude trunc(ja * e),
-// and adds (texel * a) >> 14 to every pixel under it, the texture stretched over the particle (its right
-// edge at the particle's left), positions wrapping around the image; additions saturate at 0 and 65535.
-// A strip replays only the cell rows whose particles can reach its rows (starting the generator at each
-// from its prepared state) and writes only its own rows, in the particles' own order, so the planes do
-// not depend on the split. The strip's map holds its rows first..end - 1 from s.mapOrigin = first * width
-// on. `columns` has room for two particle spans (2 * kMaxSpan); `cells` for s.cellCapacity cells.
-void stamp(const State& s, int first, int end, int* columns, Cells cells)
+// Adds a small particle in the safe rectangle to `rows` rows of a strip from `out` on (a row apart by
+// `width`): n <= N columns of (texel * a) >> 14, wrapping 16-bit additions; the layer's N columns every
+// time (the further ones add 0), so the loop has one shape for the whole layer. `columns` and `rowOffsets`
+// as the vector draw laid them out, rowOffsets from the particle's first row in the strip.
+template <int N>
+void addSmall(const uint16_t* texture, const int* columns, const int* rowOffsets, int n, int a, int rows,
+              uint16_t* out, size_t width)
+{
+    int amplitude[N], column[N];
+    for (int i = 0; i < N; ++i) {
+        amplitude[i] = i < n ? a : 0;
+        column[i] = columns[i];
+    }
+    for (int j = 0; j < rows; ++j, out += width) {
+        const uint16_t* texRow = texture + rowOffsets[j];
+        for (int i = 0; i < N; ++i)
+            out[i] = static_cast<uint16_t>(out[i] + ((texRow[column[i]] * amplitude[i]) >> 14));
+    }
+}
+
+using AddSmall = void (*)(const uint16_t*, const int*, const int*, int, int, int, uint16_t*, size_t);
+constexpr AddSmall kAddSmall[kLanes + 1] = {nullptr,     addSmall<1>, addSmall<2>, addSmall<3>, addSmall<4>,
+                                            addSmall<5>, addSmall<6>, addSmall<7>, addSmall<8>};
+
+// Stamps the particles of cell rows from[k]..to[k] - 1 of every layer k into rows clipFirst..clipEnd - 1
+// of the layer planes (plane row 0 is image row `origin`). Layer k (size z) lays cells 2z wide over
+// -z .. side + z row by row; each cell draws jx, jy, ja from the layer's generator (values -16383..16384),
+// puts a particle at the cell corner moved by up to z, with amplitude trunc(ja * e), and adds
+// (texel * a) >> 14 to every pixel under it, the texture stretched over the particle (its right edge at
+// the particle's left), positions wrapping around the image; additions saturate at 0 and 65535. Cell rows
+// whose particles cannot reach the rows are skipped (their generator states are prepared, so skipping
+// costs nothing), and every pixel gets its layer's additions in the particles' own order, so the planes
+// do not depend on how the rows are split. `columns` has room for two particle spans (2 * kMaxSpan);
+// `cells` for s.cellCapacity cells.
+void stamp(const State& s, int origin, int clipFirst, int clipEnd, const int* from, const int* to, int* columns,
+           Cells cells)
 {
     const int width = s.width, height = s.height;
     const int tw = s.textureWidth, th = s.textureHeight;
     const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
     const DrawCells draw = drawCellsNow();
+    const bool vector = draw != drawCellsPlain;
     for (int k = 0; k < kLayers; ++k) {
         const Layer& l = s.layer[k];
+        const bool patches = vector && l.small;
+        // A particle in the safe rectangle spans trunc(cx + z) - trunc(cx - z) + 1 <= trunc(2z) + 2 columns.
+        const size_t smallColumns = static_cast<size_t>(MP_min(static_cast<int>(l.twoZ) + 2, kLanes));
+        const AddSmall addColumns = patches ? kAddSmall[smallColumns] : nullptr;
         const float stepX = l.stepX, stepY = l.stepY;
         uint16_t* plane = s.map + s.planeSize * k;
         // A particle spans trunc(cx + z) - trunc(cx - z) + 1 <= 2z + 2 columns.
         const size_t span = static_cast<size_t>(l.twoZ) + 3;
         int* texColumns = columns + kMaxSpan;
         const int safeLeft = s.safeLeft[k], safeRight = s.safeRight[k];
-        const int safeTop = MP_max(s.safeTop[k], first), safeEnd = MP_min(s.safeBottom[k], end);
-        for (int r = 0; r < l.cellRows; ++r) {
-            if (!reachesBand(l.reachLo[r], l.reachHi[r], first, end, height))
+        const int safeTop = MP_max(s.safeTop[k], clipFirst), safeEnd = MP_min(s.safeBottom[k], clipEnd);
+        for (int r = from[k]; r < to[k]; ++r) {
+            if (!reachesBand(l.reachLo[r], l.reachHi[r], clipFirst, clipEnd, height))
                 continue;
             draw(l, r, e, tw, th, cells);
             for (int c = 0; c < l.cells; ++c) {
                 const int a = cells.a[c];
                 if (a == 0)
                     continue;
-                // Most particles of a replayed cell row miss the strip's rows: skip them before building
+                // Many particles of a cell row replayed for a strip miss its rows: skip them before building
                 // their column tables.
                 const int yFirst = cells.yFirst[c], yLast = cells.yLast[c];
-                if (!reachesBand(yFirst, yLast, first, end, height))
+                if (!reachesBand(yFirst, yLast, clipFirst, clipEnd, height))
                     continue;
 
                 const int xFirst = cells.xFirst[c], xLast = cells.xLast[c];
@@ -324,10 +406,16 @@ void stamp(const State& s, int first, int end, int* columns, Cells cells)
                     const Particle p{a,
                                      cells.tc[c],
                                      cells.tr[c],
-                                     MP_max(first - yFirst, 0),
-                                     MP_min(yLast + 1, end) - MP_max(yFirst, first),
-                                     plane + static_cast<size_t>(MP_max(yFirst, first) - first) * width + xFirst};
+                                     MP_max(clipFirst - yFirst, 0),
+                                     MP_min(yLast + 1, clipEnd) - MP_max(yFirst, clipFirst),
+                                     plane + static_cast<size_t>(MP_max(yFirst, clipFirst) - origin) * width + xFirst};
                     const size_t n = MP_min(static_cast<size_t>(xLast - xFirst + 1), span);
+                    if (patches && n <= smallColumns) {
+                        const size_t at = static_cast<size_t>(c) * kLanes;
+                        addColumns(s.texture, cells.columns + at, cells.rowOffsets + at + p.skip, static_cast<int>(n),
+                                   a, p.rows, p.out, static_cast<size_t>(width));
+                        continue;
+                    }
                     switch (n) {
                     case 1: addSafe<1>(s, l, p, texColumns); break;
                     case 2: addSafe<2>(s, l, p, texColumns); break;
@@ -355,11 +443,11 @@ void stamp(const State& s, int first, int end, int* columns, Cells cells)
                 }
                 for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
                     const int mapRow = wrapped(y, height);
-                    if (mapRow < first || mapRow >= end)
+                    if (mapRow < clipFirst || mapRow >= clipEnd)
                         continue;
                     const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
                     const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
-                    uint16_t* row = plane + static_cast<size_t>(mapRow - first) * width;
+                    uint16_t* row = plane + static_cast<size_t>(mapRow - origin) * width;
                     if (inside && xFirst >= safeLeft && xLast < safeRight && mapRow >= safeTop && mapRow < safeEnd) {
                         uint16_t* out = row + xFirst;
                         for (size_t i = 0; i < n; ++i)
@@ -597,41 +685,111 @@ int stripRows(int width)
     return MP_max(16, static_cast<int>((1u << 20) / (kLayers * 2u * static_cast<unsigned>(MP_max(width, 1)))));
 }
 
-// Bytes of the seven planes of a strip, in whole cache lines.
-size_t planeBytes(int width)
+// Bytes of the seven planes of a strip and of the rows below it that particles stamped for it can reach,
+// in whole cache lines.
+size_t planeBytes(int width, int spillRows)
 {
-    const size_t bytes =
-        static_cast<size_t>(kLayers) * stripRows(width) * static_cast<size_t>(width) * sizeof(uint16_t);
+    const size_t bytes = static_cast<size_t>(kLayers) * static_cast<size_t>(stripRows(width) + spillRows) *
+                         static_cast<size_t>(width) * sizeof(uint16_t);
     return (bytes + 63) & ~static_cast<size_t>(63);
 }
 
 // Bytes of the particle column tables, in whole cache lines.
 constexpr size_t kColumnBytes = (2 * kMaxSpan * sizeof(int) + 63) & ~static_cast<size_t>(63);
 
-// Bytes of the particles of one cell row: seven values per cell.
-size_t cellBytes(int cellCapacity) { return 7 * static_cast<size_t>(cellCapacity) * sizeof(int); }
+// Bytes of the particles of one cell row: kCellValues values per cell.
+size_t cellBytes(int cellCapacity) { return kCellValues * static_cast<size_t>(cellCapacity) * sizeof(int); }
 
 // Per band: the seven planes of a strip, the particle column tables, the particles of a cell row.
-size_t bandBytes(int width, int cellCapacity)
+size_t bandBytes(const State& s)
 {
-    return planeBytes(width) + kColumnBytes + ((cellBytes(cellCapacity) + 63) & ~static_cast<size_t>(63));
+    return planeBytes(s.width, s.spillRows) + kColumnBytes +
+           ((cellBytes(s.cellCapacity) + 63) & ~static_cast<size_t>(63));
+}
+
+// Sets plane rows from..to - 1 of the seven planes to grain 0.
+void clearRows(const State& s, int from, int to)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    for (int k = 0; k < kLayers; ++k)
+        std::fill_n(s.map + s.planeSize * k + static_cast<size_t>(from) * width,
+                    static_cast<size_t>(to - from) * width, static_cast<uint16_t>(kZero));
+}
+
+// Rows first..end - 1 strip by strip, each strip replaying every cell row that can reach it.
+template <MP_TaskFunc Apply>
+void replayRows(State& strip, TaskFuncParams part, int first, int end, int* columns, Cells cells)
+{
+    const int rows = stripRows(strip.width);
+    int from[kLayers] = {}, to[kLayers];
+    for (int k = 0; k < kLayers; ++k)
+        to[k] = strip.layer[k].cellRows;
+    for (; first < end; first += rows) {
+        const int stop = MP_min(first + rows, end);
+        strip.mapOrigin = static_cast<size_t>(first) * strip.width;
+        clearRows(strip, 0, stop - first);
+        stamp(strip, first, first, stop, from, to, columns, cells);
+        part.first_row = first;
+        part.end_row = stop;
+        Apply(part);
+    }
+}
+
+// Rows first..end - 1, which no particle wrapping around the image reaches, strip by strip with every
+// cell row stamped once: a strip stamps whole the cell rows that can reach its rows and were not stamped
+// yet (their rows below the strip land in the spill rows of the planes, which then move up to start the
+// next strip). Each pixel still gets its layer's additions in the cell rows' order.
+template <MP_TaskFunc Apply>
+void streamRows(State& strip, TaskFuncParams part, int first, int end, int* columns, Cells cells)
+{
+    const int rows = stripRows(strip.width);
+    const size_t width = static_cast<size_t>(strip.width);
+    int from[kLayers], to[kLayers];
+    for (int k = 0; k < kLayers; ++k) {
+        const Layer& l = strip.layer[k];
+        from[k] = 0;
+        while (from[k] < l.cellRows && l.reachHi[from[k]] < first)
+            ++from[k];
+    }
+    clearRows(strip, 0, rows + strip.spillRows);
+    for (; first < end; first += rows) {
+        const int stop = MP_min(first + rows, end);
+        for (int k = 0; k < kLayers; ++k) {
+            const Layer& l = strip.layer[k];
+            to[k] = from[k];
+            while (to[k] < l.cellRows && l.reachLo[to[k]] < stop)
+                ++to[k];
+        }
+        strip.mapOrigin = static_cast<size_t>(first) * width;
+        stamp(strip, first, first, end, from, to, columns, cells);
+        part.first_row = first;
+        part.end_row = stop;
+        Apply(part);
+        if (stop < end) {
+            for (int k = 0; k < kLayers; ++k) {
+                uint16_t* plane = strip.map + strip.planeSize * k;
+                std::memmove(plane, plane + static_cast<size_t>(stop - first) * width,
+                             static_cast<size_t>(strip.spillRows) * width * sizeof(uint16_t));
+            }
+            clearRows(strip, strip.spillRows, rows + strip.spillRows);
+        }
+        std::copy_n(to, kLayers, from);
+    }
 }
 
 // The band's rows strip by strip: the strip's planes set to grain 0, its particles stamped, the grain
-// applied by `apply` over the strip's rows.
+// applied by `Apply` over the strip's rows. Rows that particles wrapping around the image reach are
+// replayed strip by strip; the rows between them stream.
 template <MP_TaskFunc Apply>
 void grainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t width = static_cast<size_t>(s.width);
-    const int rows = stripRows(s.width);
-    auto* block = reinterpret_cast<unsigned char*>(s.map) +
-                  bandBytes(s.width, s.cellCapacity) * static_cast<size_t>(t.band_index);
+    auto* block = reinterpret_cast<unsigned char*>(s.map) + bandBytes(s) * static_cast<size_t>(t.band_index);
     State strip = s;
     strip.map = reinterpret_cast<uint16_t*>(block);
-    strip.planeSize = static_cast<size_t>(rows) * width;
-    int* columns = reinterpret_cast<int*>(block + planeBytes(s.width));
-    int* cellData = reinterpret_cast<int*>(block + planeBytes(s.width) + kColumnBytes);
+    strip.planeSize = static_cast<size_t>(stripRows(s.width) + s.spillRows) * static_cast<size_t>(s.width);
+    int* columns = reinterpret_cast<int*>(block + planeBytes(s.width, s.spillRows));
+    int* cellData = reinterpret_cast<int*>(block + planeBytes(s.width, s.spillRows) + kColumnBytes);
     const size_t capacity = static_cast<size_t>(s.cellCapacity);
     const Cells cells{cellData,
                       cellData + capacity,
@@ -639,20 +797,19 @@ void grainBand(TaskFuncParams t)
                       cellData + 3 * capacity,
                       cellData + 4 * capacity,
                       reinterpret_cast<float*>(cellData + 5 * capacity),
-                      reinterpret_cast<float*>(cellData + 6 * capacity)};
+                      reinterpret_cast<float*>(cellData + 6 * capacity),
+                      cellData + 7 * capacity,
+                      cellData + (7 + kLanes) * capacity};
     TaskFuncParams part = t;
     part.shared = &strip;
-    for (int first = t.first_row; first < t.end_row; first += rows) {
-        const int end = MP_min(first + rows, t.end_row);
-        strip.mapOrigin = static_cast<size_t>(first) * width;
-        for (int k = 0; k < kLayers; ++k)
-            std::fill_n(strip.map + strip.planeSize * k, static_cast<size_t>(end - first) * width,
-                        static_cast<uint16_t>(kZero));
-        stamp(strip, first, end, columns, cells);
-        part.first_row = first;
-        part.end_row = end;
-        Apply(part);
+    const int streamFirst = MP_max(t.first_row, s.streamFirst), streamEnd = MP_min(t.end_row, s.streamEnd);
+    if (s.spillRows == 0 || streamFirst >= streamEnd) {
+        replayRows<Apply>(strip, part, t.first_row, t.end_row, columns, cells);
+        return;
     }
+    replayRows<Apply>(strip, part, t.first_row, streamFirst, columns, cells);
+    streamRows<Apply>(strip, part, streamFirst, streamEnd, columns, cells);
+    replayRows<Apply>(strip, part, streamEnd, t.end_row, columns, cells);
 }
 
 // Cells of a layer of particle size z along a side: positions -z, -z + 2z, ... (accumulated in float) below
@@ -693,6 +850,8 @@ std::unique_ptr<unsigned char[]> prepareLayers(State& s)
         l.stepX = static_cast<float>(s.textureWidth) / l.twoZ;
         l.stepY = static_cast<float>(s.textureHeight) / l.twoZ;
         l.cells = cellsAlong(s.width, z);
+        l.small = static_cast<size_t>(l.twoZ) + 3 <= static_cast<size_t>(kLanes) &&
+                  static_cast<int64_t>(s.textureWidth) * s.textureHeight <= INT32_MAX;
         l.cellRows = cellsAlong(s.height, z);
         float* x0 = take(static_cast<size_t>(s.cellCapacity), static_cast<float*>(nullptr));
         float* y0 = take(static_cast<size_t>(l.cellRows), static_cast<float*>(nullptr));
@@ -725,14 +884,36 @@ std::unique_ptr<unsigned char[]> prepareLayers(State& s)
     return block;
 }
 
-// Green channel of a texture slot (16-bit samples, or 8-bit ones scaled by 257) into a plane of tw * th;
-// null when it cannot be had.
+// Rows a band may stream (see State) and the spill rows that needs: rows that particles of the last cell
+// rows reach across the bottom (at the top) and of the first cell rows across the top (at the bottom) are
+// left to replaying; so are particles taller than a few strips.
+void planStream(State& s)
+{
+    int reach = 0, wrapTop = 0, wrapBottom = s.height;
+    for (int k = 0; k < kLayers; ++k) {
+        const Layer& l = s.layer[k];
+        for (int r = 0; r < l.cellRows; ++r) {
+            reach = MP_max(reach, l.reachHi[r] - l.reachLo[r] + 1);
+            wrapTop = MP_max(wrapTop, l.reachHi[r] - s.height + 1);
+            wrapBottom = MP_min(wrapBottom, l.reachLo[r] + s.height);
+        }
+    }
+    if (reach > 2 * stripRows(s.width) || wrapTop >= wrapBottom)
+        return;
+    s.streamFirst = wrapTop;
+    s.streamEnd = wrapBottom;
+    s.spillRows = reach;
+}
+
+// Green channel of a texture slot (16-bit samples, or 8-bit ones scaled by 257) into a plane of tw * th
+// and one texel 0 past its end (a 32-bit gather of the last texel reads it); null when it cannot be had.
 std::unique_ptr<uint16_t[]> greenPlane(int slot, int tw, int th)
 {
     const size_t texels = static_cast<size_t>(tw) * static_cast<size_t>(th);
-    std::unique_ptr<uint16_t[]> plane(new (std::nothrow) uint16_t[texels]);
+    std::unique_ptr<uint16_t[]> plane(new (std::nothrow) uint16_t[texels + 1]);
     if (!plane)
         return plane;
+    plane[texels] = 0;
     if (MP_GetTextureBytesPerPixel(slot) == 3) {
         const auto* data = static_cast<const uint8_t*>(MP_GetTextureData(slot));
         for (size_t i = 0; i < texels; ++i)
@@ -782,15 +963,8 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     for (int k = 0; k < kLayers; ++k)
         cellCapacity = MP_max(cellCapacity, cellsAlong(width, s.layerSize[k]));
     s.cellCapacity = (cellCapacity + kLanes - 1) / kLanes * kLanes;
-    // The strips' maps of every band, kept between runs.
-    const double started = MP_GetTimeStamp();
-    static thread_local MP_FrameBlock bandBlock;
-    auto* map = static_cast<uint16_t*>(bandBlock.get(static_cast<uint64_t>(MP_max(1, MP_FrameBandCount())) *
-                                                     bandBytes(width, s.cellCapacity)));
-    if (!texture || !map)
+    if (!texture)
         return MP_OUTOFMEMORY;
-    if (form == Form::Rgb)
-        std::printf("%11.4f ms - clear noisemap\r\n", MP_GetElapsedTime(started));
 
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelAnalogGrain")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
@@ -802,7 +976,6 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
     for (int k = 0; k < kLayers; ++k)
         boundLayer(s, k, s.layerSize[k], e);
-    s.map = map;
     // Grain colour: each component over the largest (negative ones taken as 0); black acts as white.
     float colour[3];
     for (int k = 0; k < 3; ++k)
@@ -824,6 +997,15 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     const std::unique_ptr<unsigned char[]> grids = prepareLayers(s);
     if (!grids)
         return MP_OUTOFMEMORY;
+    planStream(s);
+    // The strips' maps of every band, kept between runs.
+    const double started = MP_GetTimeStamp();
+    static thread_local MP_FrameBlock bandBlock;
+    s.map = static_cast<uint16_t*>(bandBlock.get(static_cast<uint64_t>(MP_max(1, MP_FrameBandCount())) * bandBytes(s)));
+    if (!s.map)
+        return MP_OUTOFMEMORY;
+    if (form == Form::Rgb)
+        std::printf("%11.4f ms - clear noisemap\r\n", MP_GetElapsedTime(started));
 
     MP_TaskFunc apply = nullptr;
     switch (form) {
