@@ -335,7 +335,7 @@ inline void addSafe(const State& s, const Layer& l, const Particle& p, int* colu
 // time (the further ones add 0), so the loop has one shape for the whole layer. `columns` and `rowOffsets`
 // as the vector draw laid them out, rowOffsets from the particle's first row in the strip.
 template <int N>
-void addSmall(const uint16_t* texture, const int* columns, const int* rowOffsets, int n, int a, int rows,
+inline void addSmall(const uint16_t* texture, const int* columns, const int* rowOffsets, int n, int a, int rows,
               uint16_t* out, size_t width)
 {
     int amplitude[N], column[N];
@@ -350,9 +350,124 @@ void addSmall(const uint16_t* texture, const int* columns, const int* rowOffsets
     }
 }
 
-using AddSmall = void (*)(const uint16_t*, const int*, const int*, int, int, int, uint16_t*, size_t);
-constexpr AddSmall kAddSmall[kLanes + 1] = {nullptr,     addSmall<1>, addSmall<2>, addSmall<3>, addSmall<4>,
-                                            addSmall<5>, addSmall<6>, addSmall<7>, addSmall<8>};
+// Rows of the planes a stamping writes: image rows clipFirst..clipEnd - 1, plane row 0 at image row origin.
+struct Clip {
+    int origin, clipFirst, clipEnd;
+};
+
+// Stamps particle c of a drawn cell row of layer k (see stamp) into the plane of the layer, one pixel at a
+// time; returns at once for a particle of amplitude 0 or one that misses the rows.
+void stampCell(const State& s, int k, const Cells& cells, int c, Clip clip, uint16_t* plane, int* columns)
+{
+    const int a = cells.a[c];
+    if (a == 0)
+        return;
+    // Many particles of a cell row replayed for a strip miss its rows: skip them before building their
+    // column tables.
+    const int yFirst = cells.yFirst[c], yLast = cells.yLast[c];
+    if (!reachesBand(yFirst, yLast, clip.clipFirst, clip.clipEnd, s.height))
+        return;
+    const Layer& l = s.layer[k];
+    const int width = s.width, height = s.height;
+    const int tw = s.textureWidth, th = s.textureHeight;
+    // A particle spans trunc(cx + z) - trunc(cx - z) + 1 <= 2z + 2 columns.
+    const size_t span = static_cast<size_t>(l.twoZ) + 3;
+    int* texColumns = columns + kMaxSpan;
+    const int safeLeft = s.safeLeft[k], safeRight = s.safeRight[k];
+    const int xFirst = cells.xFirst[c], xLast = cells.xLast[c];
+    // A particle inside the safe rectangle covers a contiguous run of each row and adds without clamping;
+    // its rows need no wrapping.
+    if (xFirst >= safeLeft && xLast < safeRight && yFirst >= s.safeTop[k] && yLast < s.safeBottom[k]) {
+        const Particle p{a,
+                         cells.tc[c],
+                         cells.tr[c],
+                         MP_max(clip.clipFirst - yFirst, 0),
+                         MP_min(yLast + 1, clip.clipEnd) - MP_max(yFirst, clip.clipFirst),
+                         plane + static_cast<size_t>(MP_max(yFirst, clip.clipFirst) - clip.origin) * width + xFirst};
+        switch (MP_min(static_cast<size_t>(xLast - xFirst + 1), span)) {
+        case 1: addSafe<1>(s, l, p, texColumns); break;
+        case 2: addSafe<2>(s, l, p, texColumns); break;
+        case 3: addSafe<3>(s, l, p, texColumns); break;
+        case 4: addSafe<4>(s, l, p, texColumns); break;
+        case 5: addSafe<5>(s, l, p, texColumns); break;
+        case 6: addSafe<6>(s, l, p, texColumns); break;
+        case 7: addSafe<7>(s, l, p, texColumns); break;
+        case 8: addSafe<8>(s, l, p, texColumns); break;
+        default:
+            addSafe<0>(s, l, p, texColumns, static_cast<int>(MP_min(static_cast<size_t>(xLast - xFirst + 1), span)));
+            break;
+        }
+        return;
+    }
+    const int safeTop = MP_max(s.safeTop[k], clip.clipFirst), safeEnd = MP_min(s.safeBottom[k], clip.clipEnd);
+    size_t n = 0;
+    float tc = cells.tc[c];
+    for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= l.stepX)
+        texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
+    float tr = cells.tr[c];
+    // A particle inside the image writes a contiguous run of each row and needs no wrapped columns.
+    const bool inside = xFirst >= 0 && xLast < width;
+    if (!inside) {
+        for (size_t i = 0; i < n; ++i)
+            columns[i] = wrapped(xFirst + static_cast<int>(i), width);
+    }
+    for (int y = yFirst; y <= yLast; ++y, tr -= l.stepY) {
+        const int mapRow = wrapped(y, height);
+        if (mapRow < clip.clipFirst || mapRow >= clip.clipEnd)
+            continue;
+        const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
+        const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
+        uint16_t* row = plane + static_cast<size_t>(mapRow - clip.origin) * width;
+        if (inside && xFirst >= safeLeft && xLast < safeRight && mapRow >= safeTop && mapRow < safeEnd) {
+            uint16_t* out = row + xFirst;
+            for (size_t i = 0; i < n; ++i)
+                out[i] = static_cast<uint16_t>(out[i] + ((texRow[texColumns[i]] * a) >> 14));
+            continue;
+        }
+        if (inside) {
+            uint16_t* out = row + xFirst;
+            for (size_t i = 0; i < n; ++i) {
+                const int v = out[i] + ((texRow[texColumns[i]] * a) >> 14);
+                out[i] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+            }
+            continue;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const int v = row[columns[i]] + ((texRow[texColumns[i]] * a) >> 14);
+            row[columns[i]] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+        }
+    }
+}
+
+// Stamps the particles of a drawn cell row of layer k whose particles are small (the vector draw laid out
+// their texture columns and row offsets): those in the safe rectangle of at most N columns (N = trunc(2z)
+// + 2, every one there) with one loop shape, the others one pixel at a time.
+template <int N>
+void stampSmallCells(const State& s, int k, const Cells& cells, Clip clip, uint16_t* plane, int* columns)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const int safeLeft = s.safeLeft[k], safeRight = s.safeRight[k];
+    const int safeTop = s.safeTop[k], safeBottom = s.safeBottom[k];
+    for (int c = 0; c < s.layer[k].cells; ++c) {
+        const int a = cells.a[c];
+        const int xFirst = cells.xFirst[c], xLast = cells.xLast[c];
+        const int yFirst = cells.yFirst[c], yLast = cells.yLast[c];
+        const int first = MP_max(yFirst, clip.clipFirst), end = MP_min(yLast + 1, clip.clipEnd);
+        if (a == 0 || xFirst < safeLeft || xLast >= safeRight || xLast - xFirst >= N || yFirst < safeTop ||
+            yLast >= safeBottom || first >= end) {
+            stampCell(s, k, cells, c, clip, plane, columns);
+            continue;
+        }
+        const size_t at = static_cast<size_t>(c) * kLanes;
+        addSmall<N>(s.texture, cells.columns + at, cells.rowOffsets + at + (first - yFirst), xLast - xFirst + 1, a,
+                    end - first, plane + static_cast<size_t>(first - clip.origin) * width + xFirst, width);
+    }
+}
+
+using StampSmallCells = void (*)(const State&, int, const Cells&, Clip, uint16_t*, int*);
+constexpr StampSmallCells kStampSmallCells[kLanes + 1] = {
+    nullptr,           stampSmallCells<1>, stampSmallCells<2>, stampSmallCells<3>, stampSmallCells<4>,
+    stampSmallCells<5>, stampSmallCells<6>, stampSmallCells<7>, stampSmallCells<8>};
 
 // Stamps the particles of cell rows from[k]..to[k] - 1 of every layer k into rows clipFirst..clipEnd - 1
 // of the layer planes (plane row 0 is image row `origin`). Layer k (size z) lays cells 2z wide over
@@ -367,107 +482,26 @@ constexpr AddSmall kAddSmall[kLanes + 1] = {nullptr,     addSmall<1>, addSmall<2
 void stamp(const State& s, int origin, int clipFirst, int clipEnd, const int* from, const int* to, int* columns,
            Cells cells)
 {
-    const int width = s.width, height = s.height;
-    const int tw = s.textureWidth, th = s.textureHeight;
     const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
     const DrawCells draw = drawCellsNow();
     const bool vector = draw != drawCellsPlain;
+    const Clip clip{origin, clipFirst, clipEnd};
     for (int k = 0; k < kLayers; ++k) {
         const Layer& l = s.layer[k];
-        const bool patches = vector && l.small;
         // A particle in the safe rectangle spans trunc(cx + z) - trunc(cx - z) + 1 <= trunc(2z) + 2 columns.
-        const size_t smallColumns = static_cast<size_t>(MP_min(static_cast<int>(l.twoZ) + 2, kLanes));
-        const AddSmall addColumns = patches ? kAddSmall[smallColumns] : nullptr;
-        const float stepX = l.stepX, stepY = l.stepY;
+        const StampSmallCells small =
+            vector && l.small ? kStampSmallCells[MP_min(static_cast<int>(l.twoZ) + 2, kLanes)] : nullptr;
         uint16_t* plane = s.map + s.planeSize * k;
-        // A particle spans trunc(cx + z) - trunc(cx - z) + 1 <= 2z + 2 columns.
-        const size_t span = static_cast<size_t>(l.twoZ) + 3;
-        int* texColumns = columns + kMaxSpan;
-        const int safeLeft = s.safeLeft[k], safeRight = s.safeRight[k];
-        const int safeTop = MP_max(s.safeTop[k], clipFirst), safeEnd = MP_min(s.safeBottom[k], clipEnd);
         for (int r = from[k]; r < to[k]; ++r) {
-            if (!reachesBand(l.reachLo[r], l.reachHi[r], clipFirst, clipEnd, height))
+            if (!reachesBand(l.reachLo[r], l.reachHi[r], clipFirst, clipEnd, s.height))
                 continue;
-            draw(l, r, e, tw, th, cells);
-            for (int c = 0; c < l.cells; ++c) {
-                const int a = cells.a[c];
-                if (a == 0)
-                    continue;
-                // Many particles of a cell row replayed for a strip miss its rows: skip them before building
-                // their column tables.
-                const int yFirst = cells.yFirst[c], yLast = cells.yLast[c];
-                if (!reachesBand(yFirst, yLast, clipFirst, clipEnd, height))
-                    continue;
-
-                const int xFirst = cells.xFirst[c], xLast = cells.xLast[c];
-                // A particle inside the safe rectangle covers a contiguous run of each row and adds
-                // without clamping; its rows need no wrapping.
-                if (xFirst >= safeLeft && xLast < safeRight && yFirst >= s.safeTop[k] && yLast < s.safeBottom[k]) {
-                    const Particle p{a,
-                                     cells.tc[c],
-                                     cells.tr[c],
-                                     MP_max(clipFirst - yFirst, 0),
-                                     MP_min(yLast + 1, clipEnd) - MP_max(yFirst, clipFirst),
-                                     plane + static_cast<size_t>(MP_max(yFirst, clipFirst) - origin) * width + xFirst};
-                    const size_t n = MP_min(static_cast<size_t>(xLast - xFirst + 1), span);
-                    if (patches && n <= smallColumns) {
-                        const size_t at = static_cast<size_t>(c) * kLanes;
-                        addColumns(s.texture, cells.columns + at, cells.rowOffsets + at + p.skip, static_cast<int>(n),
-                                   a, p.rows, p.out, static_cast<size_t>(width));
-                        continue;
-                    }
-                    switch (n) {
-                    case 1: addSafe<1>(s, l, p, texColumns); break;
-                    case 2: addSafe<2>(s, l, p, texColumns); break;
-                    case 3: addSafe<3>(s, l, p, texColumns); break;
-                    case 4: addSafe<4>(s, l, p, texColumns); break;
-                    case 5: addSafe<5>(s, l, p, texColumns); break;
-                    case 6: addSafe<6>(s, l, p, texColumns); break;
-                    case 7: addSafe<7>(s, l, p, texColumns); break;
-                    case 8: addSafe<8>(s, l, p, texColumns); break;
-                    default: addSafe<0>(s, l, p, texColumns, static_cast<int>(n)); break;
-                    }
-                    continue;
-                }
-                size_t n = 0;
-                float tc = cells.tc[c];
-                for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX)
-                    texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
-                float tr = cells.tr[c];
-                // A particle inside the image writes a contiguous run of each row and needs no wrapped
-                // columns.
-                const bool inside = xFirst >= 0 && xLast < width;
-                if (!inside) {
-                    for (size_t i = 0; i < n; ++i)
-                        columns[i] = wrapped(xFirst + static_cast<int>(i), width);
-                }
-                for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
-                    const int mapRow = wrapped(y, height);
-                    if (mapRow < clipFirst || mapRow >= clipEnd)
-                        continue;
-                    const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
-                    const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
-                    uint16_t* row = plane + static_cast<size_t>(mapRow - origin) * width;
-                    if (inside && xFirst >= safeLeft && xLast < safeRight && mapRow >= safeTop && mapRow < safeEnd) {
-                        uint16_t* out = row + xFirst;
-                        for (size_t i = 0; i < n; ++i)
-                            out[i] = static_cast<uint16_t>(out[i] + ((texRow[texColumns[i]] * a) >> 14));
-                        continue;
-                    }
-                    if (inside) {
-                        uint16_t* out = row + xFirst;
-                        for (size_t i = 0; i < n; ++i) {
-                            const int v = out[i] + ((texRow[texColumns[i]] * a) >> 14);
-                            out[i] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
-                        }
-                        continue;
-                    }
-                    for (size_t i = 0; i < n; ++i) {
-                        const int v = row[columns[i]] + ((texRow[texColumns[i]] * a) >> 14);
-                        row[columns[i]] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
-                    }
-                }
+            draw(l, r, e, s.textureWidth, s.textureHeight, cells);
+            if (small) {
+                small(s, k, cells, clip, plane, columns);
+                continue;
             }
+            for (int c = 0; c < l.cells; ++c)
+                stampCell(s, k, cells, c, clip, plane, columns);
         }
     }
 }
