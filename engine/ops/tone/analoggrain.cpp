@@ -219,7 +219,8 @@ MP_TARGET_AVX2 inline void texels(__m256 position, __m256 step, __m256i last, __
 {
     __m256i v[kLanes];
     for (int i = 0; i < kLanes; ++i, position = _mm256_sub_ps(position, step)) {
-        const __m256i t = _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(position), _mm256_setzero_si256()), last);
+        const __m256i t =
+            _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(position), _mm256_setzero_si256()), last);
         v[i] = _mm256_mullo_epi32(t, scale);
     }
     // Transposed from step-major to cell-major.
@@ -235,7 +236,8 @@ MP_TARGET_AVX2 inline void texels(__m256 position, __m256 step, __m256i last, __
         u[i + 3] = _mm256_unpackhi_epi64(t[i + 1], t[i + 3]);
     }
     for (int i = 0; i < 4; ++i) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * kLanes), _mm256_permute2x128_si256(u[i], u[i + 4], 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * kLanes),
+                            _mm256_permute2x128_si256(u[i], u[i + 4], 0x20));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (i + 4) * kLanes),
                             _mm256_permute2x128_si256(u[i], u[i + 4], 0x31));
     }
@@ -268,7 +270,6 @@ MP_TARGET_AVX2 void drawCellsAvx2(const Layer& l, int r, float e, int tw, int th
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.xLast + c), _mm256_cvttps_epi32(_mm256_add_ps(cx, z)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.yFirst + c), yf);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.yLast + c), _mm256_cvttps_epi32(_mm256_add_ps(cy, z)));
-        _mm256_storeu_ps(out.tc + c, _mm256_add_ps(halfW, _mm256_mul_ps(_mm256_sub_ps(cx, _mm256_cvtepi32_ps(xf)), stepX)));
         const __m256 tc = _mm256_add_ps(halfW, _mm256_mul_ps(_mm256_sub_ps(cx, _mm256_cvtepi32_ps(xf)), stepX));
         const __m256 tr = _mm256_add_ps(halfH, _mm256_mul_ps(_mm256_sub_ps(cy, _mm256_cvtepi32_ps(yf)), stepY));
         _mm256_storeu_ps(out.tc + c, tc);
@@ -336,7 +337,7 @@ inline void addSafe(const State& s, const Layer& l, const Particle& p, int* colu
 // as the vector draw laid them out, rowOffsets from the particle's first row in the strip.
 template <int N>
 inline void addSmall(const uint16_t* texture, const int* columns, const int* rowOffsets, int n, int a, int rows,
-              uint16_t* out, size_t width)
+                     uint16_t* out, size_t width)
 {
     int amplitude[N], column[N];
     for (int i = 0; i < N; ++i) {
@@ -454,7 +455,7 @@ void stampSmallCells(const State& s, int k, const Cells& cells, Clip clip, uint1
         const int yFirst = cells.yFirst[c], yLast = cells.yLast[c];
         const int first = MP_max(yFirst, clip.clipFirst), end = MP_min(yLast + 1, clip.clipEnd);
         if (a == 0 || xFirst < safeLeft || xLast >= safeRight || xLast - xFirst >= N || yFirst < safeTop ||
-            yLast >= safeBottom || first >= end) {
+            yLast >= safeBottom || yLast - yFirst >= kLanes || first >= end) {
             stampCell(s, k, cells, c, clip, plane, columns);
             continue;
         }
@@ -939,15 +940,14 @@ void planStream(State& s)
     s.spillRows = reach;
 }
 
-// Green channel of a texture slot (16-bit samples, or 8-bit ones scaled by 257) into a plane of tw * th
-// and one texel 0 past its end (a 32-bit gather of the last texel reads it); null when it cannot be had.
+// Green channel of a texture slot (16-bit samples, or 8-bit ones scaled by 257) into a plane of tw * th;
+// null when it cannot be had.
 std::unique_ptr<uint16_t[]> greenPlane(int slot, int tw, int th)
 {
     const size_t texels = static_cast<size_t>(tw) * static_cast<size_t>(th);
-    std::unique_ptr<uint16_t[]> plane(new (std::nothrow) uint16_t[texels + 1]);
+    std::unique_ptr<uint16_t[]> plane(new (std::nothrow) uint16_t[texels]);
     if (!plane)
         return plane;
-    plane[texels] = 0;
     if (MP_GetTextureBytesPerPixel(slot) == 3) {
         const auto* data = static_cast<const uint8_t*>(MP_GetTextureData(slot));
         for (size_t i = 0; i < texels; ++i)
