@@ -578,23 +578,8 @@ inline int grainAt(const State& s, size_t i)
     return sum - kZeroSum;
 }
 
-// Pixels a row is applied in at a time: their grains fit on the stack.
+// Pixels a row is applied in at a time: a copy of their source fits on the stack.
 constexpr int kRunPixels = 512;
-
-// Grains of the n pixels from pixel index i on, into g: the layer sums taken plane by plane over the run,
-// so the seven planes are read as rows rather than one value of each per pixel.
-MP_VECTOR_CLONES
-void grainRun(const State& s, size_t i, int n, int* __restrict g)
-{
-    const uint16_t* plane = s.map + (i - s.mapOrigin);
-    for (int x = 0; x < n; ++x)
-        g[x] = -kZeroSum;
-    for (int k = 0; k < kLayers; ++k, plane += s.planeSize) {
-        const uint16_t* __restrict p = plane;
-        for (int x = 0; x < n; ++x)
-            g[x] += p[x];
-    }
-}
 
 // Channel c plus the grain scaled by the colour component in 14-bit fixed point, clamped (64-bit product:
 // 16384 * G exceeds 32 bits).
@@ -603,14 +588,21 @@ inline int tinted(int c, int colour14, int g)
     return MP_GrainAdd(c, static_cast<int>((static_cast<int64_t>(colour14) * g) >> 14));
 }
 
-// n pixels of the masked RGB form from their grains g: each channel plus the grain scaled by the colour
-// component (tinted, with the 64-bit product split at bit 14 so it stays in 32 bits:
+// n pixels of the masked RGB form, their grains the layer sums of the seven planes from `plane` on (layer k
+// at k * s.planeSize) less 228473: each channel plus the grain scaled by the colour component (tinted, with the 64-bit product split at bit 14 so it stays in 32 bits:
 // (k * g) >> 14 = k * (g >> 14) + ((k * (g & 16383)) >> 14) for k >= 0), weighted by the mask at the pixel's
 // luminance index against the source channel.
 MP_VECTOR_CLONES
-void maskRun(const State& s, const unsigned short* __restrict in, unsigned short* __restrict out,
-             const int* __restrict g, int n)
+void maskRun(const State& s, const uint16_t* plane, const unsigned short* __restrict in,
+             unsigned short* __restrict out, int n)
 {
+    const uint16_t* __restrict p0 = plane;
+    const uint16_t* __restrict p1 = p0 + s.planeSize;
+    const uint16_t* __restrict p2 = p1 + s.planeSize;
+    const uint16_t* __restrict p3 = p2 + s.planeSize;
+    const uint16_t* __restrict p4 = p3 + s.planeSize;
+    const uint16_t* __restrict p5 = p4 + s.planeSize;
+    const uint16_t* __restrict p6 = p5 + s.planeSize;
     const int* __restrict mask = s.mask14;
     const uint32_t wr = s.weights.r, wg = s.weights.g, wb = s.weights.b;
     const int k0 = s.colour14[0], k1 = s.colour14[1], k2 = s.colour14[2];
@@ -618,7 +610,8 @@ void maskRun(const State& s, const unsigned short* __restrict in, unsigned short
         const int c0 = in[3 * x], c1 = in[3 * x + 1], c2 = in[3 * x + 2];
         const int w = mask[((wr * static_cast<uint32_t>(c0) + wg * static_cast<uint32_t>(c1) +
                              wb * static_cast<uint32_t>(c2)) >> 14) & 0xFFFFu];
-        const int high = g[x] >> 14, low = g[x] & 16383;
+        const int g = p0[x] + p1[x] + p2[x] + p3[x] + p4[x] + p5[x] + p6[x] - kZeroSum;
+        const int high = g >> 14, low = g & 16383;
         const int t0 = MP_GrainAdd(c0, k0 * high + ((k0 * low) >> 14));
         const int t1 = MP_GrainAdd(c1, k1 * high + ((k1 * low) >> 14));
         const int t2 = MP_GrainAdd(c2, k2 * high + ((k2 * low) >> 14));
@@ -635,14 +628,12 @@ void rgbMaskBand(TaskFuncParams t)
         const size_t first = static_cast<size_t>(y) * s.width;
         const unsigned short* in = s.source + first * 3;
         unsigned short* out = s.destination + first * 3;
-        int grains[kRunPixels];
         // The run's source is copied first, so the image may be grained in place.
         unsigned short source[3 * kRunPixels];
         for (int x0 = 0; x0 < s.width; x0 += kRunPixels, in += 3 * kRunPixels, out += 3 * kRunPixels) {
             const int n = MP_min(kRunPixels, s.width - x0);
-            grainRun(s, first + x0, n, grains);
             std::memcpy(source, in, static_cast<size_t>(n) * 3 * sizeof(unsigned short));
-            maskRun(s, source, out, grains, n);
+            maskRun(s, s.map + (first + x0 - s.mapOrigin), source, out, n);
         }
     }
 }
