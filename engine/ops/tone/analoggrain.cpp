@@ -912,7 +912,7 @@ std::unique_ptr<unsigned char[]> prepareLayers(State& s)
 
 // Rows a band may stream (see State) and the spill rows that needs: rows that particles of the last cell
 // rows reach across the bottom (at the top) and of the first cell rows across the top (at the bottom) are
-// left to replaying; so are particles taller than a few strips.
+// left to replaying; so is everything when particles reach over more than two strips.
 void planStream(State& s)
 {
     int reach = 0, wrapTop = 0, wrapBottom = s.height;
