@@ -332,22 +332,22 @@ inline void addSafe(const State& s, const Layer& l, const Particle& p, int* colu
 }
 
 // Adds a small particle in the safe rectangle to `rows` rows of a strip from `out` on (a row apart by
-// `width`): n <= N columns of (texel * a) >> 14, wrapping 16-bit additions; the layer's N columns every
-// time (the further ones add 0), so the loop has one shape for the whole layer. `columns` and `rowOffsets`
-// as the vector draw laid them out, rowOffsets from the particle's first row in the strip.
+// `width`): n = N - 1 or N columns of (texel * a) >> 14, wrapping 16-bit additions; the layer's N columns
+// every time (the last adds 0 when n = N - 1), so the loop has one shape for the whole layer. `columns` and
+// `rowOffsets` as the vector draw laid them out, rowOffsets from the particle's first row in the strip.
 template <int N>
 inline void addSmall(const uint16_t* texture, const int* columns, const int* rowOffsets, int n, int a, int rows,
                      uint16_t* out, size_t width)
 {
-    int amplitude[N], column[N];
-    for (int i = 0; i < N; ++i) {
-        amplitude[i] = i < n ? a : 0;
+    const int last = n == N ? a : 0;
+    int column[N];
+    for (int i = 0; i < N; ++i)
         column[i] = columns[i];
-    }
     for (int j = 0; j < rows; ++j, out += width) {
         const uint16_t* texRow = texture + rowOffsets[j];
-        for (int i = 0; i < N; ++i)
-            out[i] = static_cast<uint16_t>(out[i] + ((texRow[column[i]] * amplitude[i]) >> 14));
+        for (int i = 0; i < N - 1; ++i)
+            out[i] = static_cast<uint16_t>(out[i] + ((texRow[column[i]] * a) >> 14));
+        out[N - 1] = static_cast<uint16_t>(out[N - 1] + ((texRow[column[N - 1]] * last) >> 14));
     }
 }
 
@@ -441,8 +441,8 @@ void stampCell(const State& s, int k, const Cells& cells, int c, Clip clip, uint
 }
 
 // Stamps the particles of a drawn cell row of layer k whose particles are small (the vector draw laid out
-// their texture columns and row offsets): those in the safe rectangle of at most N columns (N = trunc(2z)
-// + 2, every one there) with one loop shape, the others one pixel at a time.
+// their texture columns and row offsets): those in the safe rectangle of N - 1 or N columns (N = trunc(2z)
+// + 2: nearly every one there) with one loop shape, the others one pixel at a time.
 template <int N>
 void stampSmallCells(const State& s, int k, const Cells& cells, Clip clip, uint16_t* plane, int* columns)
 {
@@ -454,8 +454,8 @@ void stampSmallCells(const State& s, int k, const Cells& cells, Clip clip, uint1
         const int xFirst = cells.xFirst[c], xLast = cells.xLast[c];
         const int yFirst = cells.yFirst[c], yLast = cells.yLast[c];
         const int first = MP_max(yFirst, clip.clipFirst), end = MP_min(yLast + 1, clip.clipEnd);
-        if (a == 0 || xFirst < safeLeft || xLast >= safeRight || xLast - xFirst >= N || yFirst < safeTop ||
-            yLast >= safeBottom || yLast - yFirst >= kLanes || first >= end) {
+        if (a == 0 || xFirst < safeLeft || xLast >= safeRight || xLast - xFirst >= N || xLast - xFirst < N - 2 ||
+            yFirst < safeTop || yLast >= safeBottom || yLast - yFirst >= kLanes || first >= end) {
             stampCell(s, k, cells, c, clip, plane, columns);
             continue;
         }
