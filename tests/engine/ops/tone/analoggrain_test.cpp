@@ -375,10 +375,10 @@ TEST_F(AnalogGrain, InPlaceAndThreadCountsGiveTheSameResult)
 }
 
 // The particles of a cell row are drawn several cells at a time on a vector unit, and small particles away
-// from the sides are added a row at a time; the plain path, one cell and one pixel after the other, gives
-// the same grain at every width (every remainder of the cell count over the group, every column of the
-// clamp-free rectangle), with weak grain (the clamp-free rectangle) and strong grain, for particles of at
-// most eight columns and larger ones.
+// from the sides are added with one loop shape per layer; the plain path, one cell and one pixel after the
+// other, gives the same grain at every width (every remainder of the cell count over the group, every
+// column of the clamp-free rectangle), with weak grain (the clamp-free rectangle) and strong grain, for
+// particles of at most eight columns and larger ones.
 TEST_F(AnalogGrain, VectorPathsEqualThePlainPathAtEveryWidth)
 {
     struct PlainLevel {
