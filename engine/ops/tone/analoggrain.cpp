@@ -589,9 +589,10 @@ inline int tinted(int c, int colour14, int g)
 }
 
 // n pixels of the masked RGB form, their grains the layer sums of the seven planes from `plane` on (layer k
-// at k * s.planeSize) less 228473: each channel plus the grain scaled by the colour component (tinted, with the 64-bit product split at bit 14 so it stays in 32 bits:
-// (k * g) >> 14 = k * (g >> 14) + ((k * (g & 16383)) >> 14) for k >= 0), weighted by the mask at the pixel's
-// luminance index against the source channel.
+// at k * s.planeSize) less 228473: each channel plus the grain scaled by the colour component (tinted, with
+// the 64-bit product split at bit 14 so it stays in 32 bits: (k * g) >> 14 = k * (g >> 14) +
+// ((k * (g & 16383)) >> 14) for k >= 0), weighted by the mask at the pixel's luminance index against the
+// source channel.
 MP_VECTOR_CLONES
 void maskRun(const State& s, const uint16_t* plane, const unsigned short* __restrict in,
              unsigned short* __restrict out, int n)
