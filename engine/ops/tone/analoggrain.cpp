@@ -22,6 +22,16 @@
 #include "engine/ops/tone/grain_mask.h"
 #include "engine/ops/tone/grain_seed.h"
 
+#if MP_HAVE_VECTOR_KERNELS
+// GCC 12's AVX-512 conversions start from a deliberately undefined register, which its own uninitialised
+// checks then report at every use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#endif
+
 namespace analoggrain {
 
 constexpr int kLayers = 7;                  // generator slots 0..6, one per layer
@@ -35,11 +45,40 @@ constexpr size_t kMaxSpan = 2 * 500 + 3;  // columns of a particle, as stamp cou
 
 using Form = MP_GrainForm;
 
+// Cells drawn together: the generator states of 8 neighbouring cells follow from one state by fixed
+// affine maps, so the draws of a cell row need no serial chain.
+constexpr int kLanes = 8;  // the vector draw and stamping are written for eight lanes
+
+// Prepared per layer once per run: the cell grid (positions accumulated in float as the grid walks them),
+// the generator state before each cell row's first draw and the rows each cell row's particles can cover.
+struct Layer {
+    float z = 0.0f, twoZ = 0.0f;
+    float jitter = 0.0f;        // z / 16384: a draw of -16383..16384 moves a particle by up to z
+    float stepX = 0.0f, stepY = 0.0f;  // texels per pixel of a particle
+    int cells = 0;              // cells per row
+    int cellRows = 0;
+    const float* x0 = nullptr;  // cells entries, padded to whole groups of kLanes
+    const float* y0 = nullptr;  // cellRows entries
+    const uint32_t* rowSeed = nullptr;
+    const int* reachLo = nullptr;  // first and last row a particle of the cell row can cover, unwrapped
+    const int* reachHi = nullptr;
+    // Particles of at most kLanes columns and rows: the vector draw also lays out their texture columns and
+    // row offsets, kLanes of each per cell.
+    bool small = false;
+};
+
 struct State : MP_BandState {
     const uint16_t* texture = nullptr;  // green channel of the grain texture, tw x th
     int textureWidth = 0;
     int textureHeight = 0;
     float layerSize[kLayers] = {};  // particle half-width of each layer, shrinking towards 1
+    Layer layer[kLayers];
+    int cellCapacity = 0;           // most cells of a row in any layer, in whole groups of kLanes
+    // Rows streamFirst..streamEnd - 1 are reached by no particle that wraps around the image's top or
+    // bottom; there a band stamps every cell row once, which needs spillRows rows of the planes below a
+    // strip (0: every strip replays its cell rows).
+    int streamFirst = 0, streamEnd = 0;
+    int spillRows = 0;
     float strength = 0.0f;          // d / 7
     uint16_t* map = nullptr;        // seven planes of a strip of rows, layer k at k * planeSize
     size_t planeSize = 0;
@@ -67,21 +106,48 @@ inline int wrapped(int v, int side)
     return m < 0 ? m + side : m;
 }
 
-// State of the engine's generator (s = s * 214013 + 2531011, 32-bit wrap) after `steps` steps from `seed`,
-// by doubling: a band starts the sequence of a cell row without drawing all the cells before it.
-inline uint32_t jumped(uint32_t seed, uint64_t steps)
-{
+// The generator (s = s * 214013 + 2531011, 32-bit wrap) taken `steps` steps at once: s -> mul * s + add.
+struct Affine {
     uint32_t mul = 1u, add = 0u;
+};
+
+inline Affine stepped(uint64_t steps)
+{
+    Affine r;
     uint32_t a = 214013u, c = 2531011u;  // the step applied 2^i times
     for (; steps != 0; steps >>= 1) {
         if (steps & 1u) {
-            mul *= a;
-            add = add * a + c;
+            r.mul *= a;
+            r.add = r.add * a + c;
         }
         c = c * (a + 1u);
         a *= a;
     }
-    return mul * seed + add;
+    return r;
+}
+
+// Maps from the state before a group's first draw to the states of the three draws of each of its kLanes
+// cells (cell i draws after 3i + 1, 3i + 2 and 3i + 3 steps), and to the state before the next group.
+struct Lanes {
+    uint32_t mul[3][kLanes], add[3][kLanes];
+    Affine group;
+};
+
+const Lanes& lanes()
+{
+    static const Lanes table = [] {
+        Lanes l{};
+        for (int i = 0; i < kLanes; ++i) {
+            for (int d = 0; d < 3; ++d) {
+                const Affine m = stepped(3u * i + d + 1u);
+                l.mul[d][i] = m.mul;
+                l.add[d][i] = m.add;
+            }
+        }
+        l.group = stepped(3u * kLanes);
+        return l;
+    }();
+    return table;
 }
 
 // Whether any row lo..hi, taken modulo the height, lies in first..end - 1.
@@ -93,98 +159,350 @@ inline bool reachesBand(int lo, int hi, int first, int end, int height)
     return (a < end && b >= first) || (b >= height && a - height < end && b - height >= first);
 }
 
-// Stamps the particles of every layer into rows first..end - 1 of the layer planes. Layer k (size z) lays
-// cells 2z wide over -z .. side + z row by row; each cell draws jx, jy, ja from the layer's generator
-// (values -16383..16384), puts a particle at the cell corner moved by up to z, with amplitude trunc(ja * e),
-// and adds (texel * a) >> 14 to every pixel under it, the texture stretched over the particle (its right
-// edge at the particle's left), positions wrapping around the image; additions saturate at 0 and 65535.
-// A strip replays only the cell rows whose particles can reach its rows (jumping the generator to each)
-// and writes only its own rows, in the particles' own order, so the planes do not depend on the split.
-// The strip's map holds its rows first..end - 1 from s.mapOrigin = first * width on.
-// `columns` has room for two particle spans (2 * kMaxSpan).
-void stamp(const State& s, int first, int end, int* columns)
+// The particles of one cell row, one entry per cell: amplitude, first and last column and row (unwrapped),
+// and the texture column and row at the particle's first column and row.
+struct Cells {
+    int* a;
+    int* xFirst;
+    int* xLast;
+    int* yFirst;
+    int* yLast;
+    float* tc;
+    float* tr;
+    int* columns;     // small particles: kLanes texture columns per cell, from its first column on
+    int* rowOffsets;  // small particles: kLanes texture row offsets (row * tw) per cell, from its first row on
+};
+
+// Values per cell of Cells.
+constexpr size_t kCellValues = 7 + 2 * kLanes;
+
+// Draws the particles of cell row r of a layer (e as in stamp): cell c takes jx, jy, ja from its three
+// draws (values -16383..16384), sits at (x0 + jx z / 16384, y0 + jy z / 16384) with amplitude
+// trunc(ja * e). One cell after the other from the row's generator state.
+void drawCellsPlain(const Layer& l, int r, float e, int tw, int th, Cells out)
 {
+    const float halfW = static_cast<float>(tw) * 0.5f, halfH = static_cast<float>(th) * 0.5f;
+    const float y0 = l.y0[r];
+    uint32_t seed = l.rowSeed[r];
+    for (int c = 0; c < l.cells; ++c) {
+        const int jx = MP_RandomNext(seed) - 16383;
+        const int jy = MP_RandomNext(seed) - 16383;
+        const int ja = MP_RandomNext(seed) - 16383;
+        const float cx = static_cast<float>(jx) * l.jitter + l.x0[c];
+        const float cy = static_cast<float>(jy) * l.jitter + y0;
+        const int xf = static_cast<int>(cx - l.z), yf = static_cast<int>(cy - l.z);
+        out.a[c] = static_cast<int>(static_cast<float>(ja) * e);
+        out.xFirst[c] = xf;
+        out.xLast[c] = static_cast<int>(cx + l.z);
+        out.yFirst[c] = yf;
+        out.yLast[c] = static_cast<int>(cy + l.z);
+        out.tc[c] = halfW + (cx - static_cast<float>(xf)) * l.stepX;
+        out.tr[c] = halfH + (cy - static_cast<float>(yf)) * l.stepY;
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// The three draws of kLanes cells from the state before the group's first draw: bits 16..30 less 16383.
+MP_TARGET_AVX2 inline __m256i drawn(const uint32_t* mul, const uint32_t* add, __m256i seed)
+{
+    const __m256i state = _mm256_add_epi32(
+        _mm256_mullo_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(mul)), seed),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(add)));
+    return _mm256_sub_epi32(_mm256_and_si256(_mm256_srli_epi32(state, 16), _mm256_set1_epi32(0x7FFF)),
+                            _mm256_set1_epi32(16383));
+}
+
+// Texture positions of kLanes cells (one per lane) stepped kLanes times by -step, each truncated and held
+// to 0..last and multiplied by `scale`, stored cell by cell: out[cell * kLanes + step]. The steps run one
+// after the other, as the stamping steps a particle's columns and rows.
+MP_TARGET_AVX2 inline void texels(__m256 position, __m256 step, __m256i last, __m256i scale, int* out)
+{
+    __m256i v[kLanes];
+    for (int i = 0; i < kLanes; ++i, position = _mm256_sub_ps(position, step)) {
+        const __m256i t =
+            _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(position), _mm256_setzero_si256()), last);
+        v[i] = _mm256_mullo_epi32(t, scale);
+    }
+    // Transposed from step-major to cell-major.
+    __m256i t[8], u[8];
+    for (int i = 0; i < 8; i += 2) {
+        t[i] = _mm256_unpacklo_epi32(v[i], v[i + 1]);
+        t[i + 1] = _mm256_unpackhi_epi32(v[i], v[i + 1]);
+    }
+    for (int i = 0; i < 8; i += 4) {
+        u[i] = _mm256_unpacklo_epi64(t[i], t[i + 2]);
+        u[i + 1] = _mm256_unpackhi_epi64(t[i], t[i + 2]);
+        u[i + 2] = _mm256_unpacklo_epi64(t[i + 1], t[i + 3]);
+        u[i + 3] = _mm256_unpackhi_epi64(t[i + 1], t[i + 3]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * kLanes),
+                            _mm256_permute2x128_si256(u[i], u[i + 4], 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (i + 4) * kLanes),
+                            _mm256_permute2x128_si256(u[i], u[i + 4], 0x31));
+    }
+}
+
+// The same as drawCellsPlain, kLanes cells at a time: separate multiplies and adds in the plain order (no
+// fused multiply-add), truncating conversions, so every cell gets the plain path's bits. The tables hold
+// whole groups.
+MP_TARGET_AVX2 void drawCellsAvx2(const Layer& l, int r, float e, int tw, int th, Cells out)
+{
+    const Lanes& g = lanes();
+    const __m256 jitter = _mm256_set1_ps(l.jitter), z = _mm256_set1_ps(l.z), ev = _mm256_set1_ps(e);
+    const __m256 stepX = _mm256_set1_ps(l.stepX), stepY = _mm256_set1_ps(l.stepY), y0 = _mm256_set1_ps(l.y0[r]);
+    const __m256 halfW = _mm256_set1_ps(static_cast<float>(tw) * 0.5f);
+    const __m256 halfH = _mm256_set1_ps(static_cast<float>(th) * 0.5f);
+    const __m256i lastColumn = _mm256_set1_epi32(tw - 1), lastRow = _mm256_set1_epi32(th - 1);
+    const __m256i width = _mm256_set1_epi32(tw);
+    uint32_t seed = l.rowSeed[r];
+    for (int c = 0; c < l.cells; c += kLanes) {
+        const __m256i sv = _mm256_set1_epi32(static_cast<int>(seed));
+        const __m256 jx = _mm256_cvtepi32_ps(drawn(g.mul[0], g.add[0], sv));
+        const __m256 jy = _mm256_cvtepi32_ps(drawn(g.mul[1], g.add[1], sv));
+        const __m256 ja = _mm256_cvtepi32_ps(drawn(g.mul[2], g.add[2], sv));
+        const __m256 cx = _mm256_add_ps(_mm256_mul_ps(jx, jitter), _mm256_loadu_ps(l.x0 + c));
+        const __m256 cy = _mm256_add_ps(_mm256_mul_ps(jy, jitter), y0);
+        const __m256i xf = _mm256_cvttps_epi32(_mm256_sub_ps(cx, z));
+        const __m256i yf = _mm256_cvttps_epi32(_mm256_sub_ps(cy, z));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.a + c), _mm256_cvttps_epi32(_mm256_mul_ps(ja, ev)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.xFirst + c), xf);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.xLast + c), _mm256_cvttps_epi32(_mm256_add_ps(cx, z)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.yFirst + c), yf);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.yLast + c), _mm256_cvttps_epi32(_mm256_add_ps(cy, z)));
+        const __m256 tc = _mm256_add_ps(halfW, _mm256_mul_ps(_mm256_sub_ps(cx, _mm256_cvtepi32_ps(xf)), stepX));
+        const __m256 tr = _mm256_add_ps(halfH, _mm256_mul_ps(_mm256_sub_ps(cy, _mm256_cvtepi32_ps(yf)), stepY));
+        _mm256_storeu_ps(out.tc + c, tc);
+        _mm256_storeu_ps(out.tr + c, tr);
+        if (l.small) {
+            texels(tc, stepX, lastColumn, _mm256_set1_epi32(1), out.columns + static_cast<size_t>(c) * kLanes);
+            texels(tr, stepY, lastRow, width, out.rowOffsets + static_cast<size_t>(c) * kLanes);
+        }
+        seed = g.group.mul * seed + g.group.add;
+    }
+}
+#endif
+
+using DrawCells = void (*)(const Layer&, int, float, int, int, Cells);
+
+// The AVX2 draw serves the wider levels too: AVX-512 brings fused multiply-adds into the compiler's reach,
+// and the draw is a small part of a strip's work.
+DrawCells drawCellsNow()
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+        return drawCellsAvx2;
+#endif
+    return drawCellsPlain;
+}
+
+// A particle in the safe rectangle as a strip sees it: amplitude, texture column and row at its first
+// column and row, rows above the strip, rows in the strip and the first pixel it adds to.
+struct Particle {
+    int a;
+    float tc, tr;
+    int skip, rows;
+    uint16_t* out;
+};
+
+// Adds particle p of N columns (N = 0: `count` columns) to its rows of the strip, without clamping:
+// (texel * a) >> 14 per pixel, the texture column stepping by -stepX per column and the texture row by
+// -stepY per row from the particle's first row, as the general path steps them. `columns` holds count.
+template <int N>
+inline void addSafe(const State& s, const Layer& l, const Particle& p, int* columns, int count = N)
+{
+    constexpr int kHeld = N > 0 ? N : 1;
+    int held[kHeld];
+    int* col = N > 0 ? held : columns;
+    const int n = N > 0 ? N : count;
+    const int tw = s.textureWidth, th = s.textureHeight;
+    const size_t width = static_cast<size_t>(s.width);
+    float tc = p.tc;
+    for (int i = 0; i < n; ++i, tc -= l.stepX)
+        col[i] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
+    float tr = p.tr;
+    for (int j = 0; j < p.skip; ++j)
+        tr -= l.stepY;
+    uint16_t* out = p.out;
+    for (int j = 0; j < p.rows; ++j, tr -= l.stepY, out += width) {
+        const uint16_t* texRow = s.texture + static_cast<size_t>(MP_clampInt(static_cast<int>(tr), 0, th - 1)) * tw;
+        for (int i = 0; i < n; ++i)
+            out[i] = static_cast<uint16_t>(out[i] + ((texRow[col[i]] * p.a) >> 14));
+    }
+}
+
+// Adds a small particle in the safe rectangle to `rows` rows of a strip from `out` on (a row apart by
+// `width`): n = N - 1 or N columns of (texel * a) >> 14, wrapping 16-bit additions; the layer's N columns
+// every time (the last adds 0 when n = N - 1), so the loop has one shape for the whole layer. `columns` and
+// `rowOffsets` as the vector draw laid them out, rowOffsets from the particle's first row in the strip.
+template <int N>
+inline void addSmall(const uint16_t* texture, const int* columns, const int* rowOffsets, int n, int a, int rows,
+                     uint16_t* out, size_t width)
+{
+    const int last = n == N ? a : 0;
+    int column[N];
+    for (int i = 0; i < N; ++i)
+        column[i] = columns[i];
+    for (int j = 0; j < rows; ++j, out += width) {
+        const uint16_t* texRow = texture + rowOffsets[j];
+        for (int i = 0; i < N - 1; ++i)
+            out[i] = static_cast<uint16_t>(out[i] + ((texRow[column[i]] * a) >> 14));
+        out[N - 1] = static_cast<uint16_t>(out[N - 1] + ((texRow[column[N - 1]] * last) >> 14));
+    }
+}
+
+// Rows of the planes a stamping writes: image rows clipFirst..clipEnd - 1, plane row 0 at image row origin.
+struct Clip {
+    int origin, clipFirst, clipEnd;
+};
+
+// Stamps particle c of a drawn cell row of layer k (see stamp) into the plane of the layer, one pixel at a
+// time; returns at once for a particle of amplitude 0 or one that misses the rows.
+void stampCell(const State& s, int k, const Cells& cells, int c, Clip clip, uint16_t* plane, int* columns)
+{
+    const int a = cells.a[c];
+    if (a == 0)
+        return;
+    // Many particles of a cell row replayed for a strip miss its rows: skip them before building their
+    // column tables.
+    const int yFirst = cells.yFirst[c], yLast = cells.yLast[c];
+    if (!reachesBand(yFirst, yLast, clip.clipFirst, clip.clipEnd, s.height))
+        return;
+    const Layer& l = s.layer[k];
     const int width = s.width, height = s.height;
     const int tw = s.textureWidth, th = s.textureHeight;
-    const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
-    for (int k = 0; k < kLayers; ++k) {
-        const float z = s.layerSize[k];
-        const float twoZ = 2.0f * z;
-        const float jitter = z * (1.0f / 16384.0f);
-        const float stepX = static_cast<float>(tw) / twoZ;
-        const float stepY = static_cast<float>(th) / twoZ;
-        uint16_t* plane = s.map + s.planeSize * k;
-        uint64_t cellsPerRow = 0;
-        for (float x0 = -z; x0 < static_cast<float>(width) + z; x0 += twoZ)
-            ++cellsPerRow;
-
-        // A particle spans trunc(cx + z) - trunc(cx - z) + 1 <= 2z + 2 columns.
-        const size_t span = static_cast<size_t>(twoZ) + 3;
-        int* texColumns = columns + kMaxSpan;
-        uint64_t cellRow = 0;
-        for (float y0 = -z; y0 < static_cast<float>(height) + z; y0 += twoZ, ++cellRow) {
-            // Rows a particle of this cell row can cover: trunc(cy -+ z) with |cy - y0| <= z.
-            const int lo = static_cast<int>(std::floor(y0 - twoZ)) - 1;
-            const int hi = static_cast<int>(std::ceil(y0 + twoZ)) + 1;
-            if (!reachesBand(lo, hi, first, end, height))
-                continue;
-            uint32_t seed = jumped(s.slotSeeds[k], 3u * cellsPerRow * cellRow);
-            for (float x0 = -z; x0 < static_cast<float>(width) + z; x0 += twoZ) {
-                const int jx = MP_RandomNext(seed) - 16383;
-                const int jy = MP_RandomNext(seed) - 16383;
-                const int ja = MP_RandomNext(seed) - 16383;
-                const float cx = static_cast<float>(jx) * jitter + x0;
-                const float cy = static_cast<float>(jy) * jitter + y0;
-                const int a = static_cast<int>(static_cast<float>(ja) * e);
-                if (a == 0)
-                    continue;
-                // Most particles of a replayed cell row miss the strip's rows: skip them before building
-                // their column tables.
-                const int yFirst = static_cast<int>(cy - z), yLast = static_cast<int>(cy + z);
-                if (!reachesBand(yFirst, yLast, first, end, height))
-                    continue;
-
-                const int xFirst = static_cast<int>(cx - z), xLast = static_cast<int>(cx + z);
-                size_t n = 0;
-                float tc = static_cast<float>(tw) * 0.5f + (cx - static_cast<float>(xFirst)) * stepX;
-                // A particle inside the image writes a contiguous run of each row and needs no wrapped
-                // columns.
-                const bool inside = xFirst >= 0 && xLast < width;
-                for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= stepX)
-                    texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
-                if (!inside) {
-                    for (size_t i = 0; i < n; ++i)
-                        columns[i] = wrapped(xFirst + static_cast<int>(i), width);
-                }
-                float tr = static_cast<float>(th) * 0.5f + (cy - static_cast<float>(yFirst)) * stepY;
-                for (int y = yFirst; y <= yLast; ++y, tr -= stepY) {
-                    const int mapRow = wrapped(y, height);
-                    if (mapRow < first || mapRow >= end)
-                        continue;
-                    const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
-                    const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
-                    uint16_t* row = plane + static_cast<size_t>(mapRow - first) * width;
-                    if (inside && xFirst >= s.safeLeft[k] && xLast < s.safeRight[k] && mapRow >= s.safeTop[k] &&
-                        mapRow < s.safeBottom[k]) {
-                        uint16_t* out = row + xFirst;
-                        for (size_t i = 0; i < n; ++i)
-                            out[i] = static_cast<uint16_t>(out[i] + ((texRow[texColumns[i]] * a) >> 14));
-                        continue;
-                    }
-                    if (inside) {
-                        uint16_t* out = row + xFirst;
-                        for (size_t i = 0; i < n; ++i) {
-                            const int v = out[i] + ((texRow[texColumns[i]] * a) >> 14);
-                            out[i] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
-                        }
-                        continue;
-                    }
-                    for (size_t i = 0; i < n; ++i) {
-                        const int v = row[columns[i]] + ((texRow[texColumns[i]] * a) >> 14);
-                        row[columns[i]] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
-                    }
-                }
+    // A particle spans trunc(cx + z) - trunc(cx - z) + 1 <= 2z + 2 columns.
+    const size_t span = static_cast<size_t>(l.twoZ) + 3;
+    int* texColumns = columns + kMaxSpan;
+    const int safeLeft = s.safeLeft[k], safeRight = s.safeRight[k];
+    const int xFirst = cells.xFirst[c], xLast = cells.xLast[c];
+    // A particle inside the safe rectangle covers a contiguous run of each row and adds without clamping;
+    // its rows need no wrapping.
+    if (xFirst >= safeLeft && xLast < safeRight && yFirst >= s.safeTop[k] && yLast < s.safeBottom[k]) {
+        const Particle p{a,
+                         cells.tc[c],
+                         cells.tr[c],
+                         MP_max(clip.clipFirst - yFirst, 0),
+                         MP_min(yLast + 1, clip.clipEnd) - MP_max(yFirst, clip.clipFirst),
+                         plane + static_cast<size_t>(MP_max(yFirst, clip.clipFirst) - clip.origin) * width + xFirst};
+        switch (MP_min(static_cast<size_t>(xLast - xFirst + 1), span)) {
+        case 1: addSafe<1>(s, l, p, texColumns); break;
+        case 2: addSafe<2>(s, l, p, texColumns); break;
+        case 3: addSafe<3>(s, l, p, texColumns); break;
+        case 4: addSafe<4>(s, l, p, texColumns); break;
+        case 5: addSafe<5>(s, l, p, texColumns); break;
+        case 6: addSafe<6>(s, l, p, texColumns); break;
+        case 7: addSafe<7>(s, l, p, texColumns); break;
+        case 8: addSafe<8>(s, l, p, texColumns); break;
+        default:
+            addSafe<0>(s, l, p, texColumns, static_cast<int>(MP_min(static_cast<size_t>(xLast - xFirst + 1), span)));
+            break;
+        }
+        return;
+    }
+    const int safeTop = MP_max(s.safeTop[k], clip.clipFirst), safeEnd = MP_min(s.safeBottom[k], clip.clipEnd);
+    size_t n = 0;
+    float tc = cells.tc[c];
+    for (int x = xFirst; x <= xLast && n < span; ++x, ++n, tc -= l.stepX)
+        texColumns[n] = MP_clampInt(static_cast<int>(tc), 0, tw - 1);
+    float tr = cells.tr[c];
+    // A particle inside the image writes a contiguous run of each row and needs no wrapped columns.
+    const bool inside = xFirst >= 0 && xLast < width;
+    if (!inside) {
+        for (size_t i = 0; i < n; ++i)
+            columns[i] = wrapped(xFirst + static_cast<int>(i), width);
+    }
+    for (int y = yFirst; y <= yLast; ++y, tr -= l.stepY) {
+        const int mapRow = wrapped(y, height);
+        if (mapRow < clip.clipFirst || mapRow >= clip.clipEnd)
+            continue;
+        const int texRowIndex = MP_clampInt(static_cast<int>(tr), 0, th - 1);
+        const uint16_t* texRow = s.texture + static_cast<size_t>(texRowIndex) * tw;
+        uint16_t* row = plane + static_cast<size_t>(mapRow - clip.origin) * width;
+        if (inside && xFirst >= safeLeft && xLast < safeRight && mapRow >= safeTop && mapRow < safeEnd) {
+            uint16_t* out = row + xFirst;
+            for (size_t i = 0; i < n; ++i)
+                out[i] = static_cast<uint16_t>(out[i] + ((texRow[texColumns[i]] * a) >> 14));
+            continue;
+        }
+        if (inside) {
+            uint16_t* out = row + xFirst;
+            for (size_t i = 0; i < n; ++i) {
+                const int v = out[i] + ((texRow[texColumns[i]] * a) >> 14);
+                out[i] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
             }
+            continue;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const int v = row[columns[i]] + ((texRow[texColumns[i]] * a) >> 14);
+            row[columns[i]] = static_cast<uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+        }
+    }
+}
+
+// Stamps the particles of a drawn cell row of layer k whose particles are small (the vector draw laid out
+// their texture columns and row offsets): those in the safe rectangle of N - 1 or N columns (N = trunc(2z)
+// + 2: nearly every one there) with one loop shape, the others one pixel at a time.
+template <int N>
+void stampSmallCells(const State& s, int k, const Cells& cells, Clip clip, uint16_t* plane, int* columns)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const int safeLeft = s.safeLeft[k], safeRight = s.safeRight[k];
+    const int safeTop = s.safeTop[k], safeBottom = s.safeBottom[k];
+    for (int c = 0; c < s.layer[k].cells; ++c) {
+        const int a = cells.a[c];
+        const int xFirst = cells.xFirst[c], xLast = cells.xLast[c];
+        const int yFirst = cells.yFirst[c], yLast = cells.yLast[c];
+        const int first = MP_max(yFirst, clip.clipFirst), end = MP_min(yLast + 1, clip.clipEnd);
+        if (a == 0 || xFirst < safeLeft || xLast >= safeRight || xLast - xFirst >= N || xLast - xFirst < N - 2 ||
+            yFirst < safeTop || yLast >= safeBottom || yLast - yFirst >= kLanes || first >= end) {
+            stampCell(s, k, cells, c, clip, plane, columns);
+            continue;
+        }
+        const size_t at = static_cast<size_t>(c) * kLanes;
+        addSmall<N>(s.texture, cells.columns + at, cells.rowOffsets + at + (first - yFirst), xLast - xFirst + 1, a,
+                    end - first, plane + static_cast<size_t>(first - clip.origin) * width + xFirst, width);
+    }
+}
+
+using StampSmallCells = void (*)(const State&, int, const Cells&, Clip, uint16_t*, int*);
+constexpr StampSmallCells kStampSmallCells[kLanes + 1] = {
+    nullptr,           stampSmallCells<1>, stampSmallCells<2>, stampSmallCells<3>, stampSmallCells<4>,
+    stampSmallCells<5>, stampSmallCells<6>, stampSmallCells<7>, stampSmallCells<8>};
+
+// Stamps the particles of cell rows from[k]..to[k] - 1 of every layer k into rows clipFirst..clipEnd - 1
+// of the layer planes (plane row 0 is image row `origin`). Layer k (size z) lays cells 2z wide over
+// -z .. side + z row by row; each cell draws jx, jy, ja from the layer's generator (values -16383..16384),
+// puts a particle at the cell corner moved by up to z, with amplitude trunc(ja * e), and adds
+// (texel * a) >> 14 to every pixel under it, the texture stretched over the particle (its right edge at
+// the particle's left), positions wrapping around the image; additions saturate at 0 and 65535. Cell rows
+// whose particles cannot reach the rows are skipped (their generator states are prepared, so skipping
+// costs nothing), and every pixel gets its layer's additions in the particles' own order, so the planes
+// do not depend on how the rows are split. `columns` has room for two particle spans (2 * kMaxSpan);
+// `cells` for s.cellCapacity cells.
+void stamp(const State& s, int origin, int clipFirst, int clipEnd, const int* from, const int* to, int* columns,
+           Cells cells)
+{
+    const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
+    const DrawCells draw = drawCellsNow();
+    const bool vector = draw != drawCellsPlain;
+    const Clip clip{origin, clipFirst, clipEnd};
+    for (int k = 0; k < kLayers; ++k) {
+        const Layer& l = s.layer[k];
+        // A particle in the safe rectangle spans trunc(cx + z) - trunc(cx - z) + 1 <= trunc(2z) + 2 columns.
+        const StampSmallCells small =
+            vector && l.small ? kStampSmallCells[MP_min(static_cast<int>(l.twoZ) + 2, kLanes)] : nullptr;
+        uint16_t* plane = s.map + s.planeSize * k;
+        for (int r = from[k]; r < to[k]; ++r) {
+            if (!reachesBand(l.reachLo[r], l.reachHi[r], clipFirst, clipEnd, s.height))
+                continue;
+            draw(l, r, e, s.textureWidth, s.textureHeight, cells);
+            if (small) {
+                small(s, k, cells, clip, plane, columns);
+                continue;
+            }
+            for (int c = 0; c < l.cells; ++c)
+                stampCell(s, k, cells, c, clip, plane, columns);
         }
     }
 }
@@ -260,29 +578,48 @@ inline int grainAt(const State& s, size_t i)
     return sum - kZeroSum;
 }
 
-// Pixels a row is applied in at a time: their grains fit on the stack.
+// Pixels a row is applied in at a time: a copy of their source fits on the stack.
 constexpr int kRunPixels = 512;
-
-// Grains of the n pixels from pixel index i on, into g: the layer sums taken plane by plane over the run,
-// so the seven planes are read as rows rather than one value of each per pixel.
-MP_VECTOR_CLONES
-void grainRun(const State& s, size_t i, int n, int* __restrict g)
-{
-    const uint16_t* plane = s.map + (i - s.mapOrigin);
-    for (int x = 0; x < n; ++x)
-        g[x] = -kZeroSum;
-    for (int k = 0; k < kLayers; ++k, plane += s.planeSize) {
-        const uint16_t* __restrict p = plane;
-        for (int x = 0; x < n; ++x)
-            g[x] += p[x];
-    }
-}
 
 // Channel c plus the grain scaled by the colour component in 14-bit fixed point, clamped (64-bit product:
 // 16384 * G exceeds 32 bits).
 inline int tinted(int c, int colour14, int g)
 {
     return MP_GrainAdd(c, static_cast<int>((static_cast<int64_t>(colour14) * g) >> 14));
+}
+
+// n pixels of the masked RGB form, their grains the layer sums of the seven planes from `plane` on (layer k
+// at k * s.planeSize) less 228473: each channel plus the grain scaled by the colour component (tinted, with
+// the 64-bit product split at bit 14 so it stays in 32 bits: (k * g) >> 14 = k * (g >> 14) +
+// ((k * (g & 16383)) >> 14) for k >= 0), weighted by the mask at the pixel's luminance index against the
+// source channel.
+MP_VECTOR_CLONES
+void maskRun(const State& s, const uint16_t* plane, const unsigned short* __restrict in,
+             unsigned short* __restrict out, int n)
+{
+    const uint16_t* __restrict p0 = plane;
+    const uint16_t* __restrict p1 = p0 + s.planeSize;
+    const uint16_t* __restrict p2 = p1 + s.planeSize;
+    const uint16_t* __restrict p3 = p2 + s.planeSize;
+    const uint16_t* __restrict p4 = p3 + s.planeSize;
+    const uint16_t* __restrict p5 = p4 + s.planeSize;
+    const uint16_t* __restrict p6 = p5 + s.planeSize;
+    const int* __restrict mask = s.mask14;
+    const uint32_t wr = s.weights.r, wg = s.weights.g, wb = s.weights.b;
+    const int k0 = s.colour14[0], k1 = s.colour14[1], k2 = s.colour14[2];
+    for (int x = 0; x < n; ++x) {
+        const int c0 = in[3 * x], c1 = in[3 * x + 1], c2 = in[3 * x + 2];
+        const int w = mask[((wr * static_cast<uint32_t>(c0) + wg * static_cast<uint32_t>(c1) +
+                             wb * static_cast<uint32_t>(c2)) >> 14) & 0xFFFFu];
+        const int g = p0[x] + p1[x] + p2[x] + p3[x] + p4[x] + p5[x] + p6[x] - kZeroSum;
+        const int high = g >> 14, low = g & 16383;
+        const int t0 = MP_GrainAdd(c0, k0 * high + ((k0 * low) >> 14));
+        const int t1 = MP_GrainAdd(c1, k1 * high + ((k1 * low) >> 14));
+        const int t2 = MP_GrainAdd(c2, k2 * high + ((k2 * low) >> 14));
+        out[3 * x] = static_cast<unsigned short>((t0 * w + c0 * (16384 - w)) >> 14);
+        out[3 * x + 1] = static_cast<unsigned short>((t1 * w + c1 * (16384 - w)) >> 14);
+        out[3 * x + 2] = static_cast<unsigned short>((t2 * w + c2 * (16384 - w)) >> 14);
+    }
 }
 
 void rgbMaskBand(TaskFuncParams t)
@@ -292,18 +629,12 @@ void rgbMaskBand(TaskFuncParams t)
         const size_t first = static_cast<size_t>(y) * s.width;
         const unsigned short* in = s.source + first * 3;
         unsigned short* out = s.destination + first * 3;
-        int grains[kRunPixels];
-        for (int x0 = 0; x0 < s.width; x0 += kRunPixels) {
+        // The run's source is copied first, so the image may be grained in place.
+        unsigned short source[3 * kRunPixels];
+        for (int x0 = 0; x0 < s.width; x0 += kRunPixels, in += 3 * kRunPixels, out += 3 * kRunPixels) {
             const int n = MP_min(kRunPixels, s.width - x0);
-            grainRun(s, first + x0, n, grains);
-            for (int x = 0; x < n; ++x, in += 3, out += 3) {
-                const int g = grains[x];
-                const int w = s.mask14[MP_GrainMaskIndex(s.weights, in)];
-                const int c0 = in[0], c1 = in[1], c2 = in[2];
-                out[0] = static_cast<unsigned short>((tinted(c0, s.colour14[0], g) * w + c0 * (16384 - w)) >> 14);
-                out[1] = static_cast<unsigned short>((tinted(c1, s.colour14[1], g) * w + c1 * (16384 - w)) >> 14);
-                out[2] = static_cast<unsigned short>((tinted(c2, s.colour14[2], g) * w + c2 * (16384 - w)) >> 14);
-            }
+            std::memcpy(source, in, static_cast<size_t>(n) * 3 * sizeof(unsigned short));
+            maskRun(s, s.map + (first + x0 - s.mapOrigin), source, out, n);
         }
     }
 }
@@ -381,46 +712,224 @@ int stripRows(int width)
     return MP_max(16, static_cast<int>((1u << 20) / (kLayers * 2u * static_cast<unsigned>(MP_max(width, 1)))));
 }
 
-// Bytes of the seven planes of a strip, in whole cache lines.
-size_t planeBytes(int width)
+// Bytes of the seven planes of a strip and of the rows below it that particles stamped for it can reach,
+// in whole cache lines.
+size_t planeBytes(int width, int spillRows)
 {
-    const size_t bytes =
-        static_cast<size_t>(kLayers) * stripRows(width) * static_cast<size_t>(width) * sizeof(uint16_t);
+    const size_t bytes = static_cast<size_t>(kLayers) * static_cast<size_t>(stripRows(width) + spillRows) *
+                         static_cast<size_t>(width) * sizeof(uint16_t);
     return (bytes + 63) & ~static_cast<size_t>(63);
 }
 
-// Per band: the seven planes of a strip, then the particle column tables, in whole cache lines.
-size_t bandBytes(int width)
+// Bytes of the particle column tables, in whole cache lines.
+constexpr size_t kColumnBytes = (2 * kMaxSpan * sizeof(int) + 63) & ~static_cast<size_t>(63);
+
+// Bytes of the particles of one cell row: kCellValues values per cell.
+size_t cellBytes(int cellCapacity) { return kCellValues * static_cast<size_t>(cellCapacity) * sizeof(int); }
+
+// Per band: the seven planes of a strip, the particle column tables, the particles of a cell row.
+size_t bandBytes(const State& s)
 {
-    return planeBytes(width) + ((2 * kMaxSpan * sizeof(int) + 63) & ~static_cast<size_t>(63));
+    return planeBytes(s.width, s.spillRows) + kColumnBytes +
+           ((cellBytes(s.cellCapacity) + 63) & ~static_cast<size_t>(63));
+}
+
+// Sets plane rows from..to - 1 of the seven planes to grain 0.
+void clearRows(const State& s, int from, int to)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    for (int k = 0; k < kLayers; ++k)
+        std::fill_n(s.map + s.planeSize * k + static_cast<size_t>(from) * width,
+                    static_cast<size_t>(to - from) * width, static_cast<uint16_t>(kZero));
+}
+
+// Rows first..end - 1 strip by strip, each strip replaying every cell row that can reach it.
+template <MP_TaskFunc Apply>
+void replayRows(State& strip, TaskFuncParams part, int first, int end, int* columns, Cells cells)
+{
+    const int rows = stripRows(strip.width);
+    int from[kLayers] = {}, to[kLayers];
+    for (int k = 0; k < kLayers; ++k)
+        to[k] = strip.layer[k].cellRows;
+    for (; first < end; first += rows) {
+        const int stop = MP_min(first + rows, end);
+        strip.mapOrigin = static_cast<size_t>(first) * strip.width;
+        clearRows(strip, 0, stop - first);
+        stamp(strip, first, first, stop, from, to, columns, cells);
+        part.first_row = first;
+        part.end_row = stop;
+        Apply(part);
+    }
+}
+
+// Rows first..end - 1, which no particle wrapping around the image reaches, strip by strip with every
+// cell row stamped once: a strip stamps whole the cell rows that can reach its rows and were not stamped
+// yet (their rows below the strip land in the spill rows of the planes, which then move up to start the
+// next strip). Each pixel still gets its layer's additions in the cell rows' order.
+template <MP_TaskFunc Apply>
+void streamRows(State& strip, TaskFuncParams part, int first, int end, int* columns, Cells cells)
+{
+    const int rows = stripRows(strip.width);
+    const size_t width = static_cast<size_t>(strip.width);
+    int from[kLayers], to[kLayers];
+    for (int k = 0; k < kLayers; ++k) {
+        const Layer& l = strip.layer[k];
+        from[k] = 0;
+        while (from[k] < l.cellRows && l.reachHi[from[k]] < first)
+            ++from[k];
+    }
+    clearRows(strip, 0, rows + strip.spillRows);
+    for (; first < end; first += rows) {
+        const int stop = MP_min(first + rows, end);
+        for (int k = 0; k < kLayers; ++k) {
+            const Layer& l = strip.layer[k];
+            to[k] = from[k];
+            while (to[k] < l.cellRows && l.reachLo[to[k]] < stop)
+                ++to[k];
+        }
+        strip.mapOrigin = static_cast<size_t>(first) * width;
+        stamp(strip, first, first, end, from, to, columns, cells);
+        part.first_row = first;
+        part.end_row = stop;
+        Apply(part);
+        if (stop < end) {
+            for (int k = 0; k < kLayers; ++k) {
+                uint16_t* plane = strip.map + strip.planeSize * k;
+                std::memmove(plane, plane + static_cast<size_t>(stop - first) * width,
+                             static_cast<size_t>(strip.spillRows) * width * sizeof(uint16_t));
+            }
+            clearRows(strip, strip.spillRows, rows + strip.spillRows);
+        }
+        std::copy_n(to, kLayers, from);
+    }
 }
 
 // The band's rows strip by strip: the strip's planes set to grain 0, its particles stamped, the grain
-// applied by `apply` over the strip's rows.
+// applied by `Apply` over the strip's rows. Rows that particles wrapping around the image reach are
+// replayed strip by strip; the rows between them stream.
 template <MP_TaskFunc Apply>
 void grainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t width = static_cast<size_t>(s.width);
-    const int rows = stripRows(s.width);
-    auto* block = reinterpret_cast<unsigned char*>(s.map) + bandBytes(s.width) * static_cast<size_t>(t.band_index);
+    auto* block = reinterpret_cast<unsigned char*>(s.map) + bandBytes(s) * static_cast<size_t>(t.band_index);
     State strip = s;
     strip.map = reinterpret_cast<uint16_t*>(block);
-    strip.planeSize = static_cast<size_t>(rows) * width;
-    int* columns = reinterpret_cast<int*>(block + planeBytes(s.width));
+    strip.planeSize = static_cast<size_t>(stripRows(s.width) + s.spillRows) * static_cast<size_t>(s.width);
+    int* columns = reinterpret_cast<int*>(block + planeBytes(s.width, s.spillRows));
+    int* cellData = reinterpret_cast<int*>(block + planeBytes(s.width, s.spillRows) + kColumnBytes);
+    const size_t capacity = static_cast<size_t>(s.cellCapacity);
+    const Cells cells{cellData,
+                      cellData + capacity,
+                      cellData + 2 * capacity,
+                      cellData + 3 * capacity,
+                      cellData + 4 * capacity,
+                      reinterpret_cast<float*>(cellData + 5 * capacity),
+                      reinterpret_cast<float*>(cellData + 6 * capacity),
+                      cellData + 7 * capacity,
+                      cellData + (7 + kLanes) * capacity};
     TaskFuncParams part = t;
     part.shared = &strip;
-    for (int first = t.first_row; first < t.end_row; first += rows) {
-        const int end = MP_min(first + rows, t.end_row);
-        strip.mapOrigin = static_cast<size_t>(first) * width;
-        for (int k = 0; k < kLayers; ++k)
-            std::fill_n(strip.map + strip.planeSize * k, static_cast<size_t>(end - first) * width,
-                        static_cast<uint16_t>(kZero));
-        stamp(strip, first, end, columns);
-        part.first_row = first;
-        part.end_row = end;
-        Apply(part);
+    const int streamFirst = MP_max(t.first_row, s.streamFirst), streamEnd = MP_min(t.end_row, s.streamEnd);
+    if (s.spillRows == 0 || streamFirst >= streamEnd) {
+        replayRows<Apply>(strip, part, t.first_row, t.end_row, columns, cells);
+        return;
     }
+    replayRows<Apply>(strip, part, t.first_row, streamFirst, columns, cells);
+    streamRows<Apply>(strip, part, streamFirst, streamEnd, columns, cells);
+    replayRows<Apply>(strip, part, streamEnd, t.end_row, columns, cells);
+}
+
+// Cells of a layer of particle size z along a side: positions -z, -z + 2z, ... (accumulated in float) below
+// side + z.
+int cellsAlong(int side, float z)
+{
+    int count = 0;
+    for (float p = -z; p < static_cast<float>(side) + z; p += 2.0f * z)
+        ++count;
+    return count;
+}
+
+// Fills s.layer from the layer sizes, the texture size and the slot seeds; the tables live in the returned
+// block (null when it cannot be had).
+std::unique_ptr<unsigned char[]> prepareLayers(State& s)
+{
+    uint64_t bytes = 0;
+    for (int k = 0; k < kLayers; ++k) {
+        const uint64_t cells = static_cast<uint64_t>(s.cellCapacity);
+        const uint64_t rows = static_cast<uint64_t>(cellsAlong(s.height, s.layerSize[k]));
+        bytes += cells * sizeof(float) + rows * (sizeof(float) + sizeof(uint32_t) + 2 * sizeof(int));
+    }
+    std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[bytes]);
+    if (!block)
+        return block;
+    unsigned char* next = block.get();
+    const auto take = [&next](size_t count, auto* type) {
+        auto* p = reinterpret_cast<decltype(type)>(next);
+        next += count * sizeof(*type);
+        return p;
+    };
+    for (int k = 0; k < kLayers; ++k) {
+        Layer& l = s.layer[k];
+        const float z = s.layerSize[k];
+        l.z = z;
+        l.twoZ = 2.0f * z;
+        l.jitter = z * (1.0f / 16384.0f);
+        l.stepX = static_cast<float>(s.textureWidth) / l.twoZ;
+        l.stepY = static_cast<float>(s.textureHeight) / l.twoZ;
+        l.cells = cellsAlong(s.width, z);
+        l.small = static_cast<size_t>(l.twoZ) + 3 <= static_cast<size_t>(kLanes) &&
+                  static_cast<int64_t>(s.textureWidth) * s.textureHeight <= INT32_MAX;
+        l.cellRows = cellsAlong(s.height, z);
+        float* x0 = take(static_cast<size_t>(s.cellCapacity), static_cast<float*>(nullptr));
+        float* y0 = take(static_cast<size_t>(l.cellRows), static_cast<float*>(nullptr));
+        uint32_t* seeds = take(static_cast<size_t>(l.cellRows), static_cast<uint32_t*>(nullptr));
+        int* lo = take(static_cast<size_t>(l.cellRows), static_cast<int*>(nullptr));
+        int* hi = take(static_cast<size_t>(l.cellRows), static_cast<int*>(nullptr));
+        int c = 0;
+        for (float p = -z; p < static_cast<float>(s.width) + z; p += l.twoZ)
+            x0[c++] = p;
+        // The cells past the row's end only fill the last group; their particles are never stamped.
+        for (; c < s.cellCapacity; ++c)
+            x0[c] = 0.0f;
+        const Affine row = stepped(3u * static_cast<uint64_t>(l.cells));
+        uint32_t seed = s.slotSeeds[k];
+        int r = 0;
+        for (float p = -z; p < static_cast<float>(s.height) + z; p += l.twoZ, ++r) {
+            y0[r] = p;
+            seeds[r] = seed;
+            seed = row.mul * seed + row.add;
+            // Rows a particle of this cell row can cover: trunc(cy -+ z) with |cy - y0| <= z.
+            lo[r] = static_cast<int>(std::floor(p - l.twoZ)) - 1;
+            hi[r] = static_cast<int>(std::ceil(p + l.twoZ)) + 1;
+        }
+        l.x0 = x0;
+        l.y0 = y0;
+        l.rowSeed = seeds;
+        l.reachLo = lo;
+        l.reachHi = hi;
+    }
+    return block;
+}
+
+// Rows a band may stream (see State) and the spill rows that needs: rows that particles of the last cell
+// rows reach across the bottom (at the top) and of the first cell rows across the top (at the bottom) are
+// left to replaying; so is everything when particles reach over more than two strips.
+void planStream(State& s)
+{
+    int reach = 0, wrapTop = 0, wrapBottom = s.height;
+    for (int k = 0; k < kLayers; ++k) {
+        const Layer& l = s.layer[k];
+        for (int r = 0; r < l.cellRows; ++r) {
+            reach = MP_max(reach, l.reachHi[r] - l.reachLo[r] + 1);
+            wrapTop = MP_max(wrapTop, l.reachHi[r] - s.height + 1);
+            wrapBottom = MP_min(wrapBottom, l.reachLo[r] + s.height);
+        }
+    }
+    if (reach > 2 * stripRows(s.width) || wrapTop >= wrapBottom)
+        return;
+    s.streamFirst = wrapTop;
+    s.streamEnd = wrapBottom;
+    s.spillRows = reach;
 }
 
 // Green channel of a texture slot (16-bit samples, or 8-bit ones scaled by 257) into a plane of tw * th;
@@ -470,33 +979,29 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
         return MP_SUCCESS;
     }
     std::unique_ptr<uint16_t[]> texture = greenPlane(slot, tw, th);
-    // The strips' maps of every band, kept between runs.
-    const double started = MP_GetTimeStamp();
-    static thread_local MP_FrameBlock bandBlock;
-    auto* map = static_cast<uint16_t*>(
-        bandBlock.get(static_cast<uint64_t>(MP_max(1, MP_FrameBandCount())) * bandBytes(width)));
-    if (!texture || !map)
-        return MP_OUTOFMEMORY;
-    if (form == Form::Rgb)
-        std::printf("%11.4f ms - clear noisemap\r\n", MP_GetElapsedTime(started));
-
     State s;
+    float f = size;
+    for (int k = 0; k < kLayers; ++k) {
+        f = f * 0.9f + 0.1f;
+        s.layerSize[k] = f;
+    }
+    int cellCapacity = 0;
+    for (int k = 0; k < kLayers; ++k)
+        cellCapacity = MP_max(cellCapacity, cellsAlong(width, s.layerSize[k]));
+    s.cellCapacity = (cellCapacity + kLanes - 1) / kLanes * kLanes;
+    if (!texture)
+        return MP_OUTOFMEMORY;
+
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks("MP_calcPixelAnalogGrain")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.texture = texture.get();
     s.textureWidth = tw;
     s.textureHeight = th;
-    float f = size;
-    for (int k = 0; k < kLayers; ++k) {
-        f = f * 0.9f + 0.1f;
-        s.layerSize[k] = f;
-    }
     s.strength = strength / 7.0f;
     const float e = s.strength * MP_INV65535 * static_cast<float>(kZero);
     for (int k = 0; k < kLayers; ++k)
         boundLayer(s, k, s.layerSize[k], e);
-    s.map = map;
     // Grain colour: each component over the largest (negative ones taken as 0); black acts as white.
     float colour[3];
     for (int k = 0; k < 3; ++k)
@@ -515,6 +1020,18 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     MP_SetGrainSlotSeeds(kLayers, variations);
     for (int k = 0; k < kLayers; ++k)
         s.slotSeeds[k] = static_cast<uint32_t>(MP_GetRandomSeedSlot(k));
+    const std::unique_ptr<unsigned char[]> grids = prepareLayers(s);
+    if (!grids)
+        return MP_OUTOFMEMORY;
+    planStream(s);
+    // The strips' maps of every band, kept between runs.
+    const double started = MP_GetTimeStamp();
+    static thread_local MP_FrameBlock bandBlock;
+    s.map = static_cast<uint16_t*>(bandBlock.get(static_cast<uint64_t>(MP_max(1, MP_FrameBandCount())) * bandBytes(s)));
+    if (!s.map)
+        return MP_OUTOFMEMORY;
+    if (form == Form::Rgb)
+        std::printf("%11.4f ms - clear noisemap\r\n", MP_GetElapsedTime(started));
 
     MP_TaskFunc apply = nullptr;
     switch (form) {

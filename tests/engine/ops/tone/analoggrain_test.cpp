@@ -9,6 +9,7 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/tone/grain_seed.h"
 
@@ -198,6 +199,37 @@ TEST_F(AnalogGrain, WeakGrainAwayFromTheSidesEqualsTheNaiveStamping)
     }
 }
 
+// On a wide image a strip holds few rows, and a band stamps each cell row once away from the image's top and
+// bottom, carrying the rows its particles reach below a strip over to the next one: the layers still equal
+// the naive stamping, in one band and in several, on the vector paths and the plain one, for weak grain
+// (no clamps away from the sides) and strong grain (clamps everywhere).
+TEST_F(AnalogGrain, StripsCarryingParticlesOnEqualTheNaiveStamping)
+{
+    struct Level {
+        explicit Level(MP_VectorLevel level) { MP_VectorSetLevelCap(level); }
+        ~Level() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    const int w = 4801, h = 75;
+    for (auto [size, iso] : {std::pair{0.251f, 0.02f}, {0.4f, 1.0f}}) {
+        Controls c;
+        c.texture = kFlatTexture;
+        c.iso = iso;
+        c.size = size;
+        const std::vector<int> g = referenceGrain(w, h, c);
+        for (MP_VectorLevel level : {MP_VECTOR_PLAIN, MP_VECTOR_AVX512}) {
+            for (int threads : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << "size " << size << " level " << level << " threads " << threads);
+                optest::ScopedThreads scoped(threads);
+                Level cap(level);
+                const Image out = grained("MP_calcPixelAnalogGrain", flatGrey(w, h, 32768), c);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        ASSERT_EQ(out.at(x, y)[1], std::clamp(32768 + g[y * w + x], 0, 65535)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(AnalogGrain, EightBitTexturesActAsTheirSixteenBitEquals)
 {
     const Image in = optest::randomImage(40, 30, 9);
@@ -338,6 +370,40 @@ TEST_F(AnalogGrain, InPlaceAndThreadCountsGiveTheSameResult)
             auto params = analogRecord(c);
             optest::expectSameForEveryThreadCount(kernel, in, *params);
             optest::expectInPlaceEqualsOutOfPlace(kernel, in, *params);
+        }
+    }
+}
+
+// The particles of a cell row are drawn several cells at a time on a vector unit, and small particles away
+// from the sides are added with one loop shape per layer; the plain path, one cell and one pixel after the
+// other, gives the same grain at every width (every remainder of the cell count over the group, every
+// column of the clamp-free rectangle), with weak grain (the clamp-free rectangle) and strong grain, for
+// particles of at most eight columns and larger ones.
+TEST_F(AnalogGrain, VectorPathsEqualThePlainPathAtEveryWidth)
+{
+    struct PlainLevel {
+        PlainLevel() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
+        ~PlainLevel() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    for (float iso : {0.05f, 0.7f}) {
+        for (float size : {0.0f, 0.251f, 0.35f, 0.5f}) {
+            for (int w = 1; w <= 67; ++w) {
+                SCOPED_TRACE(testing::Message() << "width " << w << " size " << size << " iso " << iso);
+                const Image in = optest::randomImage(w, 40, w);
+                Controls c;
+                c.iso = iso;
+                c.size = size;
+                const Image vector = grained("MP_calcPixelAnalogGrain", in, c);
+                Image plain;
+                {
+                    PlainLevel level;
+                    plain = grained("MP_calcPixelAnalogGrain", in, c);
+                }
+                ASSERT_EQ(vector, plain);
+                if (w == 67) {
+                    EXPECT_NE(vector, in);
+                }
+            }
         }
     }
 }
