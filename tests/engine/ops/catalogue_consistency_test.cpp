@@ -774,7 +774,7 @@ private:
 
 // Drivers that start bands through launchers that give no code (MP_FrameRunRows, MP_MT_RunBands, task
 // loops of their own): after a cancel they return MP_SUCCESS over a partial destination, and only the
-// dispatcher's check reports the cancel for them.
+// dispatcher's check reports the cancel for them. A driver mended to report its cancel leaves this list.
 const std::set<std::string> kCancelUnreported = {
     "MP_calcPixelAIArtwork2", "MP_calcPixelAIArtwork5", "MP_calcPixelAIArtwork6", "MP_calcPixelAIArtwork9",
     "MP_calcPixelAIBlueShadow", "MP_calcPixelAIColorAge", "MP_calcPixelAIColorBalance", "MP_calcPixelAICompress",
