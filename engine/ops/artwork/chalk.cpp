@@ -203,7 +203,8 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short* source, unsign
         return MP_OUTOFMEMORY;
 
     // The cleaning: full strength, a mask curve of 1, no blend, no shapes. A cleaning that fails ends the
-    // operator (the destination untouched) instead of drawing from an unwritten picture.
+    // operator (the destination untouched) instead of drawing from an unwritten picture; a cancelled one
+    // ends it with its MP_CANCELLED.
     MP_Params cleaning = *params;
     cleaning.p[0][0] = 1.0f;
     for (int i = 0; i < 6; ++i) {
@@ -213,9 +214,10 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short* source, unsign
     cleaning.p[2][0] = 0.0f;
     cleaning.p[2][1] = 100.0f;
     std::memset(cleaning.p[3], 0, sizeof(cleaning.p[3]));
-    if (MP_calcPixelDeNoiseMinMax(width, height, source, cleaned, sourceBytesPerPixel, destinationBytesPerPixel,
-                                  &cleaning) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
+    if (const int r = MP_calcPixelDeNoiseMinMax(width, height, source, cleaned, sourceBytesPerPixel,
+                                                destinationBytesPerPixel, &cleaning);
+        r != MP_SUCCESS)
+        return r == MP_CANCELLED ? MP_CANCELLED : MP_OUTOFMEMORY;
 
     chalk::State s;
     MP_FrameSetImages(s, width, height, source, destination, params);

@@ -42,7 +42,7 @@ int standardPassCount(int height);
 // e / height of the current operator's progress share is reported, e being the pass's last end row.
 // Returns MP_SUCCESS, or MP_CANCELLED as soon as a wait finds the engine's cancel flag set (the later
 // passes are not run).
-int runPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int passes, int cadence);
+[[nodiscard]] int runPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int passes, int cadence);
 
 // The standard split with its pass count.
 inline int runStandardPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int cadence)
@@ -55,6 +55,7 @@ inline int runStandardPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int
 // blend worker when the result is blended over the source, through the direct worker otherwise. The state's
 // plane pointer is set by the caller. MP_OUTOFMEMORY when the blend cannot be prepared, MP_CANCELLED when
 // the cancel flag stops a pass.
+[[nodiscard]]
 int runPlaneTableImage(MP_BandState& state, int width, int height, const unsigned short* source,
                        unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc planeBand,
                        MP_TaskFunc tableBand, MP_TaskFunc directBand, MP_TaskFunc blendBand);

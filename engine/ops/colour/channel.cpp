@@ -146,8 +146,7 @@ int MP_calcPixelGammaColor(int width, int height, unsigned short* source, unsign
     s.exponentG = channel::sliderExponent(params->p[1][0]);
     s.exponentB = channel::sliderExponent(params->p[2][0]);
     MP_FrameRunValueBands(MP_ChannelPowerTableBand, MP_FrameTask(s), MP_FrameValueSlices());
-    MP_FrameRunPasses(s.blend ? channel::powerBlendBand : channel::gammaColorBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? channel::powerBlendBand : channel::gammaColorBand, MP_FrameTask(s), height, 8);
 }
 
 int MP_calcPixelColorBalance(int width, int height, unsigned short* source, unsigned short* destination,
@@ -169,8 +168,7 @@ int MP_calcPixelColorBalance(int width, int height, unsigned short* source, unsi
     s.exponentB = MP_clamp(eB - (dR + dG) * 0.5f, 0.0f, 4.0f);
     MP_FrameRunValueBands(s.blend ? MP_ChannelPowerTableBand : MP_ChannelPowerIntTableBand, MP_FrameTask(s),
                           MP_FrameValueSlicesCapped());
-    MP_FrameRunPasses(s.blend ? channel::powerBlendBand : channel::colorBalanceBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? channel::powerBlendBand : channel::colorBalanceBand, MP_FrameTask(s), height, 8);
 }
 
 int MP_calcPixelColorExchange(int width, int height, unsigned short* source, unsigned short* destination,
@@ -183,7 +181,6 @@ int MP_calcPixelColorExchange(int width, int height, unsigned short* source, uns
     s.a = params->p[0][0];
     s.b = params->p[1][0];
     s.c = params->p[2][0];
-    MP_FrameRunPasses(s.blend ? channel::colorExchangeBlendBand : channel::colorExchangeBand, MP_FrameTask(s), height,
-                      8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? channel::colorExchangeBlendBand : channel::colorExchangeBand, MP_FrameTask(s),
+                             height, 8);
 }

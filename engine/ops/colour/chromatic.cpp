@@ -424,8 +424,10 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* sourc
     if (!window.preparePlanes(source, width, height) ||
         !window.prepareBands(MP_FrameBandCount(), chromatic::scratchFloats(width, s.blockWidth)))
         return MP_OUTOFMEMORY;
-    MP_FrameRunPasses(s.blend ? MP_ChromaticAberrationBlendBand : MP_ChromaticAberrationBand, MP_FrameTask(s),
-                      height, 1);
+    if (const int r = MP_FrameRunPasses(s.blend ? MP_ChromaticAberrationBlendBand : MP_ChromaticAberrationBand,
+                                        MP_FrameTask(s), height, 1);
+        r != MP_SUCCESS)
+        return r;
     if (pixels > 0)
         std::memcpy(destination, block + pixels, pixels * 6);
     return MP_SUCCESS;

@@ -121,8 +121,10 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short* source, uns
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, work, params);
-    MP_FrameRunPasses(s.blend ? chromaticzoom::MP_ChromaticZoomBlendBand : chromaticzoom::MP_ChromaticZoomBand,
-                      MP_FrameTask(s), height, 8);
+    const MP_TaskFunc worker =
+        s.blend ? chromaticzoom::MP_ChromaticZoomBlendBand : chromaticzoom::MP_ChromaticZoomBand;
+    if (const int r = MP_FrameRunPasses(worker, MP_FrameTask(s), height, 8); r != MP_SUCCESS)
+        return r;
     std::memcpy(destination, work, bytes);
     return MP_SUCCESS;
 }

@@ -144,8 +144,7 @@ int MP_calcPixelColorMix(int width, int height, unsigned short* source, unsigned
     s.colour[1] = cg;
     s.colour[2] = cb;
     s.k = s.strength / (s.lumr * cr + s.lumg * cg + s.lumb * cb + 0.001f);
-    MP_FrameRunPasses(s.blend ? colourmix::mixBlendBand : colourmix::mixBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? colourmix::mixBlendBand : colourmix::mixBand, MP_FrameTask(s), height, 8);
 }
 
 int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, unsigned short* destination,
@@ -162,7 +161,6 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* source, 
     s.tables = MP_runTables;
     MP_FrameRunValueBands(colourmix::maskBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     MP_FrameRunValueBands(MP_ChannelPowerTableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
-    MP_FrameRunPasses(s.blend ? colourmix::temperatureBlendBand : colourmix::temperatureBand, MP_FrameTask(s),
-                      height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? colourmix::temperatureBlendBand : colourmix::temperatureBand, MP_FrameTask(s),
+                             height, 8);
 }

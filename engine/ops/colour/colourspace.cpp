@@ -50,6 +50,5 @@ int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short* sour
         s.m1[i] = MP_twSpaceCoefficient(params->p[3][i]);
         s.m2[i] = MP_twSpaceCoefficient(params->p[4][i]);
     }
-    MP_FrameRunPasses(colourspace::band, MP_FrameTask(s), height, 0);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(colourspace::band, MP_FrameTask(s), height, 0);
 }

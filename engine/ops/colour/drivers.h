@@ -4,6 +4,8 @@
 // image), bytes per pixel in and out (6 and 6), the parameter record. They return MP_SUCCESS, or
 // MP_OUTOFMEMORY when their work memory cannot be had (the destination is then untouched). Band workers
 // that drivers of other families start themselves are declared here too.
+// Drivers that run their rows in progress passes return MP_CANCELLED when the engine's cancel flag stopped
+// them (the destination is then partly written and must not be used).
 
 #include "engine/core/tasks.h"
 #include "engine/exec/kernel_row.h"

@@ -125,8 +125,7 @@ int MP_calcPixelGreyscale(int width, int height, unsigned short* source, unsigne
     for (int k = 0; k < 6; ++k)
         s.weights[k] = MP_clamp(params->p[k][0], 0.0f, 1.0f) * 2.0f;
     s.weights[6] = s.weights[0];
-    MP_FrameRunPasses(s.blend ? greyscale::greyBlendBand : greyscale::greyBand, MP_FrameTask(s), height, 4);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? greyscale::greyBlendBand : greyscale::greyBand, MP_FrameTask(s), height, 4);
 }
 
 int MP_calcPixelColorFilter(int width, int height, unsigned short* source, unsigned short* destination,
@@ -152,6 +151,5 @@ int MP_calcPixelColorFilter(int width, int height, unsigned short* source, unsig
     }
     s.invSum = sum > 0.0f ? 1.0f / sum : 1.0f;
     s.colourKeep = 1.0f - MP_clamp(params->p[2][0], 0.0f, 1.0f);
-    MP_FrameRunPasses(s.blend ? greyscale::filterBlendBand : greyscale::filterBand, MP_FrameTask(s), height, 4);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? greyscale::filterBlendBand : greyscale::filterBand, MP_FrameTask(s), height, 4);
 }

@@ -127,8 +127,7 @@ int runShift(int width, int height, unsigned short* source, unsigned short* dest
     s.lumb = params->lumb;
     s.mask = MP_curveTable2;
     MP_FrameRunValueBands(MP_calcCurveLUTBandC3, MP_FrameTask(s), MP_FrameValueSlices());
-    MP_FrameRunPasses(s.blend ? shiftBlendBand<RYB> : shiftBand<RYB>, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? shiftBlendBand<RYB> : shiftBand<RYB>, MP_FrameTask(s), height, 8);
 }
 
 }  // namespace hsl
@@ -152,6 +151,5 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short* source, unsigne
     s.reference[0] = params->p[4][2];
     s.reference[1] = params->p[4][3];
     s.reference[2] = params->p[4][4];
-    MP_FrameRunPasses(s.blend ? hsl::adjustBlendBand : hsl::adjustBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? hsl::adjustBlendBand : hsl::adjustBand, MP_FrameTask(s), height, 8);
 }

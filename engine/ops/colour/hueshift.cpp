@@ -215,8 +215,7 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* source, unsigned
     s.saturationPower = MP_curveTable;
     s.power06 = MP_curveTable2;
     s.power08 = MP_curveTable3;
-    MP_FrameRunPasses(s.blend ? hueshift::shiftBlendBand : hueshift::shiftBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? hueshift::shiftBlendBand : hueshift::shiftBand, MP_FrameTask(s), height, 8);
 }
 
 int MP_calcPixelHueExpose(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
@@ -228,6 +227,5 @@ int MP_calcPixelHueExpose(int width, int height, unsigned short* source, unsigne
     MP_FrameSetImages(s, width, height, source, destination, params);
     for (int k = 0; k < 6; ++k)
         s.amounts[k] = hueshift::slider(params, k) * 2.0f - 1.0f;
-    MP_FrameRunPasses(s.blend ? hueshift::exposeBlendBand : hueshift::exposeBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? hueshift::exposeBlendBand : hueshift::exposeBand, MP_FrameTask(s), height, 8);
 }

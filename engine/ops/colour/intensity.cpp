@@ -161,8 +161,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     s.lumr = params->lumr;
     s.lumg = params->lumg;
     s.lumb = params->lumb;
-    MP_FrameRunPasses(blend ? blendBand<W> : plainBand<W>, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(blend ? blendBand<W> : plainBand<W>, MP_FrameTask(s), height, 8);
 }
 
 }  // namespace intensity

@@ -649,7 +649,9 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short* source,
     if (!window.preparePlanes(source, width, height) ||
         !window.prepareBands(MP_FrameBandCount(), scratchFloats(width, s.blockWidth)))
         return MP_OUTOFMEMORY;
-    MP_FrameRunPasses(s.blend ? correctBand<true> : correctBand<false>, MP_FrameTask(s), height, 1);
+    if (const int r = MP_FrameRunPasses(s.blend ? correctBand<true> : correctBand<false>, MP_FrameTask(s), height, 1);
+        r != MP_SUCCESS)
+        return r;
 
     if (output != destination)
         std::memcpy(destination, output, pixels * 6);

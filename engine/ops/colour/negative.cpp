@@ -162,8 +162,8 @@ int MP_calcPixelNegative(int width, int height, unsigned short* source, unsigned
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
-    MP_FrameRunPasses(s.blend ? negative::negativeBlendBand : negative::negativeBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? negative::negativeBlendBand : negative::negativeBand, MP_FrameTask(s), height,
+                             8);
 }
 
 int MP_calcPixelSepia(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
@@ -186,8 +186,7 @@ int MP_calcPixelSepia(int width, int height, unsigned short* source, unsigned sh
     s.lumr = MP_clamp(params->lumr, 0.0f, 1.0f);
     s.lumg = MP_clamp(params->lumg, 0.0f, 1.0f);
     s.lumb = MP_clamp(params->lumb, 0.0f, 1.0f);
-    MP_FrameRunPasses(s.blend ? negative::sepiaBlendBand : negative::sepiaBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? negative::sepiaBlendBand : negative::sepiaBand, MP_FrameTask(s), height, 8);
 }
 
 int MP_calcPixelSigmoidColor(int width, int height, unsigned short* source, unsigned short* destination,
@@ -202,6 +201,5 @@ int MP_calcPixelSigmoidColor(int width, int height, unsigned short* source, unsi
         s.steepness[c] = params->p[2 * c + 1][0] * 3.0f + 1.0f;
     }
     MP_FrameRunValueBands(negative::sigmoidTableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
-    MP_FrameRunPasses(s.blend ? negative::sigmoidBlendBand : negative::sigmoidBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? negative::sigmoidBlendBand : negative::sigmoidBand, MP_FrameTask(s), height, 8);
 }

@@ -77,6 +77,5 @@ int MP_calcPixelOriginalBlend(int width, int height, unsigned short* source, uns
     s.mask = MP_curveTable2;
     MP_FrameRunValueBands(MP_BandSplineLUTControl1, MP_FrameTask(s), MP_FrameValueSlices());
     s.strength = params->p[0][0] * 2.0f - 1.0f;
-    MP_FrameRunPasses(s.blend ? originalblend::blendBand : originalblend::plainBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? originalblend::blendBand : originalblend::plainBand, MP_FrameTask(s), height, 8);
 }

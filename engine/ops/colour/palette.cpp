@@ -192,8 +192,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     MP_FrameSetImages(s, width, height, source, destination, params);
     for (int k = 0; k < kColours; ++k)
         s.weights[k] = params->p[k][0] * 2.0f - 1.0f;
-    MP_FrameRunPasses(s.blend ? blendBand<M> : applyBand<M>, MP_FrameTask(s), height, 4);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? blendBand<M> : applyBand<M>, MP_FrameTask(s), height, 4);
 }
 
 }  // namespace palette

@@ -461,6 +461,5 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short* source, unsi
         s.columnForm = s.work != nullptr;
     }
 
-    MP_FrameRunPasses(s.blend ? reflector::band<true> : reflector::band<false>, MP_FrameTask(s), height, 1);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? reflector::band<true> : reflector::band<false>, MP_FrameTask(s), height, 1);
 }

@@ -81,12 +81,12 @@ float histogramBlackPoint(const uint32_t* histograms, int bands, int channel, fl
     return black;
 }
 
-// Runs the tables and the apply pass (plain or blending) of either operator.
-void apply(State& s, int height, int reportEvery)
+// Runs the tables and the apply pass (plain or blending) of either operator; MP_SUCCESS or MP_CANCELLED.
+int apply(State& s, int height, int reportEvery)
 {
     MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
-    MP_FrameRunPasses(s.blend ? MP_FrameChannelLUT16BlendBand : MP_FrameChannelLUT16Band, MP_FrameTask(s), height,
-                      reportEvery);
+    return MP_FrameRunPasses(s.blend ? MP_FrameChannelLUT16BlendBand : MP_FrameChannelLUT16Band, MP_FrameTask(s),
+                             height, reportEvery);
 }
 
 unsigned short* tables()
@@ -129,7 +129,8 @@ int MP_calcPixelRGBTransform(int width, int height, unsigned short* source, unsi
         s.map[c].scale = 1.0f / (white - 0.975f * b);
         s.map[c].exponent = 1.0f + 0.99f * MP_sign(u) * MP_pow(MP_fabs(u), 1.5f);
     }
-    rgbtransform::apply(s, height, 8);
+    if (const int r = rgbtransform::apply(s, height, 8); r != MP_SUCCESS)
+        return r;
     MP_FrameReportDone();
     return MP_SUCCESS;
 }
@@ -165,7 +166,8 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short* source, unsign
     MP_ReportProgress(0.5f);
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    rgbtransform::apply(s, height, 0);
+    if (const int r = rgbtransform::apply(s, height, 0); r != MP_SUCCESS)
+        return r;
     MP_FrameReportDone();
     return MP_SUCCESS;
 }

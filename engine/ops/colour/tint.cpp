@@ -117,8 +117,7 @@ int MP_calcPixelColorTint(int width, int height, unsigned short* source, unsigne
     s.lumb = params->lumb;
     s.mask = MP_curveTable;
     MP_FrameRunValueBands(tint::maskBand, MP_FrameTask(s), MP_FrameValueSlices());
-    MP_FrameRunPasses(s.blend ? tint::tintBlendBand : tint::tintApplyBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? tint::tintBlendBand : tint::tintApplyBand, MP_FrameTask(s), height, 8);
 }
 
 int MP_calcPixelRedEyes(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
@@ -130,6 +129,5 @@ int MP_calcPixelRedEyes(int width, int height, unsigned short* source, unsigned 
     MP_FrameSetImages(s, width, height, source, destination, params);
     // Correction 0..1: T = 5 (only red above five times the green-blue mean) down to T = 0 (any red).
     s.threshold = (1.0f - params->p[0][0]) * 5.0f;
-    MP_FrameRunPasses(s.blend ? tint::redEyesBlendBand : tint::redEyesApplyBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? tint::redEyesBlendBand : tint::redEyesApplyBand, MP_FrameTask(s), height, 8);
 }

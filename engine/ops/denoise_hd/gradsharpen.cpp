@@ -189,6 +189,9 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short* source, u
     plan.split = MP_BandSplit::Exact;
     plan.progress = MP_BandProgress::Items;
     MP_MT_Run(s.blend ? blendBand : plainBand, MP_FrameTask(s), plan);
+    // A cancel stops the bands with the work image partly written: the destination keeps what it held.
+    if (MP_UI_GetCancelCalculation() != 0)
+        return MP_CANCELLED;
     std::memcpy(destination, work, pixels * 6u);
     return MP_SUCCESS;
 }

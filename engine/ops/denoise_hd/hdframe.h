@@ -81,8 +81,8 @@ void MP_hdConvertChroma(MP_HDState& s);
 // pass k ending at floor(height (k N + l) / (N R)), progress as the rows done after pass k when
 // `everyPass` or k % 4 == 0. Luma: R = max(1, trunc(sqrt(width height) / (64 threads))) * multiplier
 // passes, progress (k + 1) / R after every pass. Both return MP_SUCCESS or MP_CANCELLED.
-int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass);
-int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier);
+[[nodiscard]] int MP_hdRunChroma(MP_HDState& s, int divisor, bool everyPass);
+[[nodiscard]] int MP_hdRunLuma(MP_HDState& s, int chunkMultiplier);
 
 // The chroma filter's chunk divisors for a thread count W: HD and the sharpener 16 W, UHD (64 W) / 6,
 // U2HD 8 W.
@@ -103,6 +103,7 @@ struct MP_HDOperator {
 // A whole luma run from `source` into `target`; a null target is the 16-bit image right after the float
 // image in the scratch block (the masked operators' filtered image), left in s.destination. Returns
 // MP_SUCCESS, MP_OUTOFMEMORY (nothing written) or MP_CANCELLED.
+[[nodiscard]]
 int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* source, unsigned short* target,
                  MP_Params* params, const MP_HDOperator& op);
 

@@ -123,4 +123,5 @@ int MP_FootprintStart(MP_BandState& state, MP_Footprint& footprint, MP_Footprint
 
 // Ends a run whose bands wrote the scratch image: copies it to the destination unless the bands were
 // cancelled (the partial result is dropped) and returns the bands' result.
+[[nodiscard]]
 int MP_FootprintFinish(int result, const unsigned short* scratch, unsigned short* destination, uint64_t pixels);

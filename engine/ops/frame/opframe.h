@@ -5,9 +5,10 @@
 // A driver (named by its kernel name, signature MP_KernelDriver of engine/exec/dispatcher.h) reads its
 // controls, gets its work memory, prepares the local shapes and the blend (MP_FramePrepareBlend), fills its
 // 65536-entry tables in value bands (MP_FrameRunValueBands), runs its row bands on the task pool
-// (MP_FrameRunRows, or MP_FrameRunPasses with progress reports), reports, and returns MP_SUCCESS or
-// MP_OUTOFMEMORY. Band workers take one TaskFuncParams: rows first_row..end_row - 1 (or table indices for a
-// value band), the record in `params` and the driver's band state in `shared`.
+// (MP_FrameRunRows, or MP_FrameRunPasses with progress reports), reports, and returns MP_SUCCESS,
+// MP_OUTOFMEMORY or the MP_CANCELLED of its passes. Band workers take one TaskFuncParams: rows
+// first_row..end_row - 1 (or table indices for a value band), the record in `params` and the driver's band
+// state in `shared`.
 //
 // Images are interleaved 16-bit RGB, rows without padding; source and destination may be the same image,
 // since every pass here reads only the pixel it writes. A 16-bit value v enters floating point as
@@ -124,7 +125,7 @@ void MP_FrameRunRows(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height,
 // height), and after passes 0, reportEvery, 2 * reportEvery ... the driver reports the rows done
 // (MP_ReportProgress). reportEvery 0 reports nothing. Returns MP_SUCCESS, or MP_CANCELLED when the engine's
 // cancel flag was set: no pass starts after a wait that finds it set, so the rows are partly done.
-int MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery);
+[[nodiscard]] int MP_FrameRunPasses(MP_TaskFunc worker, const TaskFuncParams& tmpl, int height, int reportEvery);
 
 // Runs the worker over the table indices 0..65535 in `slices` value bands and waits.
 void MP_FrameRunValueBands(MP_TaskFunc worker, const TaskFuncParams& tmpl, int slices);

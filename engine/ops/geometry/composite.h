@@ -41,6 +41,7 @@ int MP_CompositeEnd(const char* kernel, int width, int height, const unsigned sh
 // from the state's `table`), or, when only the opacity is reduced (no shapes, no blend mode) and an
 // `opacityWorker` is given, by that one. The frame's row passes, without progress. Returns MP_SUCCESS or
 // MP_CANCELLED.
+[[nodiscard]]
 int MP_CompositeFinish(MP_BandState& state, const unsigned short* source, unsigned short* destination,
                        const unsigned short* result, MP_TaskFunc blendWorker, MP_TaskFunc opacityWorker = nullptr);
 

@@ -46,6 +46,7 @@ unsigned short* MP_GeometryScratchImages(int width, int height, int images, int*
 // Runs a geometry operator: scratch image (MP_OUTOFMEMORY when it cannot be had, nothing written), the
 // blend of the kernel's layer and shape blocks, the passes of `plain` or `blend` into the scratch image,
 // the copy into the destination. MP_CANCELLED when a cancel stopped the passes (no copy then).
+[[nodiscard]]
 int MP_GeometryRun(GeometryBandState& state, int width, int height, const unsigned short* source,
                    unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks, MP_TaskFunc plain,
                    MP_TaskFunc blend);

@@ -126,7 +126,7 @@ inline float accumulated(int64_t cell) { return static_cast<float>(static_cast<d
 // worker one slice of rows from each of several regions spread over the frame (one band with one worker).
 // Streaks started in one batch may add anywhere; the accumulation makes the split irrelevant to the result.
 // Returns MP_SUCCESS or MP_CANCELLED.
-int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches);
+[[nodiscard]] int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches);
 
 // Batches of a tracer: max(1, trunc(extent / (divisor * threads))).
 int batchCount(int extent, int divisor);

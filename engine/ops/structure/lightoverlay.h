@@ -32,6 +32,7 @@ void MP_LightOverlayCentred(MP_LightOverlay& overlay, int width, int height, flo
 
 // Runs the overlay. MP_OUTOFMEMORY when the slot holds no 8-bit picture or the work memory cannot be had,
 // with the destination untouched; MP_CANCELLED when a pass was cancelled.
+[[nodiscard]]
 int MP_RunLightOverlay(const MP_LightOverlay& overlay, int width, int height, const unsigned short* source,
                        unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks);
 

@@ -1039,8 +1039,7 @@ int run(Form form, int width, int height, const unsigned short* source, unsigned
     case Form::Hsv: apply = s.blend ? grainBand<hsBlendBand<Form::Hsv>> : grainBand<hsMaskBand<Form::Hsv>>; break;
     case Form::Hsl: apply = s.blend ? grainBand<hsBlendBand<Form::Hsl>> : grainBand<hsMaskBand<Form::Hsl>>; break;
     }
-    MP_FrameRunPasses(apply, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(apply, MP_FrameTask(s), height, 8);
 }
 
 }  // namespace analoggrain

@@ -67,6 +67,5 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* source, unsign
     s.lumr = params->lumr;
     s.lumg = params->lumg;
     s.lumb = params->lumb;
-    MP_FrameRunPasses(blend ? basictools::blendBand : basictools::plainBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(blend ? basictools::blendBand : basictools::plainBand, MP_FrameTask(s), height, 8);
 }

@@ -3,6 +3,8 @@
 // MP_KernelDriver signature (engine/exec/dispatcher.h): width, height, 16-bit RGB source and destination
 // (may be the same image), bytes per pixel in and out (6 and 6), the parameter record. They return
 // MP_SUCCESS, or MP_OUTOFMEMORY when their work memory cannot be had (the destination is then untouched).
+// Drivers that run their rows in progress passes return MP_CANCELLED when the engine's cancel flag stopped
+// them (the destination is then partly written and must not be used).
 // Band workers that drivers of other families start themselves are declared here too.
 
 #include "engine/core/tasks.h"

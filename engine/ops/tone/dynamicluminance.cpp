@@ -75,6 +75,5 @@ int MP_calcPixelDynamicLuminance(int width, int height, unsigned short* source, 
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.table = result;
-    MP_FrameRunPasses(MP_DynamicLuminanceBlendBand, MP_FrameTask(s), height, 0);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(MP_DynamicLuminanceBlendBand, MP_FrameTask(s), height, 0);
 }

@@ -481,7 +481,8 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* source, uns
         MP_MT_RunBands(exposure::curveBoundsBand, MP_FrameTask(s), 2, 2);
         MP_FrameRunRows(exposure::sampleRowsRangeBand, MP_FrameTask(s),
                         (height + exposure::kSampleRowStep - 1) / exposure::kSampleRowStep, bands);
-        MP_FrameRunPasses(exposure::channelSumRangeBand, MP_FrameTask(s), height, 8);
+        if (const int r = MP_FrameRunPasses(exposure::channelSumRangeBand, MP_FrameTask(s), height, 8); r != MP_SUCCESS)
+            return r;
         reported = true;
         // A band skips blocks that cannot pass the shared ends, so the shared ends count as well: the sample
         // rows' ends are in no band's.
@@ -501,8 +502,8 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* source, uns
         return MP_OUTOFMEMORY;
     const bool blend = s.blend;
     s.table = levels16;
-    MP_FrameRunPasses(blend ? exposure::levelBlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height, reported ? 0 : 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(blend ? exposure::levelBlendBand : MP_FrameLUT16Band, MP_FrameTask(s), height,
+                             reported ? 0 : 8);
 }
 
 int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short* source, unsigned short* destination,

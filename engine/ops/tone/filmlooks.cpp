@@ -171,8 +171,8 @@ int runSinCity(int width, int height, unsigned short* source, unsigned short* de
     s.chosen[0] = params->p[1][2];
     s.chosen[1] = params->p[1][3];
     s.chosen[2] = params->p[1][4];
-    MP_FrameRunPasses(s.blend ? sinCityBlendBand<Inverse> : sinCityPlainBand<Inverse>, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? sinCityBlendBand<Inverse> : sinCityPlainBand<Inverse>, MP_FrameTask(s), height,
+                             8);
 }
 
 }  // namespace filmlooks
@@ -195,8 +195,8 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* source, unsi
     s.lumr = params->lumr;
     s.lumg = params->lumg;
     s.lumb = params->lumb;
-    MP_FrameRunPasses(s.blend ? filmlooks::bleachBlendBand : filmlooks::bleachPlainBand, MP_FrameTask(s), height, 4);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? filmlooks::bleachBlendBand : filmlooks::bleachPlainBand, MP_FrameTask(s), height,
+                             4);
 }
 
 int MP_calcSinCity(MP_SinCityForm form, int width, int height, unsigned short* source, unsigned short* destination,

@@ -311,8 +311,7 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short* sour
     gradation::setLuminanceWeights(s, params);
     s.gain = gain;
     MP_FrameRunValueBands(gradation::gainLUTBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
-    MP_FrameRunPasses(blend ? gradation::gainBlendBand : gradation::gainBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(blend ? gradation::gainBlendBand : gradation::gainBand, MP_FrameTask(s), height, 8);
 }
 
 int MP_calcGradationModel(MP_GradationModel model, int width, int height, unsigned short* source,

@@ -150,14 +150,14 @@ int MP_calcPixelAddGrain(int width, int height, unsigned short* source, unsigned
     s.mask14 = MP_intCurveTables;
 
     MP_FrameRunValueBands(grain::maskLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
-    MP_FrameRunPasses(grain::noiseBand, MP_FrameTask(s), height, 0);
+    if (const int r = MP_FrameRunPasses(grain::noiseBand, MP_FrameTask(s), height, 0); r != MP_SUCCESS)
+        return r;
     if (MP_FramePixels(width, height) > 0)
         grain::smooth(plane, width, height, radius);
 
     bool fullMask = true;  // all six knot values at 1 or above: the mask is 1 everywhere
     for (int k = 1; k < 12; k += 2)
         fullMask = fullMask && params->p[2][k] >= 1.0f;
-    MP_FrameRunPasses(blend ? grain::blendBand : (fullMask ? grain::plainBand : grain::maskBand), MP_FrameTask(s),
-                      height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(blend ? grain::blendBand : (fullMask ? grain::plainBand : grain::maskBand),
+                             MP_FrameTask(s), height, 8);
 }

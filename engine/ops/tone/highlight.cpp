@@ -245,14 +245,15 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
     for (int pass = 0; pass < 4; ++pass) {
         s.source = pass == 0 ? source : result;
         s.destination = pass == 3 && !blend ? destination : result;
-        MP_FrameRunPasses(highlight::recoverBand, MP_FrameTask(s), height, 0);
+        if (const int r = MP_FrameRunPasses(highlight::recoverBand, MP_FrameTask(s), height, 0); r != MP_SUCCESS)
+            return r;
         MP_ReportProgress(0.25f * static_cast<float>(pass + 1));
     }
     if (blend) {
         s.source = source;
         s.destination = destination;
         s.result = result;
-        MP_FrameRunPasses(highlight::recoverBlendBand, MP_FrameTask(s), height, 0);
+        return MP_FrameRunPasses(highlight::recoverBlendBand, MP_FrameTask(s), height, 0);
     }
     return MP_SUCCESS;
 }
@@ -274,7 +275,8 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* source, 
     // Every pass after the first works on the last result, in place or not, so both give the same image.
     for (int pass = 0; pass < passes; ++pass) {
         s.source = pass == 0 ? source : destination;
-        MP_FrameRunPasses(highlight::protectBand, MP_FrameTask(s), height, 0);
+        if (const int r = MP_FrameRunPasses(highlight::protectBand, MP_FrameTask(s), height, 0); r != MP_SUCCESS)
+            return r;
     }
     return MP_SUCCESS;
 }

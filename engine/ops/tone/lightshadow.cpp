@@ -173,8 +173,8 @@ int MP_calcPixelLightShadow(int width, int height, unsigned short* source, unsig
     lightshadow::setCurves(s, params, blend);
     s.highlight = params->p[0][0] * 0.5f + 0.5f;
     s.shadow = params->p[1][0] * 0.5f;
-    MP_FrameRunPasses(blend ? lightshadow::blendBand<true> : lightshadow::plainBand<true>, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(blend ? lightshadow::blendBand<true> : lightshadow::plainBand<true>, MP_FrameTask(s),
+                             height, 8);
 }
 
 int MP_calcLightShadowAdjust(int width, int height, unsigned short* source, unsigned short* destination,
@@ -211,6 +211,6 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short* source, 
     s.wr = MP_weight14(params->lumr);
     s.wg = MP_weight14(params->lumg);
     s.wb = MP_weight14(params->lumb);
-    MP_FrameRunPasses(blend ? lightshadow::colourBlendBand : lightshadow::colourBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(blend ? lightshadow::colourBlendBand : lightshadow::colourBand, MP_FrameTask(s), height,
+                             8);
 }

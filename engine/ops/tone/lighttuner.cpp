@@ -393,6 +393,5 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
 
     MP_TaskFunc worker = s.blend ? (s.wrap ? shadeBand<true, true> : shadeBand<false, true>)
                                  : (s.wrap ? shadeBand<true, false> : shadeBand<false, false>);
-    MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1);
 }

@@ -193,13 +193,10 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     if (shaped)
         shapeMeans(m);
     setLevels(s, m, shadowStrength, lightStrength);
-    if (s.blend) {
-        MP_FrameRunPasses(blendBand, MP_FrameTask(s), height, 8);
-    } else {
-        MP_FrameRunValueBands(levelsLUTBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
-        MP_FrameRunPasses(applyLUTBand, MP_FrameTask(s), height, 8);
-    }
-    return MP_SUCCESS;
+    if (s.blend)
+        return MP_FrameRunPasses(blendBand, MP_FrameTask(s), height, 8);
+    MP_FrameRunValueBands(levelsLUTBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    return MP_FrameRunPasses(applyLUTBand, MP_FrameTask(s), height, 8);
 }
 
 }  // namespace normalise

@@ -54,8 +54,8 @@ struct Frame {
     bool applyReports;      // a report after every 8th pass of the apply pass
 };
 
-// Soft contrast: a = 8 p1 - 4, radius 2 trunc(M p0 / 8) in 2 passes.
-void runContrast(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+// Soft contrast: a = 8 p1 - 4, radius 2 trunc(M p0 / 8) in 2 passes. MP_SUCCESS or MP_CANCELLED.
+int runContrast(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                  int destinationBpp, MP_Params* params, const Frame& f, MP_SoftState& s)
 {
     const float p0 = softfamily::slider(params, 0);
@@ -75,7 +75,7 @@ void runContrast(int width, int height, unsigned short* source, unsigned short* 
     MP_FrameRunRows(MP_SoftLuminancePlaneBand, task, height,
                     f.planeBandsBySize ? MP_FrameBandCountBySize(width, height) : MP_FrameBandCount());
     softfamily::blur(f.plane, width, height, radius, 2, softfamily::BlurWork::Given, f.work);
-    MP_FrameRunPasses(s.blend ? contrastBlendBand : contrastBand, task, height, f.applyReports ? 8 : 0);
+    return MP_FrameRunPasses(s.blend ? contrastBlendBand : contrastBand, task, height, f.applyReports ? 8 : 0);
 }
 
 // ---- Soft detail
@@ -135,7 +135,8 @@ void detailBlendBand(TaskFuncParams t)
 }
 
 // Soft detail: s = 2 p1 - 1, radius 2 trunc(M (p0 / 4 + 0.01) / 2) in 2 passes, the plane never inverted.
-void runDetail(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
+// MP_CANCELLED when a cancel stopped the reporting apply pass, else MP_SUCCESS.
+int runDetail(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
                int destinationBpp, MP_Params* params, const Frame& f, MP_SoftState& s)
 {
     const float p0 = softfamily::slider(params, 0);
@@ -154,9 +155,9 @@ void runDetail(int width, int height, unsigned short* source, unsigned short* de
     MP_FrameRunRows(MP_SoftLuminancePlaneBand, task, height, MP_FrameBandCount());
     softfamily::blur(f.plane, width, height, radius, 2, softfamily::BlurWork::Given, f.work);
     if (f.applyReports)
-        MP_FrameRunPasses(s.blend ? detailBlendBand : detailBand, task, height, 8);
-    else
-        MP_FrameRunRows(s.blend ? detailBlendBand : detailBand, task, height, MP_FrameBandCount());
+        return MP_FrameRunPasses(s.blend ? detailBlendBand : detailBand, task, height, 8);
+    MP_FrameRunRows(s.blend ? detailBlendBand : detailBand, task, height, MP_FrameBandCount());
+    return MP_SUCCESS;
 }
 
 // ---- Soft contour
@@ -254,7 +255,10 @@ int MP_calcPixelSoftContrast(int width, int height, unsigned short* source, unsi
         return MP_OUTOFMEMORY;
     }
     const softcontrast::Frame frame{block, block + pixels, nullptr, MP_FrameValueSlicesCapped(), true, true};
-    softcontrast::runContrast(width, height, source, destination, sourceBpp, destinationBpp, params, frame, s);
+    if (const int r =
+            softcontrast::runContrast(width, height, source, destination, sourceBpp, destinationBpp, params, frame, s);
+        r != MP_SUCCESS)
+        return r;
     MP_FrameReportDone();
     return MP_SUCCESS;
 }
@@ -268,8 +272,7 @@ int MP_calcPixelSoftContrastBuf(int width, int height, unsigned short* source, u
                                                    MP_GetKernelBlocks("MP_calcPixelSoftContrast")) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const softcontrast::Frame frame{plane, work, weights, MP_FrameValueSlices(), false, true};
-    softcontrast::runContrast(width, height, source, destination, sourceBpp, destinationBpp, params, frame, s);
-    return MP_SUCCESS;
+    return softcontrast::runContrast(width, height, source, destination, sourceBpp, destinationBpp, params, frame, s);
 }
 
 int MP_calcPixelSoftDetail(int width, int height, unsigned short* source, unsigned short* destination,
@@ -283,7 +286,10 @@ int MP_calcPixelSoftDetail(int width, int height, unsigned short* source, unsign
         return MP_OUTOFMEMORY;
     }
     const softcontrast::Frame frame{block, block + pixels, nullptr, MP_FrameValueSlicesCapped(), false, true};
-    softcontrast::runDetail(width, height, source, destination, sourceBpp, destinationBpp, params, frame, s);
+    if (const int r =
+            softcontrast::runDetail(width, height, source, destination, sourceBpp, destinationBpp, params, frame, s);
+        r != MP_SUCCESS)
+        return r;
     MP_FrameReportDone();
     return MP_SUCCESS;
 }
@@ -299,7 +305,10 @@ int MP_calcPixelSoftDetailBuf(int width, int height, unsigned short* source, uns
         return MP_OUTOFMEMORY;
     }
     const softcontrast::Frame frame{plane, work, weights, MP_FrameValueSlicesCapped(), false, false};
-    softcontrast::runDetail(width, height, source, destination, sourceBpp, destinationBpp, params, frame, s);
+    if (const int r =
+            softcontrast::runDetail(width, height, source, destination, sourceBpp, destinationBpp, params, frame, s);
+        r != MP_SUCCESS)
+        return r;
     MP_FrameReportDone();
     return MP_SUCCESS;
 }
@@ -329,6 +338,5 @@ int MP_calcPixelSoftContour(int width, int height, unsigned short* source, unsig
     MP_FrameRunValueBands(MP_calcCurveLUTBandC2, task, MP_FrameValueSlices());
     MP_FrameRunRows(softcontrast::contourPlaneBand, task, height, bands);
     softfamily::blur(plane, width, height, radius, 2, softfamily::BlurWork::Own, nullptr);
-    MP_FrameRunPasses(s.blend ? softcontrast::contourBlendBand : softcontrast::contourBand, task, height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? softcontrast::contourBlendBand : softcontrast::contourBand, task, height, 8);
 }

@@ -139,8 +139,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, unsigned short* source, u
     MP_FrameRunRows(softglow::channelPlaneBand, task, height, MP_FrameBandCount());
     for (short* plane : s.planes)
         softfamily::blur(plane, width, height, radius, 2, softfamily::BlurWork::Given, work);
-    MP_FrameRunPasses(s.blend ? softglow::glowBlendBand : softglow::glowBand, task, height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? softglow::glowBlendBand : softglow::glowBand, task, height, 8);
 }
 
 int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* source, unsigned short* destination,
@@ -170,6 +169,5 @@ int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* source, u
     MP_FrameRunRows(softglow::borderFrameBand, task, height, MP_FrameBandCount());
     // Never wrapped: the borders are the point of the operator.
     softfamily::blur(block, width, height, radius, 2, softfamily::BlurWork::Given, block + pixels, false);
-    MP_FrameRunPasses(s.blend ? softglow::borderBlendBand : softglow::borderBand, task, height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? softglow::borderBlendBand : softglow::borderBand, task, height, 8);
 }

@@ -133,10 +133,10 @@ int MP_calcPixelLuminanceContrast(int width, int height, unsigned short* source,
     const TaskFuncParams task = MP_FrameTask(s);
     MP_FrameRunValueBands(MP_calcPowLUTBand, task, MP_FrameValueSlices());
     MP_FrameRunValueBands(MP_calcCurveLUTBandC3, task, MP_FrameValueSlices());
-    MP_FrameRunPasses(MP_SoftLuminancePlaneBand, task, height, 0);
+    if (const int r = MP_FrameRunPasses(MP_SoftLuminancePlaneBand, task, height, 0); r != MP_SUCCESS)
+        return r;
     softfamily::blur(plane, width, height, radius, 3, softfamily::BlurWork::Own, nullptr);
-    MP_FrameRunPasses(s.blend ? softluminance::contrastBlendBand : softluminance::contrastBand, task, height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? softluminance::contrastBlendBand : softluminance::contrastBand, task, height, 8);
 }
 
 int MP_calcPixelSoftAstroDetail(int width, int height, unsigned short* source, unsigned short* destination,
@@ -168,7 +168,10 @@ int MP_calcPixelSoftAstroDetail(int width, int height, unsigned short* source, u
     const TaskFuncParams task = MP_FrameTask(s);
     MP_FrameRunRows(MP_SoftLuminancePlaneBand, task, height, MP_FrameBandCountBySize(width, height));
     softfamily::blur(plane, width, height, radius, 2, softfamily::BlurWork::Own, nullptr);
-    MP_FrameRunPasses(s.blend ? softluminance::clarityBlendBand : softluminance::clarityBand, task, height, 8);
+    if (const int r = MP_FrameRunPasses(s.blend ? softluminance::clarityBlendBand : softluminance::clarityBand, task,
+                                        height, 8);
+        r != MP_SUCCESS)
+        return r;
     MP_FrameReportDone();
     return MP_SUCCESS;
 }

@@ -166,8 +166,7 @@ int MP_calcPixelTiltColor(int width, int height, unsigned short* source, unsigne
     s.lum[0] = params->lumr;
     s.lum[1] = params->lumg;
     s.lum[2] = params->lumb;
-    MP_FrameRunPasses(s.blend ? tilt::colorBlendBand : tilt::colorBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? tilt::colorBlendBand : tilt::colorBand, MP_FrameTask(s), height, 8);
 }
 
 int MP_calcPixelTiltGamma(int width, int height, unsigned short* source, unsigned short* destination, int sourceBpp,
@@ -192,6 +191,5 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short* source, unsigne
         MP_FrameRunValueBands(tilt::gammaIntLUTBand, MP_FrameTask(s), MP_FrameValueSlices());
         s.intCurve = MP_intCurveTables;
     }
-    MP_FrameRunPasses(s.blend ? tilt::gammaBlendBand : tilt::gammaBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? tilt::gammaBlendBand : tilt::gammaBand, MP_FrameTask(s), height, 8);
 }

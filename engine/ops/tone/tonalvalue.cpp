@@ -101,8 +101,7 @@ int runColour(int width, int height, unsigned short* source, unsigned short* des
     for (int c = 0; c < 3; ++c)
         s.gain[c] = tables + c * MP_TABLE_SIZE;
     MP_FrameRunValueBands(colourGainLUTBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
-    MP_FrameRunPasses(s.blend ? blendBand : colourBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? blendBand : colourBand, MP_FrameTask(s), height, 8);
 }
 
 }  // namespace tonalvalue
@@ -132,8 +131,7 @@ int MP_calcPixelAdjustLuminance(int width, int height, unsigned short* source, u
     for (int i = 1; i < MP_TABLE_SIZE; ++i)
         gain[i] /= static_cast<float>(i) * MP_INV65535;
     s.gain[0] = s.gain[1] = s.gain[2] = gain;
-    MP_FrameRunPasses(s.blend ? tonalvalue::blendBand : tonalvalue::adjustBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? tonalvalue::blendBand : tonalvalue::adjustBand, MP_FrameTask(s), height, 8);
 }
 
 int MP_calcPixelColorGradation(int width, int height, unsigned short* source, unsigned short* destination,

@@ -193,8 +193,7 @@ int MP_calcPixelVignette(int width, int height, unsigned short* source, unsigned
     const bool tint = s.colour[0] != s.colour[1] || s.colour[1] != s.colour[2];
     MP_TaskFunc band = s.blend ? (tint ? vignette::blendBand<true> : vignette::blendBand<false>)
                                : (tint ? vignette::plainBand<true> : vignette::plainBand<false>);
-    MP_FrameRunPasses(band, MP_FrameTask(s), height, 4);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(band, MP_FrameTask(s), height, 4);
 }
 
 int MP_calcPixelCenterLight(int width, int height, unsigned short* source, unsigned short* destination,
@@ -207,7 +206,6 @@ int MP_calcPixelCenterLight(int width, int height, unsigned short* source, unsig
     s.centreChange = params->p[0][0] * 2.0f - 1.0f;
     s.borderChange = (1.0f - params->p[1][0]) * 2.0f - 1.0f;
     s.ellipse.set(width, height, params->p[2][0], params->p[3]);
-    MP_FrameRunPasses(s.blend ? vignette::centerLightBlendBand : vignette::centerLightBand, MP_FrameTask(s), height,
-                      4);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? vignette::centerLightBlendBand : vignette::centerLightBand, MP_FrameTask(s),
+                             height, 4);
 }

@@ -59,6 +59,5 @@ int MP_calcPixelWhitebalance(int width, int height, unsigned short* source, unsi
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     whitebalance::setFactors(s, params->p[0] + 2);
-    MP_FrameRunPasses(s.blend ? whitebalance::blendBand : whitebalance::plainBand, MP_FrameTask(s), height, 8);
-    return MP_SUCCESS;
+    return MP_FrameRunPasses(s.blend ? whitebalance::blendBand : whitebalance::plainBand, MP_FrameTask(s), height, 8);
 }

@@ -3,6 +3,8 @@
 // MP_KernelDriver signature (engine/exec/kernel_row.h): width, height, 16-bit RGB source and destination
 // (may be the same image), bytes per pixel in and out, the parameter record. They return MP_SUCCESS, or
 // MP_OUTOFMEMORY when their work memory cannot be had (the destination is then untouched).
+// Drivers that run their rows in progress passes return MP_CANCELLED when the engine's cancel flag stopped
+// them (the destination is then partly written and must not be used).
 //
 // The local tone mappers share their controls: block 0 radius (0..1 of 500 pixels, scaled by the preview
 // and the unit multiplier), 1 strength, 2 light compression, 3 and 4 kept without effect, 5 masking curve,

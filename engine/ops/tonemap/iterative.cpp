@@ -6,7 +6,8 @@
 // layer control and shapes put it over the source.
 //
 // A step that fails ends the run with MP_OUTOFMEMORY and the destination untouched: a half-mapped work
-// image is no result to hand on.
+// image is no result to hand on. A step stopped by the engine's cancel flag ends it the same way but with
+// MP_CANCELLED, so the cancel is not taken for a lack of memory.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -196,7 +197,7 @@ int MP_calcIterativeTM(int width, int height, unsigned short* source, unsigned s
         MP_SetProgressTarget(code, base + step * static_cast<float>(steps++), step);
         if (r != MP_SUCCESS) {
             MP_SetProgressTarget(code, base, step * static_cast<float>(P * 2));
-            return MP_OUTOFMEMORY;
+            return r == MP_CANCELLED ? MP_CANCELLED : MP_OUTOFMEMORY;
         }
 
         q.p[0][0] = MP_IterativeTMFinishingRadius(i, P, F, X);
@@ -217,7 +218,7 @@ int MP_calcIterativeTM(int width, int height, unsigned short* source, unsigned s
                                                    scratchB, blurWork);
         if (r != MP_SUCCESS) {
             MP_SetProgressTarget(code, base, step * static_cast<float>(P * 2));
-            return MP_OUTOFMEMORY;
+            return r == MP_CANCELLED ? MP_CANCELLED : MP_OUTOFMEMORY;
         }
     }
     MP_SetProgressTarget(code, base + step * static_cast<float>(steps), step);

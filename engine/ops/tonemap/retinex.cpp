@@ -316,7 +316,9 @@ int run(bool luminance, int width, int height, unsigned short* source, unsigned 
 
     MP_FrameRunValueBands(maskTableBand, MP_FrameTask(s), MP_FrameValueSlices());
     core(s, luminance);
-    MP_FrameRunPasses(s.blend ? blendBandFull : blendBand, MP_FrameTask(s), height, 0);
+    if (const int r = MP_FrameRunPasses(s.blend ? blendBandFull : blendBand, MP_FrameTask(s), height, 0);
+        r != MP_SUCCESS)
+        return r;
     MP_FrameReportDone();
     return MP_SUCCESS;
 }

@@ -79,8 +79,8 @@ void radiusAndStep(const MP_Params* params, int& A, int& S)
     A = std::max(K, 1);
 }
 
-// Fills the state and the tables, then runs the rows. Buffers are in place.
-void run(const MP_TMDriverSetup& setup, MP_TMRunState& s, int A, int S, bool allowFull, int reportEvery)
+// Fills the state and the tables, then runs the rows. Buffers are in place. MP_SUCCESS or MP_CANCELLED.
+int run(const MP_TMDriverSetup& setup, MP_TMRunState& s, int A, int S, bool allowFull, int reportEvery)
 {
     MP_Params* params = s.params;
     const int threads = MP_UI_GetThreadCount();
@@ -117,7 +117,7 @@ void run(const MP_TMDriverSetup& setup, MP_TMRunState& s, int A, int S, bool all
     MP_TaskFunc worker = A == 1 ? setup.box3 : setup.plain;
     if (allowFull && s.blend)
         worker = setup.full;
-    MP_FrameRunPasses(worker, MP_FrameTask(s), s.height, reportEvery);
+    return MP_FrameRunPasses(worker, MP_FrameTask(s), s.height, reportEvery);
 }
 
 }  // namespace tmframe
@@ -177,7 +177,8 @@ int MP_TMRunDriver(const MP_TMDriverSetup& setup, int width, int height, unsigne
     s.weights = weights;
     s.weightedLuminance = tmframe::weightedLuminance(weights);
     s.columns = columns;
-    tmframe::run(setup, s, A, S, true, 1);
+    if (const int r = tmframe::run(setup, s, A, S, true, 1); r != MP_SUCCESS)
+        return r;
     if (setup.scratchOutput)
         std::copy(output, output + pixels * 3, destination);
     MP_FrameReportDone();
@@ -210,6 +211,5 @@ int MP_TMRunOnPlanes(const MP_TMDriverSetup& setup, int width, int height, const
     s.weights = weights;
     s.weightedLuminance = filled && tmframe::weightedLuminance(weights);
     s.columns = columns;
-    tmframe::run(setup, s, A, S, false, 0);
-    return MP_SUCCESS;
+    return tmframe::run(setup, s, A, S, false, 0);
 }

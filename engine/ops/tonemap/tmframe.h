@@ -367,7 +367,9 @@ inline void MP_TMSetWorkers(MP_TMDriverSetup& setup)
 
 // The driver skeleton of the local tone mappers: local shapes and layer (blocks 7 and 6), radius and step,
 // work memory (MP_OUTOFMEMORY with the destination untouched when it cannot be had), artefact weights,
-// luminance plane, weight table, the lookup tables, then the rows in progress passes.
+// luminance plane, weight table, the lookup tables, then the rows in progress passes. MP_CANCELLED when a
+// cancel stopped the passes (no final copy then).
+[[nodiscard]]
 int MP_TMRunDriver(const MP_TMDriverSetup& setup, int width, int height, unsigned short* source,
                    unsigned short* destination, int sourceBpp, int destinationBpp, MP_Params* params);
 
@@ -382,7 +384,8 @@ inline int MP_TMRunMapper(MP_TMDriverSetup setup, int width, int height, unsigne
 
 // The same skeleton on the caller's planes (luminance: one value per pixel; weights: three per pixel),
 // without shapes, layer, progress or memory of its own: the plain worker, or the 3 x 3 one at radius 1.
-// A null plane gives MP_OUTOFMEMORY before anything is touched.
+// A null plane gives MP_OUTOFMEMORY before anything is touched; MP_CANCELLED when a cancel stopped the rows.
+[[nodiscard]]
 int MP_TMRunOnPlanes(const MP_TMDriverSetup& setup, int width, int height, const unsigned short* source,
                      unsigned short* destination, int sourceBpp, int destinationBpp, MP_Params* params,
                      unsigned short* luminance, unsigned short* weights);

@@ -739,3 +739,132 @@ TEST(OperatorCatalogue, EveryToneMappingAIAndHdKernelHasADriverThatRuns)
         }
     }
 }
+
+// ---- A cancelled run
+
+// The engine's cancel flag, up for one scope and down again at its end whatever the scope's checks found.
+class ScopedCancel {
+public:
+    ScopedCancel() { MP_UI_SetCancelCalculation(1); }
+    ~ScopedCancel() { MP_UI_SetCancelCalculation(0); }
+    ScopedCancel(const ScopedCancel&) = delete;
+    ScopedCancel& operator=(const ScopedCancel&) = delete;
+};
+
+// The analog grains' textures (slots 900..917) as 16-bit noise for one scope; without them those drivers
+// pass the picture through and run no passes.
+class ScopedGrainTextures {
+public:
+    ScopedGrainTextures()
+    {
+        uint32_t seed = 7;
+        for (int slot = kFirst; slot < kEnd; ++slot)
+            optest::setNoiseTexture(slot, 64, 64, 6, seed);
+    }
+    ~ScopedGrainTextures()
+    {
+        for (int slot = kFirst; slot < kEnd; ++slot)
+            MP_UI_FreeTexture(slot);
+    }
+
+private:
+    static constexpr int kFirst = 900;
+    static constexpr int kEnd = 918;
+};
+
+// Drivers that start bands through launchers that give no code (MP_FrameRunRows, MP_MT_RunBands, task
+// loops of their own): after a cancel they return MP_SUCCESS over a partial destination, and only the
+// dispatcher's check reports the cancel for them. A driver mended to report its cancel leaves this list.
+const std::set<std::string> kCancelUnreported = {
+    "MP_calcPixelAIArtwork2", "MP_calcPixelAIArtwork5", "MP_calcPixelAIArtwork6", "MP_calcPixelAIArtwork9",
+    "MP_calcPixelAIBlueShadow", "MP_calcPixelAIColorAge", "MP_calcPixelAIColorBalance", "MP_calcPixelAICompress",
+    "MP_calcPixelAIDayToNight", "MP_calcPixelAIDeHaze", "MP_calcPixelAIDenoise", "MP_calcPixelAIDetails",
+    "MP_calcPixelAIFairytale", "MP_calcPixelAIGlamour", "MP_calcPixelAIHDRContrast", "MP_calcPixelAIJpgArtifacts",
+    "MP_calcPixelAILandscapeAutumn", "MP_calcPixelAILandscapeBW2Col", "MP_calcPixelAILandscapeIRPurple",
+    "MP_calcPixelAILandscapeSunset", "MP_calcPixelAILandscapeWinter", "MP_calcPixelAIMDSharpen",
+    "MP_calcPixelAIMicrodetails", "MP_calcPixelAIOptimize", "MP_calcPixelAISharpen", "MP_calcPixelAISunlight",
+    "MP_calcPixelBWcorrection", "MP_calcPixelC64", "MP_calcPixelDeNoiseAIQ1", "MP_calcPixelDeNoiseAIQ2",
+    "MP_calcPixelDeNoiseAIQ3", "MP_calcPixelDeNoiseAIQ4", "MP_calcPixelDynamicLuminance", "MP_calcPixelFastHDRabsdist",
+    "MP_calcPixelFastHDRdistance", "MP_calcPixelFastHDRentropy", "MP_calcPixelFastHDRmaxentropy",
+    "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRrgrbgb", "MP_calcPixelGradationHSLLagrange",
+    "MP_calcPixelGradationHSVLagrange", "MP_calcPixelGradationLagrange", "MP_calcPixelHDRaverage",
+    "MP_calcPixelHDRdetail", "MP_calcPixelHDRfocusstacklin", "MP_calcPixelHDRfocusstacklum",
+    "MP_calcPixelHDRfocusstackmce", "MP_calcPixelHDRfocusstackmse", "MP_calcPixelHDRfocusstackpsflum",
+    "MP_calcPixelHDRfocusstackpsfrgb", "MP_calcPixelHDRfocusstackpyramidmce", "MP_calcPixelHDRfocusstackpyramidmse",
+    "MP_calcPixelHDRfocusstackpyramidrgb", "MP_calcPixelHDRfocusstackpyramidvar", "MP_calcPixelHDRfocusstackrgb",
+    "MP_calcPixelHDRfocusstackvar", "MP_calcPixelHDRlinear", "MP_calcPixelHDRloglinear", "MP_calcPixelHDRlumentropy",
+    "MP_calcPixelHDRlumrgb", "MP_calcPixelHDRquadriclinear", "MP_calcPixelHDRrgbdetail", "MP_calcPixelHDRsatlig",
+    "MP_calcPixelHistogramEqualize", "MP_calcPixelKernelRGBSharpen", "MP_calcPixelKernelSharpen",
+    "MP_calcPixelLocalKernelSharpen", "MP_calcPixelManualRGBpoint", "MP_calcPixelMaskArtifacts",
+    "MP_calcPixelMaskChannelB", "MP_calcPixelMaskChannelG", "MP_calcPixelMaskChannelR", "MP_calcPixelMaskColor",
+    "MP_calcPixelMaskDetail", "MP_calcPixelMaskExpVignette", "MP_calcPixelMaskGradation", "MP_calcPixelMaskGradient",
+    "MP_calcPixelMaskGrass", "MP_calcPixelMaskHighlights", "MP_calcPixelMaskLuminance", "MP_calcPixelMaskMidtones",
+    "MP_calcPixelMaskMinMax", "MP_calcPixelMaskNonDetail", "MP_calcPixelMaskProtectSkin", "MP_calcPixelMaskSaturation",
+    "MP_calcPixelMaskShadows", "MP_calcPixelMaskSkin", "MP_calcPixelMaskSky", "MP_calcPixelMaskVignette",
+    "MP_calcPixelRain", "MP_calcPixelReExposePicture", "MP_calcPixelSyntheticExposePicture", "MP_calcPixelWeighedBW",
+    "MP_calcPixelautomaticbwpoint", "MP_calcPixelbwpoint", "MP_calcPixelmanualbwpoint", "MP_calcPixelpercentbwpoint",
+};
+
+// A driver that finds the cancel flag up returns MP_CANCELLED, or it finished anyway: then it returns what
+// it returns without the flag, over the same destination. A success over a half-written destination would
+// let the caller take a partial result for a whole one. Every driver runs directly (the dispatcher's own
+// check would hide the driver's answer), out of place over a destination that holds noise, on its
+// catalogue defaults when it is listed and on a record with every element at 0.5. The cancelled run comes
+// first, so that a scratch image copied at the end cannot still hold the finished result.
+TEST(KernelRows, CancelledDriverReportsTheCancelOrAFinishedResult)
+{
+    QString error;
+    const std::vector<Entry> entries = readCatalogue(&error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const std::map<std::string, const Entry*> byKernel = indexByKernel(entries);
+    const ScopedSyntheticTextures textures;
+    const ScopedGrainTextures grains;
+    MP_InitLookupTables();
+    const optest::Image in = optest::randomImage(23, 17, 8);
+    const optest::Image noise = optest::randomImage(23, 17, 9);
+    int cancelled = 0;
+    for (const MP_KernelEntry& row : allRows()) {
+        if (!row.driver || kCancelUnreported.count(row.name))
+            continue;
+        SCOPED_TRACE(row.name);
+        std::vector<std::unique_ptr<MP_Params>> records;
+        if (auto it = byKernel.find(row.name); it != byKernel.end())
+            records.push_back(defaultsOf(*it->second));
+        records.push_back(optest::newParams());
+        for (auto& block : records.back()->p)
+            std::fill(block, block + MP_MAX_PARAMETERSETS, 0.5f);
+        for (const auto& params : records) {
+            params->previewscalingfactor = 1.0f;
+            params->unit_kernel_multiplier = 1.0f;
+            params->loopstep = 1;
+            params->cpu_loopstep_mulitplier = 11.0f;
+            params->kernel_exponent = 4.0f;
+            MP_calcKernelWidths(20, params.get());
+            // Each run on its own copy of the record and the source.
+            const auto runOnce = [&](optest::Image& out) {
+                auto record = std::make_unique<MP_Params>(*params);
+                optest::Image source = in;
+                prepareMaskSet(row.name, in.width, in.height);
+                return row.driver(in.width, in.height, source.data(), out.data(), 6, 6, record.get());
+            };
+            optest::Image out = noise;
+            int result = 0;
+            {
+                const ScopedCancel cancel;
+                result = runOnce(out);
+            }
+            optest::Image finished = noise;
+            const int plain = runOnce(finished);
+            if (result == MP_CANCELLED) {
+                ++cancelled;
+                continue;
+            }
+            EXPECT_EQ(result, plain);
+            EXPECT_TRUE(out == finished) << "reported " << result << " over a destination that is not the finished one";
+        }
+    }
+    MP_UI_FreeMaskBuffers(1);
+    EXPECT_GT(cancelled, 0);
+    for (const std::string& name : kCancelUnreported)
+        EXPECT_NE(MP_FindKernelDriver(name.c_str()), nullptr) << name << " names no driver";
+}

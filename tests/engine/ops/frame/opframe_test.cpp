@@ -41,7 +41,7 @@ TEST(OperatorFrame, ProgressPassesProcessEveryRowOnce)
             auto hits = std::make_unique<std::atomic<int>[]>(height + 1);
             CountState s;
             s.hits = hits.get();
-            MP_FrameRunPasses(countBand, MP_FrameTask(s), height, 0);
+            ASSERT_EQ(MP_FrameRunPasses(countBand, MP_FrameTask(s), height, 0), MP_SUCCESS);
             for (int y = 0; y < height; ++y)
                 ASSERT_EQ(hits[y].load(), 1) << y;
         }
@@ -58,7 +58,7 @@ TEST(OperatorFrame, ProgressPassesReportAfterEveryEighthPass)
     auto hits = std::make_unique<std::atomic<int>[]>(height);
     CountState s;
     s.hits = hits.get();
-    MP_FrameRunPasses(countBand, MP_FrameTask(s), height, 8);
+    ASSERT_EQ(MP_FrameRunPasses(countBand, MP_FrameTask(s), height, 8), MP_SUCCESS);
     std::vector<std::pair<int, float>> expected = {
         {4, 0.5f + 0.25f * (1.0f / 17.0f)}, {4, 0.5f + 0.25f * (9.0f / 17.0f)}, {4, 0.5f + 0.25f * (17.0f / 17.0f)}};
     ASSERT_EQ(reports.size(), expected.size());
