@@ -10,17 +10,8 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
 #include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "platform/memory.h"
-
-#if MP_HAVE_VECTOR_KERNELS
-// GCC 12's AVX-512 conversions start from a deliberately undefined register, which its own uninitialised
-// checks then report at every use.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#endif
 
 namespace boxblur {
 

@@ -12,20 +12,11 @@
 #include "engine/core/settings/record.h"
 #include "engine/core/twins/chromatic_twin.h"
 #include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/frame/window.h"
-
-#if MP_HAVE_VECTOR_KERNELS
-// GCC 12's AVX-512 conversions start from a deliberately undefined register, which its own uninitialised
-// checks then report at every use.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#endif
 
 namespace chromatic {
 

@@ -9,13 +9,10 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
-
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 

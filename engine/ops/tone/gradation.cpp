@@ -3,14 +3,11 @@
 // gain(l) = curve(l) / l, looked up by the pixel's luminance and applied to all three channels alike, so
 // the channel ratios stay; the logarithmic variant squares the knots first. The HSL and HSV variants map
 // the lightness or the value through the curve itself.
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 
