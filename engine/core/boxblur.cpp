@@ -204,10 +204,16 @@ MP_TARGET_AVX512 inline __m512i samples16(__mmask16 m, const unsigned short* p)
     return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(m, p));
 }
 
+// Sixteen sums scaled and clamped to 65535 as 32-bit lanes.
+MP_TARGET_AVX512 inline __m512i clamped24(__m512i s, __m512i q)
+{
+    return _mm512_min_epu32(scaled24(s, q), _mm512_set1_epi32(65535));
+}
+
 // The scaled values clamped to 65535, stored as 16-bit samples; returns them as 32-bit lanes.
 MP_TARGET_AVX512 inline __m512i store24(__mmask16 m, unsigned short* p, __m512i s, __m512i q)
 {
-    const __m512i v = _mm512_min_epu32(scaled24(s, q), _mm512_set1_epi32(65535));
+    const __m512i v = clamped24(s, q);
     _mm256_mask_storeu_epi16(p, m, _mm512_cvtepi32_epi16(v));
     return v;
 }
@@ -229,12 +235,6 @@ MP_TARGET_AVX512 inline void store32(unsigned short* p, __m512i lo, __m512i hi)
 {
     const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
     _mm512_storeu_si512(p, _mm512_permutexvar_epi64(order, _mm512_packus_epi32(lo, hi)));
-}
-
-// Sixteen sums scaled and clamped to 65535 as 32-bit lanes.
-MP_TARGET_AVX512 inline __m512i clamped24(__m512i s, __m512i q)
-{
-    return _mm512_min_epu32(scaled24(s, q), _mm512_set1_epi32(65535));
 }
 
 // The running sums of one vector of differences d, sample by sample per channel, plus carry; carry moves on.

@@ -304,10 +304,12 @@ void shareBand(TaskFuncParams t)
     auto share = [&](int x, int row) { return scratch.shares + static_cast<size_t>(row) * width + x; };
     const size_t rowLength = static_cast<size_t>(width) * 3;
     MP_WindowStrips(
-        t, width, MP_WindowInterior(width, s.window->widest()), s.blockWidth,
-        [&](int x, int y, int row) {
-            const size_t i = static_cast<size_t>(y) * width + x;
-            *share(x, row) = greyShare<Panorama>(s, x, y, s.source + 3 * i, s.luminancePlane[i]);
+        t, width, MP_WindowInterior(width, s.window->widest()), s.blockWidth, {},
+        [&](int y, int row, int start, int end) {
+            for (int x = start; x < end; ++x) {
+                const size_t i = static_cast<size_t>(y) * width + x;
+                *share(x, row) = greyShare<Panorama>(s, x, y, s.source + 3 * i, s.luminancePlane[i]);
+            }
         },
         [&](int y, int row, int x0, int x1) { sharesInterior(s, y, x0, x1, share(x0, row), scratch); },
         [&](int first, int end) {

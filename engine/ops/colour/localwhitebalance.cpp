@@ -544,33 +544,25 @@ void correctBand(TaskFuncParams t)
     const Scratch scratch{base, sums, reinterpret_cast<int*>(sums + 4 * static_cast<size_t>(s.blockWidth))};
     auto factor = [&](int x, int row) { return scratch.factors + 3 * (static_cast<size_t>(row) * width + x); };
     const MP_WindowSpan interior = MP_WindowInterior(width, s.window->widest());
-    for (int y0 = t.first_row; y0 < t.end_row; y0 += kStripRows) {
-        const int y1 = MP_min(y0 + kStripRows, t.end_row);
-        // Each side and each block with the rows of one step after each other.
-        auto byStep = [&](auto&& row) {
-            for (int c = 0; c < s.step && y0 + c < y1; ++c)
-                for (int y = y0 + c; y < y1; y += s.step)
-                    row(y);
-        };
-        byStep([&](int y) { edgeFactors(s, y, 0, interior.first, factor(0, y - y0)); });
-        byStep([&](int y) { edgeFactors(s, y, interior.end, width, factor(interior.end, y - y0)); });
-        for (int x0 = interior.first; x0 < interior.end; x0 += s.blockWidth) {
-            const int x1 = MP_min(x0 + s.blockWidth, interior.end);
-            byStep([&](int y) { factorsInterior(s, y, x0, x1, factor(x0, y - y0), scratch); });
-        }
-        if (Blend) {
-            MP_WindowBlendRows(s, t, y0, y1, [&](const unsigned short*, const float* c, float* r, int x, int y) {
-                const float* m = factor(x, y - y0);
-                r[0] = c[0] * m[0];
-                r[1] = c[1] * m[1];
-                r[2] = c[2] * m[2];
-            });
-            continue;
-        }
-        const size_t rowLength = static_cast<size_t>(width) * 3;
-        for (int y = y0; y < y1; ++y)
-            scaleRow(s.source + rowLength * y, factor(0, y - y0), s.destination + rowLength * y, rowLength);
-    }
+    MP_WindowStrips(
+        t, width, interior, s.blockWidth, {kStripRows, s.step},
+        [&](int y, int row, int start, int end) { edgeFactors(s, y, start, end, factor(start, row)); },
+        [&](int y, int row, int x0, int x1) { factorsInterior(s, y, x0, x1, factor(x0, row), scratch); },
+        [&](int first, int end) {
+            if (Blend) {
+                MP_WindowBlendRows(s, t, first, end, [&](const unsigned short*, const float* c, float* r, int x,
+                                                         int y) {
+                    const float* m = factor(x, y - first);
+                    r[0] = c[0] * m[0];
+                    r[1] = c[1] * m[1];
+                    r[2] = c[2] * m[2];
+                });
+                return;
+            }
+            const size_t rowLength = static_cast<size_t>(width) * 3;
+            for (int y = first; y < end; ++y)
+                scaleRow(s.source + rowLength * y, factor(0, y - first), s.destination + rowLength * y, rowLength);
+        });
 }
 
 // The 16-bit luminance plane, kept between runs.

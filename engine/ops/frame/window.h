@@ -70,7 +70,7 @@ inline void MP_WindowPrefixRow(T* prefix, int n, Value&& value)
     }
 }
 
-// Rows a band works through at a time in MP_WindowStrips.
+// Rows a band works through at a time in MP_WindowStrips, unless its caller asks for other strips.
 constexpr int MP_WINDOW_STRIP_ROWS = 32;
 
 // Columns whose footprint rows all lie inside an image of `width` columns for a halo of `halo`: first..end - 1
@@ -85,27 +85,37 @@ MP_WindowSpan MP_WindowInterior(int width, int halo);
 // one the block path must match bit for bit.
 void MP_WindowSetPixelPathOnly(bool on);
 
-// A band's rows in strips of MP_WINDOW_STRIP_ROWS. For each strip: edge(x, y, i) for the edge columns of
-// every row (i = the row's index in the strip), then block(y, i, x0, x1) for the interior columns in
-// blocks of blockWidth, all rows of a block before the next block (so the footprint rows a block reads
-// stay in the cache from one row to the next), then apply(y0, y1) once the strip is complete. `interior`
-// is MP_WindowInterior's.
+// How MP_WindowStrips walks a band: strips of `rows` rows, and within each side and each block the rows
+// `step` apart one after another (first rows y0, y0 + step ..., then y0 + 1, y0 + 1 + step ...). Rows one
+// footprint step apart read the same footprint rows but one, so a walk by the footprint's step finds them
+// in the cache; step 1 is top to bottom.
+struct MP_WindowStripShape {
+    int rows = MP_WINDOW_STRIP_ROWS;
+    int step = 1;
+};
+
+// A band's rows in strips. For each strip: edge(y, i, start, end) for the edge columns start..end - 1 left
+// of the interior, then for those right of it, of every row (i = the row's index in the strip; a side may be
+// empty), then block(y, i, x0, x1) for the interior columns in blocks of blockWidth, all rows of a block
+// before the next block (so the footprint rows a block reads stay in the cache from one row to the next),
+// then apply(y0, y1) once the strip is complete. `interior` is MP_WindowInterior's.
 template <class Edge, class Block, class Apply>
-void MP_WindowStrips(const TaskFuncParams& t, int width, MP_WindowSpan interior, int blockWidth, Edge&& edge,
-                     Block&& block, Apply&& apply)
+void MP_WindowStrips(const TaskFuncParams& t, int width, MP_WindowSpan interior, int blockWidth,
+                     MP_WindowStripShape shape, Edge&& edge, Block&& block, Apply&& apply)
 {
-    for (int y0 = t.first_row; y0 < t.end_row; y0 += MP_WINDOW_STRIP_ROWS) {
-        const int y1 = MP_min(y0 + MP_WINDOW_STRIP_ROWS, t.end_row);
-        for (int y = y0; y < y1; ++y) {
-            for (int x = 0; x < interior.first; ++x)
-                edge(x, y, y - y0);
-            for (int x = interior.end; x < width; ++x)
-                edge(x, y, y - y0);
-        }
+    const int step = MP_max(1, shape.step);
+    for (int y0 = t.first_row; y0 < t.end_row; y0 += shape.rows) {
+        const int y1 = MP_min(y0 + shape.rows, t.end_row);
+        auto rows = [&](auto&& row) {
+            for (int c = 0; c < step && y0 + c < y1; ++c)
+                for (int y = y0 + c; y < y1; y += step)
+                    row(y, y - y0);
+        };
+        rows([&](int y, int i) { edge(y, i, 0, interior.first); });
+        rows([&](int y, int i) { edge(y, i, interior.end, width); });
         for (int x0 = interior.first; x0 < interior.end; x0 += blockWidth) {
             const int x1 = MP_min(x0 + blockWidth, interior.end);
-            for (int y = y0; y < y1; ++y)
-                block(y, y - y0, x0, x1);
+            rows([&](int y, int i) { block(y, i, x0, x1); });
         }
         apply(y0, y1);
     }

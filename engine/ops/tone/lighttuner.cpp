@@ -238,8 +238,11 @@ void shadeBand(TaskFuncParams t)
     const Scratch w = scratchOf(s, t.band_index);
     auto factor = [&](int x, int row) { return w.factors + static_cast<size_t>(row) * width + x; };
     MP_WindowStrips(
-        t, width, MP_WindowInterior(width, s.radius), s.blockWidth,
-        [&](int x, int y, int row) { *factor(x, row) = shade<Wrap>(s, x, y); },
+        t, width, MP_WindowInterior(width, s.radius), s.blockWidth, {},
+        [&](int y, int row, int start, int end) {
+            for (int x = start; x < end; ++x)
+                *factor(x, row) = shade<Wrap>(s, x, y);
+        },
         [&](int y, int row, int x0, int x1) { shadeInterior(s, y, x0, x1, factor(x0, row), w); },
         [&](int first, int end) {
             if (Blend) {
