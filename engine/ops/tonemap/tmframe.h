@@ -18,6 +18,7 @@
 #include "engine/core/curves.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
 
 // Tables the local tone mappers refill before each run, two of the run's tables (engine/core/runtables.h):
@@ -188,25 +189,39 @@ inline void postSteps(const MP_TMRunState& s, const MP_TMStats& st, const float 
     }
 }
 
-// Kernel sums over the footprint of (x, y): rows -A..A and columns -lx..lx of each row on the step grid
-// (clipped to the image; in panorama mode the top rows start at row 0 and columns wrap).
-template <class Op>
-inline void kernelSums(const MP_TMRunState& s, int x, int y, int lum0i, MP_TMSums& sums)
+// The grid rows of the footprint of row y: -A..A on the step grid, clipped to the image (in panorama mode
+// the top rows start at row 0, off the grid).
+inline void footprintRows(const MP_TMRunState& s, int y, int& kyStart, int& kyEnd)
 {
-    const int w = s.width, h = s.height, K = s.kernelsize, S = s.loopstep;
-    const unsigned short* plane = s.luminancePlane;
-    const short* lx = s.params->lx;
-    int kyStart = -K;
+    const int K = s.kernelsize, S = s.loopstep;
+    kyStart = -K;
     if (s.panorama) {
         if (y - K < 0)
             kyStart = -y;
     } else if (y + kyStart < 0) {
         kyStart += (-(y + kyStart) + S - 1) / S * S;
     }
-    const int kyEnd = y + K >= h - 1 ? h - 1 - y : K;
+    kyEnd = y + K >= s.height - 1 ? s.height - 1 - y : K;
+}
+
+// Half the footprint row ky, in columns the weight table holds.
+inline int footprintHalf(const MP_TMRunState& s, int ky)
+{
+    const int half = s.params->lx[MP_MAX_KERNEL_HEIGHT + ky];
+    return half < 0 ? 0 : (half > s.reach ? s.reach : half);
+}
+
+// Kernel sums over the footprint of (x, y): rows -A..A and columns -lx..lx of each row on the step grid
+// (clipped to the image; in panorama mode the top rows start at row 0 and columns wrap).
+template <class Op>
+inline void kernelSums(const MP_TMRunState& s, int x, int y, int lum0i, MP_TMSums& sums)
+{
+    const int w = s.width, S = s.loopstep;
+    const unsigned short* plane = s.luminancePlane;
+    int kyStart, kyEnd;
+    footprintRows(s, y, kyStart, kyEnd);
     for (int ky = kyStart; ky <= kyEnd; ky += S) {
-        int half = lx[MP_MAX_KERNEL_HEIGHT + ky];
-        half = half < 0 ? 0 : (half > s.reach ? s.reach : half);
+        const int half = footprintHalf(s, ky);
         const unsigned short* row = plane + static_cast<size_t>(y + ky) * w;
         const unsigned short* colourRow = s.source + static_cast<size_t>(y + ky) * w * 3;
         const float* weights = MP_kernelWeightTable + (MP_MAX_TM_KERNELSIZE + ky) * 1001 + MP_MAX_TM_KERNELSIZE;
@@ -232,7 +247,87 @@ inline void kernelSums(const MP_TMRunState& s, int x, int y, int lum0i, MP_TMSum
     }
 }
 
-// The kernel worker (plain or full) over rows first_row..end_row - 1.
+#if MP_HAVE_VECTOR_KERNELS
+// Eight neighbouring pixels x..x+7 whose footprints lie inside their rows (x - reach >= 0, x + 7 + reach
+// <= width - 1; a panorama wraps nothing there): every pixel takes the same taps in the same order as
+// kernelSums, one pixel per lane, so each lane adds exactly what the plain walk adds, in its order.
+struct MP_TMLanes {
+    float w[8], lum[8], dist[8], signedDiff[8], detail[8], colour[3][8];
+};
+
+// The 8 red, green or blue samples of 8 interleaved RGB pixels held in three registers (v0 = samples 0..7,
+// v1 = 8..15, v2 = 16..23): two blends put each wanted sample in its own word, a shuffle puts them in order.
+MP_TARGET_AVX2 inline __m256 MP_TMChannel8(__m128i v0, __m128i v1, __m128i v2, int c)
+{
+    __m128i t;
+    __m128i order;
+    if (c == 0) {
+        t = _mm_blend_epi16(_mm_blend_epi16(v0, v1, 0x92), v2, 0x24);
+        order = _mm_setr_epi8(0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11);
+    } else if (c == 1) {
+        t = _mm_blend_epi16(_mm_blend_epi16(v0, v1, 0x24), v2, 0x49);
+        order = _mm_setr_epi8(2, 3, 8, 9, 14, 15, 4, 5, 10, 11, 0, 1, 6, 7, 12, 13);
+    } else {
+        t = _mm_blend_epi16(_mm_blend_epi16(v0, v1, 0x49), v2, 0x92);
+        order = _mm_setr_epi8(4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15);
+    }
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_shuffle_epi8(t, order)));
+}
+
+template <class Op>
+MP_TARGET_AVX2 void kernelSums8(const MP_TMRunState& s, int x, int y, const int lum0i[8], MP_TMLanes& out)
+{
+    const int w = s.width, S = s.loopstep;
+    const float* similarity = MP_floatLUT;
+    const __m256i centre = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum0i));
+    __m256 sw = _mm256_setzero_ps(), slum = sw, sdist = sw, ssigned = sw, sdetail = sw;
+    __m256 sc0 = _mm256_set1_ps(Op::kColourStart), sc1 = sc0, sc2 = sc0;
+    int kyStart, kyEnd;
+    footprintRows(s, y, kyStart, kyEnd);
+    for (int ky = kyStart; ky <= kyEnd; ky += S) {
+        const int half = footprintHalf(s, ky);
+        const size_t rowStart = static_cast<size_t>(y + ky) * w + x;
+        const unsigned short* row = s.luminancePlane + rowStart;
+        const unsigned short* colourRow = s.source + rowStart * 3;
+        const float* weights = MP_kernelWeightTable + (MP_MAX_TM_KERNELSIZE + ky) * 1001 + MP_MAX_TM_KERNELSIZE;
+        for (int kx = -half; kx <= half; kx += S) {
+            const __m256i L = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + kx)));
+            const __m256i diff = _mm256_sub_epi32(centre, L);
+            const __m256i d = _mm256_abs_epi32(diff);
+            const __m256 wt = _mm256_mul_ps(_mm256_i32gather_ps(similarity, d, 4), _mm256_set1_ps(weights[kx]));
+            sw = _mm256_add_ps(sw, wt);
+            slum = _mm256_add_ps(slum, _mm256_mul_ps(_mm256_cvtepi32_ps(L), wt));
+            sdist = _mm256_add_ps(sdist, _mm256_mul_ps(_mm256_cvtepi32_ps(d), wt));
+            if constexpr (Op::kSigned)
+                ssigned = _mm256_add_ps(ssigned, _mm256_mul_ps(_mm256_cvtepi32_ps(diff), wt));
+            if constexpr (Op::kDetail) {
+                const __m256 root = _mm256_i32gather_ps(MP_sqrtTable, d, 4);
+                // Minus where the sample is brighter than the centre: the sign bit of lum0 - L.
+                const __m256 sign = _mm256_castsi256_ps(_mm256_and_si256(diff, _mm256_set1_epi32(INT32_MIN)));
+                sdetail = _mm256_add_ps(sdetail, _mm256_mul_ps(_mm256_xor_ps(root, sign), wt));
+            }
+            if constexpr (Op::kColour) {
+                const __m128i* c = reinterpret_cast<const __m128i*>(colourRow + 3 * kx);
+                const __m128i v0 = _mm_loadu_si128(c), v1 = _mm_loadu_si128(c + 1), v2 = _mm_loadu_si128(c + 2);
+                sc0 = _mm256_add_ps(sc0, _mm256_mul_ps(MP_TMChannel8(v0, v1, v2, 0), wt));
+                sc1 = _mm256_add_ps(sc1, _mm256_mul_ps(MP_TMChannel8(v0, v1, v2, 1), wt));
+                sc2 = _mm256_add_ps(sc2, _mm256_mul_ps(MP_TMChannel8(v0, v1, v2, 2), wt));
+            }
+        }
+    }
+    _mm256_storeu_ps(out.w, sw);
+    _mm256_storeu_ps(out.lum, slum);
+    _mm256_storeu_ps(out.dist, sdist);
+    _mm256_storeu_ps(out.signedDiff, ssigned);
+    _mm256_storeu_ps(out.detail, sdetail);
+    _mm256_storeu_ps(out.colour[0], sc0);
+    _mm256_storeu_ps(out.colour[1], sc1);
+    _mm256_storeu_ps(out.colour[2], sc2);
+}
+#endif
+
+// The kernel worker (plain or full) over rows first_row..end_row - 1. With AVX2, pixels whose footprints
+// lie inside their rows take their sums eight at a time; the rest of each pixel is the same either way.
 template <class Op, MP_TMWorker Kind>
 void kernelRows(const TaskFuncParams& t)
 {
@@ -240,52 +335,104 @@ void kernelRows(const TaskFuncParams& t)
     const int w = s.width, h = s.height;
     const MP_Params* params = s.params;
     const bool shapes = Kind == MP_TMWorker::Full && params->geometry_needed != 0;
+#if MP_HAVE_VECTOR_KERNELS
+    // Blocks of eight start at x = reach and end by x + 8 <= width - reach.
+    const bool lanes = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && w - 2 * s.reach >= 8;
+#endif
+    // One pixel from its centre luminance and its sums.
+    auto finish = [&](const unsigned short* in, unsigned short* out, float opacity, float lum0, int lum0i,
+                      MP_TMSums& sums) {
+        const float c0[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+        if (!(sums.w > 0.0f))  // no sample on the grid: the centre stands alone
+            addSample<Op>(sums, lum0i, lum0i, MP_floatLUT[0], in);
+        float r[3];
+        postSteps<Op>(s, statsOf<Op>(sums), c0, lum0, lum0i, r);
+        const float M = MP_curveTable2[Op::kMaskAtFloat ? MP_TMIndex(lum0) : lum0i];
+        for (int c = 0; c < 3; ++c)
+            r[c] = r[c] * M + c0[c] * (1.0f - M);
+        if constexpr (Kind == MP_TMWorker::Full) {
+            MP_calcLayerMethodOpacity(c0, r, s.blendMode, s.opacity);
+            if (opacity < 1.0f)
+                MP_calcGeometryMethodBlend(c0, r, opacity);
+        }
+        out[0] = MP_FrameTo16(r[0]);
+        out[1] = MP_FrameTo16(r[1]);
+        out[2] = MP_FrameTo16(r[2]);
+    };
+    // The shape opacity of a pixel; at 0 the source goes back unchanged.
+    auto opacityAt = [&](int x, int y, const unsigned short* in, unsigned short* out) {
+        float opacity = 1.0f;
+        if constexpr (Kind == MP_TMWorker::Full) {
+            if (shapes)
+                opacity = MP_calcGeometryMethodOpacity(x, y, w, h, s.geometryControl, params);
+            if (opacity <= 0.0f) {
+                out[0] = MP_FrameTo16(in[0] * MP_INV65535);
+                out[1] = MP_FrameTo16(in[1] * MP_INV65535);
+                out[2] = MP_FrameTo16(in[2] * MP_INV65535);
+            }
+        }
+        return opacity;
+    };
+    auto centreOf = [&](size_t pixel, const unsigned short* in, float& lum0, int& lum0i) {
+        if constexpr (Op::kCentreFromSource) {
+            lum0 = sourceLuminance(s, in, pixel);
+            lum0i = MP_TMLevel(lum0);
+        } else {
+            lum0i = s.luminancePlane[pixel];
+            lum0 = lum0i * MP_INV65535;
+        }
+    };
+    // One pixel on its own.
+    auto single = [&](int x, int y, size_t pixel, const unsigned short* in, unsigned short* out) {
+        const float opacity = opacityAt(x, y, in, out);
+        if (opacity <= 0.0f)
+            return;
+        float lum0;
+        int lum0i;
+        centreOf(pixel, in, lum0, lum0i);
+        MP_TMSums sums;
+        if constexpr (Op::kColour)
+            sums.colour[0] = sums.colour[1] = sums.colour[2] = Op::kColourStart;
+        kernelSums<Op>(s, x, y, lum0i, sums);
+        finish(in, out, opacity, lum0, lum0i, sums);
+    };
     for (int y = t.first_row; y < t.end_row; ++y) {
         const size_t rowStart = static_cast<size_t>(y) * w;
         const unsigned short* in = s.source + rowStart * 3;
         unsigned short* out = s.destination + rowStart * 3;
-        for (int x = 0; x < w; ++x, in += 3, out += 3) {
-            const float c0[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
-            float opacity = 1.0f;
-            if constexpr (Kind == MP_TMWorker::Full) {
-                if (shapes)
-                    opacity = MP_calcGeometryMethodOpacity(x, y, w, h, s.geometryControl, params);
-                if (opacity <= 0.0f) {
-                    out[0] = MP_FrameTo16(c0[0]);
-                    out[1] = MP_FrameTo16(c0[1]);
-                    out[2] = MP_FrameTo16(c0[2]);
-                    continue;
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (lanes) {
+            for (; x < s.reach; ++x, in += 3, out += 3)
+                single(x, y, rowStart + x, in, out);
+            for (; x + 8 <= w - s.reach; x += 8, in += 24, out += 24) {
+                float opacity[8], lum0[8];
+                int lum0i[8];
+                for (int i = 0; i < 8; ++i) {
+                    opacity[i] = opacityAt(x + i, y, in + 3 * i, out + 3 * i);
+                    centreOf(rowStart + x + i, in + 3 * i, lum0[i], lum0i[i]);
+                }
+                MP_TMLanes l;
+                kernelSums8<Op>(s, x, y, lum0i, l);
+                for (int i = 0; i < 8; ++i) {
+                    if (opacity[i] <= 0.0f)
+                        continue;
+                    MP_TMSums sums;
+                    sums.w = l.w[i];
+                    sums.lum = l.lum[i];
+                    sums.dist = l.dist[i];
+                    sums.signedDiff = l.signedDiff[i];
+                    sums.detail = l.detail[i];
+                    sums.colour[0] = l.colour[0][i];
+                    sums.colour[1] = l.colour[1][i];
+                    sums.colour[2] = l.colour[2][i];
+                    finish(in + 3 * i, out + 3 * i, opacity[i], lum0[i], lum0i[i], sums);
                 }
             }
-            float lum0;
-            int lum0i;
-            if constexpr (Op::kCentreFromSource) {
-                lum0 = sourceLuminance(s, in, rowStart + x);
-                lum0i = MP_TMLevel(lum0);
-            } else {
-                lum0i = s.luminancePlane[rowStart + x];
-                lum0 = lum0i * MP_INV65535;
-            }
-            MP_TMSums sums;
-            if constexpr (Op::kColour)
-                sums.colour[0] = sums.colour[1] = sums.colour[2] = Op::kColourStart;
-            kernelSums<Op>(s, x, y, lum0i, sums);
-            if (!(sums.w > 0.0f))  // no sample on the grid: the centre stands alone
-                addSample<Op>(sums, lum0i, lum0i, MP_floatLUT[0], in);
-            float r[3];
-            postSteps<Op>(s, statsOf<Op>(sums), c0, lum0, lum0i, r);
-            const float M = MP_curveTable2[Op::kMaskAtFloat ? MP_TMIndex(lum0) : lum0i];
-            for (int c = 0; c < 3; ++c)
-                r[c] = r[c] * M + c0[c] * (1.0f - M);
-            if constexpr (Kind == MP_TMWorker::Full) {
-                MP_calcLayerMethodOpacity(c0, r, s.blendMode, s.opacity);
-                if (opacity < 1.0f)
-                    MP_calcGeometryMethodBlend(c0, r, opacity);
-            }
-            out[0] = MP_FrameTo16(r[0]);
-            out[1] = MP_FrameTo16(r[1]);
-            out[2] = MP_FrameTo16(r[2]);
         }
+#endif
+        for (; x < w; ++x, in += 3, out += 3)
+            single(x, y, rowStart + x, in, out);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/curves.h"
 #include "engine/core/tables.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/tonemap/tm_test_util.h"
 
@@ -374,6 +375,48 @@ TEST(ToneMapFrame, InPlaceAndThreadCountsGiveTheSameResult)
                 optest::expectInPlaceEqualsOutOfPlace(kernel, in, *params);
                 optest::expectSameForEveryThreadCount(kernel, in, *params);
             }
+        }
+    }
+}
+
+// The AVX2 walk sums eight neighbouring pixels at a time, one per lane, where their footprints lie inside
+// the row; every pixel must come out as the plain walk makes it: plain and full workers, steps that do and
+// do not divide the footprint, panorama, shapes and edge protection, and widths with a ragged end.
+TEST(ToneMapFrame, EightPixelWalkEqualsThePlainWalk)
+{
+    struct Case {
+        const char* what;
+        int width, radius, step;
+        bool panorama;
+        float opacity, shape;  // layer opacity (%), shape opacity (0: no shape)
+    };
+    const Case cases[] = {
+        {"radius 9 on a step of 2", 61, 9, 2, false, 100.0f, 0.0f},
+        {"radius 4, every column", 45, 4, 1, false, 100.0f, 0.0f},
+        {"radius 12 on a step of 5, panorama", 70, 12, 5, true, 100.0f, 0.0f},
+        {"full worker: layer 60 %, shape at half", 53, 6, 2, false, 60.0f, 0.5f},
+    };
+    struct Cap {
+        explicit Cap(MP_VectorLevel level) { MP_VectorSetLevelCap(level); }
+        ~Cap() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    for (const Case& c : cases) {
+        optest::ScopedPanorama pano(c.panorama ? 1 : 0);
+        const Image in = optest::randomImage(c.width, 23, 31 + c.radius);
+        for (const char* kernel : kMappers) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << kernel);
+            auto params = tmtest::record(c.radius, 0.6f, c.step);
+            params->p[6][1] = c.opacity;
+            params->tmedgeprotectmul = 0.5f;
+            params->tmedgeprotectexp = 0.6f;
+            if (c.shape > 0.0f)
+                setShape(*params, c.shape);
+            Image plain;
+            {
+                Cap cap(MP_VECTOR_PLAIN);
+                plain = optest::applied(kernel, in, *params);
+            }
+            EXPECT_EQ(optest::applied(kernel, in, *params), plain);
         }
     }
 }
