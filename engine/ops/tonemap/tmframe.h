@@ -12,6 +12,7 @@
 // compression, block 2), MP_TMedgeprotectLUT (edge protection), MP_sqrtTable and MP_log2LUT (read only),
 // and MP_floatLUT2 for the operators that need a table of their own.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -248,9 +249,11 @@ inline void kernelSums(const MP_TMRunState& s, int x, int y, int lum0i, MP_TMSum
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// Eight neighbouring pixels x..x+7 whose footprints lie inside their rows (x - reach >= 0, x + 7 + reach
-// <= width - 1; a panorama wraps nothing there): every pixel takes the same taps in the same order as
-// kernelSums, one pixel per lane, so each lane adds exactly what the plain walk adds, in its order.
+// Eight neighbouring pixels x..x+7 (x + 7 <= width - 1), one pixel per lane: every lane takes the taps of
+// kernelSums in the same order, so each adds exactly what the plain walk adds, in its order. Within a
+// footprint row the columns where all eight taps lie inside the row run as vectors; the few columns at
+// the image's sides where only some do run lane by lane (skipped outside the row, or wrapped in panorama
+// mode), before and after them.
 struct MP_TMLanes {
     float w[8], lum[8], dist[8], signedDiff[8], detail[8], colour[3][8];
 };
@@ -274,60 +277,125 @@ MP_TARGET_AVX2 inline __m256 MP_TMChannel8(__m128i v0, __m128i v1, __m128i v2, i
     return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_shuffle_epi8(t, order)));
 }
 
+// Grid columns kx = first, first + S, .. up to last of one footprint row, lane by lane on the lanes' sums,
+// each lane's tap skipped outside the row (or wrapped in panorama mode). Returns the first grid column
+// after last.
+// The running sums of the eight lanes in registers.
+struct MP_TMLaneSums {
+    __m256 w, lum, dist, signedDiff, detail, colour[3];
+
+    MP_TARGET_AVX2 void store(MP_TMLanes& l) const
+    {
+        _mm256_storeu_ps(l.w, w);
+        _mm256_storeu_ps(l.lum, lum);
+        _mm256_storeu_ps(l.dist, dist);
+        _mm256_storeu_ps(l.signedDiff, signedDiff);
+        _mm256_storeu_ps(l.detail, detail);
+        for (int c = 0; c < 3; ++c)
+            _mm256_storeu_ps(l.colour[c], colour[c]);
+    }
+    MP_TARGET_AVX2 void load(const MP_TMLanes& l)
+    {
+        w = _mm256_loadu_ps(l.w);
+        lum = _mm256_loadu_ps(l.lum);
+        dist = _mm256_loadu_ps(l.dist);
+        signedDiff = _mm256_loadu_ps(l.signedDiff);
+        detail = _mm256_loadu_ps(l.detail);
+        for (int c = 0; c < 3; ++c)
+            colour[c] = _mm256_loadu_ps(l.colour[c]);
+    }
+};
+
+template <class Op>
+[[gnu::noinline]] int laneTaps(const MP_TMRunState& s, MP_TMLanes& l, int x, int first, int last, const int lum0i[8],
+                               const unsigned short* row, const unsigned short* colourRow, const float* weights)
+{
+    const int w = s.width, S = s.loopstep;
+    int kx = first;
+    for (; kx <= last; kx += S) {
+        for (int i = 0; i < 8; ++i) {
+            int c = x + i + kx;
+            if (s.panorama)
+                c = s.columns[c + MP_MAX_TM_KERNELSIZE];
+            else if (c < 0 || c >= w)
+                continue;
+            MP_TMSums one{l.w[i], l.lum[i], l.dist[i], l.signedDiff[i], l.detail[i],
+                          {l.colour[0][i], l.colour[1][i], l.colour[2][i]}};
+            const int L = row[c];
+            addSample<Op>(one, lum0i[i], L, MP_floatLUT[std::abs(lum0i[i] - L)] * weights[kx], colourRow + 3 * c);
+            l.w[i] = one.w;
+            l.lum[i] = one.lum;
+            l.dist[i] = one.dist;
+            l.signedDiff[i] = one.signedDiff;
+            l.detail[i] = one.detail;
+            for (int ch = 0; ch < 3; ++ch)
+                l.colour[ch][i] = one.colour[ch];
+        }
+    }
+    return kx;
+}
+
 template <class Op>
 MP_TARGET_AVX2 void kernelSums8(const MP_TMRunState& s, int x, int y, const int lum0i[8], MP_TMLanes& out)
 {
     const int w = s.width, S = s.loopstep;
     const float* similarity = MP_floatLUT;
     const __m256i centre = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum0i));
-    __m256 sw = _mm256_setzero_ps(), slum = sw, sdist = sw, ssigned = sw, sdetail = sw;
-    __m256 sc0 = _mm256_set1_ps(Op::kColourStart), sc1 = sc0, sc2 = sc0;
+    MP_TMLaneSums v;
+    v.w = v.lum = v.dist = v.signedDiff = v.detail = _mm256_setzero_ps();
+    v.colour[0] = v.colour[1] = v.colour[2] = _mm256_set1_ps(Op::kColourStart);
+    // Columns kx where all eight taps lie inside the row: x + kx >= 0 and x + 7 + kx <= w - 1.
+    const int inFirst = -x, inLast = w - 8 - x;
     int kyStart, kyEnd;
     footprintRows(s, y, kyStart, kyEnd);
     for (int ky = kyStart; ky <= kyEnd; ky += S) {
         const int half = footprintHalf(s, ky);
-        const size_t rowStart = static_cast<size_t>(y + ky) * w + x;
-        const unsigned short* row = s.luminancePlane + rowStart;
-        const unsigned short* colourRow = s.source + rowStart * 3;
+        const unsigned short* row = s.luminancePlane + static_cast<size_t>(y + ky) * w;
+        const unsigned short* colourRow = s.source + static_cast<size_t>(y + ky) * w * 3;
         const float* weights = MP_kernelWeightTable + (MP_MAX_TM_KERNELSIZE + ky) * 1001 + MP_MAX_TM_KERNELSIZE;
-        for (int kx = -half; kx <= half; kx += S) {
-            const __m256i L = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + kx)));
+        int kx = -half;
+        if (kx < inFirst) {
+            v.store(out);
+            kx = laneTaps<Op>(s, out, x, kx, std::min(half, inFirst - 1), lum0i, row, colourRow, weights);
+            v.load(out);
+        }
+        const unsigned short* lanes = row + x;
+        const unsigned short* colourLanes = colourRow + 3 * static_cast<size_t>(x);
+        for (const int last = std::min(half, inLast); kx <= last; kx += S) {
+            const __m256i L = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + kx)));
             const __m256i diff = _mm256_sub_epi32(centre, L);
             const __m256i d = _mm256_abs_epi32(diff);
             const __m256 wt = _mm256_mul_ps(_mm256_i32gather_ps(similarity, d, 4), _mm256_set1_ps(weights[kx]));
-            sw = _mm256_add_ps(sw, wt);
-            slum = _mm256_add_ps(slum, _mm256_mul_ps(_mm256_cvtepi32_ps(L), wt));
-            sdist = _mm256_add_ps(sdist, _mm256_mul_ps(_mm256_cvtepi32_ps(d), wt));
+            v.w = _mm256_add_ps(v.w, wt);
+            v.lum = _mm256_add_ps(v.lum, _mm256_mul_ps(_mm256_cvtepi32_ps(L), wt));
+            v.dist = _mm256_add_ps(v.dist, _mm256_mul_ps(_mm256_cvtepi32_ps(d), wt));
             if constexpr (Op::kSigned)
-                ssigned = _mm256_add_ps(ssigned, _mm256_mul_ps(_mm256_cvtepi32_ps(diff), wt));
+                v.signedDiff = _mm256_add_ps(v.signedDiff, _mm256_mul_ps(_mm256_cvtepi32_ps(diff), wt));
             if constexpr (Op::kDetail) {
                 const __m256 root = _mm256_i32gather_ps(MP_sqrtTable, d, 4);
                 // Minus where the sample is brighter than the centre: the sign bit of lum0 - L.
                 const __m256 sign = _mm256_castsi256_ps(_mm256_and_si256(diff, _mm256_set1_epi32(INT32_MIN)));
-                sdetail = _mm256_add_ps(sdetail, _mm256_mul_ps(_mm256_xor_ps(root, sign), wt));
+                v.detail = _mm256_add_ps(v.detail, _mm256_mul_ps(_mm256_xor_ps(root, sign), wt));
             }
             if constexpr (Op::kColour) {
-                const __m128i* c = reinterpret_cast<const __m128i*>(colourRow + 3 * kx);
+                const __m128i* c = reinterpret_cast<const __m128i*>(colourLanes + 3 * kx);
                 const __m128i v0 = _mm_loadu_si128(c), v1 = _mm_loadu_si128(c + 1), v2 = _mm_loadu_si128(c + 2);
-                sc0 = _mm256_add_ps(sc0, _mm256_mul_ps(MP_TMChannel8(v0, v1, v2, 0), wt));
-                sc1 = _mm256_add_ps(sc1, _mm256_mul_ps(MP_TMChannel8(v0, v1, v2, 1), wt));
-                sc2 = _mm256_add_ps(sc2, _mm256_mul_ps(MP_TMChannel8(v0, v1, v2, 2), wt));
+                for (int ch = 0; ch < 3; ++ch)
+                    v.colour[ch] = _mm256_add_ps(v.colour[ch], _mm256_mul_ps(MP_TMChannel8(v0, v1, v2, ch), wt));
             }
         }
+        if (kx <= half) {
+            v.store(out);
+            laneTaps<Op>(s, out, x, kx, half, lum0i, row, colourRow, weights);
+            v.load(out);
+        }
     }
-    _mm256_storeu_ps(out.w, sw);
-    _mm256_storeu_ps(out.lum, slum);
-    _mm256_storeu_ps(out.dist, sdist);
-    _mm256_storeu_ps(out.signedDiff, ssigned);
-    _mm256_storeu_ps(out.detail, sdetail);
-    _mm256_storeu_ps(out.colour[0], sc0);
-    _mm256_storeu_ps(out.colour[1], sc1);
-    _mm256_storeu_ps(out.colour[2], sc2);
+    v.store(out);
 }
 #endif
 
-// The kernel worker (plain or full) over rows first_row..end_row - 1. With AVX2, pixels whose footprints
-// lie inside their rows take their sums eight at a time; the rest of each pixel is the same either way.
+// The kernel worker (plain or full) over rows first_row..end_row - 1. With AVX2, pixels take their sums
+// eight at a time (the last few of a row one by one); the rest of each pixel is the same either way.
 template <class Op, MP_TMWorker Kind>
 void kernelRows(const TaskFuncParams& t)
 {
@@ -336,8 +404,7 @@ void kernelRows(const TaskFuncParams& t)
     const MP_Params* params = s.params;
     const bool shapes = Kind == MP_TMWorker::Full && params->geometry_needed != 0;
 #if MP_HAVE_VECTOR_KERNELS
-    // Blocks of eight start at x = reach and end by x + 8 <= width - reach.
-    const bool lanes = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && w - 2 * s.reach >= 8;
+    const bool lanes = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
 #endif
     // One pixel from its centre luminance and its sums.
     auto finish = [&](const unsigned short* in, unsigned short* out, float opacity, float lum0, int lum0i,
@@ -403,9 +470,7 @@ void kernelRows(const TaskFuncParams& t)
         int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
         if (lanes) {
-            for (; x < s.reach; ++x, in += 3, out += 3)
-                single(x, y, rowStart + x, in, out);
-            for (; x + 8 <= w - s.reach; x += 8, in += 24, out += 24) {
+            for (; x + 8 <= w; x += 8, in += 24, out += 24) {
                 float opacity[8], lum0[8];
                 int lum0i[8];
                 for (int i = 0; i < 8; ++i) {

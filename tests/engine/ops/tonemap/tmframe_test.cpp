@@ -379,9 +379,10 @@ TEST(ToneMapFrame, InPlaceAndThreadCountsGiveTheSameResult)
     }
 }
 
-// The AVX2 walk sums eight neighbouring pixels at a time, one per lane, where their footprints lie inside
-// the row; every pixel must come out as the plain walk makes it: plain and full workers, steps that do and
-// do not divide the footprint, panorama, shapes and edge protection, and widths with a ragged end.
+// The AVX2 walk sums eight neighbouring pixels at a time, one per lane, taking the columns near the image's
+// sides lane by lane; every pixel must come out as the plain walk makes it: plain and full workers, steps
+// that do and do not divide the footprint, footprints wider than the image, panorama, shapes and edge
+// protection, and widths with a ragged end.
 TEST(ToneMapFrame, EightPixelWalkEqualsThePlainWalk)
 {
     struct Case {
@@ -394,6 +395,8 @@ TEST(ToneMapFrame, EightPixelWalkEqualsThePlainWalk)
         {"radius 9 on a step of 2", 61, 9, 2, false, 100.0f, 0.0f},
         {"radius 4, every column", 45, 4, 1, false, 100.0f, 0.0f},
         {"radius 12 on a step of 5, panorama", 70, 12, 5, true, 100.0f, 0.0f},
+        {"radius 12 on a step of 5 over 13 columns", 13, 12, 5, false, 100.0f, 0.0f},
+        {"panorama radius 9 over 11 columns", 11, 9, 3, true, 100.0f, 0.0f},
         {"full worker: layer 60 %, shape at half", 53, 6, 2, false, 60.0f, 0.5f},
     };
     struct Cap {
