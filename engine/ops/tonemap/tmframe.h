@@ -249,71 +249,27 @@ inline void kernelSums(const MP_TMRunState& s, int x, int y, int lum0i, MP_TMSum
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// Eight neighbouring pixels x..x+7 (x + 7 <= width - 1), one pixel per lane: every lane takes the taps of
-// kernelSums in the same order, so each adds exactly what the plain walk adds, in its order. Within a
-// footprint row the columns where all eight taps lie inside the row run as vectors; the few columns at
-// the image's sides where only some do run lane by lane (skipped outside the row, or wrapped in panorama
-// mode), before and after them.
+// N neighbouring pixels x..x+N-1 (x + N <= width), one pixel per lane (16 with AVX-512, 8 with AVX2): every
+// lane takes the taps of kernelSums in the same order, so each adds exactly what the plain walk adds, in its
+// order. Within a footprint row the columns where all N taps lie inside the row run as vectors; the few
+// columns at the image's sides where only some do run lane by lane (skipped outside the row, or wrapped in
+// panorama mode), before and after them.
+template <int N>
 struct MP_TMLanes {
-    float w[8], lum[8], dist[8], signedDiff[8], detail[8], colour[3][8];
+    float w[N], lum[N], dist[N], signedDiff[N], detail[N], colour[3][N];
 };
 
-// The 8 red, green or blue samples of 8 interleaved RGB pixels held in three registers (v0 = samples 0..7,
-// v1 = 8..15, v2 = 16..23): two blends put each wanted sample in its own word, a shuffle puts them in order.
-MP_TARGET_AVX2 inline __m256 MP_TMChannel8(__m128i v0, __m128i v1, __m128i v2, int c)
-{
-    __m128i t;
-    __m128i order;
-    if (c == 0) {
-        t = _mm_blend_epi16(_mm_blend_epi16(v0, v1, 0x92), v2, 0x24);
-        order = _mm_setr_epi8(0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11);
-    } else if (c == 1) {
-        t = _mm_blend_epi16(_mm_blend_epi16(v0, v1, 0x24), v2, 0x49);
-        order = _mm_setr_epi8(2, 3, 8, 9, 14, 15, 4, 5, 10, 11, 0, 1, 6, 7, 12, 13);
-    } else {
-        t = _mm_blend_epi16(_mm_blend_epi16(v0, v1, 0x49), v2, 0x92);
-        order = _mm_setr_epi8(4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15);
-    }
-    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_shuffle_epi8(t, order)));
-}
-
-// Grid columns kx = first, first + S, .. up to last of one footprint row, lane by lane on the lanes' sums,
-// each lane's tap skipped outside the row (or wrapped in panorama mode). Returns the first grid column
-// after last.
-// The running sums of the eight lanes in registers.
-struct MP_TMLaneSums {
-    __m256 w, lum, dist, signedDiff, detail, colour[3];
-
-    MP_TARGET_AVX2 void store(MP_TMLanes& l) const
-    {
-        _mm256_storeu_ps(l.w, w);
-        _mm256_storeu_ps(l.lum, lum);
-        _mm256_storeu_ps(l.dist, dist);
-        _mm256_storeu_ps(l.signedDiff, signedDiff);
-        _mm256_storeu_ps(l.detail, detail);
-        for (int c = 0; c < 3; ++c)
-            _mm256_storeu_ps(l.colour[c], colour[c]);
-    }
-    MP_TARGET_AVX2 void load(const MP_TMLanes& l)
-    {
-        w = _mm256_loadu_ps(l.w);
-        lum = _mm256_loadu_ps(l.lum);
-        dist = _mm256_loadu_ps(l.dist);
-        signedDiff = _mm256_loadu_ps(l.signedDiff);
-        detail = _mm256_loadu_ps(l.detail);
-        for (int c = 0; c < 3; ++c)
-            colour[c] = _mm256_loadu_ps(l.colour[c]);
-    }
-};
-
-template <class Op>
-[[gnu::noinline]] int laneTaps(const MP_TMRunState& s, MP_TMLanes& l, int x, int first, int last, const int lum0i[8],
-                               const unsigned short* row, const unsigned short* colourRow, const float* weights)
+// Grid columns kx = first, first + S, .. up to last of one footprint row, lane by lane on the lanes' sums.
+// Returns the first grid column after last.
+template <class Op, int N>
+[[gnu::noinline]] int laneTaps(const MP_TMRunState& s, MP_TMLanes<N>& l, int x, int first, int last,
+                               const int* lum0i, const unsigned short* row, const unsigned short* colourRow,
+                               const float* weights)
 {
     const int w = s.width, S = s.loopstep;
     int kx = first;
     for (; kx <= last; kx += S) {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < N; ++i) {
             int c = x + i + kx;
             if (s.panorama)
                 c = s.columns[c + MP_MAX_TM_KERNELSIZE];
@@ -335,17 +291,136 @@ template <class Op>
     return kx;
 }
 
-template <class Op>
-MP_TARGET_AVX2 void kernelSums8(const MP_TMRunState& s, int x, int y, const int lum0i[8], MP_TMLanes& out)
+// The lane arithmetic of one width: 8 lanes in AVX2 registers, 16 in AVX-512 ones.
+struct MP_TMVec8 {
+    static constexpr int N = 8;
+    using F = __m256;
+    using I = __m256i;
+    MP_TARGET_AVX2 static F zero() { return _mm256_setzero_ps(); }
+    MP_TARGET_AVX2 static F set(float v) { return _mm256_set1_ps(v); }
+    MP_TARGET_AVX2 static F load(const float* p) { return _mm256_loadu_ps(p); }
+    MP_TARGET_AVX2 static void store(float* p, F v) { _mm256_storeu_ps(p, v); }
+    MP_TARGET_AVX2 static I loadInts(const int* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    MP_TARGET_AVX2 static I levels(const unsigned short* p)
+    {
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    }
+    MP_TARGET_AVX2 static I sub(I a, I b) { return _mm256_sub_epi32(a, b); }
+    MP_TARGET_AVX2 static I abs(I a) { return _mm256_abs_epi32(a); }
+    MP_TARGET_AVX2 static F toFloat(I a) { return _mm256_cvtepi32_ps(a); }
+    MP_TARGET_AVX2 static F gather(const float* table, I index) { return _mm256_i32gather_ps(table, index, 4); }
+    MP_TARGET_AVX2 static F add(F a, F b) { return _mm256_add_ps(a, b); }
+    MP_TARGET_AVX2 static F mul(F a, F b) { return _mm256_mul_ps(a, b); }
+    // a with the sign of the negative lanes of b flipped
+    MP_TARGET_AVX2 static F flipWhereNegative(F a, I b)
+    {
+        return _mm256_xor_ps(a, _mm256_castsi256_ps(_mm256_and_si256(b, _mm256_set1_epi32(INT32_MIN))));
+    }
+    // The red, green and blue samples of 8 interleaved RGB pixels (24 samples): two blends put each wanted
+    // sample in its own word, a shuffle puts them in order.
+    MP_TARGET_AVX2 static void channels(const unsigned short* p, F rgb[3])
+    {
+        const __m128i* c = reinterpret_cast<const __m128i*>(p);
+        const __m128i v0 = _mm_loadu_si128(c), v1 = _mm_loadu_si128(c + 1), v2 = _mm_loadu_si128(c + 2);
+        const __m128i r = _mm_shuffle_epi8(_mm_blend_epi16(_mm_blend_epi16(v0, v1, 0x92), v2, 0x24),
+                                           _mm_setr_epi8(0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15, 4, 5, 10, 11));
+        const __m128i g = _mm_shuffle_epi8(_mm_blend_epi16(_mm_blend_epi16(v0, v1, 0x24), v2, 0x49),
+                                           _mm_setr_epi8(2, 3, 8, 9, 14, 15, 4, 5, 10, 11, 0, 1, 6, 7, 12, 13));
+        const __m128i b = _mm_shuffle_epi8(_mm_blend_epi16(_mm_blend_epi16(v0, v1, 0x49), v2, 0x92),
+                                           _mm_setr_epi8(4, 5, 10, 11, 0, 1, 6, 7, 12, 13, 2, 3, 8, 9, 14, 15));
+        rgb[0] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(r));
+        rgb[1] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(g));
+        rgb[2] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(b));
+    }
+};
+
+struct MP_TMVec16 {
+    static constexpr int N = 16;
+    using F = __m512;
+    using I = __m512i;
+    MP_TARGET_AVX512 static F zero() { return _mm512_setzero_ps(); }
+    MP_TARGET_AVX512 static F set(float v) { return _mm512_set1_ps(v); }
+    MP_TARGET_AVX512 static F load(const float* p) { return _mm512_loadu_ps(p); }
+    MP_TARGET_AVX512 static void store(float* p, F v) { _mm512_storeu_ps(p, v); }
+    MP_TARGET_AVX512 static I loadInts(const int* p) { return _mm512_loadu_si512(p); }
+    MP_TARGET_AVX512 static I levels(const unsigned short* p)
+    {
+        return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+    }
+    MP_TARGET_AVX512 static I sub(I a, I b) { return _mm512_sub_epi32(a, b); }
+    MP_TARGET_AVX512 static I abs(I a) { return _mm512_abs_epi32(a); }
+    MP_TARGET_AVX512 static F toFloat(I a) { return _mm512_cvtepi32_ps(a); }
+    MP_TARGET_AVX512 static F gather(const float* table, I index) { return _mm512_i32gather_ps(index, table, 4); }
+    MP_TARGET_AVX512 static F add(F a, F b) { return _mm512_add_ps(a, b); }
+    MP_TARGET_AVX512 static F mul(F a, F b) { return _mm512_mul_ps(a, b); }
+    MP_TARGET_AVX512 static F flipWhereNegative(F a, I b)
+    {
+        const __m512i sign = _mm512_and_si512(b, _mm512_set1_epi32(INT32_MIN));
+        return _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(a), sign));
+    }
+    // The red, green and blue samples of 16 interleaved RGB pixels (48 samples, in a 32-sample and a
+    // 16-sample register): each channel is one two-register word permutation, sample j of channel c being
+    // word 3 j + c of the pair.
+    MP_TARGET_AVX512 static void channels(const unsigned short* p, F rgb[3])
+    {
+        const __m512i lo = _mm512_loadu_si512(p);
+        const __m512i hi = _mm512_castsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)));
+        for (int c = 0; c < 3; ++c) {
+            const __m512i order = _mm512_set_epi16(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 45 + c, 42 + c,
+                                                   39 + c, 36 + c, 33 + c, 30 + c, 27 + c, 24 + c, 21 + c, 18 + c,
+                                                   15 + c, 12 + c, 9 + c, 6 + c, 3 + c, c);
+            const __m256i words = _mm512_castsi512_si256(_mm512_permutex2var_epi16(lo, order, hi));
+            rgb[c] = _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(words));
+        }
+    }
+};
+
+// The lane sums and the walk below are always inlined into the AVX2 or AVX-512 functions at the end, so no
+// vector crosses a call; GCC warns of the calling convention of vectors all the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// The running sums of the lanes in registers.
+template <class V>
+struct MP_TMLaneSums {
+    typename V::F w, lum, dist, signedDiff, detail, colour[3];
+
+    [[gnu::always_inline]] void store(MP_TMLanes<V::N>& l) const
+    {
+        V::store(l.w, w);
+        V::store(l.lum, lum);
+        V::store(l.dist, dist);
+        V::store(l.signedDiff, signedDiff);
+        V::store(l.detail, detail);
+        for (int c = 0; c < 3; ++c)
+            V::store(l.colour[c], colour[c]);
+    }
+    [[gnu::always_inline]] void load(const MP_TMLanes<V::N>& l)
+    {
+        w = V::load(l.w);
+        lum = V::load(l.lum);
+        dist = V::load(l.dist);
+        signedDiff = V::load(l.signedDiff);
+        detail = V::load(l.detail);
+        for (int c = 0; c < 3; ++c)
+            colour[c] = V::load(l.colour[c]);
+    }
+};
+
+// The walk of one width, inlined into its AVX2 or AVX-512 function below.
+template <class Op, class V>
+[[gnu::always_inline]] inline void laneSums(const MP_TMRunState& s, int x, int y, const int* lum0i,
+                                            MP_TMLanes<V::N>& out)
 {
+    constexpr int N = V::N;
     const int w = s.width, S = s.loopstep;
     const float* similarity = MP_floatLUT;
-    const __m256i centre = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum0i));
-    MP_TMLaneSums v;
-    v.w = v.lum = v.dist = v.signedDiff = v.detail = _mm256_setzero_ps();
-    v.colour[0] = v.colour[1] = v.colour[2] = _mm256_set1_ps(Op::kColourStart);
-    // Columns kx where all eight taps lie inside the row: x + kx >= 0 and x + 7 + kx <= w - 1.
-    const int inFirst = -x, inLast = w - 8 - x;
+    const typename V::I centre = V::loadInts(lum0i);
+    MP_TMLaneSums<V> v;
+    v.w = v.lum = v.dist = v.signedDiff = v.detail = V::zero();
+    v.colour[0] = v.colour[1] = v.colour[2] = V::set(Op::kColourStart);
+    // Columns kx where all N taps lie inside the row: x + kx >= 0 and x + N - 1 + kx <= w - 1.
+    const int inFirst = -x, inLast = w - N - x;
     int kyStart, kyEnd;
     footprintRows(s, y, kyStart, kyEnd);
     for (int ky = kyStart; ky <= kyEnd; ky += S) {
@@ -356,46 +431,55 @@ MP_TARGET_AVX2 void kernelSums8(const MP_TMRunState& s, int x, int y, const int 
         int kx = -half;
         if (kx < inFirst) {
             v.store(out);
-            kx = laneTaps<Op>(s, out, x, kx, std::min(half, inFirst - 1), lum0i, row, colourRow, weights);
+            kx = laneTaps<Op, N>(s, out, x, kx, std::min(half, inFirst - 1), lum0i, row, colourRow, weights);
             v.load(out);
         }
         const unsigned short* lanes = row + x;
         const unsigned short* colourLanes = colourRow + 3 * static_cast<size_t>(x);
         for (const int last = std::min(half, inLast); kx <= last; kx += S) {
-            const __m256i L = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + kx)));
-            const __m256i diff = _mm256_sub_epi32(centre, L);
-            const __m256i d = _mm256_abs_epi32(diff);
-            const __m256 wt = _mm256_mul_ps(_mm256_i32gather_ps(similarity, d, 4), _mm256_set1_ps(weights[kx]));
-            v.w = _mm256_add_ps(v.w, wt);
-            v.lum = _mm256_add_ps(v.lum, _mm256_mul_ps(_mm256_cvtepi32_ps(L), wt));
-            v.dist = _mm256_add_ps(v.dist, _mm256_mul_ps(_mm256_cvtepi32_ps(d), wt));
+            const typename V::I L = V::levels(lanes + kx);
+            const typename V::I diff = V::sub(centre, L);
+            const typename V::I d = V::abs(diff);
+            const typename V::F wt = V::mul(V::gather(similarity, d), V::set(weights[kx]));
+            v.w = V::add(v.w, wt);
+            v.lum = V::add(v.lum, V::mul(V::toFloat(L), wt));
+            v.dist = V::add(v.dist, V::mul(V::toFloat(d), wt));
             if constexpr (Op::kSigned)
-                v.signedDiff = _mm256_add_ps(v.signedDiff, _mm256_mul_ps(_mm256_cvtepi32_ps(diff), wt));
-            if constexpr (Op::kDetail) {
-                const __m256 root = _mm256_i32gather_ps(MP_sqrtTable, d, 4);
-                // Minus where the sample is brighter than the centre: the sign bit of lum0 - L.
-                const __m256 sign = _mm256_castsi256_ps(_mm256_and_si256(diff, _mm256_set1_epi32(INT32_MIN)));
-                v.detail = _mm256_add_ps(v.detail, _mm256_mul_ps(_mm256_xor_ps(root, sign), wt));
-            }
+                v.signedDiff = V::add(v.signedDiff, V::mul(V::toFloat(diff), wt));
+            if constexpr (Op::kDetail)  // minus where the sample is brighter than the centre
+                v.detail = V::add(v.detail, V::mul(V::flipWhereNegative(V::gather(MP_sqrtTable, d), diff), wt));
             if constexpr (Op::kColour) {
-                const __m128i* c = reinterpret_cast<const __m128i*>(colourLanes + 3 * kx);
-                const __m128i v0 = _mm_loadu_si128(c), v1 = _mm_loadu_si128(c + 1), v2 = _mm_loadu_si128(c + 2);
-                for (int ch = 0; ch < 3; ++ch)
-                    v.colour[ch] = _mm256_add_ps(v.colour[ch], _mm256_mul_ps(MP_TMChannel8(v0, v1, v2, ch), wt));
+                typename V::F rgb[3];
+                V::channels(colourLanes + 3 * kx, rgb);
+                for (int c = 0; c < 3; ++c)
+                    v.colour[c] = V::add(v.colour[c], V::mul(rgb[c], wt));
             }
         }
         if (kx <= half) {
             v.store(out);
-            laneTaps<Op>(s, out, x, kx, half, lum0i, row, colourRow, weights);
+            laneTaps<Op, N>(s, out, x, kx, half, lum0i, row, colourRow, weights);
             v.load(out);
         }
     }
     v.store(out);
 }
+#pragma GCC diagnostic pop
+
+template <class Op>
+MP_TARGET_AVX2 void kernelSums8(const MP_TMRunState& s, int x, int y, const int* lum0i, MP_TMLanes<8>& out)
+{
+    laneSums<Op, MP_TMVec8>(s, x, y, lum0i, out);
+}
+
+template <class Op>
+MP_TARGET_AVX512 void kernelSums16(const MP_TMRunState& s, int x, int y, const int* lum0i, MP_TMLanes<16>& out)
+{
+    laneSums<Op, MP_TMVec16>(s, x, y, lum0i, out);
+}
 #endif
 
-// The kernel worker (plain or full) over rows first_row..end_row - 1. With AVX2, pixels take their sums
-// eight at a time (the last few of a row one by one); the rest of each pixel is the same either way.
+// The kernel worker (plain or full) over rows first_row..end_row - 1. With AVX-512 or AVX2, pixels take
+// their sums 16 or 8 at a time (the last few of a row one by one); the rest of each pixel is the same.
 template <class Op, MP_TMWorker Kind>
 void kernelRows(const TaskFuncParams& t)
 {
@@ -404,7 +488,7 @@ void kernelRows(const TaskFuncParams& t)
     const MP_Params* params = s.params;
     const bool shapes = Kind == MP_TMWorker::Full && params->geometry_needed != 0;
 #if MP_HAVE_VECTOR_KERNELS
-    const bool lanes = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+    const MP_VectorLevel level = MP_VectorLevelNow();
 #endif
     // One pixel from its centre luminance and its sums.
     auto finish = [&](const unsigned short* in, unsigned short* out, float opacity, float lum0, int lum0i,
@@ -463,38 +547,39 @@ void kernelRows(const TaskFuncParams& t)
         kernelSums<Op>(s, x, y, lum0i, sums);
         finish(in, out, opacity, lum0, lum0i, sums);
     };
+#if MP_HAVE_VECTOR_KERNELS
+    // N pixels whose sums the vector walk takes side by side.
+    auto block = [&]<int N>(int x, int y, size_t rowStart, const unsigned short* in, unsigned short* out,
+                            void (*sums)(const MP_TMRunState&, int, int, const int*, MP_TMLanes<N>&)) {
+        float opacity[N], lum0[N];
+        int lum0i[N];
+        for (int i = 0; i < N; ++i) {
+            opacity[i] = opacityAt(x + i, y, in + 3 * i, out + 3 * i);
+            centreOf(rowStart + x + i, in + 3 * i, lum0[i], lum0i[i]);
+        }
+        MP_TMLanes<N> l;
+        sums(s, x, y, lum0i, l);
+        for (int i = 0; i < N; ++i) {
+            if (opacity[i] <= 0.0f)
+                continue;
+            MP_TMSums one{l.w[i], l.lum[i], l.dist[i], l.signedDiff[i], l.detail[i],
+                          {l.colour[0][i], l.colour[1][i], l.colour[2][i]}};
+            finish(in + 3 * i, out + 3 * i, opacity[i], lum0[i], lum0i[i], one);
+        }
+    };
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const size_t rowStart = static_cast<size_t>(y) * w;
         const unsigned short* in = s.source + rowStart * 3;
         unsigned short* out = s.destination + rowStart * 3;
         int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        if (lanes) {
-            for (; x + 8 <= w; x += 8, in += 24, out += 24) {
-                float opacity[8], lum0[8];
-                int lum0i[8];
-                for (int i = 0; i < 8; ++i) {
-                    opacity[i] = opacityAt(x + i, y, in + 3 * i, out + 3 * i);
-                    centreOf(rowStart + x + i, in + 3 * i, lum0[i], lum0i[i]);
-                }
-                MP_TMLanes l;
-                kernelSums8<Op>(s, x, y, lum0i, l);
-                for (int i = 0; i < 8; ++i) {
-                    if (opacity[i] <= 0.0f)
-                        continue;
-                    MP_TMSums sums;
-                    sums.w = l.w[i];
-                    sums.lum = l.lum[i];
-                    sums.dist = l.dist[i];
-                    sums.signedDiff = l.signedDiff[i];
-                    sums.detail = l.detail[i];
-                    sums.colour[0] = l.colour[0][i];
-                    sums.colour[1] = l.colour[1][i];
-                    sums.colour[2] = l.colour[2][i];
-                    finish(in + 3 * i, out + 3 * i, opacity[i], lum0[i], lum0i[i], sums);
-                }
-            }
-        }
+        if (level >= MP_VECTOR_AVX512)
+            for (; x + 16 <= w; x += 16, in += 48, out += 48)
+                block.template operator()<16>(x, y, rowStart, in, out, kernelSums16<Op>);
+        if (level >= MP_VECTOR_AVX2)
+            for (; x + 8 <= w; x += 8, in += 24, out += 24)
+                block.template operator()<8>(x, y, rowStart, in, out, kernelSums8<Op>);
 #endif
         for (; x < w; ++x, in += 3, out += 3)
             single(x, y, rowStart + x, in, out);

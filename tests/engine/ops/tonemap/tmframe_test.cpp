@@ -379,11 +379,11 @@ TEST(ToneMapFrame, InPlaceAndThreadCountsGiveTheSameResult)
     }
 }
 
-// The AVX2 walk sums eight neighbouring pixels at a time, one per lane, taking the columns near the image's
-// sides lane by lane; every pixel must come out as the plain walk makes it: plain and full workers, steps
+// The vector walks sum 16 (AVX-512) or 8 (AVX2) neighbouring pixels at a time, one per lane, taking the
+// columns near the image's sides lane by lane; every pixel must come out as the plain walk makes it: plain and full workers, steps
 // that do and do not divide the footprint, footprints wider than the image, panorama, shapes and edge
 // protection, and widths with a ragged end.
-TEST(ToneMapFrame, EightPixelWalkEqualsThePlainWalk)
+TEST(ToneMapFrame, VectorWalksEqualThePlainWalk)
 {
     struct Case {
         const char* what;
@@ -396,6 +396,7 @@ TEST(ToneMapFrame, EightPixelWalkEqualsThePlainWalk)
         {"radius 4, every column", 45, 4, 1, false, 100.0f, 0.0f},
         {"radius 12 on a step of 5, panorama", 70, 12, 5, true, 100.0f, 0.0f},
         {"radius 12 on a step of 5 over 13 columns", 13, 12, 5, false, 100.0f, 0.0f},
+        {"radius 7 over 29 columns: one block of 16, one of 8, five alone", 29, 7, 1, false, 100.0f, 0.0f},
         {"panorama radius 9 over 11 columns", 11, 9, 3, true, 100.0f, 0.0f},
         {"full worker: layer 60 %, shape at half", 53, 6, 2, false, 60.0f, 0.5f},
     };
@@ -419,7 +420,10 @@ TEST(ToneMapFrame, EightPixelWalkEqualsThePlainWalk)
                 Cap cap(MP_VECTOR_PLAIN);
                 plain = optest::applied(kernel, in, *params);
             }
-            EXPECT_EQ(optest::applied(kernel, in, *params), plain);
+            for (MP_VectorLevel level : {MP_VECTOR_AVX2, MP_VECTOR_AVX512}) {
+                Cap cap(level);
+                EXPECT_EQ(optest::applied(kernel, in, *params), plain) << "level " << level;
+            }
         }
     }
 }
