@@ -257,6 +257,21 @@ inline void kernelSums(const MP_TMRunState& s, int x, int y, int lum0i, MP_TMSum
 template <int N>
 struct MP_TMLanes {
     float w[N], lum[N], dist[N], signedDiff[N], detail[N], colour[3][N];
+
+    MP_TMSums at(int i) const
+    {
+        return {w[i], lum[i], dist[i], signedDiff[i], detail[i], {colour[0][i], colour[1][i], colour[2][i]}};
+    }
+    void put(int i, const MP_TMSums& s)
+    {
+        w[i] = s.w;
+        lum[i] = s.lum;
+        dist[i] = s.dist;
+        signedDiff[i] = s.signedDiff;
+        detail[i] = s.detail;
+        for (int c = 0; c < 3; ++c)
+            colour[c][i] = s.colour[c];
+    }
 };
 
 // Grid columns kx = first, first + S, .. up to last of one footprint row, lane by lane on the lanes' sums.
@@ -275,17 +290,10 @@ template <class Op, int N>
                 c = s.columns[c + MP_MAX_TM_KERNELSIZE];
             else if (c < 0 || c >= w)
                 continue;
-            MP_TMSums one{l.w[i], l.lum[i], l.dist[i], l.signedDiff[i], l.detail[i],
-                          {l.colour[0][i], l.colour[1][i], l.colour[2][i]}};
+            MP_TMSums one = l.at(i);
             const int L = row[c];
             addSample<Op>(one, lum0i[i], L, MP_floatLUT[std::abs(lum0i[i] - L)] * weights[kx], colourRow + 3 * c);
-            l.w[i] = one.w;
-            l.lum[i] = one.lum;
-            l.dist[i] = one.dist;
-            l.signedDiff[i] = one.signedDiff;
-            l.detail[i] = one.detail;
-            for (int ch = 0; ch < 3; ++ch)
-                l.colour[ch][i] = one.colour[ch];
+            l.put(i, one);
         }
     }
     return kx;
@@ -562,8 +570,7 @@ void kernelRows(const TaskFuncParams& t)
         for (int i = 0; i < N; ++i) {
             if (opacity[i] <= 0.0f)
                 continue;
-            MP_TMSums one{l.w[i], l.lum[i], l.dist[i], l.signedDiff[i], l.detail[i],
-                          {l.colour[0][i], l.colour[1][i], l.colour[2][i]}};
+            MP_TMSums one = l.at(i);
             finish(in + 3 * i, out + 3 * i, opacity[i], lum0[i], lum0i[i], one);
         }
     };
