@@ -75,24 +75,36 @@ GUI::CPushButton* MakeButton(QWidget* parent, const QString& icon, const QString
     return b;
 }
 
-// Times one kind's elements and their controls into the reader's timing line.
-template <class Build>
-void ForEachElement(const QDomElement& op, EPPParameterType kind, bool fromAddon, SPPReadTimings& timings,
-                    Build build)
-{
-    const double start = MP_GetTimeStamp();
-    const QList<QDomElement> elements = ControlElements(op, kind);
-    for (const QDomElement& element : elements) build(ReadControlDescription(element, kind, fromAddon));
-    const EPPTimingLine line = TimingLineOf(kind);
-    timings.count[line] += int(elements.size());
-    timings.ms[line] += MP_GetElapsedTime(start);
-}
-
 }  // namespace
 
-SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroupBox* page,
-                                       const QDomElement& operatorElement, bool fromAddon, SPPReadTimings& timings)
+SPPPageSource ReadParameterPage(const QDomElement& operatorElement, bool fromAddon, SPPReadTimings& timings)
 {
+    SPPPageSource source;
+    for (const EPPParameterType kind : {eCOMBO, eGEO, eSLIDER, eLINE, ePOS, eSPLINE, eCOLOR}) {
+        const double start = MP_GetTimeStamp();
+        const QList<QDomElement> elements = ControlElements(operatorElement, kind);
+        QList<SPPControlDescription>& descriptions = source.byKind[size_t(kind)];
+        descriptions.reserve(elements.size());
+        for (const QDomElement& element : elements) {
+            descriptions.append(ReadControlDescription(element, kind, fromAddon));
+            const SPPControlDescription& d = descriptions.constLast();
+            if (!d.bHasTexture) continue;
+            for (int slot = std::max(d.iMin, 0); slot <= std::min(d.iMax, kTextureSlots - 1); ++slot)
+                MP_UI_SetTextureRequired(slot, 1);
+        }
+        const EPPTimingLine line = TimingLineOf(kind);
+        timings.count[line] += int(elements.size());
+        timings.ms[line] += MP_GetElapsedTime(start);
+    }
+    return source;
+}
+
+SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroupBox* page, const SPPPageSource& source)
+{
+    // The kinds are laid out in this order: layer controls, geometry, sliders, then the pickers.
+    auto forEach = [&source](EPPParameterType kind, auto build) {
+        for (const SPPControlDescription& d : source.byKind[size_t(kind)]) build(d);
+    };
     using D = HDRPostProcessingDockWidget;
     const SPageSizes size;
     auto* layout = new QVBoxLayout(page);
@@ -106,7 +118,7 @@ SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroup
 
     // Layer controls: blend mode and opacity. Hidden ones keep their (empty, invisible) controls so that
     // list positions and slot positions stay aligned.
-    ForEachElement(operatorElement, eCOMBO, fromAddon, timings, [&](const SPPControlDescription& d) {
+    forEach(eCOMBO, [&](const SPPControlDescription& d) {
         auto* row = new QHBoxLayout();
         layout->addLayout(row);
         auto* combo = new GUI::CComboBox(page);
@@ -148,7 +160,7 @@ SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroup
     });
 
     // Geometry: an invisible holder of the shapes; the buttons edit it.
-    ForEachElement(operatorElement, eGEO, fromAddon, timings, [&](const SPPControlDescription& d) {
+    forEach(eGEO, [&](const SPPControlDescription& d) {
         auto* picker = new HDRPositionPicker(ePPM_GEOMETRY, d.strName, page);
         picker->setFixedWidth(size.pickerWidth);
         picker->setToolTip(PanelToolTip(d.strTooltip));
@@ -196,15 +208,12 @@ SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroup
     });
 
     // Sliders, each after its button: the texture chooser of a texture slider or the real-time preview.
-    ForEachElement(operatorElement, eSLIDER, fromAddon, timings, [&](const SPPControlDescription& d) {
+    forEach(eSLIDER, [&](const SPPControlDescription& d) {
         hasParameters = true;
         auto* row = new QHBoxLayout();
         layout->addLayout(row);
         GUI::CPushButton* button = nullptr;
         if (d.bHasTexture) {
-            // Marked whether shown or not: the texture library loads what some page may ask for.
-            for (int slot = std::max(d.iMin, 0); slot <= std::min(d.iMax, kTextureSlots - 1); ++slot)
-                MP_UI_SetTextureRequired(slot, 1);
             button = MakeButton(page, size.textureIcon, D::tr("Tooltip SliderButton Texture Select"));
             button->setFixedHeight(size.textureButtonHeight);
             button->setIconSize(size.textureIconSize);
@@ -251,7 +260,7 @@ SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroup
         QObject::connect(p, &HDRPositionPicker::valueUpdated, &dock, &D::parameterValueChanged);
     };
 
-    ForEachElement(operatorElement, eLINE, fromAddon, timings, [&](const SPPControlDescription& d) {
+    forEach(eLINE, [&](const SPPControlDescription& d) {
         HDRPositionPicker* p = picker(ePPM_LINE, d);
         place(p, d);
         p->setDefaultPoint(d.fX1, d.fY1, 0);
@@ -260,7 +269,7 @@ SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroup
         c.LinePickers.append(p);
     });
 
-    ForEachElement(operatorElement, ePOS, fromAddon, timings, [&](const SPPControlDescription& d) {
+    forEach(ePOS, [&](const SPPControlDescription& d) {
         HDRPositionPicker* p = picker(ePPM_POSITION, d);
         place(p, d);
         p->setMarkerType(int(d.uPointType));
@@ -269,7 +278,7 @@ SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroup
         c.PositionPickers.append(p);
     });
 
-    ForEachElement(operatorElement, eSPLINE, fromAddon, timings, [&](const SPPControlDescription& d) {
+    forEach(eSPLINE, [&](const SPPControlDescription& d) {
         HDRPositionPicker* p = picker(ePPM_CURVE, d, int(d.uCategory));
         // The preset's curve becomes the picker's curve and default.
         p->setSplinePreset(int(d.uCategory), int(d.uPreset));
@@ -278,7 +287,7 @@ SPPOperatorControls BuildParameterPage(HDRPostProcessingDockWidget& dock, QGroup
         c.SplinePickers.append(p);
     });
 
-    ForEachElement(operatorElement, eCOLOR, fromAddon, timings, [&](const SPPControlDescription& d) {
+    forEach(eCOLOR, [&](const SPPControlDescription& d) {
         HDRPositionPicker* p = picker(ePPM_COLOR, d);
         place(p, d);
         p->setDefaultColor(d.fR, d.fG, d.fB);

@@ -31,6 +31,7 @@
 #include "ui/postprocessing/networkfile.h"
 #include "ui/postprocessing/operatorlist.h"
 #include "ui/postprocessing/parameterpages.h"
+#include "ui/postprocessing/positionpicker.h"
 #include "ui/postprocessing/stacklist.h"
 #include "ui/presets/presetsdock.h"
 
@@ -88,7 +89,8 @@ void HDRPostProcessingDockWidget::construct(QWidget* parent, const SAddonCatalog
 {
     m_strDescription = QString();
     m_OperatorItems.reserve(256);
-    m_OperatorControls.reserve(256);
+    m_PageSources.reserve(256);
+    m_PageControls.reserve(256);
     m_OperatorDescriptions.reserve(256);
 
     double start = MP_GetTimeStamp();
@@ -217,7 +219,6 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     // Items that never reached a list belong to no widget.
     for (QListWidgetItem* item : std::as_const(m_OperatorItems))
         if (item->listWidget() == nullptr) delete item;
-    while (!m_OperatorControls.isEmpty()) m_OperatorControls.removeLast();
     // The filter row belongs to no widget; its buttons are the dock's children.
     delete m_pFilterRowLayout;
 }
@@ -633,6 +634,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* parent)
 
     m_pParameterPageStack = new QStackedWidget(this);
     m_pContentLayout->addWidget(m_pParameterPageStack);
+    connect(m_pParameterPageStack, &QStackedWidget::currentChanged, this, &HDRPostProcessingDockWidget::buildParameterPage);
 }
 
 // ---- Catalogues
@@ -733,9 +735,40 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QDomDocument& 
         timings.count[eTL_BASE] += 1;
         timings.ms[eTL_BASE] += MP_GetElapsedTime(baseStart);
 
-        m_OperatorControls.append(BuildParameterPage(*this, page, element, fromAddon, timings));
+        m_PageSources.push_back(ReadParameterPage(element, fromAddon, timings));
+        m_PageControls.push_back(nullptr);
     }
     panelLog(timings.lines());
+}
+
+const SPPOperatorControls& HDRPostProcessingDockWidget::operatorControls(int index)
+{
+    buildParameterPage(index);
+    return *m_PageControls[size_t(index)];
+}
+
+void HDRPostProcessingDockWidget::buildAllParameterPages()
+{
+    for (int i = 0; i < operatorPageCount(); ++i) buildParameterPage(i);
+}
+
+void HDRPostProcessingDockWidget::buildParameterPage(int index)
+{
+    if (index < 0 || index >= operatorPageCount() || isParameterPageBuilt(index)) return;
+    auto* page = static_cast<QGroupBox*>(m_pParameterPageStack->widget(index));
+    // Children made under a visible page would be shown only at the next event loop turn; built while the
+    // page is hidden, they appear with it.
+    const bool visible = page->isVisible();
+    if (visible) page->hide();
+    auto controls = std::make_unique<SPPOperatorControls>(BuildParameterPage(*this, page, m_PageSources[size_t(index)]));
+    if (m_bGeometryPasteEnabled)
+        for (GUI::CPushButton* paste : controls->GeometryPasteButtons)
+            if (paste != nullptr) paste->setEnabled(true);
+    for (const auto* pickers : {&controls->PositionPickers, &controls->LinePickers, &controls->SplinePickers,
+                                &controls->GeometryPickers})
+        for (HDRPositionPicker* picker : *pickers) picker->fitToImage();
+    m_PageControls[size_t(index)] = std::move(controls);
+    if (visible) page->show();
 }
 
 void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
@@ -849,6 +882,8 @@ void HDRPostProcessingDockWidget::paintEvent(QPaintEvent* event) { QDockWidget::
 
 void HDRPostProcessingDockWidget::showEvent(QShowEvent* event)
 {
+    // The page that was current before any page was built appears with the dock.
+    buildParameterPage(m_pParameterPageStack->currentIndex());
     LoadToolBarButtonsFromIni();
     HDRDockWidget::showEvent(event);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "model/postprocessing/render_settings.h"
 #include "ui/docks/dockwidget.h"
@@ -14,6 +16,7 @@
 #include "gui/kit/hdrslider.h"
 #include "model/lut/lut_model.h"
 #include "model/project.h"
+#include "ui/postprocessing/parameterpages.h"
 #include "ui/postprocessing/ppcatalogue.h"
 
 #include <QHash>
@@ -174,12 +177,22 @@ public:
     CPostProcessing* m_pPostProcessing = nullptr;
     QString m_strDescription;
 
-    // Catalogue state: entry i of the first three lists and page i of m_pParameterPageStack belong to
-    // operator index i. Nothing is ever removed.
+    // Catalogue state: entry i of these lists, of the page sources and page i of m_pParameterPageStack
+    // belong to operator index i. Nothing is ever removed.
     QList<QListWidgetItem*> m_OperatorItems;
     QList<SPPOperator> m_OperatorDescriptions;
-    QList<SPPOperatorControls> m_OperatorControls;
     QStringList m_OperatorKernels;
+    // The controls of page index, built on first use: a page is built when it becomes the current page of
+    // a shown dock, when the dock is shown, or when anything asks for its controls. The reference stays
+    // valid as long as the dock.
+    const SPPOperatorControls& operatorControls(int index);
+    int operatorPageCount() const { return int(m_PageSources.size()); }
+    bool isParameterPageBuilt(int index) const
+    {
+        return index >= 0 && size_t(index) < m_PageControls.size() && m_PageControls[size_t(index)] != nullptr;
+    }
+    // Builds every page not built yet.
+    void buildAllParameterPages();
     QStringList m_OperatorTypeNames;                               // in order of first appearance
     QHash<QString, QList<QListWidgetItem*>> m_OperatorTypeItems;  // per type text, in reading order
 
@@ -294,6 +307,12 @@ protected:
 
 private:
     void construct(QWidget* parent, const SAddonCatalogueSource& addons);
+    // What each page is built from, and its controls once built (null before).
+    std::vector<SPPPageSource> m_PageSources;
+    std::vector<std::unique_ptr<SPPOperatorControls>> m_PageControls;
+    // Set by the first geometry copy: every page's paste buttons are enabled from then on.
+    bool m_bGeometryPasteEnabled = false;
+    void buildParameterPage(int index);
     void readMainCatalogue();
     void readAddonCatalogues(const SAddonCatalogueSource& addons);
     static SAddonCatalogueSource mainWindowAddons();
@@ -602,7 +621,7 @@ public:
     // Removes every item and entry, without a question and without a render.
     void clearStack();
     // The slots a new entry of operator index gets: one per control of its page, at the control's defaults.
-    std::vector<SPPParameter> newEntrySlots(int index) const;
+    std::vector<SPPParameter> newEntrySlots(int index);
     // Marks the current stack changed (and kept as preset) and asks the main window for a render; nothing
     // without a stack.
     void renderStack(bool keepPreset = false);

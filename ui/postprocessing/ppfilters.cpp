@@ -202,9 +202,13 @@ void HDRPostProcessingDockWidget::refreshGeometryDecorations()
 
 void HDRPostProcessingDockWidget::copyGeometryToClipboard(const HDRPositionPicker* picker)
 {
-    for (const SPPOperatorControls& c : std::as_const(m_OperatorControls))
-        for (GUI::CPushButton* paste : c.GeometryPasteButtons)
+    // Pages built later enable theirs when they are built.
+    m_bGeometryPasteEnabled = true;
+    for (int p = 0; p < operatorPageCount(); ++p) {
+        if (!isParameterPageBuilt(p)) continue;
+        for (GUI::CPushButton* paste : operatorControls(p).GeometryPasteButtons)
             if (paste != nullptr) paste->setEnabled(true);
+    }
     if (picker == nullptr) return;
     for (unsigned n = 0; n < MP_MAX_PARAMETERSETS / 8; ++n) {
         float* s = m_GeometryClipboard + 8 * n;
@@ -215,8 +219,8 @@ void HDRPostProcessingDockWidget::copyGeometryToClipboard(const HDRPositionPicke
 void HDRPostProcessingDockWidget::geometryButtonPressed()
 {
     const int p = currentStackOperatorIndex();
-    if (p < 0 || p >= m_OperatorControls.size()) return;
-    const SPPOperatorControls& c = m_OperatorControls[p];
+    if (p < 0 || p >= operatorPageCount()) return;
+    const SPPOperatorControls& c = operatorControls(p);
     enum EAction { eNONE, eEDIT, ePRESET, eCOPY, ePASTE, eCLEAR } action = eNONE;
     HDRPositionPicker* picker = nullptr;
     const QObject* from = sender();
@@ -331,8 +335,8 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
 void HDRPostProcessingDockWidget::textureButtonPressed()
 {
     const int p = currentStackOperatorIndex();
-    if (p < 0 || p >= m_OperatorControls.size()) return;
-    const SPPOperatorControls& c = m_OperatorControls[p];
+    if (p < 0 || p >= operatorPageCount()) return;
+    const SPPOperatorControls& c = operatorControls(p);
     const QObject* from = sender();
     HDRSlider* slider = nullptr;
     for (int n = 0; n < c.SliderButtons.size() && n < c.Sliders.size(); ++n)

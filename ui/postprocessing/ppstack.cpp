@@ -159,10 +159,10 @@ private:
 
 // ---- Entries and items
 
-std::vector<SPPParameter> HDRPostProcessingDockWidget::newEntrySlots(int index) const
+std::vector<SPPParameter> HDRPostProcessingDockWidget::newEntrySlots(int index)
 {
-    if (index < 0 || index >= m_OperatorControls.size()) return {};
-    const SPPOperatorControls& c = m_OperatorControls[index];
+    if (index < 0 || index >= operatorPageCount()) return {};
+    const SPPOperatorControls& c = operatorControls(index);
     return stack_layout::NewSlots(LayoutOf(c), [&c](EPPParameterType kind, int n) {
         SPPParameter slot;
         if (kind == eSLIDER) {
@@ -329,8 +329,8 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
     const int r = m_pFilterStackList->row(item);
     if (r < 0 || r >= m_pPostProcessing->m_Operators.size()) return;
     const int i = findOperatorIndex(item->data(Qt::UserRole).toUInt());
-    if (i >= m_OperatorControls.size()) return;
-    const SPPOperatorControls& c = m_OperatorControls[i];
+    if (i >= operatorPageCount()) return;
+    const SPPOperatorControls& c = operatorControls(i);
     const std::vector<SPPParameter> defaults = newEntrySlots(i);
     std::vector<SPPParameter>& params = m_pPostProcessing->m_Operators[r].Parameters;
     int counter[7] = {};
@@ -438,7 +438,7 @@ void HDRPostProcessingDockWidget::setPickerFromSlot(HDRPositionPicker* picker, E
 
 void HDRPostProcessingDockWidget::setLayerControlFromSlot(int p, int n, const SPPParameter& slot)
 {
-    const SPPOperatorControls& c = m_OperatorControls[p];
+    const SPPOperatorControls& c = operatorControls(p);
     if (n >= c.LayerModeComboBoxes.size() || n >= c.OpacitySpinBoxes.size()) return;
     GUI::CComboBox* combo = c.LayerModeComboBoxes[n];
     const float stored = slot.pfValues[0];
@@ -459,8 +459,8 @@ void HDRPostProcessingDockWidget::setLayerControlFromSlot(int p, int n, const SP
 bool HDRPostProcessingDockWidget::loadEntryIntoControls(int row, int p)
 {
     if (m_pPostProcessing == nullptr || row < 0 || row >= m_pPostProcessing->m_Operators.size()) return false;
-    if (p < 0 || p >= m_OperatorControls.size()) return false;
-    const SPPOperatorControls& c = m_OperatorControls[p];
+    if (p < 0 || p >= operatorPageCount()) return false;
+    const SPPOperatorControls& c = operatorControls(p);
     bool radius = false;
     int counter[7] = {};
     for (const SPPParameter& slot : m_pPostProcessing->m_Operators[row].Parameters) {
@@ -539,11 +539,11 @@ void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing* stack)
         // to the page's layout, so that every control has its slot of its kind.
         for (SPPOperator& entry : stack->m_Operators) {
             const int i = findOperatorIndex(entry.id);
-            if (i >= m_OperatorControls.size()) continue;
+            if (i >= operatorPageCount()) continue;
             const std::vector<SPPParameter> defaults = newEntrySlots(i);
-            stack_layout::NormaliseSlots(entry.Parameters, LayoutOf(m_OperatorControls[i]),
+            stack_layout::NormaliseSlots(entry.Parameters, LayoutOf(operatorControls(i)),
                                          [&defaults, this, i](EPPParameterType kind, int n) {
-                                             const int d = stack_layout::SlotIndex(LayoutOf(m_OperatorControls[i]),
+                                             const int d = stack_layout::SlotIndex(LayoutOf(operatorControls(i)),
                                                                                    kind, n);
                                              return d >= 0 ? defaults[size_t(d)] : SPPParameter();
                                          });
@@ -560,7 +560,10 @@ void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing* stack)
         }
         list->blockSignals(blocked);
     }
-    for (const SPPOperatorControls& c : std::as_const(m_OperatorControls)) {
+    // A page built later fits its pickers to the image then.
+    for (int p = 0; p < operatorPageCount(); ++p) {
+        if (!isParameterPageBuilt(p)) continue;
+        const SPPOperatorControls& c = operatorControls(p);
         for (const auto* pickers : {&c.PositionPickers, &c.LinePickers, &c.SplinePickers, &c.GeometryPickers})
             for (HDRPositionPicker* picker : *pickers) picker->fitToImage();
     }
@@ -574,8 +577,8 @@ void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing* stack)
 SPPParameter* HDRPostProcessingDockWidget::entrySlot(int row, int p, EPPParameterType kind, int n)
 {
     if (m_pPostProcessing == nullptr || row < 0 || row >= m_pPostProcessing->m_Operators.size()) return nullptr;
-    if (p < 0 || p >= m_OperatorControls.size()) return nullptr;
-    const int j = stack_layout::SlotIndex(LayoutOf(m_OperatorControls[p]), kind, n);
+    if (p < 0 || p >= operatorPageCount()) return nullptr;
+    const int j = stack_layout::SlotIndex(LayoutOf(operatorControls(p)), kind, n);
     std::vector<SPPParameter>& params = m_pPostProcessing->m_Operators[row].Parameters;
     if (j < 0 || size_t(j) >= params.size() || params[size_t(j)].eType != kind) return nullptr;
     return &params[size_t(j)];
@@ -583,7 +586,7 @@ SPPParameter* HDRPostProcessingDockWidget::entrySlot(int row, int p, EPPParamete
 
 int HDRPostProcessingDockWidget::writeControlToSlot(QObject* from, int row, int p)
 {
-    const SPPOperatorControls& c = m_OperatorControls[p];
+    const SPPOperatorControls& c = operatorControls(p);
     const bool checked = m_pFilterStackList->item(row)->checkState() == Qt::Checked;
     auto changed = [this, checked](bool differs) {
         if (differs && checked) m_pPostProcessing->m_bChanged = true;
@@ -641,7 +644,7 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
     const int row = m_pFilterStackList->currentRow();
     if (m_pFilterStackList->count() == 0 || row < 0 || m_pPostProcessing == nullptr) return;
     const int p = operatorIndexOfRow(row);
-    if (p >= m_OperatorControls.size()) return;
+    if (p >= operatorPageCount()) return;
     const int kind = writeControlToSlot(sender(), row, p);
     if (kind < 0) return;
     if (kind == eCOMBO) updateStackDecorations();
@@ -664,8 +667,8 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     const int row = m_pFilterStackList->currentRow();
     if (m_pPostProcessing == nullptr || row < 0 || row >= m_pFilterStackList->count()) return;
     const int p = operatorIndexOfRow(row);
-    if (p >= m_OperatorControls.size()) return;
-    const SPPOperatorControls& c = m_OperatorControls[p];
+    if (p >= operatorPageCount()) return;
+    const SPPOperatorControls& c = operatorControls(p);
     int k = -1;
     for (int n = 0; n < c.SliderButtons.size() && n < c.Sliders.size(); ++n)
         if (sender() == c.SliderButtons[n]) k = n;
@@ -750,8 +753,8 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
     const int row = m_pFilterStackList->currentRow();
     if (m_pPostProcessing == nullptr || row < 0 || row >= m_pFilterStackList->count()) return;
     const int p = operatorIndexOfRow(row);
-    if (p >= m_OperatorControls.size() || m_OperatorControls[p].LayerModeComboBoxes.isEmpty()) return;
-    runBlendModeBrowser(m_OperatorControls[p].LayerModeComboBoxes[0]);
+    if (p >= operatorPageCount() || operatorControls(p).LayerModeComboBoxes.isEmpty()) return;
+    runBlendModeBrowser(operatorControls(p).LayerModeComboBoxes[0]);
 }
 
 void HDRPostProcessingDockWidget::runBlendModeBrowser(GUI::CComboBox* combo)

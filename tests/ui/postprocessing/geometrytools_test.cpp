@@ -61,7 +61,7 @@ protected:
     }
     HDRPostProcessingDockWidget& dock() { return *m_Built.dock; }
     int index(const char* kernel) { return int(dock().m_OperatorKernels.indexOf(QLatin1String(kernel))); }
-    const SPPOperatorControls& controls(const char* kernel) { return dock().m_OperatorControls[index(kernel)]; }
+    const SPPOperatorControls& controls(const char* kernel) { return dock().operatorControls(index(kernel)); }
     HDRPositionPicker* picker(const char* kernel) { return controls(kernel).GeometryPickers[0]; }
     void select(int row)
     {
@@ -89,11 +89,21 @@ protected:
     QStringList m_Usage;
 };
 
+// Pages are built on first use: one built after a copy offers paste as one built before it does.
+TEST_F(GeometryTools, APageFirstUsedAfterACopyOffersPaste)
+{
+    ASSERT_FALSE(dock().isParameterPageBuilt(index("MP_calcPixelGeoB")));
+    select(0);
+    controls("MP_calcPixelGeoA").GeometryCopyButtons[0]->click();
+    ASSERT_FALSE(dock().isParameterPageBuilt(index("MP_calcPixelGeoB")));
+    EXPECT_TRUE(controls("MP_calcPixelGeoB").GeometryPasteButtons[0]->isEnabled());
+}
+
 TEST_F(GeometryTools, CopyOnOneOperatorAndPasteOnAnotherGivesAllShapes)
 {
     ASSERT_GE(index("MP_calcPixelGeoA"), 0);
-    for (const SPPOperatorControls& c : dock().m_OperatorControls)
-        for (const GUI::CPushButton* paste : c.GeometryPasteButtons)
+    for (int p = 0; p < dock().operatorPageCount(); ++p)
+        for (const GUI::CPushButton* paste : dock().operatorControls(p).GeometryPasteButtons)
             if (paste != nullptr) {
                 EXPECT_FALSE(paste->isEnabled()) << "paste waits for the first copy";
             }
@@ -102,8 +112,8 @@ TEST_F(GeometryTools, CopyOnOneOperatorAndPasteOnAnotherGivesAllShapes)
         SetShape(picker("MP_calcPixelGeoA"), n, {1.0f + float(n % 2), 0.01f * float(n), 0.5f, 0.1f, 0.2f, 1.0f, 0.25f, 0.75f});
     select(0);
     controls("MP_calcPixelGeoA").GeometryCopyButtons[0]->click();
-    for (const SPPOperatorControls& c : dock().m_OperatorControls)
-        for (const GUI::CPushButton* paste : c.GeometryPasteButtons)
+    for (int p = 0; p < dock().operatorPageCount(); ++p)
+        for (const GUI::CPushButton* paste : dock().operatorControls(p).GeometryPasteButtons)
             if (paste != nullptr) {
                 EXPECT_TRUE(paste->isEnabled());
             }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 #include <set>
@@ -58,11 +59,11 @@ SFixturePage BuildFixture(const AddonFolder& folder, const QString& kernel)
 {
     SFixturePage f;
     f.built = Build(folder.source({{0, QStringLiteral("pages.xml")}}));
-    const HDRPostProcessingDockWidget& dock = *f.built.dock;
+    HDRPostProcessingDockWidget& dock = *f.built.dock;
     const int index = int(dock.m_OperatorKernels.indexOf(kernel));
     EXPECT_GE(index, 0) << kernel.toStdString();
     if (index < 0) return f;
-    f.controls = &dock.m_OperatorControls[index];
+    f.controls = &dock.operatorControls(index);
     f.page = qobject_cast<QGroupBox*>(dock.m_pParameterPageStack->widget(index));
     return f;
 }
@@ -280,7 +281,7 @@ TEST(ParameterPageCensus, EveryEmbeddedOperatorGetsItsPageAndItsSlotsWhereItsDri
     QDomDocument document;
     ASSERT_TRUE(bool(document.setContent(&file)));
     const BuiltDock built = Build();
-    const HDRPostProcessingDockWidget& dock = *built.dock;
+    HDRPostProcessingDockWidget& dock = *built.dock;
 
     std::set<QString> listed;
     for (int i = 0; i < MP_GetKernelTableSize(); ++i) listed.insert(QLatin1String(MP_GetKernelTableEntry(i).name));
@@ -297,7 +298,7 @@ TEST(ParameterPageCensus, EveryEmbeddedOperatorGetsItsPageAndItsSlotsWhereItsDri
         const int index = int(dock.m_OperatorKernels.indexOf(kernel));
         ASSERT_GE(index, 0);
         ASSERT_NE(qobject_cast<QGroupBox*>(dock.m_pParameterPageStack->widget(index)), nullptr);
-        const SPPOperatorControls& c = dock.m_OperatorControls[index];
+        const SPPOperatorControls& c = dock.operatorControls(index);
         EXPECT_EQ(c.Sliders.size(), ControlElements(op, eSLIDER).size());
         EXPECT_EQ(c.PositionPickers.size(), ControlElements(op, ePOS).size());
         EXPECT_EQ(c.LinePickers.size(), ControlElements(op, eLINE).size());
@@ -345,3 +346,97 @@ TEST(ParameterPageCensus, EveryEmbeddedOperatorGetsItsPageAndItsSlotsWhereItsDri
 }
 
 }  // namespace
+
+// Hidden on purpose, not merely never shown yet.
+bool HiddenByChoice(const QWidget* w) { return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide); }
+
+// One line per widget of a page, in creation order: what a user sees of it and what it starts at.
+QStringList DescribePage(const QWidget* page)
+{
+    QStringList lines;
+    float points[MP_MAX_PARAMETERSETS];
+    for (const QWidget* w : page->findChildren<QWidget*>()) {
+        QString line = QStringLiteral("%1 '%2' hidden=%3 enabled=%4 min=%5x%6 max=%7x%8 tip=%9")
+                           .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+                           .arg(HiddenByChoice(w))
+                           .arg(w->isEnabled())
+                           .arg(w->minimumWidth())
+                           .arg(w->minimumHeight())
+                           .arg(w->maximumWidth())
+                           .arg(w->maximumHeight())
+                           .arg(w->toolTip());
+        if (const auto* s = qobject_cast<const HDRSlider*>(w))
+            line += QStringLiteral(" slider %1 %2 %3 %4").arg(s->getTitle()).arg(s->valueRel()).arg(s->defaultRel()).arg(s->getUnit());
+        if (const auto* s = qobject_cast<const QAbstractSlider*>(w))
+            line += QStringLiteral(" range %1..%2 = %3").arg(s->minimum()).arg(s->maximum()).arg(s->value());
+        if (const auto* s = qobject_cast<const QSpinBox*>(w))
+            line += QStringLiteral(" range %1..%2 = %3").arg(s->minimum()).arg(s->maximum()).arg(s->value());
+        if (const auto* s = qobject_cast<const QDoubleSpinBox*>(w))
+            line += QStringLiteral(" range %1..%2 = %3").arg(s->minimum()).arg(s->maximum()).arg(s->value());
+        if (const auto* c = qobject_cast<const QComboBox*>(w))
+            line += QStringLiteral(" items %1 current %2").arg(c->count()).arg(c->currentIndex());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) line += QStringLiteral(" text ") + b->text();
+        if (const auto* l = qobject_cast<const QLabel*>(w)) line += QStringLiteral(" text ") + l->text();
+        if (const auto* p = qobject_cast<const HDRPositionPicker*>(w)) {
+            p->getDefaultPoints(points);
+            line += QStringLiteral(" picker %1").arg(p->mode());
+            for (int k = 0; k < 12; ++k) line += QStringLiteral(" %1").arg(points[k]);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// Pages are built when they are first shown or asked for; built that way, in any order, each shows what a
+// dock that builds every page at once shows.
+TEST(ParameterPageCensus, PagesBuiltWhenShownOrAskedForMatchAFullBuild)
+{
+    DesktopScope desktop(QSize(1920, 1080));
+    MP_InitLookupTables();
+    MP_InitColorWheelPicture();
+    const BuiltDock full = Build();
+    full.dock->buildAllParameterPages();
+    const BuiltDock lazy = Build();
+    HDRPostProcessingDockWidget& dock = *lazy.dock;
+    const int pages = dock.operatorPageCount();
+    ASSERT_GT(pages, 100);
+    ASSERT_EQ(full.dock->operatorPageCount(), pages);
+    for (int p = 0; p < pages; ++p) EXPECT_FALSE(dock.isParameterPageBuilt(p)) << "page " << p;
+
+    // Every seventh page, from the back, is shown first; both docks show the same pages in the same order,
+    // so that what showing changes (pickers fix their sizes) is the same on both.
+    for (HDRPostProcessingDockWidget* d : {full.dock.get(), &dock}) {
+        d->show();
+        d->m_pParameterPageStack->show();
+    }
+    // A shown page shows its controls at once: each is visible unless it or a holder is hidden by choice.
+    auto expectShown = [&dock](int p) {
+        ASSERT_TRUE(dock.isParameterPageBuilt(p)) << "page " << p;
+        const QWidget* page = dock.m_pParameterPageStack->widget(p);
+        ASSERT_TRUE(page->isVisible()) << "page " << p;
+        for (const QWidget* w : page->findChildren<QWidget*>()) {
+            bool shown = true, inWindow = false;
+            for (const QWidget* v = w; v != page; v = v->parentWidget()) {
+                inWindow = inWindow || v->isWindow();
+                shown = shown && !HiddenByChoice(v);
+            }
+            if (!inWindow) EXPECT_EQ(w->isVisible(), shown) << "page " << p << " " << w->metaObject()->className();
+        }
+    };
+    expectShown(dock.m_pParameterPageStack->currentIndex());
+    for (int p = pages - 1; p > 0; p -= 7) {
+        full.dock->m_pParameterPageStack->setCurrentIndex(p);
+        dock.m_pParameterPageStack->setCurrentIndex(p);
+        expectShown(p);
+    }
+    // The others are asked for, from the back.
+    for (int p = pages - 1; p >= 0; --p) dock.operatorControls(p);
+
+    for (int p = 0; p < pages; ++p) {
+        SCOPED_TRACE(dock.m_OperatorKernels[p].toStdString());
+        const QStringList lines = DescribePage(dock.m_pParameterPageStack->widget(p));
+        const QStringList expected = DescribePage(full.dock->m_pParameterPageStack->widget(p));
+        ASSERT_EQ(lines.size(), expected.size());
+        for (int k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], expected[k]) << "widget " << k;
+    }
+}

@@ -53,7 +53,7 @@ TEST(CatalogueReader, OffersOnlyVisibleOperatorsOfKnownVersions)
     }
     // One item, description, controls record and page per offered operator, index for index.
     EXPECT_EQ(dock.m_OperatorDescriptions.size(), dock.m_OperatorItems.size());
-    EXPECT_EQ(dock.m_OperatorControls.size(), dock.m_OperatorItems.size());
+    EXPECT_EQ(dock.operatorPageCount(), dock.m_OperatorItems.size());
     EXPECT_EQ(dock.m_pParameterPageStack->count(), int(dock.m_OperatorItems.size()));
 }
 

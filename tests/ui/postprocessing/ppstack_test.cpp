@@ -100,7 +100,7 @@ protected:
     HDRPostProcessingDockWidget& dock() { return *m_Built.dock; }
     _QListWidget* list() { return dock().m_pFilterStackList; }
     int indexOf(const QString& kernel) { return int(dock().m_OperatorKernels.indexOf(kernel)); }
-    const SPPOperatorControls& controls(const QString& kernel) { return dock().m_OperatorControls[indexOf(kernel)]; }
+    const SPPOperatorControls& controls(const QString& kernel) { return dock().operatorControls(indexOf(kernel)); }
     // Adds the operator as a double click in its list does.
     void add(const QString& kernel) { dock().addNewOperator(dock().m_OperatorItems[indexOf(kernel)]); }
     FakeWindow& window()

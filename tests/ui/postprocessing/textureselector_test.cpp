@@ -177,16 +177,16 @@ TEST_F(TextureSelector, TextureButtonSetsTheSliderAndAnnouncesIt)
         QSignalBlocker block(dock.m_pFilterStackList);
         dock.m_pFilterStackList->setCurrentRow(0);
     }
-    HDRSlider* slider = dock.m_OperatorControls[index].Sliders[0];
+    HDRSlider* slider = dock.operatorControls(index).Sliders[0];
     const int before = slider->value();
     QSignalSpy announced(slider, &HDRSlider::valueUpdated);
 
     test_support::WhenModal([&](QWidget*) { selector.reject(); });
-    dock.m_OperatorControls[index].SliderButtons[0]->click();
+    dock.operatorControls(index).SliderButtons[0]->click();
     EXPECT_EQ(slider->value(), before) << "closing keeps the texture";
 
     test_support::WhenModal([&](QWidget*) { selector.button(5)->click(); });
-    dock.m_OperatorControls[index].SliderButtons[0]->click();
+    dock.operatorControls(index).SliderButtons[0]->click();
     EXPECT_EQ(slider->value(), kFirst + 5);
     EXPECT_EQ(announced.count(), 2);
 }
