@@ -17,6 +17,7 @@
 #include "model/loading/image_files.h"
 #include "model/side_files.h"
 #include "app/helper/side_file_routines.h"
+#include "tests/ui/mainwindow/shared_window.h"
 #include "tests/temp_home.h"
 #include "ui/mainwindow/mainwindow.h"
 
@@ -36,12 +37,10 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class MainWindowUtilities : public ::testing::Test {
+// The folder helpers do not depend on what the window shows: the suite shares one window.
+class MainWindowUtilities : public test_support::SharedWindowTest {
 protected:
-    void SetUp() override { window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux")); }
-    test_support::TempHome home;
     QTemporaryDir temp;
-    std::unique_ptr<HDRMainWindow> window;
 };
 
 }  // namespace
