@@ -343,7 +343,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
                 int divisor = Attribute(p, "grating").toInt(&ok);
                 if (!ok || divisor == 0) divisor = 1;
                 auto* slider = new HDRSlider(page, CatalogueTr(Attribute(p, "name")), CatalogueTr(Attribute(p, "low")),
-                                             CatalogueTr(Attribute(p, "high")), Attribute(p, "unit"),
+                                             CatalogueTr(Attribute(p, "high")), CatalogueTr(Attribute(p, "unit")),
                                              IntAttribute(p, "min"), IntAttribute(p, "max"), 5, divisor, false,
                                              CatalogueTr(Attribute(p, "style")), false);
                 m_pParameterSliders[size_t(row)][size_t(k)] = slider;
