@@ -5,19 +5,19 @@
     <name></name>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischmodus in einem Browser mit Vorschaubildern wählen</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft des Ebeneneffekts in Prozent</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur für diesen Regler wählen</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Realtime Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen dieses Reglers beim Ziehen in Echtzeit zeigen</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
@@ -28,7 +28,7 @@
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
 </context>
 <context>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Aktuelles Bild ersetzen Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Bild ersetzen?</translation>
     </message>
     <message>
         <source>Akzeptieren</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>LUT Databank Ordner festlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datenbankordner festlegen</translation>
     </message>
     <message>
         <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Video als Sequenz einladen Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Video als Sequenz einladen?</translation>
     </message>
     <message>
         <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
@@ -188,7 +188,7 @@
     <name>CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Text löschen</translation>
     </message>
 </context>
 <context>
@@ -315,15 +315,15 @@
     <name>CMovieHandling</name>
     <message>
         <source>An unexpected error has occurred. Code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: </translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Code: %1</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -331,19 +331,19 @@
     </message>
     <message>
         <source>MovieHandling Processing Video File (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei wird verarbeitet (Ton)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Finalisation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei wird verarbeitet (Abschluss)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Converting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei wird verarbeitet (Umwandlung)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei wird verarbeitet (Bild)</translation>
     </message>
     <message>
         <source>Videobearbeitung</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>MovieHandling Processing Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei wird verarbeitet</translation>
     </message>
     <message>
         <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
@@ -404,7 +404,7 @@
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Player auf die Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -412,14 +412,14 @@
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz-Player schließen</translation>
     </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachbarte Bilder beim Abspielen überblenden</translation>
     </message>
     <message>
         <source>Gewichtung</source>
@@ -435,18 +435,18 @@
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung der Überblendung benachbarter Bilder</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz-Player</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz abspielen oder anhalten</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
@@ -462,59 +462,59 @@
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielgeschwindigkeit</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_QUORREL</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalbild</translation>
     </message>
     <message>
         <source>Compare Window Processed Image FAMILY_QUORREL</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitetes Bild</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_PageControls</name>
     <message>
         <source>Compare Window Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitetes Bild verwerfen und das Original behalten</translation>
     </message>
     <message>
         <source>Compare Window Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitetes Bild übernehmen</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_TopControls</name>
     <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht des Bildausschnitts zeigen</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Bilder gemeinsam vergrößern</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung des Vergleichs</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturauswahl</translation>
     </message>
 </context>
 <context>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>tooltip Video Window FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate des Videos in Bildern pro Sekunde</translation>
     </message>
     <message>
         <source>Codec:</source>
@@ -611,11 +611,11 @@
     </message>
     <message>
         <source>Video Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoqualität:</translation>
     </message>
     <message>
         <source>Video Artefact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakte:</translation>
     </message>
     <message>
         <source>Auflösung: %1 x %2 px</source>
@@ -635,11 +635,11 @@
     </message>
     <message>
         <source>Überschrift GPU Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-Codec</translation>
     </message>
     <message>
         <source>Information GPU Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Codec kodiert auf der Grafikkarte. Er ist schneller, wird aber nicht von jeder Grafikkarte oder jedem Treiber unterstützt.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>tooltip Video Window Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitetes Video speichern</translation>
     </message>
 </context>
 <context>
@@ -729,15 +729,15 @@
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Danksagungen</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>About verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>tooltip VariantenBrowser komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianten in einer kompakten Liste zeigen</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>tooltip VariantenBrowser zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Varianten entfernen und neu beginnen</translation>
     </message>
     <message>
         <source>Browser schließen</source>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <source>tooltip VariantenBrowser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianten-Browser schließen</translation>
     </message>
 </context>
 <context>
@@ -814,22 +814,22 @@
     </message>
     <message>
         <source>tooltip GPS auf Google Maps öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeort in Google Maps im Webbrowser zeigen</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>HDR WeightPresets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Gewichtungsvorgaben</translation>
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige Gewichtungen der Belichtungsreihenbilder für die Zusammenführung</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild in die Zusammenführung aufnehmen oder auslassen</translation>
     </message>
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
@@ -844,18 +844,18 @@
     </message>
     <message>
         <source>HDRExposureDockWidget quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe: die Bilder der Reihe, ihre Belichtungswerte und Gewichte</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureGroupBox</name>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der Belichtungsreihe</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtungsbild: helle Bereiche zählen bei der Zusammenführung mehr</translation>
     </message>
     <message>
         <source>Master</source>
@@ -867,7 +867,7 @@
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild wurde aus den anderen berechnet, nicht mit der Kamera aufgenommen</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
@@ -887,7 +887,7 @@
     </message>
     <message>
         <source>tooltip Global weight slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark dieses Bild insgesamt in die Zusammenführung eingeht</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>tooltip EV slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungswert (EV) dieses Bildes im Verhältnis zu den anderen</translation>
     </message>
     <message>
         <source>Löschen nicht möglich</source>
@@ -922,11 +922,11 @@
     <name>HDRGradientWindow</name>
     <message>
         <source>Select a Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsvorgabe auswählen</translation>
     </message>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Verlauf verwenden</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -941,18 +941,18 @@
     <name>HDRGrainDefaultWindow</name>
     <message>
         <source>Select a GrainDefault Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kornstil auswählen</translation>
     </message>
     <message>
         <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen Kornstil bevorzugen Sie?</translation>
     </message>
 </context>
 <context>
     <name>HDRHistoryView</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>History löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -1004,11 +1004,11 @@
     </message>
     <message>
         <source>History löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen?</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie alle Verlaufseinträge endgültig löschen?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -1039,7 +1039,7 @@
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Videoeinstellungen</source>
@@ -1233,11 +1233,11 @@
     </message>
     <message>
         <source>Addon Menu Aufruf</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon-Menü</translation>
     </message>
     <message>
         <source>Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Addon-Menü ist nur verfügbar, wenn ein Bild geladen ist.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>Addon Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon-Information</translation>
     </message>
     <message>
         <source>Keine ungenutzten Bilder gefunden</source>
@@ -1277,23 +1277,23 @@
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenanalyse</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Unscharfe Bilder deaktivieren</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder mit Belichtungsproblemen deaktivieren</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Ladevorgang abgelehnt</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinBild</translation>
     </message>
     <message>
         <source>Bild einladen</source>
@@ -1417,7 +1417,7 @@
     </message>
     <message>
         <source>Composingbild speichern Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Composingbild speichern?</translation>
     </message>
     <message>
         <source>Mein Composingbild</source>
@@ -1461,7 +1461,7 @@
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Wiederherstellung</translation>
     </message>
     <message>
         <source>Projekt laden</source>
@@ -1477,7 +1477,7 @@
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinProjekt</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
@@ -1653,7 +1653,7 @@
     </message>
     <message>
         <source>HomepageURL NEUTRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.quorrel.app</translation>
     </message>
     <message>
         <source>Die Seite kann nicht geschrieben werden: </source>
@@ -1669,7 +1669,7 @@
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -1681,23 +1681,23 @@
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile...</translation>
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Stylesheet</translation>
     </message>
     <message>
         <source>Fontsize...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße...</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart...</translation>
     </message>
     <message>
         <source>Defaultfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardschrift</translation>
     </message>
     <message>
         <source>Interface zurücksetzen</source>
@@ -1733,14 +1733,14 @@
     </message>
     <message>
         <source>My Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Kurve</translation>
     </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDROperatorDockWidget quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Methoden: wie die Belichtungsreihe zu einem HDR-Bild zusammengeführt wird</translation>
     </message>
     <message>
         <source>HDR Methode</source>
@@ -1760,11 +1760,11 @@
     </message>
     <message>
         <source>Fusion HDR-Sums Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion</translation>
     </message>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Vorgaben</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
@@ -1772,7 +1772,7 @@
     </message>
     <message>
         <source>use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Ausrichtung verwenden</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>Verläufe</source>
@@ -1840,11 +1840,11 @@
     </message>
     <message>
         <source>Depthmap Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte glätten</translation>
     </message>
     <message>
         <source>Depthmap Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte erodieren</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
@@ -1915,7 +1915,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt die Belichtungsreihe durch einen gewichteten Durchschnitt aller Belichtungen zusammen: natürlich und ruhig.</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -1923,7 +1923,7 @@
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Bereichs, den der Effekt berücksichtigt, in Pixeln</translation>
     </message>
     <message>
         <source>niedrig</source>
@@ -1943,7 +1943,7 @@
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert oder verstärkt die hellen und dunklen Säume an Kanten</translation>
     </message>
     <message>
         <source>gering</source>
@@ -1955,7 +1955,7 @@
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Rauschminderung</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -1975,7 +1975,7 @@
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Stimmung zwischen Nacht und Tag</translation>
     </message>
     <message>
         <source>Nacht</source>
@@ -1995,7 +1995,7 @@
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet die Übergänge des Effekts</translation>
     </message>
     <message>
         <source>hart</source>
@@ -2007,78 +2007,78 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt die Belichtungsreihe zusammen und bevorzugt an jeder Stelle die Belichtung mit den meisten Details.</translation>
     </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch (GB)</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch (US)</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederländisch</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dänisch</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch</translation>
     </message>
     <message>
         <source>Indian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisch</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegisch</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwedisch</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnisch</translation>
     </message>
     <message>
         <source>Rot</source>
@@ -2106,11 +2106,11 @@
     </message>
     <message>
         <source>Video Timline reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakte Video-Zeitleiste</translation>
     </message>
     <message>
         <source>Tooltip TimelineReduced CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Zeitleiste mit weniger Bedienelementen zeigen</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
@@ -2146,15 +2146,15 @@
     </message>
     <message>
         <source>png compress schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>png compress normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>png compress maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximal</translation>
     </message>
     <message>
         <source>Interlaced</source>
@@ -2178,108 +2178,108 @@
     </message>
     <message>
         <source>ProgressBar Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer halben Sekunde</translation>
     </message>
     <message>
         <source>ProgressBar nach 1 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer Sekunde</translation>
     </message>
     <message>
         <source>ProgressBar Immer</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramabetrachter</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht auf den Anfang zurücksetzen</translation>
     </message>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama automatisch drehen</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramabetrachter schließen</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
     <message>
         <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Effekte</translation>
     </message>
     <message>
         <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbessern</translation>
     </message>
     <message>
         <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätten</translation>
     </message>
     <message>
         <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstlerisch</translation>
     </message>
     <message>
         <source>m_pFilterMaskAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken</translation>
     </message>
     <message>
         <source>m_pFilterAIAct</source>
-        <translation type="unfinished"></translation>
+        <translation>KI</translation>
     </message>
     <message>
         <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>LUT Name not usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name kann für einen LUT nicht verwendet werden.</translation>
     </message>
     <message>
         <source>ColorTones: Bereiche schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche schützen</translation>
     </message>
     <message>
         <source>RGB</source>
@@ -2311,27 +2311,27 @@
     </message>
     <message>
         <source>NN Datenbank: keine Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuronales Netz: keine Auswahl</translation>
     </message>
     <message>
         <source>NN aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuronales Netz aktiv</translation>
     </message>
     <message>
         <source>NN Auto Update UI</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler automatisch aktualisieren</translation>
     </message>
     <message>
         <source>NN Auto Update Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild automatisch aktualisieren</translation>
     </message>
     <message>
         <source>NN Auto Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild automatisch speichern</translation>
     </message>
     <message>
         <source>Train Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz trainieren</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
@@ -2343,7 +2343,7 @@
     </message>
     <message>
         <source>Optimizer: Bereiche schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche schützen</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -2375,27 +2375,27 @@
     </message>
     <message>
         <source>Focus-Peaking Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus-Peaking</translation>
     </message>
     <message>
         <source>tooltip Focus-Peaking Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert die scharfen Kanten des Bildes, damit Sie sehen, wo die Schärfe liegt</translation>
     </message>
     <message>
         <source>Tooltip FocusPeaking Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus-Peaking zurücksetzen</translation>
     </message>
     <message>
         <source>Focus Peaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus-Peaking</translation>
     </message>
     <message>
         <source>tooltip FocusPeaking Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus-Peaking-Markierungen zeigen oder ausblenden</translation>
     </message>
     <message>
         <source>Tooltip FocusPeaking SaveMask</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus-Peaking-Markierungen als Maskenbild speichern</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
@@ -2403,31 +2403,31 @@
     </message>
     <message>
         <source>tooltip FocusPeakingValue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanten, die schärfer als diese Grenze sind, werden markiert</translation>
     </message>
     <message>
         <source>tooltip FocusPeaking Histogramm Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilung der Schärfe im Bild</translation>
     </message>
     <message>
         <source>LUT Title</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Farblooks aus 3D-LUT-Dateien (.cube)</translation>
     </message>
     <message>
         <source>tooltip LUT Image Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau des gewählten LUT</translation>
     </message>
     <message>
         <source>LUT Balance Lichter Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>LUT Balance Schatten Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>LUT nicht lesbar</source>
@@ -2447,7 +2447,7 @@
     </message>
     <message>
         <source>LUT Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Browser</translation>
     </message>
     <message>
         <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
@@ -2459,7 +2459,7 @@
     </message>
     <message>
         <source>My LUT Savename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein LUT</translation>
     </message>
     <message>
         <source>LUT neu erstellen</source>
@@ -2471,7 +2471,7 @@
     </message>
     <message>
         <source>LUT Name create new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer LUT</translation>
     </message>
     <message>
         <source>Das Ergebnis (%1 x %2) und das Bild der Serie (%3 x %4) sind verschieden groß; es wurde kein LUT erzeugt.</source>
@@ -2483,7 +2483,7 @@
     </message>
     <message>
         <source>Dateiname LUT from Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT aus Differenz</translation>
     </message>
     <message>
         <source>Weiter</source>
@@ -2491,11 +2491,11 @@
     </message>
     <message>
         <source>LUT from Image Difference Infobox Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT aus Bilddifferenz</translation>
     </message>
     <message>
         <source>LUT from Image Difference Infobox Inhalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Differenz zwischen Originalbild und fertigem Ergebnis wird ein LUT erzeugt. Speichern Sie ihn, um denselben Look auf andere Bilder anzuwenden.</translation>
     </message>
     <message>
         <source>Es ist kein LUT vorhanden, der als Hald-Bild gespeichert werden könnte.</source>
@@ -2539,15 +2539,15 @@
     </message>
     <message>
         <source>HDRPostProcessingDockWidget quorrel VERSION_PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisieren: Tone-Mapping, Effekte und Looks für das zusammengeführte Bild</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
-        <translation type="unfinished"></translation>
+        <translation> Änderungen werden in Echtzeit gezeigt.</translation>
     </message>
     <message>
         <source>NN Netzwerk einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuronales Netz laden</translation>
     </message>
     <message>
         <source>AI-Datei</source>
@@ -2555,7 +2555,7 @@
     </message>
     <message>
         <source>NN Netzwerk speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuronales Netz speichern</translation>
     </message>
     <message>
         <source>Tonemapping</source>
@@ -2563,11 +2563,11 @@
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Processing-Effekte</translation>
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte nach Namen durchsuchen</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -2575,7 +2575,7 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Die auf das Bild angewandten Effekte, von oben nach unten</translation>
     </message>
     <message>
         <source>globale Intensität</source>
@@ -2583,63 +2583,63 @@
     </message>
     <message>
         <source>tooltip PP Intensität Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke aller Effekte zusammen</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360°-Panoramamodus</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius im Bild zeigen oder ausblenden</translation>
     </message>
     <message>
         <source>Colortone Colorspace HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Colortone Colorspace HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>LUT nichts ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>kein LUT ausgewählt</translation>
     </message>
     <message>
         <source>LUT message not loadable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die LUT-Datei kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>LUT message lut file loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datei geladen: %1</translation>
     </message>
     <message>
         <source>LUT message size found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Größe: %1</translation>
     </message>
     <message>
         <source>LUT message allowed from 2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt: von 2 bis %1</translation>
     </message>
     <message>
         <source>LUT message data lines found: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Datenzeilen: %1 von %2</translation>
     </message>
     <message>
         <source>LUT not loadable headline</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT kann nicht geladen werden</translation>
     </message>
     <message>
         <source>tooltip LUT SetDatabaseFolder Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner Ihrer LUT-Sammlung wählen</translation>
     </message>
     <message>
         <source>My LUT style</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein LUT-Stil</translation>
     </message>
     <message>
         <source>LUT message no LUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen LUT zum Speichern.</translation>
     </message>
     <message>
         <source>LUT speichern</source>
@@ -2647,15 +2647,15 @@
     </message>
     <message>
         <source>LUT message not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>LUT Add Database Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur LUT-Datenbank hinzufügen</translation>
     </message>
     <message>
         <source>LUT Enter Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name eingeben:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2663,15 +2663,15 @@
     </message>
     <message>
         <source>LUT Preset löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Vorgabe löschen</translation>
     </message>
     <message>
         <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie die ausgewählte Voreinstellung löschen?</translation>
     </message>
     <message>
         <source>LUT Datenbank-Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datenbankordner auswählen</translation>
     </message>
     <message>
         <source>LUT-Datei einladen</source>
@@ -2699,7 +2699,7 @@
     </message>
     <message>
         <source>tooltip InfoArea FilmType Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp ist aktiv: Klick öffnet seine Einstellungen</translation>
     </message>
     <message>
         <source>Fotofilm aktiv</source>
@@ -2707,11 +2707,11 @@
     </message>
     <message>
         <source>tooltip InfoArea FilmType Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp ausschalten</translation>
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungs-Assistent ist aktiv: Klick öffnet ihn</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent aktiv</source>
@@ -2719,11 +2719,11 @@
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungs-Assistent ausschalten</translation>
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Button</source>
-        <translation type="unfinished"></translation>
+        <translation>X Color ist aktiv: Klick öffnet seine Einstellungen</translation>
     </message>
     <message>
         <source>X Color aktiv</source>
@@ -2731,11 +2731,11 @@
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>X Color ausschalten</translation>
     </message>
     <message>
         <source>tooltip InfoArea ColorTone Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung ist aktiv: Klick öffnet ihre Einstellungen</translation>
     </message>
     <message>
         <source>Farbtonung aktiv</source>
@@ -2743,11 +2743,11 @@
     </message>
     <message>
         <source>tooltip InfoArea ColorTone Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung ausschalten</translation>
     </message>
     <message>
         <source>tooltip InfoArea GrainAnalog Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliches Korn ist aktiv: Klick öffnet seine Einstellungen</translation>
     </message>
     <message>
         <source>Natürliches Korn aktiv</source>
@@ -2755,11 +2755,11 @@
     </message>
     <message>
         <source>tooltip InfoArea GrainAnalog Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliches Korn ausschalten</translation>
     </message>
     <message>
         <source>tooltip InfoArea GrainFraktal Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn ist aktiv: Klick öffnet seine Einstellungen</translation>
     </message>
     <message>
         <source>Fraktales Korn aktiv</source>
@@ -2767,11 +2767,11 @@
     </message>
     <message>
         <source>tooltip InfoArea GrainFraktal Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn ausschalten</translation>
     </message>
     <message>
         <source>tooltip InfoArea LUT Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein LUT ist aktiv: Klick öffnet seine Einstellungen</translation>
     </message>
     <message>
         <source>LUT aktiv</source>
@@ -2779,19 +2779,19 @@
     </message>
     <message>
         <source>tooltip InfoArea LUT Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT ausschalten</translation>
     </message>
     <message>
         <source>tooltip InfoArea NN Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neuronale Netz ist aktiv: Klick öffnet seine Einstellungen</translation>
     </message>
     <message>
         <source>tooltip InfoArea NN Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuronales Netz ausschalten</translation>
     </message>
     <message>
         <source>tooltip InfoArea FocusPeaking Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus-Peaking ist aktiv: Klick öffnet seine Einstellungen</translation>
     </message>
     <message>
         <source>Focus-Peaking aktiv</source>
@@ -2799,7 +2799,7 @@
     </message>
     <message>
         <source>tooltip InfoArea FocusPeaking Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus-Peaking ausschalten</translation>
     </message>
     <message>
         <source>Informations-Assistent</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>tooltip Informations-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, welche Sonderfunktionen aktiv sind</translation>
     </message>
     <message>
         <source>keine Sonderfunktionen aktiv</source>
@@ -2823,31 +2823,31 @@
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen und das Bild an Lightroom zurückgeben</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen und das Bild an Photoshop zurückgeben</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen und das Bild an Photoshop Elements zurückgeben</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen und ohne Änderungen zur Host-Anwendung zurückkehren</translation>
     </message>
     <message>
         <source>lokale Anpassungen</source>
@@ -2855,11 +2855,11 @@
     </message>
     <message>
         <source>tooltip SelectivePainter</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassungen auf gewählte Bereiche des Bildes malen</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter Optimizer an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungs-Assistent für die gemalten Bereiche ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
@@ -2867,31 +2867,31 @@
     </message>
     <message>
         <source>tooltip SelectivePainter Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster für lokale Anpassungen öffnen</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Anpassungen ein- oder ausschalten</translation>
     </message>
     <message>
         <source>ColorModule Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodul</translation>
     </message>
     <message>
         <source>tooltip ColorModule</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Farben des Bildes anpassen</translation>
     </message>
     <message>
         <source>ColorModule öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodul öffnen</translation>
     </message>
     <message>
         <source>tooltip ColorModule Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodul öffnen</translation>
     </message>
     <message>
         <source>tooltip ColorModule an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodul ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -2899,7 +2899,7 @@
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratzer und Sensorstaub aus dem Bild entfernen</translation>
     </message>
     <message>
         <source>Korrekturfenster Öffnen</source>
@@ -2907,35 +2907,35 @@
     </message>
     <message>
         <source>tooltip Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zum Retuschieren von Kratzern und Sensorstaub öffnen</translation>
     </message>
     <message>
         <source>tooltip Stencil an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Retusche ein- oder ausschalten</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen der RAW-Entwicklung wurden geändert.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Bild sind lokale Anpassungen gemalt.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieses Bild ist eine Retusche von Kratzern und Staub angewandt.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info Message Box Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>SelectivePainter Video Info Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Anpassungen in Videos</translation>
     </message>
     <message>
         <source>SelectivePainter Video Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Anpassungen werden in jedem Bild des Videos an derselben Stelle angewandt.</translation>
     </message>
     <message>
         <source>Ergebnis übernehmen</source>
@@ -2951,15 +2951,15 @@
     </message>
     <message>
         <source>Tooltip RadarWindow Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupenfenster zeigen</translation>
     </message>
     <message>
         <source>RadarWindow Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerte Ansicht des Bereichs unter der Maus</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>
@@ -2987,11 +2987,11 @@
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit-Wiedergabe</translation>
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit-Wiedergabe ist nur im Vorschaumodus möglich.</translation>
     </message>
     <message>
         <source>Web-Animationen</source>
@@ -2999,7 +2999,7 @@
     </message>
     <message>
         <source>tooltip Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine animierte Webseite aus dem Bild erstellen</translation>
     </message>
     <message>
         <source>Titel:</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>Tooltip WebAnim Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Webseite gezeigter Titel</translation>
     </message>
     <message>
         <source>Autor:</source>
@@ -3015,7 +3015,7 @@
     </message>
     <message>
         <source>Tooltip WebAnim Autor</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Webseite gezeigter Autor</translation>
     </message>
     <message>
         <source>Jpg-Qualität</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>tooltip Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der JPEG-Bilder der Animation</translation>
     </message>
     <message>
         <source>Web-Animation speichern</source>
@@ -3039,7 +3039,7 @@
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation in einem Ordner speichern</translation>
     </message>
     <message>
         <source>Farbtonungen</source>
@@ -3047,11 +3047,11 @@
     </message>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter, Mitteltöne und Schatten tönen</translation>
     </message>
     <message>
         <source>Tooltip ColorTones Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung zurücksetzen</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -3059,7 +3059,7 @@
     </message>
     <message>
         <source>tooltip ColorTones Deckkraft Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Tonung</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>tooltip ColorTones Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Tönung</translation>
     </message>
     <message>
         <source>Farbton</source>
@@ -3083,11 +3083,11 @@
     </message>
     <message>
         <source>tooltip ColorTones Angle Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton der Tönung</translation>
     </message>
     <message>
         <source>Tooltip ColorTonesProtect Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche, die die Tonung auslässt</translation>
     </message>
     <message>
         <source>Filmtyp</source>
@@ -3095,19 +3095,19 @@
     </message>
     <message>
         <source>Tooltip FilmType Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp in einem Browser mit Vorschaubildern wählen</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp ResetButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp vor den Effekten anwenden</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp nach den Effekten anwenden</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -3123,7 +3123,7 @@
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Filmtyps</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -3131,11 +3131,11 @@
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge des Filmkorns</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild den Look eines klassischen Filmmaterials</translation>
     </message>
     <message>
         <source>Filmkorn</source>
@@ -3143,19 +3143,19 @@
     </message>
     <message>
         <source>tooltip Natural Grain Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach echtem Film modelliertes Korn</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliches Korn zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues zufälliges Kornmuster</translation>
     </message>
     <message>
         <source>Tooltip FraktalGrain Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn zurücksetzen</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -3167,7 +3167,7 @@
     </message>
     <message>
         <source>tooltip AnalogGrain Iso Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmempfindlichkeit: höhere ISO gibt stärkeres Korn</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -3175,11 +3175,11 @@
     </message>
     <message>
         <source>tooltip AnalogGrain Size Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Kornpartikel</translation>
     </message>
     <message>
         <source>tooltip FraktalGrain Iso Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des fraktalen Korns</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -3187,11 +3187,11 @@
     </message>
     <message>
         <source>tooltip FraktalGrain Iteration Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinheit des fraktalen Korns</translation>
     </message>
     <message>
         <source>Tooltip GrainQuality ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Kornberechnung</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
@@ -3199,11 +3199,11 @@
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter der Schwarzweißumwandlung</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Schwarzweißumwandlung</translation>
     </message>
     <message>
         <source>Luminanz-Blending</source>
@@ -3211,19 +3211,19 @@
     </message>
     <message>
         <source>tooltip Luminanz-Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis nach Helligkeit mit dem Original mischen</translation>
     </message>
     <message>
         <source>Tooltip Luminanz-Blending Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz-Blending zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip HSL Blend Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Mischung</translation>
     </message>
     <message>
         <source>Tooltip Luminanz-Blending Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal, dem die Mischung folgt</translation>
     </message>
     <message>
         <source>Lichtwirkung</source>
@@ -3231,7 +3231,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Licht beim Tone-Mapping geformt wird</translation>
     </message>
     <message>
         <source>Detailschutz</source>
@@ -3239,23 +3239,23 @@
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt feine Details vor dem Tone-Mapping</translation>
     </message>
     <message>
         <source>NN Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuronales Netz</translation>
     </message>
     <message>
         <source>Tooltip NN Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuronales Netz zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip NN Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuronales Netz ein- oder ausschalten</translation>
     </message>
     <message>
         <source>tooltip NN Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Looks des neuronalen Netzes</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
@@ -3263,35 +3263,35 @@
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbessert Tonwert, Klarheit und Farbe automatisch</translation>
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianten der Optimierung in einem Browser vergleichen</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungs-Assistent zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Optimierung</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Optimierung</translation>
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Optimierungen einschalten</translation>
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Optimierungen ausschalten</translation>
     </message>
     <message>
         <source>Tooltip OptimizeProtect Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche, die die Optimierung auslässt</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
@@ -3299,19 +3299,19 @@
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermittelt die Struktur des Bildes für die Effekte</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermittelte Struktur zeigen</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Struktur</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Struktur</translation>
     </message>
     <message>
         <source>0%</source>
@@ -3323,7 +3323,7 @@
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Struktur</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -3331,23 +3331,23 @@
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung der Struktur</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischmodus in einem Browser mit Vorschaubildern wählen</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft des Ebeneneffekts in Prozent</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur für diesen Regler wählen</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Realtime Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen dieses Reglers beim Ziehen in Echtzeit zeigen</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die Effekte der zweiten Voreinstellung der ersten hinzu</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -3476,11 +3476,11 @@
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Fehler</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Post-Processing-Voreinstellungen gefunden! Bitte installieren Sie das Programm neu.</translation>
     </message>
     <message>
         <source>Presets importieren</source>
@@ -3488,7 +3488,7 @@
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset-Import</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
@@ -3532,7 +3532,7 @@
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <source>Kamera</source>
@@ -3544,43 +3544,43 @@
     </message>
     <message>
         <source>created with</source>
-        <translation type="unfinished"></translation>
+        <translation>erstellt mit</translation>
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinPreset</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen: fertige Looks, mit einem Klick angewandt</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget PresetCombiner</source>
-        <translation type="unfinished"></translation>
+        <translation> Zwei Voreinstellungen zu einer neuen kombinieren.</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget PresetImportExport</source>
-        <translation type="unfinished"></translation>
+        <translation> Voreinstellungen als Dateien importieren und exportieren.</translation>
     </message>
     <message>
         <source>Preset Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Preset Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Preset Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>SearchTag Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>SearchTag leer</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Suchbegriffe</translation>
     </message>
     <message>
         <source>Voreinstellung</source>
@@ -3606,11 +3606,11 @@
     <name>HDRProgressWindow</name>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichene Zeit: </translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Restzeit: </translation>
     </message>
     <message>
         <source>Fortfahren</source>
@@ -3657,15 +3657,15 @@
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
@@ -3808,15 +3808,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Maske, sodass die folgenden Effekte wieder auf das ganze Bild wirken.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie dieser Effekt mit dem Bild darunter gemischt wird</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Effekt auf gezeichnete Formen beschränken</translation>
     </message>
     <message>
         <source>Maske - Details</source>
@@ -3824,7 +3824,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert die detailreichen, strukturierten Bereiche des Bildes.</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3832,7 +3832,7 @@
     </message>
     <message>
         <source>tooltip Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Detail ein Bereich braucht, um maskiert zu werden</translation>
     </message>
     <message>
         <source>%</source>
@@ -3844,7 +3844,7 @@
     </message>
     <message>
         <source>tooltip Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die Kanten der Maske weicher</translation>
     </message>
     <message>
         <source>px</source>
@@ -3856,7 +3856,7 @@
     </message>
     <message>
         <source>tooltip Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die Helligkeit des Bildes der Maske hinzu</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
@@ -3864,7 +3864,7 @@
     </message>
     <message>
         <source>tooltip Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertauscht maskierte und nicht maskierte Bereiche</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
@@ -3872,23 +3872,23 @@
     </message>
     <message>
         <source>tooltip Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Maske statt des Bildes</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Flächen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert die glatten Bereiche mit wenig Details wie Himmel oder Haut.</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächen</translation>
     </message>
     <message>
         <source>tooltip NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie glatt ein Bereich sein muss, um maskiert zu werden</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
@@ -3896,7 +3896,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert das Bild nach Helligkeit.</translation>
     </message>
     <message>
         <source>Luminanz</source>
@@ -3904,7 +3904,7 @@
     </message>
     <message>
         <source>tooltip Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit, ab der die Maske beginnt</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
@@ -3912,7 +3912,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert die stark farbigen Bereiche des Bildes.</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -3920,7 +3920,7 @@
     </message>
     <message>
         <source>tooltip Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Farben</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
@@ -3928,7 +3928,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert die Bereiche einer gewählten Farbe.</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -3936,7 +3936,7 @@
     </message>
     <message>
         <source>tooltip Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit eine Farbe von der gewählten abweichen darf</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>tooltip Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu bearbeitende Farbe</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
@@ -3960,7 +3960,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert die hellen Bereiche des Bildes.</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -3968,7 +3968,7 @@
     </message>
     <message>
         <source>tooltip Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die hellen Töne des Bildes</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert die Mitteltöne des Bildes.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
@@ -3984,7 +3984,7 @@
     </message>
     <message>
         <source>tooltip Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mittleren Töne des Bildes</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert die dunklen Bereiche des Bildes.</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>tooltip Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Die dunklen Töne des Bildes</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
@@ -4008,7 +4008,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert das Bild nach seinem Rotanteil.</translation>
     </message>
     <message>
         <source>Stärke</source>
@@ -4016,7 +4016,7 @@
     </message>
     <message>
         <source>tooltip Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert das Bild nach seinem Grünanteil.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
@@ -4032,7 +4032,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert das Bild nach seinem Blauanteil.</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
@@ -4040,7 +4040,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert die Töne zwischen einem Schwarzpunkt und einem Weißpunkt.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>tooltip Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne darunter werden reines Schwarz</translation>
     </message>
     <message>
         <source>‰</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>tooltip Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne darüber werden reines Weiß</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
@@ -4068,7 +4068,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert das Bild über eine frei gezeichnete Gradationskurve.</translation>
     </message>
     <message>
         <source>Maske - Verlauf</source>
@@ -4076,7 +4076,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Verlaufsmaske, wie ein Verlaufsfilter vor dem Objektiv.</translation>
     </message>
     <message>
         <source>Ausdehnung</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>tooltip Ausdehnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Übergangs</translation>
     </message>
     <message>
         <source>schmal</source>
@@ -4100,7 +4100,7 @@
     </message>
     <message>
         <source>tooltip Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo der Effekt im Bild sitzt</translation>
     </message>
     <message>
         <source>Maske - Vignette</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine runde Maske um einen gewählten Punkt.</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -4116,7 +4116,7 @@
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Bereichs, den der Effekt berücksichtigt, in Pixeln</translation>
     </message>
     <message>
         <source>klein</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert Hauttöne.</translation>
     </message>
     <message>
         <source>Hauttöne</source>
@@ -4140,7 +4140,7 @@
     </message>
     <message>
         <source>tooltip Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie breit der Bereich maskierter Hauttöne ist</translation>
     </message>
     <message>
         <source>wenige</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert alles außer Hauttönen, sodass die folgenden Effekte die Haut nicht verändern.</translation>
     </message>
     <message>
         <source>Maske - Himmelsfarben</source>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert die Himmelsfarben über einem Horizont.</translation>
     </message>
     <message>
         <source>Himmelsfarben</source>
@@ -4172,7 +4172,7 @@
     </message>
     <message>
         <source>tooltip Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie breit der Bereich maskierter Himmelsfarben ist</translation>
     </message>
     <message>
         <source>Horizont</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>tooltip Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Horizont: die Maske bleibt darüber</translation>
     </message>
     <message>
         <source>Maske - organisches Grün</source>
@@ -4188,7 +4188,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert das Grün von Gras und Laub.</translation>
     </message>
     <message>
         <source>Organisches Grün</source>
@@ -4196,7 +4196,7 @@
     </message>
     <message>
         <source>tooltip Organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie breit der Bereich maskierter Grüntöne ist</translation>
     </message>
     <message>
         <source>Maske (KI) - Tiefenkarte</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert das Bild nach Entfernung, geschätzt durch künstliche Intelligenz.</translation>
     </message>
     <message>
         <source>Maske (KI) - Himmel</source>
@@ -4212,7 +4212,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiert den Himmel, erkannt durch künstliche Intelligenz.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
@@ -4220,11 +4220,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Formt die Töne des Bildes mit einer frei gezeichneten Kurve.</translation>
     </message>
     <message>
         <source>tooltip Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte ziehen, um die Töne zu ändern</translation>
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
@@ -4232,7 +4232,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gradationskurve auf logarithmischer Skala, für die feine Steuerung der Schatten.</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt das Bild in Belichtungswerten (EV) auf oder dunkelt es ab, wie die Belichtung der Kamera.</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -4248,7 +4248,7 @@
     </message>
     <message>
         <source>tooltip Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsänderung in EV</translation>
     </message>
     <message>
         <source>EV</source>
@@ -4260,7 +4260,7 @@
     </message>
     <message>
         <source>tooltip Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Feineinstellung der Belichtung</translation>
     </message>
     <message>
         <source>ev</source>
@@ -4272,7 +4272,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt dem Bild Filmkorn hinzu.</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -4280,7 +4280,7 @@
     </message>
     <message>
         <source>tooltip Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge des Korns</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet die Übergänge des Effekts</translation>
     </message>
     <message>
         <source>Maskierung</source>
@@ -4296,7 +4296,7 @@
     </message>
     <message>
         <source>tooltip Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf welche Töne der Effekt wirkt: Kurve ziehen</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
@@ -4304,7 +4304,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarz- und Weißpunkt automatisch, sodass der volle Tonwertumfang genutzt wird.</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarz- und Weißpunkt von Hand.</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
@@ -4320,7 +4320,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt Schatten, Mitteltöne und Lichter nach dem Anteil der Pixel in jedem Bereich.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
@@ -4328,7 +4328,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grundeinstellungen: Helligkeit, Kontrast und Gamma.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -4336,7 +4336,7 @@
     </message>
     <message>
         <source>tooltip Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Bildes</translation>
     </message>
     <message>
         <source>niedrig</source>
@@ -4352,7 +4352,7 @@
     </message>
     <message>
         <source>tooltip Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschied zwischen Hell und Dunkel</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
@@ -4360,7 +4360,7 @@
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Mitteltöne auf oder dunkelt sie ab</translation>
     </message>
     <message>
         <source>geringer</source>
@@ -4376,7 +4376,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt Lichter zurück und hellt Schatten auf.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
@@ -4384,7 +4384,7 @@
     </message>
     <message>
         <source>tooltip Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der hellsten Töne, die zu Weiß werden</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
@@ -4392,7 +4392,7 @@
     </message>
     <message>
         <source>tooltip Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der dunkelsten Töne, die zu Schwarz werden</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
@@ -4400,7 +4400,7 @@
     </message>
     <message>
         <source>tooltip Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt die Lichter ab oder hellt sie auf</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
@@ -4408,7 +4408,7 @@
     </message>
     <message>
         <source>tooltip Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Schatten auf oder dunkelt sie ab</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -4416,7 +4416,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Rauschen durch Mitteln benachbarter Pixel.</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -4424,7 +4424,7 @@
     </message>
     <message>
         <source>tooltip Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Schärfe erhalten bleibt</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
@@ -4432,7 +4432,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt einzelne helle und dunkle Punkte.</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
@@ -4440,7 +4440,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Rauschen mit einem Medianfilter, der Kanten erhält.</translation>
     </message>
     <message>
         <source>Erosion</source>
@@ -4448,7 +4448,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinert helle Bereiche und verstärkt dunkle Linien.</translation>
     </message>
     <message>
         <source>gering</source>
@@ -4460,7 +4460,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert helle Bereiche und verdünnt dunkle Linien.</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
@@ -4468,7 +4468,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt feines Dithering gegen Streifen in weichen Verläufen hinzu.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -4476,7 +4476,7 @@
     </message>
     <message>
         <source>tooltip Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>stark</source>
@@ -4488,7 +4488,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllt einzelne abweichende Pixel aus ihren Nachbarn.</translation>
     </message>
     <message>
         <source>Grenzwert</source>
@@ -4496,7 +4496,7 @@
     </message>
     <message>
         <source>tooltip Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit ein Pixel abweichen muss, um behandelt zu werden</translation>
     </message>
     <message>
         <source>Iterationen</source>
@@ -4504,7 +4504,7 @@
     </message>
     <message>
         <source>tooltip Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft der Filter läuft</translation>
     </message>
     <message>
         <source>1</source>
@@ -4520,7 +4520,7 @@
     </message>
     <message>
         <source>tooltip Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet das Ergebnis</translation>
     </message>
     <message>
         <source>Entrauschen (Varianz)</source>
@@ -4528,7 +4528,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Rauschen am stärksten in Flächen und am wenigsten an Kanten.</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
@@ -4536,7 +4536,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Rauschen in mehreren sanften Durchgängen.</translation>
     </message>
     <message>
         <source>Entrauschen (Flächen glätten)</source>
@@ -4544,7 +4544,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet Flächen wie Himmel und Wände.</translation>
     </message>
     <message>
         <source>Details restaurieren</source>
@@ -4552,7 +4552,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt feine Details zurück, die beim Entrauschen verloren gingen.</translation>
     </message>
     <message>
         <source>Schärfen HD Gradient</source>
@@ -4560,7 +4560,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft Kanten entlang ihrer Gradienten ohne Säume.</translation>
     </message>
     <message>
         <source>Konturen</source>
@@ -4568,7 +4568,7 @@
     </message>
     <message>
         <source>tooltip Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Kanten betont werden</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -4576,7 +4576,7 @@
     </message>
     <message>
         <source>tooltip Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Berechnung: höher ist langsamer</translation>
     </message>
     <message>
         <source>Entrauschen (soften)</source>
@@ -4584,7 +4584,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation type="unfinished"></translation>
+        <translation>Mildert Rauschen entlang von Gradienten und erhält Kanten.</translation>
     </message>
     <message>
         <source>Doppler</source>
@@ -4592,7 +4592,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft durch Verdoppeln der feinen Struktur des Bildes.</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
@@ -4600,7 +4600,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Kompressionsartefakte wie JPEG-Blöcke.</translation>
     </message>
     <message>
         <source>Korrektur</source>
@@ -4608,7 +4608,7 @@
     </message>
     <message>
         <source>tooltip Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Korrektur</translation>
     </message>
     <message>
         <source>Streuung</source>
@@ -4616,7 +4616,7 @@
     </message>
     <message>
         <source>tooltip Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Korrektur streut</translation>
     </message>
     <message>
         <source>Dither</source>
@@ -4624,7 +4624,7 @@
     </message>
     <message>
         <source>tooltip Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Feines Dithering gegen Streifen</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
@@ -4632,7 +4632,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Bereiche einer gewählten Farbe weich.</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
@@ -4640,7 +4640,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet Rauschen im Himmel.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
@@ -4648,7 +4648,7 @@
     </message>
     <message>
         <source>tooltip Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu glättende Himmelsfarbe</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
@@ -4656,7 +4656,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt fleckiges Farbrauschen.</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
@@ -4664,7 +4664,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Streifen aus dem Auslesen des Sensors.</translation>
     </message>
     <message>
         <source>Entrauschen (Farbe)</source>
@@ -4672,7 +4672,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Farbrauschen und erhält Helligkeitsdetails.</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
@@ -4680,7 +4680,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet den Rot-, Grün- und Blaukanal getrennt weich.</translation>
     </message>
     <message>
         <source>Rotanteil</source>
@@ -4688,7 +4688,7 @@
     </message>
     <message>
         <source>tooltip Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf den Rotkanal</translation>
     </message>
     <message>
         <source>Grünanteil</source>
@@ -4696,7 +4696,7 @@
     </message>
     <message>
         <source>tooltip Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf den Grünkanal</translation>
     </message>
     <message>
         <source>Blauanteil</source>
@@ -4704,7 +4704,7 @@
     </message>
     <message>
         <source>tooltip Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung auf den Blaukanal</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
@@ -4712,7 +4712,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild weich und hält Kanten scharf.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
@@ -4720,7 +4720,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild gleichmäßig weich.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung (Farbe)</source>
@@ -4728,7 +4728,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet nur die Farben weich, nicht die Helligkeit.</translation>
     </message>
     <message>
         <source>Fokus</source>
@@ -4736,7 +4736,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält einen gewählten Punkt scharf und zeichnet zu den Rändern hin weich.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
@@ -4744,7 +4744,7 @@
     </message>
     <message>
         <source>tooltip Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Weichzeichnung</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -4756,7 +4756,7 @@
     </message>
     <message>
         <source>tooltip Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Punkt, der scharf bleibt</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
@@ -4764,7 +4764,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt helle Bereiche weich leuchten.</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -4772,7 +4772,7 @@
     </message>
     <message>
         <source>tooltip Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur des Lichts</translation>
     </message>
     <message>
         <source>kalt</source>
@@ -4792,7 +4792,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet in eine Richtung weich, wie Bewegung.</translation>
     </message>
     <message>
         <source>Leuchten</source>
@@ -4800,7 +4800,7 @@
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hell die Weichzeichnung leuchtet</translation>
     </message>
     <message>
         <source>matt</source>
@@ -4816,11 +4816,11 @@
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung der Weichzeichnung: Linie ziehen</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf welche Töne die Weichzeichnung wirkt</translation>
     </message>
     <message>
         <source>Bewegungsunschärfe reduzieren</source>
@@ -4828,19 +4828,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft gegen Bewegungsunschärfe in einer Richtung.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Schärfung</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung der Bewegung: Linie ziehen</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf welche Töne die Schärfung wirkt</translation>
     </message>
     <message>
         <source>Aura</source>
@@ -4848,7 +4848,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein weiches, träumerisches Leuchten um helle Bereiche.</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
@@ -4856,7 +4856,7 @@
     </message>
     <message>
         <source>tooltip Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt das Bild unter dem Leuchten ab</translation>
     </message>
     <message>
         <source>hell</source>
@@ -4872,7 +4872,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt Kanten wie Neonröhren leuchten.</translation>
     </message>
     <message>
         <source>Weichheit</source>
@@ -4880,7 +4880,7 @@
     </message>
     <message>
         <source>tooltip Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit des Leuchtens</translation>
     </message>
     <message>
         <source>Bokeh</source>
@@ -4888,7 +4888,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet den Hintergrund wie ein offenes Objektiv weich, mit geformten unscharfen Lichtern.</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -4896,15 +4896,15 @@
     </message>
     <message>
         <source>tooltip Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Effekts</translation>
     </message>
     <message>
         <source>idx1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>idx7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>Unschärfe</source>
@@ -4912,7 +4912,7 @@
     </message>
     <message>
         <source>tooltip Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Unschärfe</translation>
     </message>
     <message>
         <source>Winkel</source>
@@ -4920,7 +4920,7 @@
     </message>
     <message>
         <source>tooltip Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel des Effekts</translation>
     </message>
     <message>
         <source>links</source>
@@ -4936,7 +4936,7 @@
     </message>
     <message>
         <source>tooltip Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hell der Effekt leuchtet</translation>
     </message>
     <message>
         <source>Präzision</source>
@@ -4944,7 +4944,7 @@
     </message>
     <message>
         <source>tooltip Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit der Berechnung: höher ist langsamer</translation>
     </message>
     <message>
         <source>Licht-Bokeh</source>
@@ -4952,7 +4952,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt helle Punkte in geformte Bokeh-Scheiben.</translation>
     </message>
     <message>
         <source>horizontale Weichzeichnung</source>
@@ -4960,11 +4960,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet waagerecht weich.</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hell die Weichzeichnung leuchtet</translation>
     </message>
     <message>
         <source>Länge</source>
@@ -4972,11 +4972,11 @@
     </message>
     <message>
         <source>tooltip SM HorBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Weichzeichnung: Linie ziehen</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf welche Töne die Weichzeichnung wirkt</translation>
     </message>
     <message>
         <source>vertikale Weichzeichnung</source>
@@ -4984,19 +4984,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVerBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet senkrecht weich.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hell die Weichzeichnung leuchtet</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Weichzeichnung: Linie ziehen</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf welche Töne die Weichzeichnung wirkt</translation>
     </message>
     <message>
         <source>Kreis-Weichzeichnung</source>
@@ -5004,11 +5004,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet kreisförmig um die Mitte weich, wie eine drehende Kamera.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Weichzeichnung</translation>
     </message>
     <message>
         <source>kurz</source>
@@ -5020,7 +5020,7 @@
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel der Drehung</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
@@ -5028,7 +5028,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild einen weichen Prägelook, von einer Seite beleuchtet.</translation>
     </message>
     <message>
         <source>Farbtonung</source>
@@ -5036,7 +5036,7 @@
     </message>
     <message>
         <source>tooltip Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Tönung</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
@@ -5044,7 +5044,7 @@
     </message>
     <message>
         <source>tooltip Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher das Licht kommt</translation>
     </message>
     <message>
         <source>Kirlian Leuchten</source>
@@ -5052,7 +5052,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine leuchtende Korona an den Kanten, wie bei der Kirlian-Fotografie.</translation>
     </message>
     <message>
         <source>hart</source>
@@ -5060,7 +5060,7 @@
     </message>
     <message>
         <source>tooltip Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge des Effekts</translation>
     </message>
     <message>
         <source>Original</source>
@@ -5068,7 +5068,7 @@
     </message>
     <message>
         <source>tooltip Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel vom Originalbild durchscheint</translation>
     </message>
     <message>
         <source>Basis</source>
@@ -5076,7 +5076,7 @@
     </message>
     <message>
         <source>tooltip Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundstärke des Effekts</translation>
     </message>
     <message>
         <source>Kohäsion</source>
@@ -5084,7 +5084,7 @@
     </message>
     <message>
         <source>tooltip Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie eng der Effekt den Kanten folgt</translation>
     </message>
     <message>
         <source>-</source>
@@ -5100,7 +5100,7 @@
     </message>
     <message>
         <source>tooltip Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie unruhig der Effekt wirkt</translation>
     </message>
     <message>
         <source>klar</source>
@@ -5112,7 +5112,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFire</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt Flammen von den Kanten des Bildes aufsteigen.</translation>
     </message>
     <message>
         <source>Flammen</source>
@@ -5120,7 +5120,7 @@
     </message>
     <message>
         <source>tooltip Flammen</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge der Flammen</translation>
     </message>
     <message>
         <source>Hitze</source>
@@ -5128,7 +5128,7 @@
     </message>
     <message>
         <source>tooltip Hitze</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Flammen von kühl bis heiß</translation>
     </message>
     <message>
         <source>heiß</source>
@@ -5136,7 +5136,7 @@
     </message>
     <message>
         <source>tooltip Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten um die Flammen</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -5144,15 +5144,15 @@
     </message>
     <message>
         <source>tooltip Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung und Stärke des Windes</translation>
     </message>
     <message>
         <source>LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>(ungenutzt)</translation>
     </message>
     <message>
         <source>tooltip LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Regler hat keine Funktion</translation>
     </message>
     <message>
         <source>Rauch</source>
@@ -5160,7 +5160,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt Rauch von den Kanten des Bildes aufsteigen.</translation>
     </message>
     <message>
         <source>Dichte</source>
@@ -5168,7 +5168,7 @@
     </message>
     <message>
         <source>tooltip Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte des Rauchs</translation>
     </message>
     <message>
         <source>Wirbel</source>
@@ -5176,7 +5176,7 @@
     </message>
     <message>
         <source>tooltip Wirbel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Rauch wirbelt</translation>
     </message>
     <message>
         <source>Variation</source>
@@ -5184,7 +5184,7 @@
     </message>
     <message>
         <source>tooltip Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Variation des Effekts</translation>
     </message>
     <message>
         <source>Kirlian Weichzeichnung</source>
@@ -5192,7 +5192,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine weiche Unschärfe, die entlang der Kanten fließt.</translation>
     </message>
     <message>
         <source>Verflüssigen</source>
@@ -5200,7 +5200,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt das Bild entlang seiner Kanten wie Flüssigkeit fließen.</translation>
     </message>
     <message>
         <source>Randschatten ausgleichen</source>
@@ -5208,7 +5208,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt dunkle Bildecken auf, die das Objektiv verursacht.</translation>
     </message>
     <message>
         <source>4</source>
@@ -5224,7 +5224,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet über und unter einem scharfen Streifen weich, sodass die Szene wie eine Miniatur wirkt.</translation>
     </message>
     <message>
         <source>Breite</source>
@@ -5232,7 +5232,7 @@
     </message>
     <message>
         <source>tooltip Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des scharfen Streifens</translation>
     </message>
     <message>
         <source>Farbe</source>
@@ -5240,7 +5240,7 @@
     </message>
     <message>
         <source>tooltip Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstärke des Effekts</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
@@ -5248,7 +5248,7 @@
     </message>
     <message>
         <source>tooltip Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo der scharfe Streifen liegt: Linie ziehen</translation>
     </message>
     <message>
         <source>Schärfen</source>
@@ -5256,23 +5256,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft das Bild.</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht den Kontrast in kleinen Bereichen für mehr Tiefe.</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Kontrast (Maske)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Kontrast, auf die detailreichen Bereiche beschränkt.</translation>
     </message>
     <message>
         <source>0</source>
@@ -5288,11 +5288,11 @@
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleierblendung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt den milchigen Schleier, den Streulicht im Objektiv hinterlässt.</translation>
     </message>
     <message>
         <source>Chrominanz ausgleichen</source>
@@ -5300,7 +5300,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht ungleichmäßige Farbe über das Bild aus.</translation>
     </message>
     <message>
         <source>20</source>
@@ -5308,19 +5308,19 @@
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Kontur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt die Umrisse von Formen.</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht den Kontrast zwischen benachbarten Farben.</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
@@ -5328,7 +5328,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt dunkle und helle Punkte für jeden Farbkanal.</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
@@ -5336,7 +5336,7 @@
     </message>
     <message>
         <source>tooltip Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Rotkanals</translation>
     </message>
     <message>
         <source>Hellrot</source>
@@ -5344,7 +5344,7 @@
     </message>
     <message>
         <source>tooltip Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Rotkanals</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
@@ -5352,7 +5352,7 @@
     </message>
     <message>
         <source>tooltip Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Grünkanals</translation>
     </message>
     <message>
         <source>Hellgrün</source>
@@ -5360,7 +5360,7 @@
     </message>
     <message>
         <source>tooltip Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Grünkanals</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
@@ -5368,7 +5368,7 @@
     </message>
     <message>
         <source>tooltip Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Blaukanals</translation>
     </message>
     <message>
         <source>Hellblau</source>
@@ -5376,7 +5376,7 @@
     </message>
     <message>
         <source>tooltip Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Blaukanals</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
@@ -5384,11 +5384,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt, Gamma und Weißpunkt für jeden Farbkanal.</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform SchwarzpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Rotkanals</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -5396,35 +5396,35 @@
     </message>
     <message>
         <source>tooltip CO RGBTransform GammaR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Rotkanals</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform WeißpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Rotkanals</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform SchwarzpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Grünkanals</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform GammaG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Grünkanals</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform WeißpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Grünkanals</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform SchwarzpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Blaukanals</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform GammaB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Blaukanals</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform WeißpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Blaukanals</translation>
     </message>
     <message>
         <source>gewogene Farbkanäle</source>
@@ -5432,7 +5432,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizt oder verengt jeden Farbkanal.</translation>
     </message>
     <message>
         <source>Spreizung</source>
@@ -5440,15 +5440,15 @@
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungR</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung des Rotkanals</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungG</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung des Grünkanals</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungB</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung des Blaukanals</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
@@ -5456,7 +5456,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt Farben kräftiger leuchten.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
@@ -5464,7 +5464,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt schwache Farben mehr als starke.</translation>
     </message>
     <message>
         <source>Dynamik</source>
@@ -5472,7 +5472,7 @@
     </message>
     <message>
         <source>tooltip Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Dynamik</translation>
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
@@ -5480,7 +5480,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik, die Hauttöne unverändert lässt.</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
@@ -5488,7 +5488,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt Lichter und Schatten getrennt (Split-Toning).</translation>
     </message>
     <message>
         <source>Lichter färben</source>
@@ -5496,7 +5496,7 @@
     </message>
     <message>
         <source>tooltip Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Lichter</translation>
     </message>
     <message>
         <source>Schatten färben</source>
@@ -5504,7 +5504,7 @@
     </message>
     <message>
         <source>tooltip Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Schatten</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
@@ -5512,7 +5512,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma für jeden Farbkanal.</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
@@ -5520,7 +5520,7 @@
     </message>
     <message>
         <source>tooltip Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Rotkanals</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
@@ -5528,7 +5528,7 @@
     </message>
     <message>
         <source>tooltip Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Grünkanals</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
@@ -5536,7 +5536,7 @@
     </message>
     <message>
         <source>tooltip Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Blaukanals</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -5544,7 +5544,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben zwischen Gegenfarben.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
@@ -5552,7 +5552,7 @@
     </message>
     <message>
         <source>tooltip Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung zwischen Cyan und Rot</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -5568,7 +5568,7 @@
     </message>
     <message>
         <source>tooltip Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung zwischen Magenta und Grün</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -5584,7 +5584,7 @@
     </message>
     <message>
         <source>tooltip Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung zwischen Gelb und Blau</translation>
     </message>
     <message>
         <source>Gelb</source>
@@ -5600,7 +5600,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt die Farbkanäle ineinander.</translation>
     </message>
     <message>
         <source>Rot-Grün</source>
@@ -5608,7 +5608,7 @@
     </message>
     <message>
         <source>tooltip Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung zwischen Rot und Grün</translation>
     </message>
     <message>
         <source>Rot-Blau</source>
@@ -5616,7 +5616,7 @@
     </message>
     <message>
         <source>tooltip Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung zwischen Rot und Blau</translation>
     </message>
     <message>
         <source>Grün-Blau</source>
@@ -5624,7 +5624,7 @@
     </message>
     <message>
         <source>tooltip Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung zwischen Grün und Blau</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
@@ -5632,7 +5632,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt eine gewählte Farbe in das Bild.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -5640,7 +5640,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Bild wärmer oder kühler.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
@@ -5648,11 +5648,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert Farbton, Sättigung und Helligkeit des ganzen Bildes.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht alle Farbtöne</translation>
     </message>
     <message>
         <source>links drehen</source>
@@ -5664,15 +5664,15 @@
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Farben</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Bildes</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf welche Töne die Änderung wirkt</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung (RYB)</source>
@@ -5680,7 +5680,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRYBHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Farbton, Sättigung, Helligkeit, aber auf dem Farbkreis der Maler (Rot, Gelb, Blau).</translation>
     </message>
     <message>
         <source>Farbton RYB</source>
@@ -5688,7 +5688,7 @@
     </message>
     <message>
         <source>tooltip LI RYBHSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht alle Farbtöne auf dem Farbkreis der Maler</translation>
     </message>
     <message>
         <source>Farbton korrigieren</source>
@@ -5696,27 +5696,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert nur eine gewählte Farbe.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Farbton der gewählten Farbe</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der gewählten Farbe</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der gewählten Farbe</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit eine Farbe von der gewählten abweichen darf</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu ändernde Farbe</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
@@ -5724,7 +5724,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt dunkle Bereiche auf und verdichtet helle.</translation>
     </message>
     <message>
         <source>Kompression</source>
@@ -5732,7 +5732,7 @@
     </message>
     <message>
         <source>tooltip Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Tonwertumfang verdichtet wird</translation>
     </message>
     <message>
         <source>Tonwerte justieren</source>
@@ -5740,7 +5740,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt acht Tonwertbereiche getrennt auf oder dunkelt sie ab.</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
@@ -5748,7 +5748,7 @@
     </message>
     <message>
         <source>tooltip tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Die dunkelsten Töne</translation>
     </message>
     <message>
         <source>helle Schatten</source>
@@ -5756,7 +5756,7 @@
     </message>
     <message>
         <source>tooltip helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Die helleren Schatten</translation>
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
@@ -5764,7 +5764,7 @@
     </message>
     <message>
         <source>tooltip dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Die dunkleren Mitteltöne</translation>
     </message>
     <message>
         <source>helle Mitteltöne</source>
@@ -5772,7 +5772,7 @@
     </message>
     <message>
         <source>tooltip helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Die helleren Mitteltöne</translation>
     </message>
     <message>
         <source>dunkle Lichter</source>
@@ -5780,7 +5780,7 @@
     </message>
     <message>
         <source>tooltip dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die dunkleren Lichter</translation>
     </message>
     <message>
         <source>helle Lichter</source>
@@ -5788,7 +5788,7 @@
     </message>
     <message>
         <source>tooltip helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die hellsten Töne</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
@@ -5796,19 +5796,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gradationskurve für jeden Farbkanal.</translation>
     </message>
     <message>
         <source>tooltip Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve des Rotkanals</translation>
     </message>
     <message>
         <source>tooltip Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve des Grünkanals</translation>
     </message>
     <message>
         <source>tooltip Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve des Blaukanals</translation>
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
@@ -5816,7 +5816,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanalkurven auf logarithmischer Skala.</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>
@@ -5824,7 +5824,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht den Kontrast nur in der Helligkeit und lässt die Farben, wie sie sind.</translation>
     </message>
     <message>
         <source>Klarheit</source>
@@ -5832,7 +5832,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftAstroDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den Mitteltönen Prägnanz ohne harte Kanten.</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
@@ -5840,7 +5840,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht den Kontrast sanft über große Bereiche.</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -5848,7 +5848,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitet Details sanft heraus.</translation>
     </message>
     <message>
         <source>Weiche Kontur</source>
@@ -5856,7 +5856,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt Umrisse sanft.</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
@@ -5864,7 +5864,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein starkes Leuchten, das den Farbkontrast erhöht.</translation>
     </message>
     <message>
         <source>Randlicht-Verteilung</source>
@@ -5872,7 +5872,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt jeden Rand des Bildes getrennt auf oder dunkelt ihn ab.</translation>
     </message>
     <message>
         <source>Links</source>
@@ -5880,7 +5880,7 @@
     </message>
     <message>
         <source>tooltip Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht am linken Rand</translation>
     </message>
     <message>
         <source>Rechts</source>
@@ -5888,7 +5888,7 @@
     </message>
     <message>
         <source>tooltip Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht am rechten Rand</translation>
     </message>
     <message>
         <source>Oben</source>
@@ -5896,7 +5896,7 @@
     </message>
     <message>
         <source>tooltip Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht am oberen Rand</translation>
     </message>
     <message>
         <source>Unten</source>
@@ -5904,7 +5904,7 @@
     </message>
     <message>
         <source>tooltip Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht am unteren Rand</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
@@ -5912,7 +5912,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Feines Korn aus fraktalem Rauschen.</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -5920,7 +5920,7 @@
     </message>
     <message>
         <source>tooltip ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmempfindlichkeit: höher gibt stärkeres Korn</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -5928,7 +5928,7 @@
     </message>
     <message>
         <source>tooltip Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert des Zufallsmusters</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
@@ -5936,7 +5936,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn im HSV-Farbraum.</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
@@ -5944,7 +5944,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn im HSL-Farbraum.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -5952,7 +5952,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Korn nach dem Vorbild der Silberkristalle echten Films.</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -5960,7 +5960,7 @@
     </message>
     <message>
         <source>tooltip Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Korns</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
@@ -5968,7 +5968,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn im HSV-Farbraum.</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
@@ -5976,7 +5976,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn im HSL-Farbraum.</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
@@ -5984,7 +5984,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert Farbstiche Bereich für Bereich, für Mischlicht.</translation>
     </message>
     <message>
         <source>Farbschema</source>
@@ -5992,7 +5992,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht die Farben des Bildes zu einem harmonischen Schema.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
@@ -6000,7 +6000,7 @@
     </message>
     <message>
         <source>tooltip Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Himmelblau erhalten bleibt</translation>
     </message>
     <message>
         <source>blau</source>
@@ -6020,7 +6020,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema A: warme und kühle Komplementärfarben.</translation>
     </message>
     <message>
         <source>Farbschema B</source>
@@ -6028,7 +6028,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema B: benachbarte Farben.</translation>
     </message>
     <message>
         <source>Farbschema C</source>
@@ -6036,7 +6036,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema C: drei gleichmäßig verteilte Farben.</translation>
     </message>
     <message>
         <source>Farbschema D</source>
@@ -6044,7 +6044,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema D: eine Farbe in vielen Abstufungen.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
@@ -6052,15 +6052,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbsäume an Kanten.</translation>
     </message>
     <message>
         <source>tooltip CO ChromaticAberration Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite der zu entfernenden Säume</translation>
     </message>
     <message>
         <source>tooltip CO ChromaticAberration Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Schärfe erhalten bleibt</translation>
     </message>
     <message>
         <source>Chromatische Korrektur</source>
@@ -6068,7 +6068,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert die Farbkanäle gegeneinander, um seitliche Farbsäume zu korrigieren.</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
@@ -6076,7 +6076,7 @@
     </message>
     <message>
         <source>tooltip CO ChromaticZoom Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung des Grünkanals</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
@@ -6084,7 +6084,7 @@
     </message>
     <message>
         <source>tooltip CO ChromaticZoom Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung des Blaukanals</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
@@ -6092,7 +6092,7 @@
     </message>
     <message>
         <source>tooltip CO ChromaticZoom Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung des Rotkanals</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -6100,7 +6100,7 @@
     </message>
     <message>
         <source>tooltip CO ChromaticZoom Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung der Korrektur</translation>
     </message>
     <message>
         <source>1:1</source>
@@ -6112,7 +6112,7 @@
     </message>
     <message>
         <source>tooltip CO ChromaticZoom Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Optische Mitte des Objektivs</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
@@ -6120,7 +6120,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt den Weißabgleich nach einer Farbe, die neutral sein soll.</translation>
     </message>
     <message>
         <source>Normalisieren</source>
@@ -6128,7 +6128,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizt die Töne auf den vollen Umfang von Schwarz bis Weiß.</translation>
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
@@ -6136,7 +6136,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizt jeden Farbkanal auf seinen vollen Umfang.</translation>
     </message>
     <message>
         <source>Schatten rot</source>
@@ -6144,7 +6144,7 @@
     </message>
     <message>
         <source>tooltip Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten des Rotkanals</translation>
     </message>
     <message>
         <source>Lichter rot</source>
@@ -6152,7 +6152,7 @@
     </message>
     <message>
         <source>tooltip Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter des Rotkanals</translation>
     </message>
     <message>
         <source>Schatten grün</source>
@@ -6160,7 +6160,7 @@
     </message>
     <message>
         <source>tooltip Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten des Grünkanals</translation>
     </message>
     <message>
         <source>Lichter grün</source>
@@ -6168,7 +6168,7 @@
     </message>
     <message>
         <source>tooltip Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter des Grünkanals</translation>
     </message>
     <message>
         <source>Schatten blau</source>
@@ -6176,7 +6176,7 @@
     </message>
     <message>
         <source>tooltip Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten des Blaukanals</translation>
     </message>
     <message>
         <source>Lichter blau</source>
@@ -6184,7 +6184,7 @@
     </message>
     <message>
         <source>tooltip Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter des Blaukanals</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
@@ -6192,7 +6192,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt Zeichnung in fast ausgefressenen Lichtern zurück.</translation>
     </message>
     <message>
         <source>normal</source>
@@ -6204,7 +6204,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt einem gewählten Bereich Licht, wie ein Aufhellblitz.</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
@@ -6212,7 +6212,7 @@
     </message>
     <message>
         <source>tooltip Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hart der Rand des Lichts ist</translation>
     </message>
     <message>
         <source>Vignettierung</source>
@@ -6220,7 +6220,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt die Ecken des Bildes ab oder hellt sie auf.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
@@ -6228,7 +6228,7 @@
     </message>
     <message>
         <source>tooltip Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Form der Vignette, vom Kreis bis zum Bildformat</translation>
     </message>
     <message>
         <source>Kreis</source>
@@ -6244,7 +6244,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Mitte auf und dunkelt die Ränder ab, oder umgekehrt.</translation>
     </message>
     <message>
         <source>Mitte</source>
@@ -6252,7 +6252,7 @@
     </message>
     <message>
         <source>tooltip Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Mitte</translation>
     </message>
     <message>
         <source>Ränder</source>
@@ -6260,7 +6260,7 @@
     </message>
     <message>
         <source>tooltip Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Ränder</translation>
     </message>
     <message>
         <source>Aspekt</source>
@@ -6268,7 +6268,7 @@
     </message>
     <message>
         <source>tooltip Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Form des belichteten Bereichs</translation>
     </message>
     <message>
         <source>Farbverlauf</source>
@@ -6276,7 +6276,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Farbverlaufsfilter.</translation>
     </message>
     <message>
         <source>Helligkeitsverlauf</source>
@@ -6284,7 +6284,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltGamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Grauverlaufsfilter.</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
@@ -6292,7 +6292,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt das Bild in Schwarzweiß um und steuert, wie hell jede Farbe wird.</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
@@ -6300,7 +6300,7 @@
     </message>
     <message>
         <source>tooltip Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Gelbtöne in Schwarzweiß</translation>
     </message>
     <message>
         <source>Cyananteil</source>
@@ -6308,7 +6308,7 @@
     </message>
     <message>
         <source>tooltip Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Cyantöne in Schwarzweiß</translation>
     </message>
     <message>
         <source>Violettanteil</source>
@@ -6316,7 +6316,7 @@
     </message>
     <message>
         <source>tooltip Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Violetttöne in Schwarzweiß</translation>
     </message>
     <message>
         <source>Farbfilter</source>
@@ -6324,7 +6324,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkt wie ein Farbfilter vor dem Objektiv.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
@@ -6332,7 +6332,7 @@
     </message>
     <message>
         <source>tooltip Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Farbe entfernt wird</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
@@ -6340,15 +6340,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt den Farbton von sechs Farbbereichen getrennt.</translation>
     </message>
     <message>
         <source>tooltip Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Gelbtöne</translation>
     </message>
     <message>
         <source>tooltip Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Cyantöne</translation>
     </message>
     <message>
         <source>Violett</source>
@@ -6356,7 +6356,7 @@
     </message>
     <message>
         <source>tooltip Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Violetttöne</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
@@ -6364,7 +6364,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt sechs Farbbereiche getrennt auf oder dunkelt sie ab.</translation>
     </message>
     <message>
         <source>graue Tinte</source>
@@ -6372,7 +6372,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpft die Farben wie mit grauer Tinte gedruckt.</translation>
     </message>
     <message>
         <source>Bleichung</source>
@@ -6380,7 +6380,7 @@
     </message>
     <message>
         <source>tooltip Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Farben gebleicht werden</translation>
     </message>
     <message>
         <source>Rote Augen</source>
@@ -6388,7 +6388,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt rote Augen durch Blitzlicht.</translation>
     </message>
     <message>
         <source>Originalbild einblenden</source>
@@ -6396,7 +6396,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet das Originalbild wieder ein.</translation>
     </message>
     <message>
         <source>invers</source>
@@ -6408,7 +6408,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsättigter, kontrastreicher Look der ausgelassenen Bleiche bei der Filmentwicklung.</translation>
     </message>
     <message>
         <source>Sin City</source>
@@ -6416,7 +6416,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß mit einer erhaltenen Farbe.</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
@@ -6424,7 +6424,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhält alle Farben außer der gewählten.</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -6432,7 +6432,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt das Bild in ein Negativ um.</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
@@ -6440,7 +6440,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild den Braunton alter Abzüge.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
@@ -6448,7 +6448,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt acht Farbbereiche getrennt an.</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -6456,7 +6456,7 @@
     </message>
     <message>
         <source>tooltip Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Orangetöne</translation>
     </message>
     <message>
         <source>Königsblau</source>
@@ -6464,7 +6464,7 @@
     </message>
     <message>
         <source>tooltip Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der tiefen Blautöne</translation>
     </message>
     <message>
         <source>Lila</source>
@@ -6472,11 +6472,11 @@
     </message>
     <message>
         <source>tooltip Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Lilatöne</translation>
     </message>
     <message>
         <source>tooltip Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Magentatöne</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
@@ -6484,7 +6484,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt farbiges Licht von einem Punkt hinzu, wie ein Reflektor.</translation>
     </message>
     <message>
         <source>Tonemapping Fattal</source>
@@ -6492,7 +6492,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone-Mapping durch Verdichten starker Gradienten: viele Details, dramatischer Look.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
@@ -6500,7 +6500,7 @@
     </message>
     <message>
         <source>tooltip Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Lichter verdichtet werden</translation>
     </message>
     <message>
         <source>Makrodetail</source>
@@ -6508,7 +6508,7 @@
     </message>
     <message>
         <source>tooltip Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail großer Strukturen</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
@@ -6516,7 +6516,7 @@
     </message>
     <message>
         <source>tooltip Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail feiner Strukturen</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
@@ -6524,7 +6524,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt das Bild wie unter Wasser aufgenommen wirken.</translation>
     </message>
     <message>
         <source>Wassertiefe</source>
@@ -6532,7 +6532,7 @@
     </message>
     <message>
         <source>tooltip Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe des Wassers</translation>
     </message>
     <message>
         <source>flach</source>
@@ -6548,11 +6548,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet ein Mandelbrot-Fraktal in das Bild.</translation>
     </message>
     <message>
         <source>tooltip Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung</translation>
     </message>
     <message>
         <source>x</source>
@@ -6560,35 +6560,35 @@
     </message>
     <message>
         <source>FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbversatz</translation>
     </message>
     <message>
         <source>tooltip FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben des Fraktals</translation>
     </message>
     <message>
         <source>FarbStreuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstreuung</translation>
     </message>
     <message>
         <source>tooltip FarbStreuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Streuung der Farben des Fraktals</translation>
     </message>
     <message>
         <source>FarbTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwirbel</translation>
     </message>
     <message>
         <source>tooltip FarbTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirbel der Farben des Fraktals</translation>
     </message>
     <message>
         <source>Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenglättung</translation>
     </message>
     <message>
         <source>tooltip Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung der Kanten des Fraktals</translation>
     </message>
     <message>
         <source>Gemälde</source>
@@ -6596,7 +6596,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt das Bild in ein Ölgemälde.</translation>
     </message>
     <message>
         <source>Blitz</source>
@@ -6604,7 +6604,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt einen Blitz hinzu.</translation>
     </message>
     <message>
         <source>Energie</source>
@@ -6612,7 +6612,7 @@
     </message>
     <message>
         <source>tooltip Energie</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Blitzes</translation>
     </message>
     <message>
         <source>Teilung</source>
@@ -6620,7 +6620,7 @@
     </message>
     <message>
         <source>tooltip Teilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark sich der Blitz verzweigt</translation>
     </message>
     <message>
         <source>Mond</source>
@@ -6628,7 +6628,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt dem Himmel einen Mond hinzu.</translation>
     </message>
     <message>
         <source>Phase</source>
@@ -6636,7 +6636,7 @@
     </message>
     <message>
         <source>tooltip Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase des Mondes</translation>
     </message>
     <message>
         <source>Neumond</source>
@@ -6660,11 +6660,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt fallenden Regen hinzu.</translation>
     </message>
     <message>
         <source>tooltip Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung des Effekts</translation>
     </message>
     <message>
         <source>Transparenz</source>
@@ -6672,7 +6672,7 @@
     </message>
     <message>
         <source>tooltip Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie durchsichtig der Effekt ist</translation>
     </message>
     <message>
         <source>Schnee</source>
@@ -6680,7 +6680,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt fallenden Schnee hinzu.</translation>
     </message>
     <message>
         <source>Regenbogen</source>
@@ -6688,7 +6688,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt einen Regenbogen hinzu.</translation>
     </message>
     <message>
         <source>Bogen links</source>
@@ -6696,7 +6696,7 @@
     </message>
     <message>
         <source>tooltip Bogen links</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo das linke Ende des Bogens ausblendet</translation>
     </message>
     <message>
         <source>Bogen rechts</source>
@@ -6704,7 +6704,7 @@
     </message>
     <message>
         <source>tooltip Bogen rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo das rechte Ende des Bogens ausblendet</translation>
     </message>
     <message>
         <source>Polarlicht</source>
@@ -6712,7 +6712,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt dem Himmel Polarlichter hinzu.</translation>
     </message>
     <message>
         <source>Höhe</source>
@@ -6720,7 +6720,7 @@
     </message>
     <message>
         <source>tooltip Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des Effekts</translation>
     </message>
     <message>
         <source>Fluktuation</source>
@@ -6728,7 +6728,7 @@
     </message>
     <message>
         <source>tooltip Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie unruhig das Licht ist</translation>
     </message>
     <message>
         <source>Variante</source>
@@ -6736,7 +6736,7 @@
     </message>
     <message>
         <source>tooltip Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante des Musters</translation>
     </message>
     <message>
         <source>Spiegelung</source>
@@ -6744,7 +6744,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt das Bild in Wasser unter einem Horizont.</translation>
     </message>
     <message>
         <source>steil</source>
@@ -6756,7 +6756,7 @@
     </message>
     <message>
         <source>tooltip Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräuselung der Wasseroberfläche</translation>
     </message>
     <message>
         <source>Nebel</source>
@@ -6764,7 +6764,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt eine Nebelbank hinzu.</translation>
     </message>
     <message>
         <source>Struktur</source>
@@ -6772,7 +6772,7 @@
     </message>
     <message>
         <source>tooltip Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur des Effekts</translation>
     </message>
     <message>
         <source>Fotostil: Buttercream</source>
@@ -6780,7 +6780,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher, cremiger Pastell-Look.</translation>
     </message>
     <message>
         <source>Fotostil: Orton</source>
@@ -6788,7 +6788,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleOrton</source>
-        <translation type="unfinished"></translation>
+        <translation>Träumerisches Leuchten aus einem scharfen und einem unscharfen Bild übereinander.</translation>
     </message>
     <message>
         <source>Fotostil: Holga</source>
@@ -6796,7 +6796,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga</source>
-        <translation type="unfinished"></translation>
+        <translation>Look einer billigen Plastikkamera: weiche Ränder und Vignette.</translation>
     </message>
     <message>
         <source>Fotostil: Lomo</source>
@@ -6804,7 +6804,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Satte Farben und dunkle Ecken der Lomo-Kamera.</translation>
     </message>
     <message>
         <source>Fotostil: Dragan</source>
@@ -6812,7 +6812,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauer, kontrastreicher Porträtlook mit gedämpften Farben.</translation>
     </message>
     <message>
         <source>Detail</source>
@@ -6820,7 +6820,7 @@
     </message>
     <message>
         <source>tooltip Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge der Details</translation>
     </message>
     <message>
         <source>Fotostil: Lith-Print</source>
@@ -6828,7 +6828,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmer, körniger Look von Lith-Abzügen aus der Dunkelkammer.</translation>
     </message>
     <message>
         <source>Fotostil: Infrarot</source>
@@ -6836,7 +6836,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleInfrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Look von Infrarotfilm: helles Laub, dunkler Himmel.</translation>
     </message>
     <message>
         <source>Fotostil: High-Key</source>
@@ -6844,7 +6844,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Heller, luftiger Look mit wenig Schatten.</translation>
     </message>
     <message>
         <source>Bleichen</source>
@@ -6852,7 +6852,7 @@
     </message>
     <message>
         <source>tooltip Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Bild gebleicht wird</translation>
     </message>
     <message>
         <source>Fotostil: Low-Key</source>
@@ -6860,7 +6860,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler, stimmungsvoller Look mit wenig Lichtern.</translation>
     </message>
     <message>
         <source>Fotostil: Cross-Entwicklung</source>
@@ -6868,7 +6868,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleCross</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschobene Farben von Film, der in der falschen Chemie entwickelt wurde.</translation>
     </message>
     <message>
         <source>Vignette</source>
@@ -6876,7 +6876,7 @@
     </message>
     <message>
         <source>tooltip Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunklung der Ecken</translation>
     </message>
     <message>
         <source>Fotostil: Indian Summer</source>
@@ -6884,7 +6884,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warme Herbstfarben.</translation>
     </message>
     <message>
         <source>Alterung</source>
@@ -6892,7 +6892,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt das Foto alt und verblasst wirken.</translation>
     </message>
     <message>
         <source>Alter</source>
@@ -6900,7 +6900,7 @@
     </message>
     <message>
         <source>tooltip Alter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie alt das Foto wirkt</translation>
     </message>
     <message>
         <source>Tageszeit</source>
@@ -6908,7 +6908,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert das Licht auf eine andere Tageszeit.</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
@@ -6916,7 +6916,7 @@
     </message>
     <message>
         <source>tooltip Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit des Lichts</translation>
     </message>
     <message>
         <source>h</source>
@@ -6928,7 +6928,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die Farben auf eine andere Jahreszeit.</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -6936,7 +6936,7 @@
     </message>
     <message>
         <source>tooltip Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Jahres</translation>
     </message>
     <message>
         <source>Januar</source>
@@ -6952,7 +6952,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt eine Stoffstruktur über das Bild.</translation>
     </message>
     <message>
         <source>Feinheit</source>
@@ -6960,7 +6960,7 @@
     </message>
     <message>
         <source>tooltip Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinheit der Struktur</translation>
     </message>
     <message>
         <source>grob</source>
@@ -6976,7 +6976,7 @@
     </message>
     <message>
         <source>tooltip Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe der Prägung</translation>
     </message>
     <message>
         <source>Struktur (Leinen)</source>
@@ -6984,7 +6984,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt eine Leinwandstruktur über das Bild.</translation>
     </message>
     <message>
         <source>Struktur (Risse)</source>
@@ -6992,7 +6992,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt eine rissige Oberfläche über das Bild.</translation>
     </message>
     <message>
         <source>Struktur (Stein)</source>
@@ -7000,7 +7000,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureStone</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt eine Steinstruktur über das Bild.</translation>
     </message>
     <message>
         <source>Struktur (Papier)</source>
@@ -7008,7 +7008,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt eine Papierstruktur über das Bild.</translation>
     </message>
     <message>
         <source>Struktur (Feuerwerk)</source>
@@ -7016,7 +7016,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt dem Himmel ein Feuerwerk hinzu.</translation>
     </message>
     <message>
         <source>Struktur (Wunderkerzen)</source>
@@ -7024,7 +7024,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Spuren von Wunderkerzen hinzu.</translation>
     </message>
     <message>
         <source>Struktur (Kaffeeflecken)</source>
@@ -7032,7 +7032,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Kaffeeflecken hinzu, wie auf einem alten Abzug.</translation>
     </message>
     <message>
         <source>Struktur (Staub)</source>
@@ -7040,7 +7040,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Staub und Flecken hinzu, wie auf einem alten Abzug.</translation>
     </message>
     <message>
         <source>schwarz</source>
@@ -7052,7 +7052,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt ein zweites Bild über das Bild, wie eine Doppelbelichtung.</translation>
     </message>
     <message>
         <source>Struktur (Filmrahmen)</source>
@@ -7060,7 +7060,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFilmframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt das Bild in den Rahmen eines Filmstreifens.</translation>
     </message>
     <message>
         <source>Struktur (Projektion)</source>
@@ -7068,7 +7068,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureProjection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projiziert ein Muster auf das Bild, wie Licht durch ein Fenster.</translation>
     </message>
     <message>
         <source>s</source>
@@ -7080,11 +7080,11 @@
     </message>
     <message>
         <source>tooltip Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektive der Projektion</translation>
     </message>
     <message>
         <source>tooltip Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt den Effekt</translation>
     </message>
     <message>
         <source>Struktur (Vignette)</source>
@@ -7092,7 +7092,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine strukturierte Vignette um das Bild.</translation>
     </message>
     <message>
         <source>Rundung</source>
@@ -7100,7 +7100,7 @@
     </message>
     <message>
         <source>tooltip Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie rund die Ecken sind</translation>
     </message>
     <message>
         <source>Struktur (Metalle)</source>
@@ -7108,7 +7108,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt eine Metallstruktur über das Bild.</translation>
     </message>
     <message>
         <source>Struktur (Wellen)</source>
@@ -7116,7 +7116,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt ein Wellenmuster über das Bild.</translation>
     </message>
     <message>
         <source>Struktur (Puzzle)</source>
@@ -7124,7 +7124,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerlegt das Bild in Puzzleteile.</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -7132,7 +7132,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Bild; was an einer Seite hinausgeht, kommt an der anderen zurück.</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -7140,7 +7140,7 @@
     </message>
     <message>
         <source>tooltip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechter Betrag</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -7148,7 +7148,7 @@
     </message>
     <message>
         <source>tooltip Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechter Betrag</translation>
     </message>
     <message>
         <source>Spiegelung links-rechts</source>
@@ -7156,7 +7156,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt eine Bildhälfte auf die andere, von links nach rechts.</translation>
     </message>
     <message>
         <source>Spiegelung oben-unten</source>
@@ -7164,7 +7164,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt eine Bildhälfte auf die andere, von oben nach unten.</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
@@ -7172,7 +7172,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinert das Bild innerhalb des Rahmens.</translation>
     </message>
     <message>
         <source>halbiert</source>
@@ -7184,7 +7184,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht das Bild.</translation>
     </message>
     <message>
         <source>Twist</source>
@@ -7192,7 +7192,7 @@
     </message>
     <message>
         <source>tooltip Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark sich die Mitte mehr dreht als die Ränder</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -7200,7 +7200,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht das Bild fein, sodass der Horizont gerade ist.</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
@@ -7208,7 +7208,7 @@
     </message>
     <message>
         <source>tooltip Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehwinkel in Bogenminuten</translation>
     </message>
     <message>
         <source>′</source>
@@ -7220,7 +7220,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdreht das Bild zu einem Wirbel.</translation>
     </message>
     <message>
         <source>Trapez entzerren</source>
@@ -7228,7 +7228,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert stürzende Linien, zum Beispiel von Gebäuden.</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -7236,7 +7236,7 @@
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechte Trapezkorrektur</translation>
     </message>
     <message>
         <source>oben</source>
@@ -7248,7 +7248,7 @@
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechte Trapezkorrektur</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -7256,11 +7256,11 @@
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechte Streckung nach der Korrektur</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechte Streckung nach der Korrektur</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
@@ -7268,7 +7268,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Kippt die Bildebene, um die Perspektive zu korrigieren.</translation>
     </message>
     <message>
         <source>Scheren</source>
@@ -7276,7 +7276,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigt das Bild seitlich oder nach oben und unten.</translation>
     </message>
     <message>
         <source>Streckung</source>
@@ -7284,7 +7284,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt oder staucht das Bild.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
@@ -7292,7 +7292,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert tonnen- und kissenförmige Verzeichnung des Objektivs.</translation>
     </message>
     <message>
         <source>Tonne</source>
@@ -7308,7 +7308,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbkanäle gegeneinander für ein farbiges Doppelbild.</translation>
     </message>
     <message>
         <source>Beugung</source>
@@ -7316,7 +7316,7 @@
     </message>
     <message>
         <source>tooltip Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag der Verschiebung</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -7324,7 +7324,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht das Bild zu einem Punkt hin oder stößt es ab.</translation>
     </message>
     <message>
         <source>anziehen</source>
@@ -7340,7 +7340,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Wölbt das Bild von einem Punkt aus.</translation>
     </message>
     <message>
         <source>Verzerrung</source>
@@ -7348,7 +7348,7 @@
     </message>
     <message>
         <source>tooltip Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Verzerrung</translation>
     </message>
     <message>
         <source>Aufloesen</source>
@@ -7356,7 +7356,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
-        <translation type="unfinished"></translation>
+        <translation>Streut die Pixel, sodass sich das Bild auflöst.</translation>
     </message>
     <message>
         <source>Motivrahmen</source>
@@ -7364,7 +7364,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholt das Bild in verschachtelten Rahmen.</translation>
     </message>
     <message>
         <source>Anzahl</source>
@@ -7372,7 +7372,7 @@
     </message>
     <message>
         <source>tooltip Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Rahmen</translation>
     </message>
     <message>
         <source>Glasscheibe</source>
@@ -7380,15 +7380,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
-        <translation type="unfinished"></translation>
+        <translation>Blick durch eine strukturierte Glasscheibe.</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenverzerrung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzerrt das Bild mit Wellen.</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
@@ -7396,7 +7396,7 @@
     </message>
     <message>
         <source>tooltip horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wellen in der Breite</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
@@ -7404,7 +7404,7 @@
     </message>
     <message>
         <source>tooltip vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wellen in der Höhe</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
@@ -7412,7 +7412,7 @@
     </message>
     <message>
         <source>tooltip horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Wellen in der Breite</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
@@ -7420,7 +7420,7 @@
     </message>
     <message>
         <source>tooltip vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Wellen in der Höhe</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
@@ -7428,7 +7428,7 @@
     </message>
     <message>
         <source>tooltip Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Wellen das Licht spiegeln</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
@@ -7436,7 +7436,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilt die Töne gleichmäßig über den ganzen Umfang.</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
@@ -7444,7 +7444,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchdringt Dunst und Nebel.</translation>
     </message>
     <message>
         <source>Pastellfarben</source>
@@ -7452,7 +7452,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mildert Farben zu Pastelltönen.</translation>
     </message>
     <message>
         <source>Detailtiefe</source>
@@ -7460,7 +7460,7 @@
     </message>
     <message>
         <source>tooltip Detailtiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie tief die Details erhalten bleiben</translation>
     </message>
     <message>
         <source>Detailgröße</source>
@@ -7468,7 +7468,7 @@
     </message>
     <message>
         <source>tooltip Detailgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der erhaltenen Details</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
@@ -7476,7 +7476,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbstiche aus Weiß und Schwarz.</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -7484,7 +7484,7 @@
     </message>
     <message>
         <source>tooltip Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur des Weiß</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -7492,7 +7492,7 @@
     </message>
     <message>
         <source>tooltip Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur des Schwarz</translation>
     </message>
     <message>
         <source>Polfilter</source>
@@ -7500,7 +7500,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie ein Polfilter: tieferer Himmel, weniger Spiegelungen.</translation>
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
@@ -7508,7 +7508,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriert eine gewählte Farbe auf eine Referenz.</translation>
     </message>
     <message>
         <source>Anzeige</source>
@@ -7516,7 +7516,7 @@
     </message>
     <message>
         <source>tooltip Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die kalibrierten Bereiche</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
@@ -7524,7 +7524,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Farbkanäle automatisch ab.</translation>
     </message>
     <message>
         <source>Helligkeit ebnen</source>
@@ -7532,7 +7532,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht ungleichmäßige Beleuchtung aus.</translation>
     </message>
     <message>
         <source>Basisfarbe</source>
@@ -7540,7 +7540,7 @@
     </message>
     <message>
         <source>tooltip Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe, zu der ausgeglichen wird</translation>
     </message>
     <message>
         <source>Samt-Weichzeichnung</source>
@@ -7548,7 +7548,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine weiche, samtige Unschärfe.</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
@@ -7556,7 +7556,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt Kanten in großem und kleinem Maßstab.</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
@@ -7564,7 +7564,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt die Kanten einer gewählten Farbe.</translation>
     </message>
     <message>
         <source>künstlerischer Kantenverstärker</source>
@@ -7572,7 +7572,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelArtworkEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Starke Kantenverstärkung für einen grafischen Look.</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
@@ -7580,11 +7580,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarz- und Weißpunkt nach einer Gewichtung der Töne.</translation>
     </message>
     <message>
         <source>tooltip Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Töne gespreizt werden</translation>
     </message>
     <message>
         <source>Wachsbild</source>
@@ -7592,7 +7592,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild einen wächsernen, gemalten Look.</translation>
     </message>
     <message>
         <source>Folie</source>
@@ -7600,7 +7600,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hüllt das Bild in glänzende Folie.</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
@@ -7608,7 +7608,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt das Bild in eine Pinselzeichnung.</translation>
     </message>
     <message>
         <source>Pinsel</source>
@@ -7616,7 +7616,7 @@
     </message>
     <message>
         <source>tooltip Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Pinsels</translation>
     </message>
     <message>
         <source>Barock Gemälde</source>
@@ -7624,7 +7624,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt das Bild in ein barockes Ölgemälde mit Relief.</translation>
     </message>
     <message>
         <source>Relief</source>
@@ -7632,7 +7632,7 @@
     </message>
     <message>
         <source>tooltip Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe des Reliefs</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
@@ -7640,7 +7640,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt das Bild in eine Bleistiftzeichnung.</translation>
     </message>
     <message>
         <source>Linienstärke</source>
@@ -7648,7 +7648,7 @@
     </message>
     <message>
         <source>tooltip Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite der Linien</translation>
     </message>
     <message>
         <source>Linienhärte</source>
@@ -7656,7 +7656,7 @@
     </message>
     <message>
         <source>tooltip Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Härte der Linien</translation>
     </message>
     <message>
         <source>Buntstiftzeichnung</source>
@@ -7664,7 +7664,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt das Bild in eine Buntstiftzeichnung.</translation>
     </message>
     <message>
         <source>Pinselstriche</source>
@@ -7672,7 +7672,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild mit sichtbaren Pinselstrichen.</translation>
     </message>
     <message>
         <source>Schichten</source>
@@ -7680,7 +7680,7 @@
     </message>
     <message>
         <source>tooltip Schichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Farbschichten</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -7688,7 +7688,7 @@
     </message>
     <message>
         <source>tooltip Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft des Effekts</translation>
     </message>
     <message>
         <source>Pinselstriche (Aquarell)</source>
@@ -7696,15 +7696,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild in Aquarell.</translation>
     </message>
     <message>
         <source>Polygonize</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygonisieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerlegt das Bild in farbige Vielecke.</translation>
     </message>
     <message>
         <source>Ecken</source>
@@ -7712,7 +7712,7 @@
     </message>
     <message>
         <source>tooltip Ecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Ecken</translation>
     </message>
     <message>
         <source>Umranden</source>
@@ -7720,7 +7720,7 @@
     </message>
     <message>
         <source>tooltip Umranden</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite der Umrandungen</translation>
     </message>
     <message>
         <source>Auflösen</source>
@@ -7728,7 +7728,7 @@
     </message>
     <message>
         <source>tooltip Auflösen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark sich die Vielecke auflösen</translation>
     </message>
     <message>
         <source>Randfarbe</source>
@@ -7736,7 +7736,7 @@
     </message>
     <message>
         <source>tooltip Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Umrandungen</translation>
     </message>
     <message>
         <source>Kaleidoskop</source>
@@ -7744,7 +7744,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt das Bild wie ein Kaleidoskop.</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
@@ -7752,7 +7752,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt das Bild in eine Comiczeichnung.</translation>
     </message>
     <message>
         <source>Solarisierung</source>
@@ -7760,7 +7760,7 @@
     </message>
     <message>
         <source>tooltip Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Töne teilweise um</translation>
     </message>
     <message>
         <source>Abstufungen</source>
@@ -7768,7 +7768,7 @@
     </message>
     <message>
         <source>tooltip Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Farbabstufungen</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -7776,7 +7776,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtstreifen aus einer Mitte, wie bei Warpgeschwindigkeit.</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
@@ -7784,7 +7784,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStars</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt dem Himmel Sterne hinzu.</translation>
     </message>
     <message>
         <source>Himmelschärfe</source>
@@ -7792,7 +7792,7 @@
     </message>
     <message>
         <source>tooltip Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe der Himmelsgrenze</translation>
     </message>
     <message>
         <source>Linsenreflexion</source>
@@ -7800,7 +7800,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Blendenflecke einer Lichtquelle hinzu.</translation>
     </message>
     <message>
         <source>Form</source>
@@ -7808,7 +7808,7 @@
     </message>
     <message>
         <source>tooltip Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form des Effekts</translation>
     </message>
     <message>
         <source>Raute</source>
@@ -7824,7 +7824,7 @@
     </message>
     <message>
         <source>tooltip Strahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Strahlen</translation>
     </message>
     <message>
         <source>Lichtschein</source>
@@ -7832,7 +7832,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt ein weiches Leuchten einer Lichtquelle hinzu.</translation>
     </message>
     <message>
         <source>Struktur (Tonung)</source>
@@ -7840,7 +7840,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt das Bild mit einer strukturierten Farbe.</translation>
     </message>
     <message>
         <source>Struktur (Tonung Gradient)</source>
@@ -7848,7 +7848,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt das Bild mit einem strukturierten Farbverlauf.</translation>
     </message>
     <message>
         <source>Struktur (Licht)</source>
@@ -7856,7 +7856,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt ein Lichtmuster über das Bild.</translation>
     </message>
     <message>
         <source>Struktur (Spot)</source>
@@ -7864,7 +7864,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt einen Scheinwerfer hinzu.</translation>
     </message>
     <message>
         <source>Bokeh Lichter</source>
@@ -7872,7 +7872,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt unscharfe Bokeh-Lichter hinzu.</translation>
     </message>
     <message>
         <source>Bokeh Herz Lichter</source>
@@ -7880,7 +7880,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt herzförmige Bokeh-Lichter hinzu.</translation>
     </message>
     <message>
         <source>Bokeh Star Lichter</source>
@@ -7888,7 +7888,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt sternförmige Bokeh-Lichter hinzu.</translation>
     </message>
     <message>
         <source>Neon Lichter</source>
@@ -7896,7 +7896,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Neonlichter hinzu.</translation>
     </message>
     <message>
         <source>Lichtrahmen</source>
@@ -7904,7 +7904,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmt das Bild mit Licht ein.</translation>
     </message>
     <message>
         <source>Belichtungsfehler</source>
@@ -7912,7 +7912,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Lichteinfall wie bei einer undichten Kamera hinzu.</translation>
     </message>
     <message>
         <source>Struktur (Glow)</source>
@@ -7920,7 +7920,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt ein strukturiertes Leuchten hinzu.</translation>
     </message>
     <message>
         <source>Lichtfenster</source>
@@ -7928,7 +7928,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht, das durch ein Fenster fällt.</translation>
     </message>
     <message>
         <source>Struktur (Laser)</source>
@@ -7936,15 +7936,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Laserstrahlen hinzu.</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Tontrennung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduziert das Bild auf wenige Tonstufen.</translation>
     </message>
     <message>
         <source>Pop-Art</source>
@@ -7952,7 +7952,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholt das Bild in kräftigen Pop-Art-Farben.</translation>
     </message>
     <message>
         <source>Farbabstand</source>
@@ -7960,7 +7960,7 @@
     </message>
     <message>
         <source>tooltip Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen den Farben</translation>
     </message>
     <message>
         <source>Pop-Art RYB</source>
@@ -7968,23 +7968,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-Art auf dem Farbkreis der Maler.</translation>
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychedelisch</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilde, psychedelische Farben.</translation>
     </message>
     <message>
         <source>Psychedelic RYB</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychedelisch (RYB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychedelische Farben auf dem Farbkreis der Maler.</translation>
     </message>
     <message>
         <source>C64 Farben</source>
@@ -7992,7 +7992,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduziert das Bild auf die Farben eines alten Heimcomputers.</translation>
     </message>
     <message>
         <source>Raster</source>
@@ -8000,7 +8000,7 @@
     </message>
     <message>
         <source>tooltip Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Rasters</translation>
     </message>
     <message>
         <source>Lichtzeichnung</source>
@@ -8008,7 +8008,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild in Lichtlinien.</translation>
     </message>
     <message>
         <source>Blenden</source>
@@ -8016,7 +8016,7 @@
     </message>
     <message>
         <source>tooltip Blenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel vom Original eingeblendet wird</translation>
     </message>
     <message>
         <source>Schraffur</source>
@@ -8024,7 +8024,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild mit Schraffurlinien.</translation>
     </message>
     <message>
         <source>Bubble-Tea</source>
@@ -8032,7 +8032,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBubble</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt das Bild in ein Blasenmuster.</translation>
     </message>
     <message>
         <source>Luftblasen</source>
@@ -8040,7 +8040,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt aufsteigende Luftblasen hinzu.</translation>
     </message>
     <message>
         <source>Emitter</source>
@@ -8048,7 +8048,7 @@
     </message>
     <message>
         <source>tooltip Emitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher die Blasen kommen</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
@@ -8056,7 +8056,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt schwebende Seifenblasen hinzu.</translation>
     </message>
     <message>
         <source>Würfel</source>
@@ -8064,7 +8064,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerlegt das Bild in Würfel.</translation>
     </message>
     <message>
         <source>Rand</source>
@@ -8072,7 +8072,7 @@
     </message>
     <message>
         <source>tooltip Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Randes</translation>
     </message>
     <message>
         <source>Kreidezeichnung</source>
@@ -8080,7 +8080,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt das Bild in eine Kreidezeichnung.</translation>
     </message>
     <message>
         <source>farbig</source>
@@ -8092,7 +8092,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet ornamentale Ranken.</translation>
     </message>
     <message>
         <source>Anziehung</source>
@@ -8100,7 +8100,7 @@
     </message>
     <message>
         <source>tooltip Anziehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Ranken zusammengezogen werden</translation>
     </message>
     <message>
         <source>Foto Mosaik</source>
@@ -8108,7 +8108,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFotoMosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt das Bild aus kleinen Kopien seiner selbst zusammen.</translation>
     </message>
     <message>
         <source>Ausschnitte</source>
@@ -8116,7 +8116,7 @@
     </message>
     <message>
         <source>tooltip Ausschnitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kacheln</translation>
     </message>
     <message>
         <source>Tonung</source>
@@ -8124,7 +8124,7 @@
     </message>
     <message>
         <source>tooltip Tonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Kacheln getönt werden</translation>
     </message>
     <message>
         <source>Foto Themen-Mosaik</source>
@@ -8132,7 +8132,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelThemeMosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt das Bild aus Kacheln eines Themas zusammen.</translation>
     </message>
     <message>
         <source>Abstrakte Malerei</source>
@@ -8140,15 +8140,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild in Farbtupfern.</translation>
     </message>
     <message>
         <source>Halftone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterdruck</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Bild in einem Rasterpunktmuster.</translation>
     </message>
     <message>
         <source>Flaggen</source>
@@ -8156,7 +8156,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlags</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Farben einer Flagge in das Bild.</translation>
     </message>
     <message>
         <source>Motive (Fußball)</source>
@@ -8164,7 +8164,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMotiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet Fußballmotive in das Bild.</translation>
     </message>
     <message>
         <source>Motive (Halloween)</source>
@@ -8172,7 +8172,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHWMotiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet Halloween-Motive in das Bild.</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -8180,7 +8180,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt einen Rahmen um das Bild.</translation>
     </message>
     <message>
         <source>eckig</source>
@@ -8196,95 +8196,95 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
-        <translation type="unfinished"></translation>
+        <translation>Reines Schwarz und Weiß ohne Grautöne.</translation>
     </message>
     <message>
         <source>Solarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarisation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Töne teilweise um, wie solarisierter Film.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Farbe (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Farbrauschen in hoher Qualität.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Farbe (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Farbrauschen in sehr hoher Qualität.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Farbe (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Farbrauschen in höchster Qualität.</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Farbe (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft die Farbkanäle in hoher Qualität.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminanz (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Helligkeitsrauschen in hoher Qualität.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD iter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminanz (HD, iterativ)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Helligkeitsrauschen in mehreren Durchgängen.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminanz (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Helligkeitsrauschen in sehr hoher Qualität.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminanz (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Helligkeitsrauschen in höchster Qualität.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiertes Entrauschen Luminanz (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Helligkeitsrauschen nur in den glatten Bereichen.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Artifacts (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiertes Entfernen von Artefakten (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Artefakte nur in den glatten Bereichen.</translation>
     </message>
     <message>
         <source>Artefakte</source>
@@ -8292,39 +8292,39 @@
     </message>
     <message>
         <source>tooltip Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Artefakte entfernt werden</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminanz (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft Helligkeitsdetails in hoher Qualität.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminanz (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft Helligkeitsdetails in sehr hoher Qualität.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminanz (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft Helligkeitsdetails in höchster Qualität.</translation>
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskiertes Schärfen Luminanz (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft nur die detailreichen Bereiche.</translation>
     </message>
     <message>
         <source>adaptive Bildschärfe</source>
@@ -8332,23 +8332,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft dort, wo das Bild es braucht, und schont das Rauschen.</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der geschärften Details</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Schärfung</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Artefakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterdrückung von Artefakten</translation>
     </message>
     <message>
         <source>Rauschreduktion</source>
@@ -8356,7 +8356,7 @@
     </message>
     <message>
         <source>tooltip EH GradientSharpen Rauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschminderung beim Schärfen</translation>
     </message>
     <message>
         <source>Farbkorrektur</source>
@@ -8364,7 +8364,7 @@
     </message>
     <message>
         <source>tooltip EH GradientSharpen Farbkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur von Farbsäumen</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren</source>
@@ -8372,7 +8372,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Unschärfe durch Verwacklung.</translation>
     </message>
     <message>
         <source>Verwacklung</source>
@@ -8380,11 +8380,11 @@
     </message>
     <message>
         <source>tooltip EH KernelSharpen Verwacklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der auszugleichenden Verwacklung</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Worauf die Korrektur wirkt</translation>
     </message>
     <message>
         <source>Lum.</source>
@@ -8396,15 +8396,15 @@
     </message>
     <message>
         <source>tooltip EH KernelSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Korrektur</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinheit der Korrektur</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Berechnung: höher ist langsamer</translation>
     </message>
     <message>
         <source>max</source>
@@ -8412,11 +8412,11 @@
     </message>
     <message>
         <source>tooltip EH KernelSharpen Artefakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterdrückung von Artefakten</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Rauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschminderung bei der Korrektur</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren (Farbe)</source>
@@ -8424,19 +8424,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Verwacklung in jedem Farbkanal.</translation>
     </message>
     <message>
         <source>AI JpgArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>KI JPEG-Artefakte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt JPEG-Artefakte mit einem neuronalen Netz.</translation>
     </message>
     <message>
         <source>tooltip AI JpgArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Artefaktentfernung</translation>
     </message>
     <message>
         <source>mehr</source>
@@ -8448,327 +8448,327 @@
     </message>
     <message>
         <source>tooltip AI Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf welche Töne der Effekt wirkt</translation>
     </message>
     <message>
         <source>AI DayToNight</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Tag zu Nacht</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt eine Tagaufnahme in eine Nachtszene.</translation>
     </message>
     <message>
         <source>tooltip AI DayToNight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>AI Optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Optimieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIOptimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbessert das Bild mit einem neuronalen Netz.</translation>
     </message>
     <message>
         <source>tooltip AI Optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Optimierung</translation>
     </message>
     <message>
         <source>AI Sunlight</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Sonnenlicht</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt warmes Sonnenlicht hinzu.</translation>
     </message>
     <message>
         <source>tooltip AI Sunlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Sonnenlichts</translation>
     </message>
     <message>
         <source>AI Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Verdichten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAICompress</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdichtet den Tonwertumfang mit einem neuronalen Netz.</translation>
     </message>
     <message>
         <source>tooltip AI Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Verdichtung</translation>
     </message>
     <message>
         <source>AI Microdetails</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Mikrodetails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitet feine Details mit einem neuronalen Netz heraus.</translation>
     </message>
     <message>
         <source>tooltip AI Microdetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Mikrodetails</translation>
     </message>
     <message>
         <source>AI Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Schärfen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft mit einem neuronalen Netz.</translation>
     </message>
     <message>
         <source>tooltip AI Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Schärfung</translation>
     </message>
     <message>
         <source>AI Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Entrauschen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Rauschen mit einem neuronalen Netz.</translation>
     </message>
     <message>
         <source>tooltip AI Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Rauschminderung</translation>
     </message>
     <message>
         <source>AI Glamour</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Glamour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIGlamour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein weicher, glamouröser Porträtlook.</translation>
     </message>
     <message>
         <source>tooltip AI Glamour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Looks</translation>
     </message>
     <message>
         <source>AI Details</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt Details mit einem neuronalen Netz.</translation>
     </message>
     <message>
         <source>tooltip AI Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Details</translation>
     </message>
     <message>
         <source>AI ColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Farbbalance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Farben mit einem neuronalen Netz ab.</translation>
     </message>
     <message>
         <source>tooltip AI ColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Farbbalance</translation>
     </message>
     <message>
         <source>AI ColorAge</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Farbalterung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den Farben einen gealterten Look.</translation>
     </message>
     <message>
         <source>tooltip AI ColorAge</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Alterung</translation>
     </message>
     <message>
         <source>AI BlueShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>KI blaue Schatten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIBlueShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den Schatten eine kühle blaue Tönung.</translation>
     </message>
     <message>
         <source>tooltip AI BlueShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Tönung</translation>
     </message>
     <message>
         <source>AI DeHaze</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Dunst entfernen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDeHaze</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Dunst mit einem neuronalen Netz.</translation>
     </message>
     <message>
         <source>tooltip AI DeHaze</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Dunstentfernung</translation>
     </message>
     <message>
         <source>AI HDRContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>KI HDR-Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-artiger lokaler Kontrast aus einem neuronalen Netz.</translation>
     </message>
     <message>
         <source>tooltip AI HDRContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Kontrasts</translation>
     </message>
     <message>
         <source>AI Landscape Autumn</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Landschaft: Herbst</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt eine Landschaft in Herbst.</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Autumn</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstärke des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des Ergebnisses</translation>
     </message>
     <message>
         <source>AI Landscape BW2Col</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Landschaft: kolorieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Koloriert eine Schwarzweiß-Landschaft.</translation>
     </message>
     <message>
         <source>tooltip AI Landscape BW2Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Kolorierung</translation>
     </message>
     <message>
         <source>AI Landscape IRPurple</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Landschaft: violettes Infrarot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violetter Infrarotlook für Landschaften.</translation>
     </message>
     <message>
         <source>tooltip AI Landscape IRPurple</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>AI Landscape Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Landschaft: Sonnenuntergang</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt einer Landschaft Abendlicht.</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>AI Landscape Winter</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Landschaft: Winter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt eine Landschaft in Winter.</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Winter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>AI Artwork Style2</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Kunstwerk: Stil 2</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild in einem künstlerischen Stil.</translation>
     </message>
     <message>
         <source>tooltip AI Artwork Intensitaet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Stils</translation>
     </message>
     <message>
         <source>tooltip AI Artwork Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Foto erhaltene Details</translation>
     </message>
     <message>
         <source>tooltip AI Artwork Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstärke des Gemäldes</translation>
     </message>
     <message>
         <source>tooltip AI Artwork Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des Gemäldes</translation>
     </message>
     <message>
         <source>Pinselsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselgröße</translation>
     </message>
     <message>
         <source>tooltip AI Artwork Pinselsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Pinselstriche</translation>
     </message>
     <message>
         <source>AI Artwork Style5</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Kunstwerk: Stil 5</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild in einem künstlerischen Stil.</translation>
     </message>
     <message>
         <source>AI Artwork Style6</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Kunstwerk: Stil 6</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild in einem künstlerischen Stil.</translation>
     </message>
     <message>
         <source>AI Artwork Style9</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Kunstwerk: Stil 9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild in einem künstlerischen Stil.</translation>
     </message>
     <message>
         <source>AI Fairytale</source>
-        <translation type="unfinished"></translation>
+        <translation>KI Märchen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Märchenlook.</translation>
     </message>
     <message>
         <source>tooltip AI Fairytale Intensitaet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Looks</translation>
     </message>
     <message>
         <source>tooltip AI Fairytale Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip AI Fairytale Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip AI Fairytale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstärke des Ergebnisses</translation>
     </message>
 </context>
 <context>
@@ -8826,15 +8826,15 @@
     <name>PPPresetCategory</name>
     <message>
         <source>vintage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vintage</translation>
     </message>
     <message>
         <source>sepia &amp; warm, alt</source>
-        <translation type="unfinished"></translation>
+        <translation>sepia &amp; warm, alt</translation>
     </message>
     <message>
         <source>newspaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitung</translation>
     </message>
     <message>
         <source>grau, schwarz &amp; weiss</source>
@@ -8842,7 +8842,7 @@
     </message>
     <message>
         <source>wetplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nassplatte</translation>
     </message>
     <message>
         <source>nassplatte, alt</source>
@@ -8850,7 +8850,7 @@
     </message>
     <message>
         <source>rollfilm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollfilm</translation>
     </message>
     <message>
         <source>film &amp; warm</source>
@@ -8858,7 +8858,7 @@
     </message>
     <message>
         <source>polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarisation</translation>
     </message>
     <message>
         <source>himmel, blau</source>
@@ -8866,19 +8866,19 @@
     </message>
     <message>
         <source>pocket</source>
-        <translation type="unfinished"></translation>
+        <translation>Pocket</translation>
     </message>
     <message>
         <source>holga</source>
-        <translation type="unfinished"></translation>
+        <translation>holga</translation>
     </message>
     <message>
         <source>vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignette</translation>
     </message>
     <message>
         <source>lomo</source>
-        <translation type="unfinished"></translation>
+        <translation>lomo</translation>
     </message>
     <message>
         <source>lomo, farbe</source>
@@ -8886,7 +8886,7 @@
     </message>
     <message>
         <source>faultexposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlbelichtung</translation>
     </message>
     <message>
         <source>hell</source>
@@ -8894,7 +8894,7 @@
     </message>
     <message>
         <source>crosscolor</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossfarbe</translation>
     </message>
     <message>
         <source>farbe</source>
@@ -8902,7 +8902,7 @@
     </message>
     <message>
         <source>freestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Freestyle</translation>
     </message>
     <message>
         <source>kontrast</source>
@@ -8910,7 +8910,7 @@
     </message>
     <message>
         <source>obscura</source>
-        <translation type="unfinished"></translation>
+        <translation>Obscura</translation>
     </message>
 </context>
 <context>
@@ -8925,11 +8925,11 @@
     </message>
     <message>
         <source>EDITION_KEY QUORREL</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimvale Edition</translation>
     </message>
     <message>
         <source>QUORREL VERSION_PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
 </context>
 <context>
@@ -9068,19 +9068,19 @@
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>alle aktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>alle umschalten</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>nur diesen aktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>alle deaktivieren</translation>
     </message>
     <message>
         <source>kopieren</source>
@@ -9157,23 +9157,23 @@
     <name>series_commands</name>
     <message>
         <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Analyse hat jedes aktive Bild der Belichtungsreihe geprüft. Bilder mit Auffälligkeiten sind unten aufgeführt.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Bild ist aktiv: es gibt nichts zu vergleichen.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild Nr.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens ein Bild muss aktiv bleiben.</translation>
     </message>
 </context>
 </TS>

@@ -5,190 +5,190 @@
     <name></name>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the blend mode from a browser with previews</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity of the layer effect in per cent</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the texture this slider uses</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Realtime Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Show changes of this slider in real time while dragging</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>no parameters available</translation>
     </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare</translation>
     </message>
 </context>
 <context>
     <name>CExposureSeries</name>
     <message>
         <source>Aktuelles Bild ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace current image</translation>
     </message>
     <message>
         <source>Aktuelles Bild ersetzen Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace current image?</translation>
     </message>
     <message>
         <source>Akzeptieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Accept</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Standardordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Default folder</translation>
     </message>
     <message>
         <source>Ordner festlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set folder</translation>
     </message>
     <message>
         <source>LUT Databank Ordner festlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set LUT database folder</translation>
     </message>
     <message>
         <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to set a new LUT database folder?</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligning images</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporarily re-exposing the master image</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Restoring the master image</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>is temporarily re-exposed</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Removing unneeded areas</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating the bracket preview</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecting ghosts</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing ghost areas</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving project file.</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressing bracket image</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Please wait</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>File error:</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>A file could not be written</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Project saved</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading project file.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Project could not be loaded</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Decompressing bracket image</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating preview images</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating synthetic images</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Project loaded</translation>
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert video to image sequence</translation>
     </message>
     <message>
         <source>Video als Sequenz einladen Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load video as sequence?</translation>
     </message>
     <message>
         <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to load the image sequence made from the video straight away?</translation>
     </message>
 </context>
 <context>
     <name>CImageControls</name>
     <message>
         <source>Vergrößern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading</translation>
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading image</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking file</translation>
     </message>
 </context>
 <context>
     <name>CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the text</translation>
     </message>
 </context>
 <context>
@@ -223,564 +223,564 @@
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>File is not an image</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough memory available.</translation>
     </message>
     <message>
         <source>Vorschaubild nicht lesbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview image cannot be read</translation>
     </message>
 </context>
 <context>
     <name>CMainWindowRunHost</name>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Es ist kein Bild geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No image is loaded.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CMeasureControls</name>
     <message>
         <source>Linie</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
 </context>
 <context>
     <name>CMeasureModule</name>
     <message>
         <source>Die Profildatei &quot;%1&quot; ist beschädigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile file &quot;%1&quot; is damaged.</translation>
     </message>
     <message>
         <source>Die Profildatei &quot;%1&quot; kann nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile file &quot;%1&quot; cannot be written.</translation>
     </message>
     <message>
         <source>Die Profildatei &quot;%1&quot; kann nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile file &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
         <source>Die Profildatei &quot;%1&quot; ist zu groß.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile file &quot;%1&quot; is too large.</translation>
     </message>
     <message>
         <source>Die Profildatei &quot;%1&quot; stammt aus einer neueren Programmversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile file &quot;%1&quot; comes from a newer version of the program.</translation>
     </message>
     <message>
         <source>Messmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Ein Profil mit dem Namen &quot;%1&quot; gibt es schon.</source>
-        <translation type="unfinished"></translation>
+        <translation>A profile named &quot;%1&quot; already exists.</translation>
     </message>
     <message>
         <source>Es ist kein Profil ausgewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profile is selected.</translation>
     </message>
     <message>
         <source>Neues Messprofil</source>
-        <translation type="unfinished"></translation>
+        <translation>New measuring profile</translation>
     </message>
     <message>
         <source>Name des Profils:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile name:</translation>
     </message>
     <message>
         <source>Profil öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open profile</translation>
     </message>
     <message>
         <source>Messprofile</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring profiles</translation>
     </message>
 </context>
 <context>
     <name>CMovieHandling</name>
     <message>
         <source>An unexpected error has occurred. Code: </source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error has occurred. Code: </translation>
     </message>
     <message>
         <source>An unexpected error has occurred. Code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error has occurred. Code: %1</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected error</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (audio)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Finalisation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (finishing)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Converting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (converting)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (video)</translation>
     </message>
     <message>
         <source>Videobearbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Video processing</translation>
     </message>
     <message>
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen video format will produce a large video file. Do you really want to continue?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file</translation>
     </message>
     <message>
         <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to cancel video processing?</translation>
     </message>
 </context>
 <context>
     <name>CPageControls</name>
     <message>
         <source>Element entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove item</translation>
     </message>
     <message>
         <source>Alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all</translation>
     </message>
     <message>
         <source>Linie %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1: %2</translation>
     </message>
     <message>
         <source>%1 Elemente</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items</translation>
     </message>
     <message>
         <source>Länge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Length: %1</translation>
     </message>
 </context>
 <context>
     <name>CRadarControls</name>
     <message>
         <source>Nur Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid only</translation>
     </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the player to its defaults</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the sequence player</translation>
     </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend neighbouring frames while playing</translation>
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighting</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight of the blend between neighbouring frames</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequence Player</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Play or pause the sequence</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Playback speed</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_QUORREL</source>
-        <translation type="unfinished"></translation>
+        <translation>Original image</translation>
     </message>
     <message>
         <source>Compare Window Processed Image FAMILY_QUORREL</source>
-        <translation type="unfinished"></translation>
+        <translation>Processed image</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_PageControls</name>
     <message>
         <source>Compare Window Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>tooltip Compare Window Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard the processed image and keep the original</translation>
     </message>
     <message>
         <source>Compare Window Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accept</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accept the processed image</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_TopControls</name>
     <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the overview of the image section</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom into both images together</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnification of the comparison</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture Selector</translation>
     </message>
 </context>
 <context>
     <name>CTimelineLabel</name>
     <message>
         <source>Zeitindex</source>
-        <translation type="unfinished"></translation>
+        <translation>Time index</translation>
     </message>
     <message>
         <source>Geben Sie einen Zeitindex ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a time index.</translation>
     </message>
     <message>
         <source>Linke Begrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Left limit</translation>
     </message>
     <message>
         <source>Geben Sie eine linke Begrenzung ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a left limit.</translation>
     </message>
     <message>
         <source>Rechte Begrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Right limit</translation>
     </message>
     <message>
         <source>Geben Sie eine rechte Begrenzung ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a right limit.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CTopControls</name>
     <message>
         <source>Neues Profil...</source>
-        <translation type="unfinished"></translation>
+        <translation>New profile...</translation>
     </message>
     <message>
         <source>Profil öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open profile...</translation>
     </message>
     <message>
         <source>Profil speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save profile</translation>
     </message>
     <message>
         <source>Referenzbild zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show reference image</translation>
     </message>
     <message>
         <source>Referenzbild laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Load reference image...</translation>
     </message>
     <message>
         <source>Referenz: </source>
-        <translation type="unfinished"></translation>
+        <translation>Reference: </translation>
     </message>
     <message>
         <source>Messmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring</translation>
     </message>
     <message>
         <source>Bitte zuerst ein Profil anlegen oder öffnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please create or open a profile first.</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load image</translation>
     </message>
     <message>
         <source>Das Bild &quot;%1&quot; kann nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image &quot;%1&quot; cannot be loaded.</translation>
     </message>
 </context>
 <context>
     <name>CVideoDockWidget</name>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>tooltip Video Window FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate of the video in frames per second</translation>
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec:</translation>
     </message>
     <message>
         <source>Video Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video quality:</translation>
     </message>
     <message>
         <source>Video Artefact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacts:</translation>
     </message>
     <message>
         <source>Auflösung: %1 x %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution: %1 × %2 px</translation>
     </message>
     <message>
         <source>Länge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Length: %1</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Start: %1</translation>
     </message>
     <message>
         <source>Ende: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>End: %1</translation>
     </message>
     <message>
         <source>Überschrift GPU Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU codec</translation>
     </message>
     <message>
         <source>Information GPU Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>This codec encodes on the graphics card. It is faster, but not every graphics card or driver supports it.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ziel FPS zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset target FPS</translation>
     </message>
     <message>
         <source>Sollen die Ziel FPS wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to reset the target FPS?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ziel Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset target settings</translation>
     </message>
     <message>
         <source>Sollen die Ziel Einstellungen wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to reset the target settings?</translation>
     </message>
     <message>
         <source>Video Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save video</translation>
     </message>
     <message>
         <source>tooltip Video Window Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the processed video</translation>
     </message>
 </context>
 <context>
     <name>FilmType</name>
     <message>
         <source>Kein Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>No film type</translation>
     </message>
     <message>
         <source>Farbnegativ warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour negative, warm</translation>
     </message>
     <message>
         <source>Diafilm brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Slide film, vivid</translation>
     </message>
     <message>
         <source>Kinofilm kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinema film, cool</translation>
     </message>
     <message>
         <source>Verblasste Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Faded colours</translation>
     </message>
     <message>
         <source>Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross processing</translation>
     </message>
     <message>
         <source>Schwarzweiß klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white, classic</translation>
     </message>
     <message>
         <source>Schwarzweiß hart</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white, hard</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrared</translation>
     </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über dieses Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>About this program</translation>
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licences</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>HDRAlgorithmBrowser</name>
     <message>
         <source>Varianten-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant browser</translation>
     </message>
     <message>
         <source>Taste [Entf] zum Entfernen einer Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Press [Del] to remove a variant</translation>
     </message>
     <message>
         <source>Komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the variants in a compact list</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all variants and start again</translation>
     </message>
     <message>
         <source>Browser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close browser</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the variant browser</translation>
     </message>
 </context>
 <context>
@@ -810,250 +810,250 @@
     <name>HDRExifDockwidget</name>
     <message>
         <source>GPS auf Google Maps öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open GPS position in Google Maps</translation>
     </message>
     <message>
         <source>tooltip GPS auf Google Maps öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show where the picture was taken in Google Maps in the web browser</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>HDR WeightPresets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR weighting presets</translation>
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready-made weightings of the bracket images for the merge</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Include this image in the merge or leave it out</translation>
     </message>
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Exposure bracket with %n image</numerusform>
         </translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure bracket</translation>
     </message>
     <message>
         <source>HDRExposureDockWidget quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure bracket: the images of the series, their exposure values and weights</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureGroupBox</name>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image of the exposure bracket</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighting map: bright areas count more in the merge</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <source>Synthetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthetic</translation>
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>This image was computed from the others, not taken with the camera</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove image</translation>
     </message>
     <message>
         <source>Globales Gewicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Global weight</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>strong</translation>
     </message>
     <message>
         <source>tooltip Global weight slider</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly this image counts in the merge overall</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure value</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dark</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>bright</translation>
     </message>
     <message>
         <source>tooltip EV slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure value (EV) of this image relative to the others</translation>
     </message>
     <message>
         <source>Löschen nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot delete</translation>
     </message>
     <message>
         <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>This image cannot be deleted because it is the only active image at the moment.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HDRGradientWindow</name>
     <message>
         <source>Select a Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a gradient preset</translation>
     </message>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Use this gradient</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Fenster schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close window</translation>
     </message>
 </context>
 <context>
     <name>HDRGrainDefaultWindow</name>
     <message>
         <source>Select a GrainDefault Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a grain style</translation>
     </message>
     <message>
         <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which grain style do you prefer?</translation>
     </message>
 </context>
 <context>
     <name>HDRHistoryView</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>History löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear history</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects</translation>
     </message>
     <message>
         <source>Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixels</translation>
     </message>
     <message>
         <source>Kameradaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera data</translation>
     </message>
     <message>
         <source>Hinzugefügt</source>
-        <translation type="unfinished"></translation>
+        <translation>Added</translation>
     </message>
     <message>
         <source>keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>no entries found</translation>
     </message>
     <message>
         <source>History löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear history?</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete all history entries permanently?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom factor</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>smaller</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>larger</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -1064,7852 +1064,7852 @@
     </message>
     <message>
         <source>Übergabedatei abgelehnt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand-over file rejected:</translation>
     </message>
     <message>
         <source>Exportdatei oder Exportordner fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export file or export folder is missing.</translation>
     </message>
     <message>
         <source>ungültige Exportdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid export file</translation>
     </message>
     <message>
         <source>Exportordner existiert nicht:</source>
-        <translation type="unfinished"></translation>
+        <translation>Export folder does not exist:</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available for cropping.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 8-bit .tif.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 8-bit .png.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 8-bit .jpg.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .webp gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 8-bit .webp.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 16-bit .tiff.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 16-bit .png.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 16-bit .jp2.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 16-bit .ppm.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 32-bit .tif32.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 32-bit .pfm.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure bracket</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR methods</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif information</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR histogram</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert mode</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>Videoeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Video settings</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>All files</translation>
     </message>
     <message>
         <source>Quorrel-Brimvale Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrel Brimvale project file</translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically saved project</translation>
     </message>
     <message>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Brimvale&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends the current image to the selected application of the &apos;Brimvale&apos; product family.</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der &apos;Brimvale&apos;-Produktfamilie für die Übertragung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an application of the &apos;Brimvale&apos; product family to send to.</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Addons</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-ons</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Addon Menu Aufruf</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on menu</translation>
     </message>
     <message>
         <source>Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>The add-on menu is available only when an image is loaded.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>active</translation>
     </message>
     <message>
         <source>deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>disabled</translation>
     </message>
     <message>
         <source>erfordert</source>
-        <translation type="unfinished"></translation>
+        <translation>requires</translation>
     </message>
     <message>
         <source>veränderte Dateien wurden festgestellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>changed files were detected.</translation>
     </message>
     <message>
         <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No imported add-ons could be found.</translation>
     </message>
     <message>
         <source>Addon Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on information</translation>
     </message>
     <message>
         <source>Keine ungenutzten Bilder gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No unused images found</translation>
     </message>
     <message>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No unused images could be found.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracket analysis</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable blurred images</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable images with exposure problems</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Ladevorgang abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading refused</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No new image data can be loaded while a calculation is running.</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Addon importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Import add-on</translation>
     </message>
     <message>
         <source>Soll das Addon &quot;%1&quot; installiert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Install the add-on &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Installieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Install</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Bitte laden Sie nur Videodateien ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please load video files only.</translation>
     </message>
     <message>
         <source>Bitte nur eine Video-Datei einladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please load only one video file.</translation>
     </message>
     <message>
         <source>Addons können in dieser Programmversion noch nicht installiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-ons cannot be installed in this version of the program yet.</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset calculation settings</translation>
     </message>
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image size cannot be changed in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close stand-alone mode.</translation>
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>In filter plug-in mode, image data can be sent only to the filter plug-in.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MyImage</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load image</translation>
     </message>
     <message>
         <source>quorrel brimvale Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load single image</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load image sequence</translation>
     </message>
     <message>
         <source>Aktuelles Bild ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace current image</translation>
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough RAM available for saving.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save depth map</translation>
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save mask</translation>
     </message>
     <message>
         <source>Textur als Bilddatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save texture as image file</translation>
     </message>
     <message>
         <source>Akzeptieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Accept</translation>
     </message>
     <message>
         <source>Composingbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save composite image</translation>
     </message>
     <message>
         <source>Composingbild speichern Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Save composite image?</translation>
     </message>
     <message>
         <source>Mein Composingbild</source>
-        <translation type="unfinished"></translation>
+        <translation>My composite image</translation>
     </message>
     <message>
         <source>Focus Peaking Maske</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus peaking mask</translation>
     </message>
     <message>
         <source>Focus-Peaking Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save focus peaking mask</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available.</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>File error:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>could not be created</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project files incomplete.</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project files are not compatible.</translation>
     </message>
     <message>
         <source>Projektversion ist nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project version is not compatible.</translation>
     </message>
     <message>
         <source>Projekt konnte nicht geladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Project could not be loaded</translation>
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo recovery</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load project</translation>
     </message>
     <message>
         <source>Projekt überschreiben nicht nöglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot overwrite project</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sample projects cannot be overwritten.</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MyProject</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save project</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Project not saved. Save it?</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating post-processing</translation>
     </message>
     <message>
         <source>Videoframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Video frame</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save result image</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview mode! Recalculate at full size before sending?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview mode! Recalculate at full size?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing to save.</translation>
     </message>
     <message>
         <source>kann nicht als Exportordner verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot be used as an export folder.</translation>
     </message>
     <message>
         <source>Das Ergebnisbild konnte nicht an die Host-Anwendung zurückgegeben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The result image could not be returned to the host application.</translation>
     </message>
     <message>
         <source>Export nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Export not possible</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht exportiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sample projects cannot be exported.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available for saving.</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export exposure bracket</translation>
     </message>
     <message>
         <source>Belichtungsreihen können nur als TIF (8 Bit) oder TIFF (16 Bit) exportiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure brackets can be exported only as TIF (8-bit) or TIFF (16-bit).</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporting exposure bracket.</translation>
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected crop is below the minimum size. The crop is being adjusted</translation>
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Cropping image data</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating exposure bracket.</translation>
     </message>
     <message>
         <source>Automatisch öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open automatically</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the created exposure bracket in your external editor?</translation>
     </message>
     <message>
         <source>Gestapeltes Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load stacked image</translation>
     </message>
     <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to load the stacked result image?</translation>
     </message>
     <message>
         <source>gestapeltes Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save stacked image</translation>
     </message>
     <message>
         <source>Erneut speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save again?</translation>
     </message>
     <message>
         <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to save the stacking result in another format as well?</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo storage</translation>
     </message>
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
     <message>
         <source>Tiefenkarte aus Focus-Fusion kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy depth map from focus stacking</translation>
     </message>
     <message>
         <source>Soll die Tiefenkarte aus der Focus-Fusion kopiert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the depth map from focus stacking?</translation>
     </message>
     <message>
         <source>Tiefenkarte kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy depth map</translation>
     </message>
     <message>
         <source>Speicher Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory information</translation>
     </message>
     <message>
         <source>Für hohe Videoauflösungen wird eine große Menge Arbeitsspeicher benötigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>High video resolutions need a large amount of memory.</translation>
     </message>
     <message>
         <source>Video laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load video</translation>
     </message>
     <message>
         <source>Videodatei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open video file</translation>
     </message>
     <message>
         <source>Die Videodatei konnte nicht geöffnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The video file could not be opened.</translation>
     </message>
     <message>
         <source>Das Programm ffmpeg wurde nicht gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program ffmpeg was not found.</translation>
     </message>
     <message>
         <source>Das Video konnte nicht in eine Bildsequenz umgewandelt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The video could not be converted into an image sequence.</translation>
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert video to image sequence</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save video</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose save location</translation>
     </message>
     <message>
         <source>Der Ordner kann nicht angelegt werden: </source>
-        <translation type="unfinished"></translation>
+        <translation>The folder cannot be created: </translation>
     </message>
     <message>
         <source>Erstellt mit</source>
-        <translation type="unfinished"></translation>
+        <translation>Created with</translation>
     </message>
     <message>
         <source>HomepageURL NEUTRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.quorrel.app</translation>
     </message>
     <message>
         <source>Die Seite kann nicht geschrieben werden: </source>
-        <translation type="unfinished"></translation>
+        <translation>The page cannot be written: </translation>
     </message>
     <message>
         <source>Das Video kann nicht geschrieben werden: </source>
-        <translation type="unfinished"></translation>
+        <translation>The video cannot be written: </translation>
     </message>
     <message>
         <source>64-Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64-bit</translation>
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Es ist kein Hilfedokument installiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No help document is installed.</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles...</translation>
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation type="unfinished"></translation>
+        <translation>No style sheet</translation>
     </message>
     <message>
         <source>Fontsize...</source>
-        <translation type="unfinished"></translation>
+        <translation>Font size...</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Font...</translation>
     </message>
     <message>
         <source>Defaultfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Default font</translation>
     </message>
     <message>
         <source>Interface zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset interface</translation>
     </message>
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all interface settings to their defaults?</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory for the stacking result image</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory for blending the images</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved successfully</translation>
     </message>
     <message>
         <source>Dieses Dateiformat kann auf diesem System nicht geschrieben werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>This file format cannot be written on this system:</translation>
     </message>
     <message>
         <source>Unbekannte Dateiendung, nichts gespeichert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown file extension, nothing saved:</translation>
     </message>
     <message>
         <source>Kuvendatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve file</translation>
     </message>
     <message>
         <source>My Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>My Curve</translation>
     </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDROperatorDockWidget quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR methods: how the exposure bracket is merged into one HDR image</translation>
     </message>
     <message>
         <source>HDR Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR method</translation>
     </message>
     <message>
         <source>Szenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenario</translation>
     </message>
     <message>
         <source>Diskrete Fusion (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrete fusion (standard)</translation>
     </message>
     <message>
         <source>Integrale Fusion (Ultra HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral fusion (Ultra HDR)</translation>
     </message>
     <message>
         <source>Fusion HDR-Sums Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion</translation>
     </message>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR presets</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Deghosting</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Use local alignment</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>strong</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>soft</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>Verläufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradients</translation>
     </message>
     <message>
         <source>Gradientengröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient size</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>small</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>large</translation>
     </message>
     <message>
         <source>Gradientenuntergrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient threshold</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth map</translation>
     </message>
     <message>
         <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert depth map</translation>
     </message>
     <message>
         <source>Depthmap Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth map smoothing</translation>
     </message>
     <message>
         <source>Depthmap Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth map erosion</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save depth map</translation>
     </message>
     <message>
         <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR dynamic range</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>custom</translation>
     </message>
     <message>
         <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR dynamic range optimisation</translation>
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>We recommend optimising the HDR dynamic range in preview mode. Switch to preview mode for now?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic range: full-size mode only</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic range:</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn on automatic deghosting?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn off automatic deghosting?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to discard the current weights and turn on automatic deghosting?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to discard the current weights and turn off deghosting?</translation>
     </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
     <message>
         <source>Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Merges the bracket by a weighted average of all exposures: natural and calm.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the area the effect takes into account, in pixels</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Halo-Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo adjustment</translation>
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces or strengthens the bright and dark halos along edges</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the noise reduction</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>soft</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Night–day</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the mood between night and day</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>night</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>day</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths the transitions of the effect</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>hard</translation>
     </message>
     <message>
         <source>Entropie</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropy</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Merges the bracket by preferring the exposure with the most detail at each place.</translation>
     </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>German</translation>
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>English (UK)</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>English (US)</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>French</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanish</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanese</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russian</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polish</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portuguese</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dutch</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danish</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinese</translation>
     </message>
     <message>
         <source>Indian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indian</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegian</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Swedish</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnish</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>use all processor cores</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>always ask for confirmation</translation>
     </message>
     <message>
         <source>beliebig</source>
-        <translation type="unfinished"></translation>
+        <translation>any</translation>
     </message>
     <message>
         <source>Video Timline reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact video timeline</translation>
     </message>
     <message>
         <source>Tooltip TimelineReduced CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the video timeline with fewer controls</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Show tool tips</translation>
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show image preparation on import</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent aktivieren bei Programmstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn on the optimisation assistant at start-up</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose program</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save progressive JPEG</translation>
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimised JPEG</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>uncompressed</translation>
     </message>
     <message>
         <source>png compress schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>fast</translation>
     </message>
     <message>
         <source>png compress normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>png compress maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum</translation>
     </message>
     <message>
         <source>Interlaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlaced</translation>
     </message>
     <message>
         <source>Qualitaet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>Verlustfreies Webp</source>
-        <translation type="unfinished"></translation>
+        <translation>Lossless WebP</translation>
     </message>
     <message>
         <source>TIFF Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF compression</translation>
     </message>
     <message>
         <source>PNG Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG compression</translation>
     </message>
     <message>
         <source>ProgressBar Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>Never</translation>
     </message>
     <message>
         <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>After half a second</translation>
     </message>
     <message>
         <source>ProgressBar nach 1 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>After one second</translation>
     </message>
     <message>
         <source>ProgressBar Immer</source>
-        <translation type="unfinished"></translation>
+        <translation>Always</translation>
     </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama viewer</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the view to the start</translation>
     </message>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the panorama automatically</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the panorama viewer</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
     <message>
         <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
+        <translation>All effects</translation>
     </message>
     <message>
         <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhance</translation>
     </message>
     <message>
         <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth</translation>
     </message>
     <message>
         <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistic</translation>
     </message>
     <message>
         <source>m_pFilterMaskAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks</translation>
     </message>
     <message>
         <source>m_pFilterAIAct</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>LUT Name not usable</source>
-        <translation type="unfinished"></translation>
+        <translation>This name cannot be used for a LUT.</translation>
     </message>
     <message>
         <source>ColorTones: Bereiche schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect areas</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Natürliches Filmkorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural film grain</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape</translation>
     </message>
     <message>
         <source>Wirkungsbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Range</translation>
     </message>
     <message>
         <source>Fraktales Filmkorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal film grain</translation>
     </message>
     <message>
         <source>NN Datenbank: keine Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Neural network: none selected</translation>
     </message>
     <message>
         <source>NN aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Neural network active</translation>
     </message>
     <message>
         <source>NN Auto Update UI</source>
-        <translation type="unfinished"></translation>
+        <translation>Update controls automatically</translation>
     </message>
     <message>
         <source>NN Auto Update Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Update image automatically</translation>
     </message>
     <message>
         <source>NN Auto Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Save image automatically</translation>
     </message>
     <message>
         <source>Train Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Train network</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn all on</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn all off</translation>
     </message>
     <message>
         <source>Optimizer: Bereiche schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect areas</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Alle Trends löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all trends?</translation>
     </message>
     <message>
         <source>Sollen alle Trends gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all trends?</translation>
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn on optimisations?</translation>
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>To compare the optimisation assistant&apos;s presets well, tone and clarity optimisation should be on. Do you want to turn these optimisations on?</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Focus-Peaking Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus peaking</translation>
     </message>
     <message>
         <source>tooltip Focus-Peaking Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Marks the sharp edges of the image so you can see where the focus lies</translation>
     </message>
     <message>
         <source>Tooltip FocusPeaking Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset focus peaking</translation>
     </message>
     <message>
         <source>Focus Peaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus peaking</translation>
     </message>
     <message>
         <source>tooltip FocusPeaking Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the focus peaking marks</translation>
     </message>
     <message>
         <source>Tooltip FocusPeaking SaveMask</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the focus peaking marks as a mask image</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness threshold</translation>
     </message>
     <message>
         <source>tooltip FocusPeakingValue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Edges sharper than this threshold are marked</translation>
     </message>
     <message>
         <source>tooltip FocusPeaking Histogramm Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution of sharpness in the image</translation>
     </message>
     <message>
         <source>LUT Title</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour looks from 3D LUT files (.cube)</translation>
     </message>
     <message>
         <source>tooltip LUT Image Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview of the chosen LUT</translation>
     </message>
     <message>
         <source>LUT Balance Lichter Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>LUT Balance Schatten Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>LUT nicht lesbar</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT cannot be read</translation>
     </message>
     <message>
         <source>kein LUT vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>no LUT available</translation>
     </message>
     <message>
         <source>Es sind keine LUT Stile gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No LUT styles are saved.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LUT Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT browser</translation>
     </message>
     <message>
         <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the LUT browser and lose the current settings?</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load image</translation>
     </message>
     <message>
         <source>My LUT Savename</source>
-        <translation type="unfinished"></translation>
+        <translation>My LUT</translation>
     </message>
     <message>
         <source>LUT neu erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create new LUT</translation>
     </message>
     <message>
         <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to create a new empty LUT photo style and discard your current settings?</translation>
     </message>
     <message>
         <source>LUT Name create new</source>
-        <translation type="unfinished"></translation>
+        <translation>New LUT</translation>
     </message>
     <message>
         <source>Das Ergebnis (%1 x %2) und das Bild der Serie (%3 x %4) sind verschieden groß; es wurde kein LUT erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The result (%1 × %2) and the image of the series (%3 × %4) differ in size; no LUT was created.</translation>
     </message>
     <message>
         <source>LUT Fotostil erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create LUT photo style</translation>
     </message>
     <message>
         <source>Dateiname LUT from Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT from difference</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>LUT from Image Difference Infobox Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT from image difference</translation>
     </message>
     <message>
         <source>LUT from Image Difference Infobox Inhalt</source>
-        <translation type="unfinished"></translation>
+        <translation>A LUT is created from the difference between the original image and the finished result. Save it to apply the same look to other images.</translation>
     </message>
     <message>
         <source>Es ist kein LUT vorhanden, der als Hald-Bild gespeichert werden könnte.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no LUT that could be saved as a Hald image.</translation>
     </message>
     <message>
         <source>25 Stuetzpunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>25 grid points</translation>
     </message>
     <message>
         <source>64 Stuetzpunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>64 grid points</translation>
     </message>
     <message>
         <source>256 Stuetzpunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>256 grid points</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Hald-Bild Groesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Hald image size</translation>
     </message>
     <message>
         <source>In welcher Groesse soll das Hald-Bild gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>At what size should the Hald image be saved?</translation>
     </message>
     <message>
         <source>LUT als Hald-Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save LUT as Hald image</translation>
     </message>
     <message>
         <source>Hald Bild zu LUT kovertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert Hald image to LUT</translation>
     </message>
     <message>
         <source>Es wurde kein gueltiges Hald Bild gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No valid Hald image was found.</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget quorrel VERSION_PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Finishing: tone mapping, effects and looks for the merged image</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
-        <translation type="unfinished"></translation>
+        <translation> Changes are shown in real time.</translation>
     </message>
     <message>
         <source>NN Netzwerk einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load neural network</translation>
     </message>
     <message>
         <source>AI-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>AI file</translation>
     </message>
     <message>
         <source>NN Netzwerk speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save neural network</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-processing effects</translation>
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Search the effects by name</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Chosen effects</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>The effects applied to the image, from top to bottom</translation>
     </message>
     <message>
         <source>globale Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Overall intensity</translation>
     </message>
     <message>
         <source>tooltip PP Intensität Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of all effects together</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360° panorama mode</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the radius on the image</translation>
     </message>
     <message>
         <source>Colortone Colorspace HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Colortone Colorspace HSV</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <source>LUT nichts ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>no LUT selected</translation>
     </message>
     <message>
         <source>LUT message not loadable text</source>
-        <translation type="unfinished"></translation>
+        <translation>The LUT file cannot be loaded.</translation>
     </message>
     <message>
         <source>LUT message lut file loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT file loaded: %1</translation>
     </message>
     <message>
         <source>LUT message size found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Size found: %1</translation>
     </message>
     <message>
         <source>LUT message allowed from 2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowed: from 2 to %1</translation>
     </message>
     <message>
         <source>LUT message data lines found: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Data lines found: %1 of %2</translation>
     </message>
     <message>
         <source>LUT not loadable headline</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT cannot be loaded</translation>
     </message>
     <message>
         <source>tooltip LUT SetDatabaseFolder Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the folder of your LUT collection</translation>
     </message>
     <message>
         <source>My LUT style</source>
-        <translation type="unfinished"></translation>
+        <translation>My LUT style</translation>
     </message>
     <message>
         <source>LUT message no LUT</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no LUT to save.</translation>
     </message>
     <message>
         <source>LUT speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save LUT</translation>
     </message>
     <message>
         <source>LUT message not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT not saved: %1</translation>
     </message>
     <message>
         <source>LUT Add Database Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to LUT database</translation>
     </message>
     <message>
         <source>LUT Enter Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LUT Preset löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete LUT preset</translation>
     </message>
     <message>
         <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete the selected preset?</translation>
     </message>
     <message>
         <source>LUT Datenbank-Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose LUT database folder</translation>
     </message>
     <message>
         <source>LUT-Datei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load LUT file</translation>
     </message>
     <message>
         <source>LUT-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT file</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste geometries</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste all geometries from the clipboard?</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all geometries</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all geometries of this effect?</translation>
     </message>
     <message>
         <source>tooltip InfoArea FilmType Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Film type is active: click to open its settings</translation>
     </message>
     <message>
         <source>Fotofilm aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Film type active</translation>
     </message>
     <message>
         <source>tooltip InfoArea FilmType Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the film type off</translation>
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation assistant is active: click to open it</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation assistant active</translation>
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the optimisation assistant off</translation>
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Button</source>
-        <translation type="unfinished"></translation>
+        <translation>X Color is active: click to open its settings</translation>
     </message>
     <message>
         <source>X Color aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>X Color active</translation>
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn X Color off</translation>
     </message>
     <message>
         <source>tooltip InfoArea ColorTone Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour toning is active: click to open its settings</translation>
     </message>
     <message>
         <source>Farbtonung aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour toning active</translation>
     </message>
     <message>
         <source>tooltip InfoArea ColorTone Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn colour toning off</translation>
     </message>
     <message>
         <source>tooltip InfoArea GrainAnalog Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural grain is active: click to open its settings</translation>
     </message>
     <message>
         <source>Natürliches Korn aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural grain active</translation>
     </message>
     <message>
         <source>tooltip InfoArea GrainAnalog Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn natural grain off</translation>
     </message>
     <message>
         <source>tooltip InfoArea GrainFraktal Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain is active: click to open its settings</translation>
     </message>
     <message>
         <source>Fraktales Korn aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain active</translation>
     </message>
     <message>
         <source>tooltip InfoArea GrainFraktal Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn fractal grain off</translation>
     </message>
     <message>
         <source>tooltip InfoArea LUT Button</source>
-        <translation type="unfinished"></translation>
+        <translation>A LUT is active: click to open its settings</translation>
     </message>
     <message>
         <source>LUT aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT active</translation>
     </message>
     <message>
         <source>tooltip InfoArea LUT Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the LUT off</translation>
     </message>
     <message>
         <source>tooltip InfoArea NN Button</source>
-        <translation type="unfinished"></translation>
+        <translation>The neural network is active: click to open its settings</translation>
     </message>
     <message>
         <source>tooltip InfoArea NN Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the neural network off</translation>
     </message>
     <message>
         <source>tooltip InfoArea FocusPeaking Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus peaking is active: click to open its settings</translation>
     </message>
     <message>
         <source>Focus-Peaking aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus peaking active</translation>
     </message>
     <message>
         <source>tooltip InfoArea FocusPeaking Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn focus peaking off</translation>
     </message>
     <message>
         <source>Informations-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Information assistant</translation>
     </message>
     <message>
         <source>tooltip Informations-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows which special functions are active</translation>
     </message>
     <message>
         <source>keine Sonderfunktionen aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>no special functions active</translation>
     </message>
     <message>
         <source>Preset Deckkraft verändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset opacity changed</translation>
     </message>
     <message>
         <source>Sie haben die Preset Deckkraft verändert. Diese wird nicht automatisch zurückgesetzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>You changed the preset opacity. It is not reset automatically.</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish and return the image to Lightroom</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish and return the image to Photoshop</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish and return the image to Photoshop Elements</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel and return to the host application without changes</translation>
     </message>
     <message>
         <source>lokale Anpassungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Local adjustments</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paint adjustments onto chosen areas of the image</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter Optimizer an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the optimisation assistant on or off for the painted areas</translation>
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open local adjustments</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the window for local adjustments</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn local adjustments on or off</translation>
     </message>
     <message>
         <source>ColorModule Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour module</translation>
     </message>
     <message>
         <source>tooltip ColorModule</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust individual colours of the image</translation>
     </message>
     <message>
         <source>ColorModule öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open colour module</translation>
     </message>
     <message>
         <source>tooltip ColorModule Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the colour module</translation>
     </message>
     <message>
         <source>tooltip ColorModule an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the colour module on or off</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scratches and sensor dust</translation>
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove scratches and sensor dust from the image</translation>
     </message>
     <message>
         <source>Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open correction window</translation>
     </message>
     <message>
         <source>tooltip Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the window for retouching scratches and sensor dust</translation>
     </message>
     <message>
         <source>tooltip Stencil an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the retouching on or off</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW development settings were changed.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Local adjustments are painted on this image.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Scratch and dust retouching is applied to this image.</translation>
     </message>
     <message>
         <source>combinedRAWSelectiveStencil Info Message Box Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>SelectivePainter Video Info Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Local adjustments in videos</translation>
     </message>
     <message>
         <source>SelectivePainter Video Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Local adjustments are applied to every frame of the video at the same place.</translation>
     </message>
     <message>
         <source>Ergebnis übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply result</translation>
     </message>
     <message>
         <source>Das Ergebnis hat nicht die volle Größe der Belichtungsreihe und wird nicht übernommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The result does not have the full size of the exposure bracket and is not applied.</translation>
     </message>
     <message>
         <source>Lupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe</translation>
     </message>
     <message>
         <source>Tooltip RadarWindow Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the loupe window</translation>
     </message>
     <message>
         <source>RadarWindow Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe</translation>
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnified view of the area under the mouse</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparison view</translation>
     </message>
     <message>
         <source>Layer Effekt: </source>
-        <translation type="unfinished"></translation>
+        <translation>Layer effect: </translation>
     </message>
     <message>
         <source>Operator entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove effect</translation>
     </message>
     <message>
         <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the effect &quot;%1&quot; from the list?</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all effects</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all effects from the list?</translation>
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Real-time playback</translation>
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Real-time playback works in preview mode only.</translation>
     </message>
     <message>
         <source>Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Web animations</translation>
     </message>
     <message>
         <source>tooltip Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Make an animated web page from the image</translation>
     </message>
     <message>
         <source>Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Title:</translation>
     </message>
     <message>
         <source>Tooltip WebAnim Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title shown on the web page</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Author:</translation>
     </message>
     <message>
         <source>Tooltip WebAnim Autor</source>
-        <translation type="unfinished"></translation>
+        <translation>Author shown on the web page</translation>
     </message>
     <message>
         <source>Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG quality</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>tooltip Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of the JPEG images of the animation</translation>
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save web animation</translation>
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the web animation to a folder</translation>
     </message>
     <message>
         <source>Farbtonungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour toning</translation>
     </message>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint the highlights, midtones and shadows</translation>
     </message>
     <message>
         <source>Tooltip ColorTones Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset colour toning</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity</translation>
     </message>
     <message>
         <source>tooltip ColorTones Deckkraft Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the toning</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip ColorTones Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation of the tint</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>-180°</source>
-        <translation type="unfinished"></translation>
+        <translation>-180°</translation>
     </message>
     <message>
         <source>180°</source>
-        <translation type="unfinished"></translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>tooltip ColorTones Angle Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue of the tint</translation>
     </message>
     <message>
         <source>Tooltip ColorTonesProtect Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Areas the toning leaves out</translation>
     </message>
     <message>
         <source>Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Film type</translation>
     </message>
     <message>
         <source>Tooltip FilmType Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a film type from a browser with previews</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp ResetButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the film type</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply the film type before the effects</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply the film type after the effects</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>strong</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the film type</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of film grain</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Gives the image the look of a classic film stock</translation>
     </message>
     <message>
         <source>Filmkorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Film grain</translation>
     </message>
     <message>
         <source>tooltip Natural Grain Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain modelled on real film</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset natural grain</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain Random</source>
-        <translation type="unfinished"></translation>
+        <translation>New random grain pattern</translation>
     </message>
     <message>
         <source>Tooltip FraktalGrain Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset fractal grain</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip AnalogGrain Iso Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Film speed: higher ISO gives stronger grain</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>tooltip AnalogGrain Size Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the grain particles</translation>
     </message>
     <message>
         <source>tooltip FraktalGrain Iso Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the fractal grain</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>tooltip FraktalGrain Iteration Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fineness of the fractal grain</translation>
     </message>
     <message>
         <source>Tooltip GrainQuality ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of the grain calculation</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white conversion</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour filter of the black and white conversion</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the black and white conversion</translation>
     </message>
     <message>
         <source>Luminanz-Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosity blending</translation>
     </message>
     <message>
         <source>tooltip Luminanz-Blending</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend the result with the original by brightness</translation>
     </message>
     <message>
         <source>Tooltip Luminanz-Blending Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset luminosity blending</translation>
     </message>
     <message>
         <source>tooltip HSL Blend Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the blend</translation>
     </message>
     <message>
         <source>Tooltip Luminanz-Blending Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel the blend follows</translation>
     </message>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>How the light is shaped in tone mapping</translation>
     </message>
     <message>
         <source>Detailschutz</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail protection</translation>
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Protects fine detail from the tone mapping</translation>
     </message>
     <message>
         <source>NN Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Neural network</translation>
     </message>
     <message>
         <source>Tooltip NN Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the neural network</translation>
     </message>
     <message>
         <source>Tooltip NN Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the neural network on or off</translation>
     </message>
     <message>
         <source>tooltip NN Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the neural network&apos;s look</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation assistant</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Improves tone, clarity and colour automatically</translation>
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare variants of the optimisation in a browser</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the optimisation assistant</translation>
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the optimisation</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind of optimisation</translation>
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn all optimisations on</translation>
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn all optimisations off</translation>
     </message>
     <message>
         <source>Tooltip OptimizeProtect Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Areas the optimisation leaves out</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure assistant</translation>
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds the structure of the image for the effects</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the detected structure</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>No structure</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Full structure</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the structure</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing of the structure</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the blend mode from a browser with previews</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity of the layer effect in per cent</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the texture this slider uses</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Realtime Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Show changes of this slider in real time while dragging</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>no parameters available</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine presets</translation>
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine</translation>
     </message>
     <message>
         <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine now</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel combining</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the effects of the second preset to the first</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset could not be saved.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Kopie</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy preset</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name:</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset preset</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename preset</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a new name:</translation>
     </message>
     <message>
         <source>Suchfilter setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set search tags</translation>
     </message>
     <message>
         <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter search tags for this preset.</translation>
     </message>
     <message>
         <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete preset</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>Es ist kein Bild geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No image is loaded.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Critical error</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>No post-processing presets found! Please reinstall the program.</translation>
     </message>
     <message>
         <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Import presets</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset import</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export preset</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset could not be saved.</translation>
     </message>
     <message>
         <source>Leere Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty selection</translation>
     </message>
     <message>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No presets are selected at the moment</translation>
     </message>
     <message>
         <source>Viele Bilder zur Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Many images to calculate</translation>
     </message>
     <message>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>A great many presets are active for the browser. Do you really want them all calculated?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose save location</translation>
     </message>
     <message>
         <source>Originalbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Original image</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallery</translation>
     </message>
     <message>
         <source>Kamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>created with</source>
-        <translation type="unfinished"></translation>
+        <translation>created with</translation>
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>MyPreset</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets: ready-made looks, applied with one click</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget PresetCombiner</source>
-        <translation type="unfinished"></translation>
+        <translation> Combine two presets into a new one.</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget PresetImportExport</source>
-        <translation type="unfinished"></translation>
+        <translation> Import and export presets as files.</translation>
     </message>
     <message>
         <source>Preset Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Preset Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Preset Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>SearchTag Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>user</translation>
     </message>
     <message>
         <source>SearchTag leer</source>
-        <translation type="unfinished"></translation>
+        <translation>no search tags</translation>
     </message>
     <message>
         <source>Voreinstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht geschrieben werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset could not be written:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Time elapsed: </translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estimated time left: </translation>
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>An error has occurred: view the log or continue</translation>
     </message>
     <message>
         <source>wird ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>being estimated</translation>
     </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>soft</translation>
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure optimisation</translation>
     </message>
     <message>
         <source>Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimise exposure</translation>
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Deghosting</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>strong</translation>
     </message>
     <message>
         <source>Gradientengröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient size</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>small</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>large</translation>
     </message>
     <message>
         <source>Gradientenuntergrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient threshold</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>RAW Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW options</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Always show this window</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Der Undo-Punkt konnte nicht gelöscht werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>The undo point could not be deleted:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>undo entry</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>undo entries</translation>
     </message>
     <message>
         <source>verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>available</translation>
     </message>
     <message>
         <source>Notiz eintragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add note</translation>
     </message>
     <message>
         <source>Geben Sie eine Notiz ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a note:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete undo point</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete this undo point?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>add</translation>
     </message>
 </context>
 <context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough memory available.</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes the mask so the effects below act on the whole image again.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>How this effect is blended with the image below</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit the effect to drawn shapes</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the detailed, textured areas of the image.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>tooltip Details</source>
-        <translation type="unfinished"></translation>
+        <translation>How much detail an area needs to be masked</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth mask</translation>
     </message>
     <message>
         <source>tooltip Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Softens the edges of the mask</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add luminance</translation>
     </message>
     <message>
         <source>tooltip Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the image&apos;s brightness to the mask</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert mask</translation>
     </message>
     <message>
         <source>tooltip Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Swaps masked and unmasked areas</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show mask</translation>
     </message>
     <message>
         <source>tooltip Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the mask instead of the image</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - smooth areas</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the smooth areas with little detail, such as sky or skin.</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth areas</translation>
     </message>
     <message>
         <source>tooltip NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>How smooth an area must be to be masked</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - luminance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the image by brightness.</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>tooltip Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness from which the mask starts</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - saturation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the strongly coloured areas of the image.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the colours</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - hue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the areas of one chosen colour.</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerance</translation>
     </message>
     <message>
         <source>tooltip Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>How far a colour may differ from the chosen one</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>soft</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>tooltip Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>The colour to work on</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the bright areas of the image.</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>tooltip Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>The bright tones of the image</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - midtones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the midtones of the image.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtones</translation>
     </message>
     <message>
         <source>tooltip Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>The middle tones of the image</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the dark areas of the image.</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>tooltip Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>The dark tones of the image</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - red channel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the image by its share of red.</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength</translation>
     </message>
     <message>
         <source>tooltip Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - green channel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the image by its share of green.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - blue channel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the image by its share of blue.</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - tonal range</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the tones between a black point and a white point.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point</translation>
     </message>
     <message>
         <source>tooltip Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tones below this become pure black</translation>
     </message>
     <message>
         <source>‰</source>
-        <translation type="unfinished"></translation>
+        <translation>‰</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>White point</translation>
     </message>
     <message>
         <source>tooltip Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tones above this become pure white</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - tone curve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the image through a freely drawn tone curve.</translation>
     </message>
     <message>
         <source>Maske - Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - graduated</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation type="unfinished"></translation>
+        <translation>A graduated mask, like a graduated filter in front of the lens.</translation>
     </message>
     <message>
         <source>Ausdehnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Extent</translation>
     </message>
     <message>
         <source>tooltip Ausdehnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the transition</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>narrow</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>wide</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>tooltip Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the effect sits in the image</translation>
     </message>
     <message>
         <source>Maske - Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - vignette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>A round mask around a chosen point.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the area the effect takes into account, in pixels</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>small</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>large</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - skin tones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks skin tones.</translation>
     </message>
     <message>
         <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin tones</translation>
     </message>
     <message>
         <source>tooltip Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>How broad a range of skin tones is masked</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>few</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>many</translation>
     </message>
     <message>
         <source>Maske - Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - protect skin tones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks everything except skin tones, so the effects below leave skin alone.</translation>
     </message>
     <message>
         <source>Maske - Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - sky colours</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the colours of the sky above a horizon.</translation>
     </message>
     <message>
         <source>Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky colours</translation>
     </message>
     <message>
         <source>tooltip Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>How broad a range of sky colours is masked</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon</translation>
     </message>
     <message>
         <source>tooltip Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>The horizon: the mask stays above it</translation>
     </message>
     <message>
         <source>Maske - organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - foliage green</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the greens of grass and foliage.</translation>
     </message>
     <message>
         <source>Organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Foliage green</translation>
     </message>
     <message>
         <source>tooltip Organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>How broad a range of greens is masked</translation>
     </message>
     <message>
         <source>Maske (KI) - Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask (AI) - depth map</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAIDepthmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the image by distance, estimated by artificial intelligence.</translation>
     </message>
     <message>
         <source>Maske (KI) - Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask (AI) - sky</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskAISky</source>
-        <translation type="unfinished"></translation>
+        <translation>Masks the sky, found by artificial intelligence.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone curve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapes the tones of the image with a freely drawn curve.</translation>
     </message>
     <message>
         <source>tooltip Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag the points to change the tones</translation>
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone curve (logarithmic)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>A tone curve on a logarithmic scale, for fine control of the shadows.</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust exposure</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the image in exposure values (EV), like the camera&apos;s exposure.</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure</translation>
     </message>
     <message>
         <source>tooltip Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure change in EV</translation>
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished"></translation>
+        <translation>EV</translation>
     </message>
     <message>
         <source>Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine-tune</translation>
     </message>
     <message>
         <source>tooltip Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine adjustment of the exposure</translation>
     </message>
     <message>
         <source>ev</source>
-        <translation type="unfinished"></translation>
+        <translation>EV</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add grain</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds film grain to the image.</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>tooltip Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of grain</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths the transitions of the effect</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masking</translation>
     </message>
     <message>
         <source>tooltip Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Which tones the effect acts on: drag the curve</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic black/white point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the black and white points automatically so the full tonal range is used.</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual black/white point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the black and white points by hand.</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust percentiles</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves shadows, midtones and highlights by the share of pixels in each.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness, contrast, gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation type="unfinished"></translation>
+        <translation>The basic adjustments: brightness, contrast and gamma.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>tooltip Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the image</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>tooltip Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference between light and dark</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma correction</translation>
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the midtones</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>less</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>more</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust highlights/shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Recovers highlights and opens up shadows.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip highlights</translation>
     </message>
     <message>
         <source>tooltip Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the brightest tones turned to white</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip shadows</translation>
     </message>
     <message>
         <source>tooltip Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the darkest tones turned to black</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust highlights</translation>
     </message>
     <message>
         <source>tooltip Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkens or brightens the highlights</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust shadows</translation>
     </message>
     <message>
         <source>tooltip Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the shadows</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces noise by averaging neighbouring pixels.</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>tooltip Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>How much sharpness is kept</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (min-max)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes single bright and dark specks.</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (median)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces noise with a median filter that keeps edges.</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrinks bright areas and thickens dark lines.</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Grows bright areas and thins dark lines.</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither (Floyd–Steinberg)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds fine dithering against banding in smooth gradients.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>tooltip Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>strong</translation>
     </message>
     <message>
         <source>Entrauschen (Gap Fill)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (gap fill)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fills single outlying pixels from their neighbours.</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold</translation>
     </message>
     <message>
         <source>tooltip Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>How far a pixel must stand out to be treated</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterations</translation>
     </message>
     <message>
         <source>tooltip Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>How often the filter runs</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth</translation>
     </message>
     <message>
         <source>tooltip Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths the result</translation>
     </message>
     <message>
         <source>Entrauschen (Varianz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (variance)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces noise most in flat areas and least at edges.</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (iterative)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces noise in several gentle passes.</translation>
     </message>
     <message>
         <source>Entrauschen (Flächen glätten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (smooth flat areas)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths flat areas such as sky and walls.</translation>
     </message>
     <message>
         <source>Details restaurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings back fine detail lost in noise reduction.</translation>
     </message>
     <message>
         <source>Schärfen HD Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen (HD gradient)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens edges along their gradients without halos.</translation>
     </message>
     <message>
         <source>Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours</translation>
     </message>
     <message>
         <source>tooltip Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly edges are emphasised</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>tooltip Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of the calculation: higher is slower</translation>
     </message>
     <message>
         <source>Entrauschen (soften)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (soften)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation type="unfinished"></translation>
+        <translation>Softens noise along gradients while keeping edges.</translation>
     </message>
     <message>
         <source>Doppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppler</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens by doubling the fine structure of the image.</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce artefacts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces compression artefacts such as JPEG blocks.</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>tooltip Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the correction</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread</translation>
     </message>
     <message>
         <source>tooltip Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>How far the correction spreads</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither</translation>
     </message>
     <message>
         <source>tooltip Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine dithering against banding</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs the areas of one chosen colour.</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise sky</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths noise in the sky.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky colour</translation>
     </message>
     <message>
         <source>tooltip Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>The colour of the sky to smooth</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise colour blotches</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes blotchy colour noise.</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (banding)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces stripes from the sensor readout.</translation>
     </message>
     <message>
         <source>Entrauschen (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise (colour)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces colour noise and keeps brightness detail.</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channel blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs the red, green and blue channels separately.</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>tooltip Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect on the red channel</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>tooltip Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect on the green channel</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>tooltip Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect on the blue channel</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge-preserving blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs the image while keeping edges crisp.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaussian blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs the image evenly.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaussian blur (colour)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSaturationSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs only the colours, not the brightness.</translation>
     </message>
     <message>
         <source>Fokus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeps a chosen point sharp and blurs towards the edges.</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blur</translation>
     </message>
     <message>
         <source>tooltip Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of blur</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>The point that stays sharp</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets bright areas glow softly.</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>tooltip Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour temperature of the light</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>cool</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Directional blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs in one direction, like motion.</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glow</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>How brightly the blur glows</translation>
     </message>
     <message>
         <source>matt</source>
-        <translation type="unfinished"></translation>
+        <translation>matt</translation>
     </message>
     <message>
         <source>leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>glowing</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction of the blur: drag the line</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Which tones the blur acts on</translation>
     </message>
     <message>
         <source>Bewegungsunschärfe reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce motion blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens against motion blur in one direction.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the sharpening</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction of the motion: drag the line</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Which tones the sharpening acts on</translation>
     </message>
     <message>
         <source>Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Aura</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
+        <translation>A soft, dreamy glow around bright areas.</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Darken</translation>
     </message>
     <message>
         <source>tooltip Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkens the image beneath the glow</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>bright</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dark</translation>
     </message>
     <message>
         <source>Neon Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon glow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes edges glow like neon tubes.</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Softness</translation>
     </message>
     <message>
         <source>tooltip Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Softness of the glow</translation>
     </message>
     <message>
         <source>Bokeh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokeh</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs the background like a wide-open lens, with shaped out-of-focus highlights.</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>tooltip Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind of the effect</translation>
     </message>
     <message>
         <source>idx1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>idx7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Blur</translation>
     </message>
     <message>
         <source>tooltip Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of blur</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>tooltip Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle of the effect</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>left</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>right</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>tooltip Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>How brightly the effect glows</translation>
     </message>
     <message>
         <source>Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precision</translation>
     </message>
     <message>
         <source>tooltip Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precision of the calculation: higher is slower</translation>
     </message>
     <message>
         <source>Licht-Bokeh</source>
-        <translation type="unfinished"></translation>
+        <translation>Light bokeh</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns bright points into shaped bokeh discs.</translation>
     </message>
     <message>
         <source>horizontale Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs horizontally.</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>How brightly the blur glows</translation>
     </message>
     <message>
         <source>Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the blur: drag the line</translation>
     </message>
     <message>
         <source>tooltip SM HorBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Which tones the blur acts on</translation>
     </message>
     <message>
         <source>vertikale Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs vertically.</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>How brightly the blur glows</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the blur: drag the line</translation>
     </message>
     <message>
         <source>tooltip SM VerBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Which tones the blur acts on</translation>
     </message>
     <message>
         <source>Kreis-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Radial blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs in circles around the centre, like a spinning camera.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the blur</translation>
     </message>
     <message>
         <source>kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>short</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>long</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle of the rotation</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft relief</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>
-        <translation type="unfinished"></translation>
+        <translation>Gives the image a soft embossed look, lit from one side.</translation>
     </message>
     <message>
         <source>Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Toning</translation>
     </message>
     <message>
         <source>tooltip Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the tint</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Light source</translation>
     </message>
     <message>
         <source>tooltip Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the light comes from</translation>
     </message>
     <message>
         <source>Kirlian Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian glow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>A glowing corona along the edges, like Kirlian photography.</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>hard</translation>
     </message>
     <message>
         <source>tooltip Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the effect</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>tooltip Original</source>
-        <translation type="unfinished"></translation>
+        <translation>How much of the original image shows through</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>tooltip Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base strength of the effect</translation>
     </message>
     <message>
         <source>Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohesion</translation>
     </message>
     <message>
         <source>tooltip Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>How closely the effect follows the edges</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbulence</translation>
     </message>
     <message>
         <source>tooltip Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>How restless the effect looks</translation>
     </message>
     <message>
         <source>klar</source>
-        <translation type="unfinished"></translation>
+        <translation>clear</translation>
     </message>
     <message>
         <source>Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets flames rise from the edges of the image.</translation>
     </message>
     <message>
         <source>Flammen</source>
-        <translation type="unfinished"></translation>
+        <translation>Flames</translation>
     </message>
     <message>
         <source>tooltip Flammen</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of flames</translation>
     </message>
     <message>
         <source>Hitze</source>
-        <translation type="unfinished"></translation>
+        <translation>Heat</translation>
     </message>
     <message>
         <source>tooltip Hitze</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the flames from cool to hot</translation>
     </message>
     <message>
         <source>heiß</source>
-        <translation type="unfinished"></translation>
+        <translation>hot</translation>
     </message>
     <message>
         <source>tooltip Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Glow around the flames</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind</translation>
     </message>
     <message>
         <source>tooltip Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction and strength of the wind</translation>
     </message>
     <message>
         <source>LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>(unused)</translation>
     </message>
     <message>
         <source>tooltip LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>This slider has no function</translation>
     </message>
     <message>
         <source>Rauch</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets smoke rise from the edges of the image.</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Density</translation>
     </message>
     <message>
         <source>tooltip Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Density of the smoke</translation>
     </message>
     <message>
         <source>Wirbel</source>
-        <translation type="unfinished"></translation>
+        <translation>Swirl</translation>
     </message>
     <message>
         <source>tooltip Wirbel</source>
-        <translation type="unfinished"></translation>
+        <translation>How much the smoke swirls</translation>
     </message>
     <message>
         <source>Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation</translation>
     </message>
     <message>
         <source>tooltip Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Random variation of the effect</translation>
     </message>
     <message>
         <source>Kirlian Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>A soft blur that flows along the edges.</translation>
     </message>
     <message>
         <source>Verflüssigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquify</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the image flow like liquid along its edges.</translation>
     </message>
     <message>
         <source>Randschatten ausgleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct vignetting</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens dark image corners caused by the lens.</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>Tilt Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt-shift</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs above and below a sharp band so the scene looks like a miniature.</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>tooltip Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the sharp band</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>tooltip Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour strength of the effect</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness threshold</translation>
     </message>
     <message>
         <source>tooltip Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the sharp band lies: drag the line</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens the image.</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises contrast within small areas for more depth.</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contrast (mask)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contrast limited to the detailed areas.</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Veiling glare</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes the milky veil that stray light leaves in the lens.</translation>
     </message>
     <message>
         <source>Chrominanz ausgleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance chrominance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Evens out uneven colour across the image.</translation>
     </message>
     <message>
         <source>20</source>
-        <translation type="unfinished"></translation>
+        <translation>20</translation>
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Strengthens the outlines of shapes.</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises the contrast between neighbouring colours.</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual RGB points</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets dark and light points for each colour channel.</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark red</translation>
     </message>
     <message>
         <source>tooltip Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the red channel</translation>
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Light red</translation>
     </message>
     <message>
         <source>tooltip Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the red channel</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark green</translation>
     </message>
     <message>
         <source>tooltip Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the green channel</translation>
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Light green</translation>
     </message>
     <message>
         <source>tooltip Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the green channel</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark blue</translation>
     </message>
     <message>
         <source>tooltip Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the blue channel</translation>
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Light blue</translation>
     </message>
     <message>
         <source>tooltip Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the blue channel</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB transform</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point, gamma and white point for each colour channel.</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform SchwarzpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the red channel</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform GammaR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the red channel</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform WeißpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the red channel</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform SchwarzpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the green channel</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform GammaG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the green channel</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform WeißpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the green channel</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform SchwarzpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the blue channel</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform GammaB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the blue channel</translation>
     </message>
     <message>
         <source>tooltip CO RGBTransform WeißpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the blue channel</translation>
     </message>
     <message>
         <source>gewogene Farbkanäle</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighted colour channels</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreads or narrows each colour channel.</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungR</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread of the red channel</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungG</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread of the green channel</translation>
     </message>
     <message>
         <source>tooltip CO WeighedRGB SpreizungB</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread of the blue channel</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes colours more luminous.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Strengthens weak colours more than strong ones.</translation>
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the vibrance</translation>
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance (smart)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance that leaves skin tones alone.</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour highlights/shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tints highlights and shadows separately (split toning).</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint highlights</translation>
     </message>
     <message>
         <source>tooltip Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the highlights</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint shadows</translation>
     </message>
     <message>
         <source>tooltip Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the shadows</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channel gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma for each colour channel.</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Red gamma</translation>
     </message>
     <message>
         <source>tooltip Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the red channel</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Green gamma</translation>
     </message>
     <message>
         <source>tooltip Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the green channel</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue gamma</translation>
     </message>
     <message>
         <source>tooltip Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the blue channel</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour balance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the colours between opposite hues.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan–red</translation>
     </message>
     <message>
         <source>tooltip Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift between cyan and red</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cyan</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta–green</translation>
     </message>
     <message>
         <source>tooltip Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift between magenta and green</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow–blue</translation>
     </message>
     <message>
         <source>tooltip Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift between yellow and blue</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>yellow</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Farbkanäle mischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel mixer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixes the colour channels into each other.</translation>
     </message>
     <message>
         <source>Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Red–green</translation>
     </message>
     <message>
         <source>tooltip Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix between red and green</translation>
     </message>
     <message>
         <source>Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Red–blue</translation>
     </message>
     <message>
         <source>tooltip Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix between red and blue</translation>
     </message>
     <message>
         <source>Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Green–blue</translation>
     </message>
     <message>
         <source>tooltip Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix between green and blue</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix in colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixes a chosen colour into the image.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour temperature</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the image warmer or cooler.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue, saturation, lightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes hue, saturation and lightness of the whole image.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotates all hues</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>rotate left</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>rotate right</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation of the colours</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightness of the image</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Which tones the change acts on</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung (RYB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue, saturation, lightness (RYB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRYBHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Like hue, saturation, lightness, but on the painter&apos;s colour wheel (red, yellow, blue).</translation>
     </message>
     <message>
         <source>Farbton RYB</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue (RYB)</translation>
     </message>
     <message>
         <source>tooltip LI RYBHSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotates all hues on the painter&apos;s colour wheel</translation>
     </message>
     <message>
         <source>Farbton korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct hue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes one chosen colour only.</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>New hue of the chosen colour</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation of the chosen colour</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightness of the chosen colour</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>How far a colour may differ from the chosen one</translation>
     </message>
     <message>
         <source>tooltip CO AdjustHSL Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>The colour to change</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens dark areas and compresses bright ones.</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>tooltip Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the tonal range is compressed</translation>
     </message>
     <message>
         <source>Tonwerte justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust tones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens eight tonal ranges separately.</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep shadows</translation>
     </message>
     <message>
         <source>tooltip tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>The darkest tones</translation>
     </message>
     <message>
         <source>helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Light shadows</translation>
     </message>
     <message>
         <source>tooltip helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>The lighter shadows</translation>
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark midtones</translation>
     </message>
     <message>
         <source>tooltip dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>The darker midtones</translation>
     </message>
     <message>
         <source>helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Light midtones</translation>
     </message>
     <message>
         <source>tooltip helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>The lighter midtones</translation>
     </message>
     <message>
         <source>dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark highlights</translation>
     </message>
     <message>
         <source>tooltip dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>The darker highlights</translation>
     </message>
     <message>
         <source>helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright highlights</translation>
     </message>
     <message>
         <source>tooltip helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>The brightest tones</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channel curves</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>A tone curve for each colour channel.</translation>
     </message>
     <message>
         <source>tooltip Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve of the red channel</translation>
     </message>
     <message>
         <source>tooltip Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve of the green channel</translation>
     </message>
     <message>
         <source>tooltip Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve of the blue channel</translation>
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channel curves (logarithmic)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channel curves on a logarithmic scale.</translation>
     </message>
     <message>
         <source>Luminanz Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises contrast in brightness only, leaving colours as they are.</translation>
     </message>
     <message>
         <source>Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftAstroDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds crispness to the midtones without harsh edges.</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises contrast gently over large areas.</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings out detail gently.</translation>
     </message>
     <message>
         <source>Weiche Kontur</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft contour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Strengthens outlines gently.</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Intense glow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>A strong glow that raises colour contrast.</translation>
     </message>
     <message>
         <source>Randlicht-Verteilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge light</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens each edge of the image separately.</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>tooltip Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Light at the left edge</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>tooltip Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Light at the right edge</translation>
     </message>
     <message>
         <source>Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>tooltip Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Light at the top edge</translation>
     </message>
     <message>
         <source>Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>tooltip Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Light at the bottom edge</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine grain built from fractal noise.</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>tooltip ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Film speed: higher gives stronger grain</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Random</translation>
     </message>
     <message>
         <source>tooltip Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting value of the random pattern</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain (HSV)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain in the HSV colour space.</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain (HSL)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain in the HSL colour space.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain modelled on the silver crystals of real film.</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>tooltip Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the grain</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain (HSV)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain in the HSV colour space.</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain (HSL)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain in the HSL colour space.</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic local white balance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects colour casts area by area, for mixed light.</translation>
     </message>
     <message>
         <source>Farbschema</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour scheme</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulls the colours of the image towards a harmonious scheme.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky blue</translation>
     </message>
     <message>
         <source>tooltip Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the blue of the sky is kept</translation>
     </message>
     <message>
         <source>blau</source>
-        <translation type="unfinished"></translation>
+        <translation>blue</translation>
     </message>
     <message>
         <source>gefärbt</source>
-        <translation type="unfinished"></translation>
+        <translation>tinted</translation>
     </message>
     <message>
         <source>Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>skin</translation>
     </message>
     <message>
         <source>Farbschema A</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour scheme A</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorAHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour scheme A: warm and cool complementary colours.</translation>
     </message>
     <message>
         <source>Farbschema B</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour scheme B</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour scheme B: neighbouring colours.</translation>
     </message>
     <message>
         <source>Farbschema C</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour scheme C</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorCHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour scheme C: three evenly spaced colours.</translation>
     </message>
     <message>
         <source>Farbschema D</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour scheme D</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorDHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour scheme D: one colour in many shades.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct chromatic aberration</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes coloured fringes along edges.</translation>
     </message>
     <message>
         <source>tooltip CO ChromaticAberration Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the fringes to remove</translation>
     </message>
     <message>
         <source>tooltip CO ChromaticAberration Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>How much sharpness is kept</translation>
     </message>
     <message>
         <source>Chromatische Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatic correction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Scales the colour channels against each other to correct lateral colour fringes.</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green shift</translation>
     </message>
     <message>
         <source>tooltip CO ChromaticZoom Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale of the green channel</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue shift</translation>
     </message>
     <message>
         <source>tooltip CO ChromaticZoom Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale of the blue channel</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red shift</translation>
     </message>
     <message>
         <source>tooltip CO ChromaticZoom Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale of the red channel</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>tooltip CO ChromaticZoom Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnification of the correction</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>2×</translation>
     </message>
     <message>
         <source>tooltip CO ChromaticZoom Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Optical centre of the lens</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual white balance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the white balance from a colour that should be neutral.</translation>
     </message>
     <message>
         <source>Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretches the tones to the full range from black to white.</translation>
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalise (RGB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretches each colour channel to its full range.</translation>
     </message>
     <message>
         <source>Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red shadows</translation>
     </message>
     <message>
         <source>tooltip Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows of the red channel</translation>
     </message>
     <message>
         <source>Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red highlights</translation>
     </message>
     <message>
         <source>tooltip Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights of the red channel</translation>
     </message>
     <message>
         <source>Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green shadows</translation>
     </message>
     <message>
         <source>tooltip Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows of the green channel</translation>
     </message>
     <message>
         <source>Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green highlights</translation>
     </message>
     <message>
         <source>tooltip Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights of the green channel</translation>
     </message>
     <message>
         <source>Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue shadows</translation>
     </message>
     <message>
         <source>tooltip Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows of the blue channel</translation>
     </message>
     <message>
         <source>Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue highlights</translation>
     </message>
     <message>
         <source>tooltip Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights of the blue channel</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Recover highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings back detail in nearly blown highlights.</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>Lichttuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Light tuner</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds light to a chosen area, like a fill flash.</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Light hardness</translation>
     </message>
     <message>
         <source>tooltip Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>How hard the edge of the light is</translation>
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkens or brightens the corners of the image.</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect ratio</translation>
     </message>
     <message>
         <source>tooltip Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape of the vignette, from circle to the image&apos;s format</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>circle</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>subject</translation>
     </message>
     <message>
         <source>Zentrum belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre exposure</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens the centre and darkens the edges, or the reverse.</translation>
     </message>
     <message>
         <source>Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>tooltip Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the centre</translation>
     </message>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Edges</translation>
     </message>
     <message>
         <source>tooltip Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the edges</translation>
     </message>
     <message>
         <source>Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect</translation>
     </message>
     <message>
         <source>tooltip Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape of the lit area</translation>
     </message>
     <message>
         <source>Farbverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour gradient</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltColor</source>
-        <translation type="unfinished"></translation>
+        <translation>A graduated colour filter.</translation>
     </message>
     <message>
         <source>Helligkeitsverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Graduated brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltGamma</source>
-        <translation type="unfinished"></translation>
+        <translation>A graduated neutral density filter.</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Converts the image to black and white, with control over how each colour turns grey.</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>tooltip Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of yellows in black and white</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>tooltip Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of cyans in black and white</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>tooltip Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of violets in black and white</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour filter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Works like a coloured filter in front of the lens.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desaturation</translation>
     </message>
     <message>
         <source>tooltip Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>How much colour is removed</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust hues</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the hue of six colour ranges separately.</translation>
     </message>
     <message>
         <source>tooltip Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the yellows</translation>
     </message>
     <message>
         <source>tooltip Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the cyans</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the violets</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Expose hues</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens six colour ranges separately.</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Grey ink</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mutes the colours as if printed with grey ink.</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleaching</translation>
     </message>
     <message>
         <source>tooltip Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the colours are bleached</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Red eye</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes red eyes caused by flash.</translation>
     </message>
     <message>
         <source>Originalbild einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend in original</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Blends the original image back in.</translation>
     </message>
     <message>
         <source>invers</source>
-        <translation type="unfinished"></translation>
+        <translation>inverse</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Desaturated, contrasty look of skipped bleaching in film development.</translation>
     </message>
     <message>
         <source>Sin City</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white with one colour kept.</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City inverse</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeps all colours except the chosen one.</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverts the image into a negative.</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia toning</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gives the image the brown tone of old prints.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour palette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts eight colour ranges separately.</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the oranges</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal blue</translation>
     </message>
     <message>
         <source>tooltip Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the deep blues</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Purple</translation>
     </message>
     <message>
         <source>tooltip Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the purples</translation>
     </message>
     <message>
         <source>tooltip Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the magentas</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflector</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds coloured light from one point, like a reflector.</translation>
     </message>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping (Fattal)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping by compressing strong gradients: lots of detail, dramatic look.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlight compression</translation>
     </message>
     <message>
         <source>tooltip Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the highlights are compressed</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro detail</translation>
     </message>
     <message>
         <source>tooltip Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail of large structures</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro detail</translation>
     </message>
     <message>
         <source>tooltip Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail of fine structures</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
-        <translation type="unfinished"></translation>
+        <translation>Underwater</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the image look as if taken under water.</translation>
     </message>
     <message>
         <source>Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Water depth</translation>
     </message>
     <message>
         <source>tooltip Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth of the water</translation>
     </message>
     <message>
         <source>flach</source>
-        <translation type="unfinished"></translation>
+        <translation>shallow</translation>
     </message>
     <message>
         <source>tief</source>
-        <translation type="unfinished"></translation>
+        <translation>deep</translation>
     </message>
     <message>
         <source>Mandelbrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandelbrot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Blends a Mandelbrot fractal into the image.</translation>
     </message>
     <message>
         <source>tooltip Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnification</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour offset</translation>
     </message>
     <message>
         <source>tooltip FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the colours of the fractal</translation>
     </message>
     <message>
         <source>FarbStreuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour spread</translation>
     </message>
     <message>
         <source>tooltip FarbStreuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread of the fractal&apos;s colours</translation>
     </message>
     <message>
         <source>FarbTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour twirl</translation>
     </message>
     <message>
         <source>tooltip FarbTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Swirl of the fractal&apos;s colours</translation>
     </message>
     <message>
         <source>Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-aliasing</translation>
     </message>
     <message>
         <source>tooltip Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing of the fractal&apos;s edges</translation>
     </message>
     <message>
         <source>Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Painting</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the image into an oil painting.</translation>
     </message>
     <message>
         <source>Blitz</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightning</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a bolt of lightning.</translation>
     </message>
     <message>
         <source>Energie</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy</translation>
     </message>
     <message>
         <source>tooltip Energie</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the lightning</translation>
     </message>
     <message>
         <source>Teilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Branching</translation>
     </message>
     <message>
         <source>tooltip Teilung</source>
-        <translation type="unfinished"></translation>
+        <translation>How much the lightning branches</translation>
     </message>
     <message>
         <source>Mond</source>
-        <translation type="unfinished"></translation>
+        <translation>Moon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a moon to the sky.</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>tooltip Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase of the moon</translation>
     </message>
     <message>
         <source>Neumond</source>
-        <translation type="unfinished"></translation>
+        <translation>new moon</translation>
     </message>
     <message>
         <source>Vollmond</source>
-        <translation type="unfinished"></translation>
+        <translation>full moon</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>white</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>Regen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rain</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRain</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds falling rain.</translation>
     </message>
     <message>
         <source>tooltip Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction of the effect</translation>
     </message>
     <message>
         <source>Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparency</translation>
     </message>
     <message>
         <source>tooltip Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>How transparent the effect is</translation>
     </message>
     <message>
         <source>Schnee</source>
-        <translation type="unfinished"></translation>
+        <translation>Snow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds falling snow.</translation>
     </message>
     <message>
         <source>Regenbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rainbow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a rainbow.</translation>
     </message>
     <message>
         <source>Bogen links</source>
-        <translation type="unfinished"></translation>
+        <translation>Left arc</translation>
     </message>
     <message>
         <source>tooltip Bogen links</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the left end of the arc fades</translation>
     </message>
     <message>
         <source>Bogen rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Right arc</translation>
     </message>
     <message>
         <source>tooltip Bogen rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the right end of the arc fades</translation>
     </message>
     <message>
         <source>Polarlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurora</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds northern lights to the sky.</translation>
     </message>
     <message>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>tooltip Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Height of the effect</translation>
     </message>
     <message>
         <source>Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluctuation</translation>
     </message>
     <message>
         <source>tooltip Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>How restless the light is</translation>
     </message>
     <message>
         <source>Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant</translation>
     </message>
     <message>
         <source>tooltip Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant of the pattern</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflection</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirrors the image in water below a horizon.</translation>
     </message>
     <message>
         <source>steil</source>
-        <translation type="unfinished"></translation>
+        <translation>steep</translation>
     </message>
     <message>
         <source>Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Refraction</translation>
     </message>
     <message>
         <source>tooltip Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple of the water surface</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fog</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a bank of fog.</translation>
     </message>
     <message>
         <source>Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <source>tooltip Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure of the effect</translation>
     </message>
     <message>
         <source>Fotostil: Buttercream</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: Buttercream</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft, creamy pastel look.</translation>
     </message>
     <message>
         <source>Fotostil: Orton</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: Orton</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleOrton</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreamy glow from a sharp and a blurred image laid over each other.</translation>
     </message>
     <message>
         <source>Fotostil: Holga</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: Holga</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga</source>
-        <translation type="unfinished"></translation>
+        <translation>Look of a cheap plastic camera: soft edges and vignette.</translation>
     </message>
     <message>
         <source>Fotostil: Lomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: Lomo</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturated colours and dark corners of the Lomo camera.</translation>
     </message>
     <message>
         <source>Fotostil: Dragan</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: Dragan</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan</source>
-        <translation type="unfinished"></translation>
+        <translation>Gritty, high-contrast portrait look with muted colours.</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>tooltip Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of detail</translation>
     </message>
     <message>
         <source>Fotostil: Lith-Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: lith print</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm, grainy look of lith prints from the darkroom.</translation>
     </message>
     <message>
         <source>Fotostil: Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: infrared</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleInfrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Look of infrared film: bright foliage, dark sky.</translation>
     </message>
     <message>
         <source>Fotostil: High-Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: high key</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright, airy look with few shadows.</translation>
     </message>
     <message>
         <source>Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach</translation>
     </message>
     <message>
         <source>tooltip Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the image is bleached</translation>
     </message>
     <message>
         <source>Fotostil: Low-Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: low key</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark, moody look with few highlights.</translation>
     </message>
     <message>
         <source>Fotostil: Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: cross processing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleCross</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifted colours of film developed in the wrong chemistry.</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignette</translation>
     </message>
     <message>
         <source>tooltip Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkening of the corners</translation>
     </message>
     <message>
         <source>Fotostil: Indian Summer</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo style: Indian summer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm autumn colours.</translation>
     </message>
     <message>
         <source>Alterung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ageing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the photo look old and faded.</translation>
     </message>
     <message>
         <source>Alter</source>
-        <translation type="unfinished"></translation>
+        <translation>Age</translation>
     </message>
     <message>
         <source>tooltip Alter</source>
-        <translation type="unfinished"></translation>
+        <translation>How old the photo looks</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of day</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the light to another time of day.</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>tooltip Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of day of the light</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Season</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the colours to another season.</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>day</translation>
     </message>
     <message>
         <source>tooltip Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Day of the year</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>January</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>Struktur (Stoffe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (fabric)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a fabric texture over the image.</translation>
     </message>
     <message>
         <source>Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fineness</translation>
     </message>
     <message>
         <source>tooltip Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fineness of the texture</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>coarse</translation>
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fine</translation>
     </message>
     <message>
         <source>Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Embossing</translation>
     </message>
     <message>
         <source>tooltip Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth of the embossing</translation>
     </message>
     <message>
         <source>Struktur (Leinen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (linen)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a linen canvas texture over the image.</translation>
     </message>
     <message>
         <source>Struktur (Risse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (cracks)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a cracked surface over the image.</translation>
     </message>
     <message>
         <source>Struktur (Stein)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (stone)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureStone</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a stone texture over the image.</translation>
     </message>
     <message>
         <source>Struktur (Papier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (paper)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a paper texture over the image.</translation>
     </message>
     <message>
         <source>Struktur (Feuerwerk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (fireworks)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds fireworks to the sky.</translation>
     </message>
     <message>
         <source>Struktur (Wunderkerzen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (sparklers)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSparkler</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds sparkler trails.</translation>
     </message>
     <message>
         <source>Struktur (Kaffeeflecken)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (coffee stains)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCoffee</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds coffee stains, as on an old print.</translation>
     </message>
     <message>
         <source>Struktur (Staub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (dust)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds dust and specks, as on an old print.</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>black</translation>
     </message>
     <message>
         <source>Struktur (Doppelbelichtung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (double exposure)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a second picture over the image, like a double exposure.</translation>
     </message>
     <message>
         <source>Struktur (Filmrahmen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (film frame)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFilmframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Puts the image in the frame of a film strip.</translation>
     </message>
     <message>
         <source>Struktur (Projektion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (projection)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureProjection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects a pattern onto the image, like light through a window.</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>tooltip Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspective of the projection</translation>
     </message>
     <message>
         <source>tooltip Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirrors the effect</translation>
     </message>
     <message>
         <source>Struktur (Vignette)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (vignette)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>A textured vignette around the image.</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Roundness</translation>
     </message>
     <message>
         <source>tooltip Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>How round the corners are</translation>
     </message>
     <message>
         <source>Struktur (Metalle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (metal)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a metal texture over the image.</translation>
     </message>
     <message>
         <source>Struktur (Wellen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (waves)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a wave pattern over the image.</translation>
     </message>
     <message>
         <source>Struktur (Puzzle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (jigsaw)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuts the image into jigsaw pieces.</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the image; what leaves one side comes back on the other.</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>tooltip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal amount</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>tooltip Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical amount</translation>
     </message>
     <message>
         <source>Spiegelung links-rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror left–right</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirrors one half of the image onto the other, left to right.</translation>
     </message>
     <message>
         <source>Spiegelung oben-unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror top–bottom</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirrors one half of the image onto the other, top to bottom.</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrink subject</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the picture smaller within the frame.</translation>
     </message>
     <message>
         <source>halbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>halved</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotates the image.</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Twist</translation>
     </message>
     <message>
         <source>tooltip Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>How much the middle turns more than the edges</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Straighten horizon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotates the image finely so the horizon is level.</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc minutes</translation>
     </message>
     <message>
         <source>tooltip Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle of the rotation in arc minutes</translation>
     </message>
     <message>
         <source>′</source>
-        <translation type="unfinished"></translation>
+        <translation>′</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Twirl</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Twists the image into a whirl.</translation>
     </message>
     <message>
         <source>Trapez entzerren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct keystone</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects converging lines, for example of buildings.</translation>
     </message>
     <message>
         <source>Trapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Keystone</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal keystone correction</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>top</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>bottom</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical keystone correction</translation>
     </message>
     <message>
         <source>Strecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal stretch after the correction</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical stretch after the correction</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct perspective</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilts the image plane to correct perspective.</translation>
     </message>
     <message>
         <source>Scheren</source>
-        <translation type="unfinished"></translation>
+        <translation>Shear</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
-        <translation type="unfinished"></translation>
+        <translation>Slants the image sideways or up and down.</translation>
     </message>
     <message>
         <source>Streckung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretches or squeezes the image.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Lens correction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects barrel and pincushion distortion of the lens.</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>barrel</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation type="unfinished"></translation>
+        <translation>pincushion</translation>
     </message>
     <message>
         <source>Chromatische Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatic shift</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the colour channels apart for a colourful double image.</translation>
     </message>
     <message>
         <source>Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>tooltip Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of the shift</translation>
     </message>
     <message>
         <source>Magnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulls the image towards a point or pushes it away.</translation>
     </message>
     <message>
         <source>anziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>pull</translation>
     </message>
     <message>
         <source>abstoßen</source>
-        <translation type="unfinished"></translation>
+        <translation>push</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulges the image out from a point.</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distortion</translation>
     </message>
     <message>
         <source>tooltip Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of the distortion</translation>
     </message>
     <message>
         <source>Aufloesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatters the pixels so the image dissolves.</translation>
     </message>
     <message>
         <source>Motivrahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture frames</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotivFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeats the picture in nested frames.</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>tooltip Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>How many frames</translation>
     </message>
     <message>
         <source>Glasscheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Glass pane</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
-        <translation type="unfinished"></translation>
+        <translation>Looks through a pane of textured glass.</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave distortion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorts the image with waves.</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal frequency</translation>
     </message>
     <message>
         <source>tooltip horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of waves across</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical frequency</translation>
     </message>
     <message>
         <source>tooltip vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of waves down</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal amplitude</translation>
     </message>
     <message>
         <source>tooltip horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Height of the waves across</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical amplitude</translation>
     </message>
     <message>
         <source>tooltip vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Height of the waves down</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave reflection</translation>
     </message>
     <message>
         <source>tooltip Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>How the waves reflect the light</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogram equalisation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreads the tones evenly over the whole range.</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce haze</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuts through haze and fog.</translation>
     </message>
     <message>
         <source>Pastellfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastel colours</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Softens colours into pastel shades.</translation>
     </message>
     <message>
         <source>Detailtiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail depth</translation>
     </message>
     <message>
         <source>tooltip Detailtiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>How deep the details are kept</translation>
     </message>
     <message>
         <source>Detailgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail size</translation>
     </message>
     <message>
         <source>tooltip Detailgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the kept details</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutral correction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes colour casts from whites and blacks.</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>tooltip Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction of the whites</translation>
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>tooltip Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction of the blacks</translation>
     </message>
     <message>
         <source>Polfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Polariser</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Like a polarising filter: deeper sky, fewer reflections.</translation>
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrate colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrates a chosen colour to a reference.</translation>
     </message>
     <message>
         <source>Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>tooltip Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the calibrated areas</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB transform (automatic)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances the colour channels automatically.</translation>
     </message>
     <message>
         <source>Helligkeit ebnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Even out brightness</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Evens out uneven lighting.</translation>
     </message>
     <message>
         <source>Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Base colour</translation>
     </message>
     <message>
         <source>tooltip Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>The colour to even out towards</translation>
     </message>
     <message>
         <source>Samt-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Velvet blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVelvetGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>A soft, velvety blur.</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge enhancer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Strengthens edges at large and small scale.</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue edge enhancer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Strengthens the edges of one chosen colour.</translation>
     </message>
     <message>
         <source>künstlerischer Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistic edge enhancer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelArtworkEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Strong edge enhancement for a graphic look.</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighted black/white point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the black and white points by a weighting of the tones.</translation>
     </message>
     <message>
         <source>tooltip Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>How far the tones are spread</translation>
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax painting</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Gives the image a waxy, painted look.</translation>
     </message>
     <message>
         <source>Folie</source>
-        <translation type="unfinished"></translation>
+        <translation>Foil</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
-        <translation type="unfinished"></translation>
+        <translation>Wraps the image in shiny plastic foil.</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Brush drawing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the image into a brush drawing.</translation>
     </message>
     <message>
         <source>Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brush</translation>
     </message>
     <message>
         <source>tooltip Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the brush</translation>
     </message>
     <message>
         <source>Barock Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Baroque painting</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the image into a baroque oil painting with relief.</translation>
     </message>
     <message>
         <source>Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relief</translation>
     </message>
     <message>
         <source>tooltip Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Depth of the relief</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencil drawing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the image into a pencil drawing.</translation>
     </message>
     <message>
         <source>Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Line width</translation>
     </message>
     <message>
         <source>tooltip Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the lines</translation>
     </message>
     <message>
         <source>Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Line hardness</translation>
     </message>
     <message>
         <source>tooltip Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardness of the lines</translation>
     </message>
     <message>
         <source>Buntstiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloured pencil drawing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the image into a coloured pencil drawing.</translation>
     </message>
     <message>
         <source>Pinselstriche</source>
-        <translation type="unfinished"></translation>
+        <translation>Brush strokes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Paints the image with visible brush strokes.</translation>
     </message>
     <message>
         <source>Schichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Layers</translation>
     </message>
     <message>
         <source>tooltip Schichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of paint layers</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity</translation>
     </message>
     <message>
         <source>tooltip Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity of the effect</translation>
     </message>
     <message>
         <source>Pinselstriche (Aquarell)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brush strokes (watercolour)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Paints the image in watercolour.</translation>
     </message>
     <message>
         <source>Polygonize</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygonise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize</source>
-        <translation type="unfinished"></translation>
+        <translation>Breaks the image into coloured polygons.</translation>
     </message>
     <message>
         <source>Ecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Corners</translation>
     </message>
     <message>
         <source>tooltip Ecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of corners</translation>
     </message>
     <message>
         <source>Umranden</source>
-        <translation type="unfinished"></translation>
+        <translation>Outline</translation>
     </message>
     <message>
         <source>tooltip Umranden</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the outlines</translation>
     </message>
     <message>
         <source>Auflösen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolve</translation>
     </message>
     <message>
         <source>tooltip Auflösen</source>
-        <translation type="unfinished"></translation>
+        <translation>How much the polygons dissolve</translation>
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Outline colour</translation>
     </message>
     <message>
         <source>tooltip Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the outlines</translation>
     </message>
     <message>
         <source>Kaleidoskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaleidoscope</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirrors the image like a kaleidoscope.</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
-        <translation type="unfinished"></translation>
+        <translation>Comic style</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the image into a comic drawing.</translation>
     </message>
     <message>
         <source>Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarisation</translation>
     </message>
     <message>
         <source>tooltip Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Partly inverts the tones</translation>
     </message>
     <message>
         <source>Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Levels</translation>
     </message>
     <message>
         <source>tooltip Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of colour levels</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Warp</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaks of light from a centre, like warp speed.</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Starry sky</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds stars to the sky.</translation>
     </message>
     <message>
         <source>Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky edge</translation>
     </message>
     <message>
         <source>tooltip Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness of the sky&apos;s boundary</translation>
     </message>
     <message>
         <source>Linsenreflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Lens flare</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds lens flare from a light source.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape</translation>
     </message>
     <message>
         <source>tooltip Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape of the effect</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>diamond</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle</translation>
     </message>
     <message>
         <source>Strahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rays</translation>
     </message>
     <message>
         <source>tooltip Strahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of rays</translation>
     </message>
     <message>
         <source>Lichtschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Light glow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a soft glow from a light source.</translation>
     </message>
     <message>
         <source>Struktur (Tonung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (toning)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tones the image with a textured colour.</translation>
     </message>
     <message>
         <source>Struktur (Tonung Gradient)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (gradient toning)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGradientTone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tones the image with a textured colour gradient.</translation>
     </message>
     <message>
         <source>Struktur (Licht)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (light)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a pattern of light over the image.</translation>
     </message>
     <message>
         <source>Struktur (Spot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (spot)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a spotlight.</translation>
     </message>
     <message>
         <source>Bokeh Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokeh lights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds out-of-focus bokeh lights.</translation>
     </message>
     <message>
         <source>Bokeh Herz Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Heart-shaped bokeh</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehHeartGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds heart-shaped bokeh lights.</translation>
     </message>
     <message>
         <source>Bokeh Star Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Star-shaped bokeh</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehStarGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds star-shaped bokeh lights.</translation>
     </message>
     <message>
         <source>Neon Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon lights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureNeonLights</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds neon lights.</translation>
     </message>
     <message>
         <source>Lichtrahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Light frame</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames the image with light.</translation>
     </message>
     <message>
         <source>Belichtungsfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Light leaks</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds light leaks as from a faulty camera.</translation>
     </message>
     <message>
         <source>Struktur (Glow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (glow)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a textured glow.</translation>
     </message>
     <message>
         <source>Lichtfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Light window</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Light falling through a window.</translation>
     </message>
     <message>
         <source>Struktur (Laser)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (laser)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds laser beams.</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces the image to a few tonal levels.</translation>
     </message>
     <message>
         <source>Pop-Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop art</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeats the image in bold pop-art colours.</translation>
     </message>
     <message>
         <source>Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour spacing</translation>
     </message>
     <message>
         <source>tooltip Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance between the colours</translation>
     </message>
     <message>
         <source>Pop-Art RYB</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop art (RYB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPopart</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop art on the painter&apos;s colour wheel.</translation>
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychedelic</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
-        <translation type="unfinished"></translation>
+        <translation>Wild, psychedelic colours.</translation>
     </message>
     <message>
         <source>Psychedelic RYB</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychedelic (RYB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRybPsycho</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychedelic colours on the painter&apos;s colour wheel.</translation>
     </message>
     <message>
         <source>C64 Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>C64 colours</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces the image to the colours of an old home computer.</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid</translation>
     </message>
     <message>
         <source>tooltip Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the grid</translation>
     </message>
     <message>
         <source>Lichtzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Light drawing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the image in lines of light.</translation>
     </message>
     <message>
         <source>Blenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend</translation>
     </message>
     <message>
         <source>tooltip Blenden</source>
-        <translation type="unfinished"></translation>
+        <translation>How much of the original is blended in</translation>
     </message>
     <message>
         <source>Schraffur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatching</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the image with hatching lines.</translation>
     </message>
     <message>
         <source>Bubble-Tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Bubble tea</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBubble</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the image into a pattern of bubbles.</translation>
     </message>
     <message>
         <source>Luftblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Air bubbles</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds rising air bubbles.</translation>
     </message>
     <message>
         <source>Emitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>tooltip Emitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Where the bubbles come from</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Soap bubbles</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds floating soap bubbles.</translation>
     </message>
     <message>
         <source>Würfel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
-        <translation type="unfinished"></translation>
+        <translation>Breaks the image into cubes.</translation>
     </message>
     <message>
         <source>Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Border</translation>
     </message>
     <message>
         <source>tooltip Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the border</translation>
     </message>
     <message>
         <source>Kreidezeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Chalk drawing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the image into a chalk drawing.</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>coloured</translation>
     </message>
     <message>
         <source>Ornament</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornament</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws ornamental tendrils.</translation>
     </message>
     <message>
         <source>Anziehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction</translation>
     </message>
     <message>
         <source>tooltip Anziehung</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the tendrils are drawn together</translation>
     </message>
     <message>
         <source>Foto Mosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo mosaic</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFotoMosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Builds the image from small copies of itself.</translation>
     </message>
     <message>
         <source>Ausschnitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiles</translation>
     </message>
     <message>
         <source>tooltip Ausschnitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of tiles</translation>
     </message>
     <message>
         <source>Tonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Toning</translation>
     </message>
     <message>
         <source>tooltip Tonung</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the tiles are tinted</translation>
     </message>
     <message>
         <source>Foto Themen-Mosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Themed photo mosaic</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelThemeMosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Builds the image from themed tiles.</translation>
     </message>
     <message>
         <source>Abstrakte Malerei</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstract painting</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize</source>
-        <translation type="unfinished"></translation>
+        <translation>Paints the image in dabs of colour.</translation>
     </message>
     <message>
         <source>Halftone</source>
-        <translation type="unfinished"></translation>
+        <translation>Halftone</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the image in a halftone dot pattern.</translation>
     </message>
     <message>
         <source>Flaggen</source>
-        <translation type="unfinished"></translation>
+        <translation>Flags</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlags</source>
-        <translation type="unfinished"></translation>
+        <translation>Blends the colours of a flag into the image.</translation>
     </message>
     <message>
         <source>Motive (Fußball)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs (football)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Blends football motifs into the image.</translation>
     </message>
     <message>
         <source>Motive (Halloween)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs (Halloween)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHWMotiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Blends Halloween motifs into the image.</translation>
     </message>
     <message>
         <source>Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Puts a frame around the image.</translation>
     </message>
     <message>
         <source>eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>square</translation>
     </message>
     <message>
         <source>rund</source>
-        <translation type="unfinished"></translation>
+        <translation>round</translation>
     </message>
     <message>
         <source>Schwarz-Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Black and white (threshold)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pure black and white without grey tones.</translation>
     </message>
     <message>
         <source>Solarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Partly inverts the tones, like solarised film.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise colour (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces colour noise with high quality.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise colour (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces colour noise with very high quality.</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise colour (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces colour noise with the highest quality.</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen colour (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens the colour channels with high quality.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces brightness noise with high quality.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD iter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise luminance (HD, iterative)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces brightness noise in several passes.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise luminance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces brightness noise with very high quality.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denoise luminance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces brightness noise with the highest quality.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masked denoise luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces brightness noise in the smooth areas only.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Artifacts (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masked artefact removal (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes artefacts in the smooth areas only.</translation>
     </message>
     <message>
         <source>Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacts</translation>
     </message>
     <message>
         <source>tooltip Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly artefacts are removed</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens brightness detail with high quality.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen luminance (UHD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens brightness detail with very high quality.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen luminance (U2HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens brightness detail with the highest quality.</translation>
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masked sharpen luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens the detailed areas only.</translation>
     </message>
     <message>
         <source>adaptive Bildschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive sharpening</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens where the image needs it and spares noise.</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the sharpened details</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the sharpening</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing of the result</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Artefakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression of artefacts</translation>
     </message>
     <message>
         <source>Rauschreduktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Rauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction while sharpening</translation>
     </message>
     <message>
         <source>Farbkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour correction</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Farbkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction of coloured fringes</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce camera shake</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces blur from camera shake.</translation>
     </message>
     <message>
         <source>Verwacklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Shake</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Verwacklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of shake to undo</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>What the correction works on</translation>
     </message>
     <message>
         <source>Lum.</source>
-        <translation type="unfinished"></translation>
+        <translation>lum.</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>gradient</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the correction</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fineness of the correction</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of the calculation: higher is slower</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Artefakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression of artefacts</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Rauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction during the correction</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce camera shake (colour)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces camera shake in each colour channel.</translation>
     </message>
     <message>
         <source>AI JpgArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>AI JPEG artefacts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIJpgArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes JPEG artefacts with a neural network.</translation>
     </message>
     <message>
         <source>tooltip AI JpgArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the artefact removal</translation>
     </message>
     <message>
         <source>mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>more</translation>
     </message>
     <message>
         <source>weniger</source>
-        <translation type="unfinished"></translation>
+        <translation>less</translation>
     </message>
     <message>
         <source>tooltip AI Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Which tones the effect acts on</translation>
     </message>
     <message>
         <source>AI DayToNight</source>
-        <translation type="unfinished"></translation>
+        <translation>AI day to night</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDayToNight</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns a day shot into a night scene.</translation>
     </message>
     <message>
         <source>tooltip AI DayToNight</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>AI Optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>AI optimise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIOptimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Improves the image with a neural network.</translation>
     </message>
     <message>
         <source>tooltip AI Optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the optimisation</translation>
     </message>
     <message>
         <source>AI Sunlight</source>
-        <translation type="unfinished"></translation>
+        <translation>AI sunlight</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISunlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds warm sunlight.</translation>
     </message>
     <message>
         <source>tooltip AI Sunlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the sunlight</translation>
     </message>
     <message>
         <source>AI Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>AI compress</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAICompress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresses the tonal range with a neural network.</translation>
     </message>
     <message>
         <source>tooltip AI Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the compression</translation>
     </message>
     <message>
         <source>AI Microdetails</source>
-        <translation type="unfinished"></translation>
+        <translation>AI micro detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIMicrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings out fine detail with a neural network.</translation>
     </message>
     <message>
         <source>tooltip AI Microdetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the micro detail</translation>
     </message>
     <message>
         <source>AI Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>AI sharpen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAISharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens with a neural network.</translation>
     </message>
     <message>
         <source>tooltip AI Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the sharpening</translation>
     </message>
     <message>
         <source>AI Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>AI denoise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDenoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes noise with a neural network.</translation>
     </message>
     <message>
         <source>tooltip AI Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the noise reduction</translation>
     </message>
     <message>
         <source>AI Glamour</source>
-        <translation type="unfinished"></translation>
+        <translation>AI glamour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIGlamour</source>
-        <translation type="unfinished"></translation>
+        <translation>A soft, glamorous portrait look.</translation>
     </message>
     <message>
         <source>tooltip AI Glamour</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the look</translation>
     </message>
     <message>
         <source>AI Details</source>
-        <translation type="unfinished"></translation>
+        <translation>AI detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Strengthens detail with a neural network.</translation>
     </message>
     <message>
         <source>tooltip AI Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the detail</translation>
     </message>
     <message>
         <source>AI ColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>AI colour balance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances the colours with a neural network.</translation>
     </message>
     <message>
         <source>tooltip AI ColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the colour balance</translation>
     </message>
     <message>
         <source>AI ColorAge</source>
-        <translation type="unfinished"></translation>
+        <translation>AI colour ageing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIColorAge</source>
-        <translation type="unfinished"></translation>
+        <translation>Gives the colours an aged look.</translation>
     </message>
     <message>
         <source>tooltip AI ColorAge</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the ageing</translation>
     </message>
     <message>
         <source>AI BlueShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>AI blue shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIBlueShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gives the shadows a cool blue tint.</translation>
     </message>
     <message>
         <source>tooltip AI BlueShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the tint</translation>
     </message>
     <message>
         <source>AI DeHaze</source>
-        <translation type="unfinished"></translation>
+        <translation>AI dehaze</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIDeHaze</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes haze with a neural network.</translation>
     </message>
     <message>
         <source>tooltip AI DeHaze</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the haze removal</translation>
     </message>
     <message>
         <source>AI HDRContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>AI HDR contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIHDRContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-like local contrast from a neural network.</translation>
     </message>
     <message>
         <source>tooltip AI HDRContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the contrast</translation>
     </message>
     <message>
         <source>AI Landscape Autumn</source>
-        <translation type="unfinished"></translation>
+        <translation>AI landscape: autumn</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeAutumn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns a landscape into autumn.</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Autumn</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the result</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour strength of the result</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the result</translation>
     </message>
     <message>
         <source>AI Landscape BW2Col</source>
-        <translation type="unfinished"></translation>
+        <translation>AI landscape: colourise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeBW2Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Colourises a black and white landscape.</translation>
     </message>
     <message>
         <source>tooltip AI Landscape BW2Col</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the colouring</translation>
     </message>
     <message>
         <source>AI Landscape IRPurple</source>
-        <translation type="unfinished"></translation>
+        <translation>AI landscape: purple infrared</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeIRPurple</source>
-        <translation type="unfinished"></translation>
+        <translation>Purple infrared look for landscapes.</translation>
     </message>
     <message>
         <source>tooltip AI Landscape IRPurple</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>AI Landscape Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>AI landscape: sunset</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeSunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Gives a landscape sunset light.</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>AI Landscape Winter</source>
-        <translation type="unfinished"></translation>
+        <translation>AI landscape: winter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAILandscapeWinter</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns a landscape into winter.</translation>
     </message>
     <message>
         <source>tooltip AI Landscape Winter</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>AI Artwork Style2</source>
-        <translation type="unfinished"></translation>
+        <translation>AI artwork: style 2</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paints the image in an artistic style.</translation>
     </message>
     <message>
         <source>tooltip AI Artwork Intensitaet</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the style</translation>
     </message>
     <message>
         <source>tooltip AI Artwork Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail kept from the photo</translation>
     </message>
     <message>
         <source>tooltip AI Artwork Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour strength of the painting</translation>
     </message>
     <message>
         <source>tooltip AI Artwork Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the painting</translation>
     </message>
     <message>
         <source>Pinselsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Brush size</translation>
     </message>
     <message>
         <source>tooltip AI Artwork Pinselsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the brush strokes</translation>
     </message>
     <message>
         <source>AI Artwork Style5</source>
-        <translation type="unfinished"></translation>
+        <translation>AI artwork: style 5</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork5</source>
-        <translation type="unfinished"></translation>
+        <translation>Paints the image in an artistic style.</translation>
     </message>
     <message>
         <source>AI Artwork Style6</source>
-        <translation type="unfinished"></translation>
+        <translation>AI artwork: style 6</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork6</source>
-        <translation type="unfinished"></translation>
+        <translation>Paints the image in an artistic style.</translation>
     </message>
     <message>
         <source>AI Artwork Style9</source>
-        <translation type="unfinished"></translation>
+        <translation>AI artwork: style 9</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIArtwork9</source>
-        <translation type="unfinished"></translation>
+        <translation>Paints the image in an artistic style.</translation>
     </message>
     <message>
         <source>AI Fairytale</source>
-        <translation type="unfinished"></translation>
+        <translation>AI fairy tale</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAIFairytale</source>
-        <translation type="unfinished"></translation>
+        <translation>A fairy-tale look.</translation>
     </message>
     <message>
         <source>tooltip AI Fairytale Intensitaet</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the look</translation>
     </message>
     <message>
         <source>tooltip AI Fairytale Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the result</translation>
     </message>
     <message>
         <source>tooltip AI Fairytale Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the result</translation>
     </message>
     <message>
         <source>tooltip AI Fairytale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour strength of the result</translation>
     </message>
 </context>
 <context>
     <name>PPPreset</name>
     <message>
         <source>Sepia Abzug</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia print</translation>
     </message>
     <message>
         <source>Zeitungsdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsprint</translation>
     </message>
     <message>
         <source>Kollodium Platte</source>
-        <translation type="unfinished"></translation>
+        <translation>Collodion plate</translation>
     </message>
     <message>
         <source>Warmer Rollfilm</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm roll film</translation>
     </message>
     <message>
         <source>Tiefer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep sky</translation>
     </message>
     <message>
         <source>Schnappschuss</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot</translation>
     </message>
     <message>
         <source>Plastiklinse</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastic lens</translation>
     </message>
     <message>
         <source>Lomo Kreuz</source>
-        <translation type="unfinished"></translation>
+        <translation>Lomo cross</translation>
     </message>
     <message>
         <source>Hell belichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright exposure</translation>
     </message>
     <message>
         <source>Crossentwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross processing</translation>
     </message>
     <message>
         <source>Bleichbad</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>Lochkamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinhole camera</translation>
     </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
         <source>vintage</source>
-        <translation type="unfinished"></translation>
+        <translation>vintage</translation>
     </message>
     <message>
         <source>sepia &amp; warm, alt</source>
-        <translation type="unfinished"></translation>
+        <translation>sepia &amp; warm, old</translation>
     </message>
     <message>
         <source>newspaper</source>
-        <translation type="unfinished"></translation>
+        <translation>newspaper</translation>
     </message>
     <message>
         <source>grau, schwarz &amp; weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>grey, black &amp; white</translation>
     </message>
     <message>
         <source>wetplate</source>
-        <translation type="unfinished"></translation>
+        <translation>wet plate</translation>
     </message>
     <message>
         <source>nassplatte, alt</source>
-        <translation type="unfinished"></translation>
+        <translation>wet plate, old</translation>
     </message>
     <message>
         <source>rollfilm</source>
-        <translation type="unfinished"></translation>
+        <translation>roll film</translation>
     </message>
     <message>
         <source>film &amp; warm</source>
-        <translation type="unfinished"></translation>
+        <translation>film &amp; warm</translation>
     </message>
     <message>
         <source>polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>polarisation</translation>
     </message>
     <message>
         <source>himmel, blau</source>
-        <translation type="unfinished"></translation>
+        <translation>sky, blue</translation>
     </message>
     <message>
         <source>pocket</source>
-        <translation type="unfinished"></translation>
+        <translation>pocket</translation>
     </message>
     <message>
         <source>holga</source>
-        <translation type="unfinished"></translation>
+        <translation>holga</translation>
     </message>
     <message>
         <source>vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>vignette</translation>
     </message>
     <message>
         <source>lomo</source>
-        <translation type="unfinished"></translation>
+        <translation>lomo</translation>
     </message>
     <message>
         <source>lomo, farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>lomo, colour</translation>
     </message>
     <message>
         <source>faultexposure</source>
-        <translation type="unfinished"></translation>
+        <translation>faulty exposure</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>bright</translation>
     </message>
     <message>
         <source>crosscolor</source>
-        <translation type="unfinished"></translation>
+        <translation>cross colour</translation>
     </message>
     <message>
         <source>farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>colour</translation>
     </message>
     <message>
         <source>freestyle</source>
-        <translation type="unfinished"></translation>
+        <translation>freestyle</translation>
     </message>
     <message>
         <source>kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>contrast</translation>
     </message>
     <message>
         <source>obscura</source>
-        <translation type="unfinished"></translation>
+        <translation>obscura</translation>
     </message>
 </context>
 <context>
@@ -8924,121 +8924,121 @@
     </message>
     <message>
         <source>EDITION_KEY QUORREL</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimvale Edition</translation>
     </message>
     <message>
         <source>QUORREL VERSION_PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load image</translation>
     </message>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading images</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing images</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW development</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image alignment</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Deghosting</translation>
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure optimisation</translation>
     </message>
     <message>
         <source>Signifikanz-Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Significance check</translation>
     </message>
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Removing insignificant images...</translation>
     </message>
     <message>
         <source>Belichtungsreihe analysieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysing exposure bracket</translation>
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing to print</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save project</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load project</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save image</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export exposure bracket</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating exposure bracket</translation>
     </message>
     <message>
         <source>Schärfeprüfung der Bildsequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the sharpness of the image sequence</translation>
     </message>
     <message>
         <source>Bildsequenz Stapeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacking image sequence</translation>
     </message>
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving stacked image...</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleaning up undo data</translation>
     </message>
     <message>
         <source>Video in Bildsequenz umwandeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert video to image sequence</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Web animation</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>Mein Video</source>
-        <translation type="unfinished"></translation>
+        <translation>My video</translation>
     </message>
 </context>
 <context>
@@ -9059,120 +9059,120 @@
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>activate</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>deactivate</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>activate all</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>toggle all</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>activate this one only</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>deactivate all</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>copy</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>reset</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
+        <translation>move to top</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
+        <translation>move to bottom</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>remove</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>remove all</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>reset</translation>
     </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
     <message>
         <source>Leertaste zum stoppen</source>
-        <translation type="unfinished"></translation>
+        <translation>Space to stop</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating previews</translation>
     </message>
     <message>
         <source>Galerie wird erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating gallery</translation>
     </message>
     <message>
         <source>Bitte einen Moment Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Please wait a moment</translation>
     </message>
     <message>
         <source>ESC zum abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc to cancel</translation>
     </message>
     <message>
         <source>verbleibende Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>calculation time left</translation>
     </message>
 </context>
 <context>
     <name>series_commands</name>
     <message>
         <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>The analysis checked every active image of the exposure bracket. Images with problems are listed below.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Only one image is active: there is nothing to compare.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No problems were found in the active images of the exposure bracket.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation type="unfinished"></translation>
+        <translation>Image no.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one image must stay active.</translation>
     </message>
 </context>
 </TS>
