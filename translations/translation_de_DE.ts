@@ -25,10 +25,49 @@
     </message>
 </context>
 <context>
+    <name>CComboBox</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Text löschen</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
         <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Die beiden Bilder tauschen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Helligkeitsvergleich zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Nur die Helligkeit vergleichen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Helligkeitsgrenzen des Vergleichs</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Senkrecht teilen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Waagerecht teilen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonal teilen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Entlang der anderen Diagonale teilen</translation>
     </message>
 </context>
 <context>
@@ -401,6 +440,53 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Nebeneinander</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilte Ansicht</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Nur das Original</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Nur das Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Originalpixel</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Übersicht des Bildausschnitts zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Beide Bilder gemeinsam vergrößern</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Vergrößerung des Vergleichs</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Bearbeitetes Bild verwerfen und das Original behalten</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Bearbeitetes Bild übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -464,6 +550,34 @@
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Abspielgeschwindigkeit</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Abwechselnd vorwärts und rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Vorwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Benachbarte Bilder beim Abspielen überblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Gewichtung der Überblendung benachbarter Bilder</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Player auf die Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Sequenz-Player schließen</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -508,6 +622,30 @@
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Vergrößerung des Vergleichs</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Nebeneinander</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilte Ansicht</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Nur das Original</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Nur das Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Originalpixel</translation>
     </message>
 </context>
 <context>
@@ -676,6 +814,142 @@
     <message>
         <source>tooltip Video Window Speichern</source>
         <translation>Bearbeitetes Video speichern</translation>
+    </message>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>H.264 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 4</source>
+        <translation>H.264 GPU (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 3</source>
+        <translation>H.265 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 5</source>
+        <translation>H.265 GPU (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 2</source>
+        <translation>AV1 (MKV)</translation>
+    </message>
+    <message>
+        <source>Video Codec 6</source>
+        <translation>AV1 GPU (MKV)</translation>
+    </message>
+    <message>
+        <source>Video Codec 7</source>
+        <translation>VP9 (MKV)</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Unkomprimiert (AVI)</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Video Quality BestBetter</source>
+        <translation>Beste bis bessere</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Bessere</translation>
+    </message>
+    <message>
+        <source>Video Quality BetterNormal</source>
+        <translation>Bessere bis normale</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Video Quality NormalLow</source>
+        <translation>Normale bis niedrige</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Niedrige</translation>
+    </message>
+    <message>
+        <source>Video Quality LowLowest</source>
+        <translation>Niedrige bis niedrigste</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Niedrigste</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Quellvideo abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Bearbeitetes Video abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Video waagerecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Video senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Ziel FPS zurücksetzen</source>
+        <translation>Ziel-Bildrate zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Zieleinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Ton des Quellvideos übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Metadaten des Quellvideos übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Zeitleiste aufklappen</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Codec und Container des gespeicherten Videos</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Qualität des gespeicherten Videos: höher gibt größere Dateien</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Wie stark Kompressionsartefakte verringert werden</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1210,14 @@
         <source>Fenster schließen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Standardmäßig kein Korn</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Korn standardmäßig verwenden</translation>
+    </message>
 </context>
 <context>
     <name>HDRGrainDefaultWindow</name>
@@ -946,6 +1228,65 @@
     <message>
         <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
         <translation>Welchen Kornstil bevorzugen Sie?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Ohne Korn</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Mit Korn</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Standardmäßig kein Korn</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Korn standardmäßig verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Luminanz zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Rotkanal zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Grünkanal zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Blaukanal zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Kumulatives Histogramm zeigen</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1388,30 @@
     </message>
     <message>
         <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Anzeigequalität: glatte oder schnelle Vorschau</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1735,6 +2100,166 @@
         <source>My Curve</source>
         <translation>Meine Kurve</translation>
     </message>
+    <message>
+        <source>Mein Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videoframe speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panoramabetrachter</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Videoanleitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Tastenkürzel...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1905,6 +2430,246 @@
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Glättung der Zusammenführung</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Die Methode, die die Belichtungsreihe zusammenführt</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Die Art der Szene, auf die die Zusammenführung abgestimmt ist</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Wie die Belichtungen zusammengeführt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums Groupbox</source>
+        <translation>Anzahl der je Pixel kombinierten Belichtungen</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Fertige HDR-Einstellungen</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>RAW-Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Die Bilder Bereich für Bereich ausrichten</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Motiv der lokalen Ausrichtung</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Die Bilder bilden ein Panorama</translation>
+    </message>
+    <message>
+        <source>DeGhost Gradient ComboBox</source>
+        <translation>Verlaufsvorgabe für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip m_pDeGhostGradientLabel</source>
+        <translation>Verläufe steuern die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Dynamikumfang des zusammengeführten Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamikumfang des zusammengeführten Bildes in EV</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und das Bild an Lightroom zurückgeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und das Bild an Photoshop zurückgeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und das Bild an Photoshop Elements zurückgeben</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Abbrechen und ohne Änderungen zur Host-Anwendung zurückkehren</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Gradation mit hohem Kontrast</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Ausgewogene Gradation</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Gradation mit verdichteten Tönen</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Zusammenführung in 32-Bit-HDR</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Zusammenführung in 64-Bit-Ultra-HDR</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x3</source>
+        <translation>Drei Belichtungen kombinieren</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x5</source>
+        <translation>Fünf Belichtungen kombinieren</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x7</source>
+        <translation>Sieben Belichtungen kombinieren</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Fusion Razor Sharp</source>
+        <translation>Messerscharfe Zusammenführung</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhostGradientResetButton</source>
+        <translation>Verläufe der Geisterbildkorrektur zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton1</source>
+        <translation>Verlaufsvorgabe 1 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton2</source>
+        <translation>Verlaufsvorgabe 2 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton3</source>
+        <translation>Verlaufsvorgabe 3 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton4</source>
+        <translation>Verlaufsvorgabe 4 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton5</source>
+        <translation>Verlaufsvorgabe 5 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton6</source>
+        <translation>Verlaufsvorgabe 6 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton7</source>
+        <translation>Verlaufsvorgabe 7 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton8</source>
+        <translation>Verlaufsvorgabe 8 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Nah und fern in der Tiefenkarte tauschen</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Glättet die Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Verkleinert die Bereiche der Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Tiefenkarte als Bild speichern</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2987,53 @@
     <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Panoramabetrachter schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Senkrechte Mausbewegung umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Waagerechte Mausbewegung umkehren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild wählen</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip Decrease Button</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>tooltip Increase Button</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Waagerecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden</translation>
     </message>
 </context>
 <context>
@@ -3353,6 +4165,1830 @@
         <source>keine Parameter verfügbar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ShProt: None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne leicht schützen</source>
+        <translation>Hauttöne leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne schützen</source>
+        <translation>Hauttöne schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne intensiv schützen</source>
+        <translation>Hauttöne intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: nur Hauttöne zulassen</source>
+        <translation>nur Hauttöne zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel leicht schützen</source>
+        <translation>Blauen Himmel leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel schützen</source>
+        <translation>Blauen Himmel schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel intensiv schützen</source>
+        <translation>Blauen Himmel intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: nur blauen Himmel zulassen</source>
+        <translation>nur blauen Himmel zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün leicht schützen</source>
+        <translation>Organisches Grün leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün schützen</source>
+        <translation>Organisches Grün schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün intensiv schützen</source>
+        <translation>Organisches Grün intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: nur organisches Grün zulassen</source>
+        <translation>nur organisches Grün zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: 25% Glatte B. minimal</source>
+        <translation>25% Glatte B. minimal</translation>
+    </message>
+    <message>
+        <source>ShProt: 50% Glatte B. minimal</source>
+        <translation>50% Glatte B. minimal</translation>
+    </message>
+    <message>
+        <source>ShProt: 75% Glatte B. minimal</source>
+        <translation>75% Glatte B. minimal</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche minimal schützen</source>
+        <translation>Glatte Bereiche minimal schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche leicht schützen</source>
+        <translation>Glatte Bereiche leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche schützen</source>
+        <translation>Glatte Bereiche schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche stark schützen</source>
+        <translation>Glatte Bereiche stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche intensiv schützen</source>
+        <translation>Glatte Bereiche intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Details leicht schützen</source>
+        <translation>Details leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Details schützen</source>
+        <translation>Details schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Details stark schützen</source>
+        <translation>Details stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben leicht schützen</source>
+        <translation>Farben leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben schützen</source>
+        <translation>Farben schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben intensiv schützen</source>
+        <translation>Farben intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne leicht schützen</source>
+        <translation>Grautöne leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne schützen</source>
+        <translation>Grautöne schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne intensiv schützen</source>
+        <translation>Grautöne intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Tiefe Schatten schützen</source>
+        <translation>Tiefe Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten schützen</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Mitteltöne schützen</source>
+        <translation>Mitteltöne schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Lichter schützen</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Spitzlichter schützen</source>
+        <translation>Spitzlichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten + Lichter schützen</source>
+        <translation>Schatten + Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Tiefe Schatten zulassen</source>
+        <translation>Tiefe Schatten zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten zulassen</source>
+        <translation>Schatten zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Mitteltöne zulassen</source>
+        <translation>Mitteltöne zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Lichter zulassen</source>
+        <translation>Lichter zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Spitzlichter zulassen</source>
+        <translation>Spitzlichter zulassen</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum leicht schützen</source>
+        <translation>Zentrum leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum schützen</source>
+        <translation>Zentrum schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum intensiv schützen</source>
+        <translation>Zentrum intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ leicht schützen</source>
+        <translation>ZentrumQ leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ schützen</source>
+        <translation>ZentrumQ schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ intensiv schützen</source>
+        <translation>ZentrumQ intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche leicht schützen</source>
+        <translation>Randbereiche leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche schützen</source>
+        <translation>Randbereiche schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche intensiv schützen</source>
+        <translation>Randbereiche intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ leicht schützen</source>
+        <translation>RandbereicheQ leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ schützen</source>
+        <translation>RandbereicheQ schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ intensiv schützen</source>
+        <translation>RandbereicheQ intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand leicht schützen</source>
+        <translation>Oberen Bildrand leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand schützen</source>
+        <translation>Oberen Bildrand schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand intensiv schützen</source>
+        <translation>Oberen Bildrand intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand leicht schützen</source>
+        <translation>Unteren Bildrand leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand schützen</source>
+        <translation>Unteren Bildrand schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand intensiv schützen</source>
+        <translation>Unteren Bildrand intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand leicht schützen</source>
+        <translation>Linken Bildrand leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand schützen</source>
+        <translation>Linken Bildrand schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand intensiv schützen</source>
+        <translation>Linken Bildrand intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand leicht schützen</source>
+        <translation>Rechten Bildrand leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand schützen</source>
+        <translation>Rechten Bildrand schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand intensiv schützen</source>
+        <translation>Rechten Bildrand intensiv schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne leicht schützen</source>
+        <translation>Glatte Bereiche + Hauttöne leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne schützen</source>
+        <translation>Glatte Bereiche + Hauttöne schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne stark schützen</source>
+        <translation>Glatte Bereiche + Hauttöne stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau leicht schützen</source>
+        <translation>Glatte Bereiche + Himmelblau leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau schützen</source>
+        <translation>Glatte Bereiche + Himmelblau schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau stark schützen</source>
+        <translation>Glatte Bereiche + Himmelblau stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün leicht schützen</source>
+        <translation>Glatte Bereiche + Organisches Grün leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün schützen</source>
+        <translation>Glatte Bereiche + Organisches Grün schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün stark schützen</source>
+        <translation>Glatte Bereiche + Organisches Grün stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum leicht schützen</source>
+        <translation>Glatte Bereiche + Zentrum leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum schützen</source>
+        <translation>Glatte Bereiche + Zentrum schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum stark schützen</source>
+        <translation>Glatte Bereiche + Zentrum stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche leicht schützen</source>
+        <translation>Glatte Bereiche + Randbereiche leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche schützen</source>
+        <translation>Glatte Bereiche + Randbereiche schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche stark schützen</source>
+        <translation>Glatte Bereiche + Randbereiche stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten leicht schützen</source>
+        <translation>Glatte Bereiche + Schatten leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten schützen</source>
+        <translation>Glatte Bereiche + Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten stark schützen</source>
+        <translation>Glatte Bereiche + Schatten stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter leicht schützen</source>
+        <translation>Glatte Bereiche + Lichter leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter schützen</source>
+        <translation>Glatte Bereiche + Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter stark schützen</source>
+        <translation>Glatte Bereiche + Lichter stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details leicht schützen</source>
+        <translation>Glatte Bereiche + Details leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details schützen</source>
+        <translation>Glatte Bereiche + Details schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details stark schützen</source>
+        <translation>Glatte Bereiche + Details stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau leicht schützen</source>
+        <translation>Hauttöne + Himmelblau leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau schützen</source>
+        <translation>Hauttöne + Himmelblau schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau stark schützen</source>
+        <translation>Hauttöne + Himmelblau stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün leicht schützen</source>
+        <translation>Hauttöne + Organisches Grün leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün schützen</source>
+        <translation>Hauttöne + Organisches Grün schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün stark schützen</source>
+        <translation>Hauttöne + Organisches Grün stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum leicht schützen</source>
+        <translation>Hauttöne + Zentrum leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum schützen</source>
+        <translation>Hauttöne + Zentrum schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum stark schützen</source>
+        <translation>Hauttöne + Zentrum stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche leicht schützen</source>
+        <translation>Hauttöne + Randbereiche leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche schützen</source>
+        <translation>Hauttöne + Randbereiche schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche stark schützen</source>
+        <translation>Hauttöne + Randbereiche stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten leicht schützen</source>
+        <translation>Hauttöne + Schatten leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten schützen</source>
+        <translation>Hauttöne + Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten stark schützen</source>
+        <translation>Hauttöne + Schatten stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter leicht schützen</source>
+        <translation>Hauttöne + Lichter leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter schützen</source>
+        <translation>Hauttöne + Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter stark schützen</source>
+        <translation>Hauttöne + Lichter stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün leicht schützen</source>
+        <translation>Himmelblau + Organisches Grün leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün schützen</source>
+        <translation>Himmelblau + Organisches Grün schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün stark schützen</source>
+        <translation>Himmelblau + Organisches Grün stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten leicht schützen</source>
+        <translation>Himmelblau + Schatten leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten schützen</source>
+        <translation>Himmelblau + Schatten schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten stark schützen</source>
+        <translation>Himmelblau + Schatten stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter leicht schützen</source>
+        <translation>Himmelblau + Lichter leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter schützen</source>
+        <translation>Himmelblau + Lichter schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter stark schützen</source>
+        <translation>Himmelblau + Lichter stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details leicht schützen</source>
+        <translation>Himmelblau + Details leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details schützen</source>
+        <translation>Himmelblau + Details schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details stark schützen</source>
+        <translation>Himmelblau + Details stark schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben leicht schützen</source>
+        <translation>Himmelblau + Oben leicht schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben schützen</source>
+        <translation>Himmelblau + Oben schützen</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben stark schützen</source>
+        <translation>Himmelblau + Oben stark schützen</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Farbtonung 1: warmes Sepia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Farbtonung 2: kühles Blau</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Farbtonung 3: golden</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Farbtonung 4: Grün-Cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Farbtonung 5: Lila</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Farbtonung 6: Rosé</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Farbtonung 7: Cyan und Orange</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Farbtonung 8: neutrales Silber</translation>
+    </message>
+    <message>
+        <source>GrainQuality 1 - körnig</source>
+        <translation>Körnig</translation>
+    </message>
+    <message>
+        <source>GrainQuality 2 - ausgewogen</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>GrainQuality 3 - fein</source>
+        <translation>Fein</translation>
+    </message>
+    <message>
+        <source>HSL Blend: RGB gleichmäßig</source>
+        <translation>RGB gleichmäßig</translation>
+    </message>
+    <message>
+        <source>HSL Blend: HSV Belichtung</source>
+        <translation>HSV-Helligkeit</translation>
+    </message>
+    <message>
+        <source>HSL Blend: HSL Belichtung</source>
+        <translation>HSL-Helligkeit</translation>
+    </message>
+    <message>
+        <source>HSL Blend: Luma</source>
+        <translation>Luma</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Optimale Rauschminderung anwenden</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Stärke der Rauschminderung</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Optimalen Tonwert anwenden</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Stärke der Tonwertoptimierung</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Optimale Klarheit anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Stärke der Klarheit</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Optimale Farbdynamik anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Stärke der Farbdynamik</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Optimale Schärfung anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>LUT aus Bild</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finalisieren: die wichtigsten Werkzeuge für den letzten Schliff</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Expertenmodus: jeder Effekt und jede Einstellung</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>LUT zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>Einen LUT aus der Differenz zwischen Original und Ergebnis erstellen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>LUT ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>Einen neuen LUT erstellen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>Eine LUT-Datei (.cube) laden</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>LUT mit 17 Stützpunkten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>LUT mit 25 Stützpunkten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>LUT mit 32 Stützpunkten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>LUT mit 64 Stützpunkten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>LUT-Typ 1</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>LUT-Typ 2</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type3 Button</source>
+        <translation>LUT-Typ 3</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>LUT in einem Browser mit Vorschaubildern wählen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>Diesen LUT zu Ihren LUT-Stilen hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>Diesen LUT aus Ihren LUT-Stilen entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>LUT als .cube-Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Hald Button</source>
+        <translation>LUT als Hald-Bild speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>Mischmodus in einem Browser mit Vorschaubildern wählen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>LUT-Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT parameter button</source>
+        <translation>LUT-Einstellungen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>Farbbalance zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance button</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Colortone Button</source>
+        <translation>Farbtöne zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone button</source>
+        <translation>Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Sättigung Button</source>
+        <translation>Sättigung jeder Farbe anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Helligkeit Button</source>
+        <translation>Helligkeit jeder Farbe anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Kontrast Button</source>
+        <translation>Kontrast jeder Farbe anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>Geschützte Bereiche zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect button</source>
+        <translation>Geschützte Bereiche</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Styles Combobox</source>
+        <translation>Ihre gespeicherten LUT-Stile</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>Wie der LUT mit dem Bild gemischt wird</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Colortone Colorspace Combobox</source>
+        <translation>Farbraum der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Die Tone-Mapper, die das HDR-Bild in ein betrachtbares Bild umsetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Alle Tone-Mapper zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 3 (AI) aktivieren</source>
+        <translation>KI-Tone-Mapper zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Die wichtigsten Tone-Mapper zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Die erweiterten Tone-Mapper zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Die Effekte, die Sie dem Bild hinzufügen können</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Alle Effekte zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Die wichtigsten Effekte zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Die erweiterten Effekte zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Die Spezialeffekte zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Intensity Slider</source>
+        <translation>Stärke des LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Brightness Slider</source>
+        <translation>Helligkeit des LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Contrast Slider</source>
+        <translation>Kontrast des LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Saturation Slider</source>
+        <translation>Sättigung des LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Compression Slider</source>
+        <translation>Verdichtung der Töne des LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Whitepoint Slider</source>
+        <translation>Weißpunkt des LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Blackpoint Slider</source>
+        <translation>Schwarzpunkt des LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance black Slider</source>
+        <translation>Schwarzwert</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance white Slider</source>
+        <translation>Weißwert</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance red Slider</source>
+        <translation>Rotanteil in den Mitteltönen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance green Slider</source>
+        <translation>Grünanteil in den Mitteltönen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance blue Slider</source>
+        <translation>Blauanteil in den Mitteltönen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance colortemp Slider</source>
+        <translation>Farbtemperatur der Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance hue Slider</source>
+        <translation>Farbton der Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance rybhue Slider</source>
+        <translation>Farbton der Mitteltöne auf dem Farbkreis der Maler</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow red Slider</source>
+        <translation>Rotanteil in den Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow green Slider</source>
+        <translation>Grünanteil in den Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow blue Slider</source>
+        <translation>Blauanteil in den Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow colortemp Slider</source>
+        <translation>Farbtemperatur der Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance shadow hue Slider</source>
+        <translation>Farbton der Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance shadow rybhue Slider</source>
+        <translation>Farbton der Schatten auf dem Farbkreis der Maler</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light red Slider</source>
+        <translation>Rotanteil in den Lichtern</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light green Slider</source>
+        <translation>Grünanteil in den Lichtern</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light blue Slider</source>
+        <translation>Blauanteil in den Lichtern</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light colortemp Slider</source>
+        <translation>Farbtemperatur der Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance light hue Slider</source>
+        <translation>Farbton der Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance light rybhue Slider</source>
+        <translation>Farbton der Lichter auf dem Farbkreis der Maler</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Slider</source>
+        <translation>Farbton der Rottöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Saturation Slider</source>
+        <translation>Sättigung der Rottöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Brightness Slider</source>
+        <translation>Helligkeit der Rottöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Contrast Slider</source>
+        <translation>Kontrast der Rottöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance yellow Slider</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Saturation Slider</source>
+        <translation>Sättigung der Gelbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Brightness Slider</source>
+        <translation>Helligkeit der Gelbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Contrast Slider</source>
+        <translation>Kontrast der Gelbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Slider</source>
+        <translation>Farbton der Grüntöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Saturation Slider</source>
+        <translation>Sättigung der Grüntöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Brightness Slider</source>
+        <translation>Helligkeit der Grüntöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Contrast Slider</source>
+        <translation>Kontrast der Grüntöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Slider</source>
+        <translation>Farbton der Cyantöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Saturation Slider</source>
+        <translation>Sättigung der Cyantöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Brightness Slider</source>
+        <translation>Helligkeit der Cyantöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Contrast Slider</source>
+        <translation>Kontrast der Cyantöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Slider</source>
+        <translation>Farbton der Blautöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Saturation Slider</source>
+        <translation>Sättigung der Blautöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Brightness Slider</source>
+        <translation>Helligkeit der Blautöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Contrast Slider</source>
+        <translation>Kontrast der Blautöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Slider</source>
+        <translation>Farbton der Lilatöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Saturation Slider</source>
+        <translation>Sättigung der Lilatöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Brightness Slider</source>
+        <translation>Helligkeit der Lilatöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Contrast Slider</source>
+        <translation>Kontrast der Lilatöne</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect lights Slider</source>
+        <translation>Lichter vor dem LUT schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect midtones Slider</source>
+        <translation>Mitteltöne vor dem LUT schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect shadows Slider</source>
+        <translation>Schatten vor dem LUT schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect saturation Slider</source>
+        <translation>Kräftige Farben vor dem LUT schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect skin Slider</source>
+        <translation>Hauttöne vor dem LUT schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky Slider</source>
+        <translation>Himmel vor dem LUT schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky organic</source>
+        <translation>Organisches Grün vor dem LUT schützen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <translation>Alle Bereiche öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <translation>Alle Bereiche schließen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Radar</source>
+        <translation>Zeigen oder ausblenden: Lupe</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar PointOfInterest</source>
+        <translation>Zeigen oder ausblenden: Bildpunkt von Interesse</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperSampling</source>
+        <translation>Zeigen oder ausblenden: Supersampling</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRProfile</source>
+        <translation>Zeigen oder ausblenden: HDR-Profil</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRAlgorithm</source>
+        <translation>Zeigen oder ausblenden: HDR-Methode</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <translation>Zeigen oder ausblenden: Superauflösung</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ExpertInfo</source>
+        <translation>Zeigen oder ausblenden: Informations-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SCA</source>
+        <translation>Zeigen oder ausblenden: Chromatische Aberration</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Denoise</source>
+        <translation>Zeigen oder ausblenden: Entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Tonemappinglist</source>
+        <translation>Zeigen oder ausblenden: Tone-Mapping-Liste</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar GreyConversion</source>
+        <translation>Zeigen oder ausblenden: Schwarzweißumwandlung</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Filmtypes</source>
+        <translation>Zeigen oder ausblenden: Filmtypen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MultipleTonemapping</source>
+        <translation>Zeigen oder ausblenden: Mehrfaches Tone-Mapping</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Structure</source>
+        <translation>Zeigen oder ausblenden: Struktur-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Documents</source>
+        <translation>Zeigen oder ausblenden: Dokumente</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Emotion</source>
+        <translation>Zeigen oder ausblenden: Emotionen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Weather</source>
+        <translation>Zeigen oder ausblenden: Wetter</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Underwater</source>
+        <translation>Zeigen oder ausblenden: Unter Wasser</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Sharpen</source>
+        <translation>Zeigen oder ausblenden: Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar XColor</source>
+        <translation>Zeigen oder ausblenden: X Color</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Optimizer</source>
+        <translation>Zeigen oder ausblenden: Optimierungs-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorTones</source>
+        <translation>Zeigen oder ausblenden: Farbtonung</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <translation>Zeigen oder ausblenden: Virtuelle Details</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Grain</source>
+        <translation>Zeigen oder ausblenden: Filmkorn</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SelectivePainter</source>
+        <translation>Zeigen oder ausblenden: Lokale Anpassungen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <translation>Zeigen oder ausblenden: Farbmodul</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar LUT</source>
+        <translation>Zeigen oder ausblenden: LUT-Looks</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <translation>Zeigen oder ausblenden: Neuronales Netz</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <translation>Zeigen oder ausblenden: Kratzer und Sensorstaub</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar FocusPeaking</source>
+        <translation>Zeigen oder ausblenden: Focus-Peaking</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MeasureModule</source>
+        <translation>Zeigen oder ausblenden: Messmodul</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar WebAnim</source>
+        <translation>Zeigen oder ausblenden: Web-Animationen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VRML</source>
+        <translation>Zeigen oder ausblenden: 3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectList</source>
+        <translation>Zeigen oder ausblenden: Effektliste</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <translation>Zeigen oder ausblenden: Gewählte Effekte</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <translation>Zeigen oder ausblenden: Einstellungen des gewählten Effekts</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace RGB</source>
+        <translation>Korn im RGB-Farbraum</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSV</source>
+        <translation>Korn im HSV-Farbraum</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSL</source>
+        <translation>Korn im HSL-Farbraum</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Natürliches Filmkorn nach dem Vorbild echten Films</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Form der Kornpartikel</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Korn über das ganze Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Korn nur in den Lichtern</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Korn nur in den Schatten</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Korn in Lichtern und Schatten</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Fraktales Filmkorn</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Farbfilter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Farbfilter: Weiß (kein Filter)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Farbfilter: Rot</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Farbfilter: Orange</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Farbfilter: Gelb</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Farbfilter: Grün</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Farbfilter: Cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Farbfilter: Blau</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Farbfilter: Violett</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Keine Struktur</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Struktur abgestimmt auf Landschaft</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Struktur abgestimmt auf Altstadt</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Struktur abgestimmt auf Strand</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Struktur abgestimmt auf Blumen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Struktur abgestimmt auf Wald</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Struktur abgestimmt auf Wüste</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Struktur abgestimmt auf Schneeberge</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Struktur abgestimmt auf Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Struktur abgestimmt auf Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Struktur abgestimmt auf Farbe</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainAnalogProtect Combobox</source>
+        <translation>Bereiche, die das natürliche Korn auslässt</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainFraktalProtect Combobox</source>
+        <translation>Bereiche, die das fraktale Korn auslässt</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>kein Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>kein Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>kein Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>begrenzt Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode Luminanzdifferenz begrenzen</source>
+        <translation>Luminanzdifferenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Sättigungsdifferenz begrenzen</source>
+        <translation>Sättigungsdifferenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Neutralgrau erhalten</source>
+        <translation>Neutralgrau erhalten</translation>
+    </message>
+    <message>
+        <source>Blendmode RGB Differenz begrenzen</source>
+        <translation>RGB Differenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot Differenz begrenzen</source>
+        <translation>Rot Differenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Grün Differenz begrenzen</source>
+        <translation>Grün Differenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Blau Differenz begrenzen</source>
+        <translation>Blau Differenz begrenzen</translation>
+    </message>
+    <message>
+        <source>Blendmode Warme Töne schützen</source>
+        <translation>Warme Töne schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur warme Töne</source>
+        <translation>Nur warme Töne</translation>
+    </message>
+    <message>
+        <source>Blendmode Kühle Töne schützen</source>
+        <translation>Kühle Töne schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur Kühle Töne</source>
+        <translation>Nur Kühle Töne</translation>
+    </message>
+    <message>
+        <source>Blendmode Organisches Grün schützen</source>
+        <translation>Organisches Grün schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur Organisches Grün</source>
+        <translation>Nur Organisches Grün</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten/Midtone dominieren</source>
+        <translation>Schatten/Midtone dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Midtone/Lichter dominieren</source>
+        <translation>Midtone/Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten schuetzen</source>
+        <translation>Tiefe Schatten schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten schuetzen</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltoene schuetzen</source>
+        <translation>Mitteltöne schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter schuetzen</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter schuetzen</source>
+        <translation>Helle Lichter schützen</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot-Blau Differenz tauschen</source>
+        <translation>Rot-Blau Differenz tauschen</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot-Gruen Differenz tauschen</source>
+        <translation>Rot-Grün Differenz tauschen</translation>
+    </message>
+    <message>
+        <source>Blendmode Gruen-Blau Differenz tauschen</source>
+        <translation>Grün-Blau Differenz tauschen</translation>
+    </message>
+    <message>
+        <source>Blendmode Dreifache Stärke</source>
+        <translation>Dreifache Stärke</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht Invers</source>
+        <translation>Lineares Licht Invers</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix Strong</source>
+        <translation>Phoenix Strong</translation>
+    </message>
+    <message>
+        <source>Blendmode Division Invers</source>
+        <translation>Division Invers</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot einmischen</source>
+        <translation>Rot einmischen</translation>
+    </message>
+    <message>
+        <source>Blendmode Gruen einmischen</source>
+        <translation>Grün einmischen</translation>
+    </message>
+    <message>
+        <source>Blendmode Blau einmischen</source>
+        <translation>Blau einmischen</translation>
+    </message>
+    <message>
+        <source>Blendmode Hell Multiplizieren</source>
+        <translation>Hell Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren Invers</source>
+        <translation>Invers Addieren Invers</translation>
+    </message>
+    <message>
+        <source>Blendmode Komplementaer addieren</source>
+        <translation>Komplementär addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Logarithmisch</source>
+        <translation>Logarithmisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln Invers</source>
+        <translation>Farbig abwedeln Invers</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten Invers</source>
+        <translation>Farbig nachbelichten Invers</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe isolieren</source>
+        <translation>Farbe isolieren</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Formen zeichnen und bearbeiten, die den Effekt begrenzen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Formen kopieren</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Kopierte Formen einfügen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Eine fertige Form wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Formen dieses Effekts löschen</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -3399,6 +6035,26 @@
     <message>
         <source>Ok</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Voreinstellung A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Voreinstellung B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Die erste zu kombinierende Voreinstellung</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Die zweite zu kombinierende Voreinstellung</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Die kombinierte Voreinstellung</translation>
     </message>
 </context>
 <context>
@@ -3461,6 +6117,30 @@
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3594,6 +6274,102 @@
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Voreinstellungen nach Name oder Suchbegriff durchsuchen</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Voreinstellungen mit diesem Suchbegriff zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Klicken, um diese Voreinstellung anzuwenden</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nassplatte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollfilm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pocket Kamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alte Zeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plastiklinse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lomografie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamera Obscura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freestyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlbelichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation>Eine Galerie aller gezeigten Voreinstellungen erstellen</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Die Voreinstellungen in einem Browser vergleichen</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Zwei Voreinstellungen zu einer neuen kombinieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Voreinstellungen aus einer Datei importieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>Weitere Voreinstellungen im Shop</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Gewählte Voreinstellungen in eine Datei exportieren</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -3626,6 +6402,38 @@
     </message>
     <message>
         <source>wird ermittelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3784,6 +6592,18 @@
     <message>
         <source>Nein</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Zu diesem Undo-Punkt zurückkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Notiz dieses Undo-Punkts bearbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Diesen Undo-Punkt löschen</translation>
     </message>
 </context>
 <context>
@@ -8917,7 +11737,7 @@
     <name>Program</name>
     <message>
         <source>VERSION_NAME QUORREL</source>
-        <translation type="vanished">Quorrel 2 Pro</translation>
+        <translation>Quorrel 2 Pro</translation>
     </message>
     <message>
         <source>VERSION_NAME_NEUTRAL QUORREL</source>
@@ -9032,13 +11852,6 @@
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
-    <message>
-        <source>Mein Video</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

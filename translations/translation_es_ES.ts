@@ -25,10 +25,49 @@
     </message>
 </context>
 <context>
+    <name>CComboBox</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the text</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
         <translation>Compare</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Swap the two images</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Show or hide the brightness comparison</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Compare brightness only</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Brightness thresholds of the comparison</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Split vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Split horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Split diagonally</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Split along the other diagonal</translation>
     </message>
 </context>
 <context>
@@ -401,6 +440,53 @@
     </message>
 </context>
 <context>
+    <name>CSRCompareWindow</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split view</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Original only</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Result only</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Zoom to fit</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Actual pixels</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Show the overview of the image section</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Zoom into both images together</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Strength</source>
+        <translation>Magnification of the comparison</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Discard the processed image and keep the original</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Accept the processed image</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -464,6 +550,34 @@
         <source>tooltip Sequence Player Window Speed</source>
         <translation>Playback speed</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Play forwards and backwards in turn</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Play forwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Play backwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Blend neighbouring frames while playing</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Weight of the blend between neighbouring frames</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Reset the player to its defaults</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the sequence player</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -508,6 +622,30 @@
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Strength</source>
         <translation>Magnification of the comparison</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split view</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Original only</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Result only</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Zoom to fit</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Actual pixels</translation>
     </message>
 </context>
 <context>
@@ -676,6 +814,142 @@
     <message>
         <source>tooltip Video Window Speichern</source>
         <translation>Save the processed video</translation>
+    </message>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>H.264 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 4</source>
+        <translation>H.264 GPU (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 3</source>
+        <translation>H.265 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 5</source>
+        <translation>H.265 GPU (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 2</source>
+        <translation>AV1 (MKV)</translation>
+    </message>
+    <message>
+        <source>Video Codec 6</source>
+        <translation>AV1 GPU (MKV)</translation>
+    </message>
+    <message>
+        <source>Video Codec 7</source>
+        <translation>VP9 (MKV)</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Uncompressed (AVI)</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Video Quality BestBetter</source>
+        <translation>Best to better</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Better</translation>
+    </message>
+    <message>
+        <source>Video Quality BetterNormal</source>
+        <translation>Better to normal</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Video Quality NormalLow</source>
+        <translation>Normal to low</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Video Quality LowLowest</source>
+        <translation>Low to lowest</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Lowest</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Slight</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensive</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Play the source video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Play the processed video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Flip the video horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Flip the video vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Ziel FPS zurücksetzen</source>
+        <translation>Reset the target frame rate</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Reset Destination Settings</source>
+        <translation>Reset the target settings</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Copy the sound of the source video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Copy the metadata of the source video</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Expand the timeline</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Codec and container of the saved video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Quality of the saved video: higher gives larger files</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>How strongly compression artefacts are reduced</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1210,14 @@
         <source>Fenster schließen</source>
         <translation>Close window</translation>
     </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>No grain by default</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Use grain by default</translation>
+    </message>
 </context>
 <context>
     <name>HDRGrainDefaultWindow</name>
@@ -946,6 +1228,65 @@
     <message>
         <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
         <translation>Which grain style do you prefer?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Without grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>With grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>No grain by default</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Use grain by default</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Show the luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Show the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Show the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Show the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Show the cumulative histogram</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1389,30 @@
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Display quality: smooth or fast preview</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Real-time calculation on/off</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>recalculate</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
     </message>
 </context>
 <context>
@@ -1735,6 +2100,166 @@
         <source>My Curve</source>
         <translation>My Curve</translation>
     </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>My video</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load sample</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation>Load video...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Image data browser...</translation>
+    </message>
+    <message>
+        <source>Videoframe speichern...</source>
+        <translation>Save video frame...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Save video...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copy result image to clipboard...</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW settings</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Calculation settings</translation>
+    </message>
+    <message>
+        <source>Neutral Homepage</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Videoanleitung</source>
+        <translation>Video tutorial</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>About this program...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Keyboard shortcuts...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result image in another program</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1905,6 +2430,246 @@
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
         <translation>Do you really want to discard the current weights and turn off deghosting?</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Smoothing of the merge</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>The method that merges the exposure bracket</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>The kind of scene the merge is tuned for</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>How the exposures are merged</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums Groupbox</source>
+        <translation>Number of exposures combined per pixel</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Ready-made HDR settings</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>RAW deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Align the images area by area</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Subject of the local alignment</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>The images form a panorama</translation>
+    </message>
+    <message>
+        <source>DeGhost Gradient ComboBox</source>
+        <translation>Gradient preset for deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip m_pDeGhostGradientLabel</source>
+        <translation>Gradients guide the deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Dynamic range of the merged image</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamic range of the merged image in EV</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish and return the image to Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish and return the image to Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish and return the image to Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancel and return to the host application without changes</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metric: daylight</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metric: landscape</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metric: blue hour</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metric: architecture</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metric: interior</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metric: night shot</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metric: indoors &amp; outdoors</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sports cars/fire</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Tone curve with high contrast</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Balanced tone curve</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressed</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Tone curve with compressed tones</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Merge in 32-bit HDR</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Merge in 64-bit ultra HDR</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x3</source>
+        <translation>Combine three exposures</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x5</source>
+        <translation>Combine five exposures</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion HDR-Sums x7</source>
+        <translation>Combine seven exposures</translation>
+    </message>
+    <message>
+        <source>tooltip HDR-Fusion Razor Sharp</source>
+        <translation>Razor-sharp merge</translation>
+    </message>
+    <message>
+        <source>Tooltip DeGhostGradientResetButton</source>
+        <translation>Reset the deghosting gradients</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton1</source>
+        <translation>Gradient preset 1 for deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton2</source>
+        <translation>Gradient preset 2 for deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton3</source>
+        <translation>Gradient preset 3 for deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton4</source>
+        <translation>Gradient preset 4 for deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton5</source>
+        <translation>Gradient preset 5 for deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton6</source>
+        <translation>Gradient preset 6 for deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton7</source>
+        <translation>Gradient preset 7 for deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton8</source>
+        <translation>Gradient preset 8 for deghosting</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Swap near and far in the depth map</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Smooths the depth map</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Shrinks the areas of the depth map</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Save the depth map as an image</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2987,53 @@
     <message>
         <source>tooltip Panoramaview verlassen</source>
         <translation>Close the panorama viewer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Invert vertical mouse movement</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Invert horizontal mouse movement</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick the position in the image</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve to the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Paste the curve from the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip Decrease Button</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>tooltip Increase Button</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Load a curve from a file</translation>
     </message>
 </context>
 <context>
@@ -3353,6 +4165,1830 @@
         <source>keine Parameter verfügbar</source>
         <translation>no parameters available</translation>
     </message>
+    <message>
+        <source>ShProt: None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne leicht schützen</source>
+        <translation>Protect skin tones slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne schützen</source>
+        <translation>Protect skin tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne intensiv schützen</source>
+        <translation>Protect skin tones intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: nur Hauttöne zulassen</source>
+        <translation>Allow skin tones only</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel leicht schützen</source>
+        <translation>Protect blue sky slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel schützen</source>
+        <translation>Protect blue sky</translation>
+    </message>
+    <message>
+        <source>ShProt: Blauen Himmel intensiv schützen</source>
+        <translation>Protect blue sky intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: nur blauen Himmel zulassen</source>
+        <translation>Allow blue sky only</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün leicht schützen</source>
+        <translation>Protect foliage green slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün schützen</source>
+        <translation>Protect foliage green</translation>
+    </message>
+    <message>
+        <source>ShProt: Organisches Grün intensiv schützen</source>
+        <translation>Protect foliage green intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: nur organisches Grün zulassen</source>
+        <translation>Allow foliage green only</translation>
+    </message>
+    <message>
+        <source>ShProt: 25% Glatte B. minimal</source>
+        <translation>25% smooth areas, minimal</translation>
+    </message>
+    <message>
+        <source>ShProt: 50% Glatte B. minimal</source>
+        <translation>50% smooth areas, minimal</translation>
+    </message>
+    <message>
+        <source>ShProt: 75% Glatte B. minimal</source>
+        <translation>75% smooth areas, minimal</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche minimal schützen</source>
+        <translation>Protect smooth areas minimally</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche leicht schützen</source>
+        <translation>Protect smooth areas slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche schützen</source>
+        <translation>Protect smooth areas</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche stark schützen</source>
+        <translation>Protect smooth areas strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche intensiv schützen</source>
+        <translation>Protect smooth areas intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: Details leicht schützen</source>
+        <translation>Protect detail slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Details schützen</source>
+        <translation>Protect detail</translation>
+    </message>
+    <message>
+        <source>ShProt: Details stark schützen</source>
+        <translation>Protect detail strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben leicht schützen</source>
+        <translation>Protect colours slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben schützen</source>
+        <translation>Protect colours</translation>
+    </message>
+    <message>
+        <source>ShProt: Farben intensiv schützen</source>
+        <translation>Protect colours intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne leicht schützen</source>
+        <translation>Protect grey tones slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne schützen</source>
+        <translation>Protect grey tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Grautöne intensiv schützen</source>
+        <translation>Protect grey tones intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: Tiefe Schatten schützen</source>
+        <translation>Protect deep shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten schützen</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Mitteltöne schützen</source>
+        <translation>Protect midtones</translation>
+    </message>
+    <message>
+        <source>ShProt: Lichter schützen</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Spitzlichter schützen</source>
+        <translation>Protect specular highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten + Lichter schützen</source>
+        <translation>Protect shadows and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Tiefe Schatten zulassen</source>
+        <translation>Allow deep shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Schatten zulassen</source>
+        <translation>Allow shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Mitteltöne zulassen</source>
+        <translation>Allow midtones</translation>
+    </message>
+    <message>
+        <source>ShProt: Lichter zulassen</source>
+        <translation>Allow highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Spitzlichter zulassen</source>
+        <translation>Allow specular highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum leicht schützen</source>
+        <translation>Protect centre slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum schützen</source>
+        <translation>Protect centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Zentrum intensiv schützen</source>
+        <translation>Protect centre intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ leicht schützen</source>
+        <translation>Protect centre (rectangular) slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ schützen</source>
+        <translation>Protect centre (rectangular)</translation>
+    </message>
+    <message>
+        <source>ShProt: ZentrumQ intensiv schützen</source>
+        <translation>Protect centre (rectangular) intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche leicht schützen</source>
+        <translation>Protect edges slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche schützen</source>
+        <translation>Protect edges</translation>
+    </message>
+    <message>
+        <source>ShProt: Randbereiche intensiv schützen</source>
+        <translation>Protect edges intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ leicht schützen</source>
+        <translation>Protect edges (rectangular) slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ schützen</source>
+        <translation>Protect edges (rectangular)</translation>
+    </message>
+    <message>
+        <source>ShProt: RandbereicheQ intensiv schützen</source>
+        <translation>Protect edges (rectangular) intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand leicht schützen</source>
+        <translation>Protect top edge slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand schützen</source>
+        <translation>Protect top edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Oberen Bildrand intensiv schützen</source>
+        <translation>Protect top edge intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand leicht schützen</source>
+        <translation>Protect bottom edge slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand schützen</source>
+        <translation>Protect bottom edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Unteren Bildrand intensiv schützen</source>
+        <translation>Protect bottom edge intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand leicht schützen</source>
+        <translation>Protect left edge slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand schützen</source>
+        <translation>Protect left edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Linken Bildrand intensiv schützen</source>
+        <translation>Protect left edge intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand leicht schützen</source>
+        <translation>Protect right edge slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand schützen</source>
+        <translation>Protect right edge</translation>
+    </message>
+    <message>
+        <source>ShProt: Rechten Bildrand intensiv schützen</source>
+        <translation>Protect right edge intensely</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne leicht schützen</source>
+        <translation>Protect smooth areas and skin tones slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne schützen</source>
+        <translation>Protect smooth areas and skin tones</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Hauttöne stark schützen</source>
+        <translation>Protect smooth areas and skin tones strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau leicht schützen</source>
+        <translation>Protect smooth areas and sky blue slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau schützen</source>
+        <translation>Protect smooth areas and sky blue</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Himmelblau stark schützen</source>
+        <translation>Protect smooth areas and sky blue strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün leicht schützen</source>
+        <translation>Protect smooth areas and foliage green slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün schützen</source>
+        <translation>Protect smooth areas and foliage green</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Organisches Grün stark schützen</source>
+        <translation>Protect smooth areas and foliage green strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum leicht schützen</source>
+        <translation>Protect smooth areas and centre slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum schützen</source>
+        <translation>Protect smooth areas and centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Zentrum stark schützen</source>
+        <translation>Protect smooth areas and centre strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche leicht schützen</source>
+        <translation>Protect smooth areas and edges slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche schützen</source>
+        <translation>Protect smooth areas and edges</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Randbereiche stark schützen</source>
+        <translation>Protect smooth areas and edges strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten leicht schützen</source>
+        <translation>Protect smooth areas and shadows slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten schützen</source>
+        <translation>Protect smooth areas and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Schatten stark schützen</source>
+        <translation>Protect smooth areas and shadows strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter leicht schützen</source>
+        <translation>Protect smooth areas and highlights slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter schützen</source>
+        <translation>Protect smooth areas and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Lichter stark schützen</source>
+        <translation>Protect smooth areas and highlights strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details leicht schützen</source>
+        <translation>Protect smooth areas and detail slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details schützen</source>
+        <translation>Protect smooth areas and detail</translation>
+    </message>
+    <message>
+        <source>ShProt: Glatte Bereiche + Details stark schützen</source>
+        <translation>Protect smooth areas and detail strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau leicht schützen</source>
+        <translation>Protect skin tones and sky blue slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau schützen</source>
+        <translation>Protect skin tones and sky blue</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Himmelblau stark schützen</source>
+        <translation>Protect skin tones and sky blue strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün leicht schützen</source>
+        <translation>Protect skin tones and foliage green slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün schützen</source>
+        <translation>Protect skin tones and foliage green</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Organisches Grün stark schützen</source>
+        <translation>Protect skin tones and foliage green strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum leicht schützen</source>
+        <translation>Protect skin tones and centre slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum schützen</source>
+        <translation>Protect skin tones and centre</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Zentrum stark schützen</source>
+        <translation>Protect skin tones and centre strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche leicht schützen</source>
+        <translation>Protect skin tones and edges slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche schützen</source>
+        <translation>Protect skin tones and edges</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Randbereiche stark schützen</source>
+        <translation>Protect skin tones and edges strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten leicht schützen</source>
+        <translation>Protect skin tones and shadows slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten schützen</source>
+        <translation>Protect skin tones and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Schatten stark schützen</source>
+        <translation>Protect skin tones and shadows strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter leicht schützen</source>
+        <translation>Protect skin tones and highlights slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter schützen</source>
+        <translation>Protect skin tones and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Hauttöne + Lichter stark schützen</source>
+        <translation>Protect skin tones and highlights strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün leicht schützen</source>
+        <translation>Protect sky blue and foliage green slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün schützen</source>
+        <translation>Protect sky blue and foliage green</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Organisches Grün stark schützen</source>
+        <translation>Protect sky blue and foliage green strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten leicht schützen</source>
+        <translation>Protect sky blue and shadows slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten schützen</source>
+        <translation>Protect sky blue and shadows</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Schatten stark schützen</source>
+        <translation>Protect sky blue and shadows strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter leicht schützen</source>
+        <translation>Protect sky blue and highlights slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter schützen</source>
+        <translation>Protect sky blue and highlights</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Lichter stark schützen</source>
+        <translation>Protect sky blue and highlights strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details leicht schützen</source>
+        <translation>Protect sky blue and detail slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details schützen</source>
+        <translation>Protect sky blue and detail</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Details stark schützen</source>
+        <translation>Protect sky blue and detail strongly</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben leicht schützen</source>
+        <translation>Protect sky blue and the top slightly</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben schützen</source>
+        <translation>Protect sky blue and the top</translation>
+    </message>
+    <message>
+        <source>ShProt: Himmelblau + Oben stark schützen</source>
+        <translation>Protect sky blue and the top strongly</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Colour toning 1: warm sepia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Colour toning 2: cool blue</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Colour toning 3: golden</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Colour toning 4: green-cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Colour toning 5: purple</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Colour toning 6: rose</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Colour toning 7: cyan and orange</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Colour toning 8: neutral silver</translation>
+    </message>
+    <message>
+        <source>GrainQuality 1 - körnig</source>
+        <translation>Grainy</translation>
+    </message>
+    <message>
+        <source>GrainQuality 2 - ausgewogen</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>GrainQuality 3 - fein</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>HSL Blend: RGB gleichmäßig</source>
+        <translation>RGB, even</translation>
+    </message>
+    <message>
+        <source>HSL Blend: HSV Belichtung</source>
+        <translation>HSV value</translation>
+    </message>
+    <message>
+        <source>HSL Blend: HSL Belichtung</source>
+        <translation>HSL lightness</translation>
+    </message>
+    <message>
+        <source>HSL Blend: Luma</source>
+        <translation>Luma</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>Optimal noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Apply optimal noise reduction</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>weaker</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Strength of the noise reduction</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>Optimal tone</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Apply optimal tone</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Strength of the tone optimisation</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>Optimal clarity</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Apply optimal clarity</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Strength of the clarity</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>Optimal vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Apply optimal vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Strength of the vibrance</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>Optimal sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Apply optimal sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Strength of the sharpening</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation>Natural, cool</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation>Natural, warm</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Brilliant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Muted colours</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation>Colourful</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation>Low key, colourful</translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>LUT from image</translation>
+    </message>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finish: the essential tools for the final look</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Expert mode: every effect and setting</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>Reset the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>Create a LUT from the difference between the original and the result</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>Turn the LUT on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>Create a new LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>Load a LUT file (.cube)</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>Previous image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>Next image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>LUT with 17 grid points</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>LUT with 25 grid points</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>LUT with 32 grid points</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>LUT with 64 grid points</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>LUT type 1</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>LUT type 2</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type3 Button</source>
+        <translation>LUT type 3</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>Choose a LUT from a browser with previews</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>Add this LUT to your LUT styles</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>Remove this LUT from your LUT styles</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>Save the LUT as a .cube file</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Hald Button</source>
+        <translation>Save the LUT as a Hald image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>Choose the blend mode from a browser with previews</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>Reset the LUT settings</translation>
+    </message>
+    <message>
+        <source>tooltip LUT parameter button</source>
+        <translation>LUT settings</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>Reset the colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance button</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Colortone Button</source>
+        <translation>Reset the colour tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone button</source>
+        <translation>Colour tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Sättigung Button</source>
+        <translation>Adjust the saturation of each colour</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Helligkeit Button</source>
+        <translation>Adjust the brightness of each colour</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Palette Kontrast Button</source>
+        <translation>Adjust the contrast of each colour</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>Reset the protected areas</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect button</source>
+        <translation>Protected areas</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Styles Combobox</source>
+        <translation>Your saved LUT styles</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>How the LUT is blended with the image</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Colortone Colorspace Combobox</source>
+        <translation>Colour space of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>The tone mappers that turn the HDR image into a viewable picture</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 0 aktivieren</source>
+        <translation>Show all tone mappers</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 3 (AI) aktivieren</source>
+        <translation>Show the AI tone mappers</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 1 aktivieren</source>
+        <translation>Show the essential tone mappers</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteTM priority 2 aktivieren</source>
+        <translation>Show the advanced tone mappers</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>The effects you can add to the image</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 0 aktivieren</source>
+        <translation>Show all effects</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 1 aktivieren</source>
+        <translation>Show the essential effects</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 2 aktivieren</source>
+        <translation>Show the advanced effects</translation>
+    </message>
+    <message>
+        <source>Tooltip gewählteFilter priority 3 aktivieren</source>
+        <translation>Show the special effects</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Intensity Slider</source>
+        <translation>Strength of the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Brightness Slider</source>
+        <translation>Brightness of the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Contrast Slider</source>
+        <translation>Contrast of the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Saturation Slider</source>
+        <translation>Saturation of the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Compression Slider</source>
+        <translation>Compression of the LUT&apos;s tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Whitepoint Slider</source>
+        <translation>White point of the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Blackpoint Slider</source>
+        <translation>Black point of the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance black Slider</source>
+        <translation>Black level</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance white Slider</source>
+        <translation>White level</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance red Slider</source>
+        <translation>Share of red in the midtones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance green Slider</source>
+        <translation>Share of green in the midtones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance blue Slider</source>
+        <translation>Share of blue in the midtones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance colortemp Slider</source>
+        <translation>Colour temperature of the midtones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance hue Slider</source>
+        <translation>Hue of the midtones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance rybhue Slider</source>
+        <translation>Hue of the midtones on the painter&apos;s colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow red Slider</source>
+        <translation>Share of red in the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow green Slider</source>
+        <translation>Share of green in the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow blue Slider</source>
+        <translation>Share of blue in the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Shadow colortemp Slider</source>
+        <translation>Colour temperature of the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance shadow hue Slider</source>
+        <translation>Hue of the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance shadow rybhue Slider</source>
+        <translation>Hue of the shadows on the painter&apos;s colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light red Slider</source>
+        <translation>Share of red in the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light green Slider</source>
+        <translation>Share of green in the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light blue Slider</source>
+        <translation>Share of blue in the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance Light colortemp Slider</source>
+        <translation>Colour temperature of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance light hue Slider</source>
+        <translation>Hue of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance light rybhue Slider</source>
+        <translation>Hue of the highlights on the painter&apos;s colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Slider</source>
+        <translation>Hue of the red tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Saturation Slider</source>
+        <translation>Saturation of the red tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Brightness Slider</source>
+        <translation>Brightness of the red tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone red Contrast Slider</source>
+        <translation>Contrast of the red tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance yellow Slider</source>
+        <translation>Share of yellow</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Saturation Slider</source>
+        <translation>Saturation of the yellow tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Brightness Slider</source>
+        <translation>Brightness of the yellow tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone yellow Contrast Slider</source>
+        <translation>Contrast of the yellow tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Slider</source>
+        <translation>Hue of the green tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Saturation Slider</source>
+        <translation>Saturation of the green tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Brightness Slider</source>
+        <translation>Brightness of the green tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone green Contrast Slider</source>
+        <translation>Contrast of the green tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Slider</source>
+        <translation>Hue of the cyan tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Saturation Slider</source>
+        <translation>Saturation of the cyan tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Brightness Slider</source>
+        <translation>Brightness of the cyan tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone cyan Contrast Slider</source>
+        <translation>Contrast of the cyan tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Slider</source>
+        <translation>Hue of the blue tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Saturation Slider</source>
+        <translation>Saturation of the blue tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Brightness Slider</source>
+        <translation>Brightness of the blue tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone blue Contrast Slider</source>
+        <translation>Contrast of the blue tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Slider</source>
+        <translation>Hue of the purple tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Saturation Slider</source>
+        <translation>Saturation of the purple tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Brightness Slider</source>
+        <translation>Brightness of the purple tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT colortone purple Contrast Slider</source>
+        <translation>Contrast of the purple tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect lights Slider</source>
+        <translation>Protect the highlights from the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect midtones Slider</source>
+        <translation>Protect the midtones from the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect shadows Slider</source>
+        <translation>Protect the shadows from the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect saturation Slider</source>
+        <translation>Protect strong colours from the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect skin Slider</source>
+        <translation>Protect skin tones from the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky Slider</source>
+        <translation>Protect the sky from the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky organic</source>
+        <translation>Protect foliage green from the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOn</source>
+        <translation>Open all sections</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar AllOff</source>
+        <translation>Close all sections</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Radar</source>
+        <translation>Show or hide: Loupe</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar PointOfInterest</source>
+        <translation>Show or hide: Point of interest</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperSampling</source>
+        <translation>Show or hide: Supersampling</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRProfile</source>
+        <translation>Show or hide: HDR profile</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar HDRAlgorithm</source>
+        <translation>Show or hide: HDR method</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SuperResolution</source>
+        <translation>Show or hide: Super resolution</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ExpertInfo</source>
+        <translation>Show or hide: Information assistant</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SCA</source>
+        <translation>Show or hide: Chromatic aberration</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Denoise</source>
+        <translation>Show or hide: Denoise</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Tonemappinglist</source>
+        <translation>Show or hide: Tone mapping list</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar GreyConversion</source>
+        <translation>Show or hide: Black and white conversion</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Filmtypes</source>
+        <translation>Show or hide: Film types</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MultipleTonemapping</source>
+        <translation>Show or hide: Multiple tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Structure</source>
+        <translation>Show or hide: Structure assistant</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Documents</source>
+        <translation>Show or hide: Documents</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Emotion</source>
+        <translation>Show or hide: Emotions</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Weather</source>
+        <translation>Show or hide: Weather</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Underwater</source>
+        <translation>Show or hide: Underwater</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Sharpen</source>
+        <translation>Show or hide: Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar XColor</source>
+        <translation>Show or hide: X Color</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Optimizer</source>
+        <translation>Show or hide: Optimisation assistant</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorTones</source>
+        <translation>Show or hide: Colour toning</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VirtualDetail</source>
+        <translation>Show or hide: Virtual detail</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar Grain</source>
+        <translation>Show or hide: Film grain</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar SelectivePainter</source>
+        <translation>Show or hide: Local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ColorModule</source>
+        <translation>Show or hide: Colour module</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar LUT</source>
+        <translation>Show or hide: LUT looks</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar NeuralNetwork</source>
+        <translation>Show or hide: Neural network</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar StencilPainter</source>
+        <translation>Show or hide: Scratches and sensor dust</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar FocusPeaking</source>
+        <translation>Show or hide: Focus peaking</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar MeasureModule</source>
+        <translation>Show or hide: Measuring</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar WebAnim</source>
+        <translation>Show or hide: Web animations</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar VRML</source>
+        <translation>Show or hide: 3D view</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectList</source>
+        <translation>Show or hide: List of effects</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar ChoosenEffects</source>
+        <translation>Show or hide: Chosen effects</translation>
+    </message>
+    <message>
+        <source>tooltip PPToolbar EffectParams</source>
+        <translation>Show or hide: Settings of the selected effect</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace RGB</source>
+        <translation>Grain in the RGB colour space</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSV</source>
+        <translation>Grain in the HSV colour space</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainSpace HSL</source>
+        <translation>Grain in the HSL colour space</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Natural film grain, modelled on real film</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Shape of the grain particles</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain over the whole image</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain in the highlights only</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain in the shadows only</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain in highlights and shadows</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Fractal film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Reset the colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Colour filter: white (no filter)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Colour filter: red</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Colour filter: orange</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Colour filter: yellow</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Colour filter: green</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Colour filter: cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Colour filter: blue</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Colour filter: violet</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Twilight</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>No structure</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Structure tuned for landscape</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Structure tuned for old town</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Structure tuned for beach</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Structure tuned for flowers</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Structure tuned for forest</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Structure tuned for desert</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Structure tuned for snowy mountains</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Structure tuned for sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Structure tuned for brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Structure tuned for colour</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainAnalogProtect Combobox</source>
+        <translation>Areas the natural grain leaves out</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainFraktalProtect Combobox</source>
+        <translation>Areas the fractal grain leaves out</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double strength</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratic division</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Soft light</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hard light</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colour dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colour burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Linear light</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Vivid light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Pin light</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Hard mix</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflect</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidean</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expand colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compress colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Cross-fade</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Inverse add</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Shadows dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Greys dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Colours dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>No red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>No green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>No blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Limited add</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Add difference</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV minimum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV maximum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL minimum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL maximum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Luminanzdifferenz begrenzen</source>
+        <translation>Limit luminance difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Sättigungsdifferenz begrenzen</source>
+        <translation>Limit saturation difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Neutralgrau erhalten</source>
+        <translation>Keep neutral grey</translation>
+    </message>
+    <message>
+        <source>Blendmode RGB Differenz begrenzen</source>
+        <translation>Limit RGB difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot Differenz begrenzen</source>
+        <translation>Limit red difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Grün Differenz begrenzen</source>
+        <translation>Limit green difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Blau Differenz begrenzen</source>
+        <translation>Limit blue difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Warme Töne schützen</source>
+        <translation>Protect warm tones</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur warme Töne</source>
+        <translation>Warm tones only</translation>
+    </message>
+    <message>
+        <source>Blendmode Kühle Töne schützen</source>
+        <translation>Protect cool tones</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur Kühle Töne</source>
+        <translation>Cool tones only</translation>
+    </message>
+    <message>
+        <source>Blendmode Organisches Grün schützen</source>
+        <translation>Protect foliage green</translation>
+    </message>
+    <message>
+        <source>Blendmode Nur Organisches Grün</source>
+        <translation>Foliage green only</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten/Midtone dominieren</source>
+        <translation>Shadows/midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Midtone/Lichter dominieren</source>
+        <translation>Midtones/highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten schuetzen</source>
+        <translation>Protect deep shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten schuetzen</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltoene schuetzen</source>
+        <translation>Protect midtones</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter schuetzen</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter schuetzen</source>
+        <translation>Protect bright highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot-Blau Differenz tauschen</source>
+        <translation>Swap red–blue difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot-Gruen Differenz tauschen</source>
+        <translation>Swap red–green difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Gruen-Blau Differenz tauschen</source>
+        <translation>Swap green–blue difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Dreifache Stärke</source>
+        <translation>Triple strength</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht Invers</source>
+        <translation>Linear light, inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix Strong</source>
+        <translation>Phoenix, strong</translation>
+    </message>
+    <message>
+        <source>Blendmode Division Invers</source>
+        <translation>Divide, inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Rot einmischen</source>
+        <translation>Mix in red</translation>
+    </message>
+    <message>
+        <source>Blendmode Gruen einmischen</source>
+        <translation>Mix in green</translation>
+    </message>
+    <message>
+        <source>Blendmode Blau einmischen</source>
+        <translation>Mix in blue</translation>
+    </message>
+    <message>
+        <source>Blendmode Hell Multiplizieren</source>
+        <translation>Light multiply</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren Invers</source>
+        <translation>Inverse add, inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Komplementaer addieren</source>
+        <translation>Add complementary</translation>
+    </message>
+    <message>
+        <source>Blendmode Logarithmisch</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln Invers</source>
+        <translation>Colour dodge, inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten Invers</source>
+        <translation>Colour burn, inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe isolieren</source>
+        <translation>Isolate colour</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Draw and edit shapes that limit the effect</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the shapes</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the copied shapes</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choose a ready-made shape</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Delete the shapes of this effect</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -3399,6 +6035,26 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Preset A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Preset B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>The first preset to combine</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>The second preset to combine</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>The combined preset</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +6118,30 @@
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Favourit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -3594,6 +6274,102 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Search the presets by name or tag</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Show presets with this search tag</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Click to apply this preset</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Nassplatte</source>
+        <translation>Wet plate</translation>
+    </message>
+    <message>
+        <source>Rollfilm</source>
+        <translation>Roll film</translation>
+    </message>
+    <message>
+        <source>Vintage</source>
+        <translation>Vintage</translation>
+    </message>
+    <message>
+        <source>Polarisation</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Pocket Kamera</source>
+        <translation>Pocket camera</translation>
+    </message>
+    <message>
+        <source>Alte Zeitung</source>
+        <translation>Old newspaper</translation>
+    </message>
+    <message>
+        <source>Plastiklinse</source>
+        <translation>Plastic lens</translation>
+    </message>
+    <message>
+        <source>Lomografie</source>
+        <translation>Lomography</translation>
+    </message>
+    <message>
+        <source>Kamera Obscura</source>
+        <translation>Camera obscura</translation>
+    </message>
+    <message>
+        <source>Freestyle</source>
+        <translation>Freestyle</translation>
+    </message>
+    <message>
+        <source>Fehlbelichtung</source>
+        <translation>Faulty exposure</translation>
+    </message>
+    <message>
+        <source>Cross Color</source>
+        <translation>Cross colour</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation>Create a gallery of all shown presets</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Compare the presets in a browser</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Combine two presets into a new one</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Import presets from a file</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>More presets in the shop</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Export the selected presets to a file</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -3627,6 +6403,38 @@
     <message>
         <source>wird ermittelt</source>
         <translation>being estimated</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>hours</translation>
     </message>
 </context>
 <context>
@@ -3784,6 +6592,18 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Go back to this undo point</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Edit the note of this undo point</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Delete this undo point</translation>
     </message>
 </context>
 <context>
@@ -8917,7 +11737,7 @@
     <name>Program</name>
     <message>
         <source>VERSION_NAME QUORREL</source>
-        <translation type="vanished">Quorrel 2 Pro</translation>
+        <translation>Quorrel 2 Pro</translation>
     </message>
     <message>
         <source>VERSION_NAME_NEUTRAL QUORREL</source>
@@ -9039,7 +11859,7 @@
     <name>QCoreApplication</name>
     <message>
         <source>Mein Video</source>
-        <translation>My video</translation>
+        <translation type="vanished">My video</translation>
     </message>
 </context>
 <context>

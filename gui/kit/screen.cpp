@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineF>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
@@ -277,7 +278,7 @@ QString SizeToText(uint64_t bytes)
     const float tenths = value * 10.0f;
     // The tenths are a whole number; dividing in double keeps 1.3 from printing as 1.2999999523.
     const double rounded = std::trunc(tenths >= 0.0f ? tenths + 0.5f : tenths - 0.5f) / 10.0;
-    return QStringLiteral("%1 %2").arg(rounded, 0, 'g').arg(megabytes ? QStringLiteral("MB") : QStringLiteral("GB"));
+    return QStringLiteral("%1 %2").arg(QLocale().toString(rounded, 'g')).arg(megabytes ? QStringLiteral("MB") : QStringLiteral("GB"));
 }
 
 }  // namespace Helper

@@ -17,6 +17,7 @@ The contexts are the ones the program passes to translate():
     PPPreset            system preset titles (DisplayName)
     PPPresetCategory    system preset categories and search tags
     FilmType            the film-type list
+    and the translation keys of engine tables (the blend modes), in the context of the window showing them
 """
 import os
 import re
@@ -151,6 +152,80 @@ def block_end(text, pos):
     return len(text)
 
 
+# Any function or lambda of one "const char*" parameter:  QString Tip(const char* key) { ... }
+ONE_TEXT_FUNCTION = re.compile(
+    r'(?:QString\s+(\w+)|auto\s+(\w+)\s*=\s*\[[^\]]*\])\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*(?:const\s*)?(?:->\s*QString\s*)?\{')
+
+
+def wrappers_of(text, known):
+    """Functions of one text parameter that hand it to a translation: name -> context. A function that
+    hands its parameter to another wrapper (or to Class::tr) is one too, so the search runs until no new
+    wrapper turns up."""
+    found = dict(known)
+    functions = []
+    for m in ONE_TEXT_FUNCTION.finditer(text):
+        name, parameter = m.group(1) or m.group(2), m.group(3)
+        if name in ("tr", "Tr"):
+            continue  # the wrappers of those names are found with their scope below
+        functions.append((name, parameter, text[m.end():block_end(text, m.end())]))
+    changed = True
+    while changed:
+        changed = False
+        for name, parameter, body in functions:
+            if name in found:
+                continue
+            p = re.escape(parameter)
+            m = re.search(r'(?:translate|ModelTr)\s*\(\s*"([^"]+)"\s*,\s*' + p + r'\b', body)
+            context = m.group(1) if m else None
+            if context is None:
+                m = re.search(r'(\w+)::tr\s*\(\s*' + p + r'\s*\)', body)
+                context = m.group(1) if m else None
+            if context is None:
+                for wrapper, wrapper_context in found.items():
+                    if re.search(r'(?<![\w:.])' + re.escape(wrapper) + r'\s*\(\s*' + p + r'\s*\)', body):
+                        context = wrapper_context
+                        break
+            if context is not None:
+                found[name] = context
+                changed = True
+    return found
+
+
+# Tool-tip keys ("tooltip LUT Area", "Tooltip FilmType Browser Button") are translation keys wherever they
+# stand, also in the tables of buttons that hand them to tr() at run time; they are read in the context of
+# the file's class (or the one named here for files without a class).
+TOOLTIP_KEY = re.compile(r'"((?:tooltip|Tooltip|ToolTip) [^"\\]+)"')
+NOT_A_TEXT_BEFORE = re.compile(r'(QStringLiteral|QLatin1String|QByteArrayLiteral|fromLatin1|fromUtf8)\s*\(\s*$')
+FILE_CONTEXTS = {
+    "ui/postprocessing/pptoolbar_table.cpp": "HDRPostProcessingDockWidget",
+    "ui/postprocessing/parameterpages.cpp": "HDRPostProcessingDockWidget",
+}
+# File-local helpers (lambdas mostly) that hand a literal argument to tr() of the file's class:
+# file -> {helper: argument position}.
+FILE_HELPERS = {
+    "ui/preview/imagepreview.cpp": {"makeButton": 1},
+    "ui/presets/presetentry.cpp": {"makeButton": 1},
+    "ui/presets/presetsdock.cpp": {"toolButton": 3},
+    "ui/presets/presetcombiner.cpp": {"makeEntry": 0},
+    "ui/postprocessing/assistants/grain.cpp": {"checkable": 2},
+    "ui/postprocessing/parameterpages.cpp": {"geometryButton": 0},
+    "ui/views/panoramaview.cpp": {"invertButton": 1},
+}
+MEMBER_DEFINITION = re.compile(r'^[A-Za-z][^\n;]*?\b([A-Z_][A-Za-z0-9_]*)::(?:~?\w+)\s*\(', re.M)
+
+
+def file_context(text, relative):
+    if relative in FILE_CONTEXTS:
+        return FILE_CONTEXTS[relative]
+    m = FILE_WRAPPER.search(text)
+    if m:
+        return m.group(2)
+    counts = {}
+    for m in MEMBER_DEFINITION.finditer(text):
+        counts[m.group(1)] = counts.get(m.group(1), 0) + 1
+    return max(counts, key=counts.get) if counts else None
+
+
 def source_texts(root):
     pairs = []
     for folder in ("app", "gui", "model", "ui"):
@@ -160,6 +235,27 @@ def source_texts(root):
                     continue
                 with open(os.path.join(dirpath, f), encoding="utf-8") as handle:
                     text = strip_comments(handle.read())
+                # Wrappers of one text found through their bodies, from the file-level ones down.
+                relative = os.path.relpath(os.path.join(dirpath, f), root)
+                context = file_context(text, relative)
+                if context:
+                    for m in TOOLTIP_KEY.finditer(text):
+                        if not NOT_A_TEXT_BEFORE.search(text, max(0, m.start() - 40), m.start()):
+                            pairs.append((context, unescape(m.group(1))))
+                for helper, position in FILE_HELPERS.get(relative, {}).items():
+                    for paren in calls(text, helper):
+                        starts, _ = split_arguments(text, paren)
+                        t = literal_at(text, starts[position]) if position < len(starts) else None
+                        if t and t.strip() and context:
+                            pairs.append((context, t))
+                file_level = {m.group(1): m.group(2) for m in FILE_WRAPPER.finditer(text)}
+                for name, context in wrappers_of(text, file_level).items():
+                    if name in file_level:
+                        continue  # their calls are read below
+                    for paren in calls(text, name):
+                        t = literal_at(text, paren + 1)
+                        if t:
+                            pairs.append((context, t))
                 for m in FILE_WRAPPER.finditer(text):
                     for paren in calls(text, m.group(1), m.end()):
                         t = literal_at(text, paren + 1)
@@ -184,6 +280,21 @@ def source_texts(root):
                                 t = literal_at(text, starts[p])
                                 if t and t.strip():
                                     pairs.append((context, t))
+    return pairs
+
+
+# Translation keys kept in engine tables, which lupdate does not read: file -> (context, key pattern).
+ENGINE_KEYS = {
+    "engine/core/blend.cpp": ("HDRPostProcessingDockWidget", re.compile(r'"(Blendmode [^"\\]+)"')),
+}
+
+
+def engine_texts(root):
+    pairs = []
+    for relative, (context, pattern) in ENGINE_KEYS.items():
+        with open(os.path.join(root, relative), encoding="utf-8") as handle:
+            text = strip_comments(handle.read())
+        pairs += [(context, m.group(1)) for m in pattern.finditer(text)]
     return pairs
 
 
@@ -232,6 +343,7 @@ def film_type_texts(path):
 
 def all_texts(root):
     pairs = source_texts(root)
+    pairs += engine_texts(root)
     pairs += catalogue_texts(os.path.join(root, "resources/operators/PPOperators.xml"), "PPOperators.xml")
     pairs += catalogue_texts(os.path.join(root, "resources/operators/HDROperators.xml"), "HDROperators.xml")
     pairs += preset_texts(os.path.join(root, "settings"))
