@@ -196,6 +196,54 @@
         <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CImageControls</name>
@@ -3771,7 +3819,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation>Vergrößerte Ansicht des Bereichs unter der Maus</translation>
+        <translation>Vergrößerte Ansicht des Bereichs unter der Maus. Mit %1 festhalten.</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>
@@ -6617,6 +6665,22 @@
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

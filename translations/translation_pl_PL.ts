@@ -196,6 +196,54 @@
         <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
         <translation>Do you want to load the image sequence made from the video straight away?</translation>
     </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calculating HDR image</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating weighting maps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Merging exposure bracket</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR calculation finished</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded image file has too low a resolution.</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating bracket optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Bracket optimisation finished</translation>
+    </message>
 </context>
 <context>
     <name>CImageControls</name>
@@ -3772,7 +3820,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation>Magnified view of the area under the mouse</translation>
+        <translation>Magnified view of the area under the mouse. Press %1 to hold it.</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>
@@ -6619,6 +6667,22 @@
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>File could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
     </message>
 </context>
 <context>
@@ -11647,7 +11711,7 @@
     <name>PPPresetCategory</name>
     <message>
         <source>vintage</source>
-        <translation>vintage</translation>
+        <translation>Vintage</translation>
     </message>
     <message>
         <source>sepia &amp; warm, alt</source>
@@ -11655,7 +11719,7 @@
     </message>
     <message>
         <source>newspaper</source>
-        <translation>newspaper</translation>
+        <translation>Newspaper</translation>
     </message>
     <message>
         <source>grau, schwarz &amp; weiss</source>
@@ -11663,7 +11727,7 @@
     </message>
     <message>
         <source>wetplate</source>
-        <translation>wet plate</translation>
+        <translation>Wet plate</translation>
     </message>
     <message>
         <source>nassplatte, alt</source>
@@ -11671,7 +11735,7 @@
     </message>
     <message>
         <source>rollfilm</source>
-        <translation>roll film</translation>
+        <translation>Roll film</translation>
     </message>
     <message>
         <source>film &amp; warm</source>
@@ -11679,7 +11743,7 @@
     </message>
     <message>
         <source>polarization</source>
-        <translation>polarisation</translation>
+        <translation>Polarisation</translation>
     </message>
     <message>
         <source>himmel, blau</source>
@@ -11687,7 +11751,7 @@
     </message>
     <message>
         <source>pocket</source>
-        <translation>pocket</translation>
+        <translation>Pocket</translation>
     </message>
     <message>
         <source>holga</source>
@@ -11707,7 +11771,7 @@
     </message>
     <message>
         <source>faultexposure</source>
-        <translation>faulty exposure</translation>
+        <translation>Faulty exposure</translation>
     </message>
     <message>
         <source>hell</source>
@@ -11715,7 +11779,7 @@
     </message>
     <message>
         <source>crosscolor</source>
-        <translation>cross colour</translation>
+        <translation>Cross colour</translation>
     </message>
     <message>
         <source>farbe</source>
@@ -11723,7 +11787,7 @@
     </message>
     <message>
         <source>freestyle</source>
-        <translation>freestyle</translation>
+        <translation>Freestyle</translation>
     </message>
     <message>
         <source>kontrast</source>
@@ -11731,7 +11795,7 @@
     </message>
     <message>
         <source>obscura</source>
-        <translation>obscura</translation>
+        <translation>Obscura</translation>
     </message>
 </context>
 <context>

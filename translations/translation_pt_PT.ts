@@ -196,6 +196,54 @@
         <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
         <translation>Do you want to load the image sequence made from the video straight away?</translation>
     </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calculating HDR image</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating weighting maps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Merging exposure bracket</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR calculation finished</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded image file has too low a resolution.</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating bracket optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Bracket optimisation finished</translation>
+    </message>
 </context>
 <context>
     <name>CImageControls</name>
@@ -3771,7 +3819,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation>Magnified view of the area under the mouse</translation>
+        <translation>Magnified view of the area under the mouse. Press %1 to hold it.</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>
@@ -6618,6 +6666,22 @@
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>File could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
     </message>
 </context>
 <context>
@@ -11646,7 +11710,7 @@
     <name>PPPresetCategory</name>
     <message>
         <source>vintage</source>
-        <translation>vintage</translation>
+        <translation>Vintage</translation>
     </message>
     <message>
         <source>sepia &amp; warm, alt</source>
@@ -11654,7 +11718,7 @@
     </message>
     <message>
         <source>newspaper</source>
-        <translation>newspaper</translation>
+        <translation>Newspaper</translation>
     </message>
     <message>
         <source>grau, schwarz &amp; weiss</source>
@@ -11662,7 +11726,7 @@
     </message>
     <message>
         <source>wetplate</source>
-        <translation>wet plate</translation>
+        <translation>Wet plate</translation>
     </message>
     <message>
         <source>nassplatte, alt</source>
@@ -11670,7 +11734,7 @@
     </message>
     <message>
         <source>rollfilm</source>
-        <translation>roll film</translation>
+        <translation>Roll film</translation>
     </message>
     <message>
         <source>film &amp; warm</source>
@@ -11678,7 +11742,7 @@
     </message>
     <message>
         <source>polarization</source>
-        <translation>polarisation</translation>
+        <translation>Polarisation</translation>
     </message>
     <message>
         <source>himmel, blau</source>
@@ -11686,7 +11750,7 @@
     </message>
     <message>
         <source>pocket</source>
-        <translation>pocket</translation>
+        <translation>Pocket</translation>
     </message>
     <message>
         <source>holga</source>
@@ -11706,7 +11770,7 @@
     </message>
     <message>
         <source>faultexposure</source>
-        <translation>faulty exposure</translation>
+        <translation>Faulty exposure</translation>
     </message>
     <message>
         <source>hell</source>
@@ -11714,7 +11778,7 @@
     </message>
     <message>
         <source>crosscolor</source>
-        <translation>cross colour</translation>
+        <translation>Cross colour</translation>
     </message>
     <message>
         <source>farbe</source>
@@ -11722,7 +11786,7 @@
     </message>
     <message>
         <source>freestyle</source>
-        <translation>freestyle</translation>
+        <translation>Freestyle</translation>
     </message>
     <message>
         <source>kontrast</source>
@@ -11730,7 +11794,7 @@
     </message>
     <message>
         <source>obscura</source>
-        <translation>obscura</translation>
+        <translation>Obscura</translation>
     </message>
 </context>
 <context>

@@ -124,8 +124,14 @@ TEST(Translations, EnglishIsFinishedAndNonEmptyForEveryText)
     }
 }
 
+// A key carries no markers of its own: where the program fills one in ("tooltip Radar groupBox" gets the
+// key's name), the German wording of the key holds the markers every language must keep.
 TEST(Translations, TranslationsKeepTheSourcesPlaceMarkers)
 {
+    QHash<QString, QString> german;
+    for (const SMessage& m : ReadTs(SourceDir() + QStringLiteral("/translations/translation_de_DE.ts")).messages)
+        if (m.finished && m.translations.size() == 1 && m.translations.first() != m.source)
+            german.insert(m.context + QLatin1Char('\x1f') + m.source, m.translations.first());
     for (const QString& name : TsFiles()) {
         const STsFile ts = ReadTs(SourceDir() + QStringLiteral("/translations/") + name);
         for (const SMessage& m : ts.messages) {
@@ -133,7 +139,9 @@ TEST(Translations, TranslationsKeepTheSourcesPlaceMarkers)
             for (const QString& t : m.translations) {
                 // A plural's singular may spell the number out; its plural keeps "%n".
                 if (m.translations.size() > 1 && &t == &m.translations.first()) continue;
-                EXPECT_EQ(Markers(t), Markers(m.source))
+                QStringList expected = Markers(m.source);
+                if (expected.isEmpty()) expected = Markers(german.value(m.context + QLatin1Char('\x1f') + m.source));
+                EXPECT_EQ(Markers(t), expected)
                     << name.toStdString() << ", " << m.context.toStdString() << ": \"" << m.source.toStdString()
                     << "\" -> \"" << t.toStdString() << '"';
             }

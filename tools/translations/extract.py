@@ -128,8 +128,10 @@ def strip_comments(text):
     return "".join(out)
 
 
-def calls(text, name, start=0, end=None):
-    pattern = re.compile(r'(?<![\w:.>])' + re.escape(name) + r'\s*\(')
+def calls(text, name, start=0, end=None, qualified=False):
+    # qualified: also "space::Name(" (a file-level wrapper called through its namespace)
+    prefix = r'(?<![\w:.>])(?:[a-z_]\w*::)?' if qualified else r'(?<![\w:.>])'
+    pattern = re.compile(prefix + re.escape(name) + r'\s*\(')
     for m in pattern.finditer(text, start, len(text) if end is None else end):
         yield m.end() - 1
 
@@ -257,7 +259,7 @@ def source_texts(root):
                         if t:
                             pairs.append((context, t))
                 for m in FILE_WRAPPER.finditer(text):
-                    for paren in calls(text, m.group(1), m.end()):
+                    for paren in calls(text, m.group(1), m.end(), qualified=True):
                         t = literal_at(text, paren + 1)
                         if t:
                             pairs.append((m.group(2), t))

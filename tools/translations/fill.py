@@ -10,7 +10,8 @@
                                   plural texts give "singular|plural".
     fill.py propagate             en_US gets en_GB in American spelling (glossary.tsv's "us:" lines),
                                   and every other language except de_DE gets the English text of
-                                  every message it has no finished translation for.
+                                  every message it has no finished translation for, or whose
+                                  translation is still the last committed English text.
 
 Existing finished translations are never overwritten, except in en_GB/en_US/de_DE by apply when the
 table gives the text (the table is the reviewed wording). Run update.sh afterwards: lupdate rewrites
@@ -18,6 +19,7 @@ the files in its own layout.
 """
 import os
 import re
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
@@ -136,11 +138,22 @@ def americanise(text, pairs):
     return text
 
 
+def committed_english():
+    """en_GB as last committed: a language still showing that English follows a changed English text."""
+    try:
+        text = subprocess.run(["git", "-C", ROOT, "show", "HEAD:translations/translation_en_GB.ts"],
+                              capture_output=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        return {}
+    return {(c, s): text_of(t) for c, s, t in messages(ET.ElementTree(ET.fromstring(text)))}
+
+
 def propagate():
     english = {}
     for context, source, translation in messages(ET.parse(TS % "en_GB")):
         if finished(translation):
             english[(context, source)] = text_of(translation)
+    before = committed_english()
     pairs = us_spelling()
     for name in sorted(os.listdir(os.path.dirname(TS))):
         match = re.fullmatch(r"translation_(\w+)\.ts", name)
@@ -154,7 +167,7 @@ def propagate():
             text = english[(context, source)]
             if code == "en_US":
                 put(translation, americanise(text, pairs))
-            elif not finished(translation):
+            elif not finished(translation) or text_of(translation) == before.get((context, source), text):
                 put(translation, text)
         save(tree, TS % code)
 
