@@ -19,8 +19,8 @@ namespace options {
 const char kLanguageFile[] = "language.ini";
 const char kLocaleKey[] = "locale";
 const char kProgramContext[] = "Program";
-const char kVersionKey[] = "VERSION_NAME QUORREL";
-const char kNeutralVersionKey[] = "VERSION_NAME_NEUTRAL QUORREL";
+const char kVersionKey[] = QT_TRANSLATE_NOOP("Program", "VERSION_NAME QUORREL");
+const char kNeutralVersionKey[] = QT_TRANSLATE_NOOP("Program", "VERSION_NAME_NEUTRAL QUORREL");
 
 struct SLanguage {
     const char* code;
@@ -133,6 +133,19 @@ QString COptions::MapSystemLocale(const QString& systemName)
     return name;
 }
 
+QLocale COptions::LocaleOf(const QString& code)
+{
+    // The table's codes that are not locale names of their own.
+    static const struct {
+        const char* code;
+        const char* locale;
+    } kOwnCodes[] = {{"dk_DK", "da_DK"}, {"jp_JP", "ja_JP"}, {"cn_CN", "zh_CN"},
+                     {"se_SE", "sv_SE"}, {"no_NO", "nb_NO"}, {"in_IN", "hi_IN"}};
+    for (const auto& own : kOwnCodes)
+        if (code == QLatin1String(own.code)) return QLocale(QLatin1String(own.locale));
+    return QLocale(code);
+}
+
 QString COptions::TranslationFile(const QString& code)
 {
     return QDir::currentPath() + QStringLiteral("/translations/translation_") + code;
@@ -185,6 +198,8 @@ void COptions::init()
             break;
         }
     }
+    // Numbers, sizes and dates in texts follow the chosen language.
+    QLocale::setDefault(LocaleOf(m_sLocale));
     std::cout << "Selected Locale: " << m_sLocale.toStdString() << std::endl;
     setLanguage(m_sLocale);
 }

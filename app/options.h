@@ -8,6 +8,7 @@
 // after start-up) is loaded. A file counts as this program's only when it translates the version keys of
 // the context "Program"; when the chosen language has no such file, the first language of the table that
 // has one is taken.
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -35,6 +36,9 @@ public:
     static bool IsSupported(const QString& code);
     // The system locale name with every replacement of the mapping table applied, in table order.
     static QString MapSystemLocale(const QString& systemName);
+    // The locale whose number and date formats go with a language code of the table ("dk_DK" is Danish,
+    // "jp_JP" Japanese, ...).
+    static QLocale LocaleOf(const QString& code);
     // Current folder + "/translations/translation_" + code (without suffix, as the translator loads it).
     static QString TranslationFile(const QString& code);
     // Writes a supported code under "locale" into "language.ini" in the per-user folder (made when

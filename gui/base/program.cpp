@@ -16,6 +16,20 @@ QString VersionText()
     return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionBuild);
 }
 
+namespace {
+
+QString TranslatedOr(const char* key, const char* fallback)
+{
+    const QString text = QCoreApplication::translate("Program", key);
+    return text.isEmpty() || text == QLatin1String(key) ? QString::fromUtf8(fallback) : text;
+}
+
+}  // namespace
+
+QString ProductName() { return TranslatedOr(QT_TRANSLATE_NOOP("Program", "VERSION_NAME_NEUTRAL QUORREL"), "Quorrel 2 Pro"); }
+
+QString EditionName() { return TranslatedOr(QT_TRANSLATE_NOOP("Program", "EDITION_KEY QUORREL"), "Brimvale Edition"); }
+
 QString ClientVersionText()
 {
     return QStringLiteral("V%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionBuild, 5, 10, QLatin1Char('0'));

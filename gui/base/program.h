@@ -25,6 +25,12 @@ QString VersionText();
 // "V2.13.04078", the form of the exception report.
 QString ClientVersionText();
 
+// The product and edition names as the user reads them: the translations of the keys
+// "VERSION_NAME_NEUTRAL QUORREL" and "EDITION_KEY QUORREL" (context "Program"), or the program's own names
+// while no translation file gives them, so that a key never reaches a title or a written file.
+QString ProductName();
+QString EditionName();
+
 // Home folder + "/Quorrel 2 Pro/".
 QString UserDataFolder();
 // Home folder + "/BrimvaleData/".

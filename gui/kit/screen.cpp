@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineF>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
@@ -277,7 +278,10 @@ QString SizeToText(uint64_t bytes)
     const float tenths = value * 10.0f;
     // The tenths are a whole number; dividing in double keeps 1.3 from printing as 1.2999999523.
     const double rounded = std::trunc(tenths >= 0.0f ? tenths + 0.5f : tenths - 0.5f) / 10.0;
-    return QStringLiteral("%1 %2").arg(rounded, 0, 'g').arg(megabytes ? QStringLiteral("MB") : QStringLiteral("GB"));
+    // The decimal sign of the chosen language; no group separator ("1000 MB", not "1,000 MB").
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("%1 %2").arg(locale.toString(rounded, 'g')).arg(megabytes ? QStringLiteral("MB") : QStringLiteral("GB"));
 }
 
 }  // namespace Helper

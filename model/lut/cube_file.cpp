@@ -10,6 +10,8 @@
 #include <limits>
 #include <string_view>
 
+#include "gui/base/program.h"
+
 namespace cube {
 
 namespace {
@@ -186,8 +188,7 @@ SReadResult ReadFile(const QString& path)
 
 QString CreatorName()
 {
-    return QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"),
-                                       QCoreApplication::translate("Program", "EDITION_KEY QUORREL"));
+    return QStringLiteral("%1 %2").arg(Program::ProductName(), Program::EditionName());
 }
 
 QByteArray Format(int n, const QString& title, const float* lattice)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -26,6 +27,7 @@ protected:
     void TearDown() override
     {
         COptions::Release();
+        QLocale::setDefault(QLocale::system());  // init sets the chosen language's locale
         QDir::setCurrent(m_SavedCurrent);
         qputenv("HOME", m_SavedHome);
     }
@@ -125,6 +127,48 @@ TEST_F(LanguageFixture, AvailabilityNeedsThisProgramsVersionKey)
     EXPECT_TRUE(options->isLanguageAvailable(QStringLiteral("dk_DK")));
     EXPECT_FALSE(options->isLanguageAvailable(QStringLiteral("se_SE")));
     EXPECT_FALSE(options->isLanguageAvailable(QStringLiteral("fi_FI")));
+}
+
+// A translation file cut short (a broken download or copy) is refused like a missing one: the next usable
+// language of the table is taken and its texts are there.
+TEST_F(LanguageFixture, TruncatedTranslationFileIsRefusedAndTheNextLanguageTaken)
+{
+    install({QStringLiteral("en_US"), QStringLiteral("en_GB")});
+    const QString path = m_Program.path() + QStringLiteral("/translations/translation_en_GB.qm");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    for (const qsizetype length : {whole.size() / 2, qsizetype(20), qsizetype(0)}) {
+        COptions::Release();
+        QFile cut(path);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cut.write(whole.left(length));
+        cut.close();
+        writeLanguage(QStringLiteral("en_GB"));
+        COptions::Instance()->init();
+        EXPECT_EQ(g_Options->m_sLocale, QStringLiteral("en_US")) << "length " << length;
+        EXPECT_EQ(storedLanguage(), QStringLiteral("en_US")) << "length " << length;
+        EXPECT_EQ(g_Options->m_Translator.translate("SplashScreen", "Initialisiere System"), QStringLiteral("Initializing system"))
+            << "length " << length;
+    }
+}
+
+// Numbers in texts take the format of the chosen language, also for the table's own codes.
+TEST_F(LanguageFixture, NumbersFollowTheChosenLanguage)
+{
+    const struct {
+        const char* code;
+        const char* number;
+    } cases[] = {{"en_GB", "1,234.5"}, {"de_DE", "1.234,5"}, {"dk_DK", "1.234,5"}};
+    install({QStringLiteral("en_GB"), QStringLiteral("de_DE"), QStringLiteral("dk_DK")});
+    for (const auto& c : cases) {
+        COptions::Release();
+        writeLanguage(QLatin1String(c.code));
+        COptions::Instance()->init();
+        ASSERT_EQ(g_Options->m_sLocale, QLatin1String(c.code));
+        EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QLatin1String(c.number)) << c.code;
+    }
 }
 
 TEST_F(LanguageFixture, SetLanguageStoresOnlySupportedCodes)

@@ -30,6 +30,15 @@ QString TextOr(const char16_t* text, const QString& fallback)
 }
 
 bool IsSideBySide(int mode) { return mode == 2 || mode == 3; }
+// The tool-tip keys of the display modes 0..3 and the zoom modes 0..1 (context CSuRe_TopControls).
+const char* const kDisplayModeTips[4] = {
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode0"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode1"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode2"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode3")};
+const char* const kZoomModeTips[2] = {
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Zoom Mode0"),
+    QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Zoom Mode1")};
 }  // namespace
 
 // ---- Top controls
@@ -50,8 +59,7 @@ CSuRe_TopControls::CSuRe_TopControls(QWidget* parent) : GUI::CGlobalSectionFrame
         b->setFixedSize(screenScaled(50), screenScaled(34));
         b->setCheckable(true);
         b->setIcon(QIcon::fromTheme(QStringLiteral("SRCompare_DisplayType_%1").arg(mode)));
-        b->setToolTip(ToolTipOf(
-            tr(QStringLiteral("tooltip Super Resolution Compare Window Display Mode%1").arg(mode).toLatin1().constData())));
+        b->setToolTip(ToolTipOf(tr(kDisplayModeTips[mode])));
         m_pDisplayGroup->addButton(b, mode);
         layout->addWidget(b);
     }
@@ -94,8 +102,7 @@ CSuRe_TopControls::CSuRe_TopControls(QWidget* parent) : GUI::CGlobalSectionFrame
         b->setFixedSize(screenScaled(22), screenScaled(22));
         b->setCheckable(true);
         b->setIcon(QIcon::fromTheme(QStringLiteral("SRCompare_ZoomMode%1").arg(mode + 1)));
-        b->setToolTip(ToolTipOf(
-            tr(QStringLiteral("tooltip Super Resolution Compare Window Zoom Mode%1").arg(mode).toLatin1().constData())));
+        b->setToolTip(ToolTipOf(tr(kZoomModeTips[mode])));
         m_pZoomModeGroup->addButton(b, mode);
         layout->addWidget(b);
     }

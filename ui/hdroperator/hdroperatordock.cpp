@@ -343,7 +343,7 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
                 int divisor = Attribute(p, "grating").toInt(&ok);
                 if (!ok || divisor == 0) divisor = 1;
                 auto* slider = new HDRSlider(page, CatalogueTr(Attribute(p, "name")), CatalogueTr(Attribute(p, "low")),
-                                             CatalogueTr(Attribute(p, "high")), Attribute(p, "unit"),
+                                             CatalogueTr(Attribute(p, "high")), CatalogueTr(Attribute(p, "unit")),
                                              IntAttribute(p, "min"), IntAttribute(p, "max"), 5, divisor, false,
                                              CatalogueTr(Attribute(p, "style")), false);
                 m_pParameterSliders[size_t(row)][size_t(k)] = slider;
@@ -400,14 +400,14 @@ void HDROperatorDockWidget::BuildSendToButtons()
         int height;
         bool red;
     } const buttons[] = {
-        {&m_pExportLRButton, QIcon::fromTheme(QStringLiteral("PluginSendTo")), "Export -> Lightroom",
-         "tooltip Abschließen and Export to LR", 46, false},
-        {&m_pExportPSButton, QIcon::fromTheme(QStringLiteral("PluginSendTo")), "Export -> Photoshop",
-         "tooltip Abschließen and Export to Photoshop", 46, false},
-        {&m_pExportPSEButton, QIcon::fromTheme(QStringLiteral("PluginSendTo")), "Export -> Photoshop Elements",
-         "tooltip Abschließen and Export to Photoshop Elements", 46, false},
-        {&m_pExportCancelButton, QIcon::fromTheme(QStringLiteral("PluginCancel")), "Abbrechen",
-         "tooltip Export Abbrechen", 36, true},
+        {&m_pExportLRButton, QIcon::fromTheme(QStringLiteral("PluginSendTo")), QT_TR_NOOP("Export -> Lightroom"),
+         QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46, false},
+        {&m_pExportPSButton, QIcon::fromTheme(QStringLiteral("PluginSendTo")), QT_TR_NOOP("Export -> Photoshop"),
+         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46, false},
+        {&m_pExportPSEButton, QIcon::fromTheme(QStringLiteral("PluginSendTo")), QT_TR_NOOP("Export -> Photoshop Elements"),
+         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46, false},
+        {&m_pExportCancelButton, QIcon::fromTheme(QStringLiteral("PluginCancel")), QT_TR_NOOP("Abbrechen"),
+         QT_TR_NOOP("tooltip Export Abbrechen"), 36, true},
     };
     for (const auto& b : buttons) {
         auto* button = new GUI::CPushButton(b.icon, QStringLiteral("  ") + Tr(b.text), ContentWidget());
@@ -448,8 +448,10 @@ void HDROperatorDockWidget::BuildMethodGroups(int S, bool large)
     m_pScenarioLabel = new QLabel(Tr("Szenario"), m_pHDRMethodGroupBox);
     m_pScenarioLabel->setFixedWidth(80);
     m_pFusionMetricComboBox = new GUI::CComboBox(m_pHDRMethodGroupBox);
-    for (const char* text : {"Metrik: Tageslicht", "Metrik: Landschaft", "Metrik: blaue Stunde", "Metrik: Architektur",
-                             "Metrik: Innenraum", "Metrik: Nachtaufnahme", "Metrik: Innen & Außen"})
+    for (const char* text : {QT_TR_NOOP("Metrik: Tageslicht"), QT_TR_NOOP("Metrik: Landschaft"),
+                             QT_TR_NOOP("Metrik: blaue Stunde"), QT_TR_NOOP("Metrik: Architektur"),
+                             QT_TR_NOOP("Metrik: Innenraum"), QT_TR_NOOP("Metrik: Nachtaufnahme"),
+                             QT_TR_NOOP("Metrik: Innen & Außen")})
         m_pFusionMetricComboBox->addItem(Tr(text));
     m_pFusionMetricComboBox->setToolTip(ToolTipOf("tooltip HDRFusion Metric Combobox"));
     m_pFusionMetricComboBox->setMaxVisibleItems(20);
@@ -528,7 +530,8 @@ void HDROperatorDockWidget::BuildDeGhostGroup(int S, bool large)
     m_pDeGhostLocalCheckBox = new QCheckBox(Tr("use local MTB"), m_pDeGhostGroupBox);
     m_pDeGhostLocalCheckBox->setToolTip(ToolTipOf("tooltip use local MTB"));
     m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
-    for (const char* text : {"Landschaft/Himmel", "Straßen/Gebäude", "Menschen/Tiere", "Sportwagen/Feuer"})
+    for (const char* text : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"), QT_TR_NOOP("Menschen/Tiere"),
+                             QT_TR_NOOP("Sportwagen/Feuer")})
         m_pDeGhostLocalComboBox->addItem(Tr(text));
     m_pDeGhostLocalComboBox->setToolTip(ToolTipOf("LocalMTB Method"));
     m_pDeGhostLocalComboBox->setFixedSize(S / 2 + 130, large ? 32 : 24);
@@ -682,9 +685,9 @@ void HDROperatorDockWidget::BuildSigmoidGroup(int S, bool large)
         const char* tooltip;
         void (HDROperatorDockWidget::*slot)();
     } const buttons[] = {
-        {&m_pSigmoidDarkButton, "Hochkontrast", "Tooltip Sigmoid Hochkontrast Button", &HDROperatorDockWidget::sigmoidDarkButtonClicked},
-        {&m_pSigmoidOptimalButton, "Optimal", "Tooltip Sigmoid Optimal Button", &HDROperatorDockWidget::sigmoidOptimalButtonClicked},
-        {&m_pSigmoidBrightButton, "Komprimiert", "Tooltip Sigmoid Komprimiert Button", &HDROperatorDockWidget::sigmoidBrightButtonClicked},
+        {&m_pSigmoidDarkButton, QT_TR_NOOP("Hochkontrast"), QT_TR_NOOP("Tooltip Sigmoid Hochkontrast Button"), &HDROperatorDockWidget::sigmoidDarkButtonClicked},
+        {&m_pSigmoidOptimalButton, QT_TR_NOOP("Optimal"), QT_TR_NOOP("Tooltip Sigmoid Optimal Button"), &HDROperatorDockWidget::sigmoidOptimalButtonClicked},
+        {&m_pSigmoidBrightButton, QT_TR_NOOP("Komprimiert"), QT_TR_NOOP("Tooltip Sigmoid Komprimiert Button"), &HDROperatorDockWidget::sigmoidBrightButtonClicked},
     };
     for (const auto& b : buttons) {
         auto* button = new QPushButton(Tr(b.text), m_pSigmoidGroupBox);
@@ -820,7 +823,7 @@ void HDROperatorDockWidget::updateSmoothingList()
     }
     m_pSmoothingComboBox->setEnabled(true);
     const float values[4] = {0.0f, 0.25f, 0.5f, 0.75f};
-    const char* texts[4] = {"scharf", "normal", "weich", "sehr weich"};
+    const char* texts[4] = {QT_TR_NOOP("scharf"), QT_TR_NOOP("normal"), QT_TR_NOOP("weich"), QT_TR_NOOP("sehr weich")};
     for (int i = 0; i < 4; ++i) m_pSmoothingComboBox->addItem(Tr(texts[i]), values[i]);
     if (const HDRSlider* slot4 = m_pParameterSliders[size_t(row)][4]) {
         const float v = slot4->valueRel();

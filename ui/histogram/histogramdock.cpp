@@ -34,11 +34,11 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
         bool on;
     };
     static const SSwitch kSwitches[5] = {
-        {"Luminanz", "tooltip Histogramm Luminanz", "QCheckBox { font: 16px; }", true},
-        {"R", "tooltip Histogramm Rotanteil", "QCheckBox { color: red; font: 16px; }", true},
-        {"G", "tooltip Histogramm Grünanteil", "QCheckBox { color: green; font: 16px; }", true},
-        {"B", "tooltip Histogramm Blauanteil", "QCheckBox { color: blue; font: 16px; }", true},
-        {"kumulativ", "tooltip Histogramm kumulativ", "QCheckBox { font: 14px; }", false},
+        {QT_TR_NOOP("Luminanz"), "tooltip Histogramm Luminanz", "QCheckBox { font: 16px; }", true},
+        {QT_TR_NOOP("R"), "tooltip Histogramm Rotanteil", "QCheckBox { color: red; font: 16px; }", true},
+        {QT_TR_NOOP("G"), "tooltip Histogramm Grünanteil", "QCheckBox { color: green; font: 16px; }", true},
+        {QT_TR_NOOP("B"), "tooltip Histogramm Blauanteil", "QCheckBox { color: blue; font: 16px; }", true},
+        {QT_TR_NOOP("kumulativ"), "tooltip Histogramm kumulativ", "QCheckBox { font: 14px; }", false},
     };
     for (int i = 0; i < 5; ++i) {
         m_pChecks[i] = new QCheckBox(tr(kSwitches[i].text), ContentWidget());

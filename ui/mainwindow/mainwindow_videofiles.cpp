@@ -19,6 +19,7 @@
 #include "engine/core/settings/record.h"
 #include "engine/core/settings/calc.h"
 #include "gui/base/helpers.h"
+#include "gui/base/program.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/kit_helpers.h"
 #include "gui/kit/screen.h"
@@ -300,7 +301,7 @@ void HDRMainWindow::saveVideo(const QString& filePath)
         if (start.isEmpty() && m_pOptionsWindow != nullptr) start = m_pOptionsWindow->getResultsFolder();
         if (start.isEmpty()) start = MoviesFolder();
         const QString name = video_files::VideoSaveProposal(
-            m_strVideoFilePath, QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"), tr("Mein Video"));
+            m_strVideoFilePath, Program::ProductName(), tr("Mein Video"));
         const CMovieHandling::SJob job = m_pVideoDock != nullptr ? CMovieHandling::SJob(m_pVideoDock->m_SrcDesc, m_pVideoDock->m_DstDesc)
                                                                  : CMovieHandling::SJob();
         QString extension = CMovieHandling::GetContainerExtension(job);

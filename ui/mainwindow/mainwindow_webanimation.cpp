@@ -237,7 +237,7 @@ QString PageText(const SPage& page)
 
 namespace {
 
-QString ProductName() { return QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"); }
+QString ProductName() { return Program::ProductName(); }
 
 // The frames' buffers of one export, allocated together; false when any cannot be had.
 bool Allocate(std::initializer_list<std::pair<Helper::CRGB48Buffer*, QSize>> buffers)

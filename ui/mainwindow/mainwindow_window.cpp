@@ -83,8 +83,7 @@ QString HDRMainWindow::windowTitleDocumentPart() const
 void HDRMainWindow::updateWindowTitle()
 {
     if (MP_UI_GetBatchMode() != 0) return;
-    QString title = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL") + QLatin1Char(' ') +
-                    QCoreApplication::translate("Program", "EDITION_KEY QUORREL") + QLatin1Char(' ') +
+    QString title = Program::ProductName() + QLatin1Char(' ') + Program::EditionName() + QLatin1Char(' ') +
                     QStringLiteral("(") + tr("64-Bit") + QStringLiteral(")") + QStringLiteral(" - ") +
                     Program::ClientVersionText() + m_sCaptionSuffix + windowTitleDocumentPart();
     // Pieces that translate to nothing leave runs of blanks; five halvings fold up to 32 into one.

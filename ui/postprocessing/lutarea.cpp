@@ -57,7 +57,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea(QBoxLayout* layout)
 
     static const SButtonLook looks[] = {
         {&D::m_pLUTResetButton, "LUTReset", "", "", "tooltip LUT Reset Button", {20, 22, 20, 28}},
-        {&D::m_pLUTLoadFromImageButton, "LUTCreateFromImage", "LUT from Image", "  ", "tooltip LUT from Image", {0, 32, 0, 42}},
+        {&D::m_pLUTLoadFromImageButton, "LUTCreateFromImage", QT_TR_NOOP("LUT from Image"), "  ", "tooltip LUT from Image", {0, 32, 0, 42}},
         {&D::m_pLUTActiveButton, "LUTView", "", "", "tooltip LUT Active Button", {22, 22, 28, 28}},
         {&D::m_pLUTCreateNewButton, "LUTCreateNew", "", "", "tooltip Creaste new Lut", {0, 26, 0, 32}},
         {&D::m_pLUTLoadFromFileButton, "LUTLoadFromFile", "", "", "tooltip LUT from file", {0, 26, 0, 32}},

@@ -112,7 +112,7 @@ SPPControlDescription ReadControlDescription(const QDomElement& element, EPPPara
         d.strStyle = SafeGrooveStops(ReadTranslated(element, QStringLiteral("style")));
         d.strLow = ReadTranslated(element, QStringLiteral("low"));
         d.strHigh = ReadTranslated(element, QStringLiteral("high"));
-        d.strUnit = element.attribute(QStringLiteral("unit"));
+        d.strUnit = ReadTranslated(element, QStringLiteral("unit"));
         d.iMin = ReadInt(element, QStringLiteral("min"));
         d.iMax = ReadInt(element, QStringLiteral("max"));
         d.fDefault = ReadReal(element, QStringLiteral("default"));

@@ -129,8 +129,8 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
         const char* tooltip;
         bool checked;
     } buttons[] = {
-        {&m_pSplittedModeFinishButton, "Finalisieren", "tooltip Finalisieren Button", true},
-        {&m_pSplittedModeExpertButton, "Experte", "tooltip Expertenmodus Button", false},
+        {&m_pSplittedModeFinishButton, QT_TR_NOOP("Finalisieren"), QT_TR_NOOP("tooltip Finalisieren Button"), true},
+        {&m_pSplittedModeExpertButton, QT_TR_NOOP("Experte"), QT_TR_NOOP("tooltip Expertenmodus Button"), false},
     };
     for (const auto& b : buttons) {
         auto* button = new QPushButton(tr(b.text), this);

@@ -154,7 +154,7 @@ QString Run(IPresetRunHost& host)
         if (host.PreviewMode() != previewBefore) host.TogglePreviewMode();
         return QString();
     }
-    const QString product = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL");
+    const QString product = Program::ProductName();
     const QString edition = QCoreApplication::translate("Program", "QUORREL VERSION_PRO");
     const QString galleryFolder = folder + QStringLiteral("/") +
                                   preset_texts::SafeFileName(GalleryName(product, QDateTime::currentDateTime()));

@@ -49,21 +49,21 @@ struct SPresetCategory {
 
 // Button order; rows of two, the favourites alone in the last row.
 constexpr SPresetCategory kPresetCategories[HDRPresetsDockWidget::kCategoryCount] = {
-    {"", "Alle"},
-    {"user", "Benutzer"},
-    {"wetplate", "Nassplatte"},
-    {"rollfilm", "Rollfilm"},
-    {"vintage", "Vintage"},
-    {"polarization", "Polarisation"},
-    {"pocket", "Pocket Kamera"},
-    {"newspaper", "Alte Zeitung"},
-    {"holga", "Plastiklinse"},
-    {"lomo", "Lomografie"},
-    {"obscura", "Kamera Obscura"},
-    {"freestyle", "Freestyle"},
-    {"faultexposure", "Fehlbelichtung"},
-    {"crosscolor", "Cross Color"},
-    {"favourites", "Favouriten"},
+    {"", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Alle")},
+    {"user", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Benutzer")},
+    {"wetplate", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Nassplatte")},
+    {"rollfilm", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Rollfilm")},
+    {"vintage", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Vintage")},
+    {"polarization", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Polarisation")},
+    {"pocket", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Pocket Kamera")},
+    {"newspaper", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Alte Zeitung")},
+    {"holga", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Plastiklinse")},
+    {"lomo", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Lomografie")},
+    {"obscura", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Kamera Obscura")},
+    {"freestyle", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Freestyle")},
+    {"faultexposure", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Fehlbelichtung")},
+    {"crosscolor", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Cross Color")},
+    {"favourites", QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Favouriten")},
 };
 
 QStringList g_AddonPresetPrefixes;

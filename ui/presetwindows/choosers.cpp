@@ -83,8 +83,9 @@ HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget* parent) : HDRInfoDialog(pa
     auto* row = new QHBoxLayout();
     row->setAlignment(Qt::AlignCenter);
     column->addLayout(row);
-    const char* names[2] = {"GrainDefault 1 Name", "GrainDefault 2 Name"};
-    const char* tips[2] = {"Tooltip GrainDefaultButton inaktiv auswählen", "Tooltip GrainDefaultButton aktiv auswählen"};
+    const char* names[2] = {QT_TR_NOOP("GrainDefault 1 Name"), QT_TR_NOOP("GrainDefault 2 Name")};
+    const char* tips[2] = {QT_TR_NOOP("Tooltip GrainDefaultButton inaktiv auswählen"),
+                           QT_TR_NOOP("Tooltip GrainDefaultButton aktiv auswählen")};
     for (int i = 0; i < 2; ++i) {
         auto* styleColumn = new QVBoxLayout();
         row->addLayout(styleColumn);

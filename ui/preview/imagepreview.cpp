@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -506,7 +507,7 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
     // The pixel count is taken as an unsigned 32-bit product, the megapixels in single precision.
     const float megapixels = float(uint32_t(fullW) * uint32_t(fullH)) / 1000000.0f;
     m_pStatus[eFILE]->setText(file + QStringLiteral(" - %1x%2 ").arg(fullW).arg(fullH) + tr("Pixel") +
-                              QString::asprintf(" (%.2f ", double(megapixels)) + tr("Abkürzung Megapixel") +
+                              QStringLiteral(" (%1 ").arg(QLocale().toString(double(megapixels), 'f', 2)) + tr("Abkürzung Megapixel") +
                               QStringLiteral(")"));
     QString shooting;
     if (master != nullptr) {

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -47,7 +48,8 @@ SParts Split(double ms)
 
 QString Part(int64_t n, const char* singular, const char* plural)
 {
-    return QString::asprintf("%d", int(n)) + QLatin1Char(' ') +
+    // The number in the format of the chosen language (QLocale's default follows it).
+    return QLocale().toString(qlonglong(n)) + QLatin1Char(' ') +
            HDRProgressWindow::tr(n == 1 ? singular : plural);
 }
 
@@ -261,20 +263,32 @@ std::pair<QString, QString> HDRProgressWindow::TimeTexts(double elapsedMs, float
     const progress_window::SParts e = progress_window::Split(elapsedMs);
     const progress_window::SParts r = progress_window::Split(remainingMs);
     auto minutesSeconds = [](const progress_window::SParts& t) {
-        return Part(t.minutes, "Minute", "Minuten") + QLatin1Char(' ') + Part(t.seconds, "Sekunde", "Sekunden");
+        return Part(t.minutes, QT_TRANSLATE_NOOP("HDRProgressWindow", "Minute"), QT_TRANSLATE_NOOP("HDRProgressWindow", "Minuten")) +
+               QLatin1Char(' ') +
+               Part(t.seconds, QT_TRANSLATE_NOOP("HDRProgressWindow", "Sekunde"), QT_TRANSLATE_NOOP("HDRProgressWindow", "Sekunden"));
     };
 
     QString elapsed;
-    if (e.days > 0 || r.days > 0) elapsed += Part(e.days, "Tag", "Tage") + QLatin1Char(' ');
-    if (e.hours > 0 || r.hours > 0 || r.days > 0) elapsed += Part(e.hours, "Stunde", "Stunden") + QLatin1Char(' ');
+    if (e.days > 0 || r.days > 0)
+        elapsed += Part(e.days, QT_TRANSLATE_NOOP("HDRProgressWindow", "Tag"), QT_TRANSLATE_NOOP("HDRProgressWindow", "Tage")) +
+                   QLatin1Char(' ');
+    if (e.hours > 0 || r.hours > 0 || r.days > 0)
+        elapsed += Part(e.hours, QT_TRANSLATE_NOOP("HDRProgressWindow", "Stunde"),
+                        QT_TRANSLATE_NOOP("HDRProgressWindow", "Stunden")) +
+                   QLatin1Char(' ');
     elapsed += minutesSeconds(e);
 
     QString remaining;
     if (p < 0.01) {
         remaining = tr("wird ermittelt") + QStringLiteral("...");
     } else {
-        if (r.days > 0) remaining += Part(r.days, "Tag", "Tage") + QLatin1Char(' ');
-        if (r.hours > 0 || r.days > 0) remaining += Part(r.hours, "Stunde", "Stunden") + QLatin1Char(' ');
+        if (r.days > 0)
+            remaining += Part(r.days, QT_TRANSLATE_NOOP("HDRProgressWindow", "Tag"), QT_TRANSLATE_NOOP("HDRProgressWindow", "Tage")) +
+                         QLatin1Char(' ');
+        if (r.hours > 0 || r.days > 0)
+            remaining += Part(r.hours, QT_TRANSLATE_NOOP("HDRProgressWindow", "Stunde"),
+                              QT_TRANSLATE_NOOP("HDRProgressWindow", "Stunden")) +
+                         QLatin1Char(' ');
         remaining += minutesSeconds(r);
     }
     return {elapsed, remaining};

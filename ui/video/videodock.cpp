@@ -42,14 +42,22 @@ struct SDockChoice {
 };
 
 // Codecs 3 and 5 stay in the list; the handler refuses them, so they are never offered.
-constexpr SDockChoice kDockCodecs[] = {{"Video Codec 0", 0}, {"Video Codec 4", 4}, {"Video Codec 3", 3}, {"Video Codec 5", 5},
-                               {"Video Codec 2", 2}, {"Video Codec 6", 6}, {"Video Codec 7", 7}, {"Video Codec 1", 1}};
+constexpr SDockChoice kDockCodecs[] = {
+    {QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 0"), 0}, {QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 4"), 4},
+    {QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 3"), 3}, {QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 5"), 5},
+    {QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 2"), 2}, {QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 6"), 6},
+    {QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 7"), 7}, {QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Codec 1"), 1}};
 // Entry i stands for quality 8 - i.
-constexpr const char* kDockQualities[] = {"Video Quality Best",   "Video Quality BestBetter", "Video Quality Better",
-                                      "Video Quality BetterNormal", "Video Quality Normal", "Video Quality NormalLow",
-                                      "Video Quality Low",    "Video Quality LowLowest",  "Video Quality Lowest"};
-constexpr const char* kDockArtefacts[] = {"Video Artefact Unchanged", "Video Artefact Slight", "Video Artefact Strong",
-                                      "Video Artefact Intensive", "Video Artefact Maximal"};
+constexpr const char* kDockQualities[] = {
+    QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality Best"),     QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality BestBetter"),
+    QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality Better"),   QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality BetterNormal"),
+    QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality Normal"),   QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality NormalLow"),
+    QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality Low"),      QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality LowLowest"),
+    QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality Lowest")};
+constexpr const char* kDockArtefacts[] = {
+    QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact Unchanged"), QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact Slight"),
+    QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact Strong"), QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact Intensive"),
+    QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact Maximal")};
 
 // The least span of a range; 0.98 is its complement in single precision.
 constexpr float kDockLeastSpan = 0.02f;

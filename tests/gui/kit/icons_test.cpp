@@ -19,8 +19,8 @@ QSet<QString> IconNamesInSources()
     static const QRegularExpression patterns[] = {
         // QIcon::fromTheme(QStringLiteral("Name")) and its Latin-1 forms.
         QRegularExpression(QStringLiteral(R"re(fromTheme\((?:QStringLiteral|QLatin1String|QString::fromLatin1)\("([^"%]+)"\))re")),
-        // The command table: {&HDRMainWindow::member, "text key", "icon", ...}.
-        QRegularExpression(QStringLiteral(R"re(\{&HDRMainWindow::\w+,\s*"[^"]*",\s*"([^"]+)")re")),
+        // The command table: {&HDRMainWindow::member, QT_TR_NOOP("text key"), "icon", ...}.
+        QRegularExpression(QStringLiteral(R"re(\{&HDRMainWindow::\w+,\s*(?:QT_TR_NOOP\()?"[^"]*"\)?,\s*"([^"]+)")re")),
         // Buttons made through a helper that takes the icon name first.
         QRegularExpression(QStringLiteral(R"re(\b(?:makeButton|button)\("([^"]+)")re")),
         // Buttons made through a helper that takes the parent first and the icon name second.

@@ -276,7 +276,7 @@ TEST_F(MainWindowVideoFiles, StopEndsTheConversionAtOnce)
 
 TEST_F(MainWindowVideoFiles, SaveDialogProposesTheClipsNameAndTheCodecsContainer)
 {
-    const QString program = QStringLiteral("VERSION_NAME_NEUTRAL QUORREL");
+    const QString program = QStringLiteral("Quorrel 2 Pro");
     struct {
         const char* clip;
         CMovieHandling::SDstDesc::ECodec codec;

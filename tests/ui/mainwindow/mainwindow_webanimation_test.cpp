@@ -196,7 +196,7 @@ TEST_F(WebAnimationTest, MovieIsReadByFfprobeAndHoldsTheFramesItsTableNames)
     window->exportWebAnimationVideo(90, "Ann", "Sea");
     const QString path = dir.filePath("clip.mov");
     ASSERT_TRUE(QFileInfo::exists(path));
-    EXPECT_TRUE(movieProposal.contains("VERSION_NAME_NEUTRAL QUORREL_")) << movieProposal.toStdString();
+    EXPECT_TRUE(movieProposal.contains("Quorrel 2 Pro_")) << movieProposal.toStdString();
     ASSERT_EQ(urls.m_Opened.size(), 1);
     EXPECT_EQ(urls.m_Opened[0], QUrl::fromLocalFile(path));
     EXPECT_TRUE(QDir(home.UserFolder()).entryList({"*.jpg"}, QDir::Files).isEmpty()) << "the frames are removed";

@@ -71,7 +71,7 @@ TEST(MainWindowLayout, StoredTimelineMarkFollowsTheUndoPointsThatExist)
 
 TEST_F(ProjectWindowTest, TitleNamesVideoProjectOrSeries)
 {
-    const QString product = QStringLiteral("VERSION_NAME_NEUTRAL QUORREL EDITION_KEY QUORREL (64-Bit) - V2.13.04078");
+    const QString product = QStringLiteral("Quorrel 2 Pro Brimvale Edition (64-Bit) - V2.13.04078");
     EXPECT_EQ(window->windowTitle(), product);
     LoadSeries(true);
     EXPECT_EQ(window->windowTitle(), product + QStringLiteral(" - /photos/IMG_1.tif"));
@@ -163,7 +163,7 @@ TEST_F(ProjectWindowTest, TheWheelOverAPlainComboBoxChangesNothing)
 
 TEST_F(ProjectWindowTest, LinkSettingsGiveTheTitleItsCaptionSuffix)
 {
-    const QString product = QStringLiteral("VERSION_NAME_NEUTRAL QUORREL EDITION_KEY QUORREL (64-Bit) - V2.13.04078");
+    const QString product = QStringLiteral("Quorrel 2 Pro Brimvale Edition (64-Bit) - V2.13.04078");
     const QString links = ProjectPath("link_quorrel.ini");
     {
         QSettings ini(links, QSettings::IniFormat);

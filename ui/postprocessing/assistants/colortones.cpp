@@ -62,8 +62,11 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
                                      &m_pColorTonesButton7, &m_pColorTonesButton8};
     for (int n = 1; n <= 8; ++n) {
         const QByteArray icon = "Farbtonung" + QByteArray::number(n);
-        const QByteArray tip = "Tooltip Colortones " + QByteArray::number(n);
-        GUI::CPushButton* button = NewButton(m_pColorTonesGroupBox, QString(), icon.constData(), tip.constData(), true);
+        static const char* const kTips[8] = {
+            QT_TR_NOOP("Tooltip Colortones 1"), QT_TR_NOOP("Tooltip Colortones 2"), QT_TR_NOOP("Tooltip Colortones 3"),
+            QT_TR_NOOP("Tooltip Colortones 4"), QT_TR_NOOP("Tooltip Colortones 5"), QT_TR_NOOP("Tooltip Colortones 6"),
+            QT_TR_NOOP("Tooltip Colortones 7"), QT_TR_NOOP("Tooltip Colortones 8")};
+        GUI::CPushButton* button = NewButton(m_pColorTonesGroupBox, QString(), icon.constData(), kTips[n - 1], true);
         button->setFixedSize(LargeOr(34, 24), LargeOr(34, 24));
         connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
         *buttons[n - 1] = button;

@@ -1,4 +1,5 @@
 #include <QDomDocument>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 
@@ -69,7 +70,8 @@ int HDRPostProcessingDockWidget::readFilmTypes(const QString& path)
         }
         FilmTypeValues values{};
         for (int v = 0; v < 25; ++v) values[size_t(v)] = e.attribute(QLatin1String(kFilmTypeAttributes[v])).toFloat();
-        m_pFilmTypComboBox->addItem(QIcon(), name, int(m_FilmTypes.size()));
+        m_pFilmTypComboBox->addItem(QIcon(), QCoreApplication::translate("FilmType", name.toUtf8().constData()),
+                                     int(m_FilmTypes.size()));
         m_FilmTypes.push_back(values);
     }
     std::printf("\n");

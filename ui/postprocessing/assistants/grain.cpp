@@ -57,7 +57,8 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
 
     m_pGrainQualityComboBox = new GUI::CComboBox(m_pGrainGroupBox);
     m_pGrainQualityComboBox->setToolTip(Tip("Tooltip GrainQuality ComboBox"));
-    const char* qualities[3] = {"GrainQuality 1 - körnig", "GrainQuality 2 - ausgewogen", "GrainQuality 3 - fein"};
+    const char* qualities[3] = {QT_TR_NOOP("GrainQuality 1 - körnig"), QT_TR_NOOP("GrainQuality 2 - ausgewogen"),
+                                QT_TR_NOOP("GrainQuality 3 - fein")};
     for (int i = 0; i < 3; ++i)
         m_pGrainQualityComboBox->addItem(QIcon::fromTheme(QStringLiteral("GrainQuality%1").arg(i + 1), QIcon()),
                                          tr(qualities[i]));

@@ -18,8 +18,8 @@ void HDRPostProcessingDockWidget::InitializeHSLBlendArea()
     connect(m_pHSLBlendResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::hslblendResetButtonClicked);
     m_pHSLBlendComboBox = new GUI::CComboBox(m_pHSLBlendGroupBox);
     m_pHSLBlendComboBox->setToolTip(Tip("Tooltip Luminanz-Blending Combobox"));
-    for (const char* text : {"HSL Blend: RGB gleichmäßig", "HSL Blend: HSV Belichtung", "HSL Blend: HSL Belichtung",
-                             "HSL Blend: Luma"})
+    for (const char* text : {QT_TR_NOOP("HSL Blend: RGB gleichmäßig"), QT_TR_NOOP("HSL Blend: HSV Belichtung"),
+                             QT_TR_NOOP("HSL Blend: HSL Belichtung"), QT_TR_NOOP("HSL Blend: Luma")})
         m_pHSLBlendComboBox->addItem(tr(text));
     m_pHSLBlendComboBox->setMaxVisibleItems(10);
     m_pHSLBlendComboBox->setFixedHeight(LargeOr(32, 24));

@@ -40,22 +40,43 @@ struct SOptimizerLook {
     const char* sliderToolTipKey;
 };
 
+// The texts are translation keys of the dock's context.
 const SOptimizerLook kOptimizerLooks[5] = {
-    {"optimale Entrauschung", "OptimizerEntrauschen", "tooltip Entrauschen Optimal", "schwächer", "stärker",
-     "tooltip Entrauschen Slider"},
-    {"optimaler Tonwert", "OptimizerTonwert", "tooltip Gamma Optimal", "dunkel", "hell", "tooltip Gamma Slider"},
-    {"optimale Klarheit", "OptimizerKlarheity", "tooltip Klarheit Optimal", "schwach", "stark",
-     "tooltip Klarheit Slider"},
-    {"optimale Dynamik", "OptimizerColor", "tooltip Farbdynamik Optimal", "gering", "hoch",
-     "tooltip Farbdynamik Slider"},
-    {"optimale Schärfe", "OptimizerScharf", "tooltip Schärfen Optimal", "gering", "hoch", "tooltip Schärfen Slider"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Entrauschung"), "OptimizerEntrauschen",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Optimal"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "schwächer"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "stärker"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimaler Tonwert"), "OptimizerTonwert",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Optimal"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "dunkel"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hell"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Klarheit"), "OptimizerKlarheity",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Optimal"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "schwach"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "stark"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Dynamik"), "OptimizerColor",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Optimal"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gering"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hoch"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Slider")},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Schärfe"), "OptimizerScharf",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Optimal"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gering"), QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hoch"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Slider")},
 };
 
 const char* const kOptimizerTypes[12] = {
-    "Optimierungstyp: natürlich",       "Optimierungstyp: natürlich kühl", "Optimierungstyp: natürlich warm",
-    "Optimierungstyp: weich",           "Optimierungstyp: fein",           "Optimierungstyp: brillant",
-    "Optimierungstyp: intensiv",        "Optimierungstyp: gedeckte Farben", "Optimierungstyp: Farbenfroh",
-    "Optimierungstyp: High Key",        "Optimierungstyp: Low Key",        "Optimierungstyp: Low Key Farbenfroh"};
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: natürlich"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: natürlich kühl"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: natürlich warm"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: weich"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: fein"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: brillant"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: intensiv"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: gedeckte Farben"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: Farbenfroh"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: High Key"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: Low Key"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: Low Key Farbenfroh")};
 
 }  // namespace
 
