@@ -4,6 +4,7 @@
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMetaMethod>
 
 #include <cxxabi.h>
 #include <cstdlib>
@@ -66,7 +67,6 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QAp
     if (!m_bRunning && !m_pChannel->IsOwner()) {
         std::cerr << "Unable to create single instance. (" << m_pChannel->Problem().toStdString() << ")" << std::endl;
     }
-    connect(m_pChannel, &CSingleInstanceChannel::messageAvailable, this, &HDRApplication::messageAvailable);
     m_strOperatingSystem = tr("Betriebssystem") + QStringLiteral(": ") + Program::OperatingSystemText();
 }
 
@@ -78,7 +78,18 @@ HDRApplication::~HDRApplication()
 
 bool HDRApplication::sendMessage(const QStringList& arguments)
 {
-    return m_bRunning && m_pChannel->SendMessage(arguments);
+    // The running instance answers from its event loop; in the middle of a long load (a decode of a large
+    // picture, the merge and the first render) that takes more than the channel's usual five seconds, and
+    // a later start must not give up and open a second window meanwhile.
+    constexpr int kHandOverWaitMs = 120000;
+    return m_bRunning && m_pChannel->SendMessage(arguments, kHandOverWaitMs);
+}
+
+void HDRApplication::connectNotify(const QMetaMethod& signal)
+{
+    if (m_bRelaying || signal != QMetaMethod::fromSignal(&HDRApplication::messageAvailable)) return;
+    m_bRelaying = true;
+    connect(m_pChannel, &CSingleInstanceChannel::messageAvailable, this, &HDRApplication::messageAvailable);
 }
 
 bool HDRApplication::event(QEvent* event)

@@ -40,6 +40,9 @@ signals:
     void messageAvailable(const QStringList& arguments);
 
 protected:
+    // The channel is joined to messageAvailable only when a receiver connects to it, so that hand-overs
+    // that come before (while the main window is built) wait in the channel instead of being lost.
+    void connectNotify(const QMetaMethod& signal) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,6 +52,7 @@ private:
 
     QString m_strFileOpenPath;
     bool m_bRunning = false;
+    bool m_bRelaying = false;
     CSingleInstanceChannel* m_pChannel = nullptr;
     QString m_strOperatingSystem;
 };

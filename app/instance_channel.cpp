@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QMetaMethod>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -222,7 +223,22 @@ void CSingleInstanceChannel::readSocket(QLocalSocket* socket)
     socket->write(&instance_channel::kAck, 1);
     socket->flush();
     socket->disconnectFromServer();
-    emit messageAvailable(arguments);
+    // The program's window connects only when it is built; a start's files must not be lost before.
+    if (isSignalConnected(QMetaMethod::fromSignal(&CSingleInstanceChannel::messageAvailable)))
+        emit messageAvailable(arguments);
+    else
+        m_Held.push_back(arguments);
+}
+
+void CSingleInstanceChannel::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&CSingleInstanceChannel::messageAvailable) && !m_Held.isEmpty())
+        QMetaObject::invokeMethod(this, &CSingleInstanceChannel::deliverHeld, Qt::QueuedConnection);
+}
+
+void CSingleInstanceChannel::deliverHeld()
+{
+    while (!m_Held.isEmpty()) emit messageAvailable(m_Held.takeFirst());
 }
 
 bool CSingleInstanceChannel::SendMessage(const QStringList& arguments, int timeoutMs)

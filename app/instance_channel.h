@@ -61,13 +61,18 @@ public:
     static bool IsPrivateFolder(const QString& path);
 
 signals:
-    // One delivered hand-over, on the owner's thread, in arrival order.
+    // One delivered hand-over, on the owner's thread, in arrival order. Hand-overs that arrive before
+    // anything is connected to this signal are held and follow, queued, once a receiver connects.
     void messageAvailable(const QStringList& arguments);
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
 
 private slots:
     void acceptConnections();
     void readSocket(QLocalSocket* socket);
     void checkServer();
+    void deliverHeld();
 
 private:
     struct SClient {
@@ -77,6 +82,7 @@ private:
     // Removes any old server and its socket file, then listens; false (with Problem) when it cannot.
     bool Listen();
     void drop(QLocalSocket* socket);
+    QList<QStringList> m_Held;  // hand-overs that came while no receiver was connected
 
     std::deque<SClient> m_Clients;  // connected, no whole frame yet, oldest first
     QTimer* m_pHealthTimer = nullptr;

@@ -208,7 +208,6 @@ int main(int argc, char** argv)
     if (g_Options != nullptr && !g_Options->m_sLocale.isEmpty())
         HDRMainWindow::SetHelpLanguageCode(g_Options->m_sLocale.section(QLatin1Char('_'), 0, 0).toLower());
     HDRMainWindow window(openCLErrorFlag, arguments, operatingSystem);
-    QObject::connect(&app, &HDRApplication::messageAvailable, &window, &HDRMainWindow::receiveMessage);
     const int quitAfterMs = qEnvironmentVariableIsSet("QUORREL_QUIT_AFTER_MS")
                                 ? qEnvironmentVariableIntValue("QUORREL_QUIT_AFTER_MS")
                                 : -1;
@@ -220,8 +219,12 @@ int main(int argc, char** argv)
                              .arg(QDir::toNativeSeparators(Program::UserDataFolder()));
         std::cerr << settingsNotice.toLocal8Bit().constData() << std::endl;
     }
-    QTimer::singleShot(kWindowDelayMs, &window, [&window, quitAfterMs, settingsNotice] {
+    QTimer::singleShot(kWindowDelayMs, &window, [&app, &window, quitAfterMs, settingsNotice] {
         window.show();
+        // Later starts' files that came while the window was built waited in the channel; they follow
+        // now. Before the window shows, a load's progress window would close as the last window and end
+        // the program.
+        QObject::connect(&app, &HDRApplication::messageAvailable, &window, &HDRMainWindow::receiveMessage);
         if (!settingsNotice.isEmpty()) window.statusBar()->showMessage(settingsNotice);
         if (quitAfterMs >= 0) QTimer::singleShot(quitAfterMs, &window, &QWidget::close);
     });

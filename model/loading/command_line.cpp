@@ -65,12 +65,15 @@ SCommandPlan PlanArguments(const QStringList& arguments)
             continue;
         }
         const QString lower = item.toLower();
+        bool image = false;
         for (const QString& extension : ImageExtensions()) {
             if (lower.endsWith(extension)) {
                 plan.images << QString(item).replace(QLatin1Char('\\'), QLatin1Char('/'));
+                image = true;
                 break;
             }
         }
+        if (!image) plan.ignored << item;
     }
     return plan;
 }

@@ -23,9 +23,10 @@ struct SCommandPlan {
     QString project;              // a project file to open (then nothing else)
     QString handOver;             // a hand-over file to read (then nothing else)
     QStringList images;           // image paths in their order, with forward slashes
+    QStringList ignored;          // arguments of no kind the program opens (folders, other files, options)
 };
 // Arguments are items, never split inside: "a.jpeg b.jpeg" with a blank is one path. The project and the
-// hand-over extension are case-sensitive; image endings are not. Arguments of no kind are ignored.
+// hand-over extension are case-sensitive; image endings are not. Arguments of no kind are listed as ignored.
 SCommandPlan PlanArguments(const QStringList& arguments);
 
 // A host's hand-over file.

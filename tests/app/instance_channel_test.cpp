@@ -291,3 +291,28 @@ TEST(InstanceChannel, ListCountBeyondTheFrameIsRefusedBeforeReserving)
     ASSERT_TRUE(waitFor(spy, 1));
     EXPECT_TRUE(sent.result());
 }
+
+// A start's files that arrive while the program's window is still being built (nothing is connected to
+// the channel yet) were dropped; they wait in the channel and follow, in order, once a receiver connects.
+TEST(InstanceChannel, HandOverBeforeAReceiverConnectsIsHeldNotLost)
+{
+    QTemporaryDir dir;
+    CSingleInstanceChannel owner(kKey, dir.path());
+    ASSERT_TRUE(owner.IsOwner());
+    CSingleInstanceChannel second(kKey, dir.path());
+    QFuture<bool> sent = QtConcurrent::run([&second] {
+        return second.SendMessage({QStringLiteral("early.jpg")}, 5000) && second.SendMessage({QStringLiteral("later.jpg")}, 5000);
+    });
+    while (!sent.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(sent.result()) << "acknowledged although nobody listened yet";
+
+    std::vector<QStringList> received;
+    QObject receiver;
+    QObject::connect(&owner, &CSingleInstanceChannel::messageAvailable, &receiver,
+                     [&received](const QStringList& arguments) { received.push_back(arguments); });
+    const QDeadlineTimer deadline(2000);
+    while (received.size() < 2 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0], QStringList{QStringLiteral("early.jpg")});
+    EXPECT_EQ(received[1], QStringList{QStringLiteral("later.jpg")});
+}

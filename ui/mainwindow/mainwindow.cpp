@@ -103,7 +103,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
     // 1. Base state.
     const double initStart = MP_GetTimeStamp();
     setDockOptions(QMainWindow::DockOptions());
-    setMinimumSize(1360, 750);
+    setMinimumSize(kLeastWidth, kLeastHeight);
     g_pMainWindow = this;
     releaseCalibrationFrames();
     m_bFitToScreenPending = true;
@@ -568,6 +568,13 @@ void HDRMainWindow::getDownloadedStatText(const QByteArray& data)
 void HDRMainWindow::receiveMessage(const QStringList& arguments)
 {
     std::cout << "Message received: " << arguments.join(QLatin1Char(' ')).toStdString() << std::endl;
+    // Arriving inside a long action's event processing (or a modal window's loop), the message is never
+    // handled there: a box or a load started from that depth would run inside the action.
+    if (messageMustWait() || !m_PendingMessages.isEmpty()) {
+        m_PendingMessages.push_back({arguments, HDRProgressThread::calculationRunning()});
+        schedulePendingMessages(0);
+        return;
+    }
     InterpretReceivedMessage(arguments, false);
 }
 

@@ -172,6 +172,9 @@ public:
     const QString& lastProjectError() const { return m_strLastProjectError; }
     // 80 % of the screen's size, each product in single precision and truncated.
     static QSize DefaultWindowSize(const QSize& screen);
+    // The window's least size where the screen has room for it.
+    static constexpr int kLeastWidth = 1360;
+    static constexpr int kLeastHeight = 750;
     // The help document of the language: program folder + "/help/quorrelhelp3_<code>.pdf". The
     // application hands over the language code (German until it does).
     static void SetHelpLanguageCode(const QString& code);
@@ -319,6 +322,11 @@ public:
     void setImportApplication(const QString& host, const QString& pluginType);
     void updateWindowTitle();
     void restoreDefaultWindowState();
+    // The default arrangement for a primary screen of the given geometry and available geometry.
+    void restoreDefaultWindowState(const QRect& screen, const QRect& available);
+    // Puts the floating tool windows (EXIF, histogram, compare) into the free middle of the window, between
+    // the docks at its sides, and keeps each inside the available screen.
+    void placeFloatingDocks(const QRect& available);
     void saveRestoreWindowState(bool save);
     bool isFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
     void clearUndo();
@@ -341,6 +349,7 @@ public:
     CMovieHandling* movieHandling() const { return m_pMovieHandling; }
     QAction* saveProjectAction() const { return saveProjectAct; }
     QAction* postProcessingAction() const { return postProcessingAct; }
+    QAction* exposureViewAction() const { return exposureViewAct; }
     const QString& startPageText() const { return m_strStartPageText; }
     const QString& projectPath() const { return m_strProjectPath; }
     const QString& imageFileFilter() const { return m_strImageFileFilter; }
@@ -378,6 +387,8 @@ public slots:
     void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* box, bool entryOnly);
     void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* box);
     void postProcessing();
+    // Back to the exposure view: the exposure and HDR operator docks with the merged picture.
+    void editExposureLatitude();
     void previewModeToggled(bool enabled);
     void realTimeModeToggled(bool enabled);
     void refreshClicked();
@@ -544,6 +555,8 @@ private:
     QAction* exitAct = nullptr;
     QAction* rawModuleAct = nullptr;
     QAction* postProcessingAct = nullptr;
+    // The way back from the post-processing view: checked exactly in the exposure view.
+    QAction* exposureViewAct = nullptr;
     QAction* restoreDefaultWindowStateAct = nullptr;
     QAction* propertiesAct = nullptr;
     QAction* resetInterfaceSettingsAct = nullptr;
@@ -697,6 +710,22 @@ private:
     void storeDialogPath(int defaultFolderIndex, const QString& chosen);
     void loadFromCommandLine(const QStringList& arguments, bool fromCommandLine);
     void loadHandOverFile(const QString& path, bool fromCommandLine, bool rawDevelopmentGiven);
+    // A second start's arguments that came while a long action ran: they wait until it has ended and the
+    // window is back in its own event loop, then they are refused (they came during the action) or
+    // loaded (they came while a modal window was open).
+    struct SPendingMessage {
+        QStringList arguments;
+        bool refused = false;
+    };
+    QList<SPendingMessage> m_PendingMessages;
+    bool m_bPendingScheduled = false;
+    static bool messageMustWait();
+    void schedulePendingMessages(int delayMs);
+    void handlePendingMessages();
+    // "Ladevorgang abgelehnt", above the progress window when one is shown.
+    void showLoadRefusal();
+    // Names the arguments that were not opened, in a box that does not wait for an answer.
+    void showNotOpened(const QStringList& lines);
     bool seriesFusion(FIBITMAP* floatBitmap) const;
 
     QString m_sPluginType;
@@ -716,6 +745,8 @@ private:
     QRect m_HiddenInterfaceGeometry;
     bool m_bHiddenInterfaceMaximized = false;
     bool m_HiddenInterfaceBars[10] = {};
+    int m_iHiddenInterfaceZoom = 100;  // the central view's zoom in percent before the interface was hidden
+    bool m_bHiddenInterfaceFit = false;
     // ---- Keyboard shortcuts and the image views (mainwindow_compare.cpp)
 public:
     // Makes the reader of the shortcut file; the application installs it (the reader lives above the

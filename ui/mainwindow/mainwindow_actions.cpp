@@ -120,6 +120,8 @@ void HDRMainWindow::createActions()
         {&HDRMainWindow::rawModuleAct, QT_TR_NOOP("Raw Adjust Window"), "RAWadjust", kDisabled, nullptr},
         {&HDRMainWindow::postProcessingAct, QT_TR_NOOP("Tonemapping/Post-Processing"), "postProcessing", kCheckable | kDisabled,
          &HDRMainWindow::postProcessing},
+        {&HDRMainWindow::exposureViewAct, QT_TR_NOOP("Belichtungsreihe/HDR"), "HDRMode1", kCheckable | kDisabled,
+         &HDRMainWindow::editExposureLatitude},
         {&HDRMainWindow::restoreDefaultWindowStateAct, QT_TR_NOOP("Fenster zurücksetzen"), "ResetWindowPositions", kEnabled,
          &HDRMainWindow::resetWindowState},
         {&HDRMainWindow::propertiesAct, QT_TR_NOOP("Einstellungen..."), "properties", kEnabled,
@@ -225,6 +227,7 @@ void HDRMainWindow::createMenus()
 
     editMenu = new QMenu(tr("Bearbeiten"), this);
     editMenu->addAction(rawModuleAct);
+    editMenu->addAction(exposureViewAct);
     editMenu->addAction(postProcessingAct);
 
     viewMenu = new QMenu(tr("Ansicht"), this);
@@ -304,6 +307,7 @@ void HDRMainWindow::switchToolBarLayout(bool work)
         mainToolBar->addAction(saveProjectAct);
         mainToolBar->addSeparator();
         mainToolBar->addAction(rawModuleAct);
+        mainToolBar->addAction(exposureViewAct);
         mainToolBar->addAction(postProcessingAct);
         mainToolBar->addSeparator();
         mainToolBar->addAction(saveResultImageAct);

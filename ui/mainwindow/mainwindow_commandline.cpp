@@ -1,11 +1,17 @@
 // Files from outside: the program's own arguments, a second start's arguments and host hand-over files
 // (".lif"). Each argument is one path, whole; a project opens, a hand-over file is read and checked, one
-// image loads as a single image and several as one series.
+// image loads as a single image and several as one series. A second start's files that come while a long
+// action runs wait until it has ended, and arguments that open nothing are named to the user.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <iostream>
 
 #include "engine/core/settings/image.h"
@@ -16,15 +22,93 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/options/optionswindow.h"
 #include "ui/progress/progress.h"
+#include "ui/progress/progress_window.h"
 #include "ui/statistics/statistic.h"
 #include "ui/tools/rawdevelopmentwindow.h"
 
 namespace mainwindow_commandline {
 
 const char* const kRule = "---------------------------------------------------------------";
+// How often a waiting second start's message looks whether the running action has ended, in ms.
+constexpr int kPendingRetryMs = 100;
 
 }  // namespace mainwindow_commandline
 
+
+bool HDRMainWindow::messageMustWait()
+{
+    // A running action (its progress object lives, whether or not its window shows) or a nested modal
+    // loop: what the message asks for would start inside it.
+    return HDRProgressThread::calculationRunning() || QThread::currentThread()->loopLevel() > 1;
+}
+
+void HDRMainWindow::schedulePendingMessages(int delayMs)
+{
+    if (m_bPendingScheduled) return;
+    m_bPendingScheduled = true;
+    QTimer::singleShot(delayMs, this, &HDRMainWindow::handlePendingMessages);
+}
+
+void HDRMainWindow::handlePendingMessages()
+{
+    m_bPendingScheduled = false;
+    if (m_PendingMessages.isEmpty()) return;
+    if (messageMustWait()) {
+        schedulePendingMessages(mainwindow_commandline::kPendingRetryMs);
+        return;
+    }
+    const SPendingMessage message = m_PendingMessages.takeFirst();
+    if (message.refused) {
+        std::cout << "Refused (arrived during a calculation): " << message.arguments.join(QLatin1Char(' ')).toStdString()
+                  << std::endl;
+        showLoadRefusal();
+    } else {
+        InterpretReceivedMessage(message.arguments, false);
+    }
+    if (!m_PendingMessages.isEmpty()) schedulePendingMessages(0);
+}
+
+void HDRMainWindow::showLoadRefusal()
+{
+    // Over a shown progress window the box is its transient: it stacks above it and takes input although
+    // the progress window is application-modal, and it opens below it so that both stay readable.
+    HDRProgressThread* progress = HDRProgressThread::active();
+    QWidget* over = progress != nullptr && progress->window() != nullptr && progress->window()->isVisible()
+                        ? static_cast<QWidget*>(progress->window())
+                        : static_cast<QWidget*>(this);
+    HDRMessageBox box(over, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
+                      tr("Während einer Berechnung können keine neue Bilddaten geladen werden."), QString(), tr("Ok"));
+    const bool large =
+        GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight())) == GUI::eSCREEN_LARGE;
+    box.setStyleSheet(large ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
+                            : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    if (over != this) {
+        box.adjustSize();
+        const QRect below = over->frameGeometry();
+        QPoint at(below.center().x() - box.width() / 2, below.bottom() + 8);
+        if (const QScreen* screen = over->screen()) {
+            const QRect area = screen->availableGeometry();
+            if (at.y() + box.height() > area.bottom()) at.setY(std::max(area.top(), below.top() - box.height() - 8));
+            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - box.width())));
+        }
+        box.move(at);
+    }
+    box.exec();
+}
+
+void HDRMainWindow::showNotOpened(const QStringList& lines)
+{
+    std::cout << "Command Line: not opened: " << lines.join(QStringLiteral("; ")).toStdString() << std::endl;
+    auto* box = new HDRMessageBox(this, QMessageBox::Warning, tr("Nicht geöffnet"),
+                                  tr("Diese Angaben wurden nicht geöffnet:") + QStringLiteral("\n\n") +
+                                      lines.join(QLatin1Char('\n')),
+                                  QString(), tr("Ok"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    // At start-up the window is still being built: the box follows once the event loop runs.
+    QTimer::singleShot(0, box, &QWidget::show);
+}
 
 void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromCommandLine)
 {
@@ -32,14 +116,7 @@ void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromC
     timer.start();
     if (HDRProgressThread::active() != nullptr) {
         // A long action is running: a second start's files are refused, not kept for later.
-        HDRMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
-                          tr("Während einer Berechnung können keine neue Bilddaten geladen werden."), QString(), tr("Ok"));
-        const bool large =
-            GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight())) == GUI::eSCREEN_LARGE;
-        box.setStyleSheet(large ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
-                                : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-        box.exec();
+        showLoadRefusal();
         return;
     }
     if (isFilterPluginMode()) {
@@ -51,13 +128,21 @@ void HDRMainWindow::loadFromCommandLine(const QStringList& arguments, bool fromC
     MP_UI_SetAskSaveProject(0);  // loads of this call never ask to save
 
     command_line::SCommandPlan plan = command_line::PlanArguments(arguments);
-    // A path that names no file is left out here with a log line: at start-up its error would hold the
-    // progress window open before the main window is even shown.
-    for (qsizetype i = plan.images.size() - 1; i >= 0; --i) {
-        if (QFileInfo(plan.images[i]).isFile()) continue;
-        std::cout << "Command Line: no such file: " << plan.images[i].toStdString() << std::endl;
+    // A path that names no file is left out here: at start-up its error would hold the progress window
+    // open before the main window is even shown. What was left out is named in one box.
+    QStringList notOpened;
+    for (const QString& item : plan.ignored)
+        notOpened << (QFileInfo(item).isDir() ? tr("%1 (Ordner)").arg(QDir::toNativeSeparators(item))
+                                              : tr("%1 (kein bekannter Dateityp)").arg(item));
+    for (qsizetype i = 0; i < plan.images.size();) {
+        if (QFileInfo(plan.images[i]).isFile()) {
+            ++i;
+            continue;
+        }
+        notOpened << tr("%1 (nicht gefunden)").arg(QDir::toNativeSeparators(plan.images[i]));
         plan.images.removeAt(i);
     }
+    if (!notOpened.isEmpty()) showNotOpened(notOpened);
     const bool anything = !plan.project.isEmpty() || !plan.handOver.isEmpty() || !plan.images.isEmpty();
     if (anything) {
         // Without "-rawdevelopment", and unless the options apply the RAW development to every import,

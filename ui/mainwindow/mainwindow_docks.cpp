@@ -47,6 +47,10 @@ void HDRMainWindow::updateDockWidgets(int mode)
             const QSignalBlocker blocker(postProcessingAct);
             postProcessingAct->setChecked(postView);
         }
+        if (exposureViewAct != nullptr) {
+            const QSignalBlocker blocker(exposureViewAct);
+            exposureViewAct->setChecked(exposureView);
+        }
     }
     m_pHDROperatorDock->updateDynamicRangeLabel();
     // Until the after-load set-up is reached by the loaders, the first mode with a series shows the view.
@@ -88,6 +92,23 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingView)
         updateDockWidgets(eEXPOSURESERIES);
     if (m_pCompareDock != nullptr) m_pCompareDock->setVisible(compareWindowAct->isChecked());
     if (m_pTimelineDock != nullptr) m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+}
+
+void HDRMainWindow::editExposureLatitude()
+{
+    if (m_pExposureSeries == nullptr) {
+        // Nothing to edit: the check mark stays with the view that is shown.
+        if (exposureViewAct != nullptr) {
+            const QSignalBlocker blocker(exposureViewAct);
+            exposureViewAct->setChecked(m_iDockMode == eEXPOSURESERIES || m_iDockMode == eHDROPERATOR);
+        }
+        return;
+    }
+    MP_UI_SetExposureEditMode(1);
+    updateExposureDisplay(false, true, false);
+    m_pPostProcessing = nullptr;
+    updateDockWidgets(eEXPOSURESERIES);
+    refreshCompareDock();
 }
 
 void HDRMainWindow::dockVisibilityChanged(bool visible)

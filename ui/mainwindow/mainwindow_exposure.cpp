@@ -66,7 +66,8 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool showImage, bo
         }
         if (m_pExposureSeriesDock != nullptr) m_pExposureSeriesDock->setExposureSeries(m_pExposureSeries, thumbnailsOnly);
         for (QAction* a : {rawModuleAct, saveResultImageAct, printResultImageAct, clipboardResultImageAct,
-                           postProcessingAct, showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct})
+                           postProcessingAct, exposureViewAct, showExifAct, showHistogramAct, showHistogramMenuAct,
+                           showFullscreenAct})
             a->setEnabled(true);
         saveResultVideoAct->setEnabled(m_bVideoLoaded);
         sendResultImageToAct->setEnabled(false);
@@ -79,6 +80,7 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool showImage, bo
         }
         for (QAction* a : {rawModuleAct, saveResultImageAct, sendResultImageToAct, saveResultVideoAct,
                            sendResultImageToBrimvaleAct, printResultImageAct, clipboardResultImageAct, postProcessingAct,
+                           exposureViewAct,
                            showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct})
             a->setEnabled(false);
         showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm")));

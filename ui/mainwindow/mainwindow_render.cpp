@@ -82,6 +82,7 @@ void HDRMainWindow::setExposureSeries(CExposureSeries* series)
     delete m_pExposureSeries;
     m_pExposureSeries = series;
     if (postProcessingAct != nullptr) postProcessingAct->setEnabled(series != nullptr);
+    if (exposureViewAct != nullptr) exposureViewAct->setEnabled(series != nullptr);
 }
 
 // ---- The current image

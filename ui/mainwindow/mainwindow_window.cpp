@@ -7,12 +7,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDockWidget>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 #include <iostream>
 
 #include "engine/core/settings/calc.h"
@@ -95,6 +97,11 @@ void HDRMainWindow::updateWindowTitle()
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
+    restoreDefaultWindowState(desktopScreenGeometry(), desktopAvailableGeometry());
+}
+
+void HDRMainWindow::restoreDefaultWindowState(const QRect& screen, const QRect& available)
+{
     if (m_pHDRStatistic != nullptr) m_pHDRStatistic->addValue(QStringLiteral("m_iWindowsResetted"), 1);
     mainToolBar->setVisible(true);
     addToolBar(Qt::TopToolBarArea, mainToolBar);
@@ -124,26 +131,81 @@ void HDRMainWindow::restoreDefaultWindowState()
     place(m_pInfoDockWidgetStart, Qt::TopDockWidgetArea, false);
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
 
-    const QSize size = DefaultWindowSize(desktopScreenGeometry().size());
-    if (!size.isEmpty()) resize(size);
-    const QRect available = desktopAvailableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
-    move(frame.topLeft());
+    const auto sizeAndCentre = [this, &screen, &available] {
+        // The window's least size stays within the available screen (a 1366 x 768 screen with a task bar
+        // has less than the usual 750 pixels of height), its frame included.
+        const QSize frameExtra = frameGeometry().size() - geometry().size();
+        if (available.isValid())
+            setMinimumSize(QSize(kLeastWidth, kLeastHeight).boundedTo(available.size() - frameExtra));
+        const QSize size = DefaultWindowSize(screen.size());
+        if (!size.isEmpty()) resize(size);
+        QRect frame = frameGeometry();
+        frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
+        move(frame.topLeft());
+    };
+    sizeAndCentre();
 
-    const QPoint at = pos();
-    const int width = this->width();
-    m_pExifDock->move(at.x() + width - m_pExifDock->width() - 40, at.y() + 120);
-    m_pHistogramDock->move(at.x() + width - m_pHistogramDock->width() - 40, at.y() + m_pExifDock->height() - 1 + 171);
     place(m_pCompareDock, Qt::LeftDockWidgetArea, true);
     m_pCompareDock->setVisible(compareWindowAct->isChecked());
-    m_pCompareDock->move(at.x() + 40, at.y() + 120);
+    m_pCompareDock->RestoreDefaultSize(true);
     place(m_pTimelineDock, Qt::BottomDockWidgetArea, false);
     m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
-    m_pTimelineDock->move(at.x() + 40, at.y() + 120);
     m_pTimelineDock->adjustFloatingSize(m_pTimelineDock, true);
     tabifyDockWidget(m_pTimelineDock, m_pInfoDockWidget);
     place(m_pVideoDock, Qt::BottomDockWidgetArea, false);
+    // The floating docks passed through the dock areas on their way out and grew the window's minimum
+    // size meanwhile: with the final arrangement laid out, the window takes its size and centre again.
+    if (layout() != nullptr) layout()->activate();
+    sizeAndCentre();
+    placeFloatingDocks(available);
+}
+
+void HDRMainWindow::placeFloatingDocks(const QRect& available)
+{
+    // The free middle of the window: right of the left dock column, left of the right one, 120 pixels
+    // below the window's top (menu and toolbars) and above the bottom docks. The docks at the sides have
+    // fixed widths, so the middle is known before the window is laid out.
+    const QPoint at = pos();
+    int leftWidth = 0;
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pHDROperatorDock), static_cast<QDockWidget*>(m_pExposureSeriesDock),
+                              static_cast<QDockWidget*>(m_pPresetsDockWidget)})
+        if (dock != nullptr && !dock->isFloating()) leftWidth = std::max(leftWidth, dock->width());
+    const int rightWidth =
+        m_pPostProcessingDockWidget != nullptr && !m_pPostProcessingDockWidget->isFloating() ? m_pPostProcessingDockWidget->width() : 0;
+    int bottomHeight = 0;
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_pTimelineDock), static_cast<QDockWidget*>(m_pInfoDockWidget),
+                              static_cast<QDockWidget*>(m_pVideoDock)})
+        if (dock != nullptr && !dock->isFloating() && !dock->isHidden())
+            bottomHeight = std::max({bottomHeight, dock->height(), dock->sizeHint().height()});
+    constexpr int kTop = 120;   // below the menu bar and the toolbars
+    constexpr int kMargin = 40;  // from the docks at the sides
+    const QRect middle(QPoint(at.x() + leftWidth, at.y() + kTop),
+                       QPoint(at.x() + width() - rightWidth - 1, at.y() + height() - bottomHeight - 1));
+
+    // Moves a floating dock to its wish, then into the middle as far as it fits (its left and top edges
+    // win when it is larger), then into the available screen.
+    const auto put = [&](QWidget* dock, QPoint wish) {
+        if (dock == nullptr) return;
+        const QSize size = dock->frameGeometry().size();
+        QRect r(wish, size);
+        if (r.right() > middle.right()) r.moveRight(middle.right());
+        if (r.bottom() > middle.bottom()) r.moveBottom(middle.bottom());
+        if (r.left() < middle.left()) r.moveLeft(middle.left());
+        if (r.top() < middle.top()) r.moveTop(middle.top());
+        if (available.isValid()) {
+            if (r.right() > available.right()) r.moveRight(available.right());
+            if (r.bottom() > available.bottom()) r.moveBottom(available.bottom());
+            if (r.left() < available.left()) r.moveLeft(available.left());
+            if (r.top() < available.top()) r.moveTop(available.top());
+        }
+        dock->move(r.topLeft());
+    };
+    // EXIF at the middle's top right, the histogram below it (at the top when the EXIF window is not
+    // shown, away from the bottom docks), the compare window at the top left.
+    put(m_pExifDock, QPoint(middle.right() + 1 - m_pExifDock->width() - kMargin, middle.top()));
+    const int histogramTop = m_pExifDock->isHidden() ? middle.top() : at.y() + m_pExifDock->height() - 1 + 171;
+    put(m_pHistogramDock, QPoint(middle.right() + 1 - m_pHistogramDock->width() - kMargin, histogramTop));
+    put(m_pCompareDock, QPoint(middle.left() + kMargin, middle.top()));
 }
 
 QSize HDRMainWindow::DefaultWindowSize(const QSize& screen)
@@ -238,11 +300,15 @@ void HDRMainWindow::showFullscreenClicked()
     QWidget* bars[10] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget,
                          m_pHistogramDock,      m_pExifDock,        m_pInfoDockWidget,    mainToolBar,
                          m_pCompareDock,        m_pTimelineDock};
-    QAction* actions[6] = {postProcessingAct, showInfoAct,          showExifAct,
-                           showHistogramAct,  showHistogramMenuAct, restoreDefaultWindowStateAct};
+    QAction* actions[7] = {postProcessingAct, showInfoAct,          showExifAct,       showHistogramAct,
+                           showHistogramMenuAct, restoreDefaultWindowStateAct, exposureViewAct};
     if (showFullscreenAct->isChecked()) {
         m_HiddenInterfaceGeometry = geometry();
         m_bHiddenInterfaceMaximized = isMaximized();
+        if (m_pImagePreview != nullptr) {
+            m_iHiddenInterfaceZoom = m_pImagePreview->zoom();
+            m_bHiddenInterfaceFit = m_pImagePreview->fitButton()->isChecked();
+        }
         showFullScreen();
         if (m_pImagePreview != nullptr && !m_pImagePreview->fitButton()->isChecked()) m_pImagePreview->fitButton()->toggle();
         for (int i = 0; i < 10; ++i) m_HiddenInterfaceBars[i] = bars[i] != nullptr && bars[i]->isVisible();
@@ -256,7 +322,16 @@ void HDRMainWindow::showFullscreenClicked()
             showMaximized();
         else
             showNormal();
-        if (m_pImagePreview != nullptr) m_pImagePreview->actualSizeButton()->click();
+        // The view comes back at the zoom it had: fitted again when it was fitted, else the same percent.
+        if (m_pImagePreview != nullptr) {
+            if (m_bHiddenInterfaceFit) {
+                m_pImagePreview->fitToScreenAndCheck();
+            } else {
+                m_pImagePreview->fitButton()->setChecked(false);
+                m_pImagePreview->setZoom(m_iHiddenInterfaceZoom);
+                m_pImagePreview->resizeLabel(true);
+            }
+        }
         for (int i = 0; i < 10; ++i)
             if (bars[i] != nullptr) bars[i]->setVisible(m_HiddenInterfaceBars[i]);
         for (QAction* action : actions)

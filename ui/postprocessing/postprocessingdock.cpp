@@ -614,7 +614,9 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget* parent)
     m_pPPIntensitySlider->setToolTip(ppcat::PanelToolTip(tr("tooltip PP Intensität Slider")));
     m_pPPIntensitySlider->setDefaultRel(0.5f);
     m_pPPIntensitySlider->resetToDefault();
-    connect(m_pPPIntensitySlider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::PPIntensityChanged);
+    // Queued: the one-time information box must not run inside the slider's own mouse handling.
+    connect(m_pPPIntensitySlider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::PPIntensityChanged,
+            Qt::QueuedConnection);
 
     auto* switches = new QHBoxLayout();
     layout->addLayout(switches);

@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstring>
@@ -37,6 +39,8 @@ namespace {
 
 // Program-wide: each information box comes once per run.
 bool s_bPPIntensityInfoShown = false;
+bool s_bPPIntensityInfoWaiting = false;  // a check for the released mouse is pending
+constexpr int kIntensityInfoRetryMs = 100;  // how often that check looks, in ms
 bool s_bSelectivePainterInfoShown = false;
 
 bool LargeScreen() { return GUI::CurrentScreenClass() == GUI::eSCREEN_LARGE; }
@@ -264,6 +268,18 @@ void HDRPostProcessingDockWidget::showPPIntensityInfo()
     if (s_bPPIntensityInfoShown || m_pPPIntensitySlider == nullptr) return;
     if (std::fabs(m_pPPIntensitySlider->valueRel() - m_pPPIntensitySlider->defaultRel()) <= 0.001f) return;
     if (!InformationAllowed()) return;
+    // A press on the groove changes the value while the button is still down: a modal box now would
+    // take the gesture away. The box waits until every mouse button is up.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        if (!s_bPPIntensityInfoWaiting) {
+            s_bPPIntensityInfoWaiting = true;
+            QTimer::singleShot(kIntensityInfoRetryMs, this, [this] {
+                s_bPPIntensityInfoWaiting = false;
+                showPPIntensityInfo();
+            });
+        }
+        return;
+    }
     s_bPPIntensityInfoShown = true;
     RunInformationBox(this, tr("Preset Deckkraft verändert"),
                       tr("Sie haben die Preset Deckkraft verändert. Diese wird nicht automatisch zurückgesetzt."),

@@ -26,6 +26,7 @@ HDRProgressThread* g_ProgressThread = nullptr;
 double lastRepaint = 0.0;  // Helper::ClockMs of the last repaint request
 
 std::atomic<int> displaySetting{-1};
+std::atomic<int> liveObjects{0};  // progress objects alive, inert ones included
 
 void RegisterMetaTypes()
 {
@@ -44,6 +45,7 @@ using progress_service::g_ProgressThread;
 
 HDRProgressThread::HDRProgressThread(int expectedStages, int showDelay) : QThread(nullptr)
 {
+    ++progress_service::liveObjects;
     if (!displayOn()) return;  // inert
     installEngineHook();
     const QString title = tr("Fortschritt");
@@ -89,6 +91,7 @@ HDRProgressThread::HDRProgressThread(int expectedStages, int showDelay) : QThrea
 
 HDRProgressThread::~HDRProgressThread()
 {
+    --progress_service::liveObjects;
     // Whatever the display setting says now: an object that became active is ended and released, so
     // that switching the display off while an action runs leaves no dangling active progress.
     bool isActive = false;
@@ -127,6 +130,8 @@ HDRProgressThread* HDRProgressThread::active()
     QMutexLocker lock(&activeLock);
     return g_ProgressThread;
 }
+
+bool HDRProgressThread::calculationRunning() { return progress_service::liveObjects.load() > 0 || active() != nullptr; }
 
 void HDRProgressThread::installEngineHook()
 {

@@ -76,6 +76,9 @@ public:
     static QString displaySettingToolTipKey() { return QStringLiteral("tooltip ProgressBar ComboBox"); }
 
     static HDRProgressThread* active();
+    // True while any progress object lives, the inert ones included: a long action runs, whether or not
+    // the display is on. GUI thread.
+    static bool calculationRunning();
     HDRProgressWindow* window() const { return m_pWindow; }
     int showDelay() const { return m_iShowDelay; }
 

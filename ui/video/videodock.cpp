@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMetaType>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -103,8 +105,14 @@ CVideoDockWidget::CVideoDockWidget(const QString& title, QWidget* parent, CMovie
     if (largestWidth > 0) setMaximumWidth(largestWidth);
     setMouseTracking(true);
 
-    auto* content = new QWidget(this);
-    setWidget(content);
+    // The rows of fixed-size controls are wider than a window on a small screen: the dock keeps the
+    // window's width and its content scrolls sideways instead of being cut off at the right.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
     column->setSizeConstraint(QLayout::SetMaximumSize);
     const int gap = screenScaled(32) / 4;
@@ -122,6 +130,9 @@ CVideoDockWidget::CVideoDockWidget(const QString& title, QWidget* parent, CMovie
     spacer();
     InitializeNavigationRow(column);
     spacer();
+    scroll->setWidget(content);
+    setWidget(scroll);
+    scroll->setFixedHeight(content->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
 
     m_bGPUInfoShown = false;
     Reset(true);

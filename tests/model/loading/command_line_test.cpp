@@ -52,6 +52,9 @@ TEST(CommandLine, ArgumentsArePathsNeverSplitInside)
         EXPECT_EQ(plan.handOver, QLatin1String(c.handOver)) << c.arguments.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(plan.images, c.images) << c.arguments.join(QLatin1Char('|')).toStdString();
     }
+    // What is of no kind is kept, so that the window can say what it did not open.
+    EXPECT_EQ(PlanArguments({"/p/readme.txt", "--flag", "/p/a.jpg", "/p/folder"}).ignored,
+              QStringList({"/p/readme.txt", "--flag", "/p/folder"}));
 }
 
 namespace {

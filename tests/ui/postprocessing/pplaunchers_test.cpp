@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -172,6 +174,52 @@ TEST(PanelInfoAssistant, IntensityBoxComesOncePerRunAndOnlyWhileInformationIsAll
     dock.PPIntensityChanged();
     EXPECT_EQ(watch.seen, QStringList{text});
     D::resetRunInformationFlags();
+}
+
+// The first change of the intensity by the mouse opened the box inside the slider's own mouse handling:
+// the slider kept its pressed state and the drag went on without a button. The box comes once the
+// gesture is over, whether it was a click on the groove or a drag of the handle.
+TEST(PanelInfoAssistant, IntensityBoxDoesNotInterruptTheFirstDrag)
+{
+    for (const bool drag : {false, true}) {
+        SCOPED_TRACE(drag ? "drag of the handle" : "click on the groove");
+        const auto built = ppdocktest::Build();
+        D& dock = *built.dock;
+        D::resetRunInformationFlags();
+        InfoOptions on(true);
+        QSlider* groove = dock.m_pPPIntensitySlider->innerSlider();
+        // The group that holds the slider belongs to the expert mode; shown here with its parents.
+        dock.show();
+        for (QWidget* w = groove; w != nullptr && w != &dock; w = w->parentWidget()) w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dock));
+        ASSERT_GT(groove->width(), 20);
+        const QPoint middle(groove->width() / 2, groove->height() / 2);
+        const QPoint nearEnd(groove->width() * 7 / 8, groove->height() / 2);
+
+        bool gestureOver = false;
+        bool sliderHeld = false;
+        bool boxDuringGesture = false;
+        ModalWatch watch([&](QWidget*) {
+            boxDuringGesture = !gestureOver;
+            sliderHeld = groove->isSliderDown();
+        });
+        if (drag) {
+            QTest::mousePress(groove, Qt::LeftButton, Qt::NoModifier, middle);
+            QTest::mouseMove(groove, nearEnd);
+            QTest::mouseRelease(groove, Qt::LeftButton, Qt::NoModifier, nearEnd);
+        } else {
+            QTest::mouseClick(groove, Qt::LeftButton, Qt::NoModifier, nearEnd);
+        }
+        gestureOver = true;
+        for (int i = 0; i < 100 && watch.seen.isEmpty(); ++i) QTest::qWait(10);
+        EXPECT_GT(dock.m_pPPIntensitySlider->valueRel(), 0.6f);
+        EXPECT_EQ(watch.seen, QStringList{QStringLiteral(
+                                  "Sie haben die Preset Deckkraft verändert. Diese wird nicht automatisch zurückgesetzt.")});
+        EXPECT_FALSE(boxDuringGesture) << "the box opened inside the mouse handling";
+        EXPECT_FALSE(sliderHeld);
+        EXPECT_FALSE(groove->isSliderDown());
+        D::resetRunInformationFlags();
+    }
 }
 
 // ---- Send-to and video split

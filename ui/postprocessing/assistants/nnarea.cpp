@@ -150,10 +150,9 @@ void HDRPostProcessingDockWidget::InitializeNNArea()
     m_pNNAutoUpdateUIButton = NewButton(m_pNNGroupBox, tr("NN Auto Update UI"), nullptr, nullptr, true);
     m_pNNAutoUpdateImageButton = NewButton(m_pNNGroupBox, tr("NN Auto Update Image"), nullptr, nullptr, true);
     m_pNNAutoSaveImageButton = NewButton(m_pNNGroupBox, tr("NN Auto Save Image"), nullptr, nullptr, true);
-    auto* autoRow = new QHBoxLayout;
+    // One above the other: side by side, three in the dock's fixed width, their texts were cut.
     for (QPushButton* b : {m_pNNAutoUpdateUIButton, m_pNNAutoUpdateImageButton, m_pNNAutoSaveImageButton})
-        autoRow->addWidget(b);
-    layout->addLayout(autoRow);
+        layout->addWidget(b);
     m_pNNIntensitySlider = NewSlider(m_pNNGroupBox, "Intensität", "schwach", "stark", "%", 100,
                                      "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip NN Intensity Slider", 1.0f);
     layout->addWidget(m_pNNIntensitySlider);
