@@ -69,6 +69,7 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool showImage, bo
                            postProcessingAct, showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct})
             a->setEnabled(true);
         saveResultVideoAct->setEnabled(m_bVideoLoaded);
+        updateSaveResultImageText();
         sendResultImageToAct->setEnabled(false);
         sendResultImageToBrimvaleAct->setEnabled(false);
     } else {
