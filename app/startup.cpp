@@ -15,15 +15,12 @@
 #include <iostream>
 
 #include "gui/base/program.h"
-#include "platform/outputredirect.h"
 
 namespace startup {
 
-// The start-up log lives for the whole process; std::cout borrows its buffer while it is redirected
-// (verbose starts only; otherwise descriptor 1 itself points at the log).
+// The start-up log lives for the whole process; std::cout borrows its buffer while it is redirected.
 std::ofstream log;
 std::streambuf* savedBuffer = nullptr;
-bool descriptorRedirected = false;
 
 const struct {
     const char* option;
@@ -39,14 +36,9 @@ const struct {
 
 bool redirectStartupLog()
 {
-    if (startup::savedBuffer != nullptr || startup::descriptorRedirected) return true;
+    if (startup::savedBuffer != nullptr) return true;
     const QString folder = Program::UserDataFolder();
     QDir().mkpath(folder);
-    if (qEnvironmentVariableIsEmpty("QUORREL_VERBOSE")) {
-        startup::descriptorRedirected =
-            platform::redirectStandardOutput(QFile::encodeName(folder + QStringLiteral("startup.log")).constData());
-        return startup::descriptorRedirected;
-    }
     startup::log.open(QFile::encodeName(folder + QStringLiteral("startup.log")).constData(),
                       std::ios::out | std::ios::trunc);
     if (!startup::log.is_open()) return false;
@@ -56,11 +48,6 @@ bool redirectStartupLog()
 
 void restoreStartupLog()
 {
-    if (startup::descriptorRedirected) {
-        platform::restoreStandardOutput();
-        startup::descriptorRedirected = false;
-        return;
-    }
     if (startup::savedBuffer == nullptr) return;
     std::cout.flush();
     std::cout.rdbuf(startup::savedBuffer);

@@ -6,13 +6,12 @@
 #include <QStringList>
 #include <QUrl>
 
-// Creates the per-user folder when missing and sends standard output into "startup.log" in it
-// (truncated), at the descriptor: std::cout, C stdio (the engine's log lines, the FreeImage handler) and
-// child programs all land in the log, so a start prints no diagnostics on the terminal. With the
-// environment variable QUORREL_VERBOSE set, only std::cout is redirected and printed lines stay on the
-// terminal. False when the log cannot be opened (output stays where it was).
+// Creates the per-user folder when missing and makes "startup.log" in it (truncated) the buffer of the
+// standard output stream object (std::cout). Text printed through C stdio (the engine's log lines, the
+// FreeImage handler) does not reach the log. False when the log cannot be opened (output stays where it
+// was).
 bool redirectStartupLog();
-// Gives standard output its earlier target back and closes the log; nothing when it is not redirected.
+// Gives std::cout its earlier buffer back and closes the log; nothing when it is not redirected.
 void restoreStartupLog();
 
 // The language code stored for an installer option ("-Lang_DK" gives "dk_DK"); empty for any other text.

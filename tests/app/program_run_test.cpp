@@ -33,7 +33,7 @@ protected:
     QString path(const char* folder) const { return m_Root.path() + QLatin1Char('/') + QLatin1String(folder); }
     QString userFile(const char* name) const { return path("home") + QStringLiteral("/Quorrel 2 Pro/") + QLatin1String(name); }
 
-    std::unique_ptr<QProcess> start(const QStringList& arguments, int quitAfterMs = -1, bool verbose = false)
+    std::unique_ptr<QProcess> start(const QStringList& arguments, int quitAfterMs = -1)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), path("home"));
@@ -48,8 +48,6 @@ protected:
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
         env.remove(QStringLiteral("QUORREL_OPENCL_DEVICE"));
         env.remove(QStringLiteral("QUORREL_QUIT_AFTER_MS"));
-        env.remove(QStringLiteral("QUORREL_VERBOSE"));
-        if (verbose) env.insert(QStringLiteral("QUORREL_VERBOSE"), QStringLiteral("1"));
         if (quitAfterMs >= 0) env.insert(QStringLiteral("QUORREL_QUIT_AFTER_MS"), QString::number(quitAfterMs));
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env);
@@ -145,23 +143,6 @@ TEST_F(ProgramRun, FullRunShowsTheWindowAndShutsDownCleanly)
     EXPECT_TRUE(QFile::exists(userFile("language.ini")));
     EXPECT_TRUE(QFile::exists(path("share") + QStringLiteral("/applications/quorrel.desktop")));
     EXPECT_FALSE(QFile::exists(path("run") + QLatin1Char('/') + kKey)) << "the channel is given up at the end";
-}
-
-// Before: the lines the start prints through C stdio (the film type names in German among them) reached the
-// terminal at every start. They go to the start-up log now, and to the terminal only in a verbose run.
-TEST_F(ProgramRun, StartDiagnosticsGoToTheLogUnlessVerbose)
-{
-    for (bool verbose : {false, true}) {
-        SCOPED_TRACE(verbose);
-        auto process = start({}, 100, verbose);
-        QByteArray output;
-        ASSERT_EQ(finish(*process, output), 0);
-        const QByteArray log = readFile(userFile("startup.log"));
-        EXPECT_TRUE(output.contains("Startup-Time: ")) << output.toStdString();
-        EXPECT_EQ(output.contains("filmtypes: "), verbose) << output.toStdString();
-        EXPECT_EQ(log.contains("filmtypes: "), !verbose) << log.toStdString();
-        EXPECT_TRUE(log.contains("Programm-ID: ")) << log.toStdString();
-    }
 }
 
 // The program restarts itself once so that its allocator gives large pixel buffers huge-page advice; the
