@@ -4,8 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <limits>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 #include <new>
 #include <vector>
 
@@ -206,10 +214,60 @@ bool CanWrite(int format, FREE_IMAGE_TYPE type, int bpp)
     return type != FIT_BITMAP || FreeImage_FIFSupportsExportBPP(fif, bpp);
 }
 
+namespace {
+
+// Whether the process of that id has ended: only "no such process" counts. A process of another user
+// (permission refused) is running.
+bool ProcessEnded(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    if (pid == QCoreApplication::applicationPid()) return false;
+    return ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaryFiles(const QString& folder)
+{
+    if (folder.isEmpty()) return 0;
+    // ".NAME.PID-N.part": the writer's names and nothing else.
+    static const QRegularExpression ours(QStringLiteral("^\\..+\\.([0-9]{1,10})-[0-9]{1,10}\\.part$"));
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral(".*.part")},
+                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    int removed = 0;
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = ours.match(name);
+        if (!match.hasMatch() || !ProcessEnded(match.captured(1).toLongLong())) continue;
+        const QByteArray local = QFile::encodeName(dir.filePath(name));
+        // Checked again without following a link just before it goes: unlink removes a name, never what a
+        // link points to.
+        struct stat st {};
+        if (::lstat(local.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(local.constData()) == 0) ++removed;
+    }
+    return removed;
+}
+
+int RemoveStaleTemporaryFilesAtStart(const QString& userFolder, const QString& projectFolder)
+{
+    int removed = 0;
+    if (!userFolder.isEmpty()) {
+        removed += RemoveStaleTemporaryFiles(userFolder);
+        const QDir user(userFolder);
+        for (const QString& sub : user.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+            removed += RemoveStaleTemporaryFiles(user.filePath(sub));
+    }
+    if (!projectFolder.isEmpty())
+        removed += RemoveStaleTemporaryFiles(projectFolder);
+    return removed;
+}
+
 bool SaveBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags)
 {
     const QFileInfo target(path);
     if (target.fileName().isEmpty() || target.isDir() || !target.absoluteDir().exists()) return false;
+    RemoveStaleTemporaryFiles(target.absolutePath());
     QString temporary;
     do {
         temporary = target.absoluteDir().filePath(QStringLiteral(".%1.%2-%3.part")

@@ -72,8 +72,18 @@ bool SaveImageFile(const SImageWriteRequest& request, const SFileFormatOptions& 
 // other endings are ignored. The bitmap stays the caller's. True when a file was written.
 bool SaveFloatImageFile(const QString& path, int width, int height, FIBITMAP* bitmap);
 
-// Saves bitmap to path through a temporary file in the same folder, renamed over path after success.
+// Saves bitmap to path through a temporary file in the same folder, renamed over path after success. The
+// temporary file is named ".NAME.PID-N.part" (NAME the target's file name, PID this process, N a counter);
+// before it is made, the folder's temporary files of ended processes are removed.
 bool SaveBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags);
+
+// Removes the temporary files that killed saves left in folder: regular files named exactly
+// ".NAME.PID-N.part" whose process PID no longer runs. Links are neither followed nor removed, other names
+// are never touched, and a running process's file (this process's included) stays. Returns how many went.
+int RemoveStaleTemporaryFiles(const QString& folder);
+// The same at start: the per-user folder, each folder directly inside it (the undo points) and the
+// default project folder when one is given; folders reached through links are not entered.
+int RemoveStaleTemporaryFilesAtStart(const QString& userFolder, const QString& projectFolder);
 
 // Whether Debian's FreeImage can write the bitmap type in that format.
 bool CanWrite(int format, FREE_IMAGE_TYPE type, int bpp);

@@ -202,12 +202,11 @@ QByteArray Format(int n, const QString& title, const float* lattice)
     out += "TITLE \"" + oneLine.toUtf8() + "\"\n";
     out += "\n#LUT size\nLUT_3D_SIZE " + QByteArray::number(n) + "\n";
     out += "\n#LUT data domain\nDOMAIN_MIN 0.0 0.0 0.0\nDOMAIN_MAX 1.0 1.0 1.0\n";
-    out += "\n#LUT data points";
+    out += "\n#LUT data points\n";
     // "%8.6f" without the C library's locale: to_chars is locale-independent and rounds as printf does.
     char line[3 * 64];
     for (long long e = 0; e < entries; ++e) {
         char* p = line;
-        *p++ = '\n';
         for (int c = 0; c < 3; ++c) {
             float v = lattice[3 * e + c];
             if (!std::isfinite(v)) v = 0.0f;
@@ -218,12 +217,10 @@ QByteArray Format(int n, const QString& title, const float* lattice)
             for (size_t pad = length; pad < 8; ++pad) *p++ = ' ';
             std::memcpy(p, number, length);
             p += length;
-            if (c < 2) *p++ = ' ';
+            *p++ = c < 2 ? ' ' : '\n';
         }
         out.append(line, qsizetype(p - line));
     }
-    // The last data line has no line end after it; the header alone ends with one.
-    if (entries == 0) out += "\n";
     return out;
 }
 

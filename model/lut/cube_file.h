@@ -7,7 +7,8 @@
 //   DOMAIN_MAX 1.0 1.0 1.0  (empty)  #LUT data points
 //   n^3 lines "%8.6f %8.6f %8.6f" in lattice order (red fastest, then green, then blue),
 //
-// every line ending in a line feed and none after the last, UTF-8 text with numbers in the C locale.
+// every line (the last data line too) ending in a line feed and no empty line after the last data line,
+// UTF-8 text with numbers in the C locale.
 //
 // The reader reads as a data line every line whose first field is a number (a sign, a digit or a decimal
 // point first), whatever white space leads or separates the fields; of the other lines, the last one

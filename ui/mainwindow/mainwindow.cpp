@@ -29,6 +29,7 @@
 #include "gui/kit/screen.h"
 #include "gui/kit/style.h"
 #include "gui/kit/stylesettings.h"
+#include "model/loading/image_writer.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/series.h"
 #include "ui/about/aboutwindow.h"
@@ -173,6 +174,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
     m_pOptionsWindow = new HDROptionsWindow(this);
     m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
     logStep(start, "createOptionsWindow");
+    // Temporary files that killed saves left behind (a picture's size each): ours, of ended processes only.
+    RemoveStaleTemporaryFilesAtStart(m_strUserDataFolder, m_pOptionsWindow->getProjectFolder());
 
     // 11. Actions, menus and toolbars.
     start = MP_GetTimeStamp();

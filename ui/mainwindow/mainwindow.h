@@ -168,6 +168,9 @@ public:
     QAction* example3Action() const { return example3Act; }
     QAction* newProjectAction() const { return newProjectAct; }
     QAction* openProjectAction() const { return openProjectAct; }
+    QAction* saveResultImageAction() const { return saveResultImageAct; }
+    // The result save names a video frame only while a video is loaded, else the result image.
+    void updateSaveResultImageText();
     // The last error a project save or open posted (empty after a success).
     const QString& lastProjectError() const { return m_strLastProjectError; }
     // 80 % of the screen's size, each product in single precision and truncated.
@@ -660,7 +663,8 @@ public:
     QString getLastDialogValue(const QString& key) const;
     // Whether the options name a results folder; save dialogs remember their folder only without one.
     bool hasResultsFolder() const;
-    // Where save dialogs start: the options' results folder, else the dialog memory's last folder.
+    // Where save dialogs start: the options' results folder, else the dialog memory's last folder, else
+    // the home folder (never "/" + a name when nothing was remembered yet).
     QString resultsStartFolder() const;
     // The start folder + "/" + the series' common file name (tr("MyImage") when it has none).
     QString proposedSeriesPath() const;

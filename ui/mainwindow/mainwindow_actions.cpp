@@ -162,6 +162,7 @@ void HDRMainWindow::createActions()
         return action;
     };
     for (const SRow& row : kFileRows) make(row);
+    updateSaveResultImageText();
     sendResultImageToBrimvaleAct = make(
         {&HDRMainWindow::sendResultImageToBrimvaleAct, "", "sendResultImageToBrimvale", kDisabled | kHidden, nullptr});
     sendResultImageToBrimvaleAct->setText(RichToolTip(
@@ -199,6 +200,12 @@ void HDRMainWindow::createActions()
     });
     // Video loading (mainwindow_videofiles.cpp).
     connect(loadVideoAct, &QAction::triggered, this, [this] { loadVideo(QString(), true); });
+}
+
+void HDRMainWindow::updateSaveResultImageText()
+{
+    if (saveResultImageAct == nullptr) return;
+    saveResultImageAct->setText(m_bVideoLoaded ? tr("Videoframe speichern...") : tr("Ergebnisbild speichern..."));
 }
 
 void HDRMainWindow::createMenus()

@@ -70,6 +70,7 @@ void HDRMainWindow::updateExposureDisplay(bool keepDisplayed, bool showImage, bo
                            showFullscreenAct})
             a->setEnabled(true);
         saveResultVideoAct->setEnabled(m_bVideoLoaded);
+        updateSaveResultImageText();
         sendResultImageToAct->setEnabled(false);
         sendResultImageToBrimvaleAct->setEnabled(false);
     } else {

@@ -2,6 +2,7 @@
 // notices, the reading helpers, and the slots that turn files into the current exposure series.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMessageBox>
@@ -88,7 +89,9 @@ bool HDRMainWindow::hasResultsFolder() const
 
 QString HDRMainWindow::resultsStartFolder() const
 {
-    return hasResultsFolder() ? m_pOptionsWindow->getResultsFolder() : getLastDialogValue(QStringLiteral("lastDialogPath"));
+    if (hasResultsFolder()) return m_pOptionsWindow->getResultsFolder();
+    const QString remembered = getLastDialogValue(QLatin1String(dialog_memory::kDialogPathKey));
+    return remembered.isEmpty() ? QDir::homePath() : remembered;
 }
 
 QString HDRMainWindow::proposedSeriesPath() const

@@ -167,8 +167,7 @@ QString HDRMainWindow::askImageSavePath(const QString& caption, const QString& n
                                         bool withSourcePath)
 {
     const QString resultsFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getResultsFolder() : QString();
-    QString folder = resultsFolder.isEmpty() ? getLastDialogValue(QLatin1String(dialog_memory::kDialogPathKey))
-                                             : resultsFolder;
+    QString folder = resultsStartFolder();
     if (withSourcePath && !m_sSourcePath.isEmpty()) folder = m_sSourcePath;
     const QString proposed = folder + QLatin1Char('/') + name;
     QString filter = selected;

@@ -27,9 +27,7 @@ bool HDRMainWindow::saveFocusPeakingMask(int width, int height, const uint16_t* 
     if (rgb48 == nullptr || width <= 0 || height <= 0) return false;
     constexpr int kResultsFolder = 3;
     const QString resultsFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getDefaultFolder(kResultsFolder) : QString();
-    const QString folder =
-        resultsFolder.isEmpty() ? getLastDialogValue(QLatin1String(dialog_memory::kDialogPathKey)) : resultsFolder;
-    const QString proposed = folder + QLatin1Char('/') + tr("Focus Peaking Maske");
+    const QString proposed = resultsStartFolder() + QLatin1Char('/') + tr("Focus Peaking Maske");
     QString selected = QStringLiteral("TIF 8-Bit (*.tif)");
     const QString filters = selected + QStringLiteral(";;Jpeg 8-Bit (*.jpg)") + QStringLiteral(";;Webp 8-Bit (*.webp)") +
                             QStringLiteral(";;TIFF 16-Bit (*.tiff)") + QStringLiteral(";;PNG 16-Bit (*.png)");

@@ -203,6 +203,7 @@ void HDRMainWindow::readProject()
     m_strLastProjectError.clear();
     m_bVideoLoaded = header.videoLoaded;
     m_strVideoFilePath = header.videoFilePath;
+    updateSaveResultImageText();
     MP_UI_SetVideoFrameNumber(header.videoFrameNumber);
     MP_UI_SetVideoDuration(header.videoDuration);
 
@@ -456,6 +457,7 @@ bool HDRMainWindow::resetProject()
 
     m_bVideoLoaded = false;
     m_strVideoFilePath.clear();
+    updateSaveResultImageText();
     MP_UI_SetVideoFrameNumber(0);
     if (HDROptionsWindow* options = HDROptionsWindow::instance()) options->applyLuminanceWeights();
     MP_UI_SetExposureEditMode(0);

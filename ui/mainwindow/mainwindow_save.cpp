@@ -114,10 +114,8 @@ QString HDRMainWindow::saveResultImageTo(const QString& filePathIn, bool sendTo)
     if (filePath.isEmpty()) {
         QString selected = dialog_memory::SaveFilterOfFormatCode(dialog_memory::LastSavedFormat(m_strUserDataFolder, formatKey, 1));
         const QString resultsFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getDefaultFolder(mainwindow_save::kResultsFolder) : QString();
-        const QString folder = resultsFolder.isEmpty() ? getLastDialogValue(QLatin1String(dialog_memory::kDialogPathKey))
-                                                       : resultsFolder;
         filePath = QFileDialog::getSaveFileName(this, tr("Ergebnisbild speichern"),
-                                                folder + QLatin1Char('/') + resultNameProposal(), m_strSaveImageFilter,
+                                                resultsStartFolder() + QLatin1Char('/') + resultNameProposal(), m_strSaveImageFilter,
                                                 &selected);
         // A name typed without an ending gets the selected filter's, so it is written in that format.
         if (!filePath.isEmpty() && QFileInfo(filePath).suffix().isEmpty()) filePath += mainwindow_save::FirstEndingOfFilter(selected);

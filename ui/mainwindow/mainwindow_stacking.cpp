@@ -231,8 +231,7 @@ QString HDRMainWindow::stackSortedFrames(const QStringList& frames, int kind, in
         for (;;) {
             QString selected = dialog_memory::SaveFilterOfFormatCode(dialog_memory::LastSavedFormat(m_strUserDataFolder, formatKey, 2));
             const QString resultsFolder = m_pOptionsWindow != nullptr ? m_pOptionsWindow->getDefaultFolder(kResultsFolder) : QString();
-            const QString folder = resultsFolder.isEmpty() ? getLastDialogValue(QLatin1String(dialog_memory::kDialogPathKey))
-                                                           : resultsFolder;
+            const QString folder = resultsStartFolder();
             std::printf("%s\n", qPrintable(folder));
             const QString title = tr("gestapeltes Bild speichern");
             const QString proposed = folder + QLatin1Char('/') + proposal;

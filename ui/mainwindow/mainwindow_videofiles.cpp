@@ -133,6 +133,7 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
         if (m_bVideoLoaded) m_pVideoDock->raise();
         setEnabled(true);
         updateWindowTitle();
+        updateSaveResultImageText();
         if (MP_UI_GetVerbose() != 0)
             std::cout << "Video loaded: " << (m_bVideoLoaded ? 1 : 0) << " - Path: " << m_strVideoFilePath.toStdString()
                       << std::endl;
@@ -140,6 +141,7 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
         // The frame did not load: no video is loaded either, whatever the reset below finds.
         m_bVideoLoaded = false;
         m_strVideoFilePath.clear();
+        updateSaveResultImageText();
         setEnabled(true);
         newProject();
     }

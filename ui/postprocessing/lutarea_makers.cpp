@@ -415,7 +415,7 @@ void HDRPostProcessingDockWidget::lutSaveHaldButtonClicked()
     const QString results = options != nullptr ? options->getResultsFolder() : QString();
     const QString remembered =
         dialog_memory::GetLastDialogValue(lutUserFolder(), QLatin1String(dialog_memory::kDialogPathKey));
-    const QString folder = results.isEmpty() ? remembered : results;
+    const QString folder = !results.isEmpty() ? results : (!remembered.isEmpty() ? remembered : QDir::homePath());
     QString filter = QStringLiteral("TIF 8-Bit (*.tif)");
     const QString path = QFileDialog::getSaveFileName(this, tr("LUT als Hald-Bild speichern"),
                                                       folder + QLatin1Char('/') + haldSuggestedName(points),

@@ -163,6 +163,41 @@ constexpr SLUTSliderLook kLUTSliderLooks[lut::kSliderCount] = {
      "stop:0 #7f7f7f, stop:0.5 #8fbf5f, stop:1 #9fff3f"},
 };
 
+// Reads and checks a ".cube" file; nothing of the dock changes.
+cube::SReadResult ReadLUT(const QString& path)
+{
+    if (MP_UI_GetVerbose() != 0) std::printf("LoadLUTFromFile: %s\n", qPrintable(path));
+    return cube::ReadFile(path);
+}
+
+// Puts an accepted read into the model's base lattice (and a copy into another buffer when one is given).
+void TakeLUT(CLUTModel& model, const cube::SReadResult& read, float* lattice)
+{
+    model.setLUT(read.sizeFound, read.lattice.data(), read.title);
+    model.setImagePath(QString());
+    if (lattice != nullptr && lattice != model.lattice()) std::copy(read.lattice.begin(), read.lattice.end(), lattice);
+    std::printf("m_sLUTTitle = %s\nm_iLUTSize = %d\n", qPrintable(read.title), read.sizeFound);
+}
+
+// The modal box that tells why a file was refused.
+void ShowLUTRefusal(QWidget* parent, const QString& path, const cube::SReadResult& read)
+{
+    using D = HDRPostProcessingDockWidget;
+    QString text = D::tr("LUT message not loadable text") + QStringLiteral("<br/><br/>") +
+                   D::tr("LUT message lut file loaded: %1").arg(path) + QStringLiteral("<br/><br/>") +
+                   D::tr("LUT message size found: %1").arg(read.sizeFound) + QStringLiteral("<br/><br/>") +
+                   D::tr("LUT message allowed from 2 to %1").arg(cube::kMaxSize);
+    if (read.failure == cube::EReadFailure::eTooFewEntries)
+        text += QStringLiteral("<br/><br/>") + D::tr("LUT message data lines found: %1 of %2")
+                                                   .arg(read.dataLines)
+                                                   .arg(qlonglong(read.sizeFound) * read.sizeFound * read.sizeFound);
+    HDRMessageBox box(parent, QMessageBox::Information, D::tr("LUT not loadable headline"), text, QString(),
+                      D::tr("Ok"));
+    box.setStyleSheet(LargeOrSmall("QPushButton{min-width:80px; min-height: 30px}",
+                                   "QPushButton{min-width:50px; min-height: 20px}"));
+    box.exec();
+}
+
 }  // namespace
 
 const std::array<HDRSlider* HDRPostProcessingDockWidget::*, lut::kSliderCount>&
@@ -368,35 +403,16 @@ bool HDRPostProcessingDockWidget::SaveLUTToFile(const QString& path, const float
 
 bool HDRPostProcessingDockWidget::LoadLUTFromFile(const QString& path, float* lattice, bool showMessage)
 {
-    if (MP_UI_GetVerbose() != 0) std::printf("LoadLUTFromFile: %s\n", qPrintable(path));
     // The size check reads the file before the previews are waited for; only an accepted file replaces
     // the lattice.
-    const cube::SReadResult read = cube::ReadFile(path);
-    if (read.ok()) {
-        if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
-        m_LUT.setLUT(read.sizeFound, read.lattice.data(), read.title);
-        m_LUT.setImagePath(QString());
-        if (lattice != nullptr && lattice != m_LUT.lattice())
-            std::copy(read.lattice.begin(), read.lattice.end(), lattice);
-        std::printf("m_sLUTTitle = %s\nm_iLUTSize = %d\n", qPrintable(read.title), read.sizeFound);
-        return true;
+    const cube::SReadResult read = ReadLUT(path);
+    if (!read.ok()) {
+        if (showMessage) ShowLUTRefusal(this, path, read);
+        return false;
     }
-    if (showMessage) {
-        QString text = tr("LUT message not loadable text") + QStringLiteral("<br/><br/>") +
-                       tr("LUT message lut file loaded: %1").arg(path) + QStringLiteral("<br/><br/>") +
-                       tr("LUT message size found: %1").arg(read.sizeFound) + QStringLiteral("<br/><br/>") +
-                       tr("LUT message allowed from 2 to %1").arg(cube::kMaxSize);
-        if (read.failure == cube::EReadFailure::eTooFewEntries)
-            text += QStringLiteral("<br/><br/>") +
-                    tr("LUT message data lines found: %1 of %2")
-                        .arg(read.dataLines)
-                        .arg(qlonglong(read.sizeFound) * read.sizeFound * read.sizeFound);
-        HDRMessageBox box(this, QMessageBox::Information, tr("LUT not loadable headline"), text, QString(), tr("Ok"));
-        box.setStyleSheet(LargeOrSmall("QPushButton{min-width:80px; min-height: 30px}",
-                                       "QPushButton{min-width:50px; min-height: 20px}"));
-        box.exec();
-    }
-    return false;
+    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
+    TakeLUT(m_LUT, read, lattice);
+    return true;
 }
 
 QString HDRPostProcessingDockWidget::lutUserFolder() const
@@ -736,9 +752,16 @@ void HDRPostProcessingDockWidget::lutSetDatabaseFolderButtonClicked()
 
 void HDRPostProcessingDockWidget::loadLUTFile(const QString& path)
 {
+    // Read and checked before anything changes: a refused file keeps the LUT, its settings and the picture.
+    const cube::SReadResult read = ReadLUT(path);
+    if (!read.ok()) {
+        ShowLUTRefusal(this, path, read);
+        return;
+    }
     if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
     resetLUT();
-    if (LoadLUTFromFile(path, m_LUT.lattice(), true)) GUI::SetComboIndexSilent(m_pLUTComboBox, 0, true);
+    TakeLUT(m_LUT, read, nullptr);
+    GUI::SetComboIndexSilent(m_pLUTComboBox, 0, true);
     updateLUTArea();
     invalidateAndUpdate(true, true);
     if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->updatePresetPreviews(1);
@@ -759,9 +782,18 @@ void HDRPostProcessingDockWidget::lutLoadFromFileButtonClicked()
 void HDRPostProcessingDockWidget::lutComboBoxChanged(int index)
 {
     if (index <= 1) return;
-    lutApply([this] {
-        const QString path = getLUTDatabaseFilePath(m_pLUTComboBox->currentIndex());
+    // A refused entry keeps the LUT in use and says why; the list goes back to "nothing chosen", as for
+    // any LUT that is not one of its entries.
+    const QString path = getLUTDatabaseFilePath(m_pLUTComboBox->currentIndex());
+    const cube::SReadResult read = ReadLUT(path);
+    if (!read.ok()) {
+        GUI::SetComboIndexSilent(m_pLUTComboBox, 0, true);
+        updateLUTArea();
+        ShowLUTRefusal(this, path, read);
+        return;
+    }
+    lutApply([this, &read] {
         resetLUT();
-        LoadLUTFromFile(path, m_LUT.lattice(), false);
+        TakeLUT(m_LUT, read, nullptr);
     });
 }

@@ -75,7 +75,11 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
 void HDRPostProcessingDockWidget::setRadarToolTip(const QString& keyText)
 {
     if (m_pRadarCollapsible == nullptr) return;
-    m_pRadarCollapsible->setToolTip(ppcat::PanelToolTip(tr("tooltip Radar groupBox").arg(keyText)));
+    // The key text goes where the translation puts %1; a text without the placeholder (an untranslated
+    // key) stays as it is rather than make QString::arg complain.
+    const QString text = tr("tooltip Radar groupBox");
+    m_pRadarCollapsible->setToolTip(
+        ppcat::PanelToolTip(text.contains(QLatin1String("%1")) ? text.arg(keyText) : text));
     m_pRadarCollapsible->moveToolTipToHeader();
 }
 

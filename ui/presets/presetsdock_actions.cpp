@@ -2,6 +2,7 @@
 // browser and the shop page. The work itself lives in presetimport, presetgallery and presetbrowser; this
 // file hands them the dock and the main window.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 
 #include "gui/kit/dialogs.h"
@@ -58,15 +59,16 @@ private:
 };
 
 // Start folder of the import and export dialogs: the options' preset folder when set, else the dialog
-// memory. Neither dialog writes the memory back.
+// memory, else the home folder. Neither dialog writes the memory back.
 QString StartFolder()
 {
-    if (g_pMainWindow == nullptr) return QString();
+    if (g_pMainWindow == nullptr) return QDir::homePath();
     if (const auto* options = g_pMainWindow->findChild<HDROptionsWindow*>()) {
         const QString folder = options->presetPath();
         if (!folder.isEmpty()) return folder;
     }
-    return g_pMainWindow->getLastDialogValue(QStringLiteral("lastDialogPath"));
+    const QString remembered = g_pMainWindow->getLastDialogValue(QStringLiteral("lastDialogPath"));
+    return remembered.isEmpty() ? QDir::homePath() : remembered;
 }
 
 }  // namespace

@@ -381,10 +381,16 @@ MP_VECTOR_CLONES void applyRow1(const RunState& s, float* work, int y)
     }
 }
 
+// Whether a destination block has a writer: 1 x 1, 2 x 2 and 3 x 3. Other shapes write nothing, so their
+// destination stays as it was cleared (black).
+inline bool hasBlockWriter(int dx, int dy) { return dx == dy && dx >= 1 && dx <= 3; }
+
 // Overlapping blocks of side n (2 or 3): each position adds trunc(v / m), m the number of blocks covering the
 // target, so the covering blocks sum to their mean. Only target rows in first..end - 1 are written.
 void writeBlockN(const RunState& s, const float* o, int x, int y, int n, int first, int end)
 {
+    if (n != 2 && n != 3)
+        return;
     const int lo = -1, hi = n == 2 ? 0 : 1;
     const int w = s.w, h = s.h;
     for (int oy = lo; oy <= hi; ++oy)
@@ -415,6 +421,8 @@ void writeBlockN(const RunState& s, const float* o, int x, int y, int n, int fir
 void applyBand(TaskFuncParams t)
 {
     const RunState& s = *static_cast<const RunState*>(t.shared);
+    if (!hasBlockWriter(s.dx, s.dy))
+        return;
     float* work = g_vectors + static_cast<size_t>(t.band_index) * s.net.blockFloats;
     const int S = t.first_row, U = t.end_row;
     // Rows whose block reaches into the band: y - dy / 2 < U and S < y + (dy + 1) / 2.
@@ -422,9 +430,9 @@ void applyBand(TaskFuncParams t)
     y0 = y0 < 0 ? 0 : y0;
     y1 = y1 > s.h ? s.h : y1;
     for (int y = y0; y < y1; ++y) {
-        if (s.dx == 1 && s.dy == 1)
+        if (s.dx == 1)
             applyRow1(s, work, y);
-        else if (s.dx == s.dy)
+        else
             forwardRow(s.net, work, s.source, y, s.w, s.h, s.dx * s.dy * s.destchannel,
                        [&](const float* out, int x) { writeBlockN(s, out, x, y, s.dx, S, U); });
     }
@@ -457,8 +465,9 @@ void MP_NN_Apply(const unsigned short* source, unsigned short* destination, int 
     const MP_NN_Description& d = MP_NN.d;
 
     // A description that does not fit its block and options, or a missing matrix, would read past the
-    // vectors or the weights: such a network is not run.
-    if (!MP_NN_CheckDescription(d, nullptr) || !W1 || !W2 || !W3 || !W4) {
+    // vectors or the weights: such a network is not run. Destination blocks up to the largest block side
+    // pass: those without a writer are cleared below and stay black.
+    if (!MP_NN_CheckDescription(d, nullptr, MP_NN_MAXBLOCK) || !W1 || !W2 || !W3 || !W4) {
         return;
     }
     if (!MP_NN_PrepareFeatures(source, w, h)) {
@@ -485,6 +494,8 @@ void MP_NN_Apply(const unsigned short* source, unsigned short* destination, int 
         g_vectorFloats = floats;
     }
 
+    // Blocks wider or taller than one pixel add their shares into a cleared destination; shapes without a
+    // writer (4 x 4, 2 x 3, ...) leave it black.
     if (dx > 1 || dy > 1)
         std::memset(destination, 0, static_cast<size_t>(w) * static_cast<size_t>(h) * 6);
 

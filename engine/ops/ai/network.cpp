@@ -150,7 +150,7 @@ void MP_NN_LayerSizes(int sx, int sy, int sourcechannel, int dx, int dy, int des
     s[4] = D;
 }
 
-bool MP_NN_CheckDescription(const MP_NN_Description& d, const char** why)
+bool MP_NN_CheckDescription(const MP_NN_Description& d, const char** why, int maxDestBlock)
 {
     auto refuse = [why](const char* text) {
         if (why)
@@ -160,8 +160,9 @@ bool MP_NN_CheckDescription(const MP_NN_Description& d, const char** why)
     auto oneOrThree = [](int c) { return c == 1 || c == 3; };
     if (!oneOrThree(d.sourcechannel) || !oneOrThree(d.destchannel) || !oneOrThree(d.convolutionblurchannel))
         return refuse("channel counts must be 1 or 3");
-    if (d.dx < 1 || d.dx > 3 || d.dy < 1 || d.dy > 3)
-        return refuse("destination block must be 1 to 3 pixels wide and high");
+    if (d.dx < 1 || d.dx > maxDestBlock || d.dy < 1 || d.dy > maxDestBlock)
+        return refuse(maxDestBlock == 3 ? "destination block must be 1 to 3 pixels wide and high"
+                                        : "destination block size out of range");
     if (d.sx < 1 || d.sx > MP_NN_MAXBLOCK || d.sy < 1 || d.sy > MP_NN_MAXBLOCK)
         return refuse("source block size out of range");
     if (d.fourier > MP_NN_MAXFOURIER || d.gridsize > MP_NN_MAXGRID)

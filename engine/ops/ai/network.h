@@ -58,10 +58,11 @@ int MP_NN_FeatureCount(int position, int fourier, int gridsize, int averages, ui
 void MP_NN_LayerSizes(int sx, int sy, int sourcechannel, int dx, int dy, int destchannel, int features,
                       int extended, int* s);
 
-// Whether a description can run: channels 1 or 3, blocks 1..MP_NN_MAXBLOCK (destination 1..3), s1 equal to
-// what the block and options give, s2..se at least D and at most MP_NN_MAXNEURONS, every matrix within
-// MP_NN_MAXWEIGHTS (64-bit products). Null message pointers are skipped.
-bool MP_NN_CheckDescription(const MP_NN_Description& d, const char** why);
+// Whether a description can run: channels 1 or 3, source blocks 1..MP_NN_MAXBLOCK, destination blocks
+// 1..maxDestBlock (files and the trainer make 1..3; inference also takes larger ones and leaves them
+// black), s1 equal to what the block and options give, s2..se at least D and at most MP_NN_MAXNEURONS,
+// every matrix within MP_NN_MAXWEIGHTS (64-bit products). Null message pointers are skipped.
+bool MP_NN_CheckDescription(const MP_NN_Description& d, const char** why, int maxDestBlock = 3);
 
 // Configures a reset record (frees what it still holds first). s1..se are used as given when all five are
 // above 0 (s2..se raised to D), else computed. Returns 0, or -1 when a matrix cannot be allocated: the

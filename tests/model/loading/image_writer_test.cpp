@@ -5,6 +5,7 @@
 
 #include <FreeImage.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +86,44 @@ protected:
     QTemporaryDir dir;
     std::vector<uint16_t> pixels = Gradient(kWidth, kHeight);
 };
+
+// The id of a process that has ended: a child that ran and was waited for.
+qint64 EndedProcessId()
+{
+    QProcess child;
+    child.start(QStringLiteral("true"), QStringList());
+    const qint64 pid = child.processId();
+    child.waitForFinished();
+    return pid;
+}
+
+void Touch(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write("part");
+}
+
+// Temporary names of the writer and look-alikes in a folder, each with whether it must stay.
+struct STemporary {
+    QString name;
+    bool stays;
+};
+
+std::vector<STemporary> Temporaries(qint64 ended, qint64 running)
+{
+    const QString e = QString::number(ended), r = QString::number(running);
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    return {
+        {QStringLiteral(".r.jpg.%1-0.part").arg(e), false},
+        {QStringLiteral(".big result.tiff.%1-12.part").arg(e), false},
+        {QStringLiteral(".r.jpg.%1-0.part").arg(r), true},       // its process still runs
+        {QStringLiteral(".r.jpg.%1-3.part").arg(own), true},     // this process's own
+        {QStringLiteral(".r.jpg.%1.part").arg(e), true},         // no counter
+        {QStringLiteral("r.jpg.%1-0.part").arg(e), true},        // not hidden
+        {QStringLiteral(".r.jpg.%1-0.part.keep").arg(e), true},  // another ending
+        {QStringLiteral(".r.jpg.x%1-0.part").arg(e), true},      // no number after the dot
+    };
+}
 
 }  // namespace
 
@@ -281,6 +320,62 @@ TEST_F(ImageWriter, FailedWriteLeavesTheExistingFileIntact)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("the earlier result"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+}
+
+// Before: a save killed halfway left its hidden temporary file in the folder for good.
+TEST_F(ImageWriter, KilledSaveTemporariesGoAtTheNextSaveIntoTheFolder)
+{
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(sleeper.waitForStarted());
+    const qint64 ended = EndedProcessId();
+    ASSERT_GT(ended, 0);
+    const std::vector<STemporary> cases = Temporaries(ended, sleeper.processId());
+    for (const STemporary& c : cases) Touch(dir.filePath(c.name));
+    // A link of our pattern: neither it nor what it points to is removed; a folder of that name stays.
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("precious.jpg"));
+    Touch(target);
+    const QString link = dir.filePath(QStringLiteral(".l.jpg.%1-0.part").arg(ended));
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString folder = dir.filePath(QStringLiteral(".d.jpg.%1-0.part").arg(ended));
+    ASSERT_TRUE(QDir().mkdir(folder));
+
+    ASSERT_TRUE(Write(QStringLiteral("next.jpg")));
+    for (const STemporary& c : cases)
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(c.name)), c.stays) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    sleeper.kill();
+    sleeper.waitForFinished();
+}
+
+TEST_F(ImageWriter, StartRemovesStaleTemporariesOfTheUserAndProjectFolders)
+{
+    const qint64 ended = EndedProcessId();
+    ASSERT_GT(ended, 0);
+    const QString stale = QStringLiteral(".undo.png.%1-0.part").arg(ended);
+    const QString user = dir.filePath(QStringLiteral("user"));
+    const QString project = dir.filePath(QStringLiteral("projects"));
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir().mkpath(user + QStringLiteral("/temp0/deeper")));
+    ASSERT_TRUE(QDir().mkpath(project));
+    ASSERT_TRUE(QFile::link(outside.path(), user + QStringLiteral("/linked")));
+    const struct {
+        QString path;
+        bool stays;
+    } cases[] = {
+        {user + QLatin1Char('/') + stale, false},
+        {user + QStringLiteral("/temp0/") + stale, false},
+        {project + QLatin1Char('/') + stale, false},
+        {user + QStringLiteral("/temp0/deeper/") + stale, true},  // only one level into the per-user folder
+        {outside.filePath(stale), true},                          // reached through a link
+        {user + QStringLiteral("/temp0/undo.png"), true},
+    };
+    for (const auto& c : cases) Touch(c.path);
+    EXPECT_EQ(RemoveStaleTemporaryFilesAtStart(user + QLatin1Char('/'), project), 3);
+    for (const auto& c : cases) EXPECT_EQ(QFileInfo::exists(c.path), c.stays) << c.path.toStdString();
 }
 
 TEST_F(ImageWriter, MemoryFailurePostsAnErrorAndWritesNothing)

@@ -161,20 +161,37 @@ TEST(CubeFile, SavedLatticeReadsBackToSixDecimals)
     }
 }
 
-TEST(CubeFile, WrittenLayoutHasNoLineEndAfterTheLastEntry)
+// Corrected: this test used to pin a last data line without a line end. Every line ends in a line feed,
+// the last data line too, and no empty line follows it; a LUT of size 0 is the header alone.
+TEST(CubeFile, WrittenLayoutEndsEveryLineWithALineFeed)
 {
     const std::vector<float> lattice = {0.0f, 0.5f, 1.0f, 0.25f, 0.125f, 0.0625f, 1, 1, 1, 0, 0, 0,
                                         0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, -0.5f, 1.5f, 0};
-    const QByteArray text = cube::Format(2, QStringLiteral("a\nb"), lattice.data());
-    const QList<QByteArray> lines = text.split('\n');
-    ASSERT_EQ(lines.size(), 11 + 8);
-    EXPECT_TRUE(lines[0].startsWith("#Created by "));
-    EXPECT_EQ(lines[1], "TITLE \"a b\"");
-    EXPECT_EQ(lines[4], "LUT_3D_SIZE 2");
-    EXPECT_EQ(lines[7], "DOMAIN_MIN 0.0 0.0 0.0");
-    EXPECT_EQ(lines[8], "DOMAIN_MAX 1.0 1.0 1.0");
-    EXPECT_EQ(lines[11], "0.000000 0.500000 1.000000");
-    EXPECT_EQ(lines[18], "-0.500000 1.500000 0.000000");
+    const struct {
+        int n;
+        qsizetype dataLines;
+        const char* lastLine;
+    } cases[] = {{2, 8, "-0.500000 1.500000 0.000000"}, {0, 0, "#LUT data points"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        const QByteArray text = cube::Format(c.n, QStringLiteral("a\nb"), lattice.data());
+        ASSERT_TRUE(text.endsWith('\n'));
+        EXPECT_FALSE(text.endsWith("\n\n"));
+        EXPECT_FALSE(text.contains('\r'));
+        QList<QByteArray> lines = text.split('\n');
+        ASSERT_EQ(lines.takeLast(), QByteArray());  // what follows the last line feed
+        ASSERT_EQ(lines.size(), 11 + c.dataLines);
+        EXPECT_TRUE(lines[0].startsWith("#Created by "));
+        EXPECT_EQ(lines[1], "TITLE \"a b\"");
+        EXPECT_EQ(lines[2], "");
+        EXPECT_EQ(lines[3], "#LUT size");
+        EXPECT_EQ(lines[4], "LUT_3D_SIZE " + QByteArray::number(c.n));
+        EXPECT_EQ(lines[7], "DOMAIN_MIN 0.0 0.0 0.0");
+        EXPECT_EQ(lines[8], "DOMAIN_MAX 1.0 1.0 1.0");
+        EXPECT_EQ(lines[10], "#LUT data points");
+        if (c.dataLines > 0) EXPECT_EQ(lines[11], "0.000000 0.500000 1.000000");
+        EXPECT_EQ(lines.last(), c.lastLine);
+    }
 }
 
 QByteArray Bytes(const QString& path)

@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLayout>
+#include <QProcess>
 #include <QPainter>
 #include <QSet>
 #include <QTest>
@@ -129,6 +131,33 @@ TEST(MainWindowConstruction, LayoutUnderAWidgetThatDoesNotUseItCorruptsThatWidge
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         ASSERT_EQ(widget->previousInFocusChain()->nextInFocusChain(), widget) << widget->objectName().toStdString();
     }
+}
+
+// Before: hidden temporary files of saves killed halfway stayed in the per-user folder and its undo points.
+TEST(MainWindowConstruction, StartRemovesTemporariesOfKilledSaves)
+{
+    TempHome home;
+    QProcess child;
+    child.start(QStringLiteral("true"), QStringList());
+    const qint64 ended = child.processId();
+    child.waitForFinished();
+    ASSERT_GT(ended, 0);
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    const struct {
+        QString path;
+        bool stays;
+    } cases[] = {
+        {home.UserFolder() + QStringLiteral("/.r.jpg.%1-0.part").arg(ended), false},
+        {home.UserFolder() + QStringLiteral("/temp0/.undo.png.%1-0.part").arg(ended), false},
+        {home.UserFolder() + QStringLiteral("/temp0/.undo.png.%1-1.part").arg(own), true},
+    };
+    ASSERT_TRUE(QDir().mkpath(home.UserFolder() + QStringLiteral("/temp0")));
+    for (const auto& c : cases) {
+        QFile file(c.path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    HDRMainWindow window(-1, kNoArguments, QStringLiteral("Linux"));
+    for (const auto& c : cases) EXPECT_EQ(QFileInfo::exists(c.path), c.stays) << c.path.toStdString();
 }
 
 TEST(MainWindowRecovery, StartWithArgumentsNeverOffersIt)

@@ -187,6 +187,8 @@ protected:
         window->setExposureSeries(series);
     }
     QString Start() const { return window->getLastDialogValue(QStringLiteral("lastDialogPath")); }
+    // Where the dialogs start: the remembered folder, the home folder while nothing is remembered.
+    QString Folder() const { return Start().isEmpty() ? home.Path() : Start(); }
 
     QTemporaryDir out;
     QString answer;
@@ -225,7 +227,7 @@ TEST_F(MainWindowPictureSaves, DialogsProposeTheirNamesCaptionsAndFormats)
         c.save();
         ASSERT_EQ(calls.size(), 1u) << c.what;
         EXPECT_EQ(calls[0].caption, QString::fromUtf8(c.caption)) << c.what;
-        EXPECT_EQ(calls[0].proposed, Start() + c.proposed) << c.what;
+        EXPECT_EQ(calls[0].proposed, Folder() + c.proposed) << c.what;
         EXPECT_EQ(calls[0].filters, QLatin1String(kFormats)) << c.what;
         EXPECT_EQ(calls[0].selected, QLatin1String(c.selected)) << c.what;
     }
@@ -236,7 +238,22 @@ TEST_F(MainWindowPictureSaves, DialogsProposeTheirNamesCaptionsAndFormats)
     calls.clear();
     window->saveDepthMap();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].proposed, Start() + QStringLiteral("/MyImage_depthmap"));
+    EXPECT_EQ(calls[0].proposed, Folder() + QStringLiteral("/MyImage_depthmap"));
+}
+
+// Before: with no folder remembered and no results folder set, the save dialogs proposed "/" + the name.
+TEST_F(MainWindowPictureSaves, DialogsStartInTheHomeFolderWhenNothingWasRemembered)
+{
+    GiveSeries(QStringLiteral("/photos/IMG_0001.tif"), 3, 2);
+    ASSERT_TRUE(Start().isEmpty());
+    const std::vector<uint16_t> mask(6, 100);
+    window->saveDepthMap();
+    window->saveMask(3, 2, mask.data());
+    ASSERT_EQ(calls.size(), 2u);
+    for (const SDialogCall& call : calls)
+        EXPECT_EQ(QFileInfo(call.proposed).absolutePath(), QDir::homePath()) << call.proposed.toStdString();
+    EXPECT_EQ(window->resultsStartFolder(), QDir::homePath());
+    EXPECT_EQ(window->proposedSeriesPath(), QDir::homePath() + QStringLiteral("/IMG_0001"));
 }
 
 TEST_F(MainWindowPictureSaves, ResultsFolderStartsTheDialogAndLeavesTheDialogMemory)

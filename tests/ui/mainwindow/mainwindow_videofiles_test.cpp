@@ -100,6 +100,16 @@ TEST_F(MainWindowVideoFiles, LoadVideoMakesAOneImageSeriesOfTheFirstFrameAndShow
     EXPECT_EQ(window->statistic()->value(QStringLiteral("m_iVideosLoaded")), 1);
 }
 
+// Before: the command was labelled "Videoframe speichern..." with no video loaded.
+TEST_F(MainWindowVideoFiles, ResultSaveNamesAVideoFrameOnlyWhileAVideoIsLoaded)
+{
+    EXPECT_EQ(window->saveResultImageAction()->text(), QStringLiteral("Ergebnisbild speichern..."));
+    MakeClip(Path(QStringLiteral("clip.mov")));
+    window->loadVideo(Path(QStringLiteral("clip.mov")), true);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    EXPECT_EQ(window->saveResultImageAction()->text(), QStringLiteral("Videoframe speichern..."));
+}
+
 TEST_F(MainWindowVideoFiles, CancelledResetKeepsTheLoadedVideo)
 {
     const QString clip = MakeClip(Path(QStringLiteral("first.mp4")));

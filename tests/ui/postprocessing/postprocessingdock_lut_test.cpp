@@ -16,6 +16,8 @@
 #include "model/lut/cube_file.h"
 #include "model/lut/lut_database.h"
 #include "model/lut/lut_settings.h"
+#include "gui/kit/dialogs.h"
+#include "tests/modal_support.h"
 #include "ui/postprocessing/postprocessingdock.h"
 
 namespace {
@@ -258,7 +260,9 @@ TEST_F(LUTArea, ChoosingEntriesLoadsThemAndTheFirstTwoItemsDoNothing)
     EXPECT_EQ(m_Dock->getLUTSize(), 5);  // the LUT in memory stays
 }
 
-TEST_F(LUTArea, UnreadableEntryLeavesTheLUTEmpty)
+// Corrected: this test used to pin a refused database entry emptying the LUT in use. The entry is refused
+// with the reader's message, the LUT stays and the list goes back to "nothing chosen".
+TEST_F(LUTArea, UnreadableEntryKeepsTheLUTAndSaysWhy)
 {
     QTemporaryDir folder;
     QFile broken(folder.filePath(QStringLiteral("Kaputt.cube")));
@@ -267,9 +271,19 @@ TEST_F(LUTArea, UnreadableEntryLeavesTheLUTEmpty)
     broken.close();
     m_Dock->applyLUTDatabaseFolder(folder.path());
     LoadLUT(3);
+    QString told;
+    test_support::WhenModal([&told](QWidget* modal) {
+        auto* box = qobject_cast<HDRMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->secondButton()->click();
+    });
     m_Dock->m_pLUTComboBox->setCurrentIndex(2);
-    EXPECT_EQ(m_Dock->getLUTSize(), 0);
-    EXPECT_EQ(m_Dock->renderSettings().lut, nullptr);
+    EXPECT_TRUE(told.contains(QStringLiteral("99"))) << told.toStdString();
+    EXPECT_EQ(m_Dock->getLUTSize(), 3);
+    ASSERT_NE(m_Dock->renderSettings().lut, nullptr);
+    EXPECT_EQ(m_Dock->renderSettings().lut->size, 3);
+    EXPECT_EQ(m_Dock->m_pLUTComboBox->currentIndex(), 0);
 }
 
 TEST_F(LUTArea, EntryNamesStayInsideTheDatabaseFolder)
@@ -298,6 +312,60 @@ TEST_F(LUTArea, EntryNamesStayInsideTheDatabaseFolder)
     EXPECT_EQ(m_Dock->addLUTDatabaseEntry(QStringLiteral("x")), QStringLiteral("x"));
     EXPECT_EQ(Entries().count(QStringLiteral("x")), 1);
     EXPECT_EQ(m_Dock->m_pLUTComboBox->currentText(), QStringLiteral("x"));
+}
+
+// Before: loading a file emptied the LUT first, so a refused file took the look away with it.
+TEST_F(LUTArea, RefusedCubeKeepsTheActiveLUT)
+{
+    const struct {
+        const char* name;
+        QByteArray text;  // empty: no file
+    } cases[] = {
+        {"size above 64", "LUT_3D_SIZE 99\n0 0 0\n"},
+        {"too few data lines", "LUT_3D_SIZE 2\n0 0 0\n1 1 1\n"},
+        {"size 0 of a panel without LUT", "TITLE \"\"\nLUT_3D_SIZE 0\n"},
+        {"no size line", "0 0 0\n1 1 1\n"},
+        {"missing file", QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_Home.filePath(QStringLiteral("refused.cube"));
+        QFile::remove(path);
+        if (!c.text.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.text);
+        }
+        LoadLUT(3);
+        m_Dock->m_pLUTBrightnessSlider->setValueSilent(30);
+        m_Dock->lutBrightnessSliderChanged();
+        const auto before = m_Dock->renderSettings().lut;
+        QSignalSpy renders(m_Dock.get(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+        bool told = false;
+        test_support::WhenModal([&told](QWidget* modal) {
+            auto* box = qobject_cast<HDRMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            told = true;
+            box->secondButton()->click();
+        });
+        m_Dock->loadLUTFile(path);
+        EXPECT_TRUE(told);
+        EXPECT_EQ(m_Dock->getLUTSize(), 3);
+        EXPECT_EQ(m_Dock->lutModel().title(), QStringLiteral("Grau"));
+        EXPECT_FLOAT_EQ(m_Dock->getLUT()[0], 0.25f);
+        EXPECT_EQ(m_Dock->m_pLUTBrightnessSlider->value(), 30);
+        EXPECT_EQ(m_Dock->renderSettings().lut, before);
+        EXPECT_EQ(renders.count(), 0);
+    }
+
+    // An accepted file still replaces the LUT and starts its settings afresh.
+    const QString good = m_Home.filePath(QStringLiteral("good.cube"));
+    WriteCube(good, 4);
+    m_Dock->loadLUTFile(good);
+    EXPECT_EQ(m_Dock->getLUTSize(), 4);
+    EXPECT_FLOAT_EQ(m_Dock->getLUT()[0], 0.5f);
+    EXPECT_EQ(m_Dock->m_pLUTBrightnessSlider->value(), m_Dock->m_pLUTBrightnessSlider->defaultValue());
+    EXPECT_EQ(m_Dock->renderSettings().lut->size, 4);
 }
 
 TEST_F(LUTArea, RefusedFileLeavesTheAreaWithoutALUT)

@@ -37,7 +37,35 @@ void ExpectPosition(const HDRPostProcessingDockWidget& dock, const SPosition& wa
     EXPECT_EQ(got.locked, want.locked) << step;
 }
 
+// Collects Qt's messages while it lives.
+class MessageCapture {
+public:
+    MessageCapture() { m_Old = qInstallMessageHandler(&MessageCapture::Handle); }
+    ~MessageCapture() { qInstallMessageHandler(m_Old); }
+    static QStringList& Got()
+    {
+        static QStringList got;
+        return got;
+    }
+
+private:
+    static void Handle(QtMsgType, const QMessageLogContext&, const QString& text) { Got() << text; }
+    QtMessageHandler m_Old = nullptr;
+};
+
 }  // namespace
+
+// Before: every start printed "QString::arg: Argument missing: tooltip Radar groupBox": the untranslated
+// key has no %1 for the key text.
+TEST(PanelLoupe, ToolTipWithoutPlaceholderIsSetWithoutAWarning)
+{
+    MessageCapture::Got().clear();
+    MessageCapture capture;
+    auto built = Build();
+    built.dock->setRadarToolTip(QStringLiteral("F5"));
+    for (const QString& message : MessageCapture::Got())
+        EXPECT_FALSE(message.contains(QStringLiteral("Argument missing"))) << message.toStdString();
+}
 
 TEST(PanelLoupe, PositionFollowsTheMouseUnlessLockedAndStaysInsideTheImage)
 {

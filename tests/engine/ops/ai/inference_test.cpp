@@ -47,6 +47,30 @@ TEST(NetworkInference, OverlappingBlocksAverageTheirResults)
     EXPECT_EQ(one.at(4, 0)[0], 32767);
 }
 
+// Before: a destination block without a writer returned before the destination was cleared (the picture
+// stayed as it was), and a 4 x 4 block would have been written with the 3 x 3 pattern.
+TEST(NetworkInference, BlockWithoutWriterLeavesTheDestinationBlack)
+{
+    const Image in = optest::randomImage(9, 7, 8);
+    const struct {
+        int dx, dy;
+    } cases[] = {{4, 4}, {5, 5}, {2, 3}, {4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dx << " x " << c.dy);
+        Net net = Net::make(1, 1, 3, 1, 3, 6);
+        net.d.dx = c.dx;
+        net.d.dy = c.dy;
+        const int D = c.dx * c.dy * 3;
+        net.d.s2 = net.d.s3 = net.d.s4 = net.d.se = D;
+        const int s[5] = {net.d.s1, D, D, D, D};
+        for (int k = 0; k < 4; ++k)
+            net.W[k].assign(static_cast<size_t>((s[k] + 1) * s[k + 1]), 0.0f);
+        net.randomise(21);
+        const Image out = net.apply(in, 1.0f);
+        EXPECT_EQ(optest::largestDifference(out, aitest::flat(9, 7, 0, 0, 0)), 0);
+    }
+}
+
 TEST(NetworkInference, IntensityAndMaskingKeepTheSource)
 {
     const Image in = optest::randomImage(11, 8, 4);
