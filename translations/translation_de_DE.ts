@@ -2308,6 +2308,34 @@
         <source>Ergebnisbild extern öffnen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Belichtungsreihe/HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Angaben wurden nicht geöffnet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Ordner)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (kein bekannter Dateityp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (nicht gefunden)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

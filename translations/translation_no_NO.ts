@@ -2308,6 +2308,34 @@
         <source>Ergebnisbild extern öffnen</source>
         <translation>Open result image in another program</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe/HDR</source>
+        <translation>Exposure series/HDR</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save result image...</translation>
+    </message>
+    <message>
+        <source>Nicht geöffnet</source>
+        <translation>Not opened</translation>
+    </message>
+    <message>
+        <source>Diese Angaben wurden nicht geöffnet:</source>
+        <translation>These items were not opened:</translation>
+    </message>
+    <message>
+        <source>%1 (Ordner)</source>
+        <translation>%1 (folder)</translation>
+    </message>
+    <message>
+        <source>%1 (kein bekannter Dateityp)</source>
+        <translation>%1 (not a known file type)</translation>
+    </message>
+    <message>
+        <source>%1 (nicht gefunden)</source>
+        <translation>%1 (not found)</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -182,17 +182,16 @@ void TakeLUT(CLUTModel& model, const cube::SReadResult& read, float* lattice)
 // The modal box that tells why a file was refused.
 void ShowLUTRefusal(QWidget* parent, const QString& path, const cube::SReadResult& read)
 {
-    using D = HDRPostProcessingDockWidget;
-    QString text = D::tr("LUT message not loadable text") + QStringLiteral("<br/><br/>") +
-                   D::tr("LUT message lut file loaded: %1").arg(path) + QStringLiteral("<br/><br/>") +
-                   D::tr("LUT message size found: %1").arg(read.sizeFound) + QStringLiteral("<br/><br/>") +
-                   D::tr("LUT message allowed from 2 to %1").arg(cube::kMaxSize);
+    QString text = HDRPostProcessingDockWidget::tr("LUT message not loadable text") + QStringLiteral("<br/><br/>") +
+                   HDRPostProcessingDockWidget::tr("LUT message lut file loaded: %1").arg(path) + QStringLiteral("<br/><br/>") +
+                   HDRPostProcessingDockWidget::tr("LUT message size found: %1").arg(read.sizeFound) + QStringLiteral("<br/><br/>") +
+                   HDRPostProcessingDockWidget::tr("LUT message allowed from 2 to %1").arg(cube::kMaxSize);
     if (read.failure == cube::EReadFailure::eTooFewEntries)
-        text += QStringLiteral("<br/><br/>") + D::tr("LUT message data lines found: %1 of %2")
+        text += QStringLiteral("<br/><br/>") + HDRPostProcessingDockWidget::tr("LUT message data lines found: %1 of %2")
                                                    .arg(read.dataLines)
                                                    .arg(qlonglong(read.sizeFound) * read.sizeFound * read.sizeFound);
-    HDRMessageBox box(parent, QMessageBox::Information, D::tr("LUT not loadable headline"), text, QString(),
-                      D::tr("Ok"));
+    HDRMessageBox box(parent, QMessageBox::Information, HDRPostProcessingDockWidget::tr("LUT not loadable headline"), text, QString(),
+                      HDRPostProcessingDockWidget::tr("Ok"));
     box.setStyleSheet(LargeOrSmall("QPushButton{min-width:80px; min-height: 30px}",
                                    "QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
