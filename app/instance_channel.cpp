@@ -247,13 +247,16 @@ bool CSingleInstanceChannel::SendMessage(const QStringList& arguments, int timeo
     const QByteArray frame = instance_channel::encode(arguments);
     if (frame.size() - instance_channel::kHeaderBytes > kMaxMessageBytes) return false;
     QDeadlineTimer deadline(timeoutMs);
+    // The owner takes the lock a moment before it listens: try again for a few seconds. A listening owner
+    // is connected at once however busy it is, so a lock with nobody listening behind it (an owner that
+    // died before it could listen) is given up on then, not at the end of a long wait for an answer.
+    QDeadlineTimer connectDeadline(std::min(timeoutMs, kConnectWaitMs));
     QLocalSocket socket;
-    // The owner takes the lock a moment before it listens: try again until the deadline.
     for (;;) {
         socket.connectToServer(m_strSocketPath);
-        if (socket.waitForConnected(int(std::max<qint64>(deadline.remainingTime(), 0)))) break;
+        if (socket.waitForConnected(int(std::max<qint64>(connectDeadline.remainingTime(), 0)))) break;
         socket.abort();
-        if (deadline.hasExpired()) return false;
+        if (connectDeadline.hasExpired()) return false;
         QThread::msleep(20);
     }
     socket.write(frame);

@@ -52,7 +52,9 @@ public:
 
     // Hands the arguments to the owning instance and waits (at most timeoutMs) for its acknowledgement.
     // False when no other instance runs or it did not acknowledge in time.
-    bool SendMessage(const QStringList& arguments, int timeoutMs = 5000);
+    bool SendMessage(const QStringList& arguments, int timeoutMs = kConnectWaitMs);
+    // How long a sender tries to reach a listening owner.
+    static constexpr int kConnectWaitMs = 5000;
 
     // The user's runtime folder when it is a folder of this user that no one else may enter; empty
     // otherwise.
