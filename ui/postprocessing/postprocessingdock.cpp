@@ -754,6 +754,18 @@ void HDRPostProcessingDockWidget::buildAllParameterPages()
     for (int i = 0; i < operatorPageCount(); ++i) buildParameterPage(i);
 }
 
+void HDRPostProcessingDockWidget::EnablePaste(const SPPOperatorControls& c)
+{
+    for (GUI::CPushButton* paste : c.GeometryPasteButtons)
+        if (paste != nullptr) paste->setEnabled(true);
+}
+
+void HDRPostProcessingDockWidget::FitPickersToImage(const SPPOperatorControls& c)
+{
+    for (const auto* pickers : {&c.PositionPickers, &c.LinePickers, &c.SplinePickers, &c.GeometryPickers})
+        for (HDRPositionPicker* picker : *pickers) picker->fitToImage();
+}
+
 void HDRPostProcessingDockWidget::buildParameterPage(int index)
 {
     if (index < 0 || index >= operatorPageCount() || isParameterPageBuilt(index)) return;
@@ -763,12 +775,8 @@ void HDRPostProcessingDockWidget::buildParameterPage(int index)
     const bool visible = page->isVisible();
     if (visible) page->hide();
     auto controls = std::make_unique<SPPOperatorControls>(BuildParameterPage(*this, page, m_PageSources[size_t(index)]));
-    if (m_bGeometryPasteEnabled)
-        for (GUI::CPushButton* paste : controls->GeometryPasteButtons)
-            if (paste != nullptr) paste->setEnabled(true);
-    for (const auto* pickers : {&controls->PositionPickers, &controls->LinePickers, &controls->SplinePickers,
-                                &controls->GeometryPickers})
-        for (HDRPositionPicker* picker : *pickers) picker->fitToImage();
+    if (m_bGeometryPasteEnabled) EnablePaste(*controls);
+    FitPickersToImage(*controls);
     m_PageControls[size_t(index)] = std::move(controls);
     if (visible) page->show();
 }

@@ -313,6 +313,10 @@ private:
     // Set by the first geometry copy: every page's paste buttons are enabled from then on.
     bool m_bGeometryPasteEnabled = false;
     void buildParameterPage(int index);
+    // What a page gets whether it was built before or after the event: paste after the first geometry
+    // copy, pickers fitted to the current image.
+    static void EnablePaste(const SPPOperatorControls& c);
+    static void FitPickersToImage(const SPPOperatorControls& c);
     void readMainCatalogue();
     void readAddonCatalogues(const SAddonCatalogueSource& addons);
     static SAddonCatalogueSource mainWindowAddons();

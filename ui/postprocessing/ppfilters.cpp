@@ -204,11 +204,8 @@ void HDRPostProcessingDockWidget::copyGeometryToClipboard(const HDRPositionPicke
 {
     // Pages built later enable theirs when they are built.
     m_bGeometryPasteEnabled = true;
-    for (int p = 0; p < operatorPageCount(); ++p) {
-        if (!isParameterPageBuilt(p)) continue;
-        for (GUI::CPushButton* paste : operatorControls(p).GeometryPasteButtons)
-            if (paste != nullptr) paste->setEnabled(true);
-    }
+    for (int p = 0; p < operatorPageCount(); ++p)
+        if (isParameterPageBuilt(p)) EnablePaste(operatorControls(p));
     if (picker == nullptr) return;
     for (unsigned n = 0; n < MP_MAX_PARAMETERSETS / 8; ++n) {
         float* s = m_GeometryClipboard + 8 * n;

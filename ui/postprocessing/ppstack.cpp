@@ -561,12 +561,8 @@ void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing* stack)
         list->blockSignals(blocked);
     }
     // A page built later fits its pickers to the image then.
-    for (int p = 0; p < operatorPageCount(); ++p) {
-        if (!isParameterPageBuilt(p)) continue;
-        const SPPOperatorControls& c = operatorControls(p);
-        for (const auto* pickers : {&c.PositionPickers, &c.LinePickers, &c.SplinePickers, &c.GeometryPickers})
-            for (HDRPositionPicker* picker : *pickers) picker->fitToImage();
-    }
+    for (int p = 0; p < operatorPageCount(); ++p)
+        if (isParameterPageBuilt(p)) FitPickersToImage(operatorControls(p));
     selectOperator(0);
     updateStackDecorations();
     updateListHeader();
