@@ -78,6 +78,8 @@ public:
 
     // The default folder of project files (field 0): the project dialogs start there when it is set.
     QString getProjectFolder() const { return getDefaultFolder(0); }
+    // The default folder of exposure series (field 1): series loading, the batch source and stacking start there.
+    QString getSeriesFolder() const { return getDefaultFolder(1); }
     // The default folder of results (field 3).
     QString getResultsFolder() const { return getDefaultFolder(3); }
     // "compression/undosafetymem": the free space, in GB (2^30 bytes), the undo points leave on the drive.

@@ -3,16 +3,28 @@
 // them. The statistics issue stores them and sends them on.
 #include <QDialog>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 
 class HDRStatistic {
 public:
     explicit HDRStatistic(const QString& userDataFolder) : m_strFolder(userDataFolder) {}
-    void addValue(const QString& key, qint64 amount) { m_Values[key] += amount; }
-    qint64 value(const QString& key) const { return m_Values.value(key, 0); }
+    // Counted from the GUI thread and from the batch run's thread.
+    void addValue(const QString& key, qint64 amount)
+    {
+        QMutexLocker lock(&m_Lock);
+        m_Values[key] += amount;
+    }
+    qint64 value(const QString& key) const
+    {
+        QMutexLocker lock(&m_Lock);
+        return m_Values.value(key, 0);
+    }
 
 private:
     QString m_strFolder;
+    mutable QMutex m_Lock;
     QHash<QString, qint64> m_Values;
 };
 
