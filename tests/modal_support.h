@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -44,6 +48,45 @@ inline void WatchForModal(std::function<void(QWidget*)> action, QDeadlineTimer d
 inline void WhenModal(std::function<void(QWidget*)> action, int steps = 2000)
 {
     detail::WatchForModal(std::move(action), QDeadlineTimer(10 * steps), detail::CurrentTest());
+}
+
+// A modal window that nobody answers would block the test run for good. The watchdog, installed once by
+// the test program, fails the running test when the same modal window has been open for the limit, naming
+// its title and text, and closes it, so the run goes on.
+inline int& ModalWatchdogLimitMs()
+{
+    static int limitMs = 60000;
+    return limitMs;
+}
+
+inline void InstallModalWatchdog()
+{
+    static QPointer<QWidget> seen;
+    static QElapsedTimer openFor;
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            seen = nullptr;
+            return;
+        }
+        if (modal != seen) {
+            seen = modal;
+            openFor.start();
+            return;
+        }
+        if (openFor.elapsed() < ModalWatchdogLimitMs()) return;
+        QString text;
+        if (const auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
+        ADD_FAILURE() << "a modal window was left open, unanswered: \"" << modal->windowTitle().toStdString()
+                      << "\" " << text.toStdString();
+        seen = nullptr;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    timer->start(100);
 }
 
 }  // namespace test_support

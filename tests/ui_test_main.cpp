@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/kit/cursors.h"
+#include "tests/modal_support.h"
 
 int main(int argc, char** argv)
 {
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // The program's cursors exist once the application does (the main window loads them at start); a view
     // built on its own in a test needs them too.
     loadProgramCursors();
+    test_support::InstallModalWatchdog();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -317,7 +317,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vorschaubild nicht lesbar</source>
+        <source>%1: Vorschaubild nicht lesbar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1360,34 +1360,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bilder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eintrag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Auflösung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Megapixel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kameradaten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hinzugefügt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>keine Einträge gefunden</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1405,6 +1377,30 @@
     </message>
     <message>
         <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 - %3 Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kameradaten: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinzugefügt: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1429,10 +1425,6 @@
     <message>
         <source>Abkürzung Megapixel</source>
         <translation>MP</translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Position</source>
@@ -1460,6 +1452,10 @@
     </message>
     <message>
         <source>passende Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1658,18 +1654,6 @@
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deaktiviert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>erfordert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>veränderte Dateien wurden festgestellt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2334,6 +2318,14 @@
     </message>
     <message>
         <source>%1 (nicht gefunden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktiviert - erfordert %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktiviert - veränderte Dateien wurden festgestellt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6477,10 +6469,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>wird ermittelt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Minute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6510,6 +6498,10 @@
     </message>
     <message>
         <source>Stunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird ermittelt...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6634,10 +6626,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>verfügbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Notiz eintragen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6680,6 +6668,10 @@
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
         <translation>Diesen Undo-Punkt löschen</translation>
+    </message>
+    <message>
+        <source>(%1 GB verfügbar)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -12054,7 +12046,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>verbleibende Berechnungszeit</source>
+        <source>verbleibende Berechnungszeit: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -318,7 +318,11 @@
     </message>
     <message>
         <source>Vorschaubild nicht lesbar</source>
-        <translation>Preview image cannot be read</translation>
+        <translation type="vanished">Preview image cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: Vorschaubild nicht lesbar</source>
+        <translation>%1: preview image unreadable</translation>
     </message>
 </context>
 <context>
@@ -1361,31 +1365,31 @@
     </message>
     <message>
         <source>Bilder</source>
-        <translation>Images</translation>
+        <translation type="vanished">Images</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation>Projects</translation>
+        <translation type="vanished">Projects</translation>
     </message>
     <message>
         <source>Eintrag</source>
-        <translation>Entry</translation>
+        <translation type="vanished">Entry</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation>Resolution</translation>
+        <translation type="vanished">Resolution</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation>Megapixels</translation>
+        <translation type="vanished">Megapixels</translation>
     </message>
     <message>
         <source>Kameradaten</source>
-        <translation>Camera data</translation>
+        <translation type="vanished">Camera data</translation>
     </message>
     <message>
         <source>Hinzugefügt</source>
-        <translation>Added</translation>
+        <translation type="vanished">Added</translation>
     </message>
     <message>
         <source>keine Einträge gefunden</source>
@@ -1406,6 +1410,30 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Bilder (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>Projekte (%1)</source>
+        <translation>Projects (%1)</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 / %2</source>
+        <translation>Entry %1 / %2</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 - %3 Megapixel</source>
+        <translation>Resolution: %1 x %2 - %3 megapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten: %1</source>
+        <translation>Camera data: %1</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt: %1</source>
+        <translation>Added: %1</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1460,7 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation>ISO</translation>
+        <translation type="vanished">ISO</translation>
     </message>
     <message>
         <source>Position</source>
@@ -1461,6 +1489,10 @@
     <message>
         <source>passende Größe</source>
         <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>ISO %1</source>
+        <translation>ISO %1</translation>
     </message>
 </context>
 <context>
@@ -1662,15 +1694,15 @@
     </message>
     <message>
         <source>deaktiviert</source>
-        <translation>disabled</translation>
+        <translation type="vanished">disabled</translation>
     </message>
     <message>
         <source>erfordert</source>
-        <translation>requires</translation>
+        <translation type="vanished">requires</translation>
     </message>
     <message>
         <source>veränderte Dateien wurden festgestellt.</source>
-        <translation>changed files were detected.</translation>
+        <translation type="vanished">changed files were detected.</translation>
     </message>
     <message>
         <source>Es konnten keine importierten Addons gefunden werden.</source>
@@ -2335,6 +2367,14 @@
     <message>
         <source>%1 (nicht gefunden)</source>
         <translation>%1 (not found)</translation>
+    </message>
+    <message>
+        <source>deaktiviert - erfordert %1</source>
+        <translation>disabled - requires %1</translation>
+    </message>
+    <message>
+        <source>deaktiviert - veränderte Dateien wurden festgestellt.</source>
+        <translation>disabled - changed files were detected.</translation>
     </message>
 </context>
 <context>
@@ -6478,7 +6518,7 @@
     </message>
     <message>
         <source>wird ermittelt</source>
-        <translation>being estimated</translation>
+        <translation type="vanished">being estimated</translation>
     </message>
     <message>
         <source>Minute</source>
@@ -6511,6 +6551,10 @@
     <message>
         <source>Stunden</source>
         <translation>hours</translation>
+    </message>
+    <message>
+        <source>wird ermittelt...</source>
+        <translation>being estimated...</translation>
     </message>
 </context>
 <context>
@@ -6635,7 +6679,7 @@
     </message>
     <message>
         <source>verfügbar</source>
-        <translation>available</translation>
+        <translation type="vanished">available</translation>
     </message>
     <message>
         <source>Notiz eintragen</source>
@@ -6680,6 +6724,10 @@
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
         <translation>Delete this undo point</translation>
+    </message>
+    <message>
+        <source>(%1 GB verfügbar)</source>
+        <translation>(%1 GB available)</translation>
     </message>
 </context>
 <context>
@@ -12062,7 +12110,11 @@
     </message>
     <message>
         <source>verbleibende Berechnungszeit</source>
-        <translation>calculation time left</translation>
+        <translation type="vanished">calculation time left</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit: %1</source>
+        <translation>calculation time left: %1</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@ void CLoadThread::MeasurePreview(const QString& name)
     if (m_pBudget != nullptr && decoded.heldBytes > 0) m_pBudget->Release(decoded.heldBytes, false);
     if (!measured) {
         // The RAW file itself may still load; only the display adjustment goes without its measure.
-        ProgressReport::postText(CATEGORY_LOAD, name + QStringLiteral(": ") + tr("Vorschaubild nicht lesbar"), 1);
+        ProgressReport::postText(CATEGORY_LOAD, tr("%1: Vorschaubild nicht lesbar").arg(name), 1);
         return;
     }
     if (MP_UI_GetVerbose() != 0)

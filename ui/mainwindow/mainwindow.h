@@ -330,6 +330,7 @@ public:
     // Puts the floating tool windows (EXIF, histogram, compare) into the free middle of the window, between
     // the docks at its sides, and keeps each inside the available screen.
     void placeFloatingDocks(const QRect& available);
+    void separateCompareAndHistogram(const QRect& middle);
     void saveRestoreWindowState(bool save);
     bool isFilterPluginMode() const { return m_sPluginType == QLatin1String("FILTER"); }
     void clearUndo();

@@ -429,14 +429,15 @@ void HDRMainWindow::infoAddonClicked()
         switch (addon.status) {
         case 0: text += QLatin1Char(' ') + tr("aktiv"); break;
         case 1:
-            text += QLatin1Char(' ') + tr("deaktiviert") + QStringLiteral(" - ") + tr("erfordert") + QLatin1Char(' ') +
-                    QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"),
-                                                QCoreApplication::translate("Program", "EDITION_KEY QUORREL")) +
-                    QLatin1Char(' ') + Program::ClientVersionText();
+            text += QLatin1Char(' ') +
+                    tr("deaktiviert - erfordert %1")
+                        .arg(QStringLiteral("%1 %2 %3")
+                                 .arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"),
+                                      QCoreApplication::translate("Program", "EDITION_KEY QUORREL"),
+                                      Program::ClientVersionText()));
             break;
         default:
-            text += QLatin1Char(' ') + tr("deaktiviert") + QStringLiteral(" - ") +
-                    tr("veränderte Dateien wurden festgestellt.");
+            text += QLatin1Char(' ') + tr("deaktiviert - veränderte Dateien wurden festgestellt.");
             break;
         }
         text += QStringLiteral("</font><br/><br/>");

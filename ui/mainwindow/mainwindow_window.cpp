@@ -206,6 +206,38 @@ void HDRMainWindow::placeFloatingDocks(const QRect& available)
     const int histogramTop = m_pExifDock->isHidden() ? middle.top() : at.y() + m_pExifDock->height() - 1 + 171;
     put(m_pHistogramDock, QPoint(middle.right() + 1 - m_pHistogramDock->width() - kMargin, histogramTop));
     put(m_pCompareDock, QPoint(middle.left() + kMargin, middle.top()));
+    separateCompareAndHistogram(available.isValid() ? middle.intersected(available) : middle);
+}
+
+void HDRMainWindow::separateCompareAndHistogram(const QRect& middle)
+{
+    // Where the middle is wide enough for the compare window and the histogram side by side they were put
+    // so. Otherwise the histogram goes below the compare window when the middle is tall enough, else both
+    // share the middle's width when neither gets narrower than its least size. On a screen too small for
+    // either (1366 x 768: a middle of about 630 x 390 for windows of at least 366 x 366 and 366 x 283),
+    // they stay where they are, overlapping each other but no dock.
+    QWidget* compare = m_pCompareDock;
+    QWidget* histogram = m_pHistogramDock;
+    if (compare == nullptr || histogram == nullptr || compare->isHidden() || histogram->isHidden()) return;
+    const QRect c = compare->frameGeometry();
+    const QRect h = histogram->frameGeometry();
+    if (!c.intersects(h)) return;
+    constexpr int kGap = 8;
+    if (c.bottom() + kGap + h.height() <= middle.bottom()) {
+        histogram->move(h.left(), c.bottom() + 1 + kGap);
+        return;
+    }
+    // The frame around a floating window's contents, which resize() does not include.
+    const QSize frameC = c.size() - compare->size();
+    const QSize frameH = h.size() - histogram->size();
+    const int halfWidth = (middle.width() - 3 * kGap) / 2;
+    if (halfWidth < std::max(compare->minimumSizeHint().width() + frameC.width(),
+                             histogram->minimumSizeHint().width() + frameH.width()))
+        return;
+    compare->resize(std::min(c.width(), halfWidth) - frameC.width(), c.height() - frameC.height());
+    histogram->resize(std::min(h.width(), halfWidth) - frameH.width(), h.height() - frameH.height());
+    compare->move(middle.left() + kGap, c.top());
+    histogram->move(middle.right() + 1 - kGap - histogram->frameGeometry().width(), h.top());
 }
 
 QSize HDRMainWindow::DefaultWindowSize(const QSize& screen)

@@ -511,7 +511,7 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
                               QStringLiteral(")"));
     QString shooting;
     if (master != nullptr) {
-        if (master->m_iISO >= 0) shooting += QStringLiteral(" - ") + tr("ISO") + QStringLiteral(" %1").arg(master->m_iISO);
+        if (master->m_iISO >= 0) shooting += QStringLiteral(" - ") + tr("ISO %1").arg(master->m_iISO);
         if (!master->GetModel().isEmpty()) shooting += QStringLiteral(" - ") + master->GetModel();
     }
     m_pStatus[eSHOOTING]->setText(shooting);

@@ -399,6 +399,6 @@ void _QPreviewLabel::paintThumbnailJob(QPainter& painter)
                   QColor(255, 255, 192));
     if (f > 0.0f && t > 0.0f)
         paintBandText(painter, QRect(QPoint(0, 30), QPoint(aw, 144 + rest)),
-                      tr("verbleibende Berechnungszeit") + QStringLiteral(": ") + remainingTimeText(f, t),
+                      tr("verbleibende Berechnungszeit: %1").arg(remainingTimeText(f, t)),
                       QFont(QStringLiteral("Arial"), 11), Qt::white);
 }

@@ -280,7 +280,7 @@ std::pair<QString, QString> HDRProgressWindow::TimeTexts(double elapsedMs, float
 
     QString remaining;
     if (p < 0.01) {
-        remaining = tr("wird ermittelt") + QStringLiteral("...");
+        remaining = tr("wird ermittelt...");
     } else {
         if (r.days > 0)
             remaining += Part(r.days, QT_TRANSLATE_NOOP("HDRProgressWindow", "Tag"), QT_TRANSLATE_NOOP("HDRProgressWindow", "Tage")) +

@@ -254,7 +254,7 @@ void HDRTimelineDockWidget::updateTitle()
         const double used = usedUndoSpaceGB();
         if (used > 0.0) title += QString::asprintf(" - %.2f GB ", used);
         const double free = freeSpaceGB();
-        if (free >= 0.0) title += QString::asprintf("(%.2f GB ", free) + tr("verfügbar") + QStringLiteral(")");
+        if (free >= 0.0) title += tr("(%1 GB verfügbar)").arg(QString::asprintf("%.2f", free));
     }
     setWindowTitle(title);
 }

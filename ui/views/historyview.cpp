@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -255,8 +256,8 @@ void HDRHistoryView::filterEntryLists()
         p->shown = std::clamp(p->shown, 0.0f, std::max(0.0f, p->largest));
         p->ClampTarget();
     }
-    m_pImagesButton->setText(tr("Bilder") + QStringLiteral(" (%1)").arg(m_FilteredImages.size()));
-    m_pProjectsButton->setText(tr("Projekte") + QStringLiteral(" (%1)").arg(m_FilteredProjects.size()));
+    m_pImagesButton->setText(tr("Bilder (%1)").arg(m_FilteredImages.size()));
+    m_pProjectsButton->setText(tr("Projekte (%1)").arg(m_FilteredProjects.size()));
 }
 
 void HDRHistoryView::ClampTargets()
@@ -388,14 +389,15 @@ void HDRHistoryView::calcView()
             painter.setOpacity(m_fTitleOpacity);
             painter.setPen(QColor(255, 255, 255, 240));
             band(0.08f, title);
-            band(0.03f, tr("Eintrag") + QStringLiteral(" %1 / %2").arg(hovered + 1).arg(n));
+            band(0.03f, tr("Eintrag %1 / %2").arg(hovered + 1).arg(n));
             if (e.width >= 1 && e.height >= 1)
-                band(0.13f, tr("Auflösung") + QStringLiteral(": %1 x %2 ").arg(e.width).arg(e.height) +
-                                QStringLiteral(" - %1 ").arg(double(float(e.width) * e.height / 1000000.0f), 0, 'f', 2) +
-                                tr("Megapixel"));
+                band(0.13f, tr("Auflösung: %1 x %2 - %3 Megapixel")
+                                .arg(e.width)
+                                .arg(e.height)
+                                .arg(QLocale().toString(double(float(e.width) * e.height / 1000000.0f), 'f', 2)));
             if (!e.cameraData.isEmpty() && !e.cameraData.contains(QStringLiteral("unknown"), Qt::CaseInsensitive))
-                band(0.85f, tr("Kameradaten") + QStringLiteral(": ") + e.cameraData);
-            band(0.9f, tr("Hinzugefügt") + QStringLiteral(": ") + e.DateTime());
+                band(0.85f, tr("Kameradaten: %1").arg(e.cameraData));
+            band(0.9f, tr("Hinzugefügt: %1").arg(e.DateTime()));
             painter.setOpacity(1.0);
         } else {
             m_strLastTitle.clear();

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <map>
+#include <memory>
 
 #include "app/download/filedownloader.h"
 #include "qt_print.h"
@@ -23,7 +24,10 @@ public:
     {
         QObject::connect(&m_Server, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* socket = m_Server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Answer(socket); });
+                // Each connection keeps its own request: a socket's address is reused once it is deleted.
+                auto request = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                 [this, socket, request] { Answer(socket, *request); });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
@@ -43,9 +47,8 @@ public:
     }
 
 private:
-    void Answer(QTcpSocket* socket)
+    void Answer(QTcpSocket* socket, QByteArray& request)
     {
-        QByteArray& request = m_Requests[socket];
         request += socket->readAll();
         if (!request.contains("\r\n\r\n")) return;
         const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
@@ -57,7 +60,6 @@ private:
 
     QTcpServer m_Server;
     std::map<QByteArray, QByteArray> m_Responses;
-    std::map<QTcpSocket*, QByteArray> m_Requests;
 };
 
 constexpr int kWaitMs = 10000;

@@ -1,5 +1,7 @@
 // Modal dialog base and the message functions: how a dialog ended, suppressed and asked questions,
-// button sheets by screen class, and the time entry of the input dialog.
+// button sheets by screen class, the time entry of the input dialog, and the test run's watchdog for
+// boxes nobody answers.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -237,4 +239,22 @@ TEST(CInputDialog, BackspaceTakesTheDigitBeforeAnAutomaticSeparator)
         EXPECT_EQ(dialog.textValue(), c.afterBackspace);
     }
     dialog.reject();
+}
+
+namespace {
+void ShowABoxNobodyAnswers()
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Fehler"), QStringLiteral("Die Datei konnte nicht geschrieben werden."));
+    box.exec();
+}
+}  // namespace
+
+// A test whose code meets an unexpected box fails, naming the box, instead of blocking the run.
+TEST(ModalWatchdog, ABoxNobodyAnswersFailsTheTestAndIsClosed)
+{
+    const int limit = test_support::ModalWatchdogLimitMs();
+    test_support::ModalWatchdogLimitMs() = 300;
+    EXPECT_NONFATAL_FAILURE(ShowABoxNobodyAnswers(), "Die Datei konnte nicht geschrieben werden.");
+    test_support::ModalWatchdogLimitMs() = limit;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

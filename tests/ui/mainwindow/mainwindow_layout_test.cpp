@@ -95,6 +95,11 @@ TEST_F(MainWindowScreenFit, DefaultArrangementFitsTheScreenAndCoversNoDock)
                 EXPECT_FALSE(histogram.intersects(OnScreen(dock))) << "histogram " << Text(histogram) << " over "
                                                                    << dock->objectName().toStdString();
             }
+            // At 1366 x 768 the free middle cannot hold both windows at their least sizes; they may overlap
+            // each other there, never a dock.
+            if (size.width() >= 1920)
+                EXPECT_FALSE(compare.intersects(histogram)) << "compare " << Text(compare) << " over the histogram "
+                                                            << Text(histogram);
             const QRect timeline = OnScreen(window->timelineDock());
             EXPECT_FALSE(histogram.intersects(timeline)) << Text(histogram) << " over the timeline " << Text(timeline);
             const QRect video = OnScreen(window->videoDock());
