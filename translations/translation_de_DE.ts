@@ -244,6 +244,518 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlignRotate Gesamt</source>
+        <translation>Rotationsausrichtung gesamt</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlignScroll Gesamt</source>
+        <translation>Verschiebungsausrichtung gesamt</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlignZoom Gesamt</source>
+        <translation>Zoomausrichtung gesamt</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlignDetail Gesamt</source>
+        <translation>Detailausrichtung gesamt</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlignMikro Gesamt</source>
+        <translation>Mikrodetailausrichtung gesamt</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation type="unfinished">Belichtungsreihenanalyse</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation type="unfinished">Unscharfe Bilder deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation type="unfinished">Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie die letzten Einstellungen des Stacking-Moduls erneut verwenden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe-Prüfung berechnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie eine Schärfeprüfung berechnen lassen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Prüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfeprüfung der Bildsequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfegrenze festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Schärfegrenze möchten Sie festlegen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erneut speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Videodatei konnte nicht geöffnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Programm ffmpeg wurde nicht gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht in eine Bildsequenz umgewandelt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Bildvorbeitung öffnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mit Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildformat wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz aus Video direkt einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 2-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 5-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 10-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 30-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedes 50-te Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Überschrift</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
+        <translation>Die Stapelverarbeitung ordnet die Bilder eines Ordners zu Belichtungsreihen, fügt jede markierte Reihe zusammen und speichert die fertigen Ergebnisse selbstständig.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KI Himmel Konturenschärfe Auswahl</source>
+        <translation>KI-Himmel: Konturenschärfe</translation>
+    </message>
+    <message>
+        <source>Welche Konturenschärfe soll bei der KI Himmelsmaskierung verwendet werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgewogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KI Depthmap Weichheit Auswahl</source>
+        <translation>KI-Tiefenkarte: Weichheit</translation>
+    </message>
+    <message>
+        <source>Welche Stärke der Weichzeichnung soll für die KI Tiefenkarte verwendet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konturiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CImageControls</name>
@@ -1167,6 +1679,26 @@
     <message>
         <source>HDRExposureDockWidget quorrel</source>
         <translation>Belichtungsreihe: die Bilder der Reihe, ihre Belichtungswerte und Gewichte</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleiche Gewichte</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Nach Luminanz</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Nach Kongruenz</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Nach Luminanz und Kongruenz</translation>
     </message>
 </context>
 <context>
@@ -2328,6 +2860,254 @@
         <source>deaktiviert - veränderte Dateien wurden festgestellt.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation type="unfinished">Die Analyse hat jedes aktive Bild der Belichtungsreihe geprüft. Bilder mit Auffälligkeiten sind unten aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation type="unfinished">Nur ein Bild ist aktiv: es gibt nichts zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation type="unfinished">Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>sehr dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>sehr hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>leicht unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation type="unfinished">Bild Nr.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation type="unfinished">Mindestens ein Bild muss aktiv bleiben.</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>erweitern</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>stark erweitern</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>tiefer Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Kunstwerk</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>invertiert</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>konstant niedrig</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme abschneiden</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>zentriert</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to 16-Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PrvLum Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminance Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biasframe Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darkframe Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatframe Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180° Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA + Erosion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drizzling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma-Clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp-File handling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory handling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2738,6 +3518,466 @@
     <message>
         <source>tooltip Tiefenkarte speichern button</source>
         <translation>Tiefenkarte als Bild speichern</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Vollständig</source>
+        <translation>Vollständig</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (intensiv)</source>
+        <translation>Unterer Bildbereich (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (mittel)</source>
+        <translation>Unterer Bildbereich (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Unterer Bildbereich (gering)</source>
+        <translation>Unterer Bildbereich (gering)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (intensiv)</source>
+        <translation>Oberer Bildbereich (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (mittel)</source>
+        <translation>Oberer Bildbereich (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Oberer Bildbereich (gering)</source>
+        <translation>Oberer Bildbereich (gering)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (intensiv)</source>
+        <translation>Linker Bildbereich (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (mittel)</source>
+        <translation>Linker Bildbereich (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Linker Bildbereich (gering)</source>
+        <translation>Linker Bildbereich (gering)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (intensiv)</source>
+        <translation>Rechter Bildbereich (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (mittel)</source>
+        <translation>Rechter Bildbereich (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Rechter Bildbereich (gering)</source>
+        <translation>Rechter Bildbereich (gering)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (intensiv)</source>
+        <translation>Zentraler Bildbereich (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (mittel)</source>
+        <translation>Zentraler Bildbereich (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Zentraler Bildbereich (gering)</source>
+        <translation>Zentraler Bildbereich (gering)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (intensiv)</source>
+        <translation>Bildrand (intensiv)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (mittel)</source>
+        <translation>Bildrand (mittel)</translation>
+    </message>
+    <message>
+        <source>DeGhostGradient Bildrand (gering)</source>
+        <translation>Bildrand (gering)</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Gradient Slider</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost GradientMinimum Slider</source>
+        <translation>Verlaufsminimum</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>HDR-Dynamik: wie stark die Zusammenführung den Dynamikumfang verdichtet</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 scharf</source>
+        <translation>AI 1 scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 normal</source>
+        <translation>AI 1 normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 weich</source>
+        <translation>AI 1 weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI01 sehr weich</source>
+        <translation>AI 1 sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 scharf</source>
+        <translation>AI 2 scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 normal</source>
+        <translation>AI 2 normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 weich</source>
+        <translation>AI 2 weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset AI02 sehr weich</source>
+        <translation>AI 2 sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Entropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Entropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Entropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Luminanzabstand scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Luminanzabstand normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Luminanzabstand weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Luminanzabstand sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Farbmix scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Farbmix weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Farbmix sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Luminanzentropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Luminanzentropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Luminanzentropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Luminanz RGB scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Luminanz RGB weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Luminanz RGB sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Lineare Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Lineare Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Lineare Luminanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Logarithmische Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Logarithmische Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Logarithmische Luminanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Quadratische Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Quadratische Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Quadratische Luminanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Sättigung scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Sättigung weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Sättigung sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Absoluter Abstand scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Absoluter Abstand normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Absoluter Abstand weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Absoluter Abstand sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Detail scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Detail weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Detail sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>RGB-Detail scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>RGB-Detail weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>RGB-Detail sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>RGB absoluter Abstand scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>RGB absoluter Abstand normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>RGB absoluter Abstand weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>RGB absoluter Abstand sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Maximale Entropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Maximale Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Maximale Entropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Maximale Entropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Fokus-Stack MSE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Fokus-Stack MSE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Fokus-Stack MSE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Fokus-Stack MCE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Fokus-Stack MCE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Fokus-Stack MCE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Fokus-Stack PMSE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Fokus-Stack PMSE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Fokus-Stack PMSE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Fokus-Stack PMCE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Fokus-Stack PMCE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Fokus-Stack PMCE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Fokus-Stack RGB scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Fokus-Stack RGB weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Fokus-Stack RGB sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Fokus-Stack Varianz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Fokus-Stack Varianz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Fokus-Stack Varianz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Fokus-Stack linear scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Fokus-Stack linear weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Fokus-Stack linear sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Fokus-Stack Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Fokus-Stack Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Fokus-Stack Luminanz sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>Details entfernen (Median) scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>Details entfernen (Median) normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>Details entfernen (Median) weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>Details zeigen (Luminanz) scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>Details zeigen (Luminanz) normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>Details zeigen (Luminanz) weich</translation>
     </message>
 </context>
 <context>
@@ -6057,6 +7297,218 @@
         <source>Tooltip GeometryButtonClear Select</source>
         <translation>Formen dieses Effekts löschen</translation>
     </message>
+    <message>
+        <source>leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>LUT Export Hald</source>
+        <translation>Hald exportieren</translation>
+    </message>
+    <message>
+        <source>LUT parameter Areas</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>LUT balance Areas</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>LUT colortone Areas</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>LUT Palette Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>LUT Palette Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LUT Palette Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>LUT protect Areas</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation>LUT-Datenbank</translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation>Ebenenmethode</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -6438,6 +7890,46 @@
         <source>Tooltip Preset Export</source>
         <translation>Gewählte Voreinstellungen in eine Datei exportieren</translation>
     </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUORREL VERSION_PRO</source>
+        <translation type="unfinished">Pro</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
@@ -6701,6 +8193,22 @@
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

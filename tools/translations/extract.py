@@ -285,6 +285,87 @@ def source_texts(root):
     return pairs
 
 
+# Files whose texts sit in tables (question boxes, combo items, captions, report lines) that reach
+# translate() at run time through variables: file -> the context they are translated in. Every literal
+# of such a file that reads as text is taken (see table_literal).
+TABLE_FILES = {
+    "ui/hdroperator/hdroperatordock.cpp": "HDROperatorDockWidget",
+    "ui/exposure/exposuredock.cpp": "HDRExposureDockWidget",
+    "model/series_align.cpp": "CExposureSeries",
+    "ui/mainwindow/mainwindow_analysis.cpp": "CExposureSeries",
+    "ui/mainwindow/mainwindow_series.cpp": "CExposureSeries",
+    "ui/mainwindow/mainwindow_stacking.cpp": "CExposureSeries",
+    "ui/mainwindow/mainwindow_videofiles.cpp": "CExposureSeries",
+    "ui/mainwindow/seriescommands.cpp": "HDRMainWindow",
+    "ui/postprocessing/assistants/structuredetection.cpp": "HDRPostProcessingDockWidget",
+    "ui/postprocessing/curvetools.cpp": "HDRMainWindow",
+    "ui/presets/presetimport.cpp": "HDRPresetsDockWidget",
+    "ui/presets/presetgallery.cpp": "HDRPresetsDockWidget",
+    "ui/postprocessing/assistants/multipletonemapping.cpp": "HDRPostProcessingDockWidget",
+    "ui/postprocessing/lutarea.cpp": "HDRPostProcessingDockWidget",
+    "ui/postprocessing/postprocessingdock.cpp": "HDRPostProcessingDockWidget",
+    "model/postprocessing/stack_layout.cpp": "HDRPostProcessingDockWidget",
+    "model/stacking.cpp": "HDRMainWindow",
+    "model/development.cpp": "IExposure",
+}
+# Helpers whose every literal argument is a text translated in one context (a question record's title,
+# text, choices and cancel button): helper -> context.
+QUESTION_HELPERS = {"AskSeriesQuestion": "CExposureSeries"}
+PRINTF_OR_LOG = re.compile(r'%[-+ #0-9.]*[sdfiuxXlgp]|\\r|\n$|^\s|\s$|[{};<>#]|::|\(\)$|^\.|/m_p|^stop:|^[A-Za-z]*[a-z][A-Z]\w*/\w+$|^\w+\.\w{2,4}$')
+IDENTIFIER = re.compile(r'^[A-Za-z0-9_.]*(_|[a-z][A-Z0-9])[A-Za-z0-9_.]*$|^[0-9a-f]{6}$')
+# Attribute, settings and signal names that these files also hold as literals.
+NOT_TEXTS = {"visible", "version", "name", "kernel", "whiteopacity", "order", "type", "grating", "low", "high",
+             "unit", "style", "tooltip", "default", "Category", "darkflatlightmode", "sigmaclip", "scalefactor",
+             "Farbmix", "Sat", "Detail", "AI01", "AI02", "Reset",
+             "LUTReset", "LUTView", "HDRBrowser", "LUTExport", "IExposure", "Program", "Clear Data",
+             "Addons AddEffectsToStackedWidget", '" alt="'}
+ADJACENT = re.compile(r'"\s*\n\s*"')
+
+
+def table_literal(text):
+    return bool(re.search(r'[A-Za-zÄÖÜäöüß]{2}', text)) and not PRINTF_OR_LOG.search(text) \
+        and not IDENTIFIER.match(text) and text not in NOT_TEXTS
+
+
+# The HDR presets' keys are put together from a family's stem and its variants.
+HDR_PRESET_FAMILY = re.compile(r'\{\s*\d+,\s*"(\w+)",\s*(-?\d),\s*\{')
+HDR_PRESET_VARIANTS = {"4": ("scharf", "normal", "weich", "sehr weich"), "3": ("scharf", "weich", "sehr weich"),
+                       "-3": ("scharf", "normal", "weich")}
+
+
+def table_texts(root):
+    pairs = []
+    for relative, context in TABLE_FILES.items():
+        with open(os.path.join(root, relative), encoding="utf-8") as handle:
+            text = strip_comments(handle.read())
+        text = re.sub(r'^\s*#.*$', '', text, flags=re.M)
+        text = ADJACENT.sub("", text)  # the compiler joins neighbouring literals
+        for m in STRING.finditer(text):
+            if NOT_A_TEXT_BEFORE.search(text, max(0, m.start() - 40), m.start()):
+                continue
+            t = unescape(m.group(1))
+            if table_literal(t):
+                pairs.append((context, t))
+        if relative.endswith("hdroperatordock.cpp"):
+            for m in HDR_PRESET_FAMILY.finditer(text):
+                pairs += [(context, "HDR Preset %s %s" % (m.group(1), v)) for v in HDR_PRESET_VARIANTS[m.group(2)]]
+    for folder in ("model", "ui"):
+        for dirpath, _, files in os.walk(os.path.join(root, folder)):
+            for f in sorted(files):
+                if not f.endswith(".cpp"):
+                    continue
+                with open(os.path.join(dirpath, f), encoding="utf-8") as handle:
+                    text = ADJACENT.sub("", strip_comments(handle.read()))
+                for helper, context in QUESTION_HELPERS.items():
+                    for paren in calls(text, helper):
+                        _, end = split_arguments(text, paren)
+                        for m in STRING.finditer(text, paren, end):
+                            t = unescape(m.group(1))
+                            if table_literal(t):
+                                pairs.append((context, t))
+    return pairs
+
+
 # Translation keys kept in engine tables, which lupdate does not read: file -> (context, key pattern).
 ENGINE_KEYS = {
     "engine/core/blend.cpp": ("HDRPostProcessingDockWidget", re.compile(r'"(Blendmode [^"\\]+)"')),
@@ -346,6 +427,7 @@ def film_type_texts(path):
 def all_texts(root):
     pairs = source_texts(root)
     pairs += engine_texts(root)
+    pairs += table_texts(root)
     pairs += catalogue_texts(os.path.join(root, "resources/operators/PPOperators.xml"), "PPOperators.xml")
     pairs += catalogue_texts(os.path.join(root, "resources/operators/HDROperators.xml"), "HDROperators.xml")
     pairs += preset_texts(os.path.join(root, "settings"))
