@@ -90,6 +90,48 @@ TEST(GaussSmooth, GreyStaysGreyInTheColourVariant)
     }
 }
 
+// With a radius that really blurs a colourful picture, every pixel of the colour variant keeps its own
+// lightness and takes the hue of the plain blur at the same place, with the geometric mean of the two
+// saturations.
+TEST(GaussSmooth, ColourVariantKeepsTheSourceLightnessAndTakesTheBlurredHue)
+{
+    // Colour patches of 8 x 8 pixels with a little noise: the blur mixes neighbouring hues.
+    Image in = optest::randomImage(64, 48, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int patch = (x / 8) * 7 + (y / 8) * 3;
+            uint16_t* p = in.at(x, y);
+            p[0] = static_cast<uint16_t>((patch * 9973) % 50000 + p[0] % 4000);
+            p[1] = static_cast<uint16_t>((patch * 7919) % 50000 + p[1] % 4000);
+            p[2] = static_cast<uint16_t>((patch * 6007) % 50000 + p[2] % 4000);
+        }
+    const Image blurred = optest::applied(kGauss, in, *record(0.6f));
+    const Image out = optest::applied(kColour, in, *record(0.6f));
+    ASSERT_NE(blurred, in);
+    const auto hsl = [](const uint16_t* p, float* h, float* s, float* l) {
+        MP_RGBtoHSL(p[0] * 1.5259022e-05f, p[1] * 1.5259022e-05f, p[2] * 1.5259022e-05f, h, s, l);
+    };
+    int hueDiffersFromSource = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            float hs, ss, ls, hb, sb, lb, hr, sr, lr;
+            hsl(in.at(x, y), &hs, &ss, &ls);
+            hsl(blurred.at(x, y), &hb, &sb, &lb);
+            hsl(out.at(x, y), &hr, &sr, &lr);
+            ASSERT_NEAR(lr, ls, 2e-4f) << x << ", " << y << ": the lightness is the source's";
+            const float s = std::sqrt(ss * sb);
+            ASSERT_NEAR(sr, s, 2e-3f) << x << ", " << y;
+            // Hue is defined where the colour is neither grey nor near black or white.
+            if (s > 0.1f && lr > 0.05f && lr < 0.95f) {
+                const float d = std::fabs(hr - hb);
+                ASSERT_LT(std::min(d, 1.0f - d), 0.01f) << x << ", " << y << ": the hue is the blur's";
+                const float e = std::fabs(hs - hb);
+                hueDiffersFromSource += std::min(e, 1.0f - e) > 0.02f ? 1 : 0;
+            }
+        }
+    EXPECT_GT(hueDiffersFromSource, 100) << "the blur must change hues for the test to see which one is taken";
+}
+
 // The blur's work image is refused: the run says so and writes nothing.
 TEST(GaussSmooth, RefusedBlurMemoryReturnsAnErrorAndLeavesTheDestination)
 {
