@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/boxblur.h"
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
 #include "engine/core/runlock.h"
@@ -104,6 +105,38 @@ TEST_F(Chain, BlurRunsBeforeEffectBlendAndLeavesSmallImagesAlone)
     small.effect(MP_SP_BLUR, 65535);
     EXPECT_EQ(small.run(), MP_SUCCESS);
     EXPECT_EQ(small.result, small.source);
+}
+
+// The blur brush mixes the box-blurred photograph in by its mask: a full mask gives the blurred image
+// within one step, half a mask the middle of photograph and blur, no mask the photograph.
+TEST_F(Chain, BlurMaskMixesTheBoxBlurredPhotographInByItsWeight)
+{
+    constexpr int W = 40, H = 30;
+    Block reference(W, H, W, H);
+    Plane blurred(reference.source.size());
+    std::vector<uint16_t> work(size_t(W) * H * 3);
+    ASSERT_EQ(MP_MT_BoxBlurRGB48Buf(std::max(W, H) / 10, 2, W, H, reference.source.data(), blurred.data(), 6, 6,
+                                    work.data()),
+              MP_SUCCESS);
+    ASSERT_NE(blurred, reference.source);
+    struct Case {
+        int mask;
+        int weightOfBlur;  // of 2: the expected value is (photo * (2 - k) + blur * k) / 2
+    };
+    for (const Case c : {Case{0, 0}, Case{32768, 1}, Case{65535, 2}}) {
+        SCOPED_TRACE(c.mask);
+        Block b(W, H, W, H);
+        b.effect(MP_SP_BLUR, c.mask);
+        ASSERT_EQ(b.run(), MP_SUCCESS);
+        for (size_t i = 0; i < b.result.size(); ++i) {
+            const int expected = (b.source[i] * (2 - c.weightOfBlur) + blurred[i] * c.weightOfBlur) / 2;
+            // The mask's 16 bits become a 14-bit weight: a full mask leaves 1/16384 of the photograph, and
+            // half a mask may weigh a little off a half; a step more for rounding.
+            const int gap = std::abs(blurred[i] - b.source[i]);
+            const int slack = c.mask == 0 ? 0 : 1 + gap / (c.weightOfBlur == 1 ? 256 : 16384);
+            ASSERT_NEAR(b.result[i], expected, slack) << i;
+        }
+    }
 }
 
 TEST_F(Chain, AMaskOfAnotherSizeIsSampledAtTheNearestPixel)
