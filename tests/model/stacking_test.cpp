@@ -304,6 +304,40 @@ TEST_F(Stacking, ALightFrameShotUpsideDownIsTurnedBackBeforeItIsAdded)
     EXPECT_LE(largest, 256);
 }
 
+TEST_F(Stacking, ALighterOrDarkerFrameIsBroughtToTheFirstFramesBrightnessBeforeItIsAdded)
+{
+    // The first frame is added as it is, so the sums less the first frame are the second frame as matched.
+    // Its mean must have moved from where it was shot to the first frame's mean, in the right direction.
+    const int w = 96, h = 64;
+    struct Case {
+        const char* name;
+        double scale;
+    };
+    for (const Case& c : {Case{"darker", 0.45}, Case{"lighter", 1.2}}) {
+        const auto second = [&](int x, int y, int ch) {
+            return uint16_t(std::min(65535.0, Scene(x, y, ch, w, h) * c.scale));
+        };
+        ASSERT_TRUE(WriteFrame(Path("first.tif"), w, h, [&](int x, int y, int ch) { return Scene(x, y, ch, w, h); }));
+        ASSERT_TRUE(WriteFrame(Path("second.tif"), w, h, second));
+        stacking::CStackingEngineScope engine(1, 0);
+        stacking::CImageStacker stacker;
+        ASSERT_EQ(stacker.Run({Path("first.tif"), Path("second.tif")}, Settings(stacking::eLight),
+                              QStringLiteral("Stapeln")),
+                  2)
+            << c.name;
+        double first = 0.0, shot = 0.0, matched = 0.0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    first += Scene(x, y, ch, w, h);
+                    shot += second(x, y, ch);
+                    matched += double(stacker.Sums()[(size_t(y) * w + x) * 3 + ch]) - Scene(x, y, ch, w, h);
+                }
+        EXPECT_NEAR(matched / first, 1.0, 0.08) << c.name << ": shot at " << shot / first;
+        EXPECT_LT(std::abs(matched - first), std::abs(shot - first) * 0.25) << c.name;
+    }
+}
+
 TEST_F(Stacking, WithoutMemoryForTheSumsOrAFrameNoFrameIsTakenAndTheErrorIsPosted)
 {
     QStringList frames;

@@ -264,3 +264,25 @@ TEST_F(UndoTest, TheFirstChangeAfterALoadedPointTakesItsHighlightAway)
     window->recordImageChange();
     EXPECT_FALSE(timeline->entryLabel(0)->m_bHighlighted) << "the picture now differs from every point";
 }
+
+TEST_F(UndoTest, EachLevelRestoresTheStateStoredAtThatLevelInAnyOrder)
+{
+    // Every level holds a participant value of its own, in the project keys and in its data file, so a
+    // point restored from the neighbouring level or with another level's data shows.
+    project_test::StubParticipant stub;
+    LoadSeries(true);
+    for (int level = 0; level < 4; ++level) {
+        stub.value = 100 + level;
+        window->recordImageChange();
+        window->saveUndoPoint();
+        ASSERT_EQ(window->undoLevel(), level);
+    }
+    for (const int level : {2, 0, 3, 1, 0, 2}) {
+        stub.loaded = stub.loadedFile = -1;
+        ASSERT_TRUE(window->loadUndoPoint(level)) << level;
+        EXPECT_NE(window->exposureSeries(), nullptr) << level;
+        EXPECT_EQ(stub.loaded, 100 + level) << level;
+        EXPECT_EQ(stub.loadedFile, 100 + level) << level;
+        EXPECT_EQ(window->undoLevel(), 3) << "restoring a point keeps every point";
+    }
+}

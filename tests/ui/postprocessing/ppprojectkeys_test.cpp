@@ -451,3 +451,53 @@ TEST_F(ProjectKeys, NetworkSpinBoxesStayWithinTheirRanges)
 }
 
 }  // namespace
+
+// Every fraction the panel writes gets a value of its own; after a load into a fresh panel and a save, each
+// key must hold the value nearest to the one it was given, so a control read with another control's value
+// shows. The keys are given their values in six rounds, so neighbouring values lie further apart than a
+// slider's step. The keys the panel writes but resets or does not read on load are named.
+TEST_F(ProjectKeys, EveryStoredFractionComesBackUnderItsOwnKey)
+{
+    NewDock()->SaveProject(m_Settings.get(), m_Data);
+    const QString group = QStringLiteral("PostProcessingDock/");
+    QStringList fractions;
+    for (const QString& key : m_Settings->allKeys())
+        if (key.startsWith(group) && m_Settings->value(key).typeId() == QMetaType::Float) fractions << key;
+    fractions.sort();
+    ASSERT_GT(fractions.size(), 40);
+    const auto notReadBack = [&](const QString& key) {
+        const QString name = key.mid(group.size());
+        return name == QLatin1String("TonemappingEdgeProtectExponent") || name.startsWith(QLatin1String("StructureDetection")) ||
+               name.startsWith(QLatin1String("RadarActual")) || name.startsWith(QLatin1String("RadarLast"));
+    };
+
+    fractions.removeIf(notReadBack);
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        QStringList keys;
+        for (qsizetype i = round; i < fractions.size(); i += kRounds) keys << fractions[i];
+        // Spread over 0.05 .. 0.95 in an order unrelated to the keys' order.
+        std::vector<float> given(size_t(keys.size()));
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const qsizetype slot = (i * 37) % keys.size();
+            given[size_t(i)] = 0.05f + 0.9f * float(slot) / float(std::max<qsizetype>(1, keys.size() - 1));
+            m_Settings->setValue(keys[i], given[size_t(i)]);
+        }
+        std::unique_ptr<Dock> loaded = NewDock();
+        loaded->LoadProject(m_Settings.get(), m_Data);
+        QTemporaryDir again;
+        QSettings resaved(again.filePath(QStringLiteral("again.ini")), QSettings::IniFormat);
+        loaded->SaveProject(&resaved, m_Data);
+
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const float back = resaved.value(keys[i]).toFloat();
+            size_t nearest = 0;
+            for (size_t j = 1; j < given.size(); ++j)
+                if (std::fabs(given[j] - back) < std::fabs(given[nearest] - back)) nearest = j;
+            EXPECT_EQ(keys[qsizetype(nearest)].toStdString(), keys[i].toStdString())
+                << "given " << given[size_t(i)] << ", came back as " << back;
+        }
+        for (const QString& key : keys) m_Settings->remove(key);
+        NewDock()->SaveProject(m_Settings.get(), m_Data);
+    }
+}

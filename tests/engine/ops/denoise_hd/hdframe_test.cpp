@@ -3,6 +3,7 @@
 // quality, refused memory, cancel, tiny images).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +13,8 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/curves.h"
+#include "engine/core/runtables.h"
+#include "engine/core/twins/denoise_hd_twin.h"
 #include "engine/ops/denoise_hd/hdframe.h"
 #include "engine/ops/denoise_hd/hd_test_util.h"
 
@@ -202,3 +205,74 @@ TEST(HDFrameDrivers, OnePixelWideOrHighImagesRun)
 }
 
 }  // namespace
+
+namespace {
+
+// The luma denoiser of one pixel written out plainly from its definition: every candidate of the diamond
+// window whose patch, clipped to the image, lies inside; the patch distance as the tap-weighted mean of the
+// squared luminance differences on the 0..65535 scale; the candidate weights and masking curve of the run.
+std::array<int, 3> PlainLumaPixel(const Image& in, int x, int y, int K, int L, const MP_Params& p)
+{
+    const int w = in.width, h = in.height;
+    const auto channel = [&](int px, int py, int c) { return float(in.at(px, py)[c]) * MP_INV65535; };
+    const auto luma = [&](int px, int py) {
+        return p.lumg * channel(px, py, 1) + p.lumr * channel(px, py, 0) + p.lumb * channel(px, py, 2);
+    };
+    float aw = 0.0f, ac[3] = {0.0f, 0.0f, 0.0f};
+    for (int dy = -L; dy <= L; ++dy)
+        for (int dx = -(L - std::abs(dy)); dx <= L - std::abs(dy); ++dx) {
+            float sw = 0.0f, sd = 0.0f;
+            bool inside = true;
+            for (int ky = -K; ky <= K && inside; ++ky)
+                for (int kx = -(K - std::abs(ky)); kx <= K - std::abs(ky); ++kx) {
+                    const int px = x + kx, py = y + ky;
+                    if (px < 0 || px >= w || py < 0 || py >= h) continue;  // the patch is clipped to the image
+                    const int cx = px + dx, cy = py + dy;
+                    if (cx < 0 || cx >= w || cy < 0 || cy >= h) {
+                        inside = false;
+                        break;
+                    }
+                    const float tap = MP_twHdTapWeight(kx, ky), e = luma(cx, cy) - luma(px, py);
+                    sw += tap;
+                    sd += tap * e * e;
+                }
+            if (!inside) continue;
+            const float weight = MP_weightTable[MP_twHdWeightIndex(65535.0f / sw * sd)];
+            aw += weight;
+            for (int c = 0; c < 3; ++c) ac[c] += weight * channel(x + dx, y + dy, c);
+        }
+    const float own[3] = {channel(x, y, 0), channel(x, y, 1), channel(x, y, 2)};
+    const float e = MP_curveTable2[MP_twHdCurveIndex(p.lumr * own[0] + p.lumg * own[1] + p.lumb * own[2])];
+    std::array<int, 3> result{};
+    for (int c = 0; c < 3; ++c) result[size_t(c)] = MP_twHdTo16((1.0f - e) * own[c] + (e / aw) * ac[c]);
+    return result;
+}
+
+}  // namespace
+
+// The fast path for rows and columns far from the border must give what the plain definition gives, up to
+// the rounding of a weight's index; so must every pixel near the border.
+TEST(HDFrameDrivers, LumaDenoiserAgreesWithItsPlainDefinitionAtEveryPixel)
+{
+    const Kernel& k = kernelNamed("MP_calcPixelDeNoiseLumHD");
+    const Image in = hdtest::noisy(23, 19, 4000.0, 5, [](int x, int y) { return 8000.0 + 2000.0 * x + 700.0 * y; });
+    for (const float quality : {0.0f, 0.3f}) {
+        auto p = hdtest::record(k, 1.0f, quality);
+        const Image out = optest::applied(k.name, in, *p);
+        const MP_HDRadii radii = MP_hdRadii(MP_HDScale::Hd, quality);
+        int largest = 0, worstX = -1, worstY = -1;
+        for (int y = 0; y < in.height; ++y)
+            for (int x = 0; x < in.width; ++x) {
+                const std::array<int, 3> plain = PlainLumaPixel(in, x, y, radii.patch, radii.search, *p);
+                for (int c = 0; c < 3; ++c) {
+                    const int d = std::abs(int(out.at(x, y)[c]) - plain[size_t(c)]);
+                    if (d > largest) {
+                        largest = d;
+                        worstX = x;
+                        worstY = y;
+                    }
+                }
+            }
+        EXPECT_LE(largest, 2) << "quality " << quality << " at (" << worstX << ", " << worstY << ")";
+    }
+}

@@ -164,11 +164,19 @@ TEST_F(VideoJob, AbortLeavesAnEarlierDestinationAsItWas)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(earlier);
     file.close();
-    m_Handler.SetTestHook([this](CMovieHandling::EHookPoint point, int frame, QProcess*) {
-        if (point == CMovieHandling::eHOOK_FRAME_WRITTEN && frame == 5) m_Handler.OnAbort();
+    // Once aborted, the job reads no further frame from the decoder.
+    bool aborted = false;
+    int readsAfterAbort = 0;
+    m_Handler.SetTestHook([&](CMovieHandling::EHookPoint point, int frame, QProcess*) {
+        if (point == CMovieHandling::eHOOK_FRAME_READ && aborted) ++readsAfterAbort;
+        if (point == CMovieHandling::eHOOK_FRAME_WRITTEN && frame == 5) {
+            m_Handler.OnAbort();
+            aborted = true;
+        }
         return true;
     });
     EXPECT_EQ(Run(EClip::ePLAIN, 0), 3);
+    EXPECT_EQ(readsAfterAbort, 0);
     EXPECT_TRUE(m_Codes.isEmpty());
     ExpectLeft({"result.mp4"});
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
