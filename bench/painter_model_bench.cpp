@@ -13,11 +13,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/helper/side_file_routines.h"
 #include "bench_image.h"
 #include "engine/core/settings/project.h"
+#include "gui/base/data_buffers.h"
 #include "model/painter/image_container.h"
 #include "model/painter/mask_container.h"
+#include "model/side_files.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ QString BenchFolder()
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath() +
            QStringLiteral("/painter_bench_XXXXXX");
 }
+
+// The buffer file routines of the application (the parallel split on, as the options start).
+void InstallSideFileRoutines() { Helper::SetDataBufferFileRoutines(&WriteSideFile, &ReadSideFile); }
+void RemoveSideFileRoutines() { Helper::SetDataBufferFileRoutines(nullptr, nullptr); }
 
 class CMaskFiles : public CSePa_BufferContainer<CSePa_MaskBuffer> {
 public:
