@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "engine/core/settings/project.h"
 #include "engine/ops/merge/sidefile.h"
@@ -71,8 +72,36 @@ int WriteSideFilePiece(const unsigned char* data, uint64_t offset, uint64_t leng
     return file.commit() ? 0 : 1;
 }
 
-int ReadSideFilePieces(unsigned char* buffer, uint64_t bytes, const QString& path, bool compressed)
+namespace side_files {
+
+// A piece is compressed when it starts with a 4-byte big-endian length of 1 .. room bytes followed by a
+// zlib stream that inflates to exactly that length; the header test here is the cheap part of that.
+bool MayBeCompressed(const unsigned char* data, uint64_t size, uint64_t room, uint64_t* claimed)
 {
+    if (size < 4 + 2 + 4) return false;  // length, zlib header, Adler-32 trailer
+    const uint64_t length = (uint64_t(data[0]) << 24) | (uint64_t(data[1]) << 16) | (uint64_t(data[2]) << 8) | data[3];
+    if (length == 0 || length > room || size > CompressedLimit(length)) return false;
+    const unsigned cmf = data[4], flg = data[5];
+    // Deflate with a window of at most 32 KiB, a valid check value and no preset dictionary.
+    if ((cmf & 0x0F) != 8 || (cmf >> 4) > 7 || ((cmf << 8) | flg) % 31 != 0 || (flg & 0x20) != 0) return false;
+    *claimed = length;
+    return true;
+}
+
+// Inflates a candidate piece into out; false (out untouched) unless it yields exactly `length` bytes.
+bool Inflate(const unsigned char* data, uint64_t size, uint64_t length, unsigned char* out)
+{
+    const QByteArray inflated = qUncompress(data, qsizetype(size));
+    if (uint64_t(inflated.size()) != length) return false;
+    std::memcpy(out, inflated.constData(), size_t(length));
+    return true;
+}
+
+}  // namespace side_files
+
+int ReadSideFile(unsigned char* buffer, uint64_t bytes, const QString& path)
+{
+    using namespace side_files;
     if (bytes == 0) return 0;
     if (buffer == nullptr || bytes > MP_SIDEFILE_MAX_IMAGE_BYTES) return 1;
     uint64_t offset = 0;
@@ -80,23 +109,30 @@ int ReadSideFilePieces(unsigned char* buffer, uint64_t bytes, const QString& pat
         QFile file(SideFilePiecePath(path, k));
         if (!file.open(QIODevice::ReadOnly)) return 1;
         const uint64_t room = bytes - offset;
-        const qint64 size = file.size();
-        // The file's size is checked before it is read, so a hostile piece never costs more memory than
-        // the room it could fill.
-        if (size <= 0 || uint64_t(size) > (compressed ? side_files::CompressedLimit(room) : room)) return 1;
-        const QByteArray piece = file.read(size);
-        if (piece.size() != size) return 1;
+        const qint64 fileSize = file.size();
+        // The size is checked before anything is read, so a hostile piece never costs more memory than
+        // the room it could fill. Whether a piece is compressed is decided by its content, not by the
+        // switch in force now: files written under either setting read back.
+        if (fileSize <= 0) return 1;
+        const auto size = uint64_t(fileSize);
+        uint64_t claimed = 0;
+        if (size <= room) {
+            // Straight into the buffer: a raw piece needs no other copy.
+            unsigned char* at = buffer + offset;
+            if (file.read(reinterpret_cast<char*>(at), fileSize) != fileSize) return 1;
+            if (MayBeCompressed(at, size, room, &claimed) && Inflate(at, size, claimed, at)) {
+                offset += claimed;
+            } else {
+                offset += size;
+            }
+            continue;
+        }
+        if (size > CompressedLimit(room)) return 1;
+        const QByteArray piece = file.read(fileSize);
+        if (piece.size() != fileSize) return 1;
         const auto* data = reinterpret_cast<const unsigned char*>(piece.constData());
-        const uint64_t length = MP_SideFilePieceLength(data, uint64_t(size), compressed ? 1 : 0);
-        if (length == 0 || length > room) return 1;
-        const uint64_t pieceSize = uint64_t(size);
-        if (MP_AssembleSideFileBytes(1, &data, &pieceSize, compressed ? 1 : 0, length, buffer + offset) != 0) return 1;
-        offset += length;
+        if (!MayBeCompressed(data, size, room, &claimed) || !Inflate(data, size, claimed, buffer + offset)) return 1;
+        offset += claimed;
     }
     return 0;
-}
-
-int ReadSideFile(unsigned char* buffer, uint64_t bytes, const QString& path)
-{
-    return ReadSideFilePieces(buffer, bytes, path, MP_UI_GetProjectCompression() != 0);
 }

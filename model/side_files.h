@@ -12,7 +12,7 @@
 //
 // Pieces are written through QSaveFile: open, write, flush and close are all checked, so a full disk is a
 // failure and never leaves half a piece where a good one was. Reading checks every piece before it lands:
-// a missing piece, one longer than the room left, an empty or corrupt stream fails the read.
+// a missing or empty piece, or one longer than the room left that is no stream filling it, fails the read.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -26,10 +26,12 @@ QString SideFilePiecePath(const QString& path, uint64_t piece);
 int WriteSideFile(const unsigned char* data, uint64_t bytes, const QString& path);
 // Bytes offset .. offset + length - 1 of data into one piece file; 0 written, 1 failed.
 int WriteSideFilePiece(const unsigned char* data, uint64_t offset, uint64_t length, const QString& path);
-// 0 when all `bytes` were read, 1 otherwise (never a byte past the buffer; what was read stays).
+// 0 when all `bytes` were read, 1 otherwise (never a byte past the buffer; what was read stays). Each
+// piece is read as compressed or raw by its content, whatever the compression switch says now: a 4-byte
+// big-endian length no larger than the bytes still missing followed by a zlib stream inflating to
+// exactly that length is compressed; otherwise a piece no longer than the bytes still missing is raw;
+// anything else fails the read.
 int ReadSideFile(unsigned char* buffer, uint64_t bytes, const QString& path);
-// ReadSideFile with the compression given instead of the engine's project switch.
-int ReadSideFilePieces(unsigned char* buffer, uint64_t bytes, const QString& path, bool compressed);
 
 // The options' "alle Prozessorkerne nutzen" check box, asked on every write (null: on, the box's
 // default). The application installs it.

@@ -86,10 +86,18 @@ for total in (1, 7, 100, 4099):
             if compressed:
                 pieces = [struct.pack(">I", len(p)) + zlib.compress(p, 1) for p in pieces]
             body = b"".join(struct.pack("<H", len(p)) + p for p in pieces[:-1]) + pieces[-1]
-            head = bytes([compressed | ((count - 1) << 1), (total - 1) & 0xFF, (total - 1) >> 8])
+            head = bytes([compressed | ((count - 1) << 1), (total - 1) & 0xFF, (total - 1) >> 8, 0])
             with open(os.path.join(out, "seed%03d" % n), "wb") as f:
                 f.write(head + body)
             n += 1
+            # The same raw bytes with some pieces framed by the target, and with bent headers.
+            raw = [data[total * k // count: total * (k + 1) // count] for k in range(count)]
+            body = b"".join(struct.pack("<H", len(p)) + p for p in raw[:-1]) + raw[-1]
+            for mask, bend in ((0xFF, 0), (0x05, 0), (0xFF, 0x10)):
+                head = bytes([compressed | ((count - 1) << 1) | bend, (total - 1) & 0xFF, (total - 1) >> 8, mask])
+                with open(os.path.join(out, "seed%03d" % n), "wb") as f:
+                    f.write(head + body)
+                n += 1
 PY
 }
 

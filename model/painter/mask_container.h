@@ -1,0 +1,117 @@
+#pragma once
+// Every mask of the selective painter: one 16-bit grey buffer and one type record per slot of the mask
+// catalogue (62 slots, pixel memory only for enabled ones), the clipboard, the pick-preview overlay, five
+// undo store buffers, the current selection and the view buffers the selection is shown through.
+//
+// Creation is cheap: every block is zeroed on its first use, not when allocated. Creating again at the
+// same size keeps all masks; at another size the masks with content are resampled to it, while the undo
+// history and the clipboard are dropped as after any geometry change.
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "model/painter/buffer_container.h"
+#include "model/painter/mask_description.h"
+
+class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<CSePa_MaskBuffer> {
+    Q_OBJECT
+public:
+    static constexpr int kStoreBuffers = 5;
+
+    explicit CSePa_MaskContainer(QObject* window = nullptr);
+    ~CSePa_MaskContainer() override;
+
+    // Throws Helper::CExceptionInvalidParameter for a size that is not positive; every mask is then
+    // destroyed.
+    void tCreateMasks(const QSize& size);
+    void DestroyMasks();
+
+    // View buffers at the container size; throws CSePa_ExceptionMasksNotAvailable without masks.
+    void InitImages();
+    void ReleaseImages();
+    void ResetSelection();
+
+    // The slot's buffer (or type record) while the masks exist and the description is valid; otherwise
+    // the placeholder, emptied (or reset). Never null.
+    CSePa_MaskBuffer* GetMaskBuffer(const CSePa_MaskDescription& description);
+    SSePa_TypeParam* GetMaskParam(const CSePa_MaskDescription& description);
+    // The parameters shown for a mask: its own while its record is in use, else those of the first slot
+    // of the type in use, else the placeholder parameters, reset.
+    SSePa_MaskBufferParam* GetMaskBufferParam(const CSePa_MaskDescription& description);
+
+    bool IsViewReady() const { return m_bViewReady; }
+    bool IsSelectedMaskActive();
+    bool CanPaste() const;
+    const CSePa_MaskDescription& Selected() const { return m_Selected; }
+    const CSePa_MaskDescription& Copied() const { return m_Copied; }
+    CSePa_MaskBuffer* ClipboardBuffer() { return m_pClipboard.get(); }
+    CSePa_MaskBuffer* OverlayBuffer() { return m_pOverlay.get(); }
+    CSePa_MaskBuffer* StoreBuffer(int i) { return m_Store[size_t(i)].get(); }
+    const std::vector<CSePa_MaskBuffer*>& UndoList() const { return m_Undo; }
+    const std::vector<CSePa_MaskBuffer*>& RedoList() const { return m_Redo; }
+
+    // Undo and redo: two stacks of whole-mask snapshots of one mask (the undo owner), front entry most
+    // recent, each cut to four entries; the five store buffers hold them. Mode 0 is undo, 1 redo.
+    // ClearUndoRedo: mode 1 empties the redo list, mode 2 both lists and the owner.
+    void ClearUndoRedo(int mode);
+    bool IsUndoRedoBuffer(const CSePa_MaskBuffer* buffer) const;
+    CSePa_MaskBuffer* UndoRedoStoreBuffer(int mode);
+    bool PushUndoRedo(int mode, CSePa_MaskBuffer* buffer);
+    CSePa_MaskBuffer* TopUndoRedo(int mode, bool remove);
+    bool CopySelectedMaskToUndoRedo(int mode);
+    // Before a change to the selected mask: its pixels go to the front of the undo list.
+    void SaveUndoState(bool clearRedo);
+    void SaveRedoState();
+    bool CanUndoRedo(int mode);
+    // One step; true when the selected mask's pixels were replaced.
+    bool UndoRedo(int mode);
+    const CSePa_MaskDescription& UndoOwner() const { return m_UndoOwner; }
+
+    bool tPerformCrop(const int* index, const QRect& rect, CSePa_MaskBuffer& work) override;
+    bool tPerformMirror(const int* index, CSePa_MaskBuffer& work) override;
+    bool tPerformFlip(const int* index, CSePa_MaskBuffer& work) override;
+    bool tPerformRotateLeft(const int* index, CSePa_MaskBuffer& work) override;
+    bool tPerformRotateRight(const int* index, CSePa_MaskBuffer& work) override;
+
+Q_SIGNALS:
+    void SigUpdate(quint32 flags);
+
+public Q_SLOTS:
+    void OnSelectMask(CSePa_MaskDescription description);
+
+private:
+    // Buffers of the extra and store family, then of the enabled slots, in creation order.
+    std::vector<CSePa_MaskBuffer*> ExtraBuffers() const;
+    std::vector<CSePa_MaskBuffer*> EnabledSlots() const;
+    void CreateBuffer(CSePa_MaskBuffer& buffer, const QSize& size);
+    void ResetTypeRecord(SSePa_TypeParam& record) { record.Clear(); }
+    bool tPerformTaskOnMasks(int task, const int* index, const QRect& rect, CSePa_MaskBuffer& work);
+
+    QObject* m_pWindow = nullptr;
+    bool m_bViewReady = false;
+    bool m_bMaskImageValid = false;
+    bool m_bOverlayImageValid = false;
+    CSePa_MaskDescription m_Selected;
+    CSePa_MaskDescription m_Copied;
+    CSePa_MaskDescription m_UndoOwner;
+    QImage m_MaskImage;
+    QImage m_OverlayImage;
+    QImage m_EmptyImage;
+    Helper::CARGB32Buffer m_ViewA;
+    Helper::CARGB32Buffer m_ViewB;
+    Helper::CARGB32Buffer m_ViewC;
+
+    std::unique_ptr<CSePa_MaskBuffer> m_pPlaceholder;
+    std::unique_ptr<SSePa_MaskBufferParam> m_pPlaceholderParam;
+    std::unique_ptr<SSePa_TypeParam> m_pPlaceholderType;
+    std::unique_ptr<CSePa_MaskBuffer> m_pClipboard;
+    std::unique_ptr<CSePa_MaskBuffer> m_pOverlay;
+    std::array<std::unique_ptr<CSePa_MaskBuffer>, kStoreBuffers> m_Store;
+    std::vector<CSePa_MaskBuffer*> m_Undo;  // front: most recent
+    std::vector<CSePa_MaskBuffer*> m_Redo;
+    std::array<std::vector<std::unique_ptr<CSePa_MaskBuffer>>, CSePa_MaskDescription::kTypeCount> m_Slots;
+    std::array<std::vector<std::unique_ptr<SSePa_TypeParam>>, CSePa_MaskDescription::kTypeCount> m_Types;
+};
