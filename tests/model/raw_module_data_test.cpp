@@ -17,7 +17,7 @@ namespace {
 
 using R = SRawModuleData;
 
-class RawModuleData : public ::testing::Test {
+class RawModuleRecord : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -58,7 +58,7 @@ protected:
     QTemporaryDir m_Dir;
 };
 
-TEST_F(RawModuleData, KeyNamesAndAddresses)
+TEST_F(RawModuleRecord, KeyNamesAndAddresses)
 {
     EXPECT_EQ(R::GetFloatName(R::eWHITEBALANCE_TEMPERATURE), "eWHITEBALANCE_TEMPERATURE");
     EXPECT_EQ(R::GetFloatName(R::eCOLOR_RYBHUE), "eCOLOR_RYBHUE");
@@ -80,7 +80,7 @@ TEST_F(RawModuleData, KeyNamesAndAddresses)
     EXPECT_EQ(names.size(), R::eVALUE_FLOAT_COUNT);
 }
 
-TEST_F(RawModuleData, ResetGivesVersionOneAndEmptyHeader)
+TEST_F(RawModuleRecord, ResetGivesVersionOneAndEmptyHeader)
 {
     R data;
     data.strName = "Nikon";
@@ -104,7 +104,7 @@ TEST_F(RawModuleData, ResetGivesVersionOneAndEmptyHeader)
     EXPECT_FALSE(data.GetSwitch(R::ePANORAMA_MODE));
 }
 
-TEST_F(RawModuleData, ComparisonIgnoresHeaderAndProtectAndUsesTheFloatTolerance)
+TEST_F(RawModuleRecord, ComparisonIgnoresHeaderAndProtectAndUsesTheFloatTolerance)
 {
     R a, b;
     b.strName = "other";
@@ -136,7 +136,7 @@ TEST_F(RawModuleData, ComparisonIgnoresHeaderAndProtectAndUsesTheFloatTolerance)
     EXPECT_TRUE(on.IsEqual(one));
 }
 
-TEST_F(RawModuleData, CopyValuesKeepsTheHeader)
+TEST_F(RawModuleRecord, CopyValuesKeepsTheHeader)
 {
     R source;
     source.iType = 2;
@@ -154,7 +154,7 @@ TEST_F(RawModuleData, CopyValuesKeepsTheHeader)
     EXPECT_EQ(target.iVersionMinor, 3);
 }
 
-TEST_F(RawModuleData, StoreAndLoadRoundTripIncludingTheUnnamedHueAngle)
+TEST_F(RawModuleRecord, StoreAndLoadRoundTripIncludingTheUnnamedHueAngle)
 {
     R data;
     for (int id = 0; id < R::eVALUE_FLOAT_COUNT; ++id) data.SetValue(id, float(id % 11) / 10.0f);
@@ -185,7 +185,7 @@ TEST_F(RawModuleData, StoreAndLoadRoundTripIncludingTheUnnamedHueAngle)
     EXPECT_FLOAT_EQ(back.fSoften, 0.05f);
 }
 
-TEST_F(RawModuleData, InactiveValueIsSkippedAndLaterLoadsTheFallback)
+TEST_F(RawModuleRecord, InactiveValueIsSkippedAndLaterLoadsTheFallback)
 {
     Registry().ClearActive();
     for (int id = 0; id < R::eVALUE_FLOAT_COUNT; ++id)
@@ -218,7 +218,7 @@ TEST_F(RawModuleData, InactiveValueIsSkippedAndLaterLoadsTheFallback)
     EXPECT_FLOAT_EQ(inactive.GetValue(R::eEXPOSE_EV), 0.25f);
 }
 
-TEST_F(RawModuleData, EmptyFileGivesVersionZeroAndTheFallback)
+TEST_F(RawModuleRecord, EmptyFileGivesVersionZeroAndTheFallback)
 {
     const R fallback = Fallback();
     const R data = Loaded(WriteText("empty.prf", ""), fallback);
@@ -231,7 +231,7 @@ TEST_F(RawModuleData, EmptyFileGivesVersionZeroAndTheFallback)
 }
 
 // Damaged or hostile profile files: every value ends finite in 0..1, from the file or the fallback.
-TEST_F(RawModuleData, DamagedProfilesLoadFiniteValues)
+TEST_F(RawModuleRecord, DamagedProfilesLoadFiniteValues)
 {
     const QByteArray big(1 << 20, 'x');
     QByteArray garbage;
@@ -272,7 +272,7 @@ TEST_F(RawModuleData, DamagedProfilesLoadFiniteValues)
     }
 }
 
-TEST_F(RawModuleData, SwitchesReadFromBoolsTextAndNumbers)
+TEST_F(RawModuleRecord, SwitchesReadFromBoolsTextAndNumbers)
 {
     const struct {
         const char* value;
@@ -285,7 +285,7 @@ TEST_F(RawModuleData, SwitchesReadFromBoolsTextAndNumbers)
     }
 }
 
-TEST_F(RawModuleData, RegistryKeepsInsertionOrderDistinctMembersAndReportsEightLines)
+TEST_F(RawModuleRecord, RegistryKeepsInsertionOrderDistinctMembersAndReportsEightLines)
 {
     auto& reg = Registry();
     reg.ClearAll();
