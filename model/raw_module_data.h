@@ -1,8 +1,14 @@
 #pragma once
-// The RAW adjust record's numeric block, 512 bytes, copied by value into the merge and the RAW
-// adjustment: protect settings, 124 value fields (123 values 0..1 and the autofit switch) in the
-// record's field order, and the panorama switch. GetFloatPtr maps a value identifier to its field.
+// The RAW adjust parameter set. Its numeric block (the first 512 bytes) is what the merge and the RAW
+// adjustment read: protect settings, 124 value fields (123 values 0..1 and the autofit switch) in the
+// record's field order, and the panorama switch. GetFloatPtr maps a value identifier to its field. A
+// header (name, check text, kind, version) follows and turns the set into a profile; Store and Load
+// write and read profile ini files under the identifiers' names.
+#include <QString>
+#include <cstddef>
 #include <cstdint>
+
+class QSettings;
 
 struct SRawModuleData {
     enum EValueFloat : int {
@@ -30,9 +36,10 @@ struct SRawModuleData {
         eAI_COMPRESS, eAI_MICRODETAILS, eAI_SHARPEN, eAI_DENOISE, eAI_GLAMOUR, eAI_DETAILS, eAI_COLORBALANCE,
         eAI_COLORAGE, eAI_BLUESHADOW, eAI_DEHAZE, eAI_HDRCONTRAST, eAI_LANDSCAPE_SUNSET, eAI_LANDSCAPE_AUTUMN,
         eAI_LANDSCAPE_WINTER,
-        eVALUE_FLOAT_COUNT
+        eVALUE_FLOAT_COUNT,
+        eCOLOR_HUE = eCOLOR_HUE_ANGLE  // the hue angle's other name; it has no key name of its own
     };
-    enum EValueBool : int { eDISTORTION_AUTOFIT, ePANORAMA_MODE };
+    enum EValueBool : int { eDISTORTION_AUTOFIT, ePANORAMA_MODE, eVALUE_BOOL_COUNT };
 
     static constexpr int kValueFields = 124;
     static constexpr int kAutofitField = 92;
@@ -43,15 +50,63 @@ struct SRawModuleData {
     float fValues[kValueFields] = {};  // field order, not identifier order; the autofit switch at 92
     int32_t iPanoramaMode = 0;
 
+    // Header: display name, check text, profile kind (0 camera, 1 user; key "Header/iType"), version.
+    QString strName;
+    QString strHash;
+    int32_t iProfileType = 0;
+    int32_t iVersionMajor = 1;
+    int32_t iVersionMinor = 0;
+
     // Field of a value identifier (0..122); null outside.
     float* GetFloatPtr(int id);
     const float* GetFloatPtr(int id) const { return const_cast<SRawModuleData*>(this)->GetFloatPtr(id); }
     // The two switches' fields (the autofit one reinterpreted as a 32-bit flag); null otherwise.
     int32_t* GetBoolPtr(int id);
+    const int32_t* GetBoolPtr(int id) const { return const_cast<SRawModuleData*>(this)->GetBoolPtr(id); }
     // Field position of a value identifier, -1 outside 0..122.
     static int FieldOfValue(int id);
-    // Protect settings 0, 0, 0.05; every value and switch 0.
+    // Protect settings 0, 0, 0.05; every value and switch 0; empty strings, kind 0, version 1.0.
     void Reset() { *this = SRawModuleData(); }
+    // Copies the numeric block alone (protect settings, values, switches); the header stays.
+    void CopyValuesFrom(const SRawModuleData& other);
+
+    // Value of an identifier clamped to 0..1; 0 outside 0..122.
+    float GetValue(int id) const;
+    // Writes the value clamped to 0..1 (a NaN becomes 0); nothing outside 0..122.
+    void SetValue(int id, float value);
+    bool GetSwitch(int id) const;
+    void SetSwitch(int id, bool on);
+
+    // Key names: the enumerator's name; "___UNKNOWN___" for the hue angle (60) and outside the range.
+    static QString GetFloatName(int id);
+    static QString GetBoolName(int id);
+
+    // The 123 values (clamped, within 1.1920929e-6) and both switches agree; header and protect
+    // settings take no part.
+    bool IsEqual(const SRawModuleData& other) const;
+
+    // Header and every value the content registry lists as active; inactive ones are skipped with a line.
+    void Store(QSettings& ini) const;
+    void WriteToSettings(EValueFloat id, QSettings& ini) const;
+    void WriteToSettings(EValueBool id, QSettings& ini) const;
+    // Reset, header, then every value: the file's one when active and readable as a finite number,
+    // the fallback's otherwise; always clamped to 0..1.
+    void Load(QSettings& ini, const SRawModuleData& fallback);
+    void ReadFromSettings(EValueFloat id, QSettings& ini, const SRawModuleData& fallback);
+    void ReadFromSettings(EValueBool id, QSettings& ini, const SRawModuleData& fallback);
+
+    // A profile's header is whole: name and check text present, the kind and check text expected, a
+    // major version above 0. The first failed check is logged.
+    bool IsValid(const QString& expectedHash, int expectedType) const;
+
+    // Longest name or check text a load keeps; profile files come from other people.
+    static constexpr int kMaxHeaderText = 1024;
 };
 
-static_assert(sizeof(SRawModuleData) == 512, "the RAW adjust record's numeric block is an interface format");
+// The numeric block is an interface format: 512 bytes before the header.
+static_assert(offsetof(SRawModuleData, bShow) == 4);
+static_assert(offsetof(SRawModuleData, fSoften) == 8);
+static_assert(offsetof(SRawModuleData, fValues) == 12);
+static_assert(offsetof(SRawModuleData, iPanoramaMode) == 12 + 4 * SRawModuleData::kValueFields);
+static_assert(offsetof(SRawModuleData, iPanoramaMode) + 4 == 512, "the RAW adjust numeric block is 512 bytes");
+static_assert(offsetof(SRawModuleData, strName) >= 512);

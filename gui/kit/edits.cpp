@@ -259,6 +259,17 @@ void SetComboIndexSilent(QComboBox* combo, int index, bool block)
     combo->blockSignals(previous);
 }
 
+int FindComboBoxIndexByData(const QComboBox* combo, int value)
+{
+    if (combo == nullptr) return -1;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QVariant data = combo->itemData(i, Qt::UserRole);
+        bool ok = false;
+        if (data.isValid() && data.toInt(&ok) == value && ok) return i;
+    }
+    return -1;
+}
+
 void MarkUnselectableComboItems(QComboBox* combo)
 {
     auto* model = combo != nullptr ? qobject_cast<QStandardItemModel*>(combo->model()) : nullptr;

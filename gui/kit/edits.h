@@ -99,6 +99,9 @@ private:
 // Sets the index with the signals blocked as block says, restoring the earlier blocking afterwards; an
 // index outside 0..count - 1 changes nothing.
 void SetComboIndexSilent(QComboBox* combo, int index, bool block);
+// Index of the first item whose user data (Qt::UserRole) is valid and converts to the integer; -1 when none
+// (separators and other items without data are skipped).
+int FindComboBoxIndexByData(const QComboBox* combo, int value);
 // For a QStandardItemModel: changes the item's selectable flag when it differs, marks the unselectable
 // items in italics and repaints.
 void SetComboItemSelectable(QComboBox* combo, int index, bool selectable);

@@ -21,7 +21,7 @@ fi
 mkdir -p "$OUT"
 CXXFLAGS=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
           -fno-sanitize-recover=undefined -I"$ROOT" $(pkg-config --cflags Qt6Core Qt6Gui))
-LIBS=($(pkg-config --libs Qt6Core) -lfreeimage -ldl)
+LIBS=($(pkg-config --libs Qt6Core Qt6Gui) -lfreeimage -ldl)
 
 # target name -> its sources beside the fuzz file
 # extra libFuzzer options per target
@@ -36,6 +36,7 @@ declare -A SOURCES=(
   [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp"
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
   [cube_fuzz]="model/lut/cube_file.cpp"
+  [raw_profile_fuzz]="model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
 
@@ -230,6 +231,35 @@ for n, size in enumerate([2, 3, 5]):
         end = "\r\n" if k % 2 else "\n"
         with open(os.path.join(out, "seed%02d_%d.cube" % (n, k)), "w", newline="") as f:
             f.write(end.join(lines))
+PY
+}
+
+# Seed inputs of the RAW adjust profile reader: profiles as the program writes them (header, float
+# variants and decimal text, switches), one without header, one with out-of-range and non-finite values.
+seed_raw_profile() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, random, sys
+out = sys.argv[1]
+random.seed(6)
+names = ["eWHITEBALANCE_TEMPERATURE", "eDENOISE_BANDING", "___UNKNOWN___", "eEXPOSE_EV", "eAI_LANDSCAPE_WINTER"]
+for n in range(4):
+    text = ""
+    if n != 1:
+        text += "[Header]\niVersionMajor=1\niVersionMinor=0\nstrName=Nikon D850 - ISO 64\n"
+        text += "strHash=0123456789abcdef0123456789abcdef\niType=%d\n\n" % (n % 2)
+    text += "[Param]\n"
+    for name in names:
+        if n == 2:
+            value = random.choice(["1.7", "-0.2", "nan", "inf", "1e999", "text"])
+        elif n == 3:
+            value = "@Variant(\\0\\0\\0\\x87?\\0\\0\\0)"
+        else:
+            value = "%.6f" % random.random()
+        text += "%s=%s\n" % (name, value)
+    text += "eDISTORTION_AUTOFIT=true\nePANORAMA_MODE=false\n"
+    with open(os.path.join(out, "seed%d.prf" % n), "w") as f:
+        f.write(text)
 PY
 }
 

@@ -209,3 +209,23 @@ TEST(ComboHelpers, SilentIndexAndSelectableItems)
     EXPECT_FALSE(combo.itemData(2, Qt::FontRole).isValid());
     EXPECT_EQ(GUI::CountSelectableComboItems(&combo), 3);
 }
+
+TEST(ComboHelpers, FindIndexByDataSkipsItemsWithoutData)
+{
+    QComboBox empty;
+    EXPECT_EQ(GUI::FindComboBoxIndexByData(&empty, 0), -1);
+    EXPECT_EQ(GUI::FindComboBoxIndexByData(nullptr, 0), -1);
+
+    QComboBox combo;
+    combo.addItem("no data");                 // 0: skipped, though no data would read as 0
+    combo.addItem("seven", 7);                // 1
+    combo.insertSeparator(2);                 // 2
+    combo.addItem("zero", 0);                 // 3
+    combo.addItem("seven again", 7);          // 4
+    combo.addItem("text", QStringLiteral("x"));  // 5: does not convert
+    combo.addItem("negative", -3);            // 6
+    const struct {
+        int value, index;
+    } cases[] = {{7, 1}, {0, 3}, {-3, 6}, {5, -1}};
+    for (const auto& c : cases) EXPECT_EQ(GUI::FindComboBoxIndexByData(&combo, c.value), c.index) << c.value;
+}
