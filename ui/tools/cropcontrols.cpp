@@ -1,6 +1,7 @@
 #include "ui/tools/cropcontrols.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -406,12 +407,12 @@ CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window) : QWidget(wind
     m_pTextField->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pTextField->setMaxLength(1000);
     m_pTextField->setAlignment(Qt::AlignLeft);
-    m_pTextField->setToolTip(CropToolTip(tr("tooltip Crop Window SubTitle")));
+    m_pTextField->setToolTip(CropToolTip(QCoreApplication::translate("CCropSubtitleControls", "tooltip Crop Window SubTitle")));
     connect(m_pTextField, &QLineEdit::textChanged, this, &CCropSubtitleControls::OnSubTitleChanged);
     layout->addWidget(m_pTextField);
     layout->addStretch(1);
 
-    m_pBackgroundButton = MakeButton(this, "CropTextBackground", tr("tooltip Crop Window Background"), 26, 26);
+    m_pBackgroundButton = MakeButton(this, "CropTextBackground", QCoreApplication::translate("CCropSubtitleControls", "tooltip Crop Window Background"), 26, 26);
     connect(m_pBackgroundButton, &QPushButton::toggled, this, &CCropSubtitleControls::OnBackgroundChanged);
     layout->addWidget(m_pBackgroundButton, 0, Qt::AlignRight);
     layout->addSpacing(screenScaled(50));
@@ -419,8 +420,8 @@ CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window) : QWidget(wind
     auto* sizes = new QButtonGroup(this);
     sizes->setExclusive(true);
     static const char* const kSizeIcons[3] = {"CropTextSmall", "CropTextMedium", "CropTextLarge"};
-    const QString sizeTips[3] = {tr("tooltip Crop Window Font Small"), tr("tooltip Crop Window Font Normal"),
-                                 tr("tooltip Crop Window Font Large")};
+    const QString sizeTips[3] = {QCoreApplication::translate("CCropSubtitleControls", "tooltip Crop Window Font Small"), QCoreApplication::translate("CCropSubtitleControls", "tooltip Crop Window Font Normal"),
+                                 QCoreApplication::translate("CCropSubtitleControls", "tooltip Crop Window Font Large")};
     for (int id = 0; id < 3; ++id) {
         m_pSizeButtons[id] = MakeButton(this, kSizeIcons[id], sizeTips[id], 26, 26);
         sizes->addButton(m_pSizeButtons[id], id);
@@ -431,8 +432,8 @@ CCropSubtitleControls::CCropSubtitleControls(CCropWindow* window) : QWidget(wind
 
     auto* positions = new QButtonGroup(this);
     positions->setExclusive(true);
-    m_pBottomButton = MakeButton(this, "CropTextBottom", tr("tooltip Crop Window Position Bottom"), 26, 26);
-    m_pTopButton = MakeButton(this, "CropTextTop", tr("tooltip Crop Window Position Top"), 26, 26);
+    m_pBottomButton = MakeButton(this, "CropTextBottom", QCoreApplication::translate("CCropSubtitleControls", "tooltip Crop Window Position Bottom"), 26, 26);
+    m_pTopButton = MakeButton(this, "CropTextTop", QCoreApplication::translate("CCropSubtitleControls", "tooltip Crop Window Position Top"), 26, 26);
     positions->addButton(m_pBottomButton, 0);
     positions->addButton(m_pTopButton, 1);
     layout->addWidget(m_pBottomButton, 0, Qt::AlignRight);
@@ -502,14 +503,14 @@ CCropBottomControls::CCropBottomControls(CCropWindow* window) : GUI::CGlobalSect
         button->setDefault(false);
         return button;
     };
-    m_pResetButton = makeButton(tr("Reset"), tr("tooltip Crop Window Reset"));
+    m_pResetButton = makeButton(tr("Reset"), QCoreApplication::translate("CCropBottomControls", "tooltip Crop Window Reset"));
     connect(m_pResetButton, &QPushButton::clicked, window, &CCropWindow::OnResetClicked);
     layout->addWidget(m_pResetButton, 1, Qt::AlignLeft);
 
-    m_pSaveButton = makeButton(tr("Speichern"), tr("tooltip Crop Window Speichern"));
-    m_pApplyButton = makeButton(tr("Übernehmen"), tr("tooltip Crop Window Exposure Series Übernehmen"));
-    m_pCancelButton = makeButton(tr("Abbrechen"), tr("tooltip Crop Window Abbrechen"));
-    m_pSeriesCancelButton = makeButton(tr("Abbrechen"), tr("tooltip Crop Window Exposure Series Abbrechen"));
+    m_pSaveButton = makeButton(tr("Speichern"), QCoreApplication::translate("CCropBottomControls", "tooltip Crop Window Speichern"));
+    m_pApplyButton = makeButton(tr("Übernehmen"), QCoreApplication::translate("CCropBottomControls", "tooltip Crop Window Exposure Series Übernehmen"));
+    m_pCancelButton = makeButton(tr("Abbrechen"), QCoreApplication::translate("CCropBottomControls", "tooltip Crop Window Abbrechen"));
+    m_pSeriesCancelButton = makeButton(tr("Abbrechen"), QCoreApplication::translate("CCropBottomControls", "tooltip Crop Window Exposure Series Abbrechen"));
     setGreenButtonStyle(m_pSaveButton);
     setGreenButtonStyle(m_pApplyButton);
     setRedButtonStyle(m_pCancelButton);
