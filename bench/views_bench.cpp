@@ -3,7 +3,9 @@
 // for one mouse move (BM_MemcpyCompareDockPicture); BM_CompareLensMove lets the compare window's lens
 // follow one cursor move over a 24-megapixel pair (BM_MemcpyLensPicture); BM_BrowserFrame512 draws one
 // frame of the variants browser with 512 variants (BM_MemcpyBrowserFrame); BM_PanoramaFrame1920 renders
-// one 1920 x 1080 panorama view of the 24-megapixel image (BM_MemcpyPanoramaFrame).
+// one 1920 x 1080 panorama view of the 24-megapixel image (BM_MemcpyPanoramaFrame); BM_CropViewMove is one
+// mouse move over the crop window's view on a 1920 x 1080 desktop: both view renders of the 24-megapixel
+// image, the pixmap and the label's paint with handles and golden spiral (BM_MemcpyCropViewPicture).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +17,12 @@
 #include "engine/core/services/panorama.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
+#include "gui/kit/buttons.h"
+#include "gui/kit/style.h"
+#include "ui/tools/cropcontrols.h"
+#include "ui/tools/croplabel.h"
+#include "ui/tools/cropselection.h"
+#include "ui/tools/cropwindow.h"
 #include "ui/compare/comparedock.h"
 #include "ui/compare/compareimage.h"
 #include "ui/compare/comparewindow.h"
@@ -130,4 +138,57 @@ BENCHMARK(BM_PanoramaFrame1920)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_MemcpyPanoramaFrame(benchmark::State& state) { MemcpyBytes(state, 1920u * 1080u * 4u); }
 BENCHMARK(BM_MemcpyPanoramaFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The crop window shown on a 1920 x 1080 desktop over the 24-megapixel image, a frame with the golden
+// spiral set.
+struct SCropBench {
+    SCropBench() : window(nullptr)
+    {
+        MP_UI_SetVerbose(0);
+        MP_InitLookupTables();
+        GUI::Style().SetDesktopSize(QSize(1920, 1080));
+        const bench::Image16& image = bench::fullImage();
+        window.SetImageSource([&image](int& width, int& height) -> const uint16_t* {
+            width = image.width;
+            height = image.height;
+            return image.pixels.data();
+        });
+        window.SetSizeSource([&image] { return QSize(image.width, image.height); });
+        window.show();
+        window.TopControls()->HelpLineButton(3)->click();
+        Helper::SClampedValue3 frame;
+        frame.Set(0.2f, 0.2f, 0.8f, 0.8f);
+        window.Selection()->SetRelativeRect(frame);
+        window.Update(3);
+    }
+    QSize View() const { return window.Label()->size() - QSize(4 * window.Unit(), 4 * window.Unit()); }
+    CCropWindow window;
+};
+
 }  // namespace
+
+void BM_CropViewMove(benchmark::State& state)
+{
+    SCropBench bench;
+    CCropLabel* label = bench.window.Label();
+    const QPoint centre = label->rect().center();
+    int dx = 0;
+    for (auto _ : state) {
+        const QPointF p(centre + QPoint(dx, 0));
+        dx = dx == 0 ? 40 : 0;
+        QMouseEvent move(QEvent::MouseMove, p, label->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &move);
+        label->repaint();
+    }
+    const QSize view = bench.View();
+    state.SetBytesProcessed(int64_t(state.iterations()) * view.width() * view.height() * 4);
+    state.counters["view_width"] = view.width();
+    state.counters["view_height"] = view.height();
+}
+BENCHMARK(BM_CropViewMove)->UseRealTime()->Unit(benchmark::kMillisecond);
+void BM_MemcpyCropViewPicture(benchmark::State& state)
+{
+    SCropBench bench;
+    const QSize view = bench.View();
+    MemcpyBytes(state, std::size_t(view.width()) * std::size_t(view.height()) * 4u);
+}
+BENCHMARK(BM_MemcpyCropViewPicture)->UseRealTime()->Unit(benchmark::kMillisecond);

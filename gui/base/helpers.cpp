@@ -350,6 +350,12 @@ QString TranslateList(const QString& context, const QString& text, const QString
     return parts.join(joiner);
 }
 
+QString TranslatePieces(const QString& context, const QString& text, const QString& separator,
+                        const QString& joiner)
+{
+    return TranslateList(context, text, separator, joiner);
+}
+
 QString StripBlanks(const QString& text) { return text.simplified().remove(QLatin1Char(' ')); }
 
 QString PadRight(const QString& text, int n, QChar c) { return text.leftJustified(n, c, false); }

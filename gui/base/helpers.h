@@ -99,6 +99,11 @@ QString Translate(const QString& context, const QString& text);
 // The text split at the separator, each part translated, joined with the joiner.
 QString TranslateList(const QString& context, const QString& text, const QString& separator,
                       const QString& joiner);
+// Combined list texts: translation keys joined by "___SPACE___", shown as their translations joined by
+// a blank.
+QString TranslatePieces(const QString& context, const QString& text,
+                        const QString& separator = QStringLiteral("___SPACE___"),
+                        const QString& joiner = QStringLiteral(" "));
 QString StripBlanks(const QString& text);
 QString PadRight(const QString& text, int n, QChar c);
 QString QuotePath(const QString& text);

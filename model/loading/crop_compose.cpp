@@ -221,3 +221,85 @@ ECropOutcome ComposeCropAndSubtitle(const uint16_t* pixels, int width, int heigh
     std::printf("%d ms - Copy Text to Image\n", int(MP_GetElapsedTime(stamp)));
     return ECropOutcome::kCropped;
 }
+
+// ---- The crop description
+
+namespace {
+
+// Width and height of the fixed aspect entries 3..71, in list order.
+constexpr float kFixedNumbers[][2] = {
+    {10, 7},      {7, 10},      {13, 9},     {9, 13},     {13, 10},     {10, 13},   {15, 10},    {10, 15},
+    {18, 13},     {13, 18},     {19, 13},    {13, 19},    {24, 18},     {18, 24},   {30, 20},    {20, 30},
+    {4, 3},       {3, 4},       {6, 6},      {7, 6},      {6, 7},       {9, 6},     {6, 9},      {17, 13},
+    {13, 17},     {28, 28},     {24, 24},    {11, 8},     {8, 11},      {2, 1},     {1, 2},      {3, 2},
+    {2, 3},       {4, 3},       {3, 4},      {29.7f, 21}, {21, 29.7f},  {35.3f, 25}, {25, 35.3f}, {32.4f, 22.9f},
+    {22.9f, 32.4f}, {27.2f, 19.2f}, {19.2f, 27.2f}, {16.18f, 10}, {10, 16.18f}, {14.8f, 10}, {10, 14.8f},
+    {23.5f, 12.5f}, {12.5f, 23.5f}, {15.24f, 10.16f}, {10.16f, 15.24f}, {17.78f, 12.7f}, {12.7f, 17.78f},
+    {3, 2},       {2, 3},       {4, 3},      {3, 4},      {5, 3},       {3, 5},     {5, 4},      {4, 5},
+    {16, 9},      {9, 16},      {16, 10},    {10, 16},    {17, 10},     {10, 17},   {25, 16},    {16, 25},
+};
+static_assert(sizeof(kFixedNumbers) / sizeof(kFixedNumbers[0]) == CAspectRatio::eCOUNT - 3);
+
+float ClampRatioNumber(float value) { return std::clamp(value, CAspectRatio::kMinimum, CAspectRatio::kMaximum); }
+
+}  // namespace
+
+void CAspectRatio::Set(float width, float height, int entry)
+{
+    iEntry = entry;
+    fWidth = ClampRatioNumber(width);
+    fHeight = ClampRatioNumber(height);
+}
+
+bool CAspectRatio::FixedNumbers(int entry, float& width, float& height)
+{
+    if (entry < 3 || entry >= eCOUNT) return false;
+    width = kFixedNumbers[entry - 3][0];
+    height = kFixedNumbers[entry - 3][1];
+    return true;
+}
+
+void CAspectRatio::SetRatio(int entry)
+{
+    fWidth = -1.0f;
+    fHeight = -1.0f;
+    float w = 0.0f, h = 0.0f;
+    if (entry == eFREE || entry == eTYPED)
+        Set(entry == eFREE ? -1.0f : 1.0f, entry == eFREE ? -1.0f : 1.0f, entry);
+    else if (entry == eIMAGE)
+        Set(fValueA, fValueB, entry);
+    else if (FixedNumbers(entry, w, h))
+        Set(w, h, entry);
+}
+
+void SCropData::Reset()
+{
+    bInUse = false;
+    fLeftMin = fTopMin = fRightMin = fBottomMin = 0.0f;
+    fLeftMax = fTopMax = fRightMax = fBottomMax = 1.0f;
+    SetRect(0.0f, 0.0f, 1.0f, 1.0f);
+    fAspectRatio = -1.0f;
+    fHelpLineRatio = -1.0f;
+    bCenterMarking = bCenterCrop = bFlipX = bFlipY = false;
+    iHelpLineKind = eLINES_NONE;
+    ratio.Set(-1.0f, -1.0f, CAspectRatio::eFREE);
+    ResetSubtitle();
+}
+
+void SCropData::ResetSubtitle()
+{
+    bBottom = true;
+    bBackground = false;
+    iSizeStep = 1;
+    strText.clear();
+    strFontFamily = QStringLiteral("Arial");
+}
+
+void SCropData::SetRect(float left, float top, float right, float bottom)
+{
+    const auto clampInto = [](float v, float a, float b) { return std::clamp(v, std::min(a, b), std::max(a, b)); };
+    fLeft = clampInto(left, fLeftMin, fLeftMax);
+    fTop = clampInto(top, fTopMin, fTopMax);
+    fRight = clampInto(right, fRightMin, fRightMax);
+    fBottom = clampInto(bottom, fBottomMin, fBottomMax);
+}

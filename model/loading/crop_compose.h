@@ -10,21 +10,71 @@
 
 class QPainter;
 
+// An entry of the crop window's aspect list with its width and height numbers. Entry 0 is the free
+// aspect, entry 1 the image's own proportions (value A x value B), entry 2 a typed ratio; the others are
+// fixed formats. Width and height stay within 1..999.99.
+struct CAspectRatio {
+    enum ERatios : int {
+        eFREE = 0,
+        eIMAGE = 1,
+        eTYPED = 2,
+        eCOUNT = 72,
+    };
+    static constexpr float kMinimum = 1.0f;
+    static constexpr float kMaximum = 999.99f;
+
+    int iEntry = eFREE;
+    float fValueA = 1.0f;
+    float fValueB = 1.0f;
+    float fWidth = 1.0f;
+    float fHeight = 1.0f;
+
+    // Stores the entry and the two numbers, each clamped into 1..999.99.
+    void Set(float width, float height, int entry);
+    // The numbers of a list entry (free: 1 x 1, image: value A x value B, typed: 1 x 1); a number outside
+    // the list leaves width and height at -1 and the entry as it was.
+    void SetRatio(int entry);
+    // Width and height of a fixed entry (3..71); false for 0..2 and numbers outside the list.
+    static bool FixedNumbers(int entry, float& width, float& height);
+};
+
 // What the crop window hands to the writer: the relative crop rectangle (fractions 0..1 of the image,
 // each kept within its own limits by the window), the aspect ratio (-1 free, above 0 width / height) and
 // the subtitle with its font family, size step (0, 1, 2), position (bottom when set) and background box.
+// The help-line fields and the ratio entry concern only the crop window; other readers ignore them.
 struct SCropData {
+    // Golden section and thirds as the help lines' fraction.
+    static constexpr float kGoldenRatio = 0.38196602f;
+    static constexpr float kThirds = 0.33333334f;
+    enum EHelpLines : int { eLINES_NONE = 0, eLINES_SECTION = 1, eLINES_SPIRAL = 2 };
+
     bool bInUse = false;
     float fLeft = 0.0f, fLeftMin = 0.0f, fLeftMax = 1.0f;
     float fTop = 0.0f, fTopMin = 0.0f, fTopMax = 1.0f;
     float fRight = 1.0f, fRightMin = 0.0f, fRightMax = 1.0f;
     float fBottom = 1.0f, fBottomMin = 0.0f, fBottomMax = 1.0f;
     float fAspectRatio = -1.0f;
+    float fHelpLineRatio = -1.0f;
+    bool bCenterMarking = false;
+    bool bCenterCrop = false;
+    bool bFlipX = false;
+    bool bFlipY = false;
+    int iHelpLineKind = eLINES_NONE;
+    CAspectRatio ratio;
     QString strText;
     QString strFontFamily = QStringLiteral("Arial");
     int iSizeStep = 1;
     bool bBottom = true;
     bool bBackground = false;
+
+    SCropData() { Reset(); }
+    // Every field back to the values above; the ratio's value A and value B (the proportions of the
+    // image the window was last reset for) stay.
+    void Reset();
+    // Stores the four fractions, each clamped into its own range.
+    void SetRect(float left, float top, float right, float bottom);
+    // The subtitle fields (position, box, size, text, font) back to their reset values.
+    void ResetSubtitle();
 };
 
 // Pixel rectangle of a crop: left and top inclusive, right and bottom exclusive.

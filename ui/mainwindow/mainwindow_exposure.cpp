@@ -27,6 +27,7 @@
 #include "ui/preview/imagepreview.h"
 #include "ui/progress/progress.h"
 #include "ui/statistics/statistic.h"
+#include "ui/painters/painters.h"
 #include "ui/tools/rawdevelopmentwindow.h"
 #include "ui/postprocessing/postprocessingdock.h"
 
@@ -292,6 +293,7 @@ void HDRMainWindow::geometryClicked()
     }
     updateExposureDisplay(true, exposureDockShown(), true);
     if (postProcessingAct->isChecked()) renderForcedWithPresets();
+    if (m_pCropWindow != nullptr) m_pCropWindow->Reset(true, false);
 }
 
 void HDRMainWindow::properties()

@@ -449,6 +449,7 @@ bool HDRMainWindow::resetProject()
         ProjectLog(QStringLiteral("--------------------------------------------------"));
     }
     closeToolWindows();
+    if (m_pCropWindow != nullptr) m_pCropWindow->Reset(true, false);
     if (showFullscreenAct != nullptr && showFullscreenAct->isChecked()) showFullscreenAct->trigger();
     if (m_pExposureSeries == nullptr) return true;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The painting and geometry tool windows in their least forms: geometry painter, stencil painter,
-// selective painter, crop window and texture selector. Their issues fill them in.
+// selective painter and texture selector. Their issues fill them in.
 #include <QDialog>
 #include <cstdint>
 #include <vector>
@@ -97,17 +97,8 @@ private:
     std::vector<uint16_t> m_Images[kSlots];
 };
 
-struct SCropData;
-
-class CCropWindow : public QDialog {
-public:
-    explicit CCropWindow(QWidget* parent) : QDialog(parent) {}
-    // Runs the window on the source images (mode 1) and fills crop; true when cancelled. Until the crop
-    // window is built every run counts as cancelled.
-    bool Show(int /*mode*/, SCropData* /*crop*/) { return true; }
-    // Reads the window's group of the shortcut file when the window is built; null is ignored.
-    void setupShortcuts(IShortcutSource*) {}
-};
+// The crop window has its own header; the main window finds it here.
+#include "ui/tools/cropwindow.h"
 
 // The texture selector has its own header; the windows that create the tool windows find it here.
 #include "ui/postprocessing/textureselector.h"

@@ -189,3 +189,92 @@ TEST(CropCompose, MemoryFailurePostsAnErrorAndLeavesTheImageWhole)
     EXPECT_EQ(kind, 2);
     EXPECT_TRUE(composed.empty());
 }
+
+// ---- The crop description
+
+TEST(CropDescription, FreshEqualsResetExceptTheImageProportions)
+{
+    SCropData edited;
+    edited.ratio.fValueA = 1.5f;
+    edited.ratio.fValueB = 1.0f;
+    edited.bInUse = true;
+    edited.SetRect(0.1f, 0.2f, 0.8f, 0.9f);
+    edited.fAspectRatio = 1.5f;
+    edited.fHelpLineRatio = SCropData::kThirds;
+    edited.bCenterMarking = edited.bCenterCrop = edited.bFlipX = edited.bFlipY = true;
+    edited.iHelpLineKind = SCropData::eLINES_SPIRAL;
+    edited.ratio.Set(3.0f, 2.0f, 34);
+    edited.strText = QStringLiteral("Sommer");
+    edited.strFontFamily = QStringLiteral("Courier");
+    edited.iSizeStep = 2;
+    edited.bBottom = false;
+    edited.bBackground = true;
+    edited.Reset();
+
+    const SCropData fresh;
+    EXPECT_FALSE(edited.bInUse);
+    EXPECT_EQ(edited.fLeft, fresh.fLeft);
+    EXPECT_EQ(edited.fTop, fresh.fTop);
+    EXPECT_EQ(edited.fRight, 1.0f);
+    EXPECT_EQ(edited.fBottom, 1.0f);
+    EXPECT_EQ(edited.fAspectRatio, -1.0f);
+    EXPECT_EQ(edited.fHelpLineRatio, -1.0f);
+    EXPECT_FALSE(edited.bCenterMarking || edited.bCenterCrop || edited.bFlipX || edited.bFlipY);
+    EXPECT_EQ(edited.iHelpLineKind, fresh.iHelpLineKind);
+    EXPECT_EQ(edited.ratio.iEntry, 0);
+    EXPECT_EQ(edited.ratio.fWidth, 1.0f);
+    EXPECT_EQ(edited.ratio.fHeight, 1.0f);
+    EXPECT_TRUE(edited.strText.isEmpty());
+    EXPECT_EQ(edited.strFontFamily, fresh.strFontFamily);
+    EXPECT_EQ(edited.iSizeStep, 1);
+    EXPECT_TRUE(edited.bBottom);
+    EXPECT_FALSE(edited.bBackground);
+    // Value A and value B keep the proportions of the image the window was reset for.
+    EXPECT_EQ(edited.ratio.fValueA, 1.5f);
+    EXPECT_EQ(fresh.ratio.fValueA, 1.0f);
+    EXPECT_EQ(fresh.ratio.fValueB, 1.0f);
+
+    // A copy keeps them too, so entry 1 of a copied description still means that image.
+    edited.ratio.SetRatio(CAspectRatio::eIMAGE);
+    const SCropData copy = edited;
+    EXPECT_EQ(copy.ratio.fValueA, 1.5f);
+    EXPECT_EQ(copy.ratio.fWidth, 1.5f);
+    EXPECT_EQ(copy.ratio.fHeight, 1.0f);
+}
+
+TEST(CropDescription, AspectNumbersAreClampedAndListedEntriesGiveTheirNumbers)
+{
+    struct SCase {
+        float width, height;
+        int entry;
+        float wantWidth, wantHeight;
+    };
+    const SCase cases[] = {{-1.0f, -1.0f, 0, 1.0f, 1.0f}, {0.5f, 1500.0f, 7, 1.0f, 999.99f}, {3.0f, 2.0f, 2, 3.0f, 2.0f}};
+    for (const SCase& c : cases) {
+        CAspectRatio ratio;
+        ratio.Set(c.width, c.height, c.entry);
+        EXPECT_EQ(ratio.iEntry, c.entry);
+        EXPECT_EQ(ratio.fWidth, c.wantWidth);
+        EXPECT_EQ(ratio.fHeight, c.wantHeight);
+    }
+    EXPECT_EQ(double(CAspectRatio::kMaximum), 999.989990234375);
+
+    struct SEntry {
+        int entry;
+        float width, height;
+    };
+    const SEntry entries[] = {{3, 10, 7},    {18, 20, 30},  {20, 3, 4},          {21, 6, 6},     {38, 29.7f, 21},
+                              {47, 10, 16.18f}, {53, 10.16f, 15.24f}, {56, 3, 2}, {71, 16, 25}, {2, 1, 1}};
+    for (const SEntry& e : entries) {
+        CAspectRatio ratio;
+        ratio.SetRatio(e.entry);
+        EXPECT_EQ(ratio.iEntry, e.entry);
+        EXPECT_EQ(ratio.fWidth, e.width) << e.entry;
+        EXPECT_EQ(ratio.fHeight, e.height) << e.entry;
+    }
+    CAspectRatio outside;
+    outside.Set(4, 3, 19);
+    outside.SetRatio(72);
+    EXPECT_EQ(outside.iEntry, 19);
+    EXPECT_EQ(outside.fWidth, -1.0f);
+}
