@@ -9,7 +9,7 @@ QUORREL_PACKAGES=(
   libfreeimage-dev imagemagick libmagickcore-6.q16-6-extra libimage-exiftool-perl
   opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1 pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
-  ffmpeg xvfb xauth dbus poppler-utils python3
+  ffmpeg xvfb xauth dbus poppler-utils python3 fonts-liberation
 )
 
 as_root() {

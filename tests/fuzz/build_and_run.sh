@@ -23,6 +23,11 @@ CXXFLAGS=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,addr
           -fno-sanitize-recover=undefined -I"$ROOT" $(pkg-config --cflags Qt6Core Qt6Gui))
 LIBS=($(pkg-config --libs Qt6Core) -lfreeimage -ldl)
 
+# extra libraries per target
+declare -A EXTRA_LIBS=(
+  [cml_fuzz]="$(pkg-config --libs Qt6Gui)"
+)
+
 # target name -> its sources beside the fuzz file
 # extra libFuzzer options per target
 declare -A OPTIONS=(
@@ -36,6 +41,7 @@ declare -A SOURCES=(
   [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp"
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
   [cube_fuzz]="model/lut/cube_file.cpp"
+  [cml_fuzz]="model/colormodule/color_layer.cpp"
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
 
@@ -225,11 +231,36 @@ for n, size in enumerate([2, 3, 5]):
 PY
 }
 
+# Seed inputs of the ".cml" reader: layer files of zero to eleven layers with valid, missing and hostile
+# values.
+seed_cml() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, random, sys
+out = sys.argv[1]
+random.seed(6)
+keys = ["m_fSrcHue", "m_fSrcHueMin", "m_fSrcHueMax", "m_fSrcSat", "m_fSrcSatMin", "m_fSrcSatMax", "m_fSrcVal",
+        "m_fSrcSoftness", "m_fDstHue", "m_fDstSat", "m_fDstVal", "m_fDstSatContrast", "m_fDstValContrast"]
+odd = ["nan", "inf", "-inf", "1e39", "-3", "x", "@Variant(\\0\\0\\0\\x87?\\0\\0\\0)"]
+for n, count in enumerate([0, 1, 2, 10, 11]):
+    lines = ["[General]", "VersionMajor=%d" % (1 if n != 4 else 2), "VersionMinor=0", "Layer=%d" % count]
+    for i in range(count):
+        lines.append("[Layer%d]" % i)
+        lines.append("m_bActive=%s" % random.choice(["true", "false"]))
+        lines.append("m_pntSrcImagePosRel=@PointF(%g %g)" % (random.random(), random.random()))
+        for k in keys:
+            if random.random() < 0.8:
+                lines.append("%s=%s" % (k, random.choice(odd) if random.random() < 0.2 else "%g" % random.random()))
+    with open(os.path.join(out, "seed%02d.cml" % n), "w") as f:
+        f.write("\n".join(lines) + "\n")
+PY
+}
+
 for target in ${FUZZ_TARGETS:-${!SOURCES[@]}}; do
   srcs=()
   for s in ${SOURCES[$target]}; do srcs+=("$ROOT/$s"); done
   echo "== building $target"
-  clang++ "${CXXFLAGS[@]}" "$ROOT/tests/fuzz/$target.cpp" "${srcs[@]}" "${LIBS[@]}" -o "$OUT/$target"
+  clang++ "${CXXFLAGS[@]}" "$ROOT/tests/fuzz/$target.cpp" "${srcs[@]}" "${LIBS[@]}" ${EXTRA_LIBS[$target]:-} -o "$OUT/$target"
   corpus=$OUT/corpus/$target
   findings=$OUT/findings/$target
   mkdir -p "$corpus" "$findings"
