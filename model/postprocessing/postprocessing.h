@@ -138,7 +138,7 @@ public:
                         const SRenderSettings& settings);
     // Finishing stages of subsystems that hand in no data yet: each runs nothing.
     void ApplySelectivePainter(int width, int height, uint16_t* image);
-    void ApplyColorModule(int width, int height, uint16_t* image);
+    void ApplyColorModule(int width, int height, uint16_t* image, const SRenderSettings& settings);
     // The LUT stage: the render settings' LUT snapshot through the stack's own working lattice.
     void ApplyLUT(int width, int height, uint16_t* image, const SRenderSettings& settings);
     void ApplyNetwork(int width, int height, uint16_t* image, int fullWidth, int fullHeight,

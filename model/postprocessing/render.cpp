@@ -624,7 +624,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
             ApplySelectivePainter(W, H, K);
         if (NetworkStageNeurons() > 0 && settings.networkActive) ApplyNetwork(W, H, K, fullWidth, fullHeight, settings);
         ProgressReport::postProgress(CATEGORY_NETWORK, 0.0f);
-        if (!batch && MP_UI_GetColorModuleActive() && ColorModuleStageReady()) ApplyColorModule(W, H, K);
+        if (!batch && MP_UI_GetColorModuleActive() && ColorModuleStageReady(settings))
+            ApplyColorModule(W, H, K, settings);
     }
     ApplyLUT(W, H, K, settings);
     if (MP_UI_GetToolWindowOpen() == 0 && settings.focusPeaking && !thumbnail) {

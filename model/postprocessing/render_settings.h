@@ -11,6 +11,7 @@
 namespace lut {
 struct SLUTSnapshot;
 }
+struct MP_CMEffectsJob;
 
 // Values of one film type, in this order: gradation, brightness, contrast, denoisesharp, saturation,
 // temperature, grainstrength, grainsize, pal_red, pal_ora, pal_yel, pal_grn, pal_cya, pal_blu, pal_pur,
@@ -87,6 +88,10 @@ struct SRenderSettings {
     // filled (null: no LUT). The snapshot is never changed, so renders on other threads may keep it.
     bool lutActive = false;
     std::shared_ptr<const lut::SLUTSnapshot> lut;
+
+    // Colour module: the layer table of every active colour layer, without images (null: no active
+    // layer). Never changed once filled, so renders on other threads may keep it.
+    std::shared_ptr<const MP_CMEffectsJob> colorModule;
 
     // Options window: mask-geometry combo index, and the luminance weights it applies before a render
     // (when set).

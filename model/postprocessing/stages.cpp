@@ -1,5 +1,6 @@
-// Finishing stages: the network stage runs the trainer's network; the stages whose subsystems hand in no data
-// yet answer inactive and run nothing. The LUT stage maps the image through the LUT area's snapshot.
+// Finishing stages: the network stage runs the trainer's network, the colour stage the colour module's
+// layers; the stages whose subsystems hand in no data yet answer inactive and run nothing. The LUT stage
+// maps the image through the LUT area's snapshot.
 #include "model/postprocessing/stages.h"
 
 #include "model/postprocessing/postprocessing.h"
@@ -12,14 +13,25 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/settings/calc.h"
 #include "engine/ops/ai/network.h"
+#include "engine/ops/masks/colormodule.h"
 #include "gui/base/progress_report.h"
 
 bool SelectivePainterStageReady() { return false; }
-bool ColorModuleStageReady() { return false; }
+bool ColorModuleStageReady(const SRenderSettings& settings) { return settings.colorModule != nullptr; }
 int NetworkStageNeurons() { return static_cast<int>(MP_NN_GetNeuronCount()); }
 
 void CPostProcessing::ApplySelectivePainter(int, int, uint16_t*) {}
-void CPostProcessing::ApplyColorModule(int, int, uint16_t*) {}
+// Every active colour layer in one engine call, in place on the working image.
+void CPostProcessing::ApplyColorModule(int width, int height, uint16_t* image, const SRenderSettings& settings)
+{
+    if (settings.colorModule == nullptr || image == nullptr) return;
+    MP_CMEffectsJob job = *settings.colorModule;
+    job.width = width;
+    job.height = height;
+    job.src = image;
+    job.dst = image;
+    MP_UI_CalcCMEffects(&job);
+}
 void CPostProcessing::ApplyLUT(int width, int height, uint16_t* image, const SRenderSettings& settings)
 {
     m_LUTStage.Apply(settings.lut, settings.lutActive, width, height, image);

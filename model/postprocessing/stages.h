@@ -5,7 +5,8 @@
 
 // The painter window's paint data is available.
 bool SelectivePainterStageReady();
-// The colour module window's calculation record is available.
-bool ColorModuleStageReady();
+struct SRenderSettings;
+// The colour module handed in a layer table.
+bool ColorModuleStageReady(const SRenderSettings& settings);
 // Neurons of the current network (0 when none is loaded).
 int NetworkStageNeurons();

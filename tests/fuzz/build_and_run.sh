@@ -37,6 +37,7 @@ declare -A SOURCES=(
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
   [cube_fuzz]="model/lut/cube_file.cpp"
   [raw_profile_fuzz]="model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
+  [cml_fuzz]="model/colormodule/color_layer.cpp"
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
 
@@ -260,6 +261,31 @@ for n in range(4):
     text += "eDISTORTION_AUTOFIT=true\nePANORAMA_MODE=false\n"
     with open(os.path.join(out, "seed%d.prf" % n), "w") as f:
         f.write(text)
+PY
+}
+
+# Seed inputs of the ".cml" reader: layer files of zero to eleven layers with valid, missing and hostile
+# values.
+seed_cml() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, random, sys
+out = sys.argv[1]
+random.seed(6)
+keys = ["m_fSrcHue", "m_fSrcHueMin", "m_fSrcHueMax", "m_fSrcSat", "m_fSrcSatMin", "m_fSrcSatMax", "m_fSrcVal",
+        "m_fSrcSoftness", "m_fDstHue", "m_fDstSat", "m_fDstVal", "m_fDstSatContrast", "m_fDstValContrast"]
+odd = ["nan", "inf", "-inf", "1e39", "-3", "x", "@Variant(\\0\\0\\0\\x87?\\0\\0\\0)"]
+for n, count in enumerate([0, 1, 2, 10, 11]):
+    lines = ["[General]", "VersionMajor=%d" % (1 if n != 4 else 2), "VersionMinor=0", "Layer=%d" % count]
+    for i in range(count):
+        lines.append("[Layer%d]" % i)
+        lines.append("m_bActive=%s" % random.choice(["true", "false"]))
+        lines.append("m_pntSrcImagePosRel=@PointF(%g %g)" % (random.random(), random.random()))
+        for k in keys:
+            if random.random() < 0.8:
+                lines.append("%s=%s" % (k, random.choice(odd) if random.random() < 0.2 else "%g" % random.random()))
+    with open(os.path.join(out, "seed%02d.cml" % n), "w") as f:
+        f.write("\n".join(lines) + "\n")
 PY
 }
 

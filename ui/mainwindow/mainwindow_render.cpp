@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <optional>
 
 #include "engine/core/settings/calc.h"
@@ -30,6 +32,7 @@
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/histogram/histogramdock.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/modules/modules.h"
 #include "ui/painters/painters.h"
 #include "ui/postprocessing/postprocessingdock.h"
 #include "ui/presets/presetsdock.h"
@@ -194,7 +197,14 @@ bool HDRMainWindow::VideoPreviewDue(int frame, int lastFrame, double nowMs, doub
 
 void HDRMainWindow::fillRenderSettings()
 {
-    if (m_pPostProcessingDockWidget != nullptr) SetRenderSettings(m_pPostProcessingDockWidget->renderSettings());
+    if (m_pPostProcessingDockWidget == nullptr) return;
+    SRenderSettings settings = m_pPostProcessingDockWidget->renderSettings();
+    // The colour module's table of active layers, copied: the window refills its record on every call.
+    const MP_CMEffectsParams* colour = m_pColorModule != nullptr ? m_pColorModule->GetCalcParams() : nullptr;
+    const auto active = [](int a) { return a != 0; };
+    if (colour != nullptr && std::any_of(std::begin(colour->job.active), std::end(colour->job.active), active))
+        settings.colorModule = std::make_shared<const MP_CMEffectsJob>(colour->job);
+    SetRenderSettings(settings);
 }
 
 namespace {

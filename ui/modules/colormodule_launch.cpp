@@ -1,5 +1,5 @@
-// The colour module's modal run as the post-processing panel starts it. The window holds no controls yet:
-// a run is the dialog's own event loop, ended by the user or by the program.
+// The colour module's modal run as the post-processing panel starts it: a run is the dialog's own event
+// loop, ended by the user or by the program.
 #include <cstdio>
 
 #include "ui/modules/modules.h"

@@ -1,6 +1,7 @@
 // The colour module's selections and colour layers. A selection is evaluated once per cell of the
 // 128^3 colour cube (from the HSV cube built at start) rather than once per pixel; a pixel then costs one
-// table read for its weight, and only pixels of weight above 0 go through the HSV round trip.
+// table read for its weight, and only pixels of weight above 0 go through the HSV round trip. The layers
+// are applied in one pass over the image, each with the table kept for its slot until its source changes.
 #include "engine/ops/masks/colormodule.h"
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <string>
 
 #include "engine/core/codes.h"
@@ -54,11 +58,17 @@ inline float rampWeight(float h, float s, float lo, float hi, const Selection& s
     return w * w;
 }
 
-Selection selection;  // of the running table build
+// A selection table build: the selection, the value weights of its threshold and the cube it fills.
+struct TableBuild {
+    Selection sel;
+    float* valueWeights;  // 65536 entries
+    unsigned short* out;  // 128^3 cells
+};
 
 void valueWeightBand(TaskFuncParams t)
 {
-    const float T = selection.threshold;
+    const auto& b = *static_cast<const TableBuild*>(t.shared);
+    const float T = b.sel.threshold;
     const float span = std::max(0.001f, T);
     for (int i = t.first_row; i < t.end_row; ++i) {
         const float x = static_cast<float>(i) * kInv;
@@ -67,13 +77,14 @@ void valueWeightBand(TaskFuncParams t)
             const float q = (T - x) / span;
             w = 1.0f - (q * q) * (q * q);
         }
-        MP_CM_ValueWeightTable[i] = w;
+        b.valueWeights[i] = w;
     }
 }
 
 void rgbTableBand(TaskFuncParams t)
 {
-    const Selection& sel = selection;
+    const auto& b = *static_cast<const TableBuild*>(t.shared);
+    const Selection& sel = b.sel;
     const float sigma = sel.softness * 0.5f;
     const float alpha = sigma / kTwoPi;
     // Shift the hue axis so that the range plus its margin lies inside 0..1 without wrapping.
@@ -95,13 +106,13 @@ void rgbTableBand(TaskFuncParams t)
     constexpr int kSlice = MP_CM_CUBE_SIZE * MP_CM_CUBE_SIZE;
     for (int ri = t.first_row; ri < t.end_row; ++ri) {
         const unsigned short* hsv = MP_CM_HSVTable + static_cast<size_t>(ri) * kSlice * 3;
-        unsigned short* out = MP_CM_RGBTable + static_cast<size_t>(ri) * kSlice;
+        unsigned short* out = b.out + static_cast<size_t>(ri) * kSlice;
         for (int c = 0; c < kSlice; ++c) {
             float H = static_cast<float>(hsv[3 * c]) * kInv + delta;
             if (H >= 1.0f)
                 H -= 1.0f;
             const float S = static_cast<float>(hsv[3 * c + 1]) * kInv;
-            const float vw = MP_CM_ValueWeightTable[hsv[3 * c + 2]];
+            const float vw = b.valueWeights[hsv[3 * c + 2]];
             float w;
             if (H < lo - alpha || H > hi + alpha || S < sel.satMin - sigma || S > sel.satMax + sigma)
                 w = 0.0f;
@@ -167,47 +178,97 @@ void runImageRows(MP_TaskFunc worker, void* shared, int height)
     MP_MT_RunBands(worker, MP_MT_Task(shared), height, MP_UI_GetThreadCount());
 }
 
-struct LayerShared {
-    const uint16_t* in;  // src for the first active layer, dst after
-    uint16_t* out;
-    int width;
-    bool first;
+// One colour layer of the fused pass: its selection table and its prepared shifts and contrasts.
+struct EffectLayer {
+    const unsigned short* table;
     float hueShift, satShift, valueShift;
     float satContrast, valueContrast;
 };
 
-void layerBand(TaskFuncParams t)
+struct EffectsShared {
+    const uint16_t* in;
+    uint16_t* out;  // may be in
+    int width;
+    int count;
+    EffectLayer layers[MP_CM_LAYERS];
+};
+
+// Every active layer over each pixel in turn, in one pass over the image. Each layer reads the 16-bit
+// result of the layer before it, exactly as if the layers ran one after another over the whole image; a
+// pixel of weight 0 passes a layer unchanged.
+void effectsBand(TaskFuncParams t)
 {
-    const auto& s = *static_cast<const LayerShared*>(t.shared);
+    const auto& s = *static_cast<const EffectsShared*>(t.shared);
     const size_t w = static_cast<size_t>(s.width);
     for (int y = t.first_row; y < t.end_row; ++y) {
         const uint16_t* in = s.in + 3 * w * y;
         uint16_t* out = s.out + 3 * w * y;
         for (size_t x = 0; x < w; ++x) {
-            const uint16_t* p = in + 3 * x;
-            const float weight = static_cast<float>(MP_CM_RGBTable[cellOf(p)]) * kInv;
-            if (!(weight > 0.0f)) {
-                if (s.first)
-                    std::memcpy(out + 3 * x, p, 3 * sizeof(uint16_t));
-                continue;
+            uint16_t p[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
+            for (int k = 0; k < s.count; ++k) {
+                const EffectLayer& l = s.layers[k];
+                const float weight = static_cast<float>(l.table[cellOf(p)]) * kInv;
+                if (!(weight > 0.0f))
+                    continue;
+                const float c[3] = {p[0] * kInv, p[1] * kInv, p[2] * kInv};
+                float h, sat, val;
+                MP_RGBtoHSV(c[0], c[1], c[2], &h, &sat, &val);
+                h += l.hueShift;
+                h -= std::floor(h);  // into 0..1; a shift that lands on 1 is red at 0
+                if (h >= 1.0f)
+                    h = 0.0f;
+                sat = MP_clamp((sat + l.satShift - 0.5f) * l.satContrast + 0.5f, 0.0f, 1.0f);
+                val = MP_clamp(val + l.valueShift, 0.0f, 1.0f);
+                float rgb[3];
+                MP_HSVtoRGB(h, sat, val, &rgb[0], &rgb[1], &rgb[2]);
+                for (int i = 0; i < 3; ++i) {
+                    const float v = ((rgb[i] - 0.5f) * l.valueContrast + 0.5f) * weight + (1.0f - weight) * c[i];
+                    p[i] = static_cast<uint16_t>(MP_clamp(v, 0.0f, 1.0f) * 65535.0f);
+                }
             }
-            const float c[3] = {p[0] * kInv, p[1] * kInv, p[2] * kInv};
-            float h, sat, val;
-            MP_RGBtoHSV(c[0], c[1], c[2], &h, &sat, &val);
-            h += s.hueShift;
-            h -= std::floor(h);  // into 0..1; a shift that lands on 1 is red at 0
-            if (h >= 1.0f)
-                h = 0.0f;
-            sat = MP_clamp((sat + s.satShift - 0.5f) * s.satContrast + 0.5f, 0.0f, 1.0f);
-            val = MP_clamp(val + s.valueShift, 0.0f, 1.0f);
-            float rgb[3];
-            MP_HSVtoRGB(h, sat, val, &rgb[0], &rgb[1], &rgb[2]);
-            for (int k = 0; k < 3; ++k) {
-                const float v = ((rgb[k] - 0.5f) * s.valueContrast + 0.5f) * weight + (1.0f - weight) * c[k];
-                out[3 * x + k] = static_cast<uint16_t>(MP_clamp(v, 0.0f, 1.0f) * 65535.0f);
-            }
+            out[3 * x] = p[0];
+            out[3 * x + 1] = p[1];
+            out[3 * x + 2] = p[2];
         }
     }
+}
+
+// The selection table of each layer slot, kept while the slot's source values stay the same: moving a
+// layer's destination or contrasts, or changing another layer, costs no table build. About 4 MiB a slot.
+struct CachedTable {
+    bool valid = false;
+    Selection key{};
+    std::unique_ptr<unsigned short[]> cells;
+};
+CachedTable layerTables[MP_CM_LAYERS];
+float layerValueWeights[65536];  // scratch of a table build
+std::mutex effectsMutex;  // the layer tables and the timing of the log lines
+
+bool SameSelection(const Selection& a, const Selection& b)
+{
+    return std::memcmp(&a, &b, sizeof(Selection)) == 0;  // bit for bit: a NaN matches itself
+}
+
+// The slot's table for the selection, built when it differs from the kept one. Null when the memory is
+// not there.
+const unsigned short* LayerTable(int slot, const Selection& sel, bool& built)
+{
+    CachedTable& cached = layerTables[slot];
+    built = false;
+    if (cached.valid && SameSelection(cached.key, sel))
+        return cached.cells.get();
+    if (!cached.cells) {
+        cached.cells.reset(new (std::nothrow) unsigned short[size_t(MP_CM_CUBE_SIZE) * MP_CM_CUBE_SIZE * MP_CM_CUBE_SIZE]);
+        if (!cached.cells)
+            return nullptr;
+    }
+    TableBuild build{sel, layerValueWeights, cached.cells.get()};
+    MP_MT_RunBands(valueWeightBand, MP_MT_Task(&build), 65536, MP_UI_GetThreadCount());
+    MP_MT_RunBands(rgbTableBand, MP_MT_Task(&build), MP_CM_CUBE_SIZE, MP_UI_GetThreadCount());
+    cached.key = sel;
+    cached.valid = true;
+    built = true;
+    return cached.cells.get();
 }
 
 double lastEnd = 0.0;  // counter value at the end of the last layer application, for its log line
@@ -290,16 +351,17 @@ float MP_CM_CalcSelectionWeight(float r, float g, float b, float hueMin, float h
 void MP_CM_CreateValueWeightTable(float valueThreshold)
 {
     using namespace colormodule;
-    selection.threshold = valueThreshold;
-    MP_MT_RunBands(valueWeightBand, MP_MT_Task(nullptr), 65536, MP_UI_GetThreadCount());
+    TableBuild build{Selection{0.0f, 0.0f, 0.0f, 0.0f, valueThreshold, 0.0f, 0}, MP_CM_ValueWeightTable, nullptr};
+    MP_MT_RunBands(valueWeightBand, MP_MT_Task(&build), 65536, MP_UI_GetThreadCount());
 }
 
 void MP_CM_CreateRGBTable(float hueMin, float hueMax, float satMin, float satMax, float valueThreshold,
                           float softness, int inverted)
 {
     using namespace colormodule;
-    selection = Selection{hueMin, hueMax, satMin, satMax, valueThreshold, softness, inverted};
-    MP_MT_RunBands(rgbTableBand, MP_MT_Task(nullptr), MP_CM_CUBE_SIZE, MP_UI_GetThreadCount());
+    TableBuild build{Selection{hueMin, hueMax, satMin, satMax, valueThreshold, softness, inverted},
+                     MP_CM_ValueWeightTable, MP_CM_RGBTable};
+    MP_MT_RunBands(rgbTableBand, MP_MT_Task(&build), MP_CM_CUBE_SIZE, MP_UI_GetThreadCount());
 }
 
 int MP_CM_CreateGrey16MaskBySelection(float hueMin, float hueMax, float satMin, float satMax, float valueThreshold,
@@ -338,6 +400,7 @@ int MP_CM_CreateGrey16MaskByPickablilty(float satMin, float satMax, float valueM
 int MP_UI_CalcCMEffects(const MP_CMEffectsJob* job)
 {
     using namespace colormodule;
+    std::lock_guard<std::mutex> lock(effectsMutex);
     const double start = MP_GetTimeStamp();
     if (MP_UI_GetVerbose()) {
         std::printf("%s\r\n", std::string(51, '-').c_str());
@@ -346,42 +409,46 @@ int MP_UI_CalcCMEffects(const MP_CMEffectsJob* job)
     if (!job || !job->src || !job->dst)
         return MP_ZEROPOINTER;
     const int width = job->width, height = job->height;
-    bool first = true;
     if (width > 0 && height > 0) {
+        EffectsShared shared{};
+        shared.in = job->src;
+        shared.out = job->dst;
+        shared.width = width;
         for (int i = 0; i < MP_CM_LAYERS; ++i) {
             if (!job->active[i])
                 continue;
-            const double layerStart = MP_GetTimeStamp();
-            MP_CM_CreateValueWeightTable(job->srcval[i]);
             const double tableStart = MP_GetTimeStamp();
-            MP_CM_CreateRGBTable(job->srchuemin[i], job->srchuemax[i], job->srcsatmin[i], job->srcsatmax[i],
-                                 job->srcval[i], job->srcsoftness[i], job->inverted[i]);
-            if (MP_UI_GetVerbose())
+            const Selection sel{job->srchuemin[i], job->srchuemax[i], job->srcsatmin[i], job->srcsatmax[i],
+                                job->srcval[i], job->srcsoftness[i], job->inverted[i]};
+            bool built = false;
+            const unsigned short* table = LayerTable(i, sel, built);
+            if (table == nullptr)
+                return MP_OUTOFMEMORY;
+            if (built && MP_UI_GetVerbose())
                 std::printf(" Layer % 2d: %6.2f ms - MP_CM_CreateRGBTable \r\n", i, MP_GetElapsedTime(tableStart));
             const float hueMin = job->srchuemin[i], hueMax = job->srchuemax[i];
             const float centre = hueMin <= hueMax ? (hueMin + hueMax) * 0.5f
                                                   : std::fmod((hueMax + 1.0f + hueMin) * 0.5f, 1.0f);
             const float satMin = job->srcsatmin[i], satMax = job->srcsatmax[i];
-            LayerShared shared{};
-            shared.in = first ? job->src : job->dst;
-            shared.out = job->dst;
-            shared.width = width;
-            shared.first = first;
-            shared.hueShift = job->dsthue[i] - centre;
-            shared.satShift = (job->dstsat[i] - (satMin + satMax) * 0.5f) * ((satMax - satMin) * 0.5f + 1.0f);
-            shared.valueShift = job->dstval[i] - job->srcval[i];
-            float cs = 2.0f * job->dstsatcontrast[i];
-            float cv = 1.9f * job->dstvalcontrast[i] + 0.05f;
-            shared.satContrast = cs < 1.0f ? std::sqrt(std::max(0.0f, cs)) : cs;
-            shared.valueContrast = cv < 1.0f ? std::sqrt(std::max(0.0f, cv)) : cv;
-            runImageRows(layerBand, &shared, height);
-            first = false;
-            if (MP_UI_GetVerbose())
-                std::printf(" Layer % 2d: %6.2f ms - MP_CM_CalcCMLayer \r\n", i, MP_GetElapsedTime(layerStart));
+            EffectLayer& l = shared.layers[shared.count++];
+            l.table = table;
+            l.hueShift = job->dsthue[i] - centre;
+            l.satShift = (job->dstsat[i] - (satMin + satMax) * 0.5f) * ((satMax - satMin) * 0.5f + 1.0f);
+            l.valueShift = job->dstval[i] - job->srcval[i];
+            const float cs = 2.0f * job->dstsatcontrast[i];
+            const float cv = 1.9f * job->dstvalcontrast[i] + 0.05f;
+            l.satContrast = cs < 1.0f ? std::sqrt(std::max(0.0f, cs)) : cs;
+            l.valueContrast = cv < 1.0f ? std::sqrt(std::max(0.0f, cv)) : cv;
         }
-        if (first && job->src != job->dst)
+        if (shared.count > 0) {
+            const double passStart = MP_GetTimeStamp();
+            runImageRows(effectsBand, &shared, height);
+            if (MP_UI_GetVerbose())
+                std::printf(" Layers %d: %6.2f ms - MP_CM_CalcCMLayer \r\n", shared.count, MP_GetElapsedTime(passStart));
+        } else if (job->src != job->dst) {
             std::memcpy(job->dst, job->src,
                         static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 3 * sizeof(uint16_t));
+        }
     }
     print("%6.2f ms - MP_UI_CalcCMEffects Full \r\n", MP_GetElapsedTime(start));
     lastEnd = MP_GetTimeStamp();

@@ -83,5 +83,5 @@ struct MP_CMEffectsJob {
 // 0.5, its value shifted by dstval - srcval; back in RGB the value contrast stretches each channel around
 // 0.5, and the result is mixed with the input by t. The first active layer reads src, later ones dst;
 // pixels of weight 0 are copied by the first layer. With no active layer a separate dst receives a copy
-// of src. 0, or -2 for a null record, src or dst.
+// of src. 0, or -2 for a null record, src or dst, -1 when a layer table cannot be allocated.
 int MP_UI_CalcCMEffects(const MP_CMEffectsJob* job);

@@ -231,4 +231,52 @@ TEST_F(ColourModule, LayersGiveTheSameResultOnAnyThreadCount)
     EXPECT_NE(first, image);
 }
 
+TEST_F(ColourModule, OnePassOfAllLayersEqualsTheLayersOneAfterAnother)
+{
+    const Pixels image = randomPixels(size_t(29) * 11, 34);
+    auto j = job(29, 11, nullptr, nullptr);
+    for (int i : {0, 2, 5}) {
+        j->srchuemin[i] = 0.15f * i + 0.05f;
+        j->srchuemax[i] = 0.15f * i + 0.45f;
+        j->srcsoftness[i] = 0.3f;
+        j->srcval[i] = 0.1f;
+        j->dsthue[i] = 0.9f - 0.1f * i;
+        j->dstsat[i] = 0.6f;
+        j->dstval[i] = 0.3f;
+        j->dstvalcontrast[i] = 0.7f;
+    }
+    // Reference: each layer alone, in place, in column order.
+    Pixels stepwise = image;
+    for (int i : {0, 2, 5}) {
+        auto one = std::make_unique<MP_CMEffectsJob>(*j);
+        std::fill(std::begin(one->active), std::end(one->active), 0);
+        one->active[i] = 1;
+        one->src = one->dst = stepwise.data();
+        ASSERT_EQ(MP_UI_CalcCMEffects(one.get()), MP_SUCCESS);
+    }
+    Pixels src = image, out(image.size());
+    j->src = src.data();
+    j->dst = out.data();
+    for (int i : {0, 2, 5}) j->active[i] = 1;
+    ASSERT_EQ(MP_UI_CalcCMEffects(j.get()), MP_SUCCESS);
+    EXPECT_EQ(out, stepwise);
+
+    // A kept table follows a changed source: slot 0 now selects what it left alone before.
+    j->srchuemin[0] = 0.55f;
+    j->srchuemax[0] = 0.95f;
+    Pixels again(image.size());
+    j->dst = again.data();
+    ASSERT_EQ(MP_UI_CalcCMEffects(j.get()), MP_SUCCESS);
+    Pixels fresh = image;
+    for (int i : {0, 2, 5}) {
+        auto one = std::make_unique<MP_CMEffectsJob>(*j);
+        std::fill(std::begin(one->active), std::end(one->active), 0);
+        one->active[i] = 1;
+        one->src = one->dst = fresh.data();
+        ASSERT_EQ(MP_UI_CalcCMEffects(one.get()), MP_SUCCESS);
+    }
+    EXPECT_EQ(again, fresh);
+    EXPECT_NE(again, out);
+}
+
 }  // namespace
