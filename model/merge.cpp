@@ -1,6 +1,8 @@
 // The merge of a series: the merge-input snapshot and CExposureSeries::CalculateHDR, which copies the
 // active master into the merged image of each pass and finishes it (RAW adjustment while a video is
 // loaded, sharpening of the preview pass). No merge operator runs here.
+#include <QCoreApplication>
+#include <QThread>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -121,16 +123,21 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPassDuringVideo)
     merge::MergeScope scope;
     ISeriesHost& host = SeriesHost();
     // The exposures' global weights from the exposure dock's weight preset.
-    if (host.ExposureWeightPreset() >= 0) CalcGlobalHDRWeights(host.ExposureWeightPreset());
+    // The weight preset is read from a widget: only on the GUI thread (the batch run merges on its own).
+    const bool guiThread = QCoreApplication::instance() != nullptr && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (guiThread && host.ExposureWeightPreset() >= 0) CalcGlobalHDRWeights(host.ExposureWeightPreset());
     MP_UI_SetHDRCurveLevel(0.0f);
     MP_UI_SetHDRCurveOffset(0);
     const bool video = MP_UI_GetVideoProcessing() != 0;
-    if (!video) host.MarkChanged();
+    // Batch series belong to the batch window, not to the program's project, and the batch run merges on
+    // a thread of its own: the host's window is left alone.
+    const bool batch = MP_UI_GetBatchMode() != 0;
+    if (!video && !batch) host.MarkChanged();
     if (!video) {
         ProgressReport::registerStage(3, false);
         ProgressReport::setTitle(ModelTr("ProgressWindowTitle", "Bildvorbereitung"));
     }
-    host.ApplyPendingFitToScreen();
+    if (!batch) host.ApplyPendingFitToScreen();
     if (!video) MP_BuildMapIntensityTable(CurrentRawSettings().deGhostBlendSlider);
 
     // Passes: true for the preview pass.
@@ -217,6 +224,6 @@ bool CExposureSeries::CalculateHDR(bool force, bool skipPreviewPassDuringVideo)
                         ms > 0.0 ? double(width) * double(height) / ms / 1000.0 : 0.0);
         }
     }
-    host.RefreshCompareDock();
+    if (!batch) host.RefreshCompareDock();
     return true;
 }

@@ -112,6 +112,13 @@ void CExposureSeries::AddBatchExposure(CExposureBatch* exposure)
     SortByLuminance();
 }
 
+void CExposureSeries::FreeFullBuffer()
+{
+    if (!PreviewMode()) return;
+    FreePixels(m_pImage);
+    m_pImage = nullptr;
+}
+
 void CExposureSeries::SortByLuminance()
 {
     const size_t n = m_Exposures.size();

@@ -146,7 +146,15 @@ public:
 
     // Reads the files with the load threads, fixes sizes to the first image, adds the images, chooses
     // the master, runs the merge-options step and merges. Each request's target luminance is overwritten.
+    // In batch mode (MP_UI_GetBatchMode) the requests go to LoadBatch instead.
     void Load(VecSExp& requests);
+    // The batch run's load: every listed file of the series' size becomes a batch exposure (at most three,
+    // the first file setting the size) at the size the preview mode chooses, and the exposures are merged.
+    // A request's bitmap, when set, is used and released instead of reading its file. Files that cannot be
+    // read or prepared are left out; without any the series stays empty and nothing is merged.
+    void LoadBatch(VecSExp& requests);
+    // Frees the merged full-size image in preview mode (batch series keep only their previews).
+    void FreeFullBuffer();
     void PostLoadProcessing(CExposure* single);
 
     // ---- Weights and latitude (model/series_weights.cpp)

@@ -9,6 +9,8 @@
 #include "model/loading/image_files.h"
 #include "model/loading/load_threads.h"
 #include "gui/base/progress_report.h"
+#include "engine/core/services/rescale.h"
+#include "engine/core/services/stats.h"
 #include "engine/core/settings.h"
 #include "model/bitmap_rescale.h"
 #include "model/model_services.h"
@@ -32,6 +34,10 @@ bool LoadSizeMatches(int W, int H, int w, int h)
 
 void CExposureSeries::Load(VecSExp& requests)
 {
+    if (MP_UI_GetBatchMode() != 0) {
+        LoadBatch(requests);
+        return;
+    }
     ProgressReport::registerStage(1, false);
     ProgressReport::setTitle(ModelTr("ProgressWindowTitle", "Ladevorgang"));
     if (!AcquireLoadReserve()) {
@@ -127,4 +133,37 @@ void CExposureSeries::PostLoadProcessing(CExposure* single)
     if (align || s.optimizeGroup) UpdateSyntheticExposures();
     if (s.deGhostGroup && single == nullptr)
         AutomaticDeGhosting(s.deGhostSlider, s.deGhostGradientSlider, s.deGhostGradientMinimumSlider, 0);
+}
+
+void CExposureSeries::LoadBatch(VecSExp& requests)
+{
+    for (SExp& request : requests) {
+        FIBITMAP* bitmap = request.bitmap;
+        request.bitmap = nullptr;
+        if (bitmap == nullptr && !request.path.isEmpty()) bitmap = LoadImageFileToFiBitmap(request.path, true, nullptr);
+        if (bitmap == nullptr) continue;
+        auto* exposure = new CExposureBatch();
+        const size_t before = m_Exposures.size();
+        const bool fits = exposure->Load(request.path, bitmap) &&
+                          (m_Exposures.empty() || (exposure->m_iWidth == m_iWidth && exposure->m_iHeight == m_iHeight));
+        if (fits && exposure->Prepare(bitmap, -1.0f)) {
+            // At full size the batch exposure's preview is left unfilled, and with it the luminance that
+            // orders the series and picks its master: both are made from the full image here.
+            if (!PreviewMode() && exposure->m_pImage != nullptr && exposure->m_pPreview != nullptr) {
+                MP_RescaleImage(float(exposure->m_iPreviewWidth), float(exposure->m_iPreviewHeight),
+                                float(exposure->m_iPreviewWidth), float(exposure->m_iWidth), float(exposure->m_iHeight),
+                                0.0f, 0.0f, float(exposure->m_iWidth), float(exposure->m_iHeight), exposure->m_pImage,
+                                exposure->m_pPreview);
+                exposure->m_fAvgLuminance = MP_UI_GetAverageLuminance(
+                    float(exposure->m_iPreviewWidth), float(exposure->m_iPreviewHeight), exposure->m_pPreview);
+            }
+            AddBatchExposure(exposure);
+        }
+        FreeImage_Unload(bitmap);
+        if (m_Exposures.size() == before) delete exposure;
+    }
+    if (m_Exposures.empty()) return;
+    UpdateMaster();
+    CalculateHDR(true, true);
+    FreeFullBuffer();
 }

@@ -34,6 +34,7 @@
 #include "model/series.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/batch/batchwindow.h"
+#include "ui/benchmark/benchmarkwindow.h"
 #include "ui/compare/comparedock.h"
 #include "ui/docks/dockwidget.h"
 #include "ui/exif/exifdock.h"

@@ -37,6 +37,7 @@
 #include "model/side_files.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/batch/batchwindow.h"
+#include "ui/benchmark/benchmarkwindow.h"
 #include "ui/compare/comparedock.h"
 #include "ui/docks/dockwidget.h"
 #include "ui/exif/exifdock.h"

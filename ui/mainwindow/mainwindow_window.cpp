@@ -33,6 +33,7 @@
 #include "ui/histogram/histogramdock.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/batch/batchwindow.h"
+#include "ui/benchmark/benchmarkwindow.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/options/optionswindow.h"
 #include "ui/postprocessing/postprocessingdock.h"

@@ -57,7 +57,7 @@ TEST_F(MainWindowBatch, InformationBoxComesOnlyWithTheFirstBatchProcessing)
     log = std::make_shared<series_test::SAnswers>();
     series_test::AnswerInOrder(log, {"close"});
     window->batchProcessing();
-    EXPECT_EQ(log->texts, QStringList({"QDialog"})) << "only the batch window the second time";
+    EXPECT_EQ(log->texts, QStringList({"HDRBatchWindow"})) << "only the batch window the second time";
 
     series_test::AnswerInOrder(log, {"close"});
     window->exposureSeriesBrowse();

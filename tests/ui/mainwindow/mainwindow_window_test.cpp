@@ -23,6 +23,7 @@
 #include "ui/postprocessing/postprocessingdock.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/batch/batchwindow.h"
+#include "ui/benchmark/benchmarkwindow.h"
 #include "ui/options/optionswindow.h"
 #include "ui/statistics/statistic.h"
 #include "ui/timeline/timelinedock.h"

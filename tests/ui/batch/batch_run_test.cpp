@@ -1,0 +1,194 @@
+// The batch run on its own: names that stay inside the target and never overwrite, the status lines
+// with the remaining time, the entries handled from the last to the first, the stop, vanished files,
+// and results that read back at full size (32-bit ones as float).
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "engine/core/settings.h"
+#include "engine/core/tables.h"
+#include "model/model_services.h"
+#include "model/postprocessing/postprocessing.h"
+#include "model/postprocessing/render.h"
+#include "tests/model/bracket_files.h"
+#include "ui/batch/batch_run.h"
+
+namespace {
+
+struct BatchRunTest : ::testing::Test {
+    static void SetUpTestSuite() { MP_InitLookupTables(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(source.isValid());
+        ASSERT_TRUE(target.isValid());
+        MP_UI_SetBatchMode(1);
+        SetPreviewMode(true);
+    }
+    void TearDown() override
+    {
+        MP_UI_SetBatchMode(0);
+        FreeWorkBuffers();
+    }
+
+    SBatchRunRecord Record(bool hdr32, const QString& extension)
+    {
+        SBatchRunRecord record;
+        record.targetFolder = target.path();
+        record.extension = extension;
+        record.hdr32 = hdr32;
+        record.kernelName = QStringLiteral("MP_calcPixelHDRaverage");
+        if (!hdr32) record.preset = std::make_shared<CPostProcessing>();
+        return record;
+    }
+
+    // Runs the thread to its end; the texts it posted.
+    QStringList Run(HDRBatchProcessThread& thread)
+    {
+        QStringList texts;
+        QObject::connect(&thread, &HDRBatchProcessThread::posted, &thread, [&texts](const QString& t, int) { texts << t; },
+                         Qt::DirectConnection);
+        thread.start();
+        EXPECT_TRUE(thread.wait(60000));
+        return texts;
+    }
+
+    QTemporaryDir source;
+    QTemporaryDir target;
+};
+
+}  // namespace
+
+TEST(BatchRunNames, TitlesBecomeSafeNamesInsideTheTarget)
+{
+    const struct {
+        QString title;
+        QString name;
+    } cases[] = {
+        {QStringLiteral("Serie"), QStringLiteral("Serie")},
+        {QStringLiteral("a/b"), QStringLiteral("a_b")},
+        {QStringLiteral("..\\..\\etc"), QStringLiteral("_.._etc")},
+        {QStringLiteral(".."), QStringLiteral("_")},
+        {QString(), QStringLiteral("_")},
+        {QStringLiteral(".hidden"), QStringLiteral("hidden")},
+        {QStringLiteral("bell\x07:?*"), QStringLiteral("bell____")},
+        {QString(300, QLatin1Char('x')), QString(200, QLatin1Char('x'))},
+    };
+    for (const auto& c : cases) EXPECT_EQ(batch_run::SafeFileName(c.title), c.name) << c.title.toStdString();
+}
+
+TEST(BatchRunNames, ExistingFilesAreNeverWrittenOver)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(batch_run::FreeOutputPath(dir.path(), "Serie", ".jpg"), dir.filePath("Serie.jpg"));
+    for (const char* name : {"Serie.jpg", "Serie_0.jpg"}) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(batch_run::FreeOutputPath(dir.path(), "Serie", ".jpg"), dir.filePath("Serie_1.jpg"));
+    EXPECT_EQ(batch_run::FreeOutputPath(dir.path(), "Serie", ".hdr"), dir.filePath("Serie.hdr"));
+}
+
+TEST(BatchRunNames, RemainingTime)
+{
+    const struct {
+        double ms;
+        const char* text;
+    } cases[] = {
+        {270000.0, " - geschätze Restzeit: 4 Minuten 30 Sekunden"},
+        {60000.0, " - geschätze Restzeit: 1 Minute "},
+        {61000.0, " - geschätze Restzeit: 1 Minute 1 Sekunde"},
+        {5000.0, " - geschätze Restzeit: 5 Sekunden"},
+        {999.0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(batch_run::RemainingTimeText(c.ms), QString::fromUtf8(c.text)) << c.ms;
+    // The first of four took 90 s: three more take 270 s. After the last no estimate follows.
+    EXPECT_EQ(batch_run::StatusLine(1, 4, 90000.0), QString::fromUtf8("1/4 abgeschlossen - geschätze Restzeit: 4 Minuten 30 Sekunden"));
+    EXPECT_EQ(batch_run::StatusLine(4, 4, 360000.0), QStringLiteral("4/4 abgeschlossen"));
+}
+
+TEST_F(BatchRunTest, CheckedSeriesAreMergedFinishedAndWrittenFromTheLastEntry)
+{
+    const QStringList bracket = bracket_test::WriteBracket(source.path(), "b", ".png");
+    const QString single = source.filePath("single.jpg");
+    ASSERT_EQ(bracket.size(), 3);
+    ASSERT_TRUE(bracket_test::WriteExposure(single, 600, 500, 1.0));
+    SBatchRunRecord record = Record(false, ".png");
+    record.entries = {{true, "a/b", {single}},
+                      {false, "skipped", {single}},
+                      {true, "..", bracket},
+                      {false, "skipped", {single}},
+                      {true, "Serie", bracket}};
+    { QFile f(target.filePath("Serie.png")); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+    HDRBatchProcessThread thread(std::move(record));
+    QList<quint32> handled;
+    QObject::connect(&thread, &HDRBatchProcessThread::removeBatchExposure, &thread,
+                     [&handled](quint32 i) { handled << i; }, Qt::DirectConnection);
+    const QStringList texts = Run(thread);
+    EXPECT_EQ(handled, QList<quint32>({4, 3, 2, 1, 0}));
+    QStringList status;
+    for (const QString& t : texts)
+        if (t.contains("abgeschlossen")) status << t.left(4);
+    EXPECT_EQ(status, QStringList({"1/3 ", "2/3 ", "3/3 "}));
+    const QStringList expected = {target.filePath("Serie_0.png"), target.filePath("_.png"), target.filePath("a_b.png")};
+    EXPECT_EQ(thread.writtenFiles(), expected);
+    for (const QString& path : expected) {
+        FIBITMAP* bitmap = FreeImage_Load(FIF_PNG, QFile::encodeName(path).constData(), 0);
+        ASSERT_NE(bitmap, nullptr) << path.toStdString();
+        EXPECT_EQ(FreeImage_GetWidth(bitmap), 600u);
+        EXPECT_EQ(FreeImage_GetHeight(bitmap), 500u);
+        FreeImage_Unload(bitmap);
+    }
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 4) << "nothing outside the names above";
+}
+
+TEST_F(BatchRunTest, VanishedFilesAreReportedAndCountAsDone)
+{
+    SBatchRunRecord record = Record(false, ".jpg");
+    record.entries = {{true, "gone", {source.filePath("gone.jpg")}}};
+    HDRBatchProcessThread thread(std::move(record));
+    const QStringList texts = Run(thread);
+    EXPECT_TRUE(texts.contains("Belichtungsreihe konnte nicht geladen werden."));
+    EXPECT_TRUE(texts.contains("1/1 abgeschlossen"));
+    EXPECT_TRUE(thread.writtenFiles().isEmpty());
+}
+
+TEST_F(BatchRunTest, StopInTheThirdOfTenStillSavesTheThird)
+{
+    const QString single = source.filePath("single.jpg");
+    ASSERT_TRUE(bracket_test::WriteExposure(single, 600, 500, 1.0));
+    SBatchRunRecord record = Record(false, ".jpg");
+    for (int i = 0; i < 10; ++i) record.entries.push_back({true, QStringLiteral("s%1").arg(i), {single}});
+    HDRBatchProcessThread thread(std::move(record));
+    int started = 0;
+    QObject::connect(&thread, &HDRBatchProcessThread::seriesStarted, &thread, [&](quint32) {
+        if (++started == 3) thread.requestStop();
+    }, Qt::DirectConnection);
+    Run(thread);
+    EXPECT_EQ(thread.writtenFiles(), QStringList({target.filePath("s9.jpg"), target.filePath("s8.jpg"), target.filePath("s7.jpg")}));
+}
+
+TEST_F(BatchRunTest, FloatResultsKeepExistingFilesAndReadBackAsFloat)
+{
+    const QStringList bracket = bracket_test::WriteBracket(source.path(), "b", ".tif");
+    ASSERT_EQ(bracket.size(), 3);
+    { QFile f(target.filePath("Serie.hdr")); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("keep"); }
+    SBatchRunRecord record = Record(true, ".hdr");
+    record.entries = {{true, "Serie", bracket}, {true, "Serie", bracket}};
+    HDRBatchProcessThread thread(std::move(record));
+    Run(thread);
+    EXPECT_EQ(thread.writtenFiles(), QStringList({target.filePath("Serie_0.hdr"), target.filePath("Serie_1.hdr")}));
+    QFile kept(target.filePath("Serie.hdr"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+    FIBITMAP* bitmap = FreeImage_Load(FIF_HDR, QFile::encodeName(target.filePath("Serie_0.hdr")).constData(), 0);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(FreeImage_GetImageType(bitmap), FIT_RGBF);
+    EXPECT_EQ(FreeImage_GetWidth(bitmap), 600u);
+    EXPECT_EQ(FreeImage_GetHeight(bitmap), 500u);
+    FreeImage_Unload(bitmap);
+}

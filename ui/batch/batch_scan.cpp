@@ -1,0 +1,301 @@
+// Finding the series of a source folder: the image files are listed, each is decoded on a load thread
+// of its own in waves, and every loaded picture joins the series it resembles most or starts a new one.
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QCheckBox>
+#include <QProgressBar>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/services/stats.h"
+#include "engine/core/settings.h"
+#include "gui/kit/edits.h"
+#include "model/exposure.h"
+#include "model/loading/image_files.h"
+#include "ui/batch/batchexposurewidget.h"
+#include "ui/batch/batchwindow.h"
+
+namespace {
+
+const char* const kBatchImageExtensions[] = {
+    ".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp", ".tif", ".tiff", ".tif32", ".png", ".jp2", ".bmp", ".psd",
+    ".pcx", ".tga",  ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict", ".pct",  ".pic", ".sgi", ".exr", ".hdr",
+    ".pfm", ".dng",  ".cr2", ".cr3", ".crw", ".raf", ".fff", ".3fr",  ".iiq",  ".kdc", ".dcr", ".mrw", ".nef",
+    ".nrw", ".nrf",  ".orf", ".rw2", ".raw", ".rwl", ".pef", ".x3f",  ".srw",  ".sr2", ".srf", ".arw",
+};
+
+QString ScanReasonText(EDecodeOutcome outcome) { return DecodeOutcomeText(outcome); }
+
+}  // namespace
+
+bool HDRBatchWindow::HasImageExtension(const QString& path)
+{
+    for (const char* extension : kBatchImageExtensions)
+        if (path.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+QStringList HDRBatchWindow::ImageFilesInOrder(QStringList paths)
+{
+    std::stable_sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) { return b.toLower() < a.toLower(); });
+    QStringList kept;
+    for (const QString& p : paths)
+        if (HasImageExtension(p)) kept << p;
+    return kept;
+}
+
+bool HDRBatchWindow::PassesSizeFilter(int code, int width, int height)
+{
+    static const double pixels[6] = {1e6, 5e6, 1e7, 2.5e7, 5e7, 1e8};
+    static const float inches[9] = {1.968504f, 3.937008f, 7.874016f, 11.811024f, 15.748032f,
+                                    19.68504f, 23.622047f, 31.496063f, 39.37008f};
+    const double area = double(width) * double(height);
+    const float m = float(std::min(width, height)) / 300.0f;
+    if (code == 1) return true;
+    if (code >= 11 && code <= 16) return area < pixels[code - 11];
+    if (code >= 21 && code <= 26) return area >= pixels[code - 21];
+    if (code == 31) return width > height;
+    if (code == 32) return width >= 2 * int64_t(height);
+    if (code == 33) return height > width;
+    if (code == 34) return height >= 2 * int64_t(width);
+    if (code >= 41 && code <= 49) return m < inches[code - 41];
+    if (code >= 51 && code <= 59) return m >= inches[code - 51];
+    return false;
+}
+
+HDRBatchLoadThread::~HDRBatchLoadThread()
+{
+    if (m_pBitmap != nullptr) FreeImage_Unload(m_pBitmap);
+    if (m_pBudget != nullptr && m_iHeldBytes > 0) m_pBudget->Release(m_iHeldBytes, false);
+}
+
+void HDRBatchLoadThread::run()
+{
+    // Pictures beyond the program's limit are dropped before a single pixel is decoded.
+    const SDecodeResult size = DecodeImageFile(m_strFile, decoder_protocol::kModeSize, nullptr, nullptr);
+    if (size.outcome != EDecodeOutcome::kOk) {
+        m_strDropReason = ScanReasonText(size.outcome);
+        return;
+    }
+    if ((size.width > 0 || size.height > 0) && !IsAcceptedImageSize(size.width, size.height)) {
+        m_strDropReason = ScanReasonText(EDecodeOutcome::kTooLarge);
+        return;
+    }
+    const decoder_protocol::EMode mode = size.format == FIF_RAW ? decoder_protocol::kModeRawPreview : decoder_protocol::kModeLoad;
+    SDecodeResult decoded = DecodeImageFile(m_strFile, mode, m_pBudget, nullptr);
+    if (decoded.outcome != EDecodeOutcome::kOk || decoded.bitmap == nullptr) {
+        m_strDropReason = ScanReasonText(decoded.outcome);
+        return;
+    }
+    m_iHeldBytes = decoded.heldBytes;
+    if (decoded.format == FIF_JPEG) MarkExifUpright(decoded.bitmap);
+    m_pBitmap = RotateByExifOrientation(decoded.bitmap);
+}
+
+void HDRBatchWindow::dropFile(const QString& path, const QString& reason)
+{
+    const QString line = FileNameFromPath(path) + QStringLiteral(": ") + reason;
+    m_DroppedFiles << line;
+    std::printf("Batch scan dropped %s\n", line.toLocal8Bit().constData());
+}
+
+void HDRBatchWindow::rescan()
+{
+    stopLoadThreads();
+    stopPreviewsThread();
+    clearBatchExposures();
+    scanSourceFolder();
+}
+
+void HDRBatchWindow::pathChanged(const QString&)
+{
+    const QString text = m_pSourceLineEdit->text();
+    const QFileInfo info(text);
+    if (text.isEmpty() || info.isRelative() || !info.isDir()) {
+        stopLoadThreads();
+        stopPreviewsThread();
+        m_strSourcePath.clear();
+        clearBatchExposures();
+        m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+        return;
+    }
+    if (text != m_strSourcePath) {
+        m_strSourcePath = text;
+        scanSourceFolder();
+    }
+}
+
+void HDRBatchWindow::matchModeSelected(int)
+{
+    g_iBatchMatchMode = m_pMatchModeComboBox->currentData().toInt();
+    rescan();
+}
+
+void HDRBatchWindow::recursiveClicked() { rescan(); }
+void HDRBatchWindow::extensionSelected(int) { rescan(); }
+void HDRBatchWindow::sizeSelected(int) { rescan(); }
+void HDRBatchWindow::reloadClicked() { rescan(); }
+
+void HDRBatchWindow::scanSourceFolder()
+{
+    stopLoadThreads();
+    m_DroppedFiles.clear();
+    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool verbose = MP_UI_GetVerbose() != 0;
+    if (verbose) std::printf("LoadPath: %s\n", m_strSourcePath.toLocal8Bit().constData());
+    if (m_strSourcePath.isEmpty()) return;
+    QStringList files;
+    if (m_pRecursiveCheckBox->isChecked()) {
+        // Symbolic links are listed as files but never followed into folders, so a loop cannot catch the walk.
+        QDirIterator it(QFileInfo(m_strSourcePath).absoluteFilePath(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QFileInfo info = it.fileInfo();
+            if (!info.isDir() && !info.isSymLink()) files << path;
+        }
+    } else {
+        const QDir dir(m_strSourcePath);
+        for (const QString& name : dir.entryList({QStringLiteral("*.*")}, QDir::Files, QDir::Name))
+            files << m_strSourcePath + QLatin1Char('/') + name;
+    }
+    if (verbose) std::printf("Batchfiles before Extension Filter: %lld\n", static_cast<long long>(files.size()));
+    files = ImageFilesInOrder(files);
+    if (verbose) std::printf("Batchfiles after Extension Filter: %lld\n", static_cast<long long>(files.size()));
+    if (files.isEmpty()) {
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        return;
+    }
+    m_pBudget = std::make_unique<CPixelBudget>(m_iPixelBudgetBytes > 0 ? m_iPixelBudgetBytes : CPixelBudget::AvailableBytes());
+    for (const QString& file : files) {
+        auto* thread = new HDRBatchLoadThread(file, m_pBudget.get());
+        connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished, Qt::QueuedConnection);
+        m_vLoadThreads.push_back(thread);
+    }
+    m_pStatusLabel->setText(tr("Order wird nach Belichtungsreihen durchsucht..."));
+    m_bScanning = startLoadThreads();
+    if (m_bScanning) {
+        m_pProgressBar->setValue(0);
+        m_pProgressBar->setEnabled(true);
+    }
+}
+
+bool HDRBatchWindow::startLoadThreads()
+{
+    QMutexLocker lock(&m_Mutex);
+    const int limit = m_pMatchModeComboBox->currentData().toInt() == 1 ? 32 : std::clamp(MP_UI_GetThreadCount(), 1, 64);
+    int started = 0;
+    for (HDRBatchLoadThread* thread : m_vLoadThreads) {
+        if (started >= limit) break;
+        if (thread->isRunning() || thread->isFinished()) continue;
+        thread->start(QThread::IdlePriority);
+        ++started;
+    }
+    m_iLoadsRunning += started;
+    return started > 0;
+}
+
+void HDRBatchWindow::stopLoadThreads()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (m_bScanning) {
+        for (HDRBatchLoadThread* thread : m_vLoadThreads) {
+            thread->blockSignals(true);
+            thread->wait();
+            delete thread;
+        }
+    } else {
+        for (HDRBatchLoadThread* thread : m_vLoadThreads) delete thread;
+    }
+    m_vLoadThreads.clear();
+    m_pBudget.reset();
+    m_iLoadsFinished = m_iLoadsRunning = 0;
+    m_bScanning = false;
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setEnabled(false);
+}
+
+void HDRBatchWindow::handleLoadedExposure(HDRBatchLoadThread* thread)
+{
+    auto* e = new CExposureBatch();
+    FIBITMAP* bitmap = thread->m_pBitmap;
+    auto drop = [&](const QString& reason) {
+        dropFile(thread->m_strFile, reason);
+        delete e;
+    };
+    if (!e->Load(thread->m_strFile, bitmap)) return drop(thread->m_strDropReason);
+    if (!PassesSizeFilter(m_iSizeFilter, e->m_iWidth, e->m_iHeight)) return drop(tr("Größenfilter"));
+    if (!e->Prepare(bitmap, thread->m_fExposureValue)) return drop(tr("kleiner als 500 Pixel oder zu wenig Arbeitsspeicher"));
+    e->ReleaseFullImage();
+    const int mode = m_pMatchModeComboBox->currentData().toInt();
+    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+    if (mode != 0) {
+        for (int i = int(m_vBatchExposures.size()) - 1; i >= 0; --i) {
+            HDRBatchExposureWidget* widget = m_vBatchExposures[size_t(i)];
+            const CExposureSeries* s = widget->series();
+            if (s == nullptr || s->Count() >= mode || s->m_iWidth != w || s->m_iHeight != h) continue;
+            if (!widget->addExposure(e)) drop(tr("Belichtungsreihe voll"));
+            return;
+        }
+        addBatchExposure(e);
+        return;
+    }
+    e->ReadCaptureTime(bitmap);
+    const float L = MP_GetMeanLuminance(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), e->m_pPreview);
+    if (!(L >= 0.01f && L < 0.95f)) return drop(tr("zu dunkel oder zu hell"));
+    float t = MP_UI_GetAlignMTBSize() == 6 ? 0.4f : 0.5f;
+    if (L >= 0.8f) t -= std::fabs(L - 0.8f);
+    if (L <= 0.2f) t -= std::fabs(L - 0.2f);
+    HDRBatchExposureWidget* best = nullptr;
+    for (int i = int(m_vBatchExposures.size()) - 1; i >= 0; --i) {
+        HDRBatchExposureWidget* widget = m_vBatchExposures[size_t(i)];
+        if (widget->exposureCount() < 1) continue;
+        const float s = widget->similarity(e);
+        if (s >= 0.99f) {
+            best = widget;
+            break;
+        }
+        if (s > t) {
+            best = widget;
+            t = s;
+        }
+    }
+    if (best == nullptr) {
+        addBatchExposure(e);
+    } else if (!best->addExposure(e)) {
+        drop(tr("Belichtungsreihe voll"));
+    }
+}
+
+void HDRBatchWindow::loadThreadFinished()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (!m_bScanning) return;
+    auto* thread = qobject_cast<HDRBatchLoadThread*>(sender());
+    const bool listed = thread != nullptr && std::find(m_vLoadThreads.begin(), m_vLoadThreads.end(), thread) != m_vLoadThreads.end();
+    if (listed) {
+        handleLoadedExposure(thread);
+        for (int i = int(m_vBatchExposures.size()) - 1; i >= 0; --i)
+            if (m_vBatchExposures[size_t(i)]->series() != nullptr) m_vBatchExposures[size_t(i)]->series()->FreeFullBuffer();
+        if (thread->m_pBitmap != nullptr) FreeImage_Unload(thread->m_pBitmap);
+        thread->m_pBitmap = nullptr;
+        if (m_pBudget != nullptr && thread->m_iHeldBytes > 0) m_pBudget->Release(thread->m_iHeldBytes, false);
+        thread->m_iHeldBytes = 0;
+        ++m_iLoadsFinished;
+        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_iLoadsFinished) / float(m_vLoadThreads.size())));
+        --m_iLoadsRunning;
+    }
+    if (m_iLoadsRunning == 0 && !startLoadThreads()) {
+        for (HDRBatchExposureWidget* widget : m_vBatchExposures) widget->updateExposures(true);
+        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
+        m_bScanning = false;
+        for (HDRBatchExposureWidget* widget : m_vBatchExposures) connectBatchExposure(widget);
+        refreshPreviews(-1, -1, true);
+    }
+}
