@@ -24,6 +24,7 @@
 #include "model/postprocessing/render.h"
 #include "model/postprocessing/render_settings.h"
 #include "model/series.h"
+#include "ui/options/optionswindow.h"
 #include "ui/exif/exifdock.h"
 #include "ui/exposure/exposuredock.h"
 #include "ui/compare/comparedock.h"
@@ -194,7 +195,10 @@ bool HDRMainWindow::VideoPreviewDue(int frame, int lastFrame, double nowMs, doub
 
 void HDRMainWindow::fillRenderSettings()
 {
-    if (m_pPostProcessingDockWidget != nullptr) SetRenderSettings(m_pPostProcessingDockWidget->renderSettings());
+    if (m_pPostProcessingDockWidget == nullptr) return;
+    SRenderSettings settings = m_pPostProcessingDockWidget->renderSettings();
+    if (m_pOptionsWindow != nullptr) settings.maskGeometryMode = m_pOptionsWindow->maskMode();
+    SetRenderSettings(settings);
 }
 
 namespace {
