@@ -34,6 +34,7 @@
 #include "app/helper/side_file_routines.h"
 #include "app/logging/logging.h"
 #include "app/options.h"
+#include "ui/options/optionswindow.h"
 #include "app/startup.h"
 #include "app/shortcuts/shortcuts.h"
 #include "engine/core/mathutil.h"
@@ -200,6 +201,15 @@ int main(int argc, char** argv)
     // The shortcut file's reader lives in this layer; the main window binds its keys through it.
     HDRMainWindow::SetShortcutSourceFactory(
         [](const QString& path) { return std::unique_ptr<IShortcutSource>(new CShortcutSettings(path)); });
+    // The options window lists the installed languages and stores the chosen one through the options
+    // singleton of this layer.
+    HDROptionsWindow::SetLanguageServices(
+        {[] { return COptions::SupportedCodes(); }, [](const QString& code) { return COptions::DisplayName(code); },
+         [](const QString& code) { return g_Options != nullptr && g_Options->isLanguageAvailable(code); },
+         [] { return g_Options != nullptr ? g_Options->m_sLocale : QString(); },
+         [](const QString& code) {
+             if (g_Options != nullptr) g_Options->setLanguage(code);
+         }});
     // The video job's log file and keep-awake lock live in this layer; the job reaches them through these.
     CMovieHandling::SetJobServices({[](const QString& name) { Helper::StartLogging(name); },
                                     [] { Helper::StopLogging(true); }, [] { Helper::DiableOSSleep(); },

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "gui/kit/cursors.h"
@@ -9,6 +10,10 @@ int main(int argc, char** argv)
     // Widget tests run without a display unless the caller chose a platform (screenshots under Xvfb).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Windows write their settings into the per-user folder (the options window at every construction):
+    // the whole run keeps them in one temporary home; tests that need a fresh one make their own.
+    QTemporaryDir home;
+    if (home.isValid()) qputenv("HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     // The program's cursors exist once the application does (the main window loads them at start); a view
     // built on its own in a test needs them too.

@@ -313,6 +313,10 @@ void HDRMainWindow::createDocks()
     m_pPostProcessingDockWidget->hide();
     m_pPostProcessingDockWidget->setUserDataFolder(m_strUserDataFolder);
     m_pPostProcessingDockWidget->restoreSectionStates([this](const QString& name) { return readCollapsibleState(name); });
+    // The tool buttons of the dock set an undo point first when the options window asks for one.
+    m_pPostProcessingDockWidget->m_AutoUndoOption = [this](const QString& key) {
+        return m_pOptionsWindow != nullptr && m_pOptionsWindow->autoUndoOption(key);
+    };
     logStep(start, "createPostProcessingDock");
 
     start = MP_GetTimeStamp();

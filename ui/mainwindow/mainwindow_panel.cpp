@@ -60,5 +60,8 @@ uint16_t* HDRMainWindow::shownImageBuffer(int& width, int& height) const
 
 void HDRMainWindow::rawModule()
 {
-    if (m_pRawModule != nullptr) m_pRawModule->exec();
+    if (m_pRawModule == nullptr) return;
+    if (m_pOptionsWindow != nullptr && m_pOptionsWindow->autoUndoOption(QStringLiteral("automatics/m_pAutoUndoRAWCheckBox")))
+        setUndo();
+    m_pRawModule->exec();
 }

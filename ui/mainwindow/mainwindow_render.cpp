@@ -26,6 +26,7 @@
 #include "model/postprocessing/render.h"
 #include "model/postprocessing/render_settings.h"
 #include "model/series.h"
+#include "ui/options/optionswindow.h"
 #include "ui/exif/exifdock.h"
 #include "ui/exposure/exposuredock.h"
 #include "ui/compare/comparedock.h"
@@ -204,6 +205,7 @@ void HDRMainWindow::fillRenderSettings()
     const auto active = [](int a) { return a != 0; };
     if (colour != nullptr && std::any_of(std::begin(colour->job.active), std::end(colour->job.active), active))
         settings.colorModule = std::make_shared<const MP_CMEffectsJob>(colour->job);
+    if (m_pOptionsWindow != nullptr) settings.maskGeometryMode = m_pOptionsWindow->maskMode();
     SetRenderSettings(settings);
 }
 

@@ -4,98 +4,110 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QStorageInfo>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
-#include "model/loading/bitmap_convert.h"
+#include "engine/core/buffers.h"
+#include "engine/core/mathutil.h"
 #include "engine/core/settings.h"
+#include "engine/core/settings/project.h"
+#include "gui/base/program.h"
+#include "gui/kit/buttons.h"
+#include "gui/kit/edits.h"
 #include "gui/kit/hdrslider.h"
+#include "gui/kit/style.h"
+#include "model/loading/bitmap_convert.h"
+#include "ui/options/options_layout.h"
+
+using namespace options_layout;
 
 namespace {
 
 HDROptionsWindow* current = nullptr;
 HDROptionsWindow::ProgramChooser programChooser;
-
-// Free space the undo points leave when the size of the per-user folder's drive cannot be read.
-constexpr double kBuiltUndoSafetyMemGB = 2.0;
-
-// A tenth of the size of the drive that holds the per-user folder, in whole GB (2^30 bytes).
-double DefaultUndoSafetyMemGB()
-{
-    const QStorageInfo drive(QDir::homePath());
-    if (!drive.isValid() || drive.bytesTotal() <= 0) return kBuiltUndoSafetyMemGB;
-    return double(drive.bytesTotal() / (qint64(1) << 30) / 10);
-}
-
-HDRSlider* QualitySlider(QWidget* parent, const QString& title, int minimum, int maximum, int defaultValue)
-{
-    auto* slider = new HDRSlider(parent, title, QString(), QString(), QString(), minimum, maximum, 5, 1, true,
-                                 QString(), false);
-    slider->setDefault(defaultValue);
-    slider->resetToDefault();
-    return slider;
-}
-
-HDRSlider* LuminanceSlider(QWidget* parent, const QString& title, const QString& stops)
-{
-    auto* slider =
-        new HDRSlider(parent, title, QString(), QString(), QStringLiteral("%"), 0, 100, 5, 50, true, stops, false);
-    slider->setDefaultRel(1.0f / 3.0f);
-    slider->resetToDefault();
-    return slider;
-}
+HDROptionsWindow::SLanguageServices languageServices;
+HDROptionsWindow::DiskSpaceQuery diskSpaceQuery;
 
 }  // namespace
 
-HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
+HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
 {
-    m_pLuminanceRSlider = LuminanceSlider(this, tr("Rot"), QStringLiteral("stop:0 #080000, stop:1 #f80000"));
-    m_pLuminanceGSlider = LuminanceSlider(this, tr("Grün"), QStringLiteral("stop:0 #000800, stop:1 #00f800"));
-    m_pLuminanceBSlider = LuminanceSlider(this, tr("Blau"), QStringLiteral("stop:0 #000008, stop:1 #0000f8"));
-    m_pGammaViewCheckBox = new QCheckBox(this);
-    m_pMultithreadCompressionCheckBox = new QCheckBox(tr("alle Prozessorkerne nutzen"), this);
-    m_pMultithreadCompressionCheckBox->setChecked(true);
-    m_pAutoSafeBoxCheckBox = new QCheckBox(tr("Sicherheitsabfragen immer anzeigen"), this);
-    m_pAutoSafeBoxCheckBox->setChecked(true);
-    for (QLineEdit*& edit : m_pDefaultFolderEdits) edit = new QLineEdit(this);
-    for (int slot = 0; slot < kExternalEditorSlots; ++slot) {
-        m_pExternalEditorEdits[slot] = new QLineEdit(this);
-        m_pExternalEditorNameEdits[slot] = new QLineEdit(this);
-    }
-    m_pExternalSaveFormatComboBox = new QComboBox(this);
-    m_pExternalSaveFormatComboBox->addItems({QStringLiteral("TIF 8-Bit"), QStringLiteral("Jpeg 8-Bit"),
-                                             QStringLiteral("TIFF 16-Bit")});
-    m_pExternalSaveFormatComboBox->setCurrentIndex(2);
-    m_pExternalUseOriginalPathCheckBox = new QCheckBox(this);
-    m_pFileNamePrefixEdit = new QLineEdit(this);
-    m_pFileNameSuffixEdit = new QLineEdit(this);
-    m_pUndoMaxComboBox = new QComboBox(this);
-    m_pUndoMaxComboBox->addItems({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"),
-                                  QStringLiteral("50"), tr("beliebig")});
-    m_pUndoMaxComboBox->setCurrentIndex(2);
-    m_pVideoTimelineReducedCheckBox = new QCheckBox(tr("Video Timline reduced"), this);
-    m_pVideoTimelineReducedCheckBox->setToolTip(tr("Tooltip TimelineReduced CheckBox"));
-    m_pVideoSettingsResetCheckBox = new QCheckBox(this);
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("properties")));
+    setWindowTitle(tr("Einstellungen"));
+    auto* content = new QVBoxLayout;
+    content->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pMainLayout->addLayout(content, 0);
 
-    m_pUndoSafetyMemSpinBox = new QDoubleSpinBox(this);
-    m_pUndoSafetyMemSpinBox->setRange(0.0, 1024.0);
-    m_pUndoSafetyMemSpinBox->setDecimals(1);
-    m_pUndoSafetyMemSpinBox->setSuffix(QStringLiteral(" GB"));
-    m_pUndoSafetyMemSpinBox->setValue(DefaultUndoSafetyMemGB());
-    m_pToolTipCheckBox = new QCheckBox(tr("ToolTips Aktivieren"), this);
-    m_pToolTipCheckBox->setChecked(true);
-    m_pAutoRawDevOnImportCheckBox = new QCheckBox(tr("Bildvorbereitung bei Import anzeigen"), this);
-    m_pAutoRawDevOnImportCheckBox->setChecked(true);
-    m_pResetGrainEngineCheckBox = new QCheckBox(this);
-    m_pResetPPOptimizerCheckBox = new QCheckBox(tr("Optimierungs-Assistent aktivieren bei Programmstart"), this);
+    buildProgramPage();
+    buildExternalPage();
+    buildCalcPage();
     buildFileFormatPage();
+    buildAutomaticsPage();
+
+    m_pTabWidget = new QTabWidget(this);
+    content->addWidget(m_pTabWidget);
+    const QString gap = QStringLiteral("  ");
+    m_pTabWidget->addTab(m_pProgramPage, tr("Programm") + gap);
+    m_pTabWidget->addTab(m_pCalcPage, tr("Berechnung") + gap);
+    m_pTabWidget->addTab(m_pFileFormatPage, tr("Speicherformate") + gap);
+    m_pTabWidget->addTab(m_pAutomaticsPage, tr("Automatiken") + gap);
+    m_pTabWidget->setObjectName(QStringLiteral("options_programm_tab"));
+    if (Large()) m_pTabWidget->setStyleSheet(QStringLiteral("QTabBar { font: 24px; }"));
+    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &HDROptionsWindow::tabChanged);
+
+    auto* buttons = new QHBoxLayout;
+    content->addLayout(buttons);
+    m_pDefaultButton = new GUI::CPushButton(this, false);
+    m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
+    m_pDefaultButton->setFixedSize(Pick(34, 42), Pick(34, 42));
+    m_pDefaultButton->setToolTip(Tip(tr("Einstellungen auf Standardwerte zurücksetzen")));
+    buttons->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    m_pConfirmButton = new QPushButton(tr("OK"), this);
+    m_pConfirmButton->setToolTip(Tip(tr("Einstellungen Bestätigen")));
+    m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
+    m_pCancelButton->setToolTip(Tip(tr("Einstellungen Abbrechen")));
+    m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
+    m_pApplyButton->setToolTip(Tip(tr("Einstellungen Übernehmen")));
+    for (QPushButton* button : {m_pConfirmButton, m_pCancelButton, m_pApplyButton}) {
+        button->setFixedSize(Pick(76, 126), Pick(34, 42));
+        buttons->addWidget(button);
+    }
+    setRedButtonStyle(m_pCancelButton);
+    setGreenButtonStyle(m_pApplyButton);
+    connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);
+    connect(m_pConfirmButton, &QPushButton::clicked, this, &HDROptionsWindow::confirmClicked);
+    connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
+    connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
+
+    // The narrower groups line up with the default folders.
+    const int width = m_pPathsGroupBox->sizeHint().width();
+    for (QGroupBox* box : {m_pPathsGroupBox, m_pLanguageGroupBox, m_pOpenCLGroupBox, m_pQualityGroupBox,
+                           m_pHDROptionsGroupBox, m_pLuminanceGroupBox})
+        box->setFixedWidth(width);
+
     current = this;
     SetLuminanceWeightsHook([] {
         if (current != nullptr) current->applyLuminanceWeights();
     });
+    GUI::SetMessageOptions(this);
+
+    for (int page = 0; page < 5; ++page) resetPages(page == 0, page == 1, page == 2, page == 3, page == 4);
+    m_bBuilding = false;
+    if (!QFileInfo::exists(OptionsFilePath())) applyClicked();
+    readOptions();
+    keepDamagedFile();
+    applyClicked();
+    m_pConfirmButton->setFocus(Qt::OtherFocusReason);
+    createInfoArea();
+    m_bReportWriteFailures = true;
 }
 
 HDROptionsWindow::~HDROptionsWindow()
@@ -104,9 +116,59 @@ HDROptionsWindow::~HDROptionsWindow()
         current = nullptr;
         SetLuminanceWeightsHook(nullptr);
     }
+    if (GUI::MessageOptions() == this) GUI::SetMessageOptions(nullptr);
+    // The page of external programs is no tab and has no parent.
+    delete m_pExternalPage;
 }
 
 HDROptionsWindow* HDROptionsWindow::instance() { return current; }
+
+void HDROptionsWindow::SetLanguageServices(SLanguageServices services) { languageServices = std::move(services); }
+void HDROptionsWindow::SetDiskSpaceQuery(DiskSpaceQuery query) { diskSpaceQuery = std::move(query); }
+
+double HDROptionsWindow::undoDriveSizeGB()
+{
+    double total = -1.0;
+    double free = -1.0;
+    const QByteArray path = Program::UserDataFolder().toLocal8Bit();
+    if (diskSpaceQuery)
+        diskSpaceQuery(path.constData(), &total, &free);
+    else
+        MP_UI_GetDiskSpace(path.constData(), &total, &free);
+    return total;
+}
+
+bool HDROptionsWindow::AlwaysShowSecurityQueries() const { return m_pAutoSafeBoxCheckBox->isChecked(); }
+bool HDROptionsWindow::AlwaysShowInformation() const { return m_pAutoInfoBoxCheckBox->isChecked(); }
+
+void HDROptionsWindow::buildLanguageList()
+{
+    QStringList codes;
+    if (languageServices.codes) codes = languageServices.codes();
+    for (const QString& code : codes) {
+        if (!languageServices.available || !languageServices.available(code)) continue;
+        const QString name = languageServices.displayName ? languageServices.displayName(code) : code;
+        m_pLanguageComboBox->addItem(tr(name.toUtf8().constData()), code);
+    }
+    if (m_pLanguageComboBox->count() == 0) m_pLanguageComboBox->addItem(tr("English GB"), QStringLiteral("en_GB"));
+    selectCurrentLanguage();
+}
+
+void HDROptionsWindow::applyLanguage()
+{
+    if (languageServices.setLanguage) languageServices.setLanguage(m_pLanguageComboBox->currentData().toString());
+}
+
+void HDROptionsWindow::selectCurrentLanguage()
+{
+    const QString code = languageServices.currentCode ? languageServices.currentCode() : QString();
+    for (int i = 0; i < m_pLanguageComboBox->count(); ++i) {
+        if (m_pLanguageComboBox->itemData(i).toString() == code) {
+            m_pLanguageComboBox->setCurrentIndex(i);
+            return;
+        }
+    }
+}
 
 void HDROptionsWindow::applyLuminanceWeights()
 {
@@ -119,9 +181,18 @@ void HDROptionsWindow::applyLuminanceWeights()
         g /= sum;
         b /= sum;
     } else {
+        // Weights of 0, 0, 0 would make every luminance 0.
         r = g = b = 1.0f / 3.0f;
     }
     MP_UI_SetLuminanceWeights(r, g, b);
+}
+
+void HDROptionsWindow::setLuminanceWeights(float r, float g, float b)
+{
+    m_pLuminanceRSlider->setValueRel(r);
+    m_pLuminanceGSlider->setValueRel(g);
+    m_pLuminanceBSlider->setValueRel(b);
+    applyLuminanceWeights();
 }
 
 bool HDROptionsWindow::gammaView() const { return m_pGammaViewCheckBox->isChecked(); }
@@ -167,6 +238,7 @@ void HDROptionsWindow::setExternalEditorIndex(int n)
 {
     if (n < 0 || n >= kExternalEditorSlots) return;
     m_iExternalEditorIndex = n;
+    for (int i = 0; i < kExternalEditorSlots; ++i) m_pExternalEditorCheckBox[i]->setChecked(i == n);
 }
 
 void HDROptionsWindow::SetProgramChooser(ProgramChooser chooser) { programChooser = std::move(chooser); }
@@ -180,17 +252,23 @@ void HDROptionsWindow::selectExternalClicked()
                                         : QFileDialog::getOpenFileName(this, tr("Programm auswählen"), start);
     if (path.isEmpty()) return;
     field->setText(QDir::toNativeSeparators(path));
-    if (m_pExternalEditorNameEdits[m_iExternalEditorIndex]->text().isEmpty())
+    // An unnamed slot ("---" or nothing) takes the program's name.
+    const QString name = m_pExternalEditorNameEdits[m_iExternalEditorIndex]->text();
+    if (name.isEmpty() || name == QLatin1String("---"))
         m_pExternalEditorNameEdits[m_iExternalEditorIndex]->setText(QFileInfo(path).completeBaseName());
 }
 
-QString HDROptionsWindow::selectedExternalEditorPath() const
+QString HDROptionsWindow::getExternalEditorPath(int n) const
 {
-    const QString path = QDir::fromNativeSeparators(m_pExternalEditorEdits[m_iExternalEditorIndex]->text());
+    if (n < 0 || n >= kExternalEditorSlots) return QString();
+    // Programs here carry no ending: an existing regular file that may be run.
+    const QString path = QDir::fromNativeSeparators(m_pExternalEditorEdits[n]->text());
     if (path.isEmpty()) return QString();
     const QFileInfo program(path);
     return program.isFile() && program.isExecutable() ? path : QString();
 }
+
+QString HDROptionsWindow::selectedExternalEditorPath() const { return getExternalEditorPath(m_iExternalEditorIndex); }
 
 QString HDROptionsWindow::externalSaveFormat() const
 {
@@ -224,39 +302,10 @@ bool HDROptionsWindow::autoRawDevelopmentOnImport() const { return m_pAutoRawDev
 
 void HDROptionsWindow::resetCalcSettings()
 {
-    for (HDRSlider* slider : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider}) slider->resetToDefault();
+    for (HDRSlider* slider : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider})
+        slider->setValueRel(1.0f / 3.0f);
     m_pMultithreadCompressionCheckBox->setChecked(true);
     applyLuminanceWeights();
-}
-
-void HDROptionsWindow::buildFileFormatPage()
-{
-    m_pFileFormatPage = new QWidget(this);
-    m_pFileFormatPage->hide();
-    auto* form = new QFormLayout(m_pFileFormatPage);
-    // JPEG quality 10..100 at 95 and WebP quality 1..100 at 75; the writer reads them as fractions.
-    m_pFFjpgQualitySlider = QualitySlider(m_pFileFormatPage, tr("Qualität"), 10, 100, 95);
-    m_pFFjpgProgressiveCheckBox = new QCheckBox(tr("Progressive Jpeg speichern"), m_pFileFormatPage);
-    m_pFFjpgOptimizeCheckBox = new QCheckBox(tr("Optimiertes Jpeg"), m_pFileFormatPage);
-    m_pFFtifCompressionComboBox = new QComboBox(m_pFileFormatPage);
-    m_pFFtifCompressionComboBox->addItems(
-        {tr("nicht komprimiert"), QStringLiteral("Packbits"), QStringLiteral("Deflate"), QStringLiteral("LZW")});
-    m_pFFtifCompressionComboBox->setCurrentIndex(0);
-    m_pFFpngCompressionComboBox = new QComboBox(m_pFileFormatPage);
-    m_pFFpngCompressionComboBox->addItems({tr("nicht komprimiert"), tr("png compress schnell"),
-                                           tr("png compress normal"), tr("png compress maximal")});
-    m_pFFpngCompressionComboBox->setCurrentIndex(2);
-    m_pFFpngInterlaceCheckBox = new QCheckBox(tr("Interlaced"), m_pFileFormatPage);
-    m_pFFwebpQualitySlider = QualitySlider(m_pFileFormatPage, tr("Qualitaet"), 1, 100, 75);
-    m_pFFwebpLosslessCheckBox = new QCheckBox(tr("Verlustfreies Webp"), m_pFileFormatPage);
-    form->addRow(m_pFFjpgQualitySlider);
-    form->addRow(m_pFFjpgProgressiveCheckBox);
-    form->addRow(m_pFFjpgOptimizeCheckBox);
-    form->addRow(tr("TIFF Kompression"), m_pFFtifCompressionComboBox);
-    form->addRow(tr("PNG Kompression"), m_pFFpngCompressionComboBox);
-    form->addRow(m_pFFpngInterlaceCheckBox);
-    form->addRow(m_pFFwebpQualitySlider);
-    form->addRow(m_pFFwebpLosslessCheckBox);
 }
 
 SFileFormatOptions HDROptionsWindow::fileFormatOptions() const
@@ -275,3 +324,130 @@ SFileFormatOptions HDROptionsWindow::fileFormatOptions() const
 
 bool HDROptionsWindow::grainResetWithProject() const { return m_pResetGrainEngineCheckBox->isChecked(); }
 bool HDROptionsWindow::optimizerOnAtStart() const { return m_pResetPPOptimizerCheckBox->isChecked(); }
+
+// ---- Change slots
+
+void HDROptionsWindow::anythingChanged()
+{
+    if (m_bBuilding) return;
+    m_pApplyButton->setEnabled(true);
+    refreshExportExample();
+}
+
+void HDROptionsWindow::refreshExportExample()
+{
+    const bool shown = m_pExternalUseOriginalPathCheckBox->isChecked();
+    for (QWidget* widget : {static_cast<QWidget*>(m_pExportPrefixLabel), static_cast<QWidget*>(m_pFileNamePrefixEdit),
+                            static_cast<QWidget*>(m_pExportSuffixLabel), static_cast<QWidget*>(m_pFileNameSuffixEdit),
+                            static_cast<QWidget*>(m_pExportExampleLabel)})
+        widget->setVisible(shown);
+    m_pExportExampleLabel->setText(m_pFileNamePrefixEdit->text() + QStringLiteral("IMG_0001") +
+                                   m_pFileNameSuffixEdit->text() + externalSaveFormat());
+}
+
+void HDROptionsWindow::tabChanged(int) {}
+
+void HDROptionsWindow::defaultClicked()
+{
+    const QWidget* page = m_pTabWidget->currentWidget();
+    resetPages(page == m_pProgramPage, false, page == m_pCalcPage, page == m_pFileFormatPage,
+               page == m_pAutomaticsPage);
+}
+
+void HDROptionsWindow::confirmClicked()
+{
+    applyClicked();
+    close();
+}
+
+void HDROptionsWindow::cancelClicked()
+{
+    readOptions();
+    close();
+}
+
+void HDROptionsWindow::selectPathClicked()
+{
+    for (int i = 0; i < 5; ++i) {
+        if (sender() != m_pPathSelectButton[i]) continue;
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Pfad auswählen"),
+                                                                 m_pDefaultFolderEdits[i]->text());
+        if (!folder.isEmpty()) m_pDefaultFolderEdits[i]->setText(QDir::toNativeSeparators(folder));
+    }
+}
+
+void HDROptionsWindow::CompressionLevelChanged()
+{
+    MP_UI_SetCompressionLevel(int(5.0f * m_pCompressionSlider->valueRel()));
+    anythingChanged();
+}
+
+void HDROptionsWindow::UndoSaveChanged()
+{
+    MP_UI_SetUndoSave(m_pUndoSaveCheckBox->isChecked() ? 1 : 0);
+    anythingChanged();
+}
+
+void HDROptionsWindow::previewSizeClicked() { anythingChanged(); }
+void HDROptionsWindow::qualityChanged() { anythingChanged(); }
+void HDROptionsWindow::optimizeChanged() { anythingChanged(); }
+void HDROptionsWindow::TM3dChanged() { anythingChanged(); }
+
+void HDROptionsWindow::sampleRateClicked()
+{
+    // The six buttons are one choice: the clicked one stays checked.
+    for (QPushButton* button : m_pSampleRateButton) button->setChecked(button == sender());
+    qualityChanged();
+}
+
+void HDROptionsWindow::luminanceSliderUpdated()
+{
+    // Moved weights are the user's own.
+    GUI::SetComboIndexSilent(m_pLuminancePresetsComboBox, 0, true);
+    luminanceUpdated();
+}
+
+void HDROptionsWindow::luminancePresetSelected()
+{
+    const int preset = m_pLuminancePresetsComboBox->currentData().toInt();
+    float r = -1.0f;
+    float g = -1.0f;
+    float b = -1.0f;
+    MP_UI_GetLuminancePresetWeights(preset, &r, &g, &b);
+    if (r >= 0.0f && g >= 0.0f && b >= 0.0f) {
+        m_pLuminanceRSlider->setValueRel(r);
+        m_pLuminanceGSlider->setValueRel(g);
+        m_pLuminanceBSlider->setValueRel(b);
+    }
+    luminanceUpdated();
+}
+
+void HDROptionsWindow::luminanceUpdated() { anythingChanged(); }
+
+void HDROptionsWindow::selectExternalCheckboxClicked()
+{
+    for (int i = 0; i < kExternalEditorSlots; ++i)
+        if (sender() == m_pExternalEditorCheckBox[i]) setExternalEditorIndex(i);
+    anythingChanged();
+}
+
+void HDROptionsWindow::selectRenameExternalClicked() { anythingChanged(); }
+void HDROptionsWindow::exportExternalPathesClicked() {}
+void HDROptionsWindow::importExternalPathesClicked() {}
+
+int HDROptionsWindow::maskMode() const { return std::max(0, m_pVRMaskComboBox->currentIndex()); }
+
+bool HDROptionsWindow::autoUndoOption(const QString& key) const
+{
+    const struct {
+        const char* key;
+        QCheckBox* box;
+    } boxes[] = {{"automatics/m_pAutoUndoRAWCheckBox", m_pAutoUndoRAWCheckBox},
+                 {"automatics/m_pAutoUndoHDRpaintCheckBox", m_pAutoUndoHDRpaintCheckBox},
+                 {"automatics/m_pAutoUndoStencilCheckBox", m_pAutoUndoStencilCheckBox},
+                 {"automatics/m_pAutoUndoSelectivePaintCheckBox", m_pAutoUndoSelectivePaintCheckBox},
+                 {"automatics/m_pAutoUndoColorModuleCheckBox", m_pAutoUndoColorModuleCheckBox}};
+    for (const auto& b : boxes)
+        if (key == QLatin1String(b.key)) return b.box->isChecked();
+    return false;
+}

@@ -1,37 +1,55 @@
 #pragma once
-// The options window in its least form: the controls whose values the image model and the series use,
-// under their options keys and with their defaults, without layout. applyLuminanceWeights hands the
-// three luminance sliders, normalised to sum 1, to the engine; the window installs it as the model's
-// luminance-weights hook and its gamma view as the pictures' answer.
-#include <QDialog>
+// The settings window "Einstellungen". Its controls are the program's store of settings: other windows
+// read them through the getters below or directly, and "options.ini" in the per-user folder keeps them
+// between runs (readOptions copies the file into the controls, applyClicked the controls into the file and
+// the calculation settings into the engine). Five pages are built; four are tabs, the page of external
+// programs and export names is never shown and changes only through the file and the send-to commands.
+//
+// applyLuminanceWeights hands the three luminance sliders, normalised to sum 1, to the engine; the window
+// installs it as the model's luminance-weights hook and its gamma view as the pictures' answer. It also
+// answers the kit's message boxes whether safety questions and information notices are shown.
 #include <QStringList>
+#include <array>
 #include <functional>
 
+#include "gui/kit/dialogs.h"
+#include "gui/kit/messages.h"
 #include "model/loading/image_writer.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
 class HDRSlider;
 
-class HDROptionsWindow : public QDialog {
+class HDROptionsWindow : public HDRInfoDialog, public GUI::IMessageOptions {
     Q_OBJECT
 public:
     explicit HDROptionsWindow(QWidget* parent = nullptr);
     ~HDROptionsWindow() override;
 
     void applyLuminanceWeights();
+    // Sets the three sliders from the fractions (quantised to their steps, without signals) and hands the
+    // sliders' values, not the arguments, to the engine as applyLuminanceWeights does.
+    void setLuminanceWeights(float r, float g, float b);
     bool gammaView() const;
     bool multithreadCompression() const;
     bool askSafetyQuestions() const;
 
-    // Default folder field index (0..4; 2 single images, 4 presets): its text, or the current folder when
-    // the text names a folder that does not exist (an empty field gives an empty text). Other indices
-    // give an empty text.
+    // Default folder field index (0..4; 0 projects, 1 exposure series, 2 single images, 3 results,
+    // 4 presets): its text, or the current folder when the text names a folder that does not exist (an
+    // empty field gives an empty text). Other indices give an empty text.
     QString getDefaultFolder(int index) const;
     QString singleImagePath() const;
     QString presetPath() const;
+    // The program path of editor slot n when it names an existing executable file; "" otherwise and for
+    // n outside 0..11.
+    QString getExternalEditorPath(int n) const;
     // The program path of the selected external-editor slot; empty unless it names an existing
     // executable file.
     QString selectedExternalEditorPath() const;
@@ -42,6 +60,8 @@ public:
     // "external/exportsuffix").
     QString fileNamePrefix() const;
     QString fileNameSuffix() const;
+    QString exportPrefix() const { return fileNamePrefix(); }
+    QString exportSuffix() const { return fileNameSuffix(); }
     // "maximale Undo-Stufen": entries 0..5 give 1, 5, 10, 20, 50 and 134217727 ("beliebig").
     int undoMaxAmount() const;
 
@@ -86,7 +106,8 @@ public:
     double undoMinimumFreeGB() const;
     // "ToolTips/enabled": tool-tips are shown only while the box is fully checked.
     bool toolTipsEnabled() const;
-    // Whether the last run of the window changed a setting; the options issue's apply step sets it.
+    // Whether a setting was applied since the main window last cleared the flag (before it opens the
+    // window).
     bool settingsChanged() const { return m_bSettingsChanged; }
     void setSettingsChanged(bool changed) { m_bSettingsChanged = changed; }
     // Puts the calculation settings (luminance weights, compression threads) back to their defaults and
@@ -115,6 +136,9 @@ public:
     QCheckBox* m_pFFpngInterlaceCheckBox;
     HDRSlider* m_pFFwebpQualitySlider;
     QCheckBox* m_pFFwebpLosslessCheckBox;
+    QLabel* m_pFFtifCompressionLabel;
+    QLabel* m_pFFpngCompressionLabel;
+    QGroupBox* m_pFileFormatGroupBoxes[4];
 
     // ---- External editors: twelve slots of a program path and a display name, one of them selected, and
     //      the send settings of the "external" group (file format, source folder, name prefix and suffix).
@@ -130,7 +154,7 @@ public:
     static constexpr const char* kExternalPrefixKey = "external/exportprefix";
     static constexpr const char* kExternalSuffixKey = "external/exportsuffix";
 
-    // Selects slot n; numbers outside 0..11 are ignored.
+    // Selects slot n and checks exactly its box; numbers outside 0..11 are ignored.
     void setExternalEditorIndex(int n);
     int externalEditorIndex() const { return m_iExternalEditorIndex; }
     // The ending a sent file is written with: ".tif" (8-bit TIFF) for format entry 0, ".jpg" for 1 and
@@ -147,12 +171,25 @@ public:
     static void SetProgramChooser(ProgramChooser chooser);
 
     QLineEdit* m_pExternalEditorEdits[kExternalEditorSlots];
+    // The editors' display names (the check boxes show them after the next apply).
     QLineEdit* m_pExternalEditorNameEdits[kExternalEditorSlots];
+    QCheckBox* m_pExternalEditorCheckBox[kExternalEditorSlots];
+    QPushButton* m_pExternalRenameButton[kExternalEditorSlots];
+    QPushButton* m_pExternalSelectButton[kExternalEditorSlots];
     QComboBox* m_pExternalSaveFormatComboBox;
     QCheckBox* m_pExternalUseOriginalPathCheckBox;
-    // Takes the window's values over as the apply button does (the application stores them when the
-    // window closes).
-    void applyClicked() { m_bSettingsChanged = true; }
+    QLabel* m_pExportFormatLabel;
+    QLabel* m_pExportPrefixLabel;
+    QLabel* m_pExportSuffixLabel;
+    QLabel* m_pExportExampleLabel;
+    QPushButton* m_pExportExternalPathes;
+    QPushButton* m_pImportExternalPathes;
+
+    // "mask/vrmode": 0 normal, 1 VR; the renders take it over before they run.
+    int maskMode() const;
+    // The automatic undo point before a tool, by the key of its box ("automatics/m_pAutoUndoRAWCheckBox",
+    // ...HDRpaint..., ...Stencil..., ...SelectivePaint..., ...ColorModule...); false for other keys.
+    bool autoUndoOption(const QString& key) const;
 
     // ---- Finishing assistants
 
@@ -165,8 +202,159 @@ public:
     QCheckBox* m_pResetGrainEngineCheckBox;
     QCheckBox* m_pResetPPOptimizerCheckBox;
 
+    // ---- The settings file and its cycle
+
+    // Per-user folder + "options.ini".
+    static QString OptionsFilePath();
+    // The number of keys an apply writes.
+    static constexpr int kOptionsKeyCount = 74;
+    // File to controls; a missing key leaves its control as it is, except the documented fall-backs.
+    void readOptions();
+    // Puts the defaults of the flagged pages into the controls (no file access).
+    void resetPages(bool program, bool external, bool calc, bool fileFormat, bool automatics);
+    // resetPages, then applyClicked.
+    void resetPagesAndApply(bool program, bool external, bool calc, bool fileFormat, bool automatics);
+    // Selects the language entry of the program's current language; no match keeps the entry.
+    void selectCurrentLanguage();
+
+    // What the window needs of the program's languages (installed by the application; without it the
+    // list holds "English GB" only and nothing is stored).
+    struct SLanguageServices {
+        std::function<QStringList()> codes;                       // every supported code, in list order
+        std::function<QString(const QString&)> displayName;       // untranslated display name of a code
+        std::function<bool(const QString&)> available;            // a translation is installed
+        std::function<QString()> currentCode;                     // the language in use
+        std::function<void(const QString&)> setLanguage;          // stores the chosen language
+    };
+    static void SetLanguageServices(SLanguageServices services);
+    // Stands in for the engine's drive query (tests): path, total and free size in GB; -1 unknown.
+    using DiskSpaceQuery = std::function<void(const char* path, double* totalGB, double* freeGB)>;
+    static void SetDiskSpaceQuery(DiskSpaceQuery query);
+
+    // The sample rates of the six rate buttons, "niedrig" .. "ultimativ".
+    static constexpr float kSampleRates[6] = {0.45f, 0.65f, 1.0f, 1.7f, 2.5f, 3.9f};
+
+    // GUI::IMessageOptions
+    bool AlwaysShowSecurityQueries() const override;
+    bool AlwaysShowInformation() const override;
+
+    // Pages and frame.
+    QWidget* m_pProgramPage;
+    QWidget* m_pExternalPage;
+    QWidget* m_pCalcPage;
+    QWidget* m_pAutomaticsPage;
+    QTabWidget* m_pTabWidget;
+    QPushButton* m_pDefaultButton;
+    QPushButton* m_pConfirmButton;
+    QPushButton* m_pCancelButton;
+    QPushButton* m_pApplyButton;
+
+    // Programm page.
+    QGroupBox* m_pPathsGroupBox;
+    QLabel* m_pPathLabel[5];
+    QPushButton* m_pPathSelectButton[5];
+    QGroupBox* m_pGammaGroupBox;
+    QDoubleSpinBox* m_pGammaSpinBox;
+    QGroupBox* m_pLanguageGroupBox;
+    QLabel* m_pLanguageLabel;
+    QComboBox* m_pLanguageComboBox;
+    QLabel* m_pLanguageRestartLabel;
+    QGroupBox* m_pOpenCLGroupBox;
+    QCheckBox* m_pOpenCLCheckBox;
+    QCheckBox* m_pStatusBarCheckBox;
+    QGroupBox* m_pProgressGroupBox;
+    QLabel* m_pProgressBarLabel;
+    QComboBox* m_pProgressBarComboBox;
+    HDRSlider* m_pCompressionSlider;
+    QCheckBox* m_pUndoSaveCheckBox;
+    QGroupBox* m_pPreviewGroupBox;
+    QPushButton* m_pPreviewSize1to1Button;
+    QPushButton* m_pPreviewSizeFastButton;
+    QDoubleSpinBox* m_pPreviewSizeSpinBox;
+
+    // Berechnung page.
+    QGroupBox* m_pQualityGroupBox;
+    HDRSlider* m_pQualitySlider;
+    HDRSlider* m_pSuperquadricSlider;
+    QLabel* m_pQualityLabel;
+    QPushButton* m_pSampleRateButton[6];
+    QGroupBox* m_pHDROptionsGroupBox;
+    QLabel* m_pBlurModeLabel;
+    QComboBox* m_pBlurModeComboBox;
+    HDRSlider* m_pOptimizeSlider;
+    QLabel* m_pOptimizeLabel;
+    QGroupBox* m_pTonemappingGroupBox;
+    HDRSlider* m_pTM3dRSlider;
+    QGroupBox* m_pLuminanceGroupBox;
+    QLabel* m_pLuminancePresetsLabel;
+    QComboBox* m_pLuminancePresetsComboBox;
+    QLabel* m_pLuminanceColorLabel;
+    QLabel* m_pLuminanceArrowLabel;
+    QLabel* m_pLuminanceGrayLabel;
+    QGroupBox* m_pVRMaskGroupBox;
+    QLabel* m_pVRMaskLabel;
+    QComboBox* m_pVRMaskComboBox;
+
+    // Automatiken page (groups 1..7 in page order).
+    QGroupBox* m_pAutomaticsGroupBoxes[7];
+    QLabel* m_pAutoFirstImageLabel;
+    QComboBox* m_pAutoFirstImageComboBox;
+    QCheckBox* m_pAutoInfoBoxCheckBox;
+    QCheckBox* m_pAutoUndoRAWCheckBox;
+    QCheckBox* m_pAutoUndoHDRpaintCheckBox;
+    QCheckBox* m_pAutoUndoStencilCheckBox;
+    QCheckBox* m_pAutoUndoSelectivePaintCheckBox;
+    QCheckBox* m_pAutoUndoColorModuleCheckBox;
+
+public slots:
+    // Writes every setting to "options.ini" (the file is emptied first), pushes the calculation settings
+    // to the engine and disables "Übernehmen". A file that cannot be written is reported after
+    // construction; the controls and the engine keep the applied values and the old file stays.
+    void applyClicked();
+    void cancelClicked();
+    void confirmClicked();
+    void defaultClicked();
+    void tabChanged(int index);
+    // Every change of a control ends here: "Übernehmen" becomes available.
+    void anythingChanged();
+
+private slots:
+    void selectPathClicked();
+    void CompressionLevelChanged();
+    void UndoSaveChanged();
+    void previewSizeClicked();
+    void qualityChanged();
+    void optimizeChanged();
+    void TM3dChanged();
+    void sampleRateClicked();
+    void luminanceSliderUpdated();
+    void luminancePresetSelected();
+    void luminanceUpdated();
+    void selectExternalCheckboxClicked();
+    void selectRenameExternalClicked();
+    void exportExternalPathesClicked();
+    void importExternalPathesClicked();
+
 private:
+    void buildProgramPage();
+    void buildExternalPage();
+    void buildCalcPage();
     void buildFileFormatPage();
+    void buildAutomaticsPage();
+    void buildLanguageList();
+    // Hands the chosen language to the program (it is kept outside "options.ini").
+    void applyLanguage();
+    // Size in GB of the drive of the per-user folder; -1 when unknown.
+    static double undoDriveSizeGB();
+    QVBoxLayout* newPage(QWidget*& page, const char* objectName);
+    void refreshExportExample();
+    // Keeps a copy of a damaged "options.ini" before it is rewritten; true when one was made.
+    bool keepDamagedFile();
+
     bool m_bSettingsChanged = false;
+    bool m_bReportWriteFailures = false;
+    bool m_bBuilding = true;
+    // The last read met a file or values this program does not write.
+    bool m_bFileDamaged = false;
     int m_iExternalEditorIndex = 0;
 };

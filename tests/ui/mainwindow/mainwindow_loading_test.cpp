@@ -63,6 +63,8 @@ protected:
         m_iDisplay = HDRProgressThread::displaySetting();
         HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
         window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        // The options window applies its progress setting while it is built.
+        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
         image = Picture(QStringLiteral("photo one.tiff"), 64, 48, 20000);
         second = Picture(QStringLiteral("second.png"), 64, 48, 50000);
     }

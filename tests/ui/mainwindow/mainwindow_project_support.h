@@ -67,6 +67,8 @@ protected:
         HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
         ASSERT_TRUE(folder.isValid());
         window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        // The options window applies its progress setting while it is built.
+        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
         window->show();
         HDRMainWindow::SetProjectFileChooser(
             [this](QWidget*, bool save, const QString&, const QString& proposed, const QString&) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -68,6 +69,10 @@ protected:
         options = HDROptionsWindow::instance();
         ASSERT_NE(options, nullptr);
         options->setExternalEditors({editor}, 0);
+        // The send settings these tests were written for: the export folder, 16-bit TIFF, no name parts.
+        options->m_pExternalUseOriginalPathCheckBox->setChecked(false);
+        options->m_pExternalSaveFormatComboBox->setCurrentIndex(2);
+        options->m_pFileNameSuffixEdit->clear();
         exportFolder = home.UserFolder() + QStringLiteral("/Export/");
         HDRMainWindow::SetSendDateTimeSource(
             [] { return QDateTime(QDate(2024, 1, 1), QTime(9, 30, 5)); });

@@ -95,6 +95,8 @@ protected:
         m_iDisplay = HDRProgressThread::displaySetting();
         HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
         window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        // The options window applies its progress setting while it is built.
+        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
         window->setStackingFileChoosers(
             [this](const QString& title, const QString&) {
                 openTitles << title;

@@ -38,6 +38,8 @@ protected:
         SetRealTimeMode(true);
         SetPreviewMode(true);
         window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        // The options window applies its progress setting while it is built.
+        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
     }
     void TearDown() override
     {

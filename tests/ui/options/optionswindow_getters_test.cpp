@@ -139,8 +139,8 @@ TEST(OptionsWindowGetters, ToolTipsUndoSpaceAndCalculationReset)
     window.m_pToolTipCheckBox->setTristate(true);
     window.m_pToolTipCheckBox->setCheckState(Qt::PartiallyChecked);
     EXPECT_FALSE(window.toolTipsEnabled()) << "only a fully checked box shows tool-tips";
-    window.m_pUndoSafetyMemSpinBox->setValue(5.5);
-    EXPECT_DOUBLE_EQ(window.undoMinimumFreeGB(), 5.5);
+    window.m_pUndoSafetyMemSpinBox->setValue(5.0);
+    EXPECT_DOUBLE_EQ(window.undoMinimumFreeGB(), 5.0);
 
     QTemporaryDir projects;
     window.m_pDefaultFolderEdits[0]->setText(projects.path());

@@ -52,6 +52,8 @@ protected:
     {
         HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
         window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        // The options window applies its progress setting while it is built.
+        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
         dock = window->timelineDock();
         HDRTimelineDockWidget::SetFreeSpaceQuery([](const QString&) { return 120.5; });
     }

@@ -1,0 +1,293 @@
+// "options.ini": reading with its fall-backs, applying with its engine pushes, damaged and unwritable
+// files, the cancel and default cycle, and the getters that other windows use.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/settings/record.h"
+#include "gui/kit/hdrslider.h"
+#include "gui/kit/messages.h"
+#include "tests/modal_support.h"
+#include "tests/ui/options/options_support.h"
+
+using options_test::OptionsScope;
+
+namespace {
+
+// Every value the controls hold, pages and the external page included.
+QStringList ControlValues(const HDROptionsWindow& window)
+{
+    QStringList values;
+    for (const QWidget* root : {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(window.m_pExternalPage)}) {
+        for (const HDRSlider* slider : root->findChildren<HDRSlider*>()) values << QString::number(slider->value());
+        for (const QComboBox* combo : root->findChildren<QComboBox*>()) values << QString::number(combo->currentIndex());
+        for (const QCheckBox* box : root->findChildren<QCheckBox*>()) values << QString::number(box->isChecked());
+        for (const QDoubleSpinBox* spin : root->findChildren<QDoubleSpinBox*>()) values << QString::number(spin->value());
+        for (const QLineEdit* edit : root->findChildren<QLineEdit*>()) values << edit->text();
+    }
+    return values;
+}
+
+int CheckedRateButton(const HDROptionsWindow& window)
+{
+    int checked = -1;
+    for (int i = 0; i < 6; ++i)
+        if (window.m_pSampleRateButton[i]->isChecked()) checked = checked < 0 ? i : 99;
+    return checked;
+}
+
+}  // namespace
+
+TEST(OptionsWindowFile, SampleRateOutsideTheButtonsChecksNormal)
+{
+    for (const char* stored : {"0.655", "0.8", "1.0"}) {
+        OptionsScope scope;
+        scope.SetKeys({{"quality/samplerate", QString::fromLatin1(stored)}});
+        HDROptionsWindow window;
+        const bool high = QLatin1String(stored) == QLatin1String("1.0");
+        EXPECT_EQ(CheckedRateButton(window), high ? 2 : 1) << stored;
+        EXPECT_FLOAT_EQ(scope.Value("quality/samplerate").toFloat(), high ? 1.0f : 0.65f) << stored;
+        EXPECT_FLOAT_EQ(MP_UI_GetSampleRate(), high ? 1.0f : 0.65f) << stored;
+    }
+}
+
+TEST(OptionsWindowFile, ReadFallBacks)
+{
+    OptionsScope scope;
+    scope.SetKeys({{"external/index", 15}, {"OpenCL/activated", 0}, {"luminance/r", 0.9}, {"luminance/g", 0.05},
+                   {"luminance/b", 0.05}, {"hand/added", QStringLiteral("x")}},
+                  {"luminance/preset", "automatics/m_pAutoInfoBoxCheckBox"});
+    HDROptionsWindow window;
+    EXPECT_EQ(window.externalEditorIndex(), 0) << "index 15 reads as 0";
+    for (int i = 0; i < HDROptionsWindow::kExternalEditorSlots; ++i)
+        EXPECT_EQ(window.m_pExternalEditorCheckBox[i]->isChecked(), i == 0) << i;
+    EXPECT_TRUE(window.m_pOpenCLCheckBox->isChecked()) << "OpenCL usable: the box ends checked";
+    EXPECT_NEAR(window.m_pLuminanceRSlider->valueRel(), 0.33f, 0.005f) << "without a preset the weights are not read";
+    EXPECT_TRUE(window.m_pAutoInfoBoxCheckBox->isChecked()) << "a missing key checks the information box";
+    EXPECT_FALSE(scope.Value("hand/added").isValid()) << "unknown keys are gone after an apply";
+    EXPECT_EQ(QSettings(scope.File(), QSettings::IniFormat).allKeys().size(), HDROptionsWindow::kOptionsKeyCount);
+}
+
+TEST(OptionsWindowFile, LuminanceWeightsAreWrittenNormalisedAndTheSlidersFollow)
+{
+    OptionsScope scope;
+    HDROptionsWindow window;
+    window.m_pLuminanceRSlider->setValueRel(1.0f);
+    window.m_pLuminanceGSlider->setValueRel(0.5f);
+    window.m_pLuminanceBSlider->setValueRel(0.5f);
+    window.applyClicked();
+    const float expected[3] = {0.5f, 0.25f, 0.25f};
+    float engine[3];
+    MP_UI_GetLuminanceWeights(&engine[0], &engine[1], &engine[2]);
+    HDRSlider* sliders[3] = {window.m_pLuminanceRSlider, window.m_pLuminanceGSlider, window.m_pLuminanceBSlider};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(scope.Value(HDROptionsWindow::kLuminanceKeys[i]).toFloat(), expected[i]) << i;
+        EXPECT_FLOAT_EQ(engine[i], expected[i]) << i;
+        EXPECT_NEAR(sliders[i]->valueRel(), expected[i], 0.011f) << i;
+    }
+    // A sum of 0 would make every luminance 0: the engine gets one third each.
+    for (HDRSlider* slider : sliders) slider->setValueRel(0.0f);
+    window.applyClicked();
+    MP_UI_GetLuminanceWeights(&engine[0], &engine[1], &engine[2]);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(engine[i], 1.0f / 3.0f, 1e-6f) << i;
+}
+
+TEST(OptionsWindowFile, CalculationSettingsReachTheEngineWhenApplied)
+{
+    OptionsScope scope;
+    HDROptionsWindow window;
+    window.m_pQualitySlider->setValueRel(0.0f);
+    window.m_pSuperquadricSlider->setValueRel(1.0f);
+    window.m_pSampleRateButton[3]->click();
+    window.m_pGammaSpinBox->setValue(1.8);
+    EXPECT_TRUE(window.m_pApplyButton->isEnabled());
+    window.applyClicked();
+    EXPECT_NEAR(MP_UI_GetUnitKernelMultiplier(), std::pow(0.25f, 1.464f), 1e-5f);
+    EXPECT_FLOAT_EQ(MP_UI_GetKernelExponent(), 0.0f);
+    EXPECT_FLOAT_EQ(MP_UI_GetSampleRate(), 1.7f);
+    EXPECT_EQ(CheckedRateButton(window), 3);
+    EXPECT_DOUBLE_EQ(scope.Value("gamma/value").toDouble(), 1.8);
+    EXPECT_FALSE(window.m_pApplyButton->isEnabled());
+}
+
+// Hostile files: whatever the file holds, every control stays in its range, the file is kept beside
+// as "options.ini.damaged" before the rewrite, and the rewritten file reads back to the same controls.
+TEST(OptionsWindowFile, DamagedFilesAreKeptAndNeverMoveAControlOutOfRange)
+{
+    QByteArray random(1 << 20, '\0');
+    QRandomGenerator generator(85);
+    for (char& c : random) c = char(generator.bounded(256));
+    QByteArray png;
+    {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    QByteArray manyKeys("[extra]\n");
+    for (int i = 0; i < 10000; ++i) manyKeys += "key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+    const QByteArray badNumbers = "[gamma]\nvalue=nan\n[quality]\nquality=1e40\nsamplerate=nan\n[compression]\n"
+                                  "undosafetymem=1e40\nlevel=-3\n[luminance]\npreset=1\nr=nan\ng=1e40\nb=0.2\n";
+    const QByteArray badIndices = "[external]\nsaveformat=999\nindex=-7\n[compression]\nundoamountindex=-7\n"
+                                  "[fileformat]\nm_pFFpngCompressionComboBox=999\n[mask]\nvrmode=-7\n"
+                                  "[ProgressBar]\nm_pProgressBarComboBox=999\n[luminance]\npreset=999\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"empty", QByteArray()},           {"random", random},         {"png", png},
+                 {"numbers", badNumbers},           {"indices", badIndices},    {"extra keys", manyKeys}};
+    for (const auto& c : cases) {
+        OptionsScope scope;
+        scope.WriteFile(c.bytes);
+        HDROptionsWindow window;
+        QFile kept(scope.File() + QStringLiteral(".damaged"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(kept.readAll(), c.bytes) << c.name;
+        for (QComboBox* combo : window.findChildren<QComboBox*>())
+            EXPECT_GE(combo->currentIndex(), 0) << c.name << " " << combo->toolTip().toStdString();
+        for (QComboBox* combo : {window.m_pExternalSaveFormatComboBox}) EXPECT_GE(combo->currentIndex(), 0) << c.name;
+        for (HDRSlider* slider : window.findChildren<HDRSlider*>()) {
+            EXPECT_GE(slider->value(), slider->minimum()) << c.name;
+            EXPECT_LE(slider->value(), slider->maximum()) << c.name;
+        }
+        EXPECT_TRUE(std::isfinite(window.m_pGammaSpinBox->value())) << c.name;
+        EXPECT_LE(window.m_pUndoSafetyMemSpinBox->value(), 500.0) << c.name;
+        EXPECT_GE(window.externalEditorIndex(), 0) << c.name;
+        float engine[3];
+        MP_UI_GetLuminanceWeights(&engine[0], &engine[1], &engine[2]);
+        for (float w : engine) EXPECT_TRUE(std::isfinite(w) && w >= 0.0f && w <= 1.0f) << c.name;
+
+        HDROptionsWindow again;
+        EXPECT_EQ(ControlValues(again), ControlValues(window)) << c.name << ": the rewritten file reads back to the same controls";
+    }
+}
+
+// A file the user made read-only is never replaced; the failure is reported once the window exists.
+TEST(OptionsWindowFile, ReadOnlyFileIsKeptAndReported)
+{
+    OptionsScope scope;
+    {
+        HDROptionsWindow first;
+    }
+    const QByteArray before = scope.ReadFile();
+    QFile::setPermissions(scope.File(), QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
+    HDROptionsWindow window;  // construction reports nothing
+    window.m_pGammaSpinBox->setValue(3.0);
+    QString reported;
+    test_support::WhenModal([&reported](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) reported = box->text();
+        modal->close();
+    });
+    window.applyClicked();
+    QFile::setPermissions(scope.File(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(reported, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
+    EXPECT_EQ(scope.ReadFile(), before) << "the old file stays byte for byte";
+    EXPECT_DOUBLE_EQ(window.m_pGammaSpinBox->value(), 3.0) << "the control keeps the applied value";
+}
+
+TEST(OptionsWindowFile, CancelDefaultAndResetCycle)
+{
+    OptionsScope scope;
+    scope.SetKeys({{"gamma/value", 3.0}, {"fileformat/m_pFFtifCompressionComboBox", 3}, {"external/exportsuffix", QStringLiteral("mine")}});
+    HDROptionsWindow window;
+    const struct {
+        int tab;
+        std::function<bool()> atDefault;
+        std::function<bool()> atFile;
+    } pages[] = {{0, [&] { return std::abs(window.m_pGammaSpinBox->value() - 2.2) < 1e-9; },
+                  [&] { return std::abs(window.m_pGammaSpinBox->value() - 3.0) < 1e-9; }},
+                 {2, [&] { return window.m_pFFtifCompressionComboBox->currentIndex() == 0; },
+                  [&] { return window.m_pFFtifCompressionComboBox->currentIndex() == 3; }}};
+    for (const auto& p : pages) {
+        ASSERT_TRUE(p.atFile()) << p.tab;
+        window.m_pTabWidget->setCurrentIndex(p.tab);
+        window.defaultClicked();
+        EXPECT_TRUE(p.atDefault()) << p.tab;
+        EXPECT_EQ(window.fileNameSuffix(), QStringLiteral("mine")) << "the default button never resets the external page";
+        window.cancelClicked();
+        EXPECT_TRUE(p.atFile()) << p.tab << ": cancel restores the file's values";
+    }
+    // The main window's calculation reset writes the file at once.
+    window.m_pQualitySlider->setValueRel(0.0f);
+    window.applyClicked();
+    window.m_pQualitySlider->setValueRel(0.1f);
+    window.resetPagesAndApply(false, false, true, false, false);
+    EXPECT_EQ(window.m_pQualitySlider->value(), 100);
+    EXPECT_NEAR(scope.Value("quality/quality").toFloat(), 99.0f / 199.0f, 1e-6f);
+    EXPECT_DOUBLE_EQ(scope.Value("gamma/value").toDouble(), 3.0) << "other pages keep their values";
+}
+
+TEST(OptionsWindowFile, GettersForOtherWindows)
+{
+    OptionsScope scope;
+    QTemporaryDir dir;
+    const QString script = dir.path() + QStringLiteral("/edit.sh");
+    const QString plain = dir.path() + QStringLiteral("/notes.BAT");
+    for (const QString& path : {script, plain}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    HDROptionsWindow window;
+    window.m_pDefaultFolderEdits[1]->setText(dir.path() + QStringLiteral("/deleted"));
+    EXPECT_EQ(window.getSeriesFolder(), QDir::currentPath());
+    window.m_pDefaultFolderEdits[1]->clear();
+    EXPECT_EQ(window.getSeriesFolder(), QString());
+
+    window.m_pExternalEditorEdits[2]->setText(script);
+    window.m_pExternalEditorEdits[5]->setText(plain);
+    EXPECT_EQ(window.getExternalEditorPath(2), script);
+    EXPECT_EQ(window.getExternalEditorPath(5), QString());
+    EXPECT_EQ(window.getExternalEditorPath(12), QString());
+    EXPECT_EQ(window.getExternalEditorPath(-1), QString());
+    window.setExternalEditorIndex(3);
+    window.setExternalEditorIndex(12);
+    EXPECT_EQ(window.externalEditorIndex(), 3);
+    for (int i = 0; i < HDROptionsWindow::kExternalEditorSlots; ++i)
+        EXPECT_EQ(window.m_pExternalEditorCheckBox[i]->isChecked(), i == 3) << i;
+
+    float engine[3];
+    window.m_pLuminanceRSlider->setValueRel(0.2f);
+    window.m_pLuminanceGSlider->setValueRel(0.2f);
+    window.m_pLuminanceBSlider->setValueRel(0.2f);
+    window.applyLuminanceWeights();
+    MP_UI_GetLuminanceWeights(&engine[0], &engine[1], &engine[2]);
+    for (float w : engine) EXPECT_NEAR(w, 1.0f / 3.0f, 1e-6f);
+    window.setLuminanceWeights(0.3333f, 0.3333f, 0.9f);
+    MP_UI_GetLuminanceWeights(&engine[0], &engine[1], &engine[2]);
+    const float r = window.m_pLuminanceRSlider->valueRel();
+    const float b = window.m_pLuminanceBSlider->valueRel();
+    EXPECT_FLOAT_EQ(r, 0.33f) << "quantised to the slider's steps";
+    EXPECT_FLOAT_EQ(engine[0], r / (r + r + b));
+    EXPECT_FLOAT_EQ(engine[2], b / (r + r + b));
+
+    window.m_pAutoSafeBoxCheckBox->setChecked(false);
+    bool asked = false;
+    test_support::WhenModal([&asked](QWidget* modal) {
+        asked = true;
+        modal->close();
+    }, 20);
+    EXPECT_TRUE(GUI::SecurityQuery(nullptr, QStringLiteral("t"), QStringLiteral("q"), QStringLiteral("ja"), QStringLiteral("nein")));
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(asked);
+}
