@@ -5,9 +5,11 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 #include "engine/core/settings/project.h"
 #include "engine/ops/merge/sidefile.h"
+#include "platform/ownfile.h"
 
 namespace side_files {
 
@@ -77,15 +79,16 @@ int ReadSideFilePieces(unsigned char* buffer, uint64_t bytes, const QString& pat
     if (buffer == nullptr || bytes > MP_SIDEFILE_MAX_IMAGE_BYTES) return 1;
     uint64_t offset = 0;
     for (uint64_t k = 0; offset < bytes; ++k) {
-        QFile file(SideFilePiecePath(path, k));
-        if (!file.open(QIODevice::ReadOnly)) return 1;
         const uint64_t room = bytes - offset;
-        const qint64 size = file.size();
-        // The file's size is checked before it is read, so a hostile piece never costs more memory than
-        // the room it could fill.
-        if (size <= 0 || uint64_t(size) > (compressed ? side_files::CompressedLimit(room) : room)) return 1;
-        const QByteArray piece = file.read(size);
-        if (piece.size() != size) return 1;
+        // Only a regular file, its size checked before it is read, so a hostile piece never costs more
+        // memory than the room it could fill and a pipe in its place never blocks.
+        const uint64_t limit = compressed ? side_files::CompressedLimit(room) : room;
+        QByteArray piece;
+        if (platform::ReadOwnFile(SideFilePiecePath(path, k), int64_t(std::min<uint64_t>(limit, INT64_MAX)), &piece) !=
+            platform::EOwnFile::kOk)
+            return 1;
+        const qint64 size = piece.size();
+        if (size <= 0) return 1;
         const auto* data = reinterpret_cast<const unsigned char*>(piece.constData());
         const uint64_t length = MP_SideFilePieceLength(data, uint64_t(size), compressed ? 1 : 0);
         if (length == 0 || length > room) return 1;
