@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "gui/base/program.h"
+#include "platform/ownfile.h"
 
 bool writeFamilyRegistrationFile(const QString& iniPath, const QString& programFile)
 {
@@ -13,6 +14,8 @@ bool writeFamilyRegistrationFile(const QString& iniPath, const QString& programF
     const QString folder = QDir::fromNativeSeparators(program.absolutePath());
     QString displayName = program.fileName();
     displayName.remove(QStringLiteral(".exe"), Qt::CaseInsensitive);
+    // The settings class writes through a link onto its target: a link or device here is never written.
+    if (!platform::IsReplaceableFile(iniPath)) return false;
 
     QSettings settings(iniPath, QSettings::IniFormat);
     settings.setValue(QStringLiteral("Path"), folder);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QMetaMethod>
@@ -97,7 +98,14 @@ CSingleInstanceChannel::CSingleInstanceChannel(const QString& key, const QString
         return;
     }
     m_strSocketPath = dir + QLatin1Char('/') + key;
-    m_pLock = std::make_unique<QLockFile>(m_strSocketPath + QStringLiteral(".lock"));
+    // A lock file is always a regular file; a pipe or device in its place would block the lock's reader,
+    // and a link could lead anywhere. Neither names an owner, so it goes.
+    const QString lockPath = m_strSocketPath + QStringLiteral(".lock");
+    struct stat lockInfo {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &lockInfo) == 0 && !S_ISREG(lockInfo.st_mode) &&
+        !S_ISDIR(lockInfo.st_mode))
+        ::unlink(QFile::encodeName(lockPath).constData());
+    m_pLock = std::make_unique<QLockFile>(lockPath);
     // The lock is held for the whole run: it must never count as stale because of its age, only when its
     // owner is gone.
     m_pLock->setStaleLockTime(0);

@@ -112,6 +112,9 @@ int main(int argc, char** argv)
     }
     HDRApplication app(argc, argv, Program::InstanceKey());
     QCoreApplication::setOrganizationName(QLatin1String(Program::kOrganisation));
+    // Settings files of garbage or pipes in their place would stall the start: set aside before any is read.
+    setAsideDamagedSettings(Program::UserDataFolder());
+    setAsideDamagedSettings(Program::FamilyFolder());
     writeFamilyRegistration();
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -142,3 +142,30 @@ bool isFolderWritable(const QString& folder)
     QTemporaryFile probe(folder + QStringLiteral("/.write-check-XXXXXX"));
     return probe.open() && probe.write("1", 1) == 1 && probe.flush();
 }
+
+QStringList setAsideDamagedSettings(const QString& folder, qint64 limitBytes)
+{
+    QStringList setAside;
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList({QStringLiteral("*.ini")}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const bool regular = entry.isFile() && !entry.isSymLink();
+        if (regular && entry.size() <= limitBytes) continue;
+        const QString path = entry.absoluteFilePath();
+        const QString damaged = path + QStringLiteral(".damaged");
+        QFile::remove(damaged);
+        bool moved = false;
+        if (regular) {
+            moved = QFile::copy(path, damaged) && QFile::remove(path);
+            // A copy that does not fit on the disk must not keep the file from being set aside.
+            if (!moved && QFile::exists(path)) moved = QFile::rename(path, damaged);
+        } else {
+            moved = std::rename(QFile::encodeName(path).constData(), QFile::encodeName(damaged).constData()) == 0;
+        }
+        std::cout << "Settings file set aside as damaged (" << (regular ? "too large" : "no regular file")
+                  << (moved ? "" : ", could not be moved") << "): " << path.toStdString() << std::endl;
+        if (moved) setAside << entry.fileName();
+    }
+    return setAside;
+}

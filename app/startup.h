@@ -44,3 +44,11 @@ QString missingDisplayReport(const QString& program, const QStringList& argument
 
 // True when a file can be made in folder (made first when missing): the user's settings can be saved.
 bool isFolderWritable(const QString& folder);
+
+// Settings files are small (the largest holds a few hundred KB). An "*.ini" directly in folder that is
+// larger than limitBytes, or that is no regular file (a pipe or device would block or never end), is set
+// aside as damaged before anything reads it: a regular file is copied to "<name>.damaged" and removed,
+// anything else (a link too) is renamed to that name; the program then starts with its defaults. One line
+// on std::cout for each. Returns the names set aside.
+constexpr qint64 kMaxSettingsFileBytes = qint64(1) << 20;
+QStringList setAsideDamagedSettings(const QString& folder, qint64 limitBytes = kMaxSettingsFileBytes);

@@ -101,7 +101,10 @@ namespace ProjectFile {
 
 int64_t PackedVersion(int64_t major, int64_t minor, int64_t build)
 {
-    return major * 10000000 + minor * 100000 + build;
+    // The keys come from outside files: each part is held to +-10^9 first, so the sum stays far inside 64
+    // bits and every larger part still compares as larger than any version of this program.
+    const auto bounded = [](int64_t v) { return std::clamp<int64_t>(v, -1000000000, 1000000000); };
+    return bounded(major) * 10000000 + bounded(minor) * 100000 + bounded(build);
 }
 
 EVersionCheck CheckVersion(const QSettings& settings)

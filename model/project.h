@@ -57,6 +57,10 @@ constexpr int kVersionMajor = 2;
 constexpr int kVersionMinor = 13;
 constexpr int kVersionBuild = 4078;
 constexpr const char* kDataExtension = ".quorreldata";
+// The largest project file and ini member of the data folder that is read; a project holds a few
+// thousand keys, far below it.
+constexpr int64_t kMaxFileBytes = int64_t(32) << 20;
+constexpr int64_t kMaxMemberBytes = int64_t(1) << 20;
 
 // Major × 10,000,000 + minor × 100,000 + build, in 64 bits (the keys are read from outside files).
 int64_t PackedVersion(int64_t major, int64_t minor, int64_t build);

@@ -5,10 +5,12 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/settings/project.h"
 #include "engine/ops/merge/sidefile.h"
+#include "platform/ownfile.h"
 
 namespace side_files {
 
@@ -106,33 +108,27 @@ int ReadSideFile(unsigned char* buffer, uint64_t bytes, const QString& path)
     if (buffer == nullptr || bytes > MP_SIDEFILE_MAX_IMAGE_BYTES) return 1;
     uint64_t offset = 0;
     for (uint64_t k = 0; offset < bytes; ++k) {
-        QFile file(SideFilePiecePath(path, k));
-        if (!file.open(QIODevice::ReadOnly)) return 1;
         const uint64_t room = bytes - offset;
-        const qint64 fileSize = file.size();
-        // The size is checked before anything is read, so a hostile piece never costs more memory than
-        // the room it could fill. Whether a piece is compressed is decided by its content, not by the
-        // switch in force now: files written under either setting read back.
-        if (fileSize <= 0) return 1;
-        const auto size = uint64_t(fileSize);
+        // Only a regular file, its size checked before it is read, so a hostile piece never costs more
+        // memory than the room it could fill and a pipe in its place never blocks. Whether a piece is
+        // compressed is decided by its content, not by the switch in force now: files written under either
+        // setting read back.
+        const uint64_t limit = std::max(room, CompressedLimit(room));
+        QByteArray piece;
+        if (platform::ReadOwnFile(SideFilePiecePath(path, k), int64_t(std::min<uint64_t>(limit, INT64_MAX)), &piece) !=
+            platform::EOwnFile::kOk)
+            return 1;
+        if (piece.isEmpty()) return 1;
+        const auto size = uint64_t(piece.size());
+        const auto* data = reinterpret_cast<const unsigned char*>(piece.constData());
         uint64_t claimed = 0;
-        if (size <= room) {
-            // Straight into the buffer: a raw piece needs no other copy.
-            unsigned char* at = buffer + offset;
-            if (file.read(reinterpret_cast<char*>(at), fileSize) != fileSize) return 1;
-            if (MayBeCompressed(at, size, room, &claimed) && Inflate(at, size, claimed, at)) {
-                offset += claimed;
-            } else {
-                offset += size;
-            }
+        if (MayBeCompressed(data, size, room, &claimed) && Inflate(data, size, claimed, buffer + offset)) {
+            offset += claimed;
             continue;
         }
-        if (size > CompressedLimit(room)) return 1;
-        const QByteArray piece = file.read(fileSize);
-        if (piece.size() != fileSize) return 1;
-        const auto* data = reinterpret_cast<const unsigned char*>(piece.constData());
-        if (!MayBeCompressed(data, size, room, &claimed) || !Inflate(data, size, claimed, buffer + offset)) return 1;
-        offset += claimed;
+        if (size > room) return 1;
+        std::memcpy(buffer + offset, data, size_t(size));
+        offset += size;
     }
     return 0;
 }

@@ -48,7 +48,17 @@ int FontGrowth()
     return 0;
 }
 
-int RoundHalfAway(float v) { return v >= 0.0f ? int(v + 0.5f) : int(v - 0.5f); }
+// Values come from presets and projects: NaN counts as 0 and the rest is held inside +-2^30 before it
+// becomes an integer (the callers clamp to the slider's range afterwards).
+int RoundHalfAway(float v)
+{
+    if (!(v == v)) return 0;
+    v = std::clamp(v, -1073741824.0f, 1073741824.0f);
+    return v >= 0.0f ? int(v + 0.5f) : int(v - 0.5f);
+}
+
+// A fraction 0..1 of the range; NaN counts as 0.
+float Fraction(float x) { return x == x ? std::clamp(x, 0.0f, 1.0f) : 0.0f; }
 
 void SetLabelFont(QLabel* label, int pixelSize)
 {
@@ -258,7 +268,7 @@ float HDRSlider::valueRelClamped() const
 
 void HDRSlider::setValueRel(float x)
 {
-    x = std::clamp(x, 0.0f, 1.0f);
+    x = hdrslider::Fraction(x);
     setValueSilent(minimum() + int(float(maximum() - minimum() + 1) * x));
 }
 
@@ -278,13 +288,13 @@ void HDRSlider::setDefault(int value) { m_iDefault = std::clamp(value, minimum()
 
 void HDRSlider::setDefaultRel(float x)
 {
-    x = std::clamp(x, 0.0f, 1.0f);
+    x = hdrslider::Fraction(x);
     setDefault(minimum() + int(float(maximum() - minimum()) * x));
 }
 
 void HDRSlider::setDefaultRelRounded(float x)
 {
-    setDefault(minimum() + hdrslider::RoundHalfAway(float(maximum() - minimum()) * x));
+    setDefault(std::clamp(minimum() + hdrslider::RoundHalfAway(float(maximum() - minimum()) * x), minimum(), maximum()));
 }
 
 float HDRSlider::defaultRel() const { return float(m_iDefault - minimum()) / float(maximum() - minimum()); }

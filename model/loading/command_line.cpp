@@ -8,6 +8,7 @@
 
 #include "model/loading/image_writer.h"
 #include "model/model_services.h"
+#include "platform/ownfile.h"
 
 namespace command_line {
 
@@ -91,9 +92,10 @@ QString ElementText(QXmlStreamReader& reader)
 SHandOver ReadHandOverFile(const QString& path)
 {
     SHandOver h;
-    QFile file(path);
-    QString text;
-    if (file.open(QIODevice::ReadOnly)) text = QString::fromUtf8(file.readAll());
+    // Only a regular file of hand-over size: "/dev/zero" or a pipe under that name would never end.
+    QByteArray bytes;
+    platform::ReadOwnFile(path, kMaxHandOverBytes, &bytes);
+    const QString text = QString::fromUtf8(bytes);
     QXmlStreamReader reader(text);
     while (!reader.atEnd() && !reader.hasError()) {
         const QXmlStreamReader::TokenType token = reader.readNext();

@@ -41,7 +41,10 @@ struct SHandOver {
     QStringList images;  // import folder + "/" + the image elements' names, in file order
     bool IsFilter() const { return pluginType == QLatin1String("FILTER"); }
 };
-// Reads the file (a file that cannot be opened reads as empty: no images). Elements are taken wherever
+// Hand-over files name a few folders and images; a larger file is refused.
+constexpr qint64 kMaxHandOverBytes = qint64(1) << 20;
+// Reads the file (a file that cannot be opened, no regular file or one above the limit reads as empty:
+// no images). Elements are taken wherever
 // they stand; an image element "ImageNNNN" counts only while NNNN is below the "ImageCount" read so far.
 SHandOver ReadHandOverFile(const QString& path);
 // Why the hand-over must be refused, or an empty text: the export image must be a plain file name (no

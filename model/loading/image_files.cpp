@@ -6,6 +6,8 @@
 #include <QFile>
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <unistd.h>
 
 namespace image_files {
 
@@ -25,6 +27,36 @@ int ExifOrientation(FIBITMAP* bitmap)
     if (FreeImage_GetTagValue(tag) == nullptr) return 0;
     return *static_cast<const uint16_t*>(FreeImage_GetTagValue(tag));
 }
+
+// A file FreeImage writes through, which remembers every write that did not go through whole: the
+// format plugins ignore short writes, so a full disk would otherwise pass for success.
+struct SCheckedFile {
+    std::FILE* file = nullptr;
+    bool failed = false;
+};
+
+unsigned DLL_CALLCONV ReadProc(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    return unsigned(std::fread(buffer, size, count, static_cast<SCheckedFile*>(handle)->file));
+}
+
+unsigned DLL_CALLCONV WriteProc(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* checked = static_cast<SCheckedFile*>(handle);
+    const size_t written = std::fwrite(buffer, size, count, checked->file);
+    if (written != count) checked->failed = true;
+    return unsigned(written);
+}
+
+int DLL_CALLCONV SeekProc(fi_handle handle, long offset, int origin)
+{
+    auto* checked = static_cast<SCheckedFile*>(handle);
+    const int result = std::fseek(checked->file, offset, origin);
+    if (result != 0) checked->failed = true;
+    return result;
+}
+
+long DLL_CALLCONV TellProc(fi_handle handle) { return std::ftell(static_cast<SCheckedFile*>(handle)->file); }
 
 }  // namespace image_files
 
@@ -48,8 +80,17 @@ FIBITMAP* LoadFiBitmapFromPath(int format, const QString& path, int flags)
 
 bool SaveFiBitmapToPath(int format, FIBITMAP* bitmap, const QString& path, int flags)
 {
+    using namespace image_files;
     if (format < 0 || bitmap == nullptr || path.isEmpty()) return false;
-    return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, QFile::encodeName(path).constData(), flags) != FALSE;
+    SCheckedFile checked;
+    checked.file = std::fopen(QFile::encodeName(path).constData(), "w+b");
+    if (checked.file == nullptr) return false;
+    FreeImageIO io{ReadProc, WriteProc, SeekProc, TellProc};
+    bool ok = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, &io, &checked, flags) != FALSE;
+    // Buffered bytes meet a full disk only here; the file counts as written once it is on the disk.
+    ok = ok && !checked.failed && std::fflush(checked.file) == 0 && !std::ferror(checked.file) &&
+         fsync(fileno(checked.file)) == 0;
+    return std::fclose(checked.file) == 0 && ok;
 }
 
 QString FileNameFromPath(const QString& path)

@@ -18,7 +18,8 @@ int GetFiFileTypeFromPath(const QString& path, int size);
 int GetFiFormatFromFileName(const QString& path);
 // The bitmap, or null when the file cannot be read in that format.
 FIBITMAP* LoadFiBitmapFromPath(int format, const QString& path, int flags);
-// Writes the bitmap in that format; false when it cannot be written.
+// Writes the bitmap in that format; false when it cannot be written or any write fell short (a full
+// disk), after which the file is incomplete.
 bool SaveFiBitmapToPath(int format, FIBITMAP* bitmap, const QString& path, int flags);
 // The part after the last "\\" or "/".
 QString FileNameFromPath(const QString& path);

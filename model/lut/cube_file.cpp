@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "gui/base/program.h"
+#include "platform/ownfile.h"
 
 namespace cube {
 
@@ -171,18 +172,10 @@ SReadResult Parse(const QByteArray& bytes)
 
 SReadResult ReadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return SReadResult();
-    // In pieces up to the limit: read(limit) would reserve the whole limit first, and readAll would not
-    // stop on a device that never ends.
+    // Only a regular file, and that up to the limit: a pipe named ".cube" would block the reader and a
+    // device would never end.
     QByteArray bytes;
-    bytes.reserve(qsizetype(file.size()));
-    while (bytes.size() <= kMaxFileBytes) {
-        const QByteArray piece = file.read(qint64(1) << 20);
-        if (piece.isEmpty()) break;
-        bytes += piece;
-    }
-    if (bytes.size() > kMaxFileBytes) return SReadResult();
+    if (platform::ReadOwnFile(path, kMaxFileBytes, &bytes) != platform::EOwnFile::kOk) return SReadResult();
     return Parse(bytes);
 }
 
@@ -226,6 +219,11 @@ QByteArray Format(int n, const QString& title, const float* lattice)
 
 bool WriteFile(const QString& path, int n, const QString& title, const float* lattice, QString* error)
 {
+    // The save file would follow a link and replace its target: only a plain file is replaced.
+    if (!platform::IsReplaceableFile(path)) {
+        if (error != nullptr) *error = QCoreApplication::translate("LUTFile", "Keine gewöhnliche Datei");
+        return false;
+    }
     const QByteArray text = Format(n, title, lattice);
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);

@@ -66,6 +66,10 @@ void SetPresetKernelCheck(PresetKernelCheck check);
 
 class CPostProcessing {
 public:
+    // The most operators a preset file may hold; a file with more is read up to it and refused (every
+    // operator costs render time, and a crafted file with thousands stalls every thumbnail).
+    static constexpr int kMaxOperators = 256;
+
     CPostProcessing();
     virtual ~CPostProcessing();
 

@@ -14,8 +14,12 @@
 #include <cstdio>
 
 #include "model/postprocessing/postprocessing.h"
+#include "platform/ownfile.h"
 
 namespace preset_file {
+
+// A preset of the largest operator count stays far below this.
+constexpr int64_t kMaxFileBytes = int64_t(16) << 20;
 
 PresetKernelCheck kernelCheck = nullptr;
 
@@ -66,6 +70,8 @@ QString OperatorGroupName(int index) { return QString::asprintf("Operator_%06i",
 // file whose owner may write it (the permission bits, which also hold for the super-user).
 bool MayWrite(const QString& path)
 {
+    // The settings class writes through a link onto its target: only a plain file is replaced.
+    if (!platform::IsReplaceableFile(path)) return false;
     const QFileInfo info(path);
     if (info.exists()) return info.isFile() && (info.permissions() & QFileDevice::WriteOwner);
     return info.absoluteDir().exists();
@@ -90,6 +96,14 @@ void CPostProcessing::AppendFromFile(const QString& path)
 bool CPostProcessing::ReadFile()
 {
     using namespace preset_file;
+    // A pipe or device under a preset's name would block the reader or never end.
+    // A missing file reads as an empty preset, as before.
+    const platform::EOwnFile own = platform::CheckOwnFile(m_strFilePath, kMaxFileBytes);
+    if (own != platform::EOwnFile::kOk && own != platform::EOwnFile::kMissing) {
+        std::printf("%s - preset file cannot be read\n", qPrintable(m_strFilePath));
+        if (!m_bAppendOnly) m_Operators.clear();
+        return false;
+    }
     QSettings file(m_strFilePath, QSettings::IniFormat);
     if (!m_bAppendOnly) {
         m_Operators.clear();
@@ -110,6 +124,11 @@ bool CPostProcessing::ReadFile()
     QStringList groups = file.childGroups();
     groups.sort();
     for (int i = 0; i < groups.size() && groups[i] == OperatorGroupName(i); ++i) {
+        if (m_Operators.size() >= kMaxOperators) {
+            std::printf("%s - more than %d operators: the rest is left out\n", qPrintable(m_strFilePath), kMaxOperators);
+            result = false;
+            break;
+        }
         file.beginGroup(groups[i]);
         SPPOperator op;
         op.Kernel = file.value("Kernel").toString();

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "app/family_registration.h"
 
@@ -29,4 +34,29 @@ TEST(FamilyRegistration, WritesTheEightKeysAndKeepsOthers)
 TEST(FamilyRegistration, UnwritableFileIsReportedNotThrown)
 {
     EXPECT_FALSE(writeFamilyRegistrationFile(QStringLiteral("/proc/no such folder/x.ini"), QStringLiteral("/opt/q/quorrel")));
+}
+
+// Before: with the file a link to "/dev/zero", the settings were written beside the link's target and
+// renamed over it, and the device became a text file. A link or pipe in the file's place is never written.
+TEST(FamilyRegistration, LinkOrPipeInTheFilesPlaceIsRefusedAndItsTargetKept)
+{
+    QTemporaryDir dir, elsewhere;
+    const QString ini = dir.path() + QStringLiteral("/Quorrel 2 Pro.ini");
+    const QString target = elsewhere.path() + QStringLiteral("/target");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not the program's");
+    }
+    ASSERT_TRUE(QFile::link(target, ini));
+    EXPECT_FALSE(writeFamilyRegistrationFile(ini, QStringLiteral("/opt/q/quorrel")));
+    EXPECT_TRUE(QFileInfo(ini).isSymLink());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not the program's"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "nothing written beside it";
+
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    EXPECT_FALSE(writeFamilyRegistrationFile(ini, QStringLiteral("/opt/q/quorrel")));
 }

@@ -9,10 +9,13 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -269,6 +272,23 @@ TEST(InstanceChannel, EmptyGarbageAndForeignHostLockFilesAreStale)
         CSingleInstanceChannel next(kKey, dir.path());
         EXPECT_TRUE(next.IsOwner()) << next.Problem().toStdString();
         EXPECT_FALSE(next.IsRunning());
+    }
+}
+
+// Before: a pipe in the lock file's place blocked the start for ever, waiting for a writer.
+TEST(InstanceChannel, PipeOrLinkInTheLockFilesPlaceIsTakenOverAtOnce)
+{
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "link to a device");
+        QTemporaryDir dir;
+        const QByteArray lock = QFile::encodeName(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock"));
+        ASSERT_EQ(pipe ? ::mkfifo(lock.constData(), 0600) : ::symlink("/dev/zero", lock.constData()), 0);
+        QElapsedTimer clock;
+        clock.start();
+        CSingleInstanceChannel next(kKey, dir.path());
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_TRUE(next.IsOwner()) << next.Problem().toStdString();
+        EXPECT_TRUE(QFileInfo(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock")).isFile());
     }
 }
 

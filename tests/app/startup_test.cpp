@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "app/startup.h"
 
@@ -116,4 +120,39 @@ TEST(Startup, FolderBlockedByAFileIsNotWritable)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(isFolderWritable(home.path() + QStringLiteral("/blocked/")));
+}
+
+// Before: a 10 MB settings file of garbage kept the start from reaching its window for minutes, and a pipe
+// in a settings file's place blocked it for ever.
+TEST(Startup, OversizedOrSpecialSettingsFilesAreSetAsideBeforeTheStartReadsThem)
+{
+    QTemporaryDir dir;
+    const auto at = [&dir](const char* name) { return dir.path() + QLatin1Char('/') + QLatin1String(name); };
+    const QByteArray garbage(4096, '\x7f');
+    {
+        QFile big(at("big.ini"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 10 * 256; ++i) big.write(garbage);  // 10 MB
+        QFile fine(at("fine.ini"));
+        ASSERT_TRUE(fine.open(QIODevice::WriteOnly));
+        fine.write("[General]\nkey=1\n");
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("pipe.ini")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at("device.ini")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+
+    QElapsedTimer clock;
+    clock.start();
+    QStringList aside = setAsideDamagedSettings(dir.path());
+    aside.sort();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(aside, QStringList({QStringLiteral("big.ini"), QStringLiteral("device.ini"), QStringLiteral("folder.ini"),
+                                  QStringLiteral("pipe.ini")}));
+    EXPECT_EQ(QFileInfo(at("big.ini.damaged")).size(), qint64(10) << 20) << "the damaged file is kept for the user";
+    EXPECT_FALSE(QFileInfo::exists(at("big.ini")));
+    EXPECT_FALSE(QFileInfo::exists(at("pipe.ini")));
+    EXPECT_FALSE(QFileInfo(at("device.ini")).isSymLink());
+    EXPECT_TRUE(QFileInfo(at("fine.ini")).isFile());
+    EXPECT_EQ(QSettings(at("fine.ini"), QSettings::IniFormat).value(QStringLiteral("key")).toInt(), 1);
+    EXPECT_TRUE(setAsideDamagedSettings(dir.path()).isEmpty()) << "what is left is sound";
 }

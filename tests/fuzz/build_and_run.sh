@@ -31,14 +31,14 @@ declare -A OPTIONS=(
 
 declare -A SOURCES=(
   [sidefile_fuzz]="engine/ops/merge/sidefile.cpp platform/memory.cpp"
-  [side_file_read_fuzz]="model/side_files.cpp engine/ops/merge/sidefile.cpp platform/memory.cpp"
+  [side_file_read_fuzz]="model/side_files.cpp engine/ops/merge/sidefile.cpp platform/memory.cpp platform/ownfile.cpp"
   [image_decode_fuzz]="tools/image_decoder/decode.cpp model/loading/decoded_bitmap.cpp"
-  [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp"
+  [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp platform/ownfile.cpp"
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
-  [cube_fuzz]="model/lut/cube_file.cpp"
+  [cube_fuzz]="model/lut/cube_file.cpp platform/ownfile.cpp"
   [raw_profile_fuzz]="model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
   [cml_fuzz]="model/colormodule/color_layer.cpp"
-  [network_file_fuzz]="ui/postprocessing/networkfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
+  [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
 
 # Seed inputs: valid side files of a few sizes, raw and compressed in one and several pieces.

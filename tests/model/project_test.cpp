@@ -10,10 +10,14 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "gui/base/exceptions.h"
+#include "model/lut/cube_file.h"
 #include "model/project.h"
+#include "model/side_files.h"
 #include "tests/file_tree_support.h"
+#include "tests/write_limit.h"
 
 using test_support::FileBytes;
 using test_support::FileTree;
@@ -135,6 +139,11 @@ TEST(ProjectVersion, NewerFilesAreRefusedAndFilesWithoutKeysOpen)
         {"301 0 0 0", ProjectFile::eVERSION_FILES_INCOMPATIBLE},
         {"200 1 99 99999", ProjectFile::eVERSION_OK},
         {"- 3000000000 0 0", ProjectFile::eVERSION_BUILD_INCOMPATIBLE},  // no 32-bit wrap to "older"
+        // Before: parts near the 64-bit limits overflowed the packing (undefined, and "older" after a wrap).
+        {"- 9223372036854775807 0 0", ProjectFile::eVERSION_BUILD_INCOMPATIBLE},
+        {"- 2 9223372036854775807 9223372036854775807", ProjectFile::eVERSION_BUILD_INCOMPATIBLE},
+        {"- -9223372036854775808 0 0", ProjectFile::eVERSION_OK},
+        {"- 2 13 -9223372036854775808", ProjectFile::eVERSION_OK},
     };
     QTemporaryDir temp;
     int n = 0;
@@ -211,6 +220,40 @@ TEST_F(ProjectFileTest, FailedSavesLeaveThePreviousProjectByteForByte)
         EXPECT_EQ(OpenedGeneration(path), 1) << c.name;
         EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2) << c.name;
     }
+}
+
+// Before: with a few KB free the project file became 0 bytes, the data files were rewritten half way and
+// the save reported success.
+TEST_F(ProjectFileTest, FullDiskFailsTheSaveAndKeepsThePreviousProjectByteForByte)
+{
+    // What the participants write: a few thousand keys, a side file and the LUT member.
+    const std::vector<unsigned char> image(96 * 1024, 77);
+    std::vector<float> lattice(3 * 17 * 17 * 17, 0.25f);
+    const auto fill = [&](QSettings& s, const QString& d) {
+        if (!FillGeneration(s, d, 2)) return false;
+        for (int i = 0; i < 2000; ++i) s.setValue(QStringLiteral("Keys/Value%1").arg(i), i * 0.125);
+        if (WriteSideFile(image.data(), image.size(), d + QStringLiteral("/MWMap0000.dat")) != 0) return false;
+        return cube::WriteFile(d + QStringLiteral("/lut.cube"), 17, QStringLiteral("t"), lattice.data());
+    };
+    SaveGeneration(1);
+    const QByteArray file = FileBytes(path);
+    const auto folder = FileTree(data);
+    for (const int64_t room : {int64_t(0), int64_t(20000), int64_t(60000)}) {
+        SCOPED_TRACE(room);
+        ProjectFile::SWriteResult result;
+        {
+            test_support::DiskRoom disk(room);
+            ASSERT_TRUE(disk.IsHeld());
+            result = ProjectFile::Write(path, fill);
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.failedPath.isEmpty());
+        EXPECT_EQ(FileBytes(path), file);
+        EXPECT_EQ(FileTree(data), folder);
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+    }
+    ASSERT_TRUE(ProjectFile::Write(path, fill).ok) << "with room the same save succeeds";
+    EXPECT_EQ(OpenedGeneration(path), 2);
 }
 
 TEST_F(ProjectFileTest, AnUnwritableDataFolderFailsTheSaveAndKeepsTheProject)

@@ -154,6 +154,145 @@ bool writeBitmap(SDecoderIO& io, FIBITMAP* bitmap, int format, int32_t orientati
     return true;
 }
 
+// ---- Pixel data the header promises
+
+// Formats that store their pixels plainly say in their header how many bytes follow; a file shorter than
+// that was cut off, and FreeImage would fill the missing rows with whatever it had and call the picture
+// good. Each reader returns the bytes the file must hold at least, or 0 when it cannot tell (compressed
+// forms, other formats); everything is computed in 64 bits and capped, so no header can overflow it.
+struct SHeaderBytes {
+    const unsigned char* data;
+    size_t size;
+    uint64_t le(size_t at, int bytes) const
+    {
+        uint64_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | (at + size_t(i) < size ? data[at + size_t(i)] : 0);
+        return v;
+    }
+    uint64_t be(size_t at, int bytes) const
+    {
+        uint64_t v = 0;
+        for (int i = 0; i < bytes; ++i) v = v << 8 | (at + size_t(i) < size ? data[at + size_t(i)] : 0);
+        return v;
+    }
+};
+
+constexpr uint64_t kSideCap = uint64_t(1) << 20;  // any side beyond this is refused by the size check anyway
+
+uint64_t bmpNeeds(const SHeaderBytes& h)
+{
+    if (h.size < 34) return 0;
+    const uint64_t offset = h.le(10, 4), headerSize = h.le(14, 4);
+    if (headerSize < 40) return 0;  // the old core header: FreeImage checks it itself
+    const uint64_t width = std::min(h.le(18, 4), kSideCap);
+    const int32_t height = int32_t(uint32_t(h.le(22, 4)));
+    const uint64_t rows = std::min<uint64_t>(height < 0 ? uint64_t(-int64_t(height)) : uint64_t(height), kSideCap);
+    const uint64_t bpp = h.le(28, 2), compression = h.le(30, 4);
+    if (compression != 0 && compression != 3) return 0;  // run-length and embedded pictures
+    return offset + (width * bpp + 31) / 32 * 4 * rows;
+}
+
+uint64_t tgaNeeds(const SHeaderBytes& h)
+{
+    if (h.size < 18) return 0;
+    const uint64_t type = h.data[2];
+    if (type != 1 && type != 2 && type != 3) return 0;  // run-length forms
+    const uint64_t palette = h.data[1] != 0 ? h.le(5, 2) * ((h.data[7] + 7) / 8) : 0;
+    const uint64_t width = h.le(12, 2), height = h.le(14, 2), bpp = h.data[16];
+    return 18 + h.data[0] + palette + width * height * ((bpp + 7) / 8);
+}
+
+// Binary PNM ("P5", "P6"): magic, width, height, maximum, each after white space and comments, then one
+// white-space byte and the samples.
+uint64_t pnmNeeds(const SHeaderBytes& h)
+{
+    if (h.size < 3 || h.data[0] != 'P' || (h.data[1] != '5' && h.data[1] != '6')) return 0;
+    size_t at = 2;
+    uint64_t values[3] = {0, 0, 0};
+    for (uint64_t& value : values) {
+        for (;;) {
+            while (at < h.size && std::isspace(h.data[at])) ++at;
+            if (at < h.size && h.data[at] == '#') {
+                while (at < h.size && h.data[at] != '\n') ++at;
+                continue;
+            }
+            break;
+        }
+        if (at >= h.size || !std::isdigit(h.data[at])) return 0;
+        while (at < h.size && std::isdigit(h.data[at])) value = std::min<uint64_t>(value * 10 + (h.data[at++] - '0'), kSideCap);
+    }
+    const uint64_t channels = h.data[1] == '6' ? 3 : 1, sampleBytes = values[2] > 255 ? 2 : 1;
+    return at + 1 + values[0] * values[1] * channels * sampleBytes;
+}
+
+// Photoshop files: the header, three sections that carry their lengths, then the merged picture: raw, or
+// run-length with a table of the byte count of every row of every channel.
+uint64_t psdNeeds(const char* path, const SHeaderBytes& h)
+{
+    if (h.size < 26 || std::memcmp(h.data, "8BPS", 4) != 0) return 0;
+    const uint64_t version = h.be(4, 2);
+    if (version != 1) return 0;
+    const uint64_t channels = h.be(12, 2), height = std::min(h.be(14, 4), kSideCap),
+                   width = std::min(h.be(18, 4), kSideCap), depth = h.be(22, 2);
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return 0;
+    uint64_t at = 26, needed = 0;
+    auto readBe = [file](uint64_t position, int bytes, uint64_t* value) {
+        unsigned char b[4];
+        if (std::fseek(file, long(position), SEEK_SET) != 0 || std::fread(b, 1, size_t(bytes), file) != size_t(bytes))
+            return false;
+        *value = 0;
+        for (int i = 0; i < bytes; ++i) *value = *value << 8 | b[i];
+        return true;
+    };
+    uint64_t length = 0, compression = 0;
+    bool ok = true;
+    for (int section = 0; section < 3 && ok; ++section) {
+        ok = readBe(at, 4, &length);
+        at += 4 + length;
+        ok = ok && at < (uint64_t(1) << 40);
+    }
+    if (ok) ok = readBe(at, 2, &compression);
+    at += 2;
+    if (!ok) {
+        needed = at;  // the sections already run past the end
+    } else if (compression == 0) {
+        needed = at + width * height * channels * ((depth + 7) / 8);
+    } else if (compression == 1 && channels * height <= (uint64_t(1) << 24)) {
+        // The table is read in one piece; a file too short for it is cut off as well.
+        const uint64_t rows = channels * height;
+        std::vector<unsigned char> table(size_t(rows) * 2);
+        needed = at + rows * 2;
+        if (std::fseek(file, long(at), SEEK_SET) == 0 && std::fread(table.data(), 1, table.size(), file) == table.size())
+            for (uint64_t r = 0; r < rows; ++r) needed += uint64_t(table[r * 2]) << 8 | table[r * 2 + 1];
+    }
+    std::fclose(file);
+    return needed;
+}
+
+// True when the file is shorter than its header says its pixels need.
+bool cutShort(FREE_IMAGE_FORMAT format, const char* path, uint64_t fileBytes)
+{
+    unsigned char head[512];
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    const size_t got = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    const SHeaderBytes h{head, got};
+    uint64_t needed = 0;
+    switch (format) {
+    case FIF_BMP: needed = bmpNeeds(h); break;
+    case FIF_TARGA: needed = tgaNeeds(h); break;
+    case FIF_PGM:
+    case FIF_PGMRAW:
+    case FIF_PPM:
+    case FIF_PPMRAW: needed = pnmNeeds(h); break;
+    case FIF_PSD: needed = psdNeeds(path, h); break;
+    default: break;
+    }
+    return needed > fileBytes;
+}
+
 }  // namespace
 
 void InstallDecoderMessageHandlers()
@@ -185,6 +324,9 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
         return fail(io, kRecordFormat, kNotAnImage, format, std::string()) ? 0 : 1;
     if (!fail(io, kRecordFormat, kOk, format, std::string())) return 1;
     if (mode == kModeCheck) return 0;
+    // A file cut short, or a tiny one claiming a huge picture, is refused before any pixel memory is taken.
+    if (mode != kModeRawPreview && cutShort(format, path, uint64_t(info.st_size)))
+        return fail(io, kRecordSize, kDamaged, format, "the file is shorter than its header says") ? 0 : 1;
     if (mode == kModeRawPreview && format != FIF_RAW) return fail(io, kRecordSize, kNotAnImage, format, std::string()) ? 0 : 1;
 
     // The header's size, before any pixel memory is taken, where the format can read it alone.

@@ -35,6 +35,7 @@
 #include "model/project.h"
 #include "model/series.h"
 #include "model/side_files.h"
+#include "platform/ownfile.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/batch/batchwindow.h"
 #include "ui/benchmark/benchmarkwindow.h"
@@ -153,7 +154,11 @@ bool HDRMainWindow::writeProject()
             const QString destination = dataFolder + QString::asprintf("/temp%d", i);
             ProjectLog(QStringLiteral("copyDir: ") + source + QStringLiteral(" -> ") + destination);
             QDir().mkpath(destination);
-            if (!copyDir(source, destination, true)) ProjectLog(QStringLiteral("copyDir failed: ") + source);
+            // An undo point that did not copy whole (a full disk) fails the save: the old project stays.
+            if (!copyDir(source, destination, true) && QFileInfo(source).isDir()) {
+                ProjectLog(QStringLiteral("copyDir failed: ") + source);
+                return false;
+            }
             HDRProgressThread::postProgress(kSaveStage, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
         }
         QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
@@ -189,6 +194,12 @@ void HDRMainWindow::readProject()
     };
     if (!ProjectFile::IsComplete(m_strProjectPath)) {
         refuse(tr("Projektdateien unvollständig."));
+        updateWindowTitle();
+        return;
+    }
+    // A pipe or device in the project file's place would block the reader or never end.
+    if (platform::CheckOwnFile(m_strProjectPath, ProjectFile::kMaxFileBytes) != platform::EOwnFile::kOk) {
+        refuse(tr("Projekt konnte nicht geladen werden"));
         updateWindowTitle();
         return;
     }
@@ -229,7 +240,9 @@ void HDRMainWindow::readProject()
     }
     setupAfterLoad(true, header.postProcessing);
     saveProjectAct->setEnabled(false);
-    if (QFileInfo::exists(paths.dataFolder + QStringLiteral("/timeline.ini"))) recoverUndoPoints(paths.dataFolder);
+    if (platform::CheckOwnFile(paths.dataFolder + QStringLiteral("/timeline.ini"), ProjectFile::kMaxMemberBytes) ==
+        platform::EOwnFile::kOk)
+        recoverUndoPoints(paths.dataFolder);
     if (m_pVideoDock != nullptr) {
         m_pVideoDock->setVisible(m_bVideoLoaded);
         if (m_bVideoLoaded) m_pVideoDock->raise();

@@ -4,8 +4,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStringList>
 #include <QtEndian>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "engine/core/runlock.h"
 #include "engine/ops/ai/network.h"
 #include "model/loading/image_files.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -50,6 +54,9 @@ const char* const kTrainGridW = "traingridsizew";
 const char* const kTrainGridH = "traingridsizeh";
 const char* const kDisableImageSaving = "disableImageSaving";
 
+// A description holds some forty keys; anything far larger is no description.
+constexpr int64_t kMaxDescriptionBytes = int64_t(256) << 10;
+
 [[noreturn]] void refuse(const QString& file, const QString& why)
 {
     throw CNetworkFileError(QStringLiteral("Network file %1: %2").arg(file, why));
@@ -59,7 +66,7 @@ const char* const kDisableImageSaving = "disableImageSaving";
 // refused.
 class Description {
 public:
-    explicit Description(const QString& path) : path_(path), settings_(path, QSettings::IniFormat)
+    explicit Description(const QString& path) : path_(path), settings_((checkFile(path), path), QSettings::IniFormat)
     {
         if (settings_.status() != QSettings::NoError)
             refuse(path_, QStringLiteral("not a readable description"));
@@ -75,6 +82,12 @@ public:
     }
 
 private:
+    // Before the settings class opens it: a pipe would block it, a device would never end.
+    static void checkFile(const QString& path)
+    {
+        if (platform::CheckOwnFile(path, kMaxDescriptionBytes) != platform::EOwnFile::kOk)
+            refuse(path, QStringLiteral("not a readable description"));
+    }
     // The value under key through the settings class's conversion (which takes the serialised float and
     // plain decimals alike); the fallback when the key is missing.
     template <class T>
@@ -182,6 +195,11 @@ int64_t imageBytes(const QString& file, const Shape& s)
 void openSide(const QString& description, QFile& side, int64_t expected)
 {
     side.setFileName(CNetworkFile::sideFilePath(description));
+    switch (platform::CheckOwnFile(side.fileName(), expected)) {
+    case platform::EOwnFile::kOk: break;
+    case platform::EOwnFile::kTooLarge: refuse(side.fileName(), QStringLiteral("holds more bytes than the description gives"));
+    default: refuse(side.fileName(), QStringLiteral("cannot be opened"));
+    }
     if (!side.open(QIODevice::ReadOnly))
         refuse(side.fileName(), QStringLiteral("cannot be opened"));
     if (side.size() != expected)
@@ -200,6 +218,14 @@ void readBlock(QFile& f, T* data, int64_t count)
     if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN)
         for (int64_t i = 0; i < count; ++i)
             data[i] = qFromLittleEndian(data[i]);
+}
+
+// A weight that is no finite number spreads through every output of the network: such a file is damaged.
+void refuseUnlessFinite(const QString& file, const std::vector<float>& weights)
+{
+    for (const float w : weights)
+        if (!std::isfinite(w))
+            refuse(file, QStringLiteral("holds weights that are no finite numbers"));
 }
 
 template <class T>
@@ -267,8 +293,21 @@ bool CNetworkFile::exportTrainer(const QString& requested, bool disableImageSavi
         MP_NN_GetDestBlockHeight() <= 0 && !images)
         return false;
     const QString path = exportPath(requested);
+    // Both files are written beside the pair they replace and renamed over it only when each is whole, so a
+    // full disk leaves the earlier pair as it was; the temporaries go on every failure.
+    const QString descriptionTemp = path + QStringLiteral(".saving");
+    const QString sideTemp = sideFilePath(path) + QStringLiteral(".saving");
+    struct Temporaries {
+        QStringList paths;
+        ~Temporaries()
+        {
+            for (const QString& p : paths)
+                QFile::remove(p);
+        }
+    } temporaries{{descriptionTemp, sideTemp}};
+    QFile::remove(descriptionTemp);
     {
-        QSettings out(path, QSettings::IniFormat);
+        QSettings out(descriptionTemp, QSettings::IniFormat);
         out.setValue(kSx, MP_NN_GetSourceBlockWidth());
         out.setValue(kSy, MP_NN_GetSourceBlockHeight());
         out.setValue(kDx, MP_NN_GetDestBlockWidth());
@@ -308,7 +347,7 @@ bool CNetworkFile::exportTrainer(const QString& requested, bool disableImageSavi
             refuse(path, QStringLiteral("cannot be written"));
     }
 
-    QSaveFile side(sideFilePath(path));
+    QSaveFile side(sideTemp);
     if (!side.open(QIODevice::WriteOnly))
         refuse(side.fileName(), QStringLiteral("cannot be created"));
     const int64_t samples = int64_t(MP_NN_GetTrainImageWidth()) * MP_NN_GetTrainImageHeight() * 3;
@@ -325,7 +364,11 @@ bool CNetworkFile::exportTrainer(const QString& requested, bool disableImageSavi
         if (matrices[k] && counts[k] > 0)
             writeBlock(side, matrices[k], counts[k]);
     if (!side.commit())
-        refuse(side.fileName(), QStringLiteral("cannot be written"));
+        refuse(sideFilePath(path), QStringLiteral("cannot be written"));
+    if (std::rename(QFile::encodeName(sideTemp).constData(), QFile::encodeName(sideFilePath(path)).constData()) != 0)
+        refuse(sideFilePath(path), QStringLiteral("cannot be written"));
+    if (std::rename(QFile::encodeName(descriptionTemp).constData(), QFile::encodeName(path).constData()) != 0)
+        refuse(path, QStringLiteral("cannot be written"));
     return true;
 }
 
@@ -383,6 +426,7 @@ CNetworkFile::TrainerImport CNetworkFile::importTrainer(const QString& requested
                 refuse(path, QStringLiteral("too large for the memory"));
             readBlock(side, images.data(), imageSize / 2);
             readBlock(side, weights.data(), weightTotal);
+            refuseUnlessFinite(side.fileName(), weights);
         }
     }
 
@@ -454,6 +498,7 @@ bool CNetworkFile::importSlot(const QString& requested, int slot)
     if (!side.seek(skip))
         refuse(side.fileName(), QStringLiteral("cannot be read"));
     readBlock(side, weights.data(), total);
+    refuseUnlessFinite(side.fileName(), weights);
 
     MP_EngineRunLock lock;
     if (MP_UI_SetAINet(slot, d.sx, d.sy, d.sourcechannel, d.dx, d.dy, d.destchannel, d.s1, d.s2, d.s3, d.s4, d.se,

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
 
 #include "gui/base/program.h"
 #include "model/postprocessing/postprocessing.h"
@@ -52,7 +53,13 @@ const char* const kHeadings[5] = {"Importierte Presets:", "Bereits vorhandene Pr
 
 }  // namespace
 
-int64_t PackedVersion(int64_t major, int64_t minor, int64_t build) { return (major * 100 + minor) * 100000 + build; }
+// Each part is held to +-10^9 first (the keys come from outside files), so the product stays inside 64 bits
+// and a larger part still compares as larger.
+int64_t PackedVersion(int64_t major, int64_t minor, int64_t build)
+{
+    const auto bounded = [](int64_t v) { return std::clamp<int64_t>(v, -1000000000, 1000000000); };
+    return (bounded(major) * 100 + bounded(minor)) * 100000 + bounded(build);
+}
 
 int64_t OwnPackedVersion()
 {

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <cstdio>
 
+#include "gui/base/exceptions.h"
 #include "gui/kit/messages.h"
 #include "model/postprocessing/postprocessing.h"
 #include "ui/presets/presetsdock.h"
@@ -150,7 +151,11 @@ void HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataF
     for (HDRPresetGroupBox* box : m_PresetGroupBoxes) {
         if (!box->isChanged()) continue;
         const QString target = dataFolder + QLatin1Char('/') + QFileInfo(box->preset()->GetFilePath()).fileName();
-        if (!box->preset()->SaveAs(target, false)) std::printf("%s - preset file cannot be written\n", qPrintable(target));
+        // The project writer keeps the previous project when a participant fails.
+        if (!box->preset()->SaveAs(target, false)) {
+            std::printf("%s - preset file cannot be written\n", qPrintable(target));
+            throw Helper::CExceptionIOFailure();
+        }
     }
 }
 

@@ -32,6 +32,7 @@
 #include "gui/base/exceptions.h"
 #include "gui/base/helpers.h"
 #include "gui/base/program.h"
+#include "platform/ownfile.h"
 #include "gui/kit/buttons.h"
 #include "gui/kit/kit_helpers.h"
 #include "gui/kit/spinboxes.h"
@@ -205,6 +206,8 @@ bool WriteProfileFile(const QString& path, const SProfile& profile, QString* err
     for (const CElement& e : profile.m_Elements) put("Element", QString::number(e.m_iKind) + QLatin1Char(' ') + LineText(e));
     text += kEnd + QLatin1Char('\n');
 
+    // The save file would follow a link and replace its target: only a plain file is replaced.
+    if (!platform::IsReplaceableFile(path)) return fail();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return fail();
     const QByteArray bytes = text.toUtf8();
@@ -218,14 +221,15 @@ bool ReadProfileFile(const QString& path, SProfile& profile, QString* error)
         if (error != nullptr) *error = message;
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file up to the limit: a pipe in its place would block, a device never end.
+    QByteArray bytes;
+    switch (platform::ReadOwnFile(path, kMaxProfileBytes, &bytes)) {
+    case platform::EOwnFile::kOk: break;
+    case platform::EOwnFile::kTooLarge:
+        return fail(QCoreApplication::translate("CMeasureModule", "Die Profildatei \"%1\" ist zu groß.").arg(path));
+    default:
         return fail(QCoreApplication::translate("CMeasureModule", "Die Profildatei \"%1\" kann nicht gelesen werden.").arg(path));
-    if (qint64(file.size()) > kMaxProfileBytes)
-        return fail(QCoreApplication::translate("CMeasureModule", "Die Profildatei \"%1\" ist zu groß.").arg(path));
-    const QByteArray bytes = file.read(kMaxProfileBytes + 1);
-    if (qint64(bytes.size()) > kMaxProfileBytes)
-        return fail(QCoreApplication::translate("CMeasureModule", "Die Profildatei \"%1\" ist zu groß.").arg(path));
+    }
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (lines.size() < 2 || lines.front().trimmed() != kHeading || lines.back().trimmed() != kEnd)
         return fail(Damaged(path));

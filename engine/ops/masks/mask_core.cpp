@@ -58,10 +58,12 @@ void luminanceBand(TaskFuncParams t)
                 out[x] = static_cast<uint16_t>(v > 65535u ? 65535u : v);
             }
         } else {
-            const int kr = s->kr, kg = s->kg, kb = s->kb;
+            // Three full weights of a damaged record (3 x 16384 x 65535) pass the int range: summed in
+            // 64 bits and capped.
+            const int64_t kr = s->kr, kg = s->kg, kb = s->kb;
             for (size_t x = 0; x < w; ++x) {
-                const int v = (kr * in[3 * x] + kg * in[3 * x + 1] + kb * in[3 * x + 2]) >> 14;
-                out[x] = static_cast<uint16_t>(std::clamp(v, 0, 65535));
+                const int64_t v = (kr * in[3 * x] + kg * in[3 * x + 1] + kb * in[3 * x + 2]) >> 14;
+                out[x] = static_cast<uint16_t>(std::clamp<int64_t>(v, 0, 65535));
             }
         }
     }
@@ -414,9 +416,11 @@ void MP_normaliseMask(uint16_t* plane, int width, int height, const MP_Params* p
 
 void MP_smoothMaskBuffered(uint16_t* plane, int width, int height, float radius, uint16_t* scratch)
 {
-    if (!plane || !(radius >= 1.0f))
+    if (!plane || !(radius >= 1.0f) || width <= 0 || height <= 0)
         return;
     const int passes = radius > 1.0f ? 2 : 1;
+    // A radius from a record may be infinite or huge: no blur reaches further than the plane is wide.
+    radius = std::min(radius, static_cast<float>(std::max(width, height)));
     if (MP_UI_GetPanoramaMode() != 0) {
         static MP_Params record;  // only the radius and pass count are read
         record.p[0][0] = radius;
@@ -424,7 +428,7 @@ void MP_smoothMaskBuffered(uint16_t* plane, int width, int height, float radius,
         MP_BoxBlurUShortWrap(width, height, plane, plane, 2, 2, &record);
         return;
     }
-    MP_MT_BoxBlurUShortBuf(static_cast<int>(radius), passes, width, height, plane, plane, 2, 2, scratch);
+    MP_MT_BoxBlurUShortBuf(MP_toInt(radius, 1, std::max(width, height)), passes, width, height, plane, plane, 2, 2, scratch);
 }
 
 void MP_smoothMask(uint16_t* plane, int width, int height, float radius)
@@ -435,7 +439,7 @@ void MP_smoothMask(uint16_t* plane, int width, int height, float radius)
         MP_smoothMaskBuffered(plane, width, height, radius, nullptr);
         return;
     }
-    MP_MT_BoxBlurUShort(static_cast<int>(radius), radius > 1.0f ? 2 : 1, width, height, plane, plane, 2, 2);
+    MP_MT_BoxBlurUShort(MP_toInt(radius, 1, std::max(width, height)), radius > 1.0f ? 2 : 1, width, height, plane, plane, 2, 2);
 }
 
 void MP_invertMask(uint16_t* plane, int width, int height, int flag, const MP_Params* params)

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/mathutil.h"
+
 struct MP_Params;
 
 // Stored mask value of a raw value r (0..1) at a pixel of luminance L (0..65535) with the add factor a
@@ -18,13 +20,17 @@ struct MP_Params;
 // for a > 0 and t = 2 x min(32767, L) - 65534 for a < 0 (t x a is never negative: positive factors lift
 // bright areas, negative factors dark ones); v is capped at 65535 and stored as 65535 - v for a negative
 // sign.
+// Values a damaged record gives (infinite, NaN, 1e18) are bounded before they become integers: each term
+// is truncated into +-2^17, which leaves every result inside the cap unchanged; a NaN raw value counts
+// as the lowest.
 inline uint16_t MP_maskValueOutput(float r, int L, float a, float sign)
 {
-    int v = static_cast<int>(r * 65535.0f);
+    constexpr int kTermBound = 131072;
+    int v = MP_toInt(r * 65535.0f, -kTermBound, kTermBound);
     if (a > 0.0f)
-        v += static_cast<int>(static_cast<float>(2 * std::max(0, L - 32768)) * a);
+        v += MP_toInt(static_cast<float>(2 * std::max(0, L - 32768)) * a, -kTermBound, kTermBound);
     else if (a < 0.0f)
-        v += static_cast<int>(static_cast<float>(2 * std::min(32767, L) - 65534) * a);
+        v += MP_toInt(static_cast<float>(2 * std::min(32767, L) - 65534) * a, -kTermBound, kTermBound);
     v = std::clamp(v, 0, 65535);
     return static_cast<uint16_t>(sign < 0.0f ? 65535 - v : v);
 }

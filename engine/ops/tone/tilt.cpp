@@ -115,7 +115,8 @@ void gammaIntLUTBand(TaskFuncParams t)
 {
     const float g = MP_FrameState<GammaState>(t).gamma;
     for (int i = t.first_row; i < t.end_row; ++i)
-        MP_intCurveTables[i] = static_cast<int>(MP_pow(static_cast<float>(MP_max(1, i)) * MP_INV65535, g) * 65535.0f);
+        // A damaged record's gamma may be infinite: the value is held to 16 bits before it becomes an int.
+        MP_intCurveTables[i] = MP_toInt(MP_pow(static_cast<float>(MP_max(1, i)) * MP_INV65535, g) * 65535.0f, 0, 65535);
 }
 
 // Plain form in 14-bit fixed point: out = (curve[c] C + c (16384 - C)) >> 14, C = trunc(K * 16384).
@@ -129,7 +130,7 @@ void gammaBand(TaskFuncParams t)
         unsigned short* out = s.destination + rowLength * y;
         const float v = s.line.v(y);
         for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
-            const int C = static_cast<int>(gammaWeight(s, s.line.distance2(s.line.u(x), v)) * 16384.0f);
+            const int C = MP_toInt(gammaWeight(s, s.line.distance2(s.line.u(x), v)) * 16384.0f, 0, 16384);
             const int rest = 16384 - C;
             for (int k = 0; k < 3; ++k) {
                 const int c = in[k];

@@ -2,6 +2,8 @@
 // the bare form and the radius mode.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,6 +103,29 @@ TEST(HDRSlider, RelativeSettersAndDefaults)
     neg->setValueRel(0.25f);
     EXPECT_EQ(neg->value(), -50);
     EXPECT_FLOAT_EQ(neg->valueRelClamped(), 0.25f);
+}
+
+// Before: a NaN or infinite fraction from a damaged preset was converted to int (undefined).
+TEST(HDRSlider, FractionsThatAreNoNumbersOrInfiniteLandInsideTheRange)
+{
+    std::unique_ptr<HDRSlider> s(NewSlider(nullptr, -100, 100));
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float x;
+        int value;
+        int rounded;
+    } cases[] = {{nan, -100, -100}, {inf, 100, 100}, {-inf, -100, -100}, {1e30f, 100, 100}, {-1e30f, -100, -100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        s->setValueRel(c.x);
+        EXPECT_EQ(s->value(), c.value);
+        s->setValueRelRounded(c.x);
+        EXPECT_EQ(s->value(), c.rounded);
+        s->setDefaultRel(c.x);
+        EXPECT_EQ(s->defaultValue(), c.value);
+        s->setDefaultRelRounded(c.x);
+        EXPECT_EQ(s->defaultValue(), c.rounded);
+    }
 }
 
 TEST(HDRSlider, SecondPressWithin200MsRestoresTheDefault)

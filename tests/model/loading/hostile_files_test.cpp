@@ -17,6 +17,7 @@
 #include <map>
 
 #include "model/loading/image_decoder.h"
+#include "tests/file_tree_support.h"
 #include "model/loading/load_threads.h"
 #include "ui/progress/progress_capture.h"
 
@@ -78,6 +79,27 @@ TEST(HostileImageFiles, EachIsRefusedWithItsMessageWhileAGoodFileArrives)
     ASSERT_TRUE(SavePicture(FIF_TIFF, at("whole.tif"), 300, 200, TIFF_NONE));
     ASSERT_TRUE(Truncate(at("whole.jpg"), at("truncated.jpg"), 0.5));
     ASSERT_TRUE(Truncate(at("whole.tif"), at("truncated.tif"), 0.5));
+    // Before: plainly stored formats (BMP, TGA, PSD) cut short loaded silently as good pictures, and a tiny file claiming a
+    // huge picture kept the decoder busy and reserved its memory before failing.
+    const struct {
+        FREE_IMAGE_FORMAT format;
+        const char* whole;
+        const char* cut;
+    } plain[] = {{FIF_BMP, "whole.bmp", "truncated.bmp"}, {FIF_TARGA, "whole.tga", "truncated.tga"},
+                 {FIF_PSD, "whole.psd", "truncated.psd"}};
+    for (const auto& p : plain) {
+        ASSERT_TRUE(SavePicture(p.format, at(p.whole), 300, 200)) << p.whole;
+        ASSERT_TRUE(Truncate(at(p.whole), at(p.cut), 0.6)) << p.cut;
+    }
+    {
+        QByteArray claim = test_support::FileBytes(at("whole.bmp")).left(54);
+        const uint32_t side = 60000;
+        std::memcpy(claim.data() + 18, &side, 4);
+        std::memcpy(claim.data() + 22, &side, 4);
+        QFile file(at("huge_claim.bmp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(claim + QByteArray(64, '\0'));
+    }
     for (const char* sample : {"crash_sample.psd", "crash_sample.jxr", "hang_sample.exr", "big_under_cap.tif"})
         ASSERT_TRUE(QFile::copy(kHostile + QLatin1String(sample), at(sample))) << sample;
     ASSERT_TRUE(QFile::copy(kHostile + QStringLiteral("crash_sample.psd"), at("psd_renamed.jpg")));
@@ -88,12 +110,17 @@ TEST(HostileImageFiles, EachIsRefusedWithItsMessageWhileAGoodFileArrives)
 
     // name -> the text of its message
     std::map<QString, QString> expected = {
-        {"crash_sample.psd", "Der Bilddecoder ist an dieser Datei gescheitert"},
-        {"psd_renamed.jpg", "Der Bilddecoder ist an dieser Datei gescheitert"},
+        // Their header promises more than the file holds: refused before the decoder meets them.
+        {"crash_sample.psd", "Datei ist beschädigt oder unvollständig"},
+        {"psd_renamed.jpg", "Datei ist beschädigt oder unvollständig"},
         {"crash_sample.jxr", "Der Bilddecoder ist an dieser Datei gescheitert"},
         {"hang_sample.exr", "Zeitlimit beim Lesen der Datei überschritten"},
         {"truncated.jpg", "Datei ist beschädigt oder unvollständig"},
         {"truncated.tif", "Datei ist beschädigt oder unvollständig"},
+        {"truncated.bmp", "Datei ist beschädigt oder unvollständig"},
+        {"truncated.tga", "Datei ist beschädigt oder unvollständig"},
+        {"truncated.psd", "Datei ist beschädigt oder unvollständig"},
+        {"huge_claim.bmp", "Datei ist beschädigt oder unvollständig"},
         {"pipe.jpg", "Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)"},
         {"folder.jpg", "Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)"},
         {"loop.jpg", "Datei kann nicht gelesen werden"},

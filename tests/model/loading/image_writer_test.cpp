@@ -19,6 +19,8 @@
 #include "model/loading/image_files.h"
 #include "model/loading/image_writer.h"
 #include "model/model_services.h"
+#include "tests/file_tree_support.h"
+#include "tests/write_limit.h"
 
 namespace {
 
@@ -320,6 +322,40 @@ TEST_F(ImageWriter, FailedWriteLeavesTheExistingFileIntact)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("the earlier result"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+}
+
+// Before: TIFF, PNG, PPM, PFM and 32-bit TIFF reported success on a full disk and put a cut-short file
+// in place of the earlier one.
+TEST_F(ImageWriter, FullDiskFailsEveryFormatAndKeepsTheEarlierFile)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray earlier("the earlier result");
+    for (const char* name : {"b.tif", "b.pn8", "b.jpg", "b.webp", "b.tiff", "b.png", "b.jp2", "b.ppm", "b.hdr",
+                             "b.exr", "b.tif32", "b.pfm"}) {
+        const QString written = ImageFileFormatOf(dir.filePath(QLatin1String(name))).writtenPath;
+        ASSERT_TRUE(Write(QLatin1String(name)));
+        const int64_t size = QFileInfo(written).size();
+        for (const int64_t room : {int64_t(0), size / 2}) {
+            SCOPED_TRACE(QStringLiteral("%1 with %2 of %3 bytes free").arg(QLatin1String(name)).arg(room).arg(size).toStdString());
+            {
+                QFile file(written);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(earlier);
+            }
+            Messages messages;
+            bool saved = true;
+            {
+                test_support::DiskRoom disk(room);
+                ASSERT_TRUE(disk.IsHeld());
+                saved = Write(QLatin1String(name));
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_TRUE(messages.HasError());
+            EXPECT_EQ(test_support::FileBytes(written), earlier);
+            EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+        }
+        QFile::remove(written);
+    }
 }
 
 // Before: a save killed halfway left its hidden temporary file in the folder for good.

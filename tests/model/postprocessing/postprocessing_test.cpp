@@ -3,7 +3,9 @@
 // the mended save over a file that cannot be written.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
@@ -269,4 +271,33 @@ TEST_F(PresetFile, SavingOverAReadOnlyFileFailsAndLeavesItAsItWas)
     EXPECT_FALSE(stack.SaveAs(Path("locked.ini"), true));
     EXPECT_EQ(Bytes(Path("locked.ini")), old);
     EXPECT_FALSE(stack.SaveAs(Path("no/such/folder/p.ini"), false));
+}
+
+// Before: a preset of 5,000 operators was read whole and stalled every thumbnail it rendered.
+TEST_F(PresetFile, OperatorsBeyondTheLimitAreLeftOutAndTheFileIsRefused)
+{
+    CPostProcessing stack;
+    for (int i = 0; i < CPostProcessing::kMaxOperators + 5; ++i)
+        stack.m_Operators.append(Operator("MP_calcPixelSepia", {Slot(eSLIDER, {0.25f}), Slot(eGEO, {})}));
+    ASSERT_TRUE(stack.SaveAs(Path("many.ini"), false));
+    CPostProcessing read;
+    read.SetFilePath(Path("many.ini"));
+    EXPECT_FALSE(read.Load());
+    EXPECT_EQ(read.m_Operators.size(), CPostProcessing::kMaxOperators);
+}
+
+TEST_F(PresetFile, ALinkInThePresetsPlaceIsRefusedAndItsTargetKept)
+{
+    CPostProcessing stack;
+    stack.m_Operators.append(Operator("MP_calcPixelSepia", {Slot(eSLIDER, {0.25f, 0.5f}), Slot(eGEO, {})}));
+    ASSERT_TRUE(stack.SaveAs(Path("p.ini"), false));
+    const QByteArray old = Bytes(Path("p.ini"));
+    stack.SetDisplayName("Neu");
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target.ini"));
+    ASSERT_TRUE(QFile::copy(Path("p.ini"), target));
+    ASSERT_TRUE(QFile::link(target, Path("link.ini")));
+    EXPECT_FALSE(stack.SaveAs(Path("link.ini"), false));
+    EXPECT_EQ(Bytes(target), old) << "the link's target is never written";
+    EXPECT_TRUE(QFileInfo(Path("link.ini")).isSymLink());
 }

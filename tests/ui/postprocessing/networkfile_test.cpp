@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/core/netslots.h"
@@ -222,6 +223,15 @@ TEST_F(NetworkFile, BrokenPairsAreRefusedWithoutAChange)
         {"s1 one too large", [&](const QString& d, const QString&) { setKey(d, "s1", 14); }},
         {"side file one byte short", [&](const QString&, const QString& s) { resize(s, -1); }},
         {"side file one byte long", [&](const QString&, const QString& s) { resize(s, 1); }},
+        // Before: a weight that is no number was taken and spread NaN through every output.
+        {"last weight NaN",
+         [&](const QString&, const QString& s) {
+             QFile f(s);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(f.size() - 4));
+             const float nan = std::numeric_limits<float>::quiet_NaN();
+             f.write(reinterpret_cast<const char*>(&nan), 4);
+         }},
         {"destchannel 2", [&](const QString& d, const QString&) { setKey(d, "destchannel", 2); }},
         {"dx 4", [&](const QString& d, const QString&) { setKey(d, "dx", 4); }},
         {"sourcechannel 0", [&](const QString& d, const QString&) { setKey(d, "sourcechannel", 0); }},

@@ -85,6 +85,11 @@ TEST_F(PresetImportFiles, VersionAndIdentityKeysDecideTheResult)
         {"no identity at all",
          keys([](SFileKeys& k) { k.timeStamp.reset(), k.displayName.reset(), k.category.reset(); }), eNO_CATEGORY},
         {"no number in the version", keys([](SFileKeys& k) { k.major = "two"; }), eACCEPTED},
+        // Before: parts near the 64-bit limits overflowed the packing.
+        {"major at the 64-bit limit", keys([](SFileKeys& k) { k.major = "9223372036854775807"; }), eINCOMPATIBLE},
+        {"minor and build at the limit",
+         keys([](SFileKeys& k) { k.minor = "9223372036854775807", k.build = "9223372036854775807"; }), eINCOMPATIBLE},
+        {"major at the lowest", keys([](SFileKeys& k) { k.major = "-9223372036854775808"; }), eACCEPTED},
     };
     int n = 0;
     for (const SVersionCase& c : cases) {

@@ -110,7 +110,8 @@ QString Megabytes(qint64 bytes) { return QString::number(Helper::Round(float(byt
 
 QString CMovieHandling::FrameRateToText(float fps)
 {
-    if (!(fps >= 0.0f)) return QString();
+    // A rate from a damaged project (1e30, infinite) is no frame rate: above 1000 frames a second none is set.
+    if (!(fps >= 0.0f) || !(fps <= 1000.0f)) return QString();
     return QStringLiteral("%1/100").arg(static_cast<long long>(fps * 100.0f));
 }
 

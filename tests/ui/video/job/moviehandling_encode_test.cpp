@@ -1,6 +1,8 @@
 // Encoder arguments, the bitrate rule and the decoder's command line.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QTemporaryDir>
 
 #include "tests/ui/video/job/clips.h"
@@ -93,4 +95,7 @@ TEST(VideoEncoderArguments, NamesOfFormatsAndExtensions)
     EXPECT_EQ(CMovieHandling::FrameRateToText(25.0f), QString("2500/100"));
     EXPECT_EQ(CMovieHandling::FrameRateToText(25.5f), QString("2550/100"));
     EXPECT_TRUE(CMovieHandling::FrameRateToText(-2.0f).isEmpty());
+    // Before: 1e30 overflowed the conversion to a 64-bit count.
+    for (const float hostile : {1e30f, 1e17f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_TRUE(CMovieHandling::FrameRateToText(hostile).isEmpty()) << hostile;
 }

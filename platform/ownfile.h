@@ -1,0 +1,31 @@
+#pragma once
+// Reading the program's own files (projects and their members, presets, LUTs, networks, settings,
+// hand-over and side files) safely: only a regular file is read, checked on the open descriptor so that a
+// name swapped after a look cannot slip a pipe or device in, and never more than a limit that fits the
+// file's kind. A pipe, device, socket or folder is refused at once, without waiting for a writer.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+enum class EOwnFile : int {
+    kOk = 0,
+    kMissing,     // no such file, or it cannot be opened
+    kNotRegular,  // a folder, pipe, device or socket
+    kTooLarge,    // above the limit
+    kUnreadable,  // reading failed
+};
+
+// Reads the whole file into *bytes (cleared on failure). limit is in bytes.
+EOwnFile ReadOwnFile(const QString& path, int64_t limit, QByteArray* bytes);
+
+// For readers that open the file by its name themselves (QSettings): kOk when path, opened without
+// blocking, is a regular file of at most limit bytes.
+EOwnFile CheckOwnFile(const QString& path, int64_t limit);
+
+// For writers that replace a file by its name: true when nothing is at path or a regular file that is no
+// symbolic link. Writing through a link would replace its target, wherever that is (a device included).
+bool IsReplaceableFile(const QString& path);
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+// Readers of the program's own files against what may stand under their names: a pipe nobody writes to,
+// a device that never ends, a folder, and a file ten times the reader's limit. Each is refused within a
+// second, and nothing is taken from it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/loading/command_line.h"
+#include "model/lut/cube_file.h"
+#include "model/postprocessing/postprocessing.h"
+#include "model/side_files.h"
+#include "platform/ownfile.h"
+#include "ui/postprocessing/networkfile.h"
+#include "ui/views/measuremodule.h"
+
+namespace {
+
+enum class EKind { kPipe, kDevice, kFolder, kTenTimesTheLimit };
+
+// Makes the hostile entry at path; the oversized file is sparse, so it costs no disk.
+bool Make(EKind kind, const QString& path, int64_t limit)
+{
+    const QByteArray local = QFile::encodeName(path);
+    switch (kind) {
+    case EKind::kPipe: return ::mkfifo(local.constData(), 0600) == 0;
+    case EKind::kDevice: return ::symlink("/dev/zero", local.constData()) == 0;
+    case EKind::kFolder: return QDir().mkdir(path);
+    case EKind::kTenTimesTheLimit: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("[General]\n") == 10 && file.resize(limit * 10);
+    }
+    }
+    return false;
+}
+
+struct SReader {
+    const char* name;
+    const char* fileName;
+    int64_t limit;
+    std::function<bool(const QString&)> refuses;  // reads the file; true when it was refused
+};
+
+}  // namespace
+
+// Before: a pipe named ".cube", a project member, a network or a hand-over file given as "/dev/zero" hung
+// the reader for minutes or for ever.
+TEST(HostileReaders, PipesDevicesFoldersAndOversizedFilesAreRefusedAtOnce)
+{
+    std::vector<unsigned char> sideBuffer(1000);
+    const SReader readers[] = {
+        {"LUT", "a.cube", cube::kMaxFileBytes, [](const QString& p) { return !cube::ReadFile(p).ok(); }},
+        {"hand-over", "h.lif", command_line::kMaxHandOverBytes,
+         [](const QString& p) {
+             const command_line::SHandOver h = command_line::ReadHandOverFile(p);
+             return h.sourceApplication.isEmpty() && h.images.isEmpty();
+         }},
+        {"preset", "quorrelpp_vu_x.ini", int64_t(16) << 20,
+         [](const QString& p) {
+             CPostProcessing preset;
+             preset.SetFilePath(p);
+             return !preset.Load();
+         }},
+        {"network", "n.xai", int64_t(256) << 10,
+         [](const QString& p) {
+             try {
+                 CNetworkFile::importSlot(p, 3);
+             } catch (const CNetworkFileError& error) {
+                 return error.message().contains(p);
+             }
+             return false;
+         }},
+        {"side file", "CMap0000.dat", 1000,
+         [&sideBuffer](const QString& p) { return ReadSideFilePieces(sideBuffer.data(), sideBuffer.size(), p, false) != 0; }},
+        {"measure profile", "Profile.txt", int64_t(4) << 20,
+         [](const QString& p) {
+             MeasureModule::SProfile profile;
+             QString error;
+             return !MeasureModule::ReadProfileFile(p, profile, &error) && error.contains(p);
+         }},
+        {"own file", "any", 4096,
+         [](const QString& p) {
+             QByteArray bytes;
+             return platform::ReadOwnFile(p, 4096, &bytes) != platform::EOwnFile::kOk && bytes.isEmpty();
+         }},
+    };
+    for (const SReader& reader : readers) {
+        for (const EKind kind : {EKind::kPipe, EKind::kDevice, EKind::kFolder, EKind::kTenTimesTheLimit}) {
+            SCOPED_TRACE(QStringLiteral("%1, case %2").arg(QLatin1String(reader.name)).arg(int(kind)).toStdString());
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QLatin1String(reader.fileName));
+            ASSERT_TRUE(Make(kind, path, reader.limit));
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_TRUE(reader.refuses(path));
+            EXPECT_LT(clock.elapsed(), 1000);
+        }
+    }
+}
