@@ -25,6 +25,233 @@
     </message>
 </context>
 <context>
+    <name>CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CColorControls</name>
+    <message>
+        <source>Layer einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei kann nicht gelesen werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei kann nicht geschrieben werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CComboBox</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -68,6 +295,321 @@
     <message>
         <source>tooltip Compare Window Diagonal2</source>
         <translation>Entlang der anderen Diagonale teilen</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel  (%3 Megapixel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayControls</name>
+    <message>
+        <source>Color Adjust Window Display Controls Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -991,11 +1533,2485 @@
         <source>Länge: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CRadarControls</name>
     <message>
         <source>Nur Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz- &amp; Weisspunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildverbesserung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildreparatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildveraenderung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE sehr warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE sehr kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Rotstich korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Orangestich korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE gelbstich korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Grünstich korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Türkisstich korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Blaustich korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE sehr leicht entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stärker entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE sehr stark entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE nur Farbe entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE Hotpixel reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE intensiv schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE intensiv glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE roter Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE grüner Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE blauer Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE stark komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE hoher kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE brillant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE dramatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE sehr hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE sehr dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Spitzlichter reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Spitzlichter stark reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Schatten aufhellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Schatten stark aufhellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE bleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE stark normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details erhöhen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details stark erhöhen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details stark reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails verstärken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL intensive Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails stark reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL weiche Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Rotfilter (gering)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Rotfilter (stark)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Orangefilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Orange-Gelbfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelbfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelb-Grünfilter (leicht)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelb-Grünfilter (stark)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Grünfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Türkisfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Blaufilter (leicht)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Blaufilter (stark)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Violettfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe etwas verstärken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe deutlich verstärken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe etwas reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe deutlich reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Sommerlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Winterlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Pastell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR CA leicht reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR CA stark reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Magenta-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Gelb-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Cyan-Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE Organisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE intensives Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE intensives Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE tiefes Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE warme Farbtöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE frische Farbtöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht aufhellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht stark aufhellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht stark abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION leichte Tonnenverzeichnung ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION starke Tonnenverzeichnung ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION leichte Kissenverzeichnung ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION starke Kissenverzeichnung ausgleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Bildbereich um 10% verkleinern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Bildbereich um 20% verkleinern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION 10% breiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION 10% schmaler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach hinten kippen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach vorne kippen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach links kippen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach rechts kippen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst leicht reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst stark reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst intensiv reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX schwacher Polfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX starker Polfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Altes Foto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX sehr altes Foto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX leuchtend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX intensiv leuchtend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX schwacher ND Verlaufsfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX starker ND Verlaufsfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Jpg Reparieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Jpg intensiv Reparieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Intensive Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Ausgeblichene Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Glamour Look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Mondnacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Sonnenlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Sonnenuntergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Herbstfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Winterfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile Extended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spitzlichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdynamik adaptiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbwinkel (RYB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streulicht reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter Gelb-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG Artefakte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Optimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Compress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonnenlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Sunlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mondlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DayToNight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Sharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Denoise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glamour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Glamour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ColorBalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorBalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe altern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorAge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blaue Schatten reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI BlueShadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunst reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DeHaze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI HDRContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonnenuntergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeSunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herbstfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeAutumn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winterfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeWinter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleValueContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Optimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Compress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Sunlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DayToNight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Sharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Denoise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Glamour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorBalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorAge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI BlueShadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DeHaze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI HDRContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeSunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeAutumn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeWinter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1638,6 +4654,371 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe quorrel Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe quorrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Auflösung: %1 x %2 Pixel&lt;br/&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größenfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleiner als 500 Pixel oder zu wenig Arbeitsspeicher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe voll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zu dunkel oder zu hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Webp 8-Bit (*.webp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Quorrel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation type="unfinished">360°-Panoramamodus</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext quorrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext quorrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4234,19 +7615,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Qualitaet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Verlustfreies Webp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TIFF Kompression</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG Kompression</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4264,6 +7633,738 @@
     <message>
         <source>ProgressBar Immer</source>
         <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupbox StatusBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statusleiste anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statusbar anzeigen/nicht anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfade exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfade importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pExportExternalPathes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pImportExternalPathes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereichsschutz und Masken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaskMode: Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaskMode: VR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pVRMaskComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Webp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip webp qualitaet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Verlustfreies Webp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent aktivieren bei Programmstart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8209,6 +12310,13 @@
     </message>
     <message>
         <source>Entrauschen wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LUTFile</name>
+    <message>
+        <source>Keine gewöhnliche Datei</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13444,6 +17552,10 @@
     </message>
     <message>
         <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

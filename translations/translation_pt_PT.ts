@@ -25,6 +25,235 @@
     </message>
 </context>
 <context>
+    <name>CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Source hue</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Target hue</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Centre of the hue range the layer selects</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Hue the selected colours are moved to</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Source saturation</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Target saturation</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Centre of the saturation range the layer selects</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Saturation the selected colours are moved to</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Source brightness</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Target brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Brightness from which colours are fully selected</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Brightness the selected colours are moved to</translation>
+    </message>
+</context>
+<context>
+    <name>CColorControls</name>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Load layers</translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei kann nicht gelesen werden:
+%1</source>
+        <translation>The layer file cannot be read:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Save layers</translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei kann nicht geschrieben werden:
+%1</source>
+        <translation>The layer file cannot be written:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Open or close this layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Switch this layer on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Pick the colour to change from the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Pick the new colour from a colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Remove this layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Move this layer up</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Move this layer down</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Invert the selection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Copy this layer&apos;s settings</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Replace this layer&apos;s settings with the copied ones</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Show the area this layer changes</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Save the area this layer changes as a mask</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Drag the hue and saturation limits on the wheel, or the whole range from inside it</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Source parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Show or hide the source sliders</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Source softness</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>How gently the selection fades out at its edges</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Target parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Copy the source colour into the target</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Target saturation contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Spreads or narrows the saturations of the selected colours</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Target brightness contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Spreads or narrows the brightness of the selected colours</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Reset the colour settings of this layer</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Source colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Target colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Copy layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Do you really want to replace this layer with the copied settings?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Reset colour settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the colour settings?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copy source colour</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Do you really want to copy the source colour into the target?</translation>
+    </message>
+</context>
+<context>
     <name>CComboBox</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -68,6 +297,321 @@
     <message>
         <source>tooltip Compare Window Diagonal2</source>
         <translation>Split along the other diagonal</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Back to the whole image</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Save the picture with this crop</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Crop the source images of the series</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Close without cropping</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Close without cropping the series</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Subtitle written into the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Dark box behind the subtitle</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Small text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Medium text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Large text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Subtitle at the bottom edge</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Subtitle at the top edge</translation>
+    </message>
+</context>
+<context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Original proportions</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Custom ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Photo print</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Medium format 4.5 x 6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Medium format 6 x 6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Medium format 6 x 7</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Medium format 6 x 9</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Pocket film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>Instamatic film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>35 mm half frame</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Minox film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Golden section</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Large postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>US postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>Large US postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation>(portrait)</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Fit the frame to the aspect ratio again</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Aspect ratio of the crop</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Width of the custom ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Height of the custom ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Crop symmetrically about the centre</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>No guide lines</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Golden section guide lines</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Rule of thirds guide lines</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Golden spiral</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Mark the centre of the frame</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Mirror the golden spiral horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Mirror the golden spiral vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Subtitle written into the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Dark box behind the subtitle</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Small text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Medium text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Large text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Subtitle at the bottom edge</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Subtitle at the top edge</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Back to the whole image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Save the picture with this crop</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Crop the source images of the series</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Close without cropping</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Close without cropping the series</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Size of the crop in pixels</translation>
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Crop exposure series</translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel  (%3 Megapixel)</source>
+        <translation>%1 x %2  pixels  (%3 megapixels)</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayControls</name>
+    <message>
+        <source>Color Adjust Window Display Controls Title</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <translation>How the colour adjustment is shown while you edit</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Update the picture while a colour wheel is dragged</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation>Colour of the changed-area overlay</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Show colours that cannot be picked in white instead of black</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation>Close the colour adjustment and keep its layers</translation>
     </message>
 </context>
 <context>
@@ -995,12 +1539,2487 @@
         <source>Länge: %1</source>
         <translation>Length: %1</translation>
     </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation>Close the colour adjustment and keep its layers</translation>
+    </message>
 </context>
 <context>
     <name>CRadarControls</name>
     <message>
         <source>Nur Raster</source>
         <translation>Grid only</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Fit automatically</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Scales the corrected picture so that it fills the frame without empty borders.</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360-degree panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Treats the picture as a 360-degree panorama whose left and right edges meet.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Denoise / sharpen</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Chromatic adaptation</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Image noise</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Black correction</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>EV value</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Brightness &amp; contrast</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Shadows &amp; light</translation>
+    </message>
+    <message>
+        <source>Schwarz- &amp; Weisspunkt</source>
+        <translation>Black &amp; white point</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Colour fault correction</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Colour FX</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Colour channels</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Lens distortion</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon &amp; perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Keystone correction</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Image rescue</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Special effects</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>Bildverbesserung</source>
+        <translation>Image enhancement</translation>
+    </message>
+    <message>
+        <source>Bildreparatur</source>
+        <translation>Image repair</translation>
+    </message>
+    <message>
+        <source>Bildveraenderung</source>
+        <translation>Image alteration</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE sehr warm</source>
+        <translation>very warm</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE kühl</source>
+        <translation>cool</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE sehr kühl</source>
+        <translation>very cool</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Rotstich korrigieren</source>
+        <translation>Correct red cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Orangestich korrigieren</source>
+        <translation>Correct orange cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE gelbstich korrigieren</source>
+        <translation>Correct yellow cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Grünstich korrigieren</source>
+        <translation>Correct green cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Türkisstich korrigieren</source>
+        <translation>Correct turquoise cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_WHITEBALANCE Blaustich korrigieren</source>
+        <translation>Correct blue cast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE sehr leicht entrauschen</source>
+        <translation>very light denoise</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht entrauschen</source>
+        <translation>light denoise</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark entrauschen</source>
+        <translation>strong denoise</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stärker entrauschen</source>
+        <translation>stronger denoise</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE sehr stark entrauschen</source>
+        <translation>very strong denoise</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE nur Farbe entrauschen</source>
+        <translation>denoise colour only</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE Hotpixel reduzieren</source>
+        <translation>reduce hot pixels</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht schärfen</source>
+        <translation>light sharpening</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark schärfen</source>
+        <translation>strong sharpening</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE intensiv schärfen</source>
+        <translation>intense sharpening</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE leicht glätten</source>
+        <translation>light smoothing</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE stark glätten</source>
+        <translation>strong smoothing</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DENOISE intensiv glätten</source>
+        <translation>intense smoothing</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE roter Farbton</source>
+        <translation>red tint</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE grüner Farbton</source>
+        <translation>green tint</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE blauer Farbton</source>
+        <translation>blue tint</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 1</source>
+        <translation>cross colour 1</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 2</source>
+        <translation>cross colour 2</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE cross color 3</source>
+        <translation>cross colour 3</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE komprimiert</source>
+        <translation>compressed</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE stark komprimiert</source>
+        <translation>strongly compressed</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE kontrast</source>
+        <translation>contrast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORBALANCE hoher kontrast</source>
+        <translation>high contrast</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE brillant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE dramatisch</source>
+        <translation>dramatic</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE sehr hell</source>
+        <translation>very bright</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE sehr dunkel</source>
+        <translation>very dark</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Spitzlichter reduzieren</source>
+        <translation>Reduce highlights</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Spitzlichter stark reduzieren</source>
+        <translation>Strongly reduce highlights</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Schatten aufhellen</source>
+        <translation>Brighten shadows</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE Schatten stark aufhellen</source>
+        <translation>Strongly brighten shadows</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE bleichen</source>
+        <translation>bleach</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE normalisieren</source>
+        <translation>normalise</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_EXPOSE stark normalisieren</source>
+        <translation>strongly normalise</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details erhöhen</source>
+        <translation>Increase details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details stark erhöhen</source>
+        <translation>Strongly increase details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details reduzieren</source>
+        <translation>Reduce details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Details stark reduzieren</source>
+        <translation>Strongly reduce details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails verstärken</source>
+        <translation>Boost micro details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL intensive Mikrodetails</source>
+        <translation>intense micro details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails reduzieren</source>
+        <translation>Reduce micro details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL Mikrodetails stark reduzieren</source>
+        <translation>Strongly reduce micro details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DETAIL weiche Details</source>
+        <translation>soft details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Rotfilter (gering)</source>
+        <translation>Red filter (light)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Rotfilter (stark)</source>
+        <translation>Red filter (strong)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Orangefilter</source>
+        <translation>Orange filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Orange-Gelbfilter</source>
+        <translation>Orange-yellow filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelbfilter</source>
+        <translation>Yellow filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelb-Grünfilter (leicht)</source>
+        <translation>Yellow-green filter (light)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Gelb-Grünfilter (stark)</source>
+        <translation>Yellow-green filter (strong)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Grünfilter</source>
+        <translation>Green filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Türkisfilter</source>
+        <translation>Turquoise filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Blaufilter (leicht)</source>
+        <translation>Blue filter (light)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Blaufilter (stark)</source>
+        <translation>Blue filter (strong)</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLORFILTER Violettfilter</source>
+        <translation>Violet filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe etwas verstärken</source>
+        <translation>Boost colour slightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe deutlich verstärken</source>
+        <translation>Boost colour clearly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe etwas reduzieren</source>
+        <translation>Reduce colour slightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Farbe deutlich reduzieren</source>
+        <translation>Reduce colour clearly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Sommerlich</source>
+        <translation>Summery</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Winterlich</source>
+        <translation>Wintry</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR CA leicht reduzieren</source>
+        <translation>Reduce CA slightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR CA stark reduzieren</source>
+        <translation>Reduce CA strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Magenta-Grün</source>
+        <translation>Fringe magenta-green</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Gelb-Blau</source>
+        <translation>Fringe yellow-blue</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_COLOR Beugung Cyan-Red</source>
+        <translation>Fringe cyan-red</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE Organisch</source>
+        <translation>Organic</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE intensives Grün</source>
+        <translation>intense green</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE intensives Himmelblau</source>
+        <translation>intense sky blue</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE tiefes Rot</source>
+        <translation>deep red</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE warme Farbtöne</source>
+        <translation>warm tones</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_PALETTE frische Farbtöne</source>
+        <translation>fresh tones</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht aufhellen</source>
+        <translation>Brighten vignette</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht stark aufhellen</source>
+        <translation>Strongly brighten vignette</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht abdunkeln</source>
+        <translation>Darken vignette</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Randlicht stark abdunkeln</source>
+        <translation>Strongly darken vignette</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION leichte Tonnenverzeichnung ausgleichen</source>
+        <translation>Correct slight barrel distortion</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION starke Tonnenverzeichnung ausgleichen</source>
+        <translation>Correct strong barrel distortion</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION leichte Kissenverzeichnung ausgleichen</source>
+        <translation>Correct slight pincushion distortion</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION starke Kissenverzeichnung ausgleichen</source>
+        <translation>Correct strong pincushion distortion</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Bildbereich um 10% verkleinern</source>
+        <translation>Reduce image area by 10%</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION Bildbereich um 20% verkleinern</source>
+        <translation>Reduce image area by 20%</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION 10% breiter</source>
+        <translation>10% wider</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION 10% schmaler</source>
+        <translation>10% narrower</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach hinten kippen</source>
+        <translation>tilt backwards</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach vorne kippen</source>
+        <translation>tilt forwards</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach links kippen</source>
+        <translation>tilt to the left</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_DISTORTION nach rechts kippen</source>
+        <translation>tilt to the right</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst leicht reduzieren</source>
+        <translation>Reduce haze slightly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst stark reduzieren</source>
+        <translation>Reduce haze strongly</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Dunst intensiv reduzieren</source>
+        <translation>Reduce haze intensely</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX schwacher Polfilter</source>
+        <translation>weak polariser</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX starker Polfilter</source>
+        <translation>strong polariser</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX Altes Foto</source>
+        <translation>Old photo</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX sehr altes Foto</source>
+        <translation>very old photo</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX leuchtend</source>
+        <translation>glowing</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX intensiv leuchtend</source>
+        <translation>intensely glowing</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX schwacher ND Verlaufsfilter</source>
+        <translation>weak graduated ND filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_FX starker ND Verlaufsfilter</source>
+        <translation>strong graduated ND filter</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Jpg Reparieren</source>
+        <translation>Repair JPEG</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Jpg intensiv Reparieren</source>
+        <translation>Repair JPEG intensely</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Intensive Details</source>
+        <translation>Intense details</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Optimieren</source>
+        <translation>Optimise</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Ausgeblichene Farben</source>
+        <translation>Faded colours</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Glamour Look</source>
+        <translation>Glamour look</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Mondnacht</source>
+        <translation>Moonlit night</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Sonnenlicht</source>
+        <translation>Sunlight</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Sonnenuntergang</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Herbstfarben</source>
+        <translation>Autumn colours</translation>
+    </message>
+    <message>
+        <source>RAWPreset eGRP_AI Winterfarben</source>
+        <translation>Winter colours</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Shows the group %1 alone.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Shows all groups.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Adds a user profile with the default values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile Extended</source>
+        <translation>Adds a user profile with the current values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Resets every value to its default.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Resets the values to those stored in the selected profile.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Camera and user profiles; right-click an entry in the open list to select, rename or delete it.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Stores the current values in the selected profile.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Selects the profile of the current camera.</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden:
+%1</source>
+        <translation>The profile could not be saved:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profiles (%1):</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Rename profile</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Delete profile</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the profile?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>No further user profiles can be added.</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>Add user profile</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>My profile</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Reset the settings to the stored values?</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Save the settings?</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Save the profile?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Resets every value to its default.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Shows all groups.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Shows the group %1 alone.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Temperature (white balance): from cold to warm.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Quality (denoise / sharpen): from low to high.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Denoise (denoise / sharpen): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Colour noise</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Colour noise (denoise / sharpen): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Colour clouds</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Colour clouds (denoise / sharpen): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Banding</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Banding (denoise / sharpen): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rough</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>smooth</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Smooth (denoise / sharpen): from rough to smooth.</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Hot pixels</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Hot pixels (denoise / sharpen): from sharp to soft.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Sharpen (denoise / sharpen): from low to high.</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Red</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Cyan/Red (colour balance): from Cyan to Red.</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Green</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Magenta/Green (colour balance): from Magenta to Green.</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Yellow/Blue</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Yellow/Blue (colour balance): from Yellow to Blue.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>White (colour balance): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Cyan/Red (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Magenta/Green (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Yellow/Blue (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Black (colour balance): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Cyan/Red (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Magenta/Green (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Yellow/Blue (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>EV</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>EV (exposure): from -10 EV to 10 EV.</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>EV fine</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 EV</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>EV fine (exposure): from -1 EV to 1 EV.</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brilliance</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Brilliance (exposure): from normal to brilliant.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Brightness (exposure): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Dynamic brightness (exposure): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Contrast (exposure): from low to high.</translation>
+    </message>
+    <message>
+        <source>Tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <translation>Deep shadows (exposure): from darker to brighter.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Shadows (exposure): from darker to brighter.</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Normalise shadows</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Normalise shadows (exposure): from off to max.</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Normalise highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Normalise highlights (exposure): from off to max.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Highlights (exposure): from darker to brighter.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter</source>
+        <translation>Specular highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <translation>Specular highlights (exposure): from darker to brighter.</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Soft contrast (exposure): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Black point (exposure): from black to grey.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>White point (exposure): from grey to white.</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Clarity (detail): from soft to clear.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Shadows (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Midtones (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Highlights (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Micro details (detail): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Shadows (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Midtones (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Highlights (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>detailed</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Soft details (detail): from soft to detailed.</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Fringe green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Fringe green (colour): from - to +.</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Fringe blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Fringe blue (colour): from - to +.</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Fringe red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Fringe red (colour): from - to +.</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Aberration corr.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Aberration corr. (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Vibrance (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik adaptiv</source>
+        <translation>Adaptive vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <translation>Adaptive vibrance (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Saturation (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>colourless</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Shadows (colour): from colourless to colourful.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Highlights (colour): from colourless to colourful.</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Pastel (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleach</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Bleach (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Gamma red (colour): from off to max.</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Gamma green (colour): from off to max.</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Gamma blue (colour): from off to max.</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Hue (colour): from -180 to 180.</translation>
+    </message>
+    <message>
+        <source>Farbwinkel (RYB)</source>
+        <translation>Hue (RYB)</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <translation>Hue (RYB) (colour): from -180 to 180.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Red (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Orange (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Yellow (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Green (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Sky blue (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Royal blue (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Violet (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Magenta (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Vignette (distortion): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barrel</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Pincushion</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Lens correction (distortion): from Barrel to Pincushion.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Rotation (distortion): from left to right.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Vertical (distortion): from front to back.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Horizontal (distortion): from left to right.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Zoom (distortion): from smaller to larger.</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Keystone L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Keystone L-R (distortion): from left to right.</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Keystone T-B</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Keystone T-B (distortion): from top to bottom.</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Stretch L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Stretch L-R (distortion): from left to right.</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Stretch T-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Stretch T-B (distortion): from top to bottom.</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Aspect (distortion): from narrow to wide.</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Shift L-R</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>right </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Shift L-R (distortion): from left to right.</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Shift T-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Shift T-B (distortion): from top to bottom.</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Haze &amp; fog</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Haze &amp; fog (FX): from low to high.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Recover highlights (FX): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Streulicht reduzieren</source>
+        <translation>Reduce stray light</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation>Reduce stray light (FX): from low to high.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polariser</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation>Polariser (FX): from low to high.</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Gaussian blur (FX): from off to strong.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Aura (FX): from none to strong.</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Sepia (FX): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Film grain (FX): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>old</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation>Ageing (FX): from normal to old.</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>Gradient top</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Gradient top (FX): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>Gradient bottom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Gradient bottom (FX): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>Gradient left</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Gradient left (FX): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>Gradient right</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Gradient right (FX): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Rot</source>
+        <translation>Colour filter red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <translation>Colour filter red (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Orange</source>
+        <translation>Colour filter orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <translation>Colour filter orange (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Gelb</source>
+        <translation>Colour filter yellow</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <translation>Colour filter yellow (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Gelb-Grün</source>
+        <translation>Colour filter yellow-green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <translation>Colour filter yellow-green (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Grün</source>
+        <translation>Colour filter green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <translation>Colour filter green (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Cyan</source>
+        <translation>Colour filter cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <translation>Colour filter cyan (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Blau</source>
+        <translation>Colour filter blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <translation>Colour filter blue (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Violett</source>
+        <translation>Colour filter violet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <translation>Colour filter violet (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>JPG Artefakte</source>
+        <translation>JPEG artefacts</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>fewer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
+        <translation>JPEG artefacts (AI): from more to fewer.</translation>
+    </message>
+    <message>
+        <source>Optimieren</source>
+        <translation>Optimise</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Optimize</source>
+        <translation>Optimise (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Compress</source>
+        <translation>Compress (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Mikrodetails</source>
+        <translation>Micro details (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>Sonnenlicht</source>
+        <translation>Sunlight</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Sunlight</source>
+        <translation>Sunlight (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>Mondlicht</source>
+        <translation>Moonlight</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DayToNight</source>
+        <translation>Moonlight (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>Schaerfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Sharpen</source>
+        <translation>Sharpen (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Denoise</source>
+        <translation>Denoise (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>Glamour</source>
+        <translation>Glamour</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Glamour</source>
+        <translation>Glamour (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Details</source>
+        <translation>Details (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>ColorBalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorBalance</source>
+        <translation>Colour balance (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>Farbe altern</source>
+        <translation>Age colours</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorAge</source>
+        <translation>Age colours (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>Blaue Schatten reduzieren</source>
+        <translation>Reduce blue shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI BlueShadow</source>
+        <translation>Reduce blue shadows (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>Dunst reduzieren</source>
+        <translation>Reduce haze</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DeHaze</source>
+        <translation>Reduce haze (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>HDR Kontrast</source>
+        <translation>HDR contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI HDRContrast</source>
+        <translation>HDR contrast (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>Sonnenuntergang</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeSunset</source>
+        <translation>Sunset (AI): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Herbstfarben</source>
+        <translation>Autumn colours</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeAutumn</source>
+        <translation>Autumn colours (AI): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>Winterfarben</source>
+        <translation>Winter colours</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeWinter</source>
+        <translation>Winter colours (AI): from weak to strong.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>White balance factor of this channel, 0 to 255; 255 leaves it as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleValueContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Temperature (white balance): from cold to warm.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Quality (denoise / sharpen): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Denoise (denoise / sharpen): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Colour noise (denoise / sharpen): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Colour clouds (denoise / sharpen): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Banding (denoise / sharpen): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Smooth (denoise / sharpen): from rough to smooth.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Hot pixels (denoise / sharpen): from sharp to soft.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Sharpen (denoise / sharpen): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Cyan/Red (colour balance): from Cyan to Red.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Magenta/Green (colour balance): from Magenta to Green.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Yellow/Blue (colour balance): from Yellow to Blue.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>White (colour balance): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Cyan/Red (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Magenta/Green (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Yellow/Blue (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Black (colour balance): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Cyan/Red (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Magenta/Green (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Yellow/Blue (colour balance): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>EV (exposure): from -10 EV to 10 EV.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>EV fine (exposure): from -1 EV to 1 EV.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Brilliance (exposure): from normal to brilliant.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Brightness (exposure): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Dynamic brightness (exposure): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Contrast (exposure): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Tiefe Schatten</source>
+        <translation>Deep shadows (exposure): from darker to brighter.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Shadows (exposure): from darker to brighter.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Normalise shadows (exposure): from off to max.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Normalise highlights (exposure): from off to max.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Highlights (exposure): from darker to brighter.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Spitzlichter</source>
+        <translation>Specular highlights (exposure): from darker to brighter.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Soft contrast (exposure): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Black point (exposure): from black to grey.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>White point (exposure): from grey to white.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Clarity (detail): from soft to clear.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Shadows (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Midtones (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Highlights (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Micro details (detail): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Shadows (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Midtones (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Highlights (detail): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Soft details (detail): from soft to detailed.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Fringe green (colour): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Fringe blue (colour): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Fringe red (colour): from - to +.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Aberration corr. (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Vibrance (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik adaptiv</source>
+        <translation>Adaptive vibrance (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Saturation (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Shadows (colour): from colourless to colourful.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Highlights (colour): from colourless to colourful.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Pastel (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Bleach (colour): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Gamma red (colour): from off to max.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Gamma green (colour): from off to max.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Gamma blue (colour): from off to max.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Hue (colour): from -180 to 180.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel RYB</source>
+        <translation>Hue (RYB) (colour): from -180 to 180.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Red (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Orange (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Yellow (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Green (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Sky blue (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Royal blue (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Violet (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Magenta (palette): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Vignette (distortion): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Lens correction (distortion): from Barrel to Pincushion.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Rotation (distortion): from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Vertical (distortion): from front to back.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Horizontal (distortion): from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Zoom (distortion): from smaller to larger.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Keystone L-R (distortion): from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Keystone T-B (distortion): from top to bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Stretch L-R (distortion): from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Stretch T-B (distortion): from top to bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Aspect (distortion): from narrow to wide.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Shift L-R (distortion): from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Shift T-B (distortion): from top to bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Haze &amp; fog (FX): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Recover highlights (FX): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation>Reduce stray light (FX): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation>Polariser (FX): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Gaussian blur (FX): from off to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Aura (FX): from none to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Sepia (FX): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Film grain (FX): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation>Ageing (FX): from normal to old.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Gradient top (FX): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Gradient bottom (FX): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Gradient left (FX): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Gradient right (FX): from dark to bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <translation>Colour filter red (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <translation>Colour filter orange (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <translation>Colour filter yellow (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <translation>Colour filter yellow-green (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <translation>Colour filter green (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <translation>Colour filter cyan (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <translation>Colour filter blue (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <translation>Colour filter violet (colour filter): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI JpgArtifacts</source>
+        <translation>JPEG artefacts (AI): from more to fewer.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Optimize</source>
+        <translation>Optimise (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Compress</source>
+        <translation>Compress (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Mikrodetails</source>
+        <translation>Micro details (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Sunlight</source>
+        <translation>Sunlight (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DayToNight</source>
+        <translation>Moonlight (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Sharpen</source>
+        <translation>Sharpen (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Denoise</source>
+        <translation>Denoise (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Glamour</source>
+        <translation>Glamour (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI Details</source>
+        <translation>Details (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorBalance</source>
+        <translation>Colour balance (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI ColorAge</source>
+        <translation>Age colours (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI BlueShadow</source>
+        <translation>Reduce blue shadows (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI DeHaze</source>
+        <translation>Reduce haze (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI HDRContrast</source>
+        <translation>HDR contrast (AI): from low to high.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeSunset</source>
+        <translation>Sunset (AI): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeAutumn</source>
+        <translation>Autumn colours (AI): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window AI LandscapeWinter</source>
+        <translation>Winter colours (AI): from weak to strong.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>White balance factor of this channel, 0 to 255; 255 leaves it as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Scales the corrected picture so that it fills the frame without empty borders.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Treats the picture as a 360-degree panorama whose left and right edges meet.</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +4661,371 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Foi guardado um ficheiro de projeto - este projeto será carregado automaticamente no próximo arranque normal do programa.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparing images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The exposure series could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe quorrel Browser</source>
+        <translation>An exposure series found in the folder; double-click its preview to open it</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe quorrel</source>
+        <translation>An exposure series found in the source folder; right-click it to edit it</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Deactivate series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Remove series</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Move image to a new series</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Cut image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Paste image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>estimated time remaining</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Saving</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Auflösung: %1 x %2 Pixel&lt;br/&gt;</source>
+        <translation>Resolution: %1 x %2 pixels&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Creating previews of the series found...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Image search finished</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Adjust the series or start processing</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starting...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Batch processing is starting</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Stopping after the current series</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Please choose valid source and target folders...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Searching the source folder for files.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Searching the folder for exposure series...</translation>
+    </message>
+    <message>
+        <source>Größenfilter</source>
+        <translation>size filter</translation>
+    </message>
+    <message>
+        <source>kleiner als 500 Pixel oder zu wenig Arbeitsspeicher</source>
+        <translation>smaller than 500 pixels or not enough memory</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe voll</source>
+        <translation>its series is full</translation>
+    </message>
+    <message>
+        <source>zu dunkel oder zu hell</source>
+        <translation>too dark or too bright</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Webp 8-Bit (*.webp)</source>
+        <translation>WebP 8-bit (*.webp)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32-bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source data</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Source folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choose the folder whose images are processed</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Grouping:</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatic grouping</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Choose how the images are grouped into series</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Also search the subfolders of the source folder</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Output data</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Target folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choose the folder the results are written to</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Target format:</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choose the file format of the results</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation>HDR preset:</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>The HDR method every series is merged with</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Quorrel:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>The post-processing preset applied to every series</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treat the images as 360 degree panoramas</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>Automatic image optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimise every result automatically</translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>The series found in the source folder; right-click a series to edit it</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Activate all series</translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation>Activate every series in the list</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Deactivate all series</translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Deactivate every series in the list</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Remove single-image series</translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Remove every series of a single image</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Reset batch processing to its defaults</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Close batch processing</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Start batch processing</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Close the image data browser</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Image data browser</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext quorrel</source>
+        <translation>&lt;b&gt;Image data browser&lt;/b&gt;&lt;br/&gt;Choose a folder: its images are grouped into exposure series. Double-click a preview or use &quot;Open as project&quot; to open a series.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext quorrel</source>
+        <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br/&gt;Choose a source and a target folder. The images are grouped into exposure series; correct the grouping with the context menu, check the series to process, choose format, HDR method and preset, then start.</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose source folder</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose target folder</translation>
     </message>
 </context>
 <context>
@@ -4283,7 +7667,7 @@
     </message>
     <message>
         <source>Qualitaet</source>
-        <translation>Quality</translation>
+        <translation type="vanished">Quality</translation>
     </message>
     <message>
         <source>Verlustfreies Webp</source>
@@ -4291,11 +7675,11 @@
     </message>
     <message>
         <source>TIFF Kompression</source>
-        <translation>TIFF compression</translation>
+        <translation type="vanished">TIFF compression</translation>
     </message>
     <message>
         <source>PNG Kompression</source>
-        <translation>PNG compression</translation>
+        <translation type="vanished">PNG compression</translation>
     </message>
     <message>
         <source>ProgressBar Nie</source>
@@ -4312,6 +7696,738 @@
     <message>
         <source>ProgressBar Immer</source>
         <translation>Always</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Default folders</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Folder the project dialogs start in</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Folder for loading exposure series</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Folder for loading single images</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation>Folder the save and export dialogs start in</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Folder for presets and path files</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR gamma value</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma of the HDR image</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Used for floating-point image formats only.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR gamma in the image view</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Apply the HDR gamma when showing images</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Takes effect after restarting the program.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU acceleration</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Use OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Switch OpenCL on or off</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL not available</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tool-tips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Show or hide tool-tips</translation>
+    </message>
+    <message>
+        <source>Groupbox StatusBar</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Statusleiste anzeigen</source>
+        <translation>Show status bar</translation>
+    </message>
+    <message>
+        <source>Statusbar anzeigen/nicht anzeigen</source>
+        <translation>Show or hide the status bar</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Progress display</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Progress bar:</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>When the progress window appears</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression level of project files</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Compress project files on all processor cores</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Save undo levels in projects</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Store the undo levels inside project files</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximum undo levels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>How many undo levels are kept</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimum free disk space</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Free disk space the undo levels always leave</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 pixels</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Preview at full resolution</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Small, fast preview</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Size of the preview image</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>External programs</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Export format:</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>File format of images handed to external programs</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save export files in the original folder</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Save handed-over files next to the source image</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>File prefix:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Enter a prefix</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>File suffix:</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Enter a suffix</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>A number is added when the file exists</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>This external program cannot be renamed</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Rename the external program</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Program file of the external editor</translation>
+    </message>
+    <message>
+        <source>Pfade exportieren</source>
+        <translation>Export paths</translation>
+    </message>
+    <message>
+        <source>Pfade importieren</source>
+        <translation>Import paths</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pExportExternalPathes</source>
+        <translation>Save the external program paths to a file</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pImportExternalPathes</source>
+        <translation>Load the external program paths from a file</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Higher quality settings need more calculation time.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Calculation quality</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Calculation quality of the operators</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadric</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the operator kernels</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Kernel preview</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimate</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Sample rate of the operators</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR options</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Smoothing mode</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Smoothing mode of the HDR merge</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Exposure curve</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Exposure curve of the HDR merge</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Exposure curve preview</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tone mapping options</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Iterations of the tone mapping</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminance conversion</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Luminance weight preset</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Weight of red</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Weight of green</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Weight of blue</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Colour picture</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Luminance of the colour picture</translation>
+    </message>
+    <message>
+        <source>Bereichsschutz und Masken</source>
+        <translation>Area protection and masks</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>MaskMode: Normal</source>
+        <translation>Mask mode: normal</translation>
+    </message>
+    <message>
+        <source>MaskMode: VR</source>
+        <translation>Mask mode: VR</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pVRMaskComboBox</source>
+        <translation>How masks are laid over panoramas</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Webp</source>
+        <translation>WebP</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>small file</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Write optimised JPEG files</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Write progressive JPEG files</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression of TIFF files</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression of PNG files</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Write interlaced PNG files</translation>
+    </message>
+    <message>
+        <source>Tooltip webp qualitaet</source>
+        <translation>WebP quality</translation>
+    </message>
+    <message>
+        <source>Tooltip Verlustfreies Webp</source>
+        <translation>Write lossless WebP files</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primary view</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-processing automatics</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Safety questions</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Automatic undo points</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Image saving</translation>
+    </message>
+    <message>
+        <source>Video Einstellungen</source>
+        <translation>Video settings</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>First image shown:</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR image</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Which image is shown first after loading</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent aktivieren bei Programmstart</source>
+        <translation>Switch the optimisation assistant on when the program starts</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Reset the grain engine to its defaults</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Reset the grain engine with the project</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Ask before actions that cannot be undone</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Always show information dialogs</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Show information notices</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatic undo point before RAW development</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Set an undo point before RAW development opens</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatic undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Set an undo point before the HDR painter opens</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatic undo point before the sensor defect correction</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Set an undo point before the sensor defect correction opens</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Set an undo point before selective painting opens</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>automatic undo point before the colour module</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Set an undo point before the colour module opens</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Show the image preparation when importing</translation>
+    </message>
+    <message>
+        <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
+        <translation>Reset the video settings with a new video</translation>
+    </message>
+    <message>
+        <source>Tooltip VideoSettingsReset CheckBox</source>
+        <translation>A newly loaded video resets the video settings</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>File formats</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatics</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Reset the settings to their defaults</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Confirm the settings and close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Discard the changes and close</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Apply the settings</translation>
     </message>
 </context>
 <context>
@@ -8266,6 +12382,13 @@
     <message>
         <source>Entrauschen wird berechnet</source>
         <translation>Calculating denoising</translation>
+    </message>
+</context>
+<context>
+    <name>LUTFile</name>
+    <message>
+        <source>Keine gewöhnliche Datei</source>
+        <translation>Not a regular file</translation>
     </message>
 </context>
 <context>
@@ -13501,6 +17624,10 @@
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,7 @@ bool HDRBatchProcessThread::loadSeries(const SBatchRunEntry& entry, CExposureSer
     series->m_strHDRKernelName = m_Record.kernelName;
     std::memcpy(series->m_HDRParameters, m_Record.kernelParameters.data(),
                 std::min(sizeof(series->m_HDRParameters), m_Record.kernelParameters.size() * sizeof(float)));
-    post(batch_run::WidgetTr("Bildvorbereitung") + QStringLiteral(": ") + entry.title, 0);
+    post(batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bildvorbereitung")) + QStringLiteral(": ") + entry.title, 0);
     VecSExp requests;
     for (const QString& file : entry.files) requests.push_back({file, nullptr, -1.0f});
     {
@@ -128,10 +128,10 @@ uint16_t* HDRBatchProcessThread::CalculateResult(const SBatchRunEntry& entry, CE
 {
     std::printf("--------------------------------------------------------------> CalculateResult()\n");
     if (!loadSeries(entry, series)) {
-        post(batch_run::WidgetTr("Belichtungsreihe konnte nicht geladen werden."), 1);
+        post(batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")), 1);
         return nullptr;
     }
-    post(batch_run::WidgetTr("Post Processing") + QStringLiteral(": ") + entry.title, 0);
+    post(batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Post Processing")) + QStringLiteral(": ") + entry.title, 0);
     if (m_Record.preset == nullptr || series->m_pImage == nullptr) {
         post(tr("Zu wenig Arbeitsspeicher"), 2);
         return nullptr;
@@ -155,7 +155,7 @@ uint16_t* HDRBatchProcessThread::CalculateResult(const SBatchRunEntry& entry, CE
 FIBITMAP* HDRBatchProcessThread::CalculateResultHDR32(const SBatchRunEntry& entry, CExposureSeries* series)
 {
     if (!loadSeries(entry, series)) {
-        post(batch_run::WidgetTr("Belichtungsreihe konnte nicht geladen werden."), 1);
+        post(batch_run::WidgetTr(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")), 1);
         return nullptr;
     }
     const int w = series->m_iWidth, h = series->m_iHeight;
