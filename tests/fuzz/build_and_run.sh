@@ -36,6 +36,7 @@ declare -A SOURCES=(
   [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp"
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
   [cube_fuzz]="model/lut/cube_file.cpp"
+  [addon_start_fuzz]="ui/addons/addon_files.cpp"
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
 )
 
@@ -222,6 +223,30 @@ for n, size in enumerate([2, 3, 5]):
         end = "\r\n" if k % 2 else "\n"
         with open(os.path.join(out, "seed%02d_%d.cube" % (n, k)), "w", newline="") as f:
             f.write(end.join(lines))
+PY
+}
+
+# Seed inputs of the add-on start-up: a fitting description with a bookkeeping file listing a texture and
+# its twin, an orphan, links to the outside folder and a bookkeeping file naming outside files.
+seed_addon_start() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, struct, sys
+out = sys.argv[1]
+def rec(op, name, content):
+    content = content.encode()
+    content += b" " * (-len(content) % 4)
+    return bytes([op, len(name)]) + name.encode() + bytes([len(content) // 4]) + content
+desc = "[Addon]\nname=A\nfamily=%d\nmajorversion=2\nminorversion=13\nbuildversion=4078\npresets=p_\n" % 0x51524C02
+book = "[General]\nAmount=3\nname0=@Atextures/t.dat\nsize0=4\nchecksize0=true\nname1=@Okeep.dat\nname2=@Asettings/s.ini\n"
+seeds = [
+    rec(0, "a", desc) + rec(1, "a", book) + rec(2, "t.dat", "abcd") + rec(2, "t.jpg", "") + rec(2, "o.dat", "zz"),
+    rec(0, "b", desc) + rec(1, "b", book) + rec(5, "l.dat", "1") + rec(6, "s", "") + rec(3, "s.ini", "x"),
+    rec(0, "c", desc) + rec(7, "", "") + rec(1, "c", "[General]\nAmount=2147483647\nname5=@Okeep.ini\n"),
+]
+for n, s in enumerate(seeds):
+    with open(os.path.join(out, "seed%d" % n), "wb") as f:
+        f.write(s)
 PY
 }
 
