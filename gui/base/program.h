@@ -13,6 +13,16 @@ constexpr int kVersionBuild = 4078;
 constexpr int kFamily = 21;
 constexpr int kFamilyVersion = 3;
 
+// Add-ons: the family number an add-on description must name and the identity value an add-on package
+// must carry. Neither is -1 nor 0, so a description without these keys never passes.
+constexpr int kAddonFamily = 0x51524C02;
+constexpr int kAddonIdentity = 0x2D6A8E13;
+// The version as add-ons state it, (major x 100 + minor) x 100000 + build, and packed for the version
+// check, major x 100000000 + minor x 100000 + build.
+constexpr int kAddonVersionNumber = (kVersionMajor * 100 + kVersionMinor) * 100000 + kVersionBuild;
+constexpr int kPackedVersionNumber = kVersionMajor * 100000000 + kVersionMinor * 100000 + kVersionBuild;
+static_assert(kAddonVersionNumber == 21304078 && kPackedVersionNumber == 201304078);
+
 inline constexpr char kOrganisation[] = "Pelmarin";
 inline constexpr char kProductFolder[] = "Quorrel 2 Pro";  // per-user folder and family file name
 inline constexpr char kFamilyFolder[] = "BrimvaleData";

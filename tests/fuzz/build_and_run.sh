@@ -39,6 +39,7 @@ declare -A SOURCES=(
   [raw_profile_fuzz]="model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
   [cml_fuzz]="model/colormodule/color_layer.cpp"
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
+  [addon_start_fuzz]="ui/addons/addon_files.cpp"
 )
 
 # Seed inputs: valid side files of a few sizes, raw and compressed in one and several pieces.
@@ -286,6 +287,30 @@ for n, count in enumerate([0, 1, 2, 10, 11]):
                 lines.append("%s=%s" % (k, random.choice(odd) if random.random() < 0.2 else "%g" % random.random()))
     with open(os.path.join(out, "seed%02d.cml" % n), "w") as f:
         f.write("\n".join(lines) + "\n")
+PY
+}
+
+# Seed inputs of the add-on start-up: a fitting description with a bookkeeping file listing a texture and
+# its twin, an orphan, links to the outside folder and a bookkeeping file naming outside files.
+seed_addon_start() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, struct, sys
+out = sys.argv[1]
+def rec(op, name, content):
+    content = content.encode()
+    content += b" " * (-len(content) % 4)
+    return bytes([op, len(name)]) + name.encode() + bytes([len(content) // 4]) + content
+desc = "[Addon]\nname=A\nfamily=%d\nmajorversion=2\nminorversion=13\nbuildversion=4078\npresets=p_\n" % 0x51524C02
+book = "[General]\nAmount=3\nname0=@Atextures/t.dat\nsize0=4\nchecksize0=true\nname1=@Okeep.dat\nname2=@Asettings/s.ini\n"
+seeds = [
+    rec(0, "a", desc) + rec(1, "a", book) + rec(2, "t.dat", "abcd") + rec(2, "t.jpg", "") + rec(2, "o.dat", "zz"),
+    rec(0, "b", desc) + rec(1, "b", book) + rec(5, "l.dat", "1") + rec(6, "s", "") + rec(3, "s.ini", "x"),
+    rec(0, "c", desc) + rec(7, "", "") + rec(1, "c", "[General]\nAmount=2147483647\nname5=@Okeep.ini\n"),
+]
+for n, s in enumerate(seeds):
+    with open(os.path.join(out, "seed%d" % n), "wb") as f:
+        f.write(s)
 PY
 }
 

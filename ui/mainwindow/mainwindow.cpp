@@ -143,9 +143,11 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
 
     // 6. Add-ons.
     start = MP_GetTimeStamp();
-    m_AddonNames.clear();
-    m_AddonPaths.clear();
-    AddonLoadAllInformation(m_Addons, m_AddonNames, m_AddonPaths);
+    m_lstImportedAddons.clear();
+    m_lstRemovedAddons.clear();
+    removeOrphanedAddonFiles();
+    loadAddons();
+    HDRPresetsDockWidget::SetAddonPresetPrefixes(AddonPresetPrefixes(m_Addons));
     logStep(start, "AddonLoadAllInformation");
 
     // 7. Cursors and the pixmap hand-over (queued when emitted from a worker thread).
@@ -193,7 +195,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
     createStartScreen();
     createInfoDocks();
     createToolWindows();
-    LoadStandardNetworks();
+    LoadAllAIFilter();
 
     // 22. The central view.
     createImagePreview();
@@ -433,6 +435,7 @@ void HDRMainWindow::createToolWindows()
     m_pCropWindow = MakeToolWindow<CCropWindow>(this, "createCropWindow", "crop_window");
     m_pBatchWindow =
         MakeToolWindow<HDRBatchWindow>(this, "createBatchWindow", "batch_window", m_pHDROperatorDock, m_pPresetsDockWidget);
+    loadTexturesWhenShown(m_pBatchWindow);
     m_pPresetCombineWindow = MakeToolWindow<HDRPresetCombineWindow>(this, "createPresetCombineWindow",
                                                                     "preset_combine_window", m_pPresetsDockWidget);
 
@@ -644,8 +647,9 @@ void HDRMainWindow::setImportApplication(const QString& host, const QString& plu
 {
     m_strImportApplication = host;
     m_strImportPluginType = pluginType;
-    m_pHDROperatorDock->setImportApplication(host, pluginType);
-    m_pPostProcessingDockWidget->setImportApplication(host, pluginType);
+    if (m_pHDROperatorDock != nullptr) m_pHDROperatorDock->setImportApplication(host, pluginType);
+    if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->setImportApplication(host, pluginType);
+    std::cout << "Set ImportApplication: " << host.toLatin1().constData() << std::endl;
 }
 
 void HDRMainWindow::exit()

@@ -595,8 +595,9 @@ private:
     QToolBar* mainToolBar = nullptr;
 
     SAddonDescription m_Addons[kAddonSlots];
-    QStringList m_AddonNames;
-    QStringList m_AddonPaths;
+    // Description file names installed and removed during this run (each once, the latest last).
+    QStringList m_lstImportedAddons;
+    QStringList m_lstRemovedAddons;
 
     QString m_strUserDataFolder;
     QString m_strHomePath;
@@ -626,6 +627,12 @@ private:
     bool m_bDisplayedColour = true;
     bool m_bFitToScreenPending = true;
     bool m_bTexturesLoaded = false;
+    // The texture walk lets events run after every file; a call from those events returns at once.
+    bool m_bTextureWalkRunning = false;
+    // One standard network through the post-processing dock's import; the reason when it was refused.
+    QString importStandardNetwork(const QString& path, int slot);
+    // The first showing of the window (the batch window's actions) loads the texture library.
+    void loadTexturesWhenShown(QWidget* window);
     uint32_t m_uiStartTime = 0;
     uint32_t m_uiCloseTime = 0;
     double m_dInitTimeStamp = 0.0;
@@ -836,6 +843,30 @@ public:
     // Loads the system texture library once, after the first load.
     void loadSystemTextures();
     bool texturesLoaded() const { return m_bTexturesLoaded; }
+
+    // ---- Add-ons, textures and standard networks (mainwindow_addons.cpp)
+    void readAddonDescription(const QString& path, SAddonDescription& record) const;
+    // The slot's accepted flag, catalogue name and preset prefix; false and empty outside 0..127.
+    bool isAddonLoaded(int index) const;
+    QString getAddonPPXml(int index) const;
+    QString getAddonPresets(int index) const;
+    // The slot itself; an empty record outside 0..127.
+    const SAddonDescription& addonSlot(int index) const;
+    // The start-up steps: orphaned add-on files go, then the descriptions fill the 128 slots.
+    void removeOrphanedAddonFiles();
+    void loadAddons();
+    // Fills a required texture slot from the add-on, user or program texture folder, then posts the
+    // loading progress and lets pending events run.
+    void loadTextureFile(const QString& fileName, int slot, int width, int height, int bytesPerPixel, int thumbnailMode,
+                         bool eightBit);
+    // Walks the system texture library once per run (progress, one timing line when verbose).
+    void LoadAllTextures();
+    void ensureTexturesLoaded();
+    // The standard networks into their slots; the noise-reduction ones of one model folder.
+    void LoadAllAIFilter();
+    void LoadDenoiseAIFilter(QString modelFolder);
+    // The crop's width and height in pixels of the current series at full size.
+    void calcCropPixelSize(const SCropData& crop, int* width, int* height) const;
 
 private:
     void countUse(const char* key);

@@ -163,8 +163,3 @@ void HDRMainWindow::showHistogram()
     m_pImagePreview->fitToScreenOnChange(true);
 }
 
-void HDRMainWindow::loadSystemTextures()
-{
-    LoadSystemTextureLibrary(Program::ProgramFolder());
-    m_bTexturesLoaded = true;
-}

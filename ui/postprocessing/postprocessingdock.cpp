@@ -77,11 +77,16 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
 SAddonCatalogueSource HDRPostProcessingDockWidget::mainWindowAddons()
 {
-    // The add-on slots do not name catalogues yet; the folder is the main window's per-user folder.
+    // The main window's add-on slots, read while the dock is built (they are settled before it).
     SAddonCatalogueSource source;
     source.catalogueName = [](int) { return QString(); };
     source.isLoaded = [](int) { return false; };
-    if (g_pMainWindow != nullptr) source.userDataFolder = g_pMainWindow->userDataFolder();
+    if (g_pMainWindow != nullptr) {
+        const HDRMainWindow* window = g_pMainWindow;
+        source.catalogueName = [window](int slot) { return window->getAddonPPXml(slot); };
+        source.isLoaded = [window](int slot) { return window->isAddonLoaded(slot); };
+        source.userDataFolder = window->userDataFolder();
+    }
     return source;
 }
 

@@ -74,7 +74,7 @@ TEST(MainWindowConstruction, StepsAreLoggedInTheirOrder)
         "createSequencePlayerWindow", "createCompareDock", "createTimelineDock", "createRAWModule",
         "createSelectivePainter", "createColorModule", "createTextureSelector", "createStatisticWindow",
         "createBenchmarkWindow", "createCropWindow", "createBatchWindow", "createPresetCombineWindow",
-        "createVideoDock", "createImagePreview", "createShortCuts", "MainWindow Init"};
+        "createVideoDock", "LoadAllAIFilter", "createImagePreview", "createShortCuts", "MainWindow Init"};
     EXPECT_EQ(capture.StepLabels(), expected);
     const QString text = capture.Text();
     EXPECT_TRUE(text.contains(QStringLiteral("GetProgramID(): 021020300_"))) << text.toStdString();
