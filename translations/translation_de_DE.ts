@@ -17558,6 +17558,10 @@
         <source>Stapelverarbeitung</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -17629,6 +17629,10 @@
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
