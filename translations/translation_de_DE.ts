@@ -27,27 +27,11 @@
 <context>
     <name>CColorBaseControls</name>
     <message>
-        <source>Quell Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ziel Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip Color Adjust Window Quell Farbton</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Ziel Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quell Sättigung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ziel Sättigung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -59,44 +43,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quell Belichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ziel Belichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip Color Adjust Window Quell Belichtung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Ziel Belichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CColorControls</name>
-    <message>
-        <source>Layer einladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Layer-Datei kann nicht gelesen werden:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layer speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Layer-Datei kann nicht geschrieben werden:
-%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -151,15 +102,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parameterbereich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip Color Adjust Window Parameters Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quell Parameter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -167,23 +110,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quell Weichheit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip Color Adjust Window Source Softness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ziel Parameter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -191,15 +118,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ziel Sättigungs Kontrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ziel Belichtungs Kontrast</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -216,38 +135,6 @@
     </message>
     <message>
         <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layer kopieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbeinstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quell Farbe kopieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -587,10 +474,6 @@
 </context>
 <context>
     <name>CDisplayControls</name>
-    <message>
-        <source>Color Adjust Window Display Controls Title</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>tooltip Color Adjust Window Display Controls</source>
         <translation type="unfinished"></translation>
@@ -1300,17 +1183,6 @@
     </message>
 </context>
 <context>
-    <name>CImageControls</name>
-    <message>
-        <source>Vergrößern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verkleinern</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
@@ -1329,7 +1201,7 @@
     <name>CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
-        <translation>Text löschen</translation>
+        <translation type="vanished">Text löschen</translation>
     </message>
 </context>
 <context>
@@ -1387,13 +1259,6 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CMeasureControls</name>
-    <message>
-        <source>Linie</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1508,44 +1373,6 @@
     </message>
     <message>
         <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CPageControls</name>
-    <message>
-        <source>Element entfernen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle entfernen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linie %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Elemente</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Länge: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Color Adjust Window Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CRadarControls</name>
-    <message>
-        <source>Nur Raster</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4267,49 +4094,6 @@
     </message>
 </context>
 <context>
-    <name>CTopControls</name>
-    <message>
-        <source>Neues Profil...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Profil öffnen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Profil speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Referenzbild zeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Referenzbild laden...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Referenz: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Messmodul</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitte zuerst ein Profil anlegen oder öffnen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Bild &quot;%1&quot; kann nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CVideoDockWidget</name>
     <message>
         <source>FPS</source>
@@ -4529,6 +4313,267 @@
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Layer einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei kann nicht gelesen werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei kann nicht geschrieben werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Color Adjust Window Display Controls Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FilmType</name>
     <message>
         <source>Kein Filmtyp</source>
@@ -4569,6 +4614,13 @@
     <message>
         <source>Infrarot</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation type="unfinished">Text löschen</translation>
     </message>
 </context>
 <context>
@@ -12317,6 +12369,97 @@
     <name>LUTFile</name>
     <message>
         <source>Keine gewöhnliche Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CImageControls</name>
+    <message>
+        <source>Vergrößern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CMeasureControls</name>
+    <message>
+        <source>Linie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CPageControls</name>
+    <message>
+        <source>Element entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linie %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Elemente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CRadarControls</name>
+    <message>
+        <source>Nur Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CTopControls</name>
+    <message>
+        <source>Neues Profil...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil öffnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenzbild zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenzbild laden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messmodul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Profil anlegen oder öffnen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild &quot;%1&quot; kann nicht geladen werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -28,11 +28,11 @@
     <name>CColorBaseControls</name>
     <message>
         <source>Quell Farbton</source>
-        <translation>Source hue</translation>
+        <translation type="vanished">Source hue</translation>
     </message>
     <message>
         <source>Ziel Farbton</source>
-        <translation>Target hue</translation>
+        <translation type="vanished">Target hue</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Farbton</source>
@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>Quell Sättigung</source>
-        <translation>Source saturation</translation>
+        <translation type="vanished">Source saturation</translation>
     </message>
     <message>
         <source>Ziel Sättigung</source>
-        <translation>Target saturation</translation>
+        <translation type="vanished">Target saturation</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Sättigung</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Quell Belichtung</source>
-        <translation>Source brightness</translation>
+        <translation type="vanished">Source brightness</translation>
     </message>
     <message>
         <source>Ziel Belichtung</source>
-        <translation>Target brightness</translation>
+        <translation type="vanished">Target brightness</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Belichtung</source>
@@ -79,26 +79,26 @@
     <name>CColorControls</name>
     <message>
         <source>Layer einladen</source>
-        <translation>Load layers</translation>
+        <translation type="vanished">Load layers</translation>
     </message>
     <message>
         <source>Die Layer-Datei kann nicht gelesen werden:
 %1</source>
-        <translation>The layer file cannot be read:
+        <translation type="vanished">The layer file cannot be read:
 %1</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Layer speichern</source>
-        <translation>Save layers</translation>
+        <translation type="vanished">Save layers</translation>
     </message>
     <message>
         <source>Die Layer-Datei kann nicht geschrieben werden:
 %1</source>
-        <translation>The layer file cannot be written:
+        <translation type="vanished">The layer file cannot be written:
 %1</translation>
     </message>
 </context>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Parameterbereich</source>
-        <translation>Parameters</translation>
+        <translation type="vanished">Parameters</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Parameters Area</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Quell Parameter</source>
-        <translation>Source parameters</translation>
+        <translation type="vanished">Source parameters</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Show Source Base Parameters</source>
@@ -170,15 +170,15 @@
     </message>
     <message>
         <source>Quell Weichheit</source>
-        <translation>Source softness</translation>
+        <translation type="vanished">Source softness</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation>low</translation>
+        <translation type="vanished">low</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation>high</translation>
+        <translation type="vanished">high</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Source Softness</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Ziel Parameter</source>
-        <translation>Target parameters</translation>
+        <translation type="vanished">Target parameters</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Ziel Sättigungs Kontrast</source>
-        <translation>Target saturation contrast</translation>
+        <translation type="vanished">Target saturation contrast</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Ziel Belichtungs Kontrast</source>
-        <translation>Target brightness contrast</translation>
+        <translation type="vanished">Target brightness contrast</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Value Contrast</source>
@@ -222,35 +222,35 @@
     </message>
     <message>
         <source>Layer kopieren</source>
-        <translation>Copy layer</translation>
+        <translation type="vanished">Copy layer</translation>
     </message>
     <message>
         <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
-        <translation>Do you really want to replace this layer with the copied settings?</translation>
+        <translation type="vanished">Do you really want to replace this layer with the copied settings?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation>Yes</translation>
+        <translation type="vanished">Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
         <source>Farbeinstellungen zurücksetzen</source>
-        <translation>Reset colour settings</translation>
+        <translation type="vanished">Reset colour settings</translation>
     </message>
     <message>
         <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
-        <translation>Do you really want to reset the colour settings?</translation>
+        <translation type="vanished">Do you really want to reset the colour settings?</translation>
     </message>
     <message>
         <source>Quell Farbe kopieren</source>
-        <translation>Copy source colour</translation>
+        <translation type="vanished">Copy source colour</translation>
     </message>
     <message>
         <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
-        <translation>Do you really want to copy the source colour into the target?</translation>
+        <translation type="vanished">Do you really want to copy the source colour into the target?</translation>
     </message>
 </context>
 <context>
@@ -591,7 +591,7 @@
     <name>CDisplayControls</name>
     <message>
         <source>Color Adjust Window Display Controls Title</source>
-        <translation>Display</translation>
+        <translation type="vanished">Display</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Display Controls</source>
@@ -1305,11 +1305,11 @@
     <name>CImageControls</name>
     <message>
         <source>Vergrößern</source>
-        <translation>Zoom in</translation>
+        <translation type="vanished">Zoom in</translation>
     </message>
     <message>
         <source>Verkleinern</source>
-        <translation>Zoom out</translation>
+        <translation type="vanished">Zoom out</translation>
     </message>
 </context>
 <context>
@@ -1331,7 +1331,7 @@
     <name>CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
-        <translation>Clear the text</translation>
+        <translation type="vanished">Clear the text</translation>
     </message>
 </context>
 <context>
@@ -1400,7 +1400,7 @@
     <name>CMeasureControls</name>
     <message>
         <source>Linie</source>
-        <translation>Line</translation>
+        <translation type="vanished">Line</translation>
     </message>
 </context>
 <context>
@@ -1521,38 +1521,38 @@
     <name>CPageControls</name>
     <message>
         <source>Element entfernen</source>
-        <translation>Remove item</translation>
+        <translation type="vanished">Remove item</translation>
     </message>
     <message>
         <source>Alle entfernen</source>
-        <translation>Remove all</translation>
+        <translation type="vanished">Remove all</translation>
     </message>
     <message>
         <source>Linie %1: %2</source>
-        <translation>Line %1: %2</translation>
+        <translation type="vanished">Line %1: %2</translation>
     </message>
     <message>
         <source>%1 Elemente</source>
-        <translation>%1 items</translation>
+        <translation type="vanished">%1 items</translation>
     </message>
     <message>
         <source>Länge: %1</source>
-        <translation>Length: %1</translation>
+        <translation type="vanished">Length: %1</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation>Close</translation>
+        <translation type="vanished">Close</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Close</source>
-        <translation>Close the colour adjustment and keep its layers</translation>
+        <translation type="vanished">Close the colour adjustment and keep its layers</translation>
     </message>
 </context>
 <context>
     <name>CRadarControls</name>
     <message>
         <source>Nur Raster</source>
-        <translation>Grid only</translation>
+        <translation type="vanished">Grid only</translation>
     </message>
 </context>
 <context>
@@ -4277,43 +4277,43 @@
     <name>CTopControls</name>
     <message>
         <source>Neues Profil...</source>
-        <translation>New profile...</translation>
+        <translation type="vanished">New profile...</translation>
     </message>
     <message>
         <source>Profil öffnen...</source>
-        <translation>Open profile...</translation>
+        <translation type="vanished">Open profile...</translation>
     </message>
     <message>
         <source>Profil speichern</source>
-        <translation>Save profile</translation>
+        <translation type="vanished">Save profile</translation>
     </message>
     <message>
         <source>Referenzbild zeigen</source>
-        <translation>Show reference image</translation>
+        <translation type="vanished">Show reference image</translation>
     </message>
     <message>
         <source>Referenzbild laden...</source>
-        <translation>Load reference image...</translation>
+        <translation type="vanished">Load reference image...</translation>
     </message>
     <message>
         <source>Referenz: </source>
-        <translation>Reference: </translation>
+        <translation type="vanished">Reference: </translation>
     </message>
     <message>
         <source>Messmodul</source>
-        <translation>Measuring</translation>
+        <translation type="vanished">Measuring</translation>
     </message>
     <message>
         <source>Bitte zuerst ein Profil anlegen oder öffnen.</source>
-        <translation>Please create or open a profile first.</translation>
+        <translation type="vanished">Please create or open a profile first.</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation>Load image</translation>
+        <translation type="vanished">Load image</translation>
     </message>
     <message>
         <source>Das Bild &quot;%1&quot; kann nicht geladen werden.</source>
-        <translation>The image &quot;%1&quot; cannot be loaded.</translation>
+        <translation type="vanished">The image &quot;%1&quot; cannot be loaded.</translation>
     </message>
 </context>
 <context>
@@ -4536,6 +4536,269 @@
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Source hue</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Target hue</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Centre of the hue range the layer selects</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Hue the selected colours are moved to</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Source saturation</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Target saturation</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Centre of the saturation range the layer selects</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Saturation the selected colours are moved to</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Source brightness</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Target brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Brightness from which colours are fully selected</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Brightness the selected colours are moved to</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Load layers</translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei kann nicht gelesen werden:
+%1</source>
+        <translation>The layer file cannot be read:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Save layers</translation>
+    </message>
+    <message>
+        <source>Die Layer-Datei kann nicht geschrieben werden:
+%1</source>
+        <translation>The layer file cannot be written:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Open or close this layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Switch this layer on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Pick the colour to change from the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Pick the new colour from a colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Remove this layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Move this layer up</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Move this layer down</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Invert the selection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Copy this layer&apos;s settings</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Replace this layer&apos;s settings with the copied ones</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Show the area this layer changes</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Save the area this layer changes as a mask</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Drag the hue and saturation limits on the wheel, or the whole range from inside it</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Source parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Show or hide the source sliders</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Source softness</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>How gently the selection fades out at its edges</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Target parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Copy the source colour into the target</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Target saturation contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Spreads or narrows the saturations of the selected colours</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Target brightness contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Spreads or narrows the brightness of the selected colours</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Reset the colour settings of this layer</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Source colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Target colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Copy layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Do you really want to replace this layer with the copied settings?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Reset colour settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the colour settings?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copy source colour</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Do you really want to copy the source colour into the target?</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Color Adjust Window Display Controls Title</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Display Controls</source>
+        <translation>How the colour adjustment is shown while you edit</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Update the picture while a colour wheel is dragged</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Modified Mask Color</source>
+        <translation>Colour of the changed-area overlay</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Show colours that cannot be picked in white instead of black</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Close</source>
+        <translation>Close the colour adjustment and keep its layers</translation>
+    </message>
+</context>
+<context>
     <name>FilmType</name>
     <message>
         <source>Kein Filmtyp</source>
@@ -4576,6 +4839,13 @@
     <message>
         <source>Infrarot</source>
         <translation>Infrared</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the text</translation>
     </message>
 </context>
 <context>
@@ -12388,6 +12658,97 @@
     <message>
         <source>Keine gewöhnliche Datei</source>
         <translation>Not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CImageControls</name>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CMeasureControls</name>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CPageControls</name>
+    <message>
+        <source>Element entfernen</source>
+        <translation>Remove item</translation>
+    </message>
+    <message>
+        <source>Alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Linie %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Elemente</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation>Length: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CRadarControls</name>
+    <message>
+        <source>Nur Raster</source>
+        <translation>Grid only</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureModule::CTopControls</name>
+    <message>
+        <source>Neues Profil...</source>
+        <translation>New profile...</translation>
+    </message>
+    <message>
+        <source>Profil öffnen...</source>
+        <translation>Open profile...</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Referenzbild zeigen</source>
+        <translation>Show reference image</translation>
+    </message>
+    <message>
+        <source>Referenzbild laden...</source>
+        <translation>Load reference image...</translation>
+    </message>
+    <message>
+        <source>Referenz: </source>
+        <translation>Reference: </translation>
+    </message>
+    <message>
+        <source>Messmodul</source>
+        <translation>Measuring</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst ein Profil anlegen oder öffnen.</source>
+        <translation>Please create or open a profile first.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Das Bild &quot;%1&quot; kann nicht geladen werden.</source>
+        <translation>The image &quot;%1&quot; cannot be loaded.</translation>
     </message>
 </context>
 <context>

@@ -324,9 +324,6 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
         return fail(io, kRecordFormat, kNotAnImage, format, std::string()) ? 0 : 1;
     if (!fail(io, kRecordFormat, kOk, format, std::string())) return 1;
     if (mode == kModeCheck) return 0;
-    // A file cut short, or a tiny one claiming a huge picture, is refused before any pixel memory is taken.
-    if (mode != kModeRawPreview && cutShort(format, path, uint64_t(info.st_size)))
-        return fail(io, kRecordSize, kDamaged, format, "the file is shorter than its header says") ? 0 : 1;
     if (mode == kModeRawPreview && format != FIF_RAW) return fail(io, kRecordSize, kNotAnImage, format, std::string()) ? 0 : 1;
 
     // The header's size, before any pixel memory is taken, where the format can read it alone.
@@ -348,6 +345,10 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
             }
         }
     }
+    // A file cut short, or a tiny one claiming a picture its bytes cannot hold, is refused before any pixel
+    // memory is taken; a picture too large for any budget was named as such above.
+    if (mode != kModeRawPreview && cutShort(format, path, uint64_t(info.st_size)))
+        return fail(io, kRecordSize, kDamaged, format, "the file is shorter than its header says") ? 0 : 1;
     if (!writeRecord(io, size, std::string())) return 1;
     if (mode == kModeSize) return 0;
     if (!io.waitForGo()) return 0;

@@ -33,7 +33,7 @@ python3 "$here/extract.py" "$root" > "$work/extracted_texts.cpp"
 
 run_lupdate() {
     # Texts go in without source locations so that moving code does not rewrite every file.
-    (cd "$root" && "$lupdate" -silent -locations none -no-ui-lines -extensions cpp,h \
+    (cd "$root" && "$lupdate" -silent -locations none -no-ui-lines -extensions cpp,h -I . \
         -tr-function-alias translate+=ModelTr \
         app gui model ui "$work/extracted_texts.cpp" -ts "$@") 2> "$work/lupdate.log" || {
         cat "$work/lupdate.log" >&2

@@ -156,7 +156,9 @@ void HDROptionsWindow::resetPages(bool program, bool external, bool calc, bool f
         m_pOptimizeSlider->resetToDefault();
         optimizeChanged();
         m_pTM3dRSlider->setValueRel(0.0f);
-        m_pLuminancePresetsComboBox->setCurrentIndex(1);
+        // The preset's weights are set again also when the preset was still selected and the sliders moved.
+        GUI::SetComboIndexSilent(m_pLuminancePresetsComboBox, 1, true);
+        luminancePresetSelected();
         GUI::SetComboIndexSilent(m_pVRMaskComboBox, 0, false);
     }
     if (fileFormat) {

@@ -120,7 +120,8 @@ TEST(HostileImageFiles, EachIsRefusedWithItsMessageWhileAGoodFileArrives)
         {"truncated.bmp", "Datei ist beschädigt oder unvollständig"},
         {"truncated.tga", "Datei ist beschädigt oder unvollständig"},
         {"truncated.psd", "Datei ist beschädigt oder unvollständig"},
-        {"huge_claim.bmp", "Datei ist beschädigt oder unvollständig"},
+        // Beyond the pixel cap: named as too large from its header alone, before any pixel memory.
+        {"huge_claim.bmp", "Bild ist zu groß"},
         {"pipe.jpg", "Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)"},
         {"folder.jpg", "Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)"},
         {"loop.jpg", "Datei kann nicht gelesen werden"},

@@ -78,7 +78,7 @@ TEST(HostileReaders, PipesDevicesFoldersAndOversizedFilesAreRefusedAtOnce)
              return false;
          }},
         {"side file", "CMap0000.dat", 1000,
-         [&sideBuffer](const QString& p) { return ReadSideFilePieces(sideBuffer.data(), sideBuffer.size(), p, false) != 0; }},
+         [&sideBuffer](const QString& p) { return ReadSideFile(sideBuffer.data(), sideBuffer.size(), p) != 0; }},
         {"measure profile", "Profile.txt", int64_t(4) << 20,
          [](const QString& p) {
              MeasureModule::SProfile profile;
