@@ -309,7 +309,7 @@ void HDRMainWindow::processVideoFrameInto(const unsigned char* source, int sourc
         } else {
             // No frame without its combination: the job ends and reports the memory shortage.
             m_bVideoRingFailed = true;
-            if (m_pMovieHandling != nullptr) m_pMovieHandling->OnAbort();
+            if (m_pMovieHandling != nullptr) m_pMovieHandling->Abort();
         }
     }
 

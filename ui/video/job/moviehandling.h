@@ -280,6 +280,10 @@ public:
     void ShowErrorCode(const QString& code);
     static QString FrameRateToText(float fps);
 
+    // Ends the running job at once without asking: for aborts the program decides itself, such as a
+    // frame that cannot be stored.
+    void Abort();
+
 public slots:
     void OnAbort();
 

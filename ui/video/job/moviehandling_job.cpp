@@ -338,6 +338,14 @@ int CMovieHandling::ProcessJob(const SJob& job)
     return result;
 }
 
+void CMovieHandling::Abort()
+{
+    Log(QStringLiteral("CMovieHandling::Abort()"));
+    m_bAbort = true;
+    m_pFFprobe->Kill();
+    m_pFFmpeg->Kill();
+}
+
 void CMovieHandling::OnAbort()
 {
     Log(QStringLiteral("CMovieHandling::OnAbort()"));
