@@ -60,19 +60,25 @@ void Touch(const QString& path)
 
 class MainWindowSend : public series_test::WindowTest {
 protected:
+    // The send settings these tests were written for, on the window's options: the editor, the export
+    // folder, 16-bit TIFF, no name parts, and no progress window (a held one would wait for a click).
+    void UseSendSettings()
+    {
+        options = HDROptionsWindow::instance();
+        ASSERT_NE(options, nullptr);
+        options->setExternalEditors({editor}, 0);
+        options->m_pExternalUseOriginalPathCheckBox->setChecked(false);
+        options->m_pExternalSaveFormatComboBox->setCurrentIndex(2);
+        options->m_pFileNameSuffixEdit->clear();
+        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
+    }
     void SetUp() override
     {
         series_test::WindowTest::SetUp();
         record = home.Path() + QStringLiteral("/record.txt");
         editor = home.Path() + QStringLiteral("/bin/editor");
         WriteRecorder(editor, record);
-        options = HDROptionsWindow::instance();
-        ASSERT_NE(options, nullptr);
-        options->setExternalEditors({editor}, 0);
-        // The send settings these tests were written for: the export folder, 16-bit TIFF, no name parts.
-        options->m_pExternalUseOriginalPathCheckBox->setChecked(false);
-        options->m_pExternalSaveFormatComboBox->setCurrentIndex(2);
-        options->m_pFileNameSuffixEdit->clear();
+        UseSendSettings();
         exportFolder = home.UserFolder() + QStringLiteral("/Export/");
         HDRMainWindow::SetSendDateTimeSource(
             [] { return QDateTime(QDate(2024, 1, 1), QTime(9, 30, 5)); });
@@ -295,6 +301,7 @@ protected:
     {
         window.reset();
         window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        UseSendSettings();
     }
 };
 
