@@ -60,7 +60,7 @@ struct StackDock {
     }
     const SPPOperatorControls& firstControls() const
     {
-        return dock->m_OperatorControls[dock->operatorIndexOfRow(0)];
+        return dock->operatorControls(dock->operatorIndexOfRow(0));
     }
 };
 
