@@ -1,7 +1,6 @@
 #include "model/side_files.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
@@ -113,7 +112,7 @@ int ReadSideFile(unsigned char* buffer, uint64_t bytes, const QString& path)
         // memory than the room it could fill and a pipe in its place never blocks. Whether a piece is
         // compressed is decided by its content, not by the switch in force now: files written under either
         // setting read back.
-        const uint64_t limit = std::max(room, CompressedLimit(room));
+        const uint64_t limit = CompressedLimit(room);  // never below the room itself
         QByteArray piece;
         if (platform::ReadOwnFile(SideFilePiecePath(path, k), int64_t(std::min<uint64_t>(limit, INT64_MAX)), &piece) !=
             platform::EOwnFile::kOk)
