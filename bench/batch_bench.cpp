@@ -16,7 +16,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "bench_image.h"
 #include "engine/core/settings.h"
@@ -37,28 +40,59 @@ struct Bracket {
     QStringList paths;
 };
 
+// One scene of the benchmarks' picture, its right `cut` columns left off, as an 8-bit JPEG at `factor`.
+bool WriteExposure(const QString& path, int cut, double factor)
+{
+    const bench::Image16& img = bench::fullImage();
+    const int width = img.width - cut;
+    FIBITMAP* bitmap = FreeImage_Allocate(width, img.height, 24);
+    if (bitmap == nullptr) return false;
+    const int channels[3] = {FI_RGBA_RED, FI_RGBA_GREEN, FI_RGBA_BLUE};
+    for (int y = 0; y < img.height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(bitmap, img.height - 1 - y);
+        const uint16_t* src = img.pixels.data() + size_t(y) * size_t(img.width) * 3;
+        for (int x = 0; x < width; ++x) {
+            const uint16_t* p = src + size_t(x) * 3;
+            for (int c = 0; c < 3; ++c) line[x * 3 + channels[c]] = BYTE(std::min(255.0, p[c] / 257.0 * factor));
+        }
+    }
+    const bool saved = FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
+    FreeImage_Unload(bitmap);
+    return saved;
+}
+
+constexpr double kFactors[3] = {0.25, 1.0, 4.0};
+
 // The benchmarks' picture as three 8-bit JPEG exposures, written once.
 const Bracket& JpegBracket()
 {
     static const std::unique_ptr<Bracket> set = [] {
         auto b = std::make_unique<Bracket>();
-        const bench::Image16& img = bench::fullImage();
-        const double factors[3] = {0.25, 1.0, 4.0};
         for (int i = 0; i < 3; ++i) {
-            FIBITMAP* bitmap = FreeImage_Allocate(img.width, img.height, 24);
-            for (int y = 0; y < img.height; ++y) {
-                BYTE* line = FreeImage_GetScanLine(bitmap, img.height - 1 - y);
-                const uint16_t* src = img.pixels.data() + size_t(y) * size_t(img.width) * 3;
-                for (int x = 0; x < img.width; ++x) {
-                    const int channels[3] = {FI_RGBA_RED, FI_RGBA_GREEN, FI_RGBA_BLUE};
-                    for (int c = 0; c < 3; ++c)
-                        line[x * 3 + channels[c]] = BYTE(std::min(255.0, src[x * 3 + c] / 257.0 * factors[i]));
-                }
-            }
             b->paths << b->dir.filePath(QStringLiteral("bracket_%1.jpg").arg(i));
-            FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(b->paths.back()).constData(), JPEG_QUALITYGOOD);
-            FreeImage_Unload(bitmap);
+            WriteExposure(b->paths.back(), 0, kFactors[i]);
         }
+        return b;
+    }();
+    return *set;
+}
+
+// A folder of 100 exposures of 34 scenes, three each (the last scene has one). Every scene is the picture
+// a few columns narrower than the one before: exposures of different sizes never share a series, so the
+// scan has exactly 34 series to find and preview, each still about 24 megapixels. Written once, in parallel.
+const Bracket& HundredFiles()
+{
+    static const std::unique_ptr<Bracket> set = [] {
+        auto b = std::make_unique<Bracket>();
+        for (int i = 0; i < 100; ++i)
+            b->paths << b->dir.filePath(QStringLiteral("scene_%1_%2.jpg").arg(i / 3, 3, 10, QLatin1Char('0')).arg(i % 3));
+        std::atomic<int> next{0};
+        std::vector<std::thread> writers;
+        for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
+            writers.emplace_back([&] {
+                for (int i = next++; i < 100; i = next++) WriteExposure(b->paths[i], (i / 3) * 8, kFactors[i % 3]);
+            });
+        for (std::thread& w : writers) w.join();
         return b;
     }();
     return *set;
@@ -106,10 +140,7 @@ void BM_BatchScanHundredFiles(benchmark::State& state)
 {
     MP_UI_SetVerbose(0);
     MP_InitLookupTables();
-    const Bracket& bracket = JpegBracket();
-    QTemporaryDir folder;
-    for (int i = 0; i < 100; ++i)
-        QFile::copy(bracket.paths[i % 3], folder.filePath(QStringLiteral("img_%1_%2.jpg").arg(i / 3, 3, 10, QLatin1Char('0')).arg(i % 3)));
+    const Bracket& folder = HundredFiles();
     HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
     auto window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
     HDRBatchWindow* batch = window->batchWindow();
@@ -119,7 +150,7 @@ void BM_BatchScanHundredFiles(benchmark::State& state)
     size_t series = 0;
     for (auto _ : state) {
         batch->m_pSourceLineEdit->setText(QString());
-        batch->m_pSourceLineEdit->setText(folder.path());
+        batch->m_pSourceLineEdit->setText(folder.dir.path());
         QElapsedTimer clock;
         clock.start();
         while (!(!batch->scanning() && batch->previewsDone()) && clock.elapsed() < 600000) {

@@ -37,7 +37,9 @@ enum EStatus : int32_t {
     kTooLarge = 5,    // more pixels than the program takes
 };
 
-enum EMode : int32_t { kModeCheck = 0, kModeLoad = 1, kModeRawPreview = 2, kModeSize = 3 };
+// kModeBrowse is the quick look of a browser: JPEG with its fast decoding, a camera RAW as its embedded
+// preview, every other format in full.
+enum EMode : int32_t { kModeCheck = 0, kModeLoad = 1, kModeRawPreview = 2, kModeSize = 3, kModeBrowse = 4 };
 
 // Largest picture the program takes, in pixels: 2^29 - 1, so that a 16-bit RGB copy (6 bytes a pixel,
 // 3.2 GB) and the engine's halved previews stay addressable.

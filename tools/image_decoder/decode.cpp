@@ -324,13 +324,14 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
         return fail(io, kRecordFormat, kNotAnImage, format, std::string()) ? 0 : 1;
     if (!fail(io, kRecordFormat, kOk, format, std::string())) return 1;
     if (mode == kModeCheck) return 0;
+    const bool rawPreview = mode == kModeRawPreview || (mode == kModeBrowse && format == FIF_RAW);
     if (mode == kModeRawPreview && format != FIF_RAW) return fail(io, kRecordSize, kNotAnImage, format, std::string()) ? 0 : 1;
 
     // The header's size, before any pixel memory is taken, where the format can read it alone.
     SDecoderRecord size;
     size.record = kRecordSize;
     size.format = format;
-    if ((mode == kModeLoad || mode == kModeSize) && FreeImage_FIFSupportsNoPixels(format)) {
+    if ((mode == kModeLoad || mode == kModeSize || (mode == kModeBrowse && !rawPreview)) && FreeImage_FIFSupportsNoPixels(format)) {
         if (FIBITMAP* header = FreeImage_Load(format, path, FIF_LOAD_NOPIXELS)) {
             size.orientation = orientationOf(header, format, path);
             size.imageType = FreeImage_GetImageType(header);
@@ -347,7 +348,7 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
     }
     // A file cut short, or a tiny one claiming a picture its bytes cannot hold, is refused before any pixel
     // memory is taken; a picture too large for any budget was named as such above.
-    if (mode != kModeRawPreview && cutShort(format, path, uint64_t(info.st_size)))
+    if (!rawPreview && cutShort(format, path, uint64_t(info.st_size)))
         return fail(io, kRecordSize, kDamaged, format, "the file is shorter than its header says") ? 0 : 1;
     if (!writeRecord(io, size, std::string())) return 1;
     if (mode == kModeSize) return 0;
@@ -356,8 +357,8 @@ int DecodeImageFile(int mode, const char* path, SDecoderIO& io)
     messages.clear();
     damage = false;
     int flags = 0;
-    if (format == FIF_JPEG) flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
-    if (mode == kModeRawPreview) flags = RAW_PREVIEW;
+    if (format == FIF_JPEG) flags = (mode == kModeBrowse ? JPEG_FAST : JPEG_ACCURATE) | JPEG_EXIFROTATE;
+    if (rawPreview) flags = RAW_PREVIEW;
     FIBITMAP* bitmap = FreeImage_Load(format, path, flags);
     bool written = false;
     if (bitmap == nullptr || !FreeImage_HasPixels(bitmap)) {

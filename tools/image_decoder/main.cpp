@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     const int mode = std::atoi(argv[1]);
     const unsigned long long addressSpace = std::strtoull(argv[2], nullptr, 10);
     const unsigned long long seconds = std::strtoull(argv[3], nullptr, 10);
-    if (mode < decoder_protocol::kModeCheck || mode > decoder_protocol::kModeSize) return 2;
+    if (mode < decoder_protocol::kModeCheck || mode > decoder_protocol::kModeBrowse) return 2;
 
     // Whatever the program left open besides the two pipes and the error output goes first.
     ::close_range(3, ~0u, 0);

@@ -75,18 +75,9 @@ HDRBatchLoadThread::~HDRBatchLoadThread()
 
 void HDRBatchLoadThread::run()
 {
-    // Pictures beyond the program's limit are dropped before a single pixel is decoded.
-    const SDecodeResult size = DecodeImageFile(m_strFile, decoder_protocol::kModeSize, nullptr, nullptr);
-    if (size.outcome != EDecodeOutcome::kOk) {
-        m_strDropReason = ScanReasonText(size.outcome);
-        return;
-    }
-    if ((size.width > 0 || size.height > 0) && !IsAcceptedImageSize(size.width, size.height)) {
-        m_strDropReason = ScanReasonText(EDecodeOutcome::kTooLarge);
-        return;
-    }
-    const decoder_protocol::EMode mode = size.format == FIF_RAW ? decoder_protocol::kModeRawPreview : decoder_protocol::kModeLoad;
-    SDecodeResult decoded = DecodeImageFile(m_strFile, mode, m_pBudget, nullptr);
+    // One decoder start a file: it names a picture beyond the program's limit from its header, before a
+    // single pixel is decoded, and loads JPEG fast and a camera RAW as its embedded preview.
+    SDecodeResult decoded = DecodeImageFile(m_strFile, decoder_protocol::kModeBrowse, m_pBudget, nullptr);
     if (decoded.outcome != EDecodeOutcome::kOk || decoded.bitmap == nullptr) {
         m_strDropReason = ScanReasonText(decoded.outcome);
         return;

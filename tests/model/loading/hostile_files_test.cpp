@@ -220,6 +220,50 @@ TEST(HostileImageFiles, DecodedBitmapMatchesTheInProcessLoad)
     }
 }
 
+// The browser's quick look: JPEG with the fast decoding (which a full load does not use), other formats as
+// a full load gives them, and a header claiming too many pixels refused before decoding, as in a full load.
+TEST(HostileImageFiles, QuickLookDecodesJpegFastAndEverythingElseInFull)
+{
+    QTemporaryDir dir;
+    const auto at = [&dir](const char* name) { return dir.filePath(QLatin1String(name)); };
+    ASSERT_TRUE(SavePicture(FIF_JPEG, at("photo.jpg"), 300, 200, JPEG_QUALITYGOOD));
+    ASSERT_TRUE(SavePicture(FIF_PNG, at("graphic.png"), 64, 48));
+    const struct {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        int flags;
+    } cases[] = {{"photo.jpg", FIF_JPEG, JPEG_FAST | JPEG_EXIFROTATE}, {"graphic.png", FIF_PNG, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FIBITMAP* direct = FreeImage_Load(c.format, QFile::encodeName(at(c.name)).constData(), c.flags);
+        ASSERT_NE(direct, nullptr);
+        const SDecodeResult decoded = DecodeImageFile(at(c.name), decoder_protocol::kModeBrowse, nullptr, nullptr);
+        ASSERT_EQ(decoded.outcome, EDecodeOutcome::kOk) << decoded.detail.toStdString();
+        ASSERT_NE(decoded.bitmap, nullptr);
+        ASSERT_EQ(FreeImage_GetWidth(decoded.bitmap), FreeImage_GetWidth(direct));
+        ASSERT_EQ(FreeImage_GetHeight(decoded.bitmap), FreeImage_GetHeight(direct));
+        ASSERT_EQ(FreeImage_GetBPP(decoded.bitmap), FreeImage_GetBPP(direct));
+        for (unsigned y = 0; y < FreeImage_GetHeight(direct); ++y)
+            ASSERT_EQ(std::memcmp(FreeImage_GetScanLine(decoded.bitmap, int(y)), FreeImage_GetScanLine(direct, int(y)),
+                                  FreeImage_GetLine(direct)), 0) << "line " << y;
+        FreeImage_Unload(direct);
+        FreeImage_Unload(decoded.bitmap);
+    }
+    {
+        ASSERT_TRUE(SavePicture(FIF_BMP, at("small.bmp"), 4, 4));
+        QByteArray claim = test_support::FileBytes(at("small.bmp")).left(54);
+        const uint32_t side = 60000;
+        std::memcpy(claim.data() + 18, &side, 4);
+        std::memcpy(claim.data() + 22, &side, 4);
+        QFile file(at("huge_claim.bmp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(claim + QByteArray(64, '\0'));
+    }
+    const SDecodeResult huge = DecodeImageFile(at("huge_claim.bmp"), decoder_protocol::kModeBrowse, nullptr, nullptr);
+    EXPECT_EQ(huge.outcome, EDecodeOutcome::kTooLarge);
+    EXPECT_EQ(huge.bitmap, nullptr);
+}
+
 // The pixels arrive the same whether the program copies them out of the decoder's memory or reads them
 // from its output: a paletted picture (its palette comes on the output before the pixels are taken) and a
 // 16-bit one whose lines are padded to the pitch, against FreeImage's own load in the program.
