@@ -1,7 +1,13 @@
 // The painter model's storage and creation at 24 megapixels: twelve masks (576 MB) and twelve composite
 // images (1.73 GB) saved and loaded through the buffer files, raw and compressed, beside one sequential
 // write and one memcpy of the same bytes; and creating both containers the first time and again.
+// Painting: strokes through the painter (each move's stamp and partial view, the release's
+// recalculation), full recalculations with composite masks, and one undo snapshot beside a memcpy of
+// the mask.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +24,8 @@
 #include "gui/base/data_buffers.h"
 #include "model/painter/image_container.h"
 #include "model/painter/mask_container.h"
+#include "model/painter/painter.h"
+#include "model/painter/painter_host.h"
 #include "model/side_files.h"
 
 namespace {
@@ -218,5 +226,130 @@ void BM_PainterContainersCreateRepeated(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PainterContainersCreateRepeated)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+
+// ---- Painting
+
+// The main window's images for the painter: the benchmark picture as both current and series image.
+class CBenchHost : public IPainterHost {
+public:
+    CBenchHost() : m_Pixels(bench::fullImage().pixels) { SetPainterHost(this); }
+    ~CBenchHost() override { SetPainterHost(nullptr); }
+    uint16_t* currentImageBuffer(int* width, int* height) override { return Image(width, height); }
+    uint16_t* seriesImageBuffer(int* width, int* height) override { return Image(width, height); }
+
+private:
+    uint16_t* Image(int* width, int* height)
+    {
+        *width = kSize.width();
+        *height = kSize.height();
+        return m_Pixels.data();
+    }
+    std::vector<uint16_t> m_Pixels;
+};
+
+struct SPainterSet {
+    CBenchHost host;
+    CSePa_MaskContainer masks;
+    CSePa_ImageContainer images;
+    CSePa_PaintParamTable params;
+    CSePa_Painter painter{&masks, &images, &params};
+    SPainterSet()
+    {
+        masks.tCreateMasks(kSize);
+        masks.InitImages();
+        images.tCreateImages(kSize);
+        params.InitBrushRanges(kSize.width(), kSize.height());
+        painter.Init(int(MP_SP_FLAG_COMPOSITES));
+        masks.SetPainter(&painter);
+        masks.OnSelectMask(CSePa_MaskDescription(1, 100));
+    }
+    void SetActive(int slot, bool active)
+    {
+        masks.GetMaskBuffer(CSePa_MaskDescription(1, 100 + slot))->GetParam()->bActive = active;
+    }
+};
+
+double Milliseconds(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
+// One stroke of 100 stamps 5 pixels apart (press, 99 moves, release), then one click: the median move,
+// the stroke's release and the click's release, in milliseconds.
+void Stroke(benchmark::State& state, float size, bool active)
+{
+    SPainterSet set;
+    set.params.GetPaintParam(set.masks.Selected())->SetBrushSizeRel(size);
+    set.painter.SetActive(1, -1);
+    std::vector<double> moves;
+    double release = 0.0, click = 0.0;
+    for (auto _ : state) {
+        set.SetActive(0, active);
+        moves.clear();
+        auto step = [&](QPoint p, bool press) {
+            const auto start = std::chrono::steady_clock::now();
+            set.painter.UpdateBrushCursor(p, p);
+            if (press) set.painter.BeginDrawBlock();
+            set.painter.PaintAtCursor();
+            moves.push_back(Milliseconds(start));
+        };
+        step(QPoint(2500, 2000), true);
+        for (int i = 1; i < 100; ++i) step(QPoint(2500 + 5 * i, 2000), false);
+        auto start = std::chrono::steady_clock::now();
+        set.painter.EndDrawBlock();
+        release = Milliseconds(start);
+        set.SetActive(0, active);
+        set.painter.UpdateBrushCursor(QPoint(3000, 2500), QPoint(3000, 2500));
+        start = std::chrono::steady_clock::now();
+        set.painter.BeginDrawBlock();
+        set.painter.PaintAtCursor();
+        set.painter.EndDrawBlock();
+        click = Milliseconds(start);
+    }
+    std::nth_element(moves.begin(), moves.begin() + long(moves.size() / 2), moves.end());
+    state.counters["move_median_ms"] = moves[moves.size() / 2];
+    state.counters["stroke_release_ms"] = release;
+    state.counters["click_ms"] = click;
+    state.counters["stamps"] = double(set.painter.GetStampCount());
+}
+
+void BM_PainterStrokeActive02(benchmark::State& state) { Stroke(state, 0.2f, true); }
+void BM_PainterStrokeActive10(benchmark::State& state) { Stroke(state, 1.0f, true); }
+void BM_PainterStrokeInactive02(benchmark::State& state) { Stroke(state, 0.2f, false); }
+BENCHMARK(BM_PainterStrokeActive02)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PainterStrokeActive10)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PainterStrokeInactive02)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A whole-image recalculation with the given number of active composite masks, each covering the picture.
+void FullRecalculation(benchmark::State& state, int slots)
+{
+    SPainterSet set;
+    for (int i = 0; i < slots; ++i) {
+        CSePa_MaskBuffer& mask = *set.masks.GetMaskBuffer(CSePa_MaskDescription(1, 100 + i));
+        std::fill(mask.GetData(), mask.GetData() + mask.SampleCount(), 65535);
+        set.SetActive(i, true);
+    }
+    for (auto _ : state) set.painter.CalcResult(SSePa_BrushCursor());
+}
+
+void BM_PainterCalcResultOneComposite(benchmark::State& state) { FullRecalculation(state, 1); }
+void BM_PainterCalcResultTwelveComposites(benchmark::State& state) { FullRecalculation(state, 12); }
+BENCHMARK(BM_PainterCalcResultOneComposite)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PainterCalcResultTwelveComposites)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One undo snapshot of the selected 24-megapixel mask (48 MB), beside a memcpy of the same bytes.
+void BM_PainterUndoSnapshot(benchmark::State& state)
+{
+    SPainterSet set;
+    CSePa_MaskBuffer& mask = *set.masks.GetMaskBuffer(set.masks.Selected());
+    Fill(mask.GetData(), mask.SampleCount(), 0);
+    for (int i = 0; i < 5; ++i) set.masks.SaveUndoState(true);  // every store buffer touched once
+    for (auto _ : state) set.masks.SaveUndoState(true);
+    state.counters["MB"] = double(mask.ByteCount()) / 1e6;
+}
+BENCHMARK(BM_PainterUndoSnapshot)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_MemcpyPainterOneMask(benchmark::State& state) { Memcpy(state, std::uint64_t(kSize.width()) * kSize.height() * 2); }
+BENCHMARK(BM_MemcpyPainterOneMask)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

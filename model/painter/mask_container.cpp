@@ -6,6 +6,7 @@
 
 #include "engine/core/services/rescale.h"
 #include "gui/base/exceptions.h"
+#include "model/painter/painter.h"
 
 namespace mask_container {
 
@@ -193,6 +194,8 @@ void CSePa_MaskContainer::OnSelectMask(CSePa_MaskDescription description)
     if (!m_bViewReady) return;
     m_Selected = description;
     m_bMaskImageValid = false;
+    UpdateSelectedMask();
+    if (m_pPainter != nullptr) m_pPainter->CalcResult(SSePa_BrushCursor());
     Q_EMIT SigUpdate(mask_container::kSelectionFlags);
 }
 

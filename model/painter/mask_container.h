@@ -6,6 +6,7 @@
 // Creation is cheap: every block is zeroed on its first use, not when allocated. Creating again at the
 // same size keeps all masks; at another size the masks with content are resampled to it, while the undo
 // history and the clipboard are dropped as after any geometry change.
+#include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -13,8 +14,11 @@
 #include <memory>
 #include <vector>
 
+#include "model/painter/brush_cursor.h"
 #include "model/painter/buffer_container.h"
 #include "model/painter/mask_description.h"
+
+class CSePa_Painter;
 
 class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<CSePa_MaskBuffer> {
     Q_OBJECT
@@ -70,6 +74,47 @@ public:
     bool UndoRedo(int mode);
     const CSePa_MaskDescription& UndoOwner() const { return m_UndoOwner; }
 
+    // ---- View images: the selected mask and the pick preview drawn in the mask colour over the photo.
+    // The images share the view buffers' memory, so a re-render shows without a copy.
+    void SetMaskColor(const QColor& color) { m_MaskColor = color; }
+    QColor GetMaskColor() const { return m_MaskColor; }
+    // The painter that recomputes its result when the selection changes (not owned; may be null).
+    void SetPainter(CSePa_Painter* painter) { m_pPainter = painter; }
+    // A usable brush cursor re-renders only the brush square grown by 2 pixels, anything else the whole
+    // mask. An inactive or missing selection clears view A, so it shows nothing.
+    void UpdateSelectedMaskImage(const SSePa_BrushCursor& cursor);
+    void UpdateSelectedMask() { UpdateSelectedMaskImage(SSePa_BrushCursor()); }
+    // After a stamp, a fill or a committed pick: the mask is occupied and active, its view re-rendered.
+    bool SetSelectedMaskPainted(const SSePa_BrushCursor& cursor);
+    void UpdateMaskImage();
+    void UpdateOverlayImage();
+    // The pick preview shown: occupied and re-rendered when the overlay holds data. Always false.
+    bool ShowOverlayMask();
+    void ClearOverlayMask();
+    QImage GetSelectedMaskImage() const;
+    QImage GetOverlayImage() const { return m_bOverlayImageValid ? m_OverlayImage : m_EmptyImage; }
+    bool IsMaskImageValid() const { return m_bMaskImageValid; }
+    Helper::CARGB32Buffer& ViewBufferA() { return m_ViewA; }
+    Helper::CARGB32Buffer& ViewBufferB() { return m_ViewB; }
+
+    // ---- Whole-mask operations on the selected mask; false (nothing changed) when the selection holds
+    // no data. Those that change pixels re-render the view.
+    // Operation 0 erode, 1 dilate (strength = passes), 2 gamma (strength / 1000).
+    bool PerformOnSelectedMask(int operation, int strength);
+    bool InvertSelectedMask();
+    bool ClearSelectedMask();
+    bool SmoothSelectedMask(int level);
+    void CopySelectedMask();
+    static int TranslateCopyMode(int copyMode);
+    bool PasteToSelectedMask(int copyMode);
+    bool AddGradientToSelectedMask(int gradient);
+    // Asks the host for a file in the given folder; a cancelled dialog gives false without a trace. A
+    // file that cannot be read leaves the mask and its flags as they were.
+    bool LoadToSelectedMask(const QString& folder = QString());
+    void SaveSelectedMask();
+    // The trace name of an engine or loader result code.
+    static QString ResultName(int code);
+
     bool tPerformCrop(const int* index, const QRect& rect, CSePa_MaskBuffer& work) override;
     bool tPerformMirror(const int* index, CSePa_MaskBuffer& work) override;
     bool tPerformFlip(const int* index, CSePa_MaskBuffer& work) override;
@@ -88,9 +133,13 @@ private:
     std::vector<CSePa_MaskBuffer*> EnabledSlots() const;
     void CreateBuffer(CSePa_MaskBuffer& buffer, const QSize& size);
     void ResetTypeRecord(SSePa_TypeParam& record) { record.Clear(); }
+    // View ready, a valid selection and a selected buffer that holds data; the buffer or null.
+    CSePa_MaskBuffer* GuardedSelection();
     bool tPerformTaskOnMasks(int task, const int* index, const QRect& rect, CSePa_MaskBuffer& work);
 
     QObject* m_pWindow = nullptr;
+    CSePa_Painter* m_pPainter = nullptr;
+    QColor m_MaskColor{224, 224, 32};
     bool m_bViewReady = false;
     bool m_bMaskImageValid = false;
     bool m_bOverlayImageValid = false;

@@ -110,5 +110,6 @@ bool CSePa_MaskContainer::UndoRedo(int mode)
     if (entry == nullptr || !CopyData(*mask, *entry)) return false;
     mask->GetParam()->bOccupied = true;
     m_bMaskImageValid = false;
+    UpdateSelectedMask();
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the painter's model asks of the main window: the current and the series image and the stored
-// open state of collapsible sections. Without a host the neutral answers (no images, closed sections);
+// What the painter's model asks of the main window: the current and the series image, the stored open
+// state of collapsible sections, and the file and gradient services of the whole-mask operations. Without a host the neutral answers (no images, closed sections);
 // the main window installs itself, tests install fakes.
 #include <QString>
 #include <cstdint>
@@ -21,6 +21,15 @@ public:
         return nullptr;
     }
     virtual bool readCollapsibleState(const QString& name) { return false; }
+    // The image open dialog in the folder (the last dialog folder when empty); empty when cancelled.
+    virtual QString getOpenImageFileNameInFolder(const QString& folder, bool useDialogMemory) { return {}; }
+    // The file as grey (mean of R, G and B) rescaled to width x height into buffer: 0, or -1 unreadable,
+    // -2 no buffer, -7 no size, -8 no path; the buffer is untouched unless 0.
+    virtual int loadImageToGreyBuffer(const QString& path, int width, int height, uint16_t* buffer) { return -8; }
+    // The save dialog and writer for a grey mask; the mask stays the caller's and is only read.
+    virtual void saveMask(int width, int height, const uint16_t* mask) {}
+    // Draws gradient picture 1..88 into the mask: mode 0 replace, 1 maximum, 2 minimum.
+    virtual void addGradientToMask(int index, unsigned short* mask, int width, int height, int mode) {}
 };
 
 // Null restores the neutral host. Not owned.

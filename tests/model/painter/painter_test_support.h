@@ -7,11 +7,14 @@
 #include <QString>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "gui/base/data_buffers.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/project.h"
+#include "model/loading/image_reading.h"
 #include "model/painter/painter_buffers.h"
+#include "model/painter/painter_host.h"
 #include "model/side_files.h"
 
 namespace painter_test {
@@ -55,6 +58,52 @@ unsigned short At(B& buffer, int x, int y, int c = 0)
     return buffer.GetData()[(std::size_t(y) * std::size_t(buffer.GetSize().width()) + std::size_t(x)) * B::kChannels +
                             std::size_t(c)];
 }
+
+// The main window's side of the painter for one test: a current and a series image of one size, an
+// open dialog that answers with a fixed name, the real grey loader, and a record of gradient calls.
+// Installed for its lifetime.
+class FakeHost : public IPainterHost {
+public:
+    explicit FakeHost(int width = 0, int height = 0) { SetImage(width, height); SetPainterHost(this); }
+    ~FakeHost() override { SetPainterHost(nullptr); }
+    void SetImage(int width, int height)
+    {
+        m_iWidth = width;
+        m_iHeight = height;
+        current.assign(size_t(width) * size_t(height) * 3, 20000);
+        series = current;
+    }
+    uint16_t* currentImageBuffer(int* width, int* height) override
+    {
+        *width = m_iWidth;
+        *height = m_iHeight;
+        return current.empty() ? nullptr : current.data();
+    }
+    uint16_t* seriesImageBuffer(int* width, int* height) override
+    {
+        *width = m_iWidth;
+        *height = m_iHeight;
+        return series.empty() ? nullptr : series.data();
+    }
+    QString getOpenImageFileNameInFolder(const QString&, bool) override { return openName; }
+    int loadImageToGreyBuffer(const QString& path, int width, int height, uint16_t* buffer) override
+    {
+        const size_t values = width > 0 && height > 0 ? size_t(width) * size_t(height) : 0;
+        return LoadImageToGreyBuffer(path, width, height, buffer, values);
+    }
+    void addGradientToMask(int index, unsigned short*, int, int, int mode) override
+    {
+        gradients.push_back({index, mode});
+    }
+
+    std::vector<uint16_t> current, series;
+    QString openName;
+    std::vector<std::pair<int, int>> gradients;  // (picture, mode)
+
+private:
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+};
 
 class StdoutCapture {
 public:

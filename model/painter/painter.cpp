@@ -1,0 +1,315 @@
+#include "model/painter/painter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/ops/masks/grey16.h"
+#include "engine/ops/masks/maskatpos.h"
+#include "engine/ops/masks/painter_brush.h"
+#include "gui/base/exceptions.h"
+#include "gui/base/helpers.h"
+#include "model/painter/image_container.h"
+#include "model/painter/mask_container.h"
+#include "model/painter/painter_host.h"
+
+namespace painter {
+
+void Trace(const QString& text)
+{
+    std::printf("%s\n", text.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+constexpr int kStampSide = MP_BRUSH_SIZE;
+
+// Half side of the stamp square that can hold weights for a brush: its radius plus the reach of the
+// softness blur (two passes of at most a tenth of the radius) and a small margin.
+int StampExtent(float brushRel)
+{
+    const int radius = std::max(int(brushRel * float(MP_BRUSH_MAXRADIUS)), 1);
+    return std::min(MP_BRUSH_CENTRE, radius + radius / 4 + 4);
+}
+
+bool Inside(const QPoint& p, int width, int height)
+{
+    return p.x() >= 0 && p.y() >= 0 && p.x() < width && p.y() < height;
+}
+
+}  // namespace painter
+
+CSePa_Painter::CSePa_Painter(CSePa_MaskContainer* masks, CSePa_ImageContainer* images, CSePa_PaintParamTable* params,
+                             QObject* window)
+    : QObject(nullptr), m_pMasks(masks), m_pImages(images), m_pParams(params)
+{
+    Q_UNUSED(window);
+}
+
+CSePa_Painter::~CSePa_Painter()
+{
+    m_StampBuffer.Destroy();
+    m_ResultImage.Destroy();
+}
+
+void CSePa_Painter::Init(int effectTypes)
+{
+    Release();
+    m_iDataId = -1;
+    m_iMode = 0;
+    m_iBlockState = 0;
+    m_bMaskWasInactive = false;
+    m_LastStamp = QPoint(-1, -1);
+    m_uStampCount = 0;
+    m_BrushCursor.Reset();
+    m_PaintData.Reset();
+    m_iEffectTypes = effectTypes;
+    if (m_pMasks == nullptr || !m_pMasks->IsViewReady()) throw CSePa_ExceptionMasksNotAvailable();
+    int sw = 0, sh = 0, cw = 0, ch = 0;
+    uint16_t* series = PainterHost().seriesImageBuffer(&sw, &sh);
+    uint16_t* current = PainterHost().currentImageBuffer(&cw, &ch);
+    Helper::SImageRef seriesRef, currentRef;
+    seriesRef.Set(series, QSize(sw, sh));
+    currentRef.Set(current, QSize(cw, ch));
+    if (!Helper::IsValidImageRef(seriesRef) || !Helper::IsValidImageRef(currentRef) || seriesRef.m_Size != currentRef.m_Size)
+        throw Helper::CExceptionInvalidImageMetric();
+    // Overwritten at once by the copy, so the block is not zeroed first.
+    m_ResultImage.Create(currentRef.m_Size, Helper::eCP_NO_CLEAR);
+    std::memcpy(m_ResultImage.GetData(), current, size_t(cw) * size_t(ch) * 6);
+}
+
+void CSePa_Painter::Release()
+{
+    PrepareData(false);
+    MP_UI_ReleaseCreateMaskBuffer();
+    m_ResultImage.Destroy();
+    m_StampBuffer.Destroy();
+}
+
+void CSePa_Painter::SetActive(int mode, int dataId)
+{
+    painter::Trace(QStringLiteral("CSePa_Painter::SetActive() -> Mode: %1 - DataId: %2").arg(mode).arg(dataId));
+    m_iMode = mode;
+    m_iDataId = mode != 0 ? dataId : -1;
+}
+
+bool CSePa_Painter::HasSelectedMask() const
+{
+    if (m_pMasks == nullptr || !m_pMasks->IsViewReady()) return false;
+    const CSePa_MaskDescription& d = m_pMasks->Selected();
+    return d.m_iType != -1 && d.m_iSubType != -1 && d.Index() >= 0 &&
+           d.Index() < int(CSePa_MaskDescription::sGetCount(d.m_iType));
+}
+
+CSePa_PaintParam* CSePa_Painter::SelectedPaintParam()
+{
+    static CSePa_PaintParamTable fallback;  // serves a painter built without brush records
+    CSePa_PaintParamTable& table = m_pParams != nullptr ? *m_pParams : fallback;
+    return table.GetPaintParam(m_pMasks != nullptr ? m_pMasks->Selected() : CSePa_MaskDescription());
+}
+
+void CSePa_Painter::BeginBlock(const char* name, const char* inactiveText, int state)
+{
+    painter::Trace(QString::fromLatin1(name));
+    Q_EMIT SigRestoreEditFocus();
+    m_iBlockState = state;
+    m_bMaskWasInactive = false;
+    if (m_pMasks == nullptr) return;
+    if (!m_pMasks->GetMaskBuffer(m_pMasks->Selected())->GetParam()->bActive) {
+        painter::Trace(QString::fromLatin1(inactiveText));
+        m_bMaskWasInactive = true;
+    }
+    m_pMasks->SaveUndoState(true);
+}
+
+void CSePa_Painter::BeginDrawBlock()
+{
+    if (!IsPaintMode(m_iMode)) return;
+    m_uStampCount = 0;
+    m_LastStamp = QPoint(-1, -1);
+    BeginBlock("CSePa_Painter::BeginDrawBlock()", "CSePa_Painter::BeginDrawBlock() -> Mask needs to be enabled.", 1);
+}
+
+void CSePa_Painter::BeginPickBlock()
+{
+    if (m_iMode != 6) return;
+    BeginBlock("CSePa_Painter::BeginPickBlock()", "CSePa_Painter::BeginPickBlock() -> Mask needs to be anabled.", 2);
+}
+
+void CSePa_Painter::BeginFillBlock()
+{
+    if (m_iMode != 8) return;
+    BeginBlock("CSePa_Painter::BeginFillBlock()", "CSePa_Painter::BeginFillBlock() -> Mask needs to be anabled.", 4);
+}
+
+void CSePa_Painter::BeginPickMaskBlock()
+{
+    if (m_iMode != 7) return;
+    painter::Trace(QStringLiteral("CSePa_Painter::BeginPickMaskBlock()"));
+    m_iBlockState = 3;
+}
+
+bool CSePa_Painter::EndDrawBlock()
+{
+    if (!IsPaintMode(m_iMode) || m_iBlockState != 1) return false;
+    painter::Trace(QStringLiteral("CSePa_Painter::EndDrawBlock() -> %1 Brush(es) has/have been committed.").arg(m_uStampCount));
+    if (m_uStampCount == 0) {
+        m_iBlockState = 0;
+        return false;
+    }
+    if (m_pMasks != nullptr) m_pMasks->UpdateSelectedMask();
+    // A single stamp on a mask that was already shown changes only the brush square.
+    if (!m_bMaskWasInactive && m_uStampCount == 1)
+        CalcResult(m_BrushCursor);
+    else
+        CalcResult(SSePa_BrushCursor());
+    m_iBlockState = 0;
+    return true;
+}
+
+bool CSePa_Painter::EndBlockRecalculating(int mode, int state, const char* name)
+{
+    if (m_iMode != mode || m_iBlockState != state) return false;
+    painter::Trace(QString::fromLatin1(name));
+    CalcResult(SSePa_BrushCursor());
+    m_iBlockState = 0;
+    return true;
+}
+
+bool CSePa_Painter::EndPickBlock() { return EndBlockRecalculating(6, 2, "CSePa_Painter::EndPickBlock()"); }
+
+bool CSePa_Painter::EndFillBlock() { return EndBlockRecalculating(8, 4, "CSePa_Painter::EndFillBlock()"); }
+
+bool CSePa_Painter::EndPickMaskBlock()
+{
+    if (m_iMode != 7 || m_iBlockState != 3) return false;
+    painter::Trace(QStringLiteral("CSePa_Painter::EndPickMaskBlock()"));
+    m_iBlockState = 0;
+    Q_EMIT SigStopPainting();
+    return true;
+}
+
+int CSePa_Painter::GetStampSpacing() { return std::clamp(SelectedPaintParam()->BrushPx() / 4, 1, 5); }
+
+bool CSePa_Painter::IsStampDue(const QPoint& pixel)
+{
+    if (m_LastStamp.x() < 0 || m_LastStamp.y() < 0) return true;
+    const int dx = pixel.x() - m_LastStamp.x(), dy = pixel.y() - m_LastStamp.y();
+    const int spacing = GetStampSpacing();
+    return dx * dx + dy * dy >= spacing * spacing;
+}
+
+void CSePa_Painter::PaintAtCursor()
+{
+    if (!IsPaintMode(m_iMode) || m_iBlockState != 1 || !HasSelectedMask()) return;
+    CSePa_MaskBuffer& mask = *m_pMasks->GetMaskBuffer(m_pMasks->Selected());
+    if (!mask.HasData() || !m_BrushCursor.IsValid() || !IsStampDue(m_BrushCursor.ImagePixel)) return;
+    const SSePa_BrushParam brush = SelectedPaintParam()->GetBrushParam();
+    const int level = Helper::LerpU16(0, 65535, brush.fOpacity);
+    const int x = m_BrushCursor.ImagePixel.x(), y = m_BrushCursor.ImagePixel.y();
+    const int w = mask.GetSize().width(), h = mask.GetSize().height();
+    unsigned short* data = mask.GetData();
+    switch (m_iMode) {
+    case 1: MP_UI_PaintMaskAtPos(x, y, w, h, data); break;
+    case 2: MP_UI_PaintMaskAtPosToLevel(x, y, w, h, data, level); break;
+    case 3: MP_UI_EraseMaskAtPos(x, y, w, h, data); break;
+    case 4: MP_UI_EraseMaskAtPosToLevel(x, y, w, h, data, level); break;
+    default: MP_UI_SmoothMaskAtPos(x, y, w, h, data); break;
+    }
+    m_pMasks->SetSelectedMaskPainted(m_BrushCursor);
+    ++m_uStampCount;
+    m_LastStamp = m_BrushCursor.ImagePixel;
+}
+
+void CSePa_Painter::Pick(const QPoint& pixel, bool preview)
+{
+    if (m_iMode != 6 || m_pMasks == nullptr) return;
+    if (!preview && (m_iBlockState != 2 || !HasSelectedMask())) return;
+    CSePa_MaskBuffer& target = preview ? *m_pMasks->OverlayBuffer() : *m_pMasks->GetMaskBuffer(m_pMasks->Selected());
+    int iw = 0, ih = 0;
+    const uint16_t* image = PainterHost().currentImageBuffer(&iw, &ih);
+    if (!target.HasData() || image == nullptr || iw <= 0 || ih <= 0) return;
+    const SSePa_BrushParam brush = SelectedPaintParam()->GetBrushParam();
+    if (!painter::Inside(pixel, iw, ih)) {
+        if (preview) m_pMasks->ClearOverlayMask();
+        return;
+    }
+    MP_UI_CreateMaskAtPos(brush.iPickMode, preview ? 0 : 1, pixel.x(), pixel.y(), target.GetSize().width(),
+                          target.GetSize().height(), target.GetData(), image, brush.fTolerance);
+    if (preview)
+        m_pMasks->ShowOverlayMask();
+    else
+        m_pMasks->SetSelectedMaskPainted(SSePa_BrushCursor());
+}
+
+void CSePa_Painter::Fill(const QPoint& pixel)
+{
+    if (m_iMode != 8 || m_iBlockState != 4 || !HasSelectedMask()) return;
+    CSePa_MaskBuffer& mask = *m_pMasks->GetMaskBuffer(m_pMasks->Selected());
+    int iw = 0, ih = 0;
+    const uint16_t* image = PainterHost().currentImageBuffer(&iw, &ih);
+    if (!mask.HasData() || image == nullptr || iw <= 0 || ih <= 0) return;
+    const SSePa_BrushParam brush = SelectedPaintParam()->GetBrushParam();
+    const int level = Helper::LerpU16(0, 65535, brush.fOpacity);
+    if (!painter::Inside(pixel, iw, ih)) {
+        painter::Trace(QStringLiteral("CSePa_Painter::Fill() -> Position isn't within image."));
+        return;
+    }
+    MP_UI_FillMaskAtPos(pixel.x(), pixel.y(), mask.GetSize().width(), mask.GetSize().height(), mask.GetData(), level);
+    m_pMasks->SetSelectedMaskPainted(SSePa_BrushCursor());
+}
+
+void CSePa_Painter::PickMask(const QPoint& pixel)
+{
+    if (m_iMode != 7 || m_iBlockState != 3 || !HasSelectedMask()) return;
+    CSePa_MaskBuffer& mask = *m_pMasks->GetMaskBuffer(m_pMasks->Selected());
+    if (!mask.HasData() || !painter::Inside(pixel, mask.GetSize().width(), mask.GetSize().height())) return;
+    const quint16 value = mask.GetData()[size_t(pixel.y()) * size_t(mask.GetSize().width()) + size_t(pixel.x())];
+    painter::Trace(QStringLiteral("CSePa_Painter::PickMask() -> Pos: %1 / %2 -> Data: %3").arg(pixel.x()).arg(pixel.y()).arg(value));
+    Q_EMIT SigPixelPicked(m_iDataId, value);
+}
+
+void CSePa_Painter::UpdateBrushCursor(const QPoint& widgetPoint, const QPoint& pixel)
+{
+    m_BrushCursor.Reset();
+    if (!IsPaintMode(m_iMode)) return;
+    int iw = 0, ih = 0;
+    const uint16_t* image = PainterHost().currentImageBuffer(&iw, &ih);
+    if (image == nullptr || iw <= 0 || ih <= 0 || !painter::Inside(pixel, iw, ih)) return;
+    const SSePa_BrushParam brush = SelectedPaintParam()->GetBrushParam();
+    MP_UI_CreateBrushStamp(brush.iBrushKind, pixel.x(), pixel.y(), iw, ih, image, brush.fBrushRel, brush.fOpacity,
+                           brush.fEdgeDetect, brush.fSoftness);
+    const int side = painter::kStampSide;
+    if (m_StampBuffer.Create(QSize(side, side), Helper::eCP_ON_CREATE)) m_iPreviewExtent = 0;
+    // Only the square that can hold weights is drawn, together with what an earlier, larger brush left.
+    const int extent = painter::StampExtent(brush.fBrushRel);
+    const int half = std::max(extent, m_iPreviewExtent);
+    m_iPreviewExtent = extent;
+    const int first = MP_BRUSH_CENTRE - half, end = std::min(side, MP_BRUSH_CENTRE + half + 1);
+    const QColor color = m_pMasks != nullptr ? m_pMasks->GetMaskColor() : QColor(Qt::white);
+    MP_UI_DrawMaskToARGB(side, side, first, first, end, end, side, side - first, MP_UI_GetBrushStampBuffer(),
+                         m_StampBuffer.GetData() + size_t(first) * size_t(side) + size_t(first), 1, 0.25f,
+                         color.red(), color.green(), color.blue());
+    const QImage preview(reinterpret_cast<const uchar*>(m_StampBuffer.GetData()), side, side, 4 * side,
+                         QImage::Format_ARGB32);
+    m_BrushCursor.Set(widgetPoint, pixel, brush.iBrushPx, brush.fBrushRel, preview);
+}
+
+void CSePa_Painter::CalcResult(const SSePa_BrushCursor& request)
+{
+    if (IsPaintMode(m_iMode))
+        painter::Trace(QStringLiteral("CSePa_Painter::CalcResult() -> Brush area only: %1")
+                           .arg(request.IsValid() ? QStringLiteral("Yes") : QStringLiteral("No")));
+    PrepareData(true);
+    m_PaintData.areaX = request.ImagePixel.x();
+    m_PaintData.areaY = request.ImagePixel.y();
+    m_PaintData.areaScale = request.fBrushRel;
+    const int code = MP_UI_CalcSPEffects(&m_PaintData, unsigned(m_iEffectTypes));
+    QString name;
+    switch (code) {
+    case -2: name = QStringLiteral("MP_ZEROPOINTER"); break;
+    case -1: name = QStringLiteral("MP_OUTOFMEMORY"); break;
+    case 0: name = QStringLiteral("MP_SUCCESS"); break;
+    default: name = QStringLiteral("___UNKNOWN___"); break;
+    }
+    painter::Trace(QStringLiteral("CSePa_Painter::CalcResult() -> Calculation: ") + name);
+}

@@ -1,0 +1,192 @@
+// The painter on a synthetic 400 x 300 picture: presses, moves and releases as plain records, what each
+// block commits into the selected mask and how much of the result image it recomputes.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "model/painter/image_container.h"
+#include "model/painter/mask_container.h"
+#include "model/painter/painter.h"
+#include "tests/model/painter/painter_test_support.h"
+
+using namespace painter_test;
+
+namespace {
+
+const CSePa_MaskDescription kMask(1, 100);
+constexpr int kW = 400, kH = 300;
+const QRect kPatch(100, 100, 100, 100);
+
+struct SFixture {
+    FakeHost host{kW, kH};
+    CSePa_MaskContainer masks;
+    CSePa_ImageContainer images;
+    CSePa_PaintParamTable params;
+    CSePa_Painter painter{&masks, &images, &params};
+
+    explicit SFixture(bool active = true)
+    {
+        for (int y = kPatch.top(); y <= kPatch.bottom(); ++y)
+            for (int x = kPatch.left(); x <= kPatch.right(); ++x) {
+                uint16_t* p = &host.current[(size_t(y) * kW + size_t(x)) * 3];
+                p[0] = 60000;
+                p[1] = p[2] = 3000;
+            }
+        host.series = host.current;
+        masks.tCreateMasks(QSize(kW, kH));
+        masks.InitImages();
+        images.tCreateImages(QSize(kW, kH));
+        params.InitBrushRanges(kW, kH);  // largest brush 100 pixels
+        painter.Init(4);
+        masks.SetPainter(&painter);
+        masks.GetMaskBuffer(kMask)->GetParam()->bActive = active;
+        masks.OnSelectMask(kMask);
+    }
+    CSePa_MaskBuffer& Mask() { return *masks.GetMaskBuffer(kMask); }
+    void Press(QPoint p)
+    {
+        painter.UpdateBrushCursor(p, p);
+        painter.BeginDrawBlock();
+        painter.PaintAtCursor();
+    }
+    void Move(QPoint p)
+    {
+        painter.UpdateBrushCursor(p, p);
+        painter.PaintAtCursor();
+    }
+    uint16_t* Result(int x, int y) { return painter.GetResultImage().GetData() + (size_t(y) * kW + size_t(x)) * 3; }
+};
+
+}  // namespace
+
+TEST(SePaPainter, ClickRecalculatesTheBrushAreaOfAnActiveMaskOnly)
+{
+    for (bool active : {true, false}) {
+        SFixture f(active);
+        f.painter.SetActive(1, -1);
+        *f.Result(390, 290) = 1;  // far from the brush: only a whole-image run restores it
+        StdoutCapture log;
+        f.Press(QPoint(150, 150));
+        EXPECT_TRUE(f.painter.EndDrawBlock());
+        const std::string text = log.Text();
+        EXPECT_NE(text.find("EndDrawBlock() -> 1 Brush(es) has/have been committed."), std::string::npos);
+        EXPECT_NE(text.find(active ? "Brush area only: Yes" : "Brush area only: No"), std::string::npos);
+        EXPECT_EQ(*f.Result(390, 290), active ? 1 : 20000) << active;
+        EXPECT_GT(At(f.Mask(), 150, 150), 0);
+        EXPECT_TRUE(f.Mask().GetParam()->bOccupied && f.Mask().GetParam()->bActive);
+        EXPECT_EQ(f.masks.UndoList().size(), 1u);
+    }
+}
+
+TEST(SePaPainter, InvalidCursorCommitsNothing)
+{
+    SFixture f;
+    f.painter.SetActive(3, -1);
+    StdoutCapture log;
+    f.Press(QPoint(-5, 40));  // outside the picture: no brush
+    EXPECT_FALSE(f.painter.EndDrawBlock());
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("EndDrawBlock() -> 0 Brush(es)"), std::string::npos);
+    EXPECT_EQ(text.find("CalcResult()"), std::string::npos);
+    EXPECT_EQ(f.painter.GetBlockState(), 0);
+    EXPECT_FALSE(f.painter.EndDrawBlock());
+}
+
+TEST(SePaPainter, StampSpacingFollowsTheBrush)
+{
+    SFixture f;
+    CSePa_PaintParam& param = *f.params.GetPaintParam(kMask);
+    struct {
+        float size;  // of the 2..100 pixel range
+        int spacing;
+    } cases[] = {{0.0f, 1}, {0.1f, 3}, {1.0f, 5}};
+    for (const auto& c : cases) {
+        param.SetBrushSizeRel(c.size);
+        EXPECT_EQ(f.painter.GetStampSpacing(), c.spacing) << c.size;
+    }
+    // A stroke of 100-pixel brushes stamps again only 5 pixels on.
+    f.painter.SetActive(1, -1);
+    f.Press(QPoint(120, 150));
+    for (int x = 121; x <= 130; ++x) f.Move(QPoint(x, 150));
+    EXPECT_EQ(f.painter.GetStampCount(), 3u);
+}
+
+TEST(SePaPainter, StrokeOverARedPatchChangesTheResultOnlyUnderTheMask)
+{
+    SFixture f(false);
+    f.params.GetPaintParam(kMask)->m_Current.m_fEdgeDetectRel = 1.0f;
+    f.painter.SetActive(1, -1);
+    f.Press(QPoint(130, 150));
+    for (int x = 135; x <= 170; x += 5) f.Move(QPoint(x, 150));
+    EXPECT_TRUE(f.painter.EndDrawBlock());
+    EXPECT_GT(f.painter.GetStampCount(), 1u);
+    EXPECT_GT(At(f.Mask(), 150, 150), 30000);
+    int changed = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const uint16_t* r = f.Result(x, y);
+            const uint16_t* s = &f.host.current[(size_t(y) * kW + size_t(x)) * 3];
+            if (r[0] == s[0] && r[1] == s[1] && r[2] == s[2]) continue;
+            ++changed;
+            ASSERT_GT(At(f.Mask(), x, y), 0) << x << "," << y;
+        }
+    EXPECT_GT(changed, 1000);
+}
+
+TEST(SePaPainter, PickPreviewFillAndPickMask)
+{
+    SFixture f;
+    f.painter.SetActive(6, -1);
+    f.painter.Pick(QPoint(150, 150), true);
+    CSePa_MaskBuffer& overlay = *f.masks.OverlayBuffer();
+    EXPECT_TRUE(overlay.GetParam()->bOccupied);
+    EXPECT_GT(At(overlay, 150, 150), 0);
+    f.painter.Pick(QPoint(kW, 10), true);
+    EXPECT_FALSE(overlay.GetParam()->bOccupied);
+    EXPECT_EQ(At(overlay, 150, 150), 0);
+
+    f.painter.SetActive(8, -1);
+    f.painter.BeginFillBlock();
+    StdoutCapture log;
+    f.painter.Fill(QPoint(-1, 20));
+    EXPECT_TRUE(f.painter.EndFillBlock());
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("CSePa_Painter::Fill() -> Position isn't within image."), std::string::npos);
+    EXPECT_NE(text.find("CalcResult() -> Calculation: MP_SUCCESS"), std::string::npos);
+    EXPECT_EQ(text.find("Brush area only"), std::string::npos);
+    EXPECT_EQ(At(f.Mask(), 0, 20), 0);
+
+    f.painter.SetActive(0, 5);
+    EXPECT_EQ(f.painter.GetDataId(), -1);
+    f.painter.SetActive(7, 5);
+    f.Mask().GetData()[size_t(7) * kW + 3] = 4321;
+    QSignalSpy picked(&f.painter, &CSePa_Painter::SigPixelPicked);
+    QSignalSpy stopped(&f.painter, &CSePa_Painter::SigStopPainting);
+    f.painter.BeginPickMaskBlock();
+    f.painter.PickMask(QPoint(3, 7));
+    EXPECT_TRUE(f.painter.EndPickMaskBlock());
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(0).toInt(), 5);
+    EXPECT_EQ(picked.at(0).at(1).toUInt(), 4321u);
+    EXPECT_EQ(stopped.count(), 1);
+}
+
+TEST(SePaPainter, InitNeedsTheViewsAndImagesOfOneSize)
+{
+    FakeHost host(40, 30);
+    CSePa_MaskContainer masks;
+    CSePa_ImageContainer images;
+    CSePa_PaintParamTable params;
+    CSePa_Painter painter(&masks, &images, &params);
+    EXPECT_THROW(painter.Init(4), CSePa_ExceptionMasksNotAvailable);
+    masks.tCreateMasks(QSize(40, 30));
+    masks.InitImages();
+    host.series.resize(10);
+    host.current.clear();
+    EXPECT_THROW(painter.Init(4), Helper::CExceptionInvalidImageMetric);
+    host.SetImage(40, 30);
+    painter.Init(4);
+    EXPECT_EQ(painter.GetResultImage().GetSize(), QSize(40, 30));
+    painter.Release();
+    EXPECT_EQ(painter.GetResultImage().GetData(), nullptr);
+}
