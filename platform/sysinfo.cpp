@@ -1,7 +1,11 @@
 #include "platform/sysinfo.h"
 
+#include <sys/resource.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -57,6 +61,17 @@ bool queryDiskSpace(const char* path, DiskSpace& space)
     space.freeBytes = static_cast<uint64_t>(s.f_bfree) * unit;
     space.availableBytes = static_cast<uint64_t>(s.f_bavail) * unit;
     return true;
+}
+
+bool lowerCurrentThreadPriority()
+{
+    // On Linux a thread's nice value is its own; a process it spawns starts with it.
+    // A thread already below that stays where it is.
+    const id_t thread = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    const int current = ::getpriority(PRIO_PROCESS, thread);
+    if (errno != 0) return false;
+    return current >= 10 || ::setpriority(PRIO_PROCESS, thread, 10) == 0;
 }
 
 }  // namespace platform

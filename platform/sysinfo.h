@@ -1,5 +1,5 @@
 #pragma once
-// Memory and disk queries of the operating system.
+// Memory, disk and thread-priority calls of the operating system.
 #include <cstdint>
 
 namespace platform {
@@ -25,5 +25,10 @@ struct DiskSpace {
 // Sizes of the file system holding path (UTF-8, an existing file or folder); false (and zeros) when the
 // path is empty or cannot be queried.
 bool queryDiskSpace(const char* path, DiskSpace& space);
+
+// Lets the calling thread, and every process it starts from now on, yield to the rest of the program
+// (nice 10, or its own value where that is lower still) without being held back altogether while other work keeps the processors busy, as a thread of
+// "idle" priority is on Linux. False when the system refuses.
+bool lowerCurrentThreadPriority();
 
 }  // namespace platform

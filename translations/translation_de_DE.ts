@@ -4720,15 +4720,15 @@
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitung</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe quorrel Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner gefundene Belichtungsreihe; Doppelklick auf die Vorschau öffnet sie</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Quellordner gefundene Belichtungsreihe; Rechtsklick zum Bearbeiten</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
@@ -4826,7 +4826,7 @@
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stapelverarbeitung wird gestartet</translation>
     </message>
     <message>
         <source>Wird abgebrochen</source>
@@ -4918,7 +4918,7 @@
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen, dessen Bilder verarbeitet werden</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
@@ -4942,7 +4942,7 @@
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Unterordner des Quellordners durchsuchen</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
@@ -4954,7 +4954,7 @@
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen, in den die Ergebnisse geschrieben werden</translation>
     </message>
     <message>
         <source>Zielformat:</source>
@@ -4974,23 +4974,23 @@
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Das HDR-Verfahren, mit dem jede Reihe zusammengeführt wird</translation>
     </message>
     <message>
         <source>PP Voreinstellung Quorrel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachbearbeitungs-Voreinstellung für jede Reihe</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished">360°-Panoramamodus</translation>
+        <translation>360-Grad-Panorama</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilder als 360-Grad-Panoramen behandeln</translation>
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
@@ -4998,15 +4998,15 @@
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Ergebnis automatisch optimieren</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Die im Quellordner gefundenen Reihen; Rechtsklick auf eine Reihe zum Bearbeiten</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktivieren</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
@@ -5014,7 +5014,7 @@
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deaktivieren</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
@@ -5022,7 +5022,7 @@
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>1-Bild-Reihen entfernen</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
@@ -5046,7 +5046,7 @@
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Browser beenden</source>

@@ -7,10 +7,12 @@
 #include "model/model_services.h"
 #include "ui/batch/batchexposurewidget.h"
 #include "ui/batch/batchwindow.h"
+#include "platform/sysinfo.h"
 #include "ui/mainwindow/mainwindow.h"
 
 void HDRBatchPreviewsThread::run()
 {
+    platform::lowerCurrentThreadPriority();
     for (quint32 index = 0; index < m_uiCount && !m_bStop; ++index) emit calculatePreview(index);
 }
 
@@ -48,7 +50,7 @@ void HDRBatchWindow::refreshPreviews(int first, int second, bool recalculate)
             if (pass == m_iPreviewPass && m_pPreviewsThread != nullptr) previewsThreadFinished();
         },
         Qt::QueuedConnection);
-    m_pPreviewsThread->start(QThread::IdlePriority);
+    m_pPreviewsThread->start(QThread::LowestPriority);  // lowered in run, never starved
 }
 
 void HDRBatchWindow::stopPreviewsThread()

@@ -18,6 +18,7 @@
 #include "model/loading/image_files.h"
 #include "ui/batch/batchexposurewidget.h"
 #include "ui/batch/batchwindow.h"
+#include "platform/sysinfo.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ HDRBatchLoadThread::~HDRBatchLoadThread()
 
 void HDRBatchLoadThread::run()
 {
+    platform::lowerCurrentThreadPriority();
     // One decoder start a file: it names a picture beyond the program's limit from its header, before a
     // single pixel is decoded, and loads JPEG fast and a camera RAW as its embedded preview.
     SDecodeResult decoded = DecodeImageFile(m_strFile, decoder_protocol::kModeBrowse, m_pBudget, nullptr);
@@ -185,7 +187,7 @@ bool HDRBatchWindow::startLoadThreads()
     for (HDRBatchLoadThread* thread : m_vLoadThreads) {
         if (started >= limit) break;
         if (thread->isRunning() || thread->isFinished()) continue;
-        thread->start(QThread::IdlePriority);
+        thread->start(QThread::LowestPriority);  // lowered in run, never starved
         ++started;
     }
     m_iLoadsRunning += started;

@@ -53,10 +53,11 @@ int FrameFieldHeight() { return FrameClassL() != 0 ? 32 : 24; }
 
 HDRMainWindow* FrameMainWindowOf(QWidget* widget) { return qobject_cast<HDRMainWindow*>(widget); }
 
+// The row's label at its width, or wider where the text of the language shown needs it.
 QLabel* FrameRowLabel(const QString& text, int width, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* label = new QLabel(text);
-    label->setFixedWidth(width);
+    label->setFixedWidth(std::max(width, label->sizeHint().width()));
     label->setAlignment(align);
     return label;
 }
@@ -198,7 +199,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operators
     buttons->addStretch();
     auto seriesButton = [L](const QString& text, const QString& tip) {
         auto* b = new QPushButton(text);
-        b->setFixedSize(L != 0 ? 250 : 200, L != 0 ? 26 : 18);
+        b->setFixedSize(std::max(L != 0 ? 250 : 200, b->sizeHint().width()), L != 0 ? 26 : 18);
         b->setToolTip(FrameToolTip(tip));
         return b;
     };
@@ -245,7 +246,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operators
     buttonRow->addStretch();
     const QSize buttonSize = L != 0 ? QSize(116, 42) : QSize(76, 34);
     m_pCancelButton = new QPushButton(tr("Abbrechen"));
-    m_pCancelButton->setFixedSize(buttonSize);
+    m_pCancelButton->setFixedSize(std::max(buttonSize.width(), m_pCancelButton->sizeHint().width()), buttonSize.height());
     m_pCancelButton->setToolTip(FrameToolTip(tr("Stapelverarbeitung Abbrechen")));
     setRedButtonStyle(m_pCancelButton);
     buttonRow->addWidget(m_pCancelButton);
@@ -255,7 +256,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operators
     setGreenButtonStyle(m_pStartButton);
     buttonRow->addWidget(m_pStartButton);
     m_pCloseButton = new QPushButton(tr("Batchbutton Beenden"));
-    m_pCloseButton->setFixedSize(buttonSize);
+    m_pCloseButton->setFixedSize(std::max(buttonSize.width(), m_pCloseButton->sizeHint().width()), buttonSize.height());
     m_pCloseButton->setToolTip(FrameToolTip(tr("Browser beenden")));
     m_pCloseButton->hide();
     buttonRow->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
