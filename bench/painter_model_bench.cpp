@@ -262,6 +262,9 @@ struct SPainterSet {
         painter.Init(int(MP_SP_FLAG_COMPOSITES));
         masks.SetPainter(&painter);
         masks.OnSelectMask(CSePa_MaskDescription(1, 100));
+        // Every undo store touched once, as after the first edits of a session: first touches of fresh
+        // pages are not what a stroke costs.
+        for (int i = 0; i < CSePa_MaskContainer::kStoreBuffers; ++i) masks.SaveUndoState(true);
     }
     void SetActive(int slot, bool active)
     {
@@ -321,10 +324,10 @@ BENCHMARK(BM_PainterStrokeActive10)->UseRealTime()->Unit(benchmark::kMillisecond
 BENCHMARK(BM_PainterStrokeInactive02)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A whole-image recalculation with the given number of active composite masks, each covering the picture.
-void FullRecalculation(benchmark::State& state, int slots)
+void FullRecalculation(benchmark::State& state, int count)
 {
     SPainterSet set;
-    for (int i = 0; i < slots; ++i) {
+    for (int i = 0; i < count; ++i) {
         CSePa_MaskBuffer& mask = *set.masks.GetMaskBuffer(CSePa_MaskDescription(1, 100 + i));
         std::fill(mask.GetData(), mask.GetData() + mask.SampleCount(), 65535);
         set.SetActive(i, true);
@@ -343,7 +346,6 @@ void BM_PainterUndoSnapshot(benchmark::State& state)
     SPainterSet set;
     CSePa_MaskBuffer& mask = *set.masks.GetMaskBuffer(set.masks.Selected());
     Fill(mask.GetData(), mask.SampleCount(), 0);
-    for (int i = 0; i < 5; ++i) set.masks.SaveUndoState(true);  // every store buffer touched once
     for (auto _ : state) set.masks.SaveUndoState(true);
     state.counters["MB"] = double(mask.ByteCount()) / 1e6;
 }

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -70,11 +69,6 @@ void Turn(const SPixel<C>* source, SPixel<C>* destination, int width, int height
     }
 }
 
-void Log(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 }  // namespace buffer_container
 
@@ -143,7 +137,7 @@ bool CSePa_Buffer<B, P>::tRotateRight(CSePa_Buffer& destination)
 template <class B, class P>
 void CSePa_Buffer<B, P>::tResize(const QSize& size)
 {
-    buffer_container::Log(QStringLiteral("CSePa_Buffer::tResize()"));
+    SePa_Trace(QStringLiteral("CSePa_Buffer::tResize()"));
     const Helper::EClearPolicy policy = this->GetClearPolicy();
     B::Destroy();
     this->Create(size, policy);
@@ -168,7 +162,7 @@ void CSePa_BufferContainer<T>::SetCreated(const QSize& size)
     m_bCreated = true;
     m_Size = size;
     if (m_uBufferCount != 0)
-        buffer_container::Log(QStringLiteral("CSePa_BufferContainer::SetCreated() -> %1 Buffer created (%2/%3 = %4).")
+        SePa_Trace(QStringLiteral("CSePa_BufferContainer::SetCreated() -> %1 Buffer created (%2/%3 = %4).")
                 .arg(m_uBufferCount)
                 .arg(size.width())
                 .arg(size.height())
@@ -179,7 +173,7 @@ template <class T>
 void CSePa_BufferContainer<T>::CommitDestroy()
 {
     if (m_uBufferCount != 0)
-        buffer_container::Log(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::CommitDestroy() -> %1 Buffer destroyed (%2).")
+        SePa_Trace(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::CommitDestroy() -> %1 Buffer destroyed (%2).")
                 .arg(m_uBufferCount)
                 .arg(SePa_SizeText(m_uByteTotal)));
 }
@@ -189,7 +183,7 @@ void CSePa_BufferContainer<T>::tPerformTask(int task, const QRect& rect, T& work
 {
     bool copied = false;
     if (buffer.GetParam()->bOccupied) {
-        buffer_container::Log(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::tPerformTask() -> Buffer is occupied -> Performing task."));
+        SePa_Trace(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::tPerformTask() -> Buffer is occupied -> Performing task."));
         switch (task) {
         case eSEPA_TASK_CROP: copied = buffer.tCrop(rect, work); break;
         case eSEPA_TASK_MIRROR: copied = buffer.tMirror(work); break;
@@ -211,7 +205,7 @@ void CSePa_BufferContainer<T>::Crop(const int* index, int left, int top, int rig
     // An empty rectangle, or one reaching outside the buffers, would leave every mask without content.
     if (right - left < 1 || bottom - top < 1 || !QRect(QPoint(0, 0), m_Size).contains(rect))
         throw Helper::CExceptionInvalidParameter();
-    buffer_container::Log(QStringLiteral("CSePa_BufferContainer::Crop() -> TL = %1/%2   BR = %3/%4")
+    SePa_Trace(QStringLiteral("CSePa_BufferContainer::Crop() -> TL = %1/%2   BR = %3/%4")
             .arg(rect.top())
             .arg(rect.left())
             .arg(rect.bottom())
@@ -264,7 +258,7 @@ template <class T>
 bool CSePa_BufferContainer<T>::IsBufferValid(const T& buffer, const QSize& size)
 {
     const bool valid = buffer.GetSize() == size;
-    buffer_container::Log(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::IsBufferValid() -> Buffer size ( %1 / %2 ) - "
+    SePa_Trace(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::IsBufferValid() -> Buffer size ( %1 / %2 ) - "
                        "Requested size: ( %3 / %4 ) -> %5")
             .arg(buffer.GetSize().width())
             .arg(buffer.GetSize().height())
@@ -302,7 +296,7 @@ void CSePa_BufferContainer<T>::PrepareFileJobs(Helper::CArgumentPack& pack)
         // GetData zero-fills a block that waits for its first use, so a file never holds stale memory.
         unsigned char* data = buffer->HasSamples() ? reinterpret_cast<unsigned char*>(buffer->GetData()) : nullptr;
         pack.Add(path, data, buffer->GetSize().width(), buffer->GetSize().height(), 2 * T::kChannels);
-        buffer_container::Log(QStringLiteral("%1  0x%2   %3   %4   %5")
+        SePa_Trace(QStringLiteral("%1  0x%2   %3   %4   %5")
                 .arg(path)
                 .arg(quintptr(data), 0, 16)
                 .arg(buffer->GetSize().width())

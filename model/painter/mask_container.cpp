@@ -1,7 +1,6 @@
 #include "model/painter/mask_container.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "engine/core/services/rescale.h"
@@ -9,12 +8,6 @@
 #include "model/painter/painter.h"
 
 namespace mask_container {
-
-void Log(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 // Update flag of a new selection: the mask display and the controls refresh.
 constexpr quint32 kSelectionFlags = 17;
@@ -123,7 +116,7 @@ void CSePa_MaskContainer::tCreateMasks(const QSize& size)
     std::uint64_t storeBytes = 0;
     for (const auto& store : m_Store) storeBytes += store->ByteCount();
     const double megabytes = std::round(double(storeBytes) * 9.5367432e-07 * 10.0) / 10.0;
-    mask_container::Log(QStringLiteral("CSePa_MaskContainer::tCreateMasks() -> Memory needed for UNDO/REDO: %1 MB.").arg(megabytes));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::tCreateMasks() -> Memory needed for UNDO/REDO: %1 MB.").arg(megabytes));
     if (m_bViewReady) {
         m_ViewA.Create(size, Helper::eCP_ON_CREATE);
         m_ViewB.Create(size, Helper::eCP_ON_CREATE);

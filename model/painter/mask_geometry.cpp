@@ -1,20 +1,9 @@
 // The masks follow the photo's crop, mirror, flip and quarter turns: every enabled mask with content is
 // transformed through the work buffer, every other buffer only takes the new size, and the undo history
 // and the clipboard are dropped.
-#include <cstdio>
 #include <utility>
 
 #include "model/painter/mask_container.h"
-
-namespace mask_geometry {
-
-void Trace(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
-}  // namespace mask_geometry
 
 bool CSePa_MaskContainer::tPerformTaskOnMasks(int task, const int*, const QRect& rect, CSePa_MaskBuffer& work)
 {
@@ -46,30 +35,30 @@ bool CSePa_MaskContainer::tPerformTaskOnMasks(int task, const int*, const QRect&
 
 bool CSePa_MaskContainer::tPerformCrop(const int* index, const QRect& rect, CSePa_MaskBuffer& work)
 {
-    mask_geometry::Trace(QStringLiteral("CSePa_MaskContainer::tPerformCrop()"));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::tPerformCrop()"));
     return tPerformTaskOnMasks(eSEPA_TASK_CROP, index, rect, work);
 }
 
 bool CSePa_MaskContainer::tPerformMirror(const int* index, CSePa_MaskBuffer& work)
 {
-    mask_geometry::Trace(QStringLiteral("CSePa_MaskContainer::tPerformMirror()"));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::tPerformMirror()"));
     return tPerformTaskOnMasks(eSEPA_TASK_MIRROR, index, QRect(), work);
 }
 
 bool CSePa_MaskContainer::tPerformFlip(const int* index, CSePa_MaskBuffer& work)
 {
-    mask_geometry::Trace(QStringLiteral("CSePa_MaskContainer::tPerformFlip()"));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::tPerformFlip()"));
     return tPerformTaskOnMasks(eSEPA_TASK_FLIP, index, QRect(), work);
 }
 
 bool CSePa_MaskContainer::tPerformRotateLeft(const int* index, CSePa_MaskBuffer& work)
 {
-    mask_geometry::Trace(QStringLiteral("CSePa_MaskContainer::tPerformRotateLeft()"));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::tPerformRotateLeft()"));
     return tPerformTaskOnMasks(eSEPA_TASK_ROTATE_LEFT, index, QRect(), work);
 }
 
 bool CSePa_MaskContainer::tPerformRotateRight(const int* index, CSePa_MaskBuffer& work)
 {
-    mask_geometry::Trace(QStringLiteral("CSePa_MaskContainer::tPerformRotateRight()"));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::tPerformRotateRight()"));
     return tPerformTaskOnMasks(eSEPA_TASK_ROTATE_RIGHT, index, QRect(), work);
 }

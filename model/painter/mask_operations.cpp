@@ -2,7 +2,6 @@
 // in four combinations, gradients, and image files in and out through the host. Each checks the
 // selection first and changes nothing when it holds no data.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/ops/masks/grey16.h"
@@ -11,11 +10,6 @@
 
 namespace mask_operations {
 
-void Trace(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 constexpr int kGradients = 88;
 
@@ -37,7 +31,7 @@ bool CSePa_MaskContainer::PerformOnSelectedMask(int operation, int strength)
 {
     CSePa_MaskBuffer* mask = GuardedSelection();
     if (mask == nullptr) return false;
-    mask_operations::Trace(QStringLiteral("CSePa_MaskContainer::PerformOnSelectedMask() -> Operation: %1   Strength: %2")
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::PerformOnSelectedMask() -> Operation: %1   Strength: %2")
                                .arg(operation)
                                .arg(strength));
     const int w = mask->GetSize().width(), h = mask->GetSize().height();
@@ -47,7 +41,7 @@ bool CSePa_MaskContainer::PerformOnSelectedMask(int operation, int strength)
     case 1: code = MP_MT_CalcSPGrey16Dilate(strength, w, h, mask->GetData()); break;
     case 2: {
         const float gamma = float(strength) / 1000.0f;
-        mask_operations::Trace(
+        SePa_Trace(
             QStringLiteral("CSePa_MaskContainer::PerformOnSelectedMask() -> Operation: %1   fGamma: %2").arg(2).arg(double(gamma)));
         code = MP_MT_CalcSPGrey16Gamma(gamma, w, h, mask->GetData());
         break;
@@ -100,7 +94,7 @@ void CSePa_MaskContainer::CopySelectedMask()
 int CSePa_MaskContainer::TranslateCopyMode(int copyMode)
 {
     const int mode = copyMode >= 1 && copyMode <= 3 ? copyMode : 0;
-    mask_operations::Trace(
+    SePa_Trace(
         QStringLiteral("CSePa_MaskContainer::TranslateCopyMode() -> Enum: %1   Int: %2").arg(copyMode).arg(mode));
     return mode;
 }
@@ -122,7 +116,7 @@ bool CSePa_MaskContainer::PasteToSelectedMask(int copyMode)
 
 bool CSePa_MaskContainer::AddGradientToSelectedMask(int gradient)
 {
-    mask_operations::Trace(QStringLiteral("CSePa_MaskContainer::AddGradientToSelectedMask() -> Gradient: %1").arg(gradient));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::AddGradientToSelectedMask() -> Gradient: %1").arg(gradient));
     if (gradient < 1 || gradient > mask_operations::kGradients) return false;
     CSePa_MaskBuffer* mask = GetMaskBuffer(m_Selected);
     if (!mask->HasData()) return false;
@@ -141,7 +135,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask(const QString& folder)
     if (path.isEmpty()) return false;
     const int w = mask->GetSize().width(), h = mask->GetSize().height();
     const int code = PainterHost().loadImageToGreyBuffer(path, w, h, mask->GetData());
-    mask_operations::Trace(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
                                .arg(w)
                                .arg(h)
                                .arg(ResultName(code)));
@@ -158,6 +152,6 @@ void CSePa_MaskContainer::SaveSelectedMask()
     CSePa_MaskBuffer* mask = GuardedSelection();
     if (mask == nullptr) return;
     const int w = mask->GetSize().width(), h = mask->GetSize().height();
-    mask_operations::Trace(QStringLiteral("CSePa_MaskContainer::SaveSelectedMask() -> Resolution: %1/%2").arg(w).arg(h));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::SaveSelectedMask() -> Resolution: %1/%2").arg(w).arg(h));
     PainterHost().saveMask(w, h, mask->GetData());
 }

@@ -1,7 +1,6 @@
 // Undo and redo of the selected mask: whole-mask snapshots in five preallocated store buffers, so an
 // edit, an undo or a redo allocates nothing. A store buffer is free while it is in neither list.
 #include <algorithm>
-#include <cstdio>
 
 #include "model/painter/mask_container.h"
 
@@ -9,11 +8,6 @@ namespace mask_undo {
 
 constexpr size_t kDepth = 4;
 
-void Trace(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 }  // namespace mask_undo
 
@@ -24,7 +18,7 @@ void CSePa_MaskContainer::ClearUndoRedo(int mode)
         m_Undo.clear();
     }
     if (mode == 1 || mode == 2) m_Redo.clear();
-    mask_undo::Trace(QStringLiteral("CSePa_MaskContainer::ClearUndoRedo() -> Mode: %1 -> Done.").arg(mode));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::ClearUndoRedo() -> Mode: %1 -> Done.").arg(mode));
 }
 
 bool CSePa_MaskContainer::IsUndoRedoBuffer(const CSePa_MaskBuffer* buffer) const
@@ -38,7 +32,7 @@ CSePa_MaskBuffer* CSePa_MaskContainer::UndoRedoStoreBuffer(int mode)
     for (int i = 0; i < kStoreBuffers; ++i) {
         CSePa_MaskBuffer* store = m_Store[size_t(i)].get();
         if (IsUndoRedoBuffer(store)) continue;
-        mask_undo::Trace(QStringLiteral("CSePa_MaskContainer::UndoRedoStoreBuffer() -> Idx: %1").arg(i));
+        SePa_Trace(QStringLiteral("CSePa_MaskContainer::UndoRedoStoreBuffer() -> Idx: %1").arg(i));
         return PushUndoRedo(mode, store) ? store : nullptr;
     }
     return nullptr;
@@ -72,7 +66,7 @@ bool CSePa_MaskContainer::CopySelectedMaskToUndoRedo(int mode)
         list.erase(std::remove(list.begin(), list.end(), store), list.end());
         return false;
     }
-    mask_undo::Trace(QStringLiteral("CSePa_MaskContainer::CopySelectedMaskToUndoRedo() -> Mode: %1 -> Done.").arg(mode));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::CopySelectedMaskToUndoRedo() -> Mode: %1 -> Done.").arg(mode));
     return true;
 }
 

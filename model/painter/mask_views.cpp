@@ -2,7 +2,6 @@
 // only the brush square (grown by 2 pixels against rounding at its edge) is drawn, through the small
 // scratch view C, and copied into view A row by row.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/ops/masks/grey16.h"
@@ -12,11 +11,6 @@
 
 namespace mask_views {
 
-void Trace(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 // A cursor that can drive a partial update.
 bool IsUsable(const SSePa_BrushCursor& cursor)
@@ -127,7 +121,7 @@ void CSePa_MaskContainer::ClearOverlayMask()
     m_pOverlay->GetParam()->bOccupied = false;
     std::memset(m_pOverlay->GetData(), 0, size_t(m_pOverlay->ByteCount()));
     UpdateOverlayImage();
-    mask_views::Trace(QStringLiteral("CSePa_MaskContainer::ClearOverlayMask() -> Done."));
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::ClearOverlayMask() -> Done."));
 }
 
 QImage CSePa_MaskContainer::GetSelectedMaskImage() const

@@ -1,7 +1,6 @@
 #include "model/painter/paint_data.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include <QString>
@@ -15,11 +14,6 @@
 
 namespace paint_data {
 
-void Trace(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
@@ -62,7 +56,7 @@ void CSePa_PaintParam::ResetRanges()
 
 void CSePa_PaintParam::SetBrushSizeRel(float fraction)
 {
-    paint_data::Trace(QStringLiteral("CSePa_PaintParam::SetBrushSizeRel() -> %1").arg(double(fraction)));
+    SePa_Trace(QStringLiteral("CSePa_PaintParam::SetBrushSizeRel() -> %1").arg(double(fraction)));
     m_Current.m_fBrushSizeRel = paint_data::Clamp01(fraction);
 }
 
@@ -182,9 +176,9 @@ void CSePa_Painter::PrepareData(bool internal)
             m_PaintData.width = m_ResultImage.GetSize().width();
             m_PaintData.height = m_ResultImage.GetSize().height();
         }
-        paint_data::Trace(QStringLiteral("CSePa_Painter::PrepareData() -> Prepared for internal use."));
+        SePa_Trace(QStringLiteral("CSePa_Painter::PrepareData() -> Prepared for internal use."));
     } else {
-        paint_data::Trace(QStringLiteral("CSePa_Painter::PrepareData() -> Prepared for external use."));
+        SePa_Trace(QStringLiteral("CSePa_Painter::PrepareData() -> Prepared for external use."));
     }
 }
 

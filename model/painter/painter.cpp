@@ -1,7 +1,6 @@
 #include "model/painter/painter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/ops/masks/grey16.h"
@@ -15,11 +14,6 @@
 
 namespace painter {
 
-void Trace(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 constexpr int kStampSide = MP_BRUSH_SIZE;
 
@@ -87,7 +81,7 @@ void CSePa_Painter::Release()
 
 void CSePa_Painter::SetActive(int mode, int dataId)
 {
-    painter::Trace(QStringLiteral("CSePa_Painter::SetActive() -> Mode: %1 - DataId: %2").arg(mode).arg(dataId));
+    SePa_Trace(QStringLiteral("CSePa_Painter::SetActive() -> Mode: %1 - DataId: %2").arg(mode).arg(dataId));
     m_iMode = mode;
     m_iDataId = mode != 0 ? dataId : -1;
 }
@@ -109,13 +103,13 @@ CSePa_PaintParam* CSePa_Painter::SelectedPaintParam()
 
 void CSePa_Painter::BeginBlock(const char* name, const char* inactiveText, int state)
 {
-    painter::Trace(QString::fromLatin1(name));
+    SePa_Trace(QString::fromLatin1(name));
     Q_EMIT SigRestoreEditFocus();
     m_iBlockState = state;
     m_bMaskWasInactive = false;
     if (m_pMasks == nullptr) return;
     if (!m_pMasks->GetMaskBuffer(m_pMasks->Selected())->GetParam()->bActive) {
-        painter::Trace(QString::fromLatin1(inactiveText));
+        SePa_Trace(QString::fromLatin1(inactiveText));
         m_bMaskWasInactive = true;
     }
     m_pMasks->SaveUndoState(true);
@@ -144,14 +138,14 @@ void CSePa_Painter::BeginFillBlock()
 void CSePa_Painter::BeginPickMaskBlock()
 {
     if (m_iMode != 7) return;
-    painter::Trace(QStringLiteral("CSePa_Painter::BeginPickMaskBlock()"));
+    SePa_Trace(QStringLiteral("CSePa_Painter::BeginPickMaskBlock()"));
     m_iBlockState = 3;
 }
 
 bool CSePa_Painter::EndDrawBlock()
 {
     if (!IsPaintMode(m_iMode) || m_iBlockState != 1) return false;
-    painter::Trace(QStringLiteral("CSePa_Painter::EndDrawBlock() -> %1 Brush(es) has/have been committed.").arg(m_uStampCount));
+    SePa_Trace(QStringLiteral("CSePa_Painter::EndDrawBlock() -> %1 Brush(es) has/have been committed.").arg(m_uStampCount));
     if (m_uStampCount == 0) {
         m_iBlockState = 0;
         return false;
@@ -169,7 +163,7 @@ bool CSePa_Painter::EndDrawBlock()
 bool CSePa_Painter::EndBlockRecalculating(int mode, int state, const char* name)
 {
     if (m_iMode != mode || m_iBlockState != state) return false;
-    painter::Trace(QString::fromLatin1(name));
+    SePa_Trace(QString::fromLatin1(name));
     CalcResult(SSePa_BrushCursor());
     m_iBlockState = 0;
     return true;
@@ -182,7 +176,7 @@ bool CSePa_Painter::EndFillBlock() { return EndBlockRecalculating(8, 4, "CSePa_P
 bool CSePa_Painter::EndPickMaskBlock()
 {
     if (m_iMode != 7 || m_iBlockState != 3) return false;
-    painter::Trace(QStringLiteral("CSePa_Painter::EndPickMaskBlock()"));
+    SePa_Trace(QStringLiteral("CSePa_Painter::EndPickMaskBlock()"));
     m_iBlockState = 0;
     Q_EMIT SigStopPainting();
     return true;
@@ -251,7 +245,7 @@ void CSePa_Painter::Fill(const QPoint& pixel)
     const SSePa_BrushParam brush = SelectedPaintParam()->GetBrushParam();
     const int level = Helper::LerpU16(0, 65535, brush.fOpacity);
     if (!painter::Inside(pixel, iw, ih)) {
-        painter::Trace(QStringLiteral("CSePa_Painter::Fill() -> Position isn't within image."));
+        SePa_Trace(QStringLiteral("CSePa_Painter::Fill() -> Position isn't within image."));
         return;
     }
     MP_UI_FillMaskAtPos(pixel.x(), pixel.y(), mask.GetSize().width(), mask.GetSize().height(), mask.GetData(), level);
@@ -264,7 +258,7 @@ void CSePa_Painter::PickMask(const QPoint& pixel)
     CSePa_MaskBuffer& mask = *m_pMasks->GetMaskBuffer(m_pMasks->Selected());
     if (!mask.HasData() || !painter::Inside(pixel, mask.GetSize().width(), mask.GetSize().height())) return;
     const quint16 value = mask.GetData()[size_t(pixel.y()) * size_t(mask.GetSize().width()) + size_t(pixel.x())];
-    painter::Trace(QStringLiteral("CSePa_Painter::PickMask() -> Pos: %1 / %2 -> Data: %3").arg(pixel.x()).arg(pixel.y()).arg(value));
+    SePa_Trace(QStringLiteral("CSePa_Painter::PickMask() -> Pos: %1 / %2 -> Data: %3").arg(pixel.x()).arg(pixel.y()).arg(value));
     Q_EMIT SigPixelPicked(m_iDataId, value);
 }
 
@@ -297,7 +291,7 @@ void CSePa_Painter::UpdateBrushCursor(const QPoint& widgetPoint, const QPoint& p
 void CSePa_Painter::CalcResult(const SSePa_BrushCursor& request)
 {
     if (IsPaintMode(m_iMode))
-        painter::Trace(QStringLiteral("CSePa_Painter::CalcResult() -> Brush area only: %1")
+        SePa_Trace(QStringLiteral("CSePa_Painter::CalcResult() -> Brush area only: %1")
                            .arg(request.IsValid() ? QStringLiteral("Yes") : QStringLiteral("No")));
     PrepareData(true);
     m_PaintData.areaX = request.ImagePixel.x();
@@ -311,5 +305,5 @@ void CSePa_Painter::CalcResult(const SSePa_BrushCursor& request)
     case 0: name = QStringLiteral("MP_SUCCESS"); break;
     default: name = QStringLiteral("___UNKNOWN___"); break;
     }
-    painter::Trace(QStringLiteral("CSePa_Painter::CalcResult() -> Calculation: ") + name);
+    SePa_Trace(QStringLiteral("CSePa_Painter::CalcResult() -> Calculation: ") + name);
 }

@@ -1,5 +1,13 @@
 #include "model/painter/painter_buffers.h"
 
+#include <cstdio>
+
+void SePa_Trace(const QString& text)
+{
+    std::printf("%s\n", text.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
 void SSePa_TypeParam::Reset()
 {
     bSTD_SmartMode = true;

@@ -18,6 +18,9 @@
 
 class QSettings;
 
+// One line of the program's trace on standard output, flushed at once.
+void SePa_Trace(const QString& text);
+
 // Record kinds: 0 never stored, 1..6 type records of mask types 0..5, 7..12 brush records, 13..18 mask
 // records of mask types 0..5, 19 composite images.
 enum ESePa_ParamKind : int {
