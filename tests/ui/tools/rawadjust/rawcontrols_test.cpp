@@ -17,6 +17,7 @@
 
 #include "gui/kit/edits.h"
 #include "gui/kit/frames.h"
+#include "gui/kit/icons.h"
 #include "gui/kit/messages.h"
 #include "model/raw_module_content.h"
 #include "tests/gui/kit/kit_test_support.h"
@@ -543,6 +544,7 @@ TEST_F(RawControls, PanelScreenshot)
 {
     if (qEnvironmentVariableIsEmpty("QUORREL_SHOT_DIR")) GTEST_SKIP() << "QUORREL_SHOT_DIR not set";
     test_support::TempHome home;
+    GUI::InstallIconTheme();
     for (const QSize desktop : {QSize(1920, 1080), QSize(1366, 768)}) {
         kit_test::StyleScope style{0, desktop};
         CRawModuleContentManagement::Instance().ClearAll();
@@ -550,7 +552,7 @@ TEST_F(RawControls, PanelScreenshot)
         host.current.SetValue(R::eDENOISE_NOISE, 0.3f);
         auto* profiles = new CRawModuleProfileControls(&host, &host);
         static_cast<QVBoxLayout*>(host.layout())->insertWidget(0, profiles);
-        host.resize(host.sizeHint().width(), desktop.height() - 60);
+        host.resize(host.panel->width() + 40, desktop.height() - 60);
         host.Open();
         profiles->LoadProfiles();
         profiles->UpdateProfileList();
