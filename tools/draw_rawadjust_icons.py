@@ -99,6 +99,17 @@ ICONS.update({
                                (polyline([(11.0, 6.0), (5.0, 12.0)], 1.8), hex_rgb("c03030"))]),
 })
 
+# The custom rows of the panel: the preview grid, the horizon pick and the angle marker.
+GRID_LINES = [(rect(1.5 + 4.3 * i, 1.5, 2.5 + 4.3 * i, 14.5), LIGHT) for i in range(4)] + \
+             [(rect(1.5, 1.5 + 4.3 * i, 14.5, 2.5 + 4.3 * i), LIGHT) for i in range(4)]
+ICONS.update({
+    "RAWadjust_grid": [(rounded_rect(0.5, 0.5, 15.5, 15.5, 1.5), DARK)] + GRID_LINES,
+    "RAWhorizon": [(rounded_rect(0.5, 0.5, 15.5, 15.5, 1.5), vertical_gradient(hex_rgb("8fc8f0"), hex_rgb("3c6e3c"), 0.5, 15.5)),
+                   (polyline([(1.5, 10.5), (14.5, 5.5)], 1.6), DARK), (polyline([(1.5, 10.0), (14.5, 5.0)], 0.9), LIGHT)],
+    "RAWShowAngle": [(ring(disc(8.0, 8.0, 6.5), disc(8.0, 8.0, 5.2)), ACCENT_DARK),
+                     (polyline([(8.0, 8.0), (14.5, 8.0)], 1.3), DARK), (polyline([(8.0, 8.0), (13.0, 4.0)], 1.3), DARK)],
+})
+
 
 def main():
     write_icon_table(ICONS)
