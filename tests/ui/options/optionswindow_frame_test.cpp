@@ -108,6 +108,8 @@ TEST(OptionsWindowFrame, TabsFitOnTheScreen)
             // For looking at by eye: QUORREL_VIEW_SHOTS=<folder> keeps each tab there.
             if (qEnvironmentVariableIsSet("QUORREL_VIEW_SHOTS")) {
                 window.show();
+                window.InfoBrowser()->show();  // the help area, as with the information window on
+                window.adjustSize();
                 QApplication::processEvents();
                 window.grab().save(qEnvironmentVariable("QUORREL_VIEW_SHOTS") +
                                    QStringLiteral("/options_%1_%2.png").arg(desktop.width()).arg(QLatin1String(tabs[i])));
