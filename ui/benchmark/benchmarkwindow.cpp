@@ -110,10 +110,12 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent) : HDRInfoDialog(parent)
     auto* middle = new QHBoxLayout;
     m_pSpeedometerLabel = new benchmarkQLabel(this);
     m_pSpeedometerLabel->setScaledContents(true);
-    m_pSpeedometerLabel->setFixedSize(kViewSize, kViewSize);
+    // The frames are 768 pixels square; a desktop too low for them shows them smaller.
+    const int side = std::clamp(GUI::Style().DesktopSize().height() - 160, 256, kViewSize);
+    m_pSpeedometerLabel->setFixedSize(side, side);
     m_pResultBrowser = new QTextBrowser(this);
     m_pResultBrowser->setReadOnly(true);
-    m_pResultBrowser->setFixedSize(textWidth, kViewSize);
+    m_pResultBrowser->setFixedSize(textWidth, side);
     m_pResultBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     m_pResultBrowser->setOpenExternalLinks(true);
     middle->addWidget(m_pSpeedometerLabel);

@@ -76,7 +76,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
     m_pApplyButton->setToolTip(Tip(tr("Einstellungen Übernehmen")));
     for (QPushButton* button : {m_pConfirmButton, m_pCancelButton, m_pApplyButton}) {
-        button->setFixedSize(Pick(76, 126), Pick(34, 42));
+        // Never narrower than the text of the button in the language in use.
+        const int textWidth = button->fontMetrics().horizontalAdvance(button->text()) + 16;
+        button->setFixedSize(std::max(Pick(76, 126), textWidth), Pick(34, 42));
         buttons->addWidget(button);
     }
     setRedButtonStyle(m_pCancelButton);

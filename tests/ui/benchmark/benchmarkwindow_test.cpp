@@ -13,6 +13,7 @@
 #include "engine/core/runlock.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "gui/kit/style.h"
 #include "tests/fake_clock.h"
 #include "ui/benchmark/benchmarkwindow.h"
 
@@ -319,4 +320,25 @@ TEST(BenchmarkWindow, RealTicksShowTheTestImageAndTheResult)
     if (!shots.isEmpty()) window.grab().save(shots + QStringLiteral("/benchmark_result.png"));
     window.reject();
     HDRBenchmarkWindow::SetUsageEventSink(nullptr);
+}
+
+TEST(BenchmarkWindow, FitsTheScreen)
+{
+    const QSize old = GUI::Style().DesktopSize();
+    const struct {
+        QSize desktop;
+        int view;
+    } cases[] = {{QSize(1920, 1080), 768}, {QSize(1366, 768), 608}, {QSize(3840, 2160), 768}};
+    for (const auto& c : cases) {
+        GUI::Style().SetDesktopSize(c.desktop);
+        HDRBenchmarkWindow window;
+        window.adjustSize();
+        EXPECT_EQ(window.m_pSpeedometerLabel->width(), c.view) << c.desktop.width();
+        EXPECT_LE(window.width(), c.desktop.width()) << c.desktop.width();
+        EXPECT_LE(window.height(), c.desktop.height() - 40) << c.desktop.width();
+        if (qEnvironmentVariableIsSet("QUORREL_VIEW_SHOTS"))
+            window.grab().save(qEnvironmentVariable("QUORREL_VIEW_SHOTS") +
+                               QStringLiteral("/benchmark_%1.png").arg(c.desktop.width()));
+    }
+    GUI::Style().SetDesktopSize(old);
 }
