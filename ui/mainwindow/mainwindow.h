@@ -112,6 +112,11 @@ public:
     // Home folder + "/Quorrel 2 Pro/".
     QString userDataFolder() const { return m_strUserDataFolder; }
     const QString& operatingSystemText() const { return m_strWindowsVersion; }
+    QString getWindowsVersion() const { return m_strWindowsVersion; }
+    // The OpenCL C version text of the device; empty when OpenCL was not initialised.
+    QString getOpenCLDeviceVersion() const;
+    // Receives a numbered usage-event key ("0581_BenchmarkFinished"); nothing is recorded.
+    void reportUsageEvent(const QString& key);
     int openCLErrorFlag() const { return m_iOpenCLErrorFlag; }
 
     // ---- Projects, undo points and window state (mainwindow_project.cpp, mainwindow_undo.cpp,

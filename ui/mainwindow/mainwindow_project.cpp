@@ -545,9 +545,9 @@ void HDRMainWindow::closeToolWindows()
     for (QDialog* dialog : std::initializer_list<QDialog*>{m_pAboutWindow, m_pShortcutWindow, m_pTMStyleWindow,
                                                            m_pGrainDefaultWindow, m_pGradientWindow})
         if (dialog != nullptr && dialog->isVisible()) dialog->reject();
-    for (QDialog* dialog : std::initializer_list<QDialog*>{m_pPresetCombineWindow, m_pBenchmarkWindow, m_pOptionsWindow,
-                                                           m_pAlgorithmBrowser})
+    for (QDialog* dialog : std::initializer_list<QDialog*>{m_pPresetCombineWindow, m_pOptionsWindow, m_pAlgorithmBrowser})
         if (dialog != nullptr) dialog->close();
+    if (m_pBenchmarkWindow != nullptr && m_pBenchmarkWindow->isVisible()) m_pBenchmarkWindow->exitClicked();
     CloseToolWindow(m_pRawModule);
     CloseToolWindow(m_pSequencePlayer);
     CloseToolWindow(m_pSRCompareWindow);

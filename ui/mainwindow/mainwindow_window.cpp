@@ -18,6 +18,7 @@
 #include <iostream>
 
 #include "engine/core/settings/calc.h"
+#include "engine/exec/opencl.h"
 #include "engine/core/settings/interface.h"
 #include "gui/base/program.h"
 #include "gui/kit/buttons.h"
@@ -449,6 +450,14 @@ void HDRMainWindow::about()
     countUse("m_iAboutOpened");
     if (m_pAboutWindow != nullptr) m_pAboutWindow->exec();
 }
+
+QString HDRMainWindow::getOpenCLDeviceVersion() const
+{
+    // Empty until the runtime found a device.
+    return OpenCLManager::instance()->device_opencl_version;
+}
+
+void HDRMainWindow::reportUsageEvent(const QString&) {}
 
 void HDRMainWindow::benchmark()
 {

@@ -269,7 +269,10 @@ void HDROptionsWindow::buildProgramPage()
         connect(m_pUndoMaxComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
         second->addWidget(m_pUndoMaxComboBox);
         second->addWidget(FixedLabel(QString(), 20));
-        second->addWidget(FixedLabel(tr("minimal freier Speicherplatz"), Pick(147, 227)));
+        // At least its room in the row, and as wide as its text needs in any language.
+        auto* spaceLabel = new QLabel(tr("minimal freier Speicherplatz"));
+        spaceLabel->setMinimumWidth(Pick(147, 227));
+        second->addWidget(spaceLabel);
         auto* spin = new GUI::CDoubleSpinBox(nullptr);
         spin->setSuffix(QStringLiteral(" GB"));
         spin->setSingleStep(1.0);
@@ -410,10 +413,7 @@ void HDROptionsWindow::buildExternalPage()
         m_pExternalSelectButton[i] = new QPushButton(QStringLiteral("..."), this);
         m_pExternalSelectButton[i]->setFixedSize(64, EditHeight());
         m_pExternalSelectButton[i]->setToolTip(Tip(tr("Programm auswählen")));
-        connect(m_pExternalSelectButton[i], &QPushButton::clicked, this, [this, i] {
-            setExternalEditorIndex(i);
-            selectExternalClicked();
-        });
+        connect(m_pExternalSelectButton[i], &QPushButton::clicked, this, [this, i] { chooseProgram(i); });
         // The display name lives beside the row; only the check box shows it.
         m_pExternalEditorNameEdits[i] = new QLineEdit(name);
         m_pExternalEditorNameEdits[i]->hide();

@@ -32,7 +32,6 @@ using namespace options_layout;
 namespace {
 
 HDROptionsWindow* current = nullptr;
-HDROptionsWindow::ProgramChooser programChooser;
 HDROptionsWindow::SLanguageServices languageServices;
 HDROptionsWindow::DiskSpaceQuery diskSpaceQuery;
 
@@ -77,7 +76,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
     m_pApplyButton->setToolTip(Tip(tr("Einstellungen Übernehmen")));
     for (QPushButton* button : {m_pConfirmButton, m_pCancelButton, m_pApplyButton}) {
-        button->setFixedSize(Pick(76, 126), Pick(34, 42));
+        // Never narrower than the text of the button in the language in use.
+        const int textWidth = button->fontMetrics().horizontalAdvance(button->text()) + 16;
+        button->setFixedSize(std::max(Pick(76, 126), textWidth), Pick(34, 42));
         buttons->addWidget(button);
     }
     setRedButtonStyle(m_pCancelButton);
@@ -241,23 +242,6 @@ void HDROptionsWindow::setExternalEditorIndex(int n)
     for (int i = 0; i < kExternalEditorSlots; ++i) m_pExternalEditorCheckBox[i]->setChecked(i == n);
 }
 
-void HDROptionsWindow::SetProgramChooser(ProgramChooser chooser) { programChooser = std::move(chooser); }
-
-void HDROptionsWindow::selectExternalClicked()
-{
-    QLineEdit* field = m_pExternalEditorEdits[m_iExternalEditorIndex];
-    const QString start = field->text();
-    // Programs here have no common ending, so the dialog lists every file; the send checks the choice.
-    const QString path = programChooser ? programChooser(start)
-                                        : QFileDialog::getOpenFileName(this, tr("Programm auswählen"), start);
-    if (path.isEmpty()) return;
-    field->setText(QDir::toNativeSeparators(path));
-    // An unnamed slot ("---" or nothing) takes the program's name.
-    const QString name = m_pExternalEditorNameEdits[m_iExternalEditorIndex]->text();
-    if (name.isEmpty() || name == QLatin1String("---"))
-        m_pExternalEditorNameEdits[m_iExternalEditorIndex]->setText(QFileInfo(path).completeBaseName());
-}
-
 QString HDROptionsWindow::getExternalEditorPath(int n) const
 {
     if (n < 0 || n >= kExternalEditorSlots) return QString();
@@ -324,116 +308,6 @@ SFileFormatOptions HDROptionsWindow::fileFormatOptions() const
 
 bool HDROptionsWindow::grainResetWithProject() const { return m_pResetGrainEngineCheckBox->isChecked(); }
 bool HDROptionsWindow::optimizerOnAtStart() const { return m_pResetPPOptimizerCheckBox->isChecked(); }
-
-// ---- Change slots
-
-void HDROptionsWindow::anythingChanged()
-{
-    if (m_bBuilding) return;
-    m_pApplyButton->setEnabled(true);
-    refreshExportExample();
-}
-
-void HDROptionsWindow::refreshExportExample()
-{
-    const bool shown = m_pExternalUseOriginalPathCheckBox->isChecked();
-    for (QWidget* widget : {static_cast<QWidget*>(m_pExportPrefixLabel), static_cast<QWidget*>(m_pFileNamePrefixEdit),
-                            static_cast<QWidget*>(m_pExportSuffixLabel), static_cast<QWidget*>(m_pFileNameSuffixEdit),
-                            static_cast<QWidget*>(m_pExportExampleLabel)})
-        widget->setVisible(shown);
-    m_pExportExampleLabel->setText(m_pFileNamePrefixEdit->text() + QStringLiteral("IMG_0001") +
-                                   m_pFileNameSuffixEdit->text() + externalSaveFormat());
-}
-
-void HDROptionsWindow::tabChanged(int) {}
-
-void HDROptionsWindow::defaultClicked()
-{
-    const QWidget* page = m_pTabWidget->currentWidget();
-    resetPages(page == m_pProgramPage, false, page == m_pCalcPage, page == m_pFileFormatPage,
-               page == m_pAutomaticsPage);
-}
-
-void HDROptionsWindow::confirmClicked()
-{
-    applyClicked();
-    close();
-}
-
-void HDROptionsWindow::cancelClicked()
-{
-    readOptions();
-    close();
-}
-
-void HDROptionsWindow::selectPathClicked()
-{
-    for (int i = 0; i < 5; ++i) {
-        if (sender() != m_pPathSelectButton[i]) continue;
-        const QString folder = QFileDialog::getExistingDirectory(this, tr("Pfad auswählen"),
-                                                                 m_pDefaultFolderEdits[i]->text());
-        if (!folder.isEmpty()) m_pDefaultFolderEdits[i]->setText(QDir::toNativeSeparators(folder));
-    }
-}
-
-void HDROptionsWindow::CompressionLevelChanged()
-{
-    MP_UI_SetCompressionLevel(int(5.0f * m_pCompressionSlider->valueRel()));
-    anythingChanged();
-}
-
-void HDROptionsWindow::UndoSaveChanged()
-{
-    MP_UI_SetUndoSave(m_pUndoSaveCheckBox->isChecked() ? 1 : 0);
-    anythingChanged();
-}
-
-void HDROptionsWindow::previewSizeClicked() { anythingChanged(); }
-void HDROptionsWindow::qualityChanged() { anythingChanged(); }
-void HDROptionsWindow::optimizeChanged() { anythingChanged(); }
-void HDROptionsWindow::TM3dChanged() { anythingChanged(); }
-
-void HDROptionsWindow::sampleRateClicked()
-{
-    // The six buttons are one choice: the clicked one stays checked.
-    for (QPushButton* button : m_pSampleRateButton) button->setChecked(button == sender());
-    qualityChanged();
-}
-
-void HDROptionsWindow::luminanceSliderUpdated()
-{
-    // Moved weights are the user's own.
-    GUI::SetComboIndexSilent(m_pLuminancePresetsComboBox, 0, true);
-    luminanceUpdated();
-}
-
-void HDROptionsWindow::luminancePresetSelected()
-{
-    const int preset = m_pLuminancePresetsComboBox->currentData().toInt();
-    float r = -1.0f;
-    float g = -1.0f;
-    float b = -1.0f;
-    MP_UI_GetLuminancePresetWeights(preset, &r, &g, &b);
-    if (r >= 0.0f && g >= 0.0f && b >= 0.0f) {
-        m_pLuminanceRSlider->setValueRel(r);
-        m_pLuminanceGSlider->setValueRel(g);
-        m_pLuminanceBSlider->setValueRel(b);
-    }
-    luminanceUpdated();
-}
-
-void HDROptionsWindow::luminanceUpdated() { anythingChanged(); }
-
-void HDROptionsWindow::selectExternalCheckboxClicked()
-{
-    for (int i = 0; i < kExternalEditorSlots; ++i)
-        if (sender() == m_pExternalEditorCheckBox[i]) setExternalEditorIndex(i);
-    anythingChanged();
-}
-
-void HDROptionsWindow::selectRenameExternalClicked() { anythingChanged(); }
-void HDROptionsWindow::exportExternalPathesClicked() {}
-void HDROptionsWindow::importExternalPathesClicked() {}
 
 int HDROptionsWindow::maskMode() const { return std::max(0, m_pVRMaskComboBox->currentIndex()); }
 

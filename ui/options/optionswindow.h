@@ -10,7 +10,9 @@
 // answers the kit's message boxes whether safety questions and information notices are shown.
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "gui/kit/dialogs.h"
 #include "gui/kit/messages.h"
@@ -234,6 +236,32 @@ public:
     // The sample rates of the six rate buttons, "niedrig" .. "ultimativ".
     static constexpr float kSampleRates[6] = {0.45f, 0.65f, 1.0f, 1.7f, 2.5f, 3.9f};
 
+    // ---- Behaviour while the user works in the window
+
+    // An export name with every character outside A-Z, a-z, 0-9, "-", "+", "(", ")", "_", space and "#"
+    // replaced by "_"; the length stays.
+    static QString CleanExportName(const QString& text);
+    // The help text of tab 0..3 ("Programm", "Berechnung", "Speicherformate", "Automatiken").
+    QString helpText(int tab) const;
+    // Whether a path names this program itself (case and slashes ignored, links followed).
+    static bool IsOwnProgram(const QString& path);
+
+    // Stand-ins for the window's own dialogs (tests); null restores the real ones. Notices are the
+    // one-button warnings of the window; the folder chooser gets the start folder; the path-settings
+    // chooser gets whether it saves and the proposed file; the name input the preset and returns whether
+    // it was accepted.
+    using NoticeSink = std::function<void(const QString& text)>;
+    static void SetNoticeSink(NoticeSink sink);
+    using FolderChooser = std::function<QString(const QString& start)>;
+    static void SetFolderChooser(FolderChooser chooser);
+    using PathFileChooser = std::function<QString(bool save, const QString& proposed)>;
+    static void SetPathFileChooser(PathFileChooser chooser);
+    using NameInput = std::function<bool(const QString& preset, QString* name)>;
+    static void SetNameInput(NameInput input);
+
+    // The largest path-settings file read (bytes).
+    static constexpr qint64 kMaxPathFileBytes = 64 * 1024;
+
     // GUI::IMessageOptions
     bool AlwaysShowSecurityQueries() const override;
     bool AlwaysShowInformation() const override;
@@ -307,6 +335,8 @@ public:
     QCheckBox* m_pAutoUndoColorModuleCheckBox;
 
 public slots:
+    // Puts the information dock's text back, then ends the dialog.
+    void done(int result) override;
     // Writes every setting to "options.ini" (the file is emptied first), pushes the calculation settings
     // to the engine and disables "Übernehmen". A file that cannot be written is reported after
     // construction; the controls and the engine keep the applied values and the old file stays.
@@ -335,7 +365,18 @@ private slots:
     void exportExternalPathesClicked();
     void importExternalPathesClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // A one-button warning of the window (or the notice hook).
+    void notice(const QString& text);
+    // Shows the help text of a tab in the information dock and the window's help area.
+    void showHelp(int tab);
+    // The program choice for one editor row.
+    void chooseProgram(int row);
+    // The start folder of the path-settings dialogs.
+    QString pathFileFolder() const;
     void buildProgramPage();
     void buildExternalPage();
     void buildCalcPage();
@@ -357,4 +398,8 @@ private:
     // The last read met a file or values this program does not write.
     bool m_bFileDamaged = false;
     int m_iExternalEditorIndex = 0;
+    // The information dock's text while the window is open.
+    QString m_strSavedInfoText;
+    // The colour wheel of the luminance pictures, drawn once.
+    std::vector<uint32_t> m_LuminanceColorPicture;
 };

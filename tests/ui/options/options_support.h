@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "engine/core/settings/calc.h"
 #include "gui/kit/style.h"
@@ -26,6 +27,8 @@ public:
     {
         GUI::Style().SetDesktopSize(desktop);
         SetDrive(driveGB);
+        // The window's notices are collected instead of shown.
+        HDROptionsWindow::SetNoticeSink([this](const QString& text) { m_Notices.append(text); });
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     }
     ~OptionsScope()
@@ -33,6 +36,11 @@ public:
         GUI::Style().SetDesktopSize(m_OldDesktop);
         HDROptionsWindow::SetDiskSpaceQuery(nullptr);
         HDROptionsWindow::SetLanguageServices({});
+        HDROptionsWindow::SetNoticeSink(nullptr);
+        HDROptionsWindow::SetFolderChooser(nullptr);
+        HDROptionsWindow::SetPathFileChooser(nullptr);
+        HDROptionsWindow::SetNameInput(nullptr);
+        HDROptionsWindow::SetProgramChooser(nullptr);
         MP_UI_SetCalcForceMode(m_iOldForceMode);
         HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
     }
@@ -66,10 +74,13 @@ public:
         for (const char* key : removed) s.remove(QString::fromLatin1(key));
         s.sync();
     }
+    // The notices the window gave, in order; Take empties the list.
+    QStringList TakeNotices() { return std::exchange(m_Notices, {}); }
     QVariant Value(const char* key) const { return QSettings(File(), QSettings::IniFormat).value(QString::fromLatin1(key)); }
 
 private:
     test_support::TempHome m_Home;
+    QStringList m_Notices;
     QSize m_OldDesktop;
     int m_iOldForceMode;
 };

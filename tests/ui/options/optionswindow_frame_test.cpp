@@ -100,6 +100,8 @@ TEST(OptionsWindowFrame, TabsFitOnTheScreen)
     for (const QSize desktop : {QSize(1920, 1080), QSize(1366, 768), QSize(3840, 2160)}) {
         OptionsScope scope(desktop);
         HDROptionsWindow window;
+        for (QPushButton* button : {window.m_pConfirmButton, window.m_pCancelButton, window.m_pApplyButton})
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8) << button->text().toStdString();
         for (int i = 0; i < 4; ++i) {
             window.m_pTabWidget->setCurrentIndex(i);
             window.adjustSize();
@@ -108,6 +110,9 @@ TEST(OptionsWindowFrame, TabsFitOnTheScreen)
             // For looking at by eye: QUORREL_VIEW_SHOTS=<folder> keeps each tab there.
             if (qEnvironmentVariableIsSet("QUORREL_VIEW_SHOTS")) {
                 window.show();
+                window.m_pTabWidget->setCurrentIndex(i);  // showing starts on the first tab
+                window.InfoBrowser()->show();  // the help area, as with the information window on
+                window.adjustSize();
                 QApplication::processEvents();
                 window.grab().save(qEnvironmentVariable("QUORREL_VIEW_SHOTS") +
                                    QStringLiteral("/options_%1_%2.png").arg(desktop.width()).arg(QLatin1String(tabs[i])));
