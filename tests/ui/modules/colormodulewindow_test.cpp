@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <random>
 
 #include "engine/core/settings/interface.h"
@@ -192,7 +193,22 @@ TEST_F(ColourWindow, WithoutAPreviewResultTheWindowDoesNotOpen)
     EXPECT_TRUE(answers->texts[0].contains(QStringLiteral("Invalid parameter detected"))) << answers->texts[0].toStdString();
 }
 
-TEST_F(ColourWindow, ProjectKeepsLayersAndDisplayAndASecondSaveDropsDeletedGroups)
+// The window's project part on a window of its own (no main window needed).
+class ColourProject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        owned = std::make_unique<CColorModule>(nullptr);
+        module = owned.get();
+        list = module->ColorControls();
+    }
+    std::unique_ptr<CColorModule> owned;
+    CColorModule* module = nullptr;
+    CColorControls* list = nullptr;
+    Questions m_Questions;
+};
+
+TEST_F(ColourProject, KeepsLayersAndDisplayAndASecondSaveDropsDeletedGroups)
 {
     QTemporaryDir dir;
     for (int i = 0; i < 2; ++i) {
@@ -235,7 +251,7 @@ TEST_F(ColourWindow, ProjectKeepsLayersAndDisplayAndASecondSaveDropsDeletedGroup
     EXPECT_EQ(list->GetLayerCount(), 0);
 }
 
-TEST_F(ColourWindow, HostileProjectDataLoadsBoundedOrNotAtAll)
+TEST_F(ColourProject, HostileDataLoadsBoundedOrNotAtAll)
 {
     std::mt19937 rng(7);
     QByteArray noise(4096, '\0');
@@ -280,6 +296,7 @@ TEST_F(ColourWindow, ShotOfTheWindowWhilePicking)
 {
     QImage shot, histogram, magnifier;
     QRect viewRect;
+    float scale = 0.0f;
     Run([&] {
         list->OnAddLayer();
         list->OnAddLayer();
@@ -292,6 +309,7 @@ TEST_F(ColourWindow, ShotOfTheWindowWhilePicking)
         shot = module->grab().toImage();
         viewRect = QRect(view->mapTo(module, QPoint(0, 0)), view->size());
         histogram = module->HistogramControls()->Image()->grab().toImage();
+        scale = view->GetShownScale();
         magnifier = view->Magnifier()->isVisible() ? view->Magnifier()->grab().toImage() : QImage();
         list->StopPicking();
     });
@@ -305,7 +323,7 @@ TEST_F(ColourWindow, ShotOfTheWindowWhilePicking)
     for (int y = 0; y < histogram.height(); y += 2)
         for (int x = 0; x < histogram.width(); x += 2) lit += qGray(histogram.pixel(x, y)) > 120 ? 1 : 0;
     EXPECT_GT(lit, 5) << "the histogram shows curves";
-    EXPECT_FALSE(magnifier.isNull()) << "the magnifier follows the pick";
+    EXPECT_EQ(!magnifier.isNull(), scale <= 5.0f) << "the magnifier follows the pick at small scales";
     const QString folder = qEnvironmentVariable("QUORREL_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
