@@ -1,6 +1,7 @@
 // The render's colour stage (every active layer in one engine call, in place) at 24 megapixels (argument 0)
 // and at the preview size 1920 x 1280 (argument 1), read against BM_Memcpy and BM_MemcpyPreview; and one
-// redraw of a colour wheel during a drag. The second argument of the stage says what changed since the
+// redraw of a colour wheel during a drag; the colour adjust window's view after a zoom step, its pickable-mask
+// overlay and its histogram redraw. The second argument of the stage says what changed since the
 // last render: 0 every layer's source (every table built), 1 one layer's source (one table built), 2 only
 // destinations (no table built).
 #include <benchmark/benchmark.h>
@@ -15,8 +16,11 @@
 #include "engine/core/settings/calc.h"
 #include "engine/ops/masks/colormodule.h"
 #include "ui/modules/colorcontrols.h"
+#include "ui/modules/colorhistogram.h"
+#include "ui/modules/colorimageview.h"
 #include "ui/modules/colorlayerpanel.h"
 #include "ui/modules/colorwheel.h"
+#include "ui/modules/modules.h"
 
 namespace {
 
@@ -110,5 +114,67 @@ void BM_ColorWheelDragRedraw(benchmark::State& state)
     state.counters["side"] = wheel->width();
 }
 BENCHMARK(BM_ColorWheelDragRedraw)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A shown colour adjust window over a result image of the given picture (no main window: the result is set directly).
+struct SShownWindow {
+    explicit SShownWindow(const bench::Image16& img) : module(nullptr)
+    {
+        module.Calc().tCreateImages(img.width, img.height);
+        std::memcpy(module.Calc().ResultImage().GetData(), img.pixels.data(), img.bytes());
+        std::memcpy(module.Calc().MaskSourceImage().GetData(), img.pixels.data(), img.bytes());
+        module.show();
+        QApplication::processEvents();
+        module.ImageView()->Update(2);
+    }
+    ~SShownWindow() { module.hide(); }
+    CColorModule module;
+};
+
+// One zoom step of the view and its repaint (argument 0: 24 megapixels, 1: preview size).
+void BM_ColorViewZoomStep(benchmark::State& state)
+{
+    const bench::Image16& img = state.range(0) == 0 ? bench::fullImage() : bench::previewImage();
+    SShownWindow shown(img);
+    ColorModule::CImage* view = shown.module.ImageView();
+    QImage target(view->size(), QImage::Format_ARGB32);
+    int step = 0;
+    for (auto _ : state) {
+        if (++step % 2 != 0)
+            view->OnZoomIn();
+        else
+            view->OnZoomOut();
+        view->render(&target);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+}
+BENCHMARK(BM_ColorViewZoomStep)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The pickable-mask overlay of a source pick: the mask from the result image and its drawing.
+void BM_ColorPickableOverlay(benchmark::State& state)
+{
+    const bench::Image16& img = state.range(0) == 0 ? bench::fullImage() : bench::previewImage();
+    SShownWindow shown(img);
+    shown.module.ColorControls()->AddLayer()->OnPickSrcColor(true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(shown.module.ImageView()->UpdateMaskOverlay());
+        benchmark::ClobberMemory();
+    }
+    shown.module.ColorControls()->StopPicking();
+    bench::setMegapixels(state, img.width, img.height);
+}
+BENCHMARK(BM_ColorPickableOverlay)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One redraw of the histogram picture from the preview-size result.
+void BM_ColorHistogramRedraw(benchmark::State& state)
+{
+    SShownWindow shown(bench::previewImage());
+    ColorModule::CHistogrammImage* histogram = shown.module.HistogramControls()->Image();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(histogram->Update());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ColorHistogramRedraw)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,7 +6,8 @@ of draw_kit_artwork.py. Run from anywhere:
 
 The layer panel's buttons (open and close, pick from the image, arrow, pick a colour, delete, move, invert,
 copy, paste, mask shown and hidden, save the mask, source values shown and hidden, copy the source into
-the destination, reset) and the display controls' buttons (realtime on and off, pickable-mask colour).
+the destination, reset), the display controls' buttons (realtime on and off, pickable-mask colour), the layer
+list's buttons (new layer, save and load the layers) and the radar's 1:1 button.
 """
 import math
 import os
@@ -79,6 +80,15 @@ def icons():
                              (ring(disc(8.0, 8.0, 7.2), disc(8.0, 8.0, 6.4)), DIM)]
     t["CM_Realtime_on"] = [(polyline([(9.5, 1.5), (5.0, 8.5), (10.5, 8.0), (6.5, 14.5)], 1.8), ACCENT)]
     t["CM_Realtime_off"] = [(polyline([(9.5, 1.5), (5.0, 8.5), (10.5, 8.0), (6.5, 14.5)], 1.8), DIM)]
+    t["CM_NewLayer"] = [(rect(7.0, 2.5, 9.0, 13.5), ACCENT), (rect(2.5, 7.0, 13.5, 9.0), ACCENT)]
+    layers = [(ring(rect(2.0, 8.5 - 3.0 * i, 10.0, 10.5 - 3.0 * i), rect(3.0, 9.3 - 3.0 * i, 9.0, 9.7 - 3.0 * i)),
+               LIGHT) for i in range(3)]
+    t["CM_save_layers"] = layers + [(rect(12.0, 3.0, 13.6, 10.0), ACCENT),
+                                    (triangle((10.0, 9.5), (15.6, 9.5), (12.8, 13.5)), ACCENT)]
+    t["CM_load_layers"] = layers + [(rect(12.0, 6.5, 13.6, 13.5), ACCENT),
+                                    (triangle((10.0, 7.0), (15.6, 7.0), (12.8, 3.0)), ACCENT)]
+    t["SP_1zu1"] = [(rect(3.0, 3.0, 5.0, 13.0), LIGHT), (rect(11.0, 3.0, 13.0, 13.0), LIGHT),
+                    (disc(8.0, 6.0, 1.2), LIGHT), (disc(8.0, 10.0, 1.2), LIGHT)]
     return t
 
 

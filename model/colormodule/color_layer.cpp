@@ -279,11 +279,11 @@ bool SaveLayerFile(const QString& path, const std::vector<SColorLayerData>& laye
     return true;
 }
 
-ELayerFileResult LoadLayerFile(const QString& path, std::vector<SColorLayerData>& layers, QString* error)
+bool CheckSettingsFile(const QString& path, QString* error)
 {
     auto fail = [&](const QString& reason) {
         if (error != nullptr) *error = reason;
-        return ELayerFileResult::eFAILED;
+        return false;
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Cannot open %1").arg(path));
@@ -297,8 +297,17 @@ ELayerFileResult LoadLayerFile(const QString& path, std::vector<SColorLayerData>
     const QString text = utf8.decode(bytes);
     if (bytes.contains('\0') || utf8.hasError() || text.isEmpty())
         return fail(QStringLiteral("%1 is not a text file").arg(path));
+    return true;
+}
+
+ELayerFileResult LoadLayerFile(const QString& path, std::vector<SColorLayerData>& layers, QString* error)
+{
+    if (!CheckSettingsFile(path, error)) return ELayerFileResult::eFAILED;
     QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) return fail(QStringLiteral("Cannot read %1").arg(path));
+    if (settings.status() != QSettings::NoError) {
+        if (error != nullptr) *error = QStringLiteral("Cannot read %1").arg(path);
+        return ELayerFileResult::eFAILED;
+    }
     if (settings.value(QLatin1String(kVersionMajorKey), -1).toInt() != 1) return ELayerFileResult::eIGNORED;
     (void)settings.value(QLatin1String(kVersionMinorKey), -1).toInt();
     layers = LoadLayers(settings);

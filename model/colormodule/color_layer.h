@@ -100,6 +100,9 @@ enum class ELayerFileResult : int {
 // Writes "VersionMajor" 1, "VersionMinor" 0 and the layers into the file (other groups of an existing file stay). False
 // with a reason when the file cannot be written.
 bool SaveLayerFile(const QString& path, const std::vector<SColorLayerData>& layers, QString* error);
+// Whether a layer or project file may go to the ini reader: it opens, is not empty, not beyond the size limit, and
+// is UTF-8 text without NUL bytes. False with a reason otherwise.
+bool CheckSettingsFile(const QString& path, QString* error);
 // Reads a layer file into layers. An empty or unreadable file, or one the ini reader refuses, fails.
 ELayerFileResult LoadLayerFile(const QString& path, std::vector<SColorLayerData>& layers, QString* error);
 

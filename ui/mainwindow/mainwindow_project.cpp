@@ -465,10 +465,15 @@ bool HDRMainWindow::resetProject()
     closeToolWindows();
     if (m_pCropWindow != nullptr) m_pCropWindow->Reset(true, false);
     if (showFullscreenAct != nullptr && showFullscreenAct->isChecked()) showFullscreenAct->trigger();
-    if (m_pExposureSeries == nullptr) return true;
+    // The colour layers go only once the reset is certain: a cancelled question keeps them.
+    if (m_pExposureSeries == nullptr) {
+        if (m_pColorModule != nullptr) m_pColorModule->Clear();
+        return true;
+    }
 
     // A cancelled question keeps the work as it was, the loaded video included.
     if (MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled() && askSaveChanges(true) == -1) return false;
+    if (m_pColorModule != nullptr) m_pColorModule->Clear();
 
     m_bVideoLoaded = false;
     m_strVideoFilePath.clear();

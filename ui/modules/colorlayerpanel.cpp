@@ -356,7 +356,7 @@ void CColorLayer::SetEscapeEnabled(bool enabled)
 
 void CColorLayer::SetDstPickMode(bool on)
 {
-    if (m_pOwner != nullptr) m_pOwner->m_bDstPickMode = on;
+    if (m_pOwner != nullptr) m_pOwner->SetDstPickMode(on);
 }
 
 void CColorLayer::ResetState()

@@ -5,6 +5,7 @@
 #include "engine/ops/masks/colormodule.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -249,6 +250,20 @@ bool SameSelection(const Selection& a, const Selection& b)
     return std::memcmp(&a, &b, sizeof(Selection)) == 0;  // bit for bit: a NaN matches itself
 }
 
+std::atomic<bool> hsvTableReady{false};
+std::mutex hsvTableMutex;
+
+// The selection tables read the HSV table: a program or test that never ran the engine's start-up would
+// otherwise select nothing and report success. Built once, on first use.
+void ensureHSVTable()
+{
+    if (hsvTableReady.load(std::memory_order_acquire))
+        return;
+    std::lock_guard<std::mutex> lock(hsvTableMutex);
+    if (!hsvTableReady.load(std::memory_order_relaxed))
+        MP_CM_InitHSVTable();
+}
+
 // The slot's table for the selection, built when it differs from the kept one. Null when the memory is
 // not there.
 const unsigned short* LayerTable(int slot, const Selection& sel, bool& built)
@@ -257,6 +272,7 @@ const unsigned short* LayerTable(int slot, const Selection& sel, bool& built)
     built = false;
     if (cached.valid && SameSelection(cached.key, sel))
         return cached.cells.get();
+    ensureHSVTable();
     if (!cached.cells) {
         cached.cells.reset(new (std::nothrow) unsigned short[size_t(MP_CM_CUBE_SIZE) * MP_CM_CUBE_SIZE * MP_CM_CUBE_SIZE]);
         if (!cached.cells)
@@ -301,6 +317,7 @@ void MP_CM_InitHSVTable()
             }
         }
     }
+    hsvTableReady.store(true, std::memory_order_release);
 }
 
 float MP_CM_CalcSelectionWeight(float r, float g, float b, float hueMin, float hueMax, float satMin, float satMax,
@@ -359,6 +376,7 @@ void MP_CM_CreateRGBTable(float hueMin, float hueMax, float satMin, float satMax
                           float softness, int inverted)
 {
     using namespace colormodule;
+    ensureHSVTable();
     TableBuild build{Selection{hueMin, hueMax, satMin, satMax, valueThreshold, softness, inverted},
                      MP_CM_ValueWeightTable, MP_CM_RGBTable};
     MP_MT_RunBands(rgbTableBand, MP_MT_Task(&build), MP_CM_CUBE_SIZE, MP_UI_GetThreadCount());

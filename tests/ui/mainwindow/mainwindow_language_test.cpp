@@ -50,7 +50,7 @@ const char* const kWindows[] = {
     "HDRStatisticWindow",     "HDRBenchmarkWindow",    "CCropWindow",          "HDRBatchWindow",
     "HDRPresetCombineWindow", "CSelectivePainter",     "CColorModule",         "CTextureSelector",
     "CRawModule",             "HDRProgressWindow",     "CCompareDockWidget",   "HDRExifDockwidget",
-    "HDRHistogramDockWidget",
+    "HDRHistogramDockWidget", "ColorModule::CImage::CNestedCursorZoomLabel",
 };
 
 // Whole words that mark a text as German (compared without regard to case).

@@ -16,20 +16,14 @@
 #include "ui/modules/colorbasecontrols.h"
 #include "ui/modules/colorcontrols.h"
 #include "ui/modules/colorlayerpanel.h"
+#include "tests/ui/modules/colormodule_test_util.h"
 #include "ui/modules/colorwheel.h"
 
 using namespace ColorModule;
 
 namespace {
 
-// Confirmations answer yes without a box.
-class NoQuestions : public GUI::IMessageOptions {
-public:
-    NoQuestions() { GUI::SetMessageOptions(this); }
-    ~NoQuestions() override { GUI::SetMessageOptions(nullptr); }
-    bool AlwaysShowSecurityQueries() const override { return false; }
-    bool AlwaysShowInformation() const override { return false; }
-};
+using colormodule_test::NoQuestions;
 
 class ColorLayerPanel : public ::testing::Test {
 protected:
