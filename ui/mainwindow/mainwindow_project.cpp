@@ -464,6 +464,7 @@ bool HDRMainWindow::resetProject()
     }
     closeToolWindows();
     if (m_pCropWindow != nullptr) m_pCropWindow->Reset(true, false);
+    if (m_pStencilPainter != nullptr) m_pStencilPainter->Clear();
     if (showFullscreenAct != nullptr && showFullscreenAct->isChecked()) showFullscreenAct->trigger();
     if (m_pExposureSeries == nullptr) return true;
 
