@@ -30,24 +30,21 @@ CGePaTopControls::CGePaTopControls(CGeometryPainter* painter) : GUI::CGlobalSect
     auto* layout = new QHBoxLayout(this);
     layout->addItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
     const int spacing = std::max(20, Helper::RoundToInt(float(painter != nullptr ? painter->width() : 0) * 0.026f));
-    struct SSpec {
-        GUI::CSlider** slider;
-        QString title, left, right, tip;
-    };
-    const SSpec specs[3] = {
-        {&m_pExponent, tr("Rundung"), tr("Raute"), tr("Rechteck"), tr("tooltip Geometry Window Exponent")},
-        {&m_pSharpness, tr("Schärfe"), tr("Weich"), tr("Scharf"), tr("tooltip Geometry Window Sharpness")},
-        {&m_pStrength, tr("Stärke"), tr("Gering"), tr("Hoch"), tr("tooltip Geometry Window Intensity")},
-    };
+    GUI::CSlider** const sliders[3] = {&m_pExponent, &m_pSharpness, &m_pStrength};
+    const QString titles[3] = {tr("Rundung"), tr("Schärfe"), tr("Stärke")};
+    const QString lefts[3] = {tr("Raute"), tr("Weich"), tr("Gering")};
+    const QString rights[3] = {tr("Rechteck"), tr("Scharf"), tr("Hoch")};
+    const QString tips[3] = {tr("tooltip Geometry Window Exponent"), tr("tooltip Geometry Window Sharpness"),
+                             tr("tooltip Geometry Window Intensity")};
     for (int n = 0; n < 3; ++n) {
-        auto* slider = new GUI::CSlider(this, specs[n].title, specs[n].left, specs[n].right, QStringLiteral("%"), 0, 100, 0);
-        *specs[n].slider = slider;
+        auto* slider = new GUI::CSlider(this, titles[n], lefts[n], rights[n], QStringLiteral("%"), 0, 100, 0);
+        *sliders[n] = slider;
         slider->SetSingleStep(1);
         slider->SetGrooveGradient(QStringLiteral("stop:0 #3f3f3f, stop:1 #dfdfdf"));
         slider->setFixedWidth(screenScaled(300));
         slider->SetDefaultValueRel(0.5f);
         slider->SetTracking(true);
-        slider->setToolTip(GeometryToolTip(specs[n].tip));
+        slider->setToolTip(GeometryToolTip(tips[n]));
         slider->SetValue(50, true);
         layout->addWidget(slider, 0, Qt::AlignHCenter);
         if (n < 2) layout->addSpacing(spacing);
