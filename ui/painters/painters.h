@@ -1,6 +1,6 @@
 #pragma once
-// The painting and geometry tool windows in their least forms: geometry painter, stencil painter,
-// selective painter and texture selector. Their issues fill them in.
+// The painting and geometry tool windows: the geometry painter and the stencil painter (own headers),
+// the selective painter in its least form, and the texture selector.
 #include <QDialog>
 #include <cstdint>
 #include <vector>
