@@ -38,6 +38,7 @@ declare -A SOURCES=(
   [cube_fuzz]="model/lut/cube_file.cpp platform/ownfile.cpp"
   [raw_profile_fuzz]="model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
   [cml_fuzz]="model/colormodule/color_layer.cpp"
+  [sec_fuzz]="ui/painters/stencils.cpp"
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
   [addon_start_fuzz]="ui/addons/addon_files.cpp"
 )
@@ -292,6 +293,12 @@ PY
 
 # Seed inputs of the add-on start-up: a fitting description with a bookkeeping file listing a texture and
 # its twin, an orphan, links to the outside folder and a bookkeeping file naming outside files.
+seed_sec() {
+  local dir=$1
+  printf '[General]\nVersionMajor=1\nVersionMinor=0\n\n[Stencils]\neMAX_STENCILS=500\nStencil0\\m_bInUse=true\nStencil0\\bFindBestMatch=false\nStencil0\\fRadiusRel=0.03\nStencil0\\fOpacity=1\nStencil0\\fPntDstPosRel=@Variant(\\0\\0\\0\\x1a?\\xe0\\0\\0\\0\\0\\0\\0?\\xd0\\0\\0\\0\\0\\0\\0)\nStencil3\\m_bInUse=true\nStencil3\\fRadiusRel=0.01\n' > "$dir/two.sec"
+  printf '[General]\nVersionMajor=1\n[Stencils]\neMAX_STENCILS=2\nStencil1\\m_bInUse=true\nStencil1\\fRadiusRel=nan\n' > "$dir/nan.sec"
+}
+
 seed_addon_start() {
   local dir=$1
   python3 - "$dir" <<'PY'

@@ -80,7 +80,7 @@ void HDRMainWindow::createShortCuts()
     // only names its key in the dock's tooltip.
     magnifierLockShortcut = shortcuts->CreateShortcut(this, QStringLiteral("magnifierLock"), 0);
 
-    if (m_pGeometryPainter != nullptr) m_pGeometryPainter->setupShortcuts(shortcuts.get());
+    if (m_pGeometryPainter != nullptr) m_pGeometryPainter->CreateShortcuts(shortcuts.get());
     if (m_pRawModule != nullptr) m_pRawModule->setupShortcuts(shortcuts.get());
     if (m_pSelectivePainter != nullptr) m_pSelectivePainter->setupShortcuts(shortcuts.get());
     if (m_pColorModule != nullptr) m_pColorModule->setupShortcuts(shortcuts.get());

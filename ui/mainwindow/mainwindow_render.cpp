@@ -289,7 +289,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
         }
         refreshCompareDock();
         if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->updateRadar(-1.0f, -1.0f);
-        if (m_pGeometryPainter != nullptr) m_pGeometryPainter->refresh();
+        if (m_pGeometryPainter != nullptr) m_pGeometryPainter->UpdateIfVisible();
     }
     stack->m_bDockEdit = false;
 }

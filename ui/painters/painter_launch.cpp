@@ -28,19 +28,3 @@ void CSelectivePainter::closeByProgram()
     m_bClosedByProgram = true;
     reject();
 }
-
-bool CStencilPainter::Show(uint16_t* image, int width, int height)
-{
-    if (image == nullptr || width <= 0 || height <= 0) return false;
-    m_pShownImage = image;
-    const bool result = RunModal(*this, m_bClosedByProgram);
-    m_pShownImage = nullptr;
-    std::printf("CStencilPainter::Show() -> Return value: %d\n", int(result));
-    return result;
-}
-
-void CStencilPainter::closeByProgram()
-{
-    m_bClosedByProgram = true;
-    reject();
-}

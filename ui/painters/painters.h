@@ -1,60 +1,16 @@
 #pragma once
-// The painting and geometry tool windows in their least forms: geometry painter, stencil painter,
-// selective painter and texture selector. Their issues fill them in.
+// The painting and geometry tool windows: the geometry painter and the stencil painter (own headers),
+// the selective painter in its least form, and the texture selector.
 #include <QDialog>
 #include <cstdint>
 #include <vector>
 
-class HDRPositionPicker;
+// The geometry painter has its own header.
+#include "ui/painters/geometrypainter.h"
+// So has the stencil painter.
+#include "ui/painters/stencilpainter.h"
+
 class IShortcutSource;
-
-class CGeometryPainter : public QDialog {
-public:
-    explicit CGeometryPainter(QWidget* parent) : QDialog(parent) {}
-    // Reads the window's group of the shortcut file when the window is built; null is ignored.
-    void setupShortcuts(IShortcutSource*) {}
-    // Redraws the painter's picture after a render.
-    void refresh() { ++m_iRefreshes; }
-    int refreshes() const { return m_iRefreshes; }
-
-    // ---- Editing a geometry picker's shapes (geometrypainter.cpp)
-    // Shows the painter modally on the picker's 32 shapes under the title. The window edits a copy of the
-    // shapes (shapes()); when it is accepted the copy is written into the picker, which then announces its
-    // values (valueUpdated). True when the user closed the window, accepted or not; false when the program
-    // closed it (a close that is not the user's, for example the project reset's), which changes nothing.
-    bool Show(HDRPositionPicker* picker, const QString& title);
-    // The 256 values (32 shapes of 8) the running window edits.
-    float* shapes() { return m_Shapes; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    float m_Shapes[256] = {};
-    bool m_bClosedByProgram = false;
-    // (end of geometry editing)
-
-private:
-    int m_iRefreshes = 0;
-};
-
-class CStencilPainter : public QDialog {
-public:
-    explicit CStencilPainter(QWidget* parent) : QDialog(parent) {}
-
-    // ---- Launch from the post-processing panel (ui/painters/painter_launch.cpp)
-    // Runs the window modally on the 16-bit RGB image of width x height. False at once without an image
-    // or with a size of 0; otherwise true when the user closed the window (accepted or cancelled) and
-    // false when the program closed it (closeByProgram).
-    bool Show(uint16_t* image, int width, int height);
-    // Closes the running window as the program, not the user.
-    void closeByProgram();
-    const uint16_t* shownImage() const { return m_pShownImage; }
-
-private:
-    uint16_t* m_pShownImage = nullptr;
-    bool m_bClosedByProgram = false;
-};
 
 class CSelectivePainter : public QDialog {
 public:

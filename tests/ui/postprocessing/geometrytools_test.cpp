@@ -2,7 +2,9 @@
 // presets with their automatic copy, and the geometry painter's entry.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidgetItem>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "gui/kit/dialogs.h"
 #include "modal_support.h"
 #include "ui/options/optionswindow.h"
+#include "ui/painters/geometrycontrols.h"
 #include "ui/painters/painters.h"
 #include "ui/postprocessing/positionpicker.h"
 #include "ui/postprocessing/ppdock_test_util.h"
@@ -194,36 +197,35 @@ TEST_F(GeometryTools, ClearAsksWhileSafetyQuestionsAreOn)
     EXPECT_EQ(m_iDecorations, 2) << "declining refreshes the decorations too";
 }
 
-TEST_F(GeometryTools, PainterWritesAcceptedShapesAndKeepsThemOnCancel)
+// The painter writes every finished change at once: a shape added in it is in the control whether the
+// window is finished or closed with Escape; only a close by the program reports failure.
+TEST_F(GeometryTools, PainterWritesChangesAtOnceAndOnlyAProgramCloseFails)
 {
     select(0);
     HDRPositionPicker* geo = picker("MP_calcPixelGeoA");
     QSignalSpy announced(geo, &HDRPositionPicker::valueUpdated);
+    QPushButton* addNegative = m_Painter.BottomControls()->Button(CGePaBottomControls::eADD_NEGATIVE);
     struct Case {
-        bool accept;
-        float expectedDirection;
-    } cases[] = {{false, 0.0f}, {true, 2.0f}};
+        bool escape;
+        unsigned slot;
+    } cases[] = {{true, 0}, {false, 1}};
     for (const Case& c : cases) {
-        QString title;
-        test_support::WhenModal([this, &title, &c](QWidget*) {
-            title = m_Painter.windowTitle();
-            m_Painter.shapes()[8 * 5] = 2.0f;  // shape 5 cut out
-            c.accept ? m_Painter.accept() : m_Painter.reject();
+        QString header;
+        test_support::WhenModal([this, &header, &c, addNegative](QWidget*) {
+            header = m_Painter.Header()->text();
+            addNegative->click();
+            c.escape ? m_Painter.reject() : m_Painter.OnFinish();
         });
         controls("MP_calcPixelGeoA").GeometryEditButtons[0]->click();
-        EXPECT_EQ(title, QStringLiteral("Form A"));
-        EXPECT_EQ(ShapeOf(geo, 5)[0], c.expectedDirection) << c.accept;
+        EXPECT_EQ(header, QStringLiteral("Form A"));
+        EXPECT_EQ(ShapeOf(geo, c.slot)[0], 2.0f) << c.escape;
     }
-    EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.count(), 2);
     EXPECT_EQ(m_iDecorations, 2);
 
-    // Closed by the program: the shapes and the decorations stay as they were.
-    test_support::WhenModal([this](QWidget*) {
-        m_Painter.shapes()[8 * 5] = 1.0f;
-        m_Painter.close();
-    });
+    // Closed by the program: the dock leaves its decorations alone.
+    test_support::WhenModal([this](QWidget*) { m_Painter.CloseControlled(); });
     controls("MP_calcPixelGeoA").GeometryEditButtons[0]->click();
-    EXPECT_EQ(ShapeOf(geo, 5)[0], 2.0f);
     EXPECT_EQ(m_iDecorations, 2);
 }
 
