@@ -142,7 +142,7 @@ using D = HDRPostProcessingDockWidget;
 // The step of a precision button: the integer part of sqrt(2) x N, single precision throughout.
 int PrecisionStep(int n) { return int(std::sqrt(2.0f) * float(n)); }
 
-QString NNTip(const char* key) { return ppcat::PanelToolTip(D::tr(key)); }
+QString NNTip(const char* key) { return ppcat::PanelToolTip(HDRPostProcessingDockWidget::tr(key)); }
 
 // A spin box without arrows, centred, taking its value when editing ends; the font rule grows with the
 // screen class.
@@ -173,7 +173,7 @@ GUI::CDoubleSpinBox* NNSpin(D* dock, QBoxLayout* row, int width, double minimum,
 
 QLabel* NNSectionLabel(D* dock, QVBoxLayout* layout, const char* key)
 {
-    auto* label = new QLabel(D::tr(key), dock);
+    auto* label = new QLabel(HDRPostProcessingDockWidget::tr(key), dock);
     layout->addWidget(label);
     return label;
 }

@@ -68,7 +68,7 @@ QString BoxSheet(bool twoButtons)
 
 void Notice(D* dock, const QString& title, const QString& text)
 {
-    HDRMessageBox box(dock, QMessageBox::Information, title, text, QString(), D::tr("Ok"));
+    HDRMessageBox box(dock, QMessageBox::Information, title, text, QString(), HDRPostProcessingDockWidget::tr("Ok"));
     box.setStyleSheet(BoxSheet(false));
     box.exec();
 }
@@ -76,7 +76,7 @@ void Notice(D* dock, const QString& title, const QString& text)
 bool AskYes(D* dock, const QString& title, const QString& text)
 {
     if (GUI::MessageOptions() != nullptr && !GUI::MessageOptions()->AlwaysShowSecurityQueries()) return true;
-    HDRMessageBox box(dock, QMessageBox::Question, title, text, D::tr("Ja"), D::tr("Nein"));
+    HDRMessageBox box(dock, QMessageBox::Question, title, text, HDRPostProcessingDockWidget::tr("Ja"), HDRPostProcessingDockWidget::tr("Nein"));
     box.setStyleSheet(BoxSheet(true));
     box.exec();
     return box.isFirstButtonClicked();
@@ -94,7 +94,7 @@ QString Digits(unsigned long long flags, int first, int count)
 // The name proposal for the trainer's network.
 QString ProposedName()
 {
-    QString name = D::tr("NN name");
+    QString name = HDRPostProcessingDockWidget::tr("NN name");
     name += QStringLiteral("_%1x%2").arg(MP_NN_GetSourceBlockWidth()).arg(MP_NN_GetSourceBlockHeight());
     name += MP_NN_GetSourceChannels() == 3 ? QLatin1String("C") : QLatin1String("L");
     name += MP_NN_GetDestChannels() == 3 ? QLatin1String("C") : QLatin1String("L");
@@ -114,7 +114,7 @@ QString ProposedName()
                                           QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "NN _E2"),
                                           QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "NN _E3")};
     const int shape = MP_NN_GetExtended();
-    if (shape >= -5 && shape <= 3) name += D::tr(kShapes[shape + 5]);
+    if (shape >= -5 && shape <= 3) name += HDRPostProcessingDockWidget::tr(kShapes[shape + 5]);
     const int averages = MP_NN_GetAverages();
     if (averages != 0) {
         name += QLatin1Char('_');
@@ -122,17 +122,17 @@ QString ProposedName()
         for (int bit = 0; bit < 7; ++bit)
             if (averages & (1 << bit)) name += QLatin1Char(kLetters[bit]);
     }
-    if (MP_NN_GetDestBlockWidth() == 2) name += D::tr("NN _A");
-    if (MP_NN_GetDestBlockWidth() == 3) name += D::tr("NN _A+");
+    if (MP_NN_GetDestBlockWidth() == 2) name += HDRPostProcessingDockWidget::tr("NN _A");
+    if (MP_NN_GetDestBlockWidth() == 3) name += HDRPostProcessingDockWidget::tr("NN _A+");
     const unsigned long long flags = MP_NN_GetConvolutionFlags();
     if (flags & 0x1FFull) {
-        name += D::tr("NN _C%1").arg(Digits(flags, 0, 9));
+        name += HDRPostProcessingDockWidget::tr("NN _C%1").arg(Digits(flags, 0, 9));
         if (MP_NN_GetConvolutionBlurChannel() == 3) name += QLatin1Char('c');
     }
-    if (flags & 0xF000ull) name += D::tr("NN _T%1").arg(Digits(flags, 12, 4));
-    if (flags & 0xF00000ull) name += D::tr("NN _G%1").arg(Digits(flags, 20, 4));
-    if (flags & (0xFull << 32)) name += D::tr("NN _P%1").arg(Digits(flags, 32, 4));
-    if (flags & (0xFull << 40)) name += D::tr("NN _PS%1").arg(Digits(flags, 40, 4));
+    if (flags & 0xF000ull) name += HDRPostProcessingDockWidget::tr("NN _T%1").arg(Digits(flags, 12, 4));
+    if (flags & 0xF00000ull) name += HDRPostProcessingDockWidget::tr("NN _G%1").arg(Digits(flags, 20, 4));
+    if (flags & (0xFull << 32)) name += HDRPostProcessingDockWidget::tr("NN _P%1").arg(Digits(flags, 32, 4));
+    if (flags & (0xFull << 40)) name += HDRPostProcessingDockWidget::tr("NN _PS%1").arg(Digits(flags, 40, 4));
     return name;
 }
 

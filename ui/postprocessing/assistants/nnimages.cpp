@@ -32,7 +32,7 @@ using D = HDRPostProcessingDockWidget;
 
 void ImageNotice(D* dock, const QString& title, const QString& text)
 {
-    HDRMessageBox box(dock, QMessageBox::Information, title, text, QString(), D::tr("Ok"));
+    HDRMessageBox box(dock, QMessageBox::Information, title, text, QString(), HDRPostProcessingDockWidget::tr("Ok"));
     box.setStyleSheet(QLatin1String(GUI::IsLargeScreen() ? "QPushButton{min-width:80px; min-height: 30px}"
                                                          : "QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
