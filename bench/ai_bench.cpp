@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -147,5 +148,95 @@ void BM_AIOperator(benchmark::State& state)
     MP_UI_FreeAINet(slot);
 }
 BENCHMARK(BM_AIOperator)->DenseRange(0, 14)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- Training: the error evaluation and one training iteration of a 3 x 3 -> 1 x 1 network (the network
+// of BM_NNInference3x3, about 7,600 weights) on a 2000 x 1500 pair, read against BM_Memcpy of the pair.
+// Counters: evaluated samples and multiply-adds per second.
+
+namespace {
+
+struct TrainPair {
+    int w = 2000, h = 1500;
+    std::vector<unsigned short> source, dest;
+    TrainPair() : source(size_t(2000) * 1500 * 3), dest(source.size())
+    {
+        for (size_t i = 0; i < source.size(); ++i) {
+            source[i] = static_cast<unsigned short>((i * 7919u) % 65536u);
+            dest[i] = static_cast<unsigned short>(source[i] / 2 + 16384);
+        }
+    }
+};
+
+const TrainPair& trainPair()
+{
+    static const TrainPair pair;
+    return pair;
+}
+
+// The trainer configured as the 3 x 3 bench network, with the pair's options.
+int64_t configureTrainer(int subdivide, int permutation, int contrast)
+{
+    MP_NN_Reset();
+    MP_NN_Configure(3, 3, 1, 1, 56, subdivide, 3, 3, 1, 1, 0, 0, 0, permutation, contrast, 0, 0, 0, 1, 27, 54, 54, 54, 3,
+                    7);
+    MP_NN_InitWeights();
+    return MP_NN_GetWeightCount();
+}
+
+// Argument 0: worker threads; argument 1: 1 for the permutation and contrast versions.
+void BM_NNTrainError(benchmark::State& state)
+{
+    const TrainPair& p = trainPair();
+    const int saved = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCountForTests(static_cast<int>(state.range(0)));
+    const bool variants = state.range(1) != 0;
+    const int64_t weights = configureTrainer(1, variants ? 1 : 0, variants ? 1 : 0);
+    const int points = MP_NN_TrainGridCount(p.w, p.h, 56);
+    const int samples = (points + 1) / 2 * (variants ? 5 : 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MP_NN_CalcTrainError(p.source.data(), p.dest.data(), p.w, p.h, MP_NN_GetWeights1(),
+                                                      MP_NN_GetWeights2(), MP_NN_GetWeights3(), MP_NN_GetWeights4(),
+                                                      56, MP_UI_GetThreadCount(), 0));
+    }
+    state.counters["samples"] = samples;
+    state.counters["MAC/s"] = benchmark::Counter(double(weights) * samples * double(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
+    state.counters["MAC/s/worker"] = benchmark::Counter(
+        double(weights) * samples * double(state.iterations()) / double(state.range(0)), benchmark::Counter::kIsRate);
+    MP_NN_Reset();
+    MP_UI_SetThreadCountForTests(saved);
+}
+BENCHMARK(BM_NNTrainError)->Args({1, 0})->Args({8, 0})->Args({1, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
+
+std::atomic<int64_t> g_Evaluations{0};
+void countEvaluation(int task)
+{
+    if (task == 0) ++g_Evaluations;
+}
+
+// One training iteration over every 76th weight (about a hundred weights, up to two evaluations each).
+void BM_NNTrainIteration(benchmark::State& state)
+{
+    const TrainPair& p = trainPair();
+    const int saved = MP_UI_GetThreadCount();
+    MP_UI_SetThreadCountForTests(static_cast<int>(state.range(0)));
+    const int64_t weights = configureTrainer(76, 0, 0);
+    const int points = MP_NN_TrainGridCount(p.w, p.h, 56);
+    int c = 0;
+    g_Evaluations = 0;
+    MP_NN_TrainErrorBandHook = countEvaluation;
+    for (auto _ : state)
+        c = MP_NN_Train(0.95f, 0.05f, 20.0f, p.source.data(), p.dest.data(), p.w, p.h, -1, 1, c, 1, 0.0f, 1.0f);
+    MP_NN_TrainErrorBandHook = nullptr;
+    const double samples = double(g_Evaluations.load()) * ((points + 1) / 2);
+    state.counters["samples"] = benchmark::Counter(samples, benchmark::Counter::kIsRate);
+    state.counters["MAC/s"] = benchmark::Counter(samples * double(weights), benchmark::Counter::kIsRate);
+    MP_NN_Reset();
+    MP_NN_FreeFeaturePlanes();
+    MP_UI_SetThreadCountForTests(saved);
+}
+BENCHMARK(BM_NNTrainIteration)->Arg(1)->Arg(8)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,51 +22,9 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/presets/presetsdock.h"
 #include "ui/preview/imagepreview.h"
+#include "ui/postprocessing/browsing.h"
 #include "ui/views/algorithmbrowser.h"
 
-namespace {
-
-// Preview mode on for the browsing renders (preview-size pictures), remembered for the way back.
-struct SBrowsingModes {
-    bool previewWas = false;
-    HDRImagePreview* preview = nullptr;
-
-    void Enter()
-    {
-        previewWas = PreviewMode();
-        preview = g_pMainWindow != nullptr ? g_pMainWindow->imagePreview() : nullptr;
-        if (preview != nullptr) preview->saveViewState();
-        if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
-        if (!PreviewMode() && preview != nullptr) preview->previewModeButton()->toggle();
-    }
-
-    // Renders the chosen state again (or lets the preview-mode toggle do it on its way back), restores
-    // the view and refreshes the preset previews.
-    void Leave(HDRPostProcessingDockWidget* dock) const
-    {
-        if (PreviewMode() == previewWas || preview == nullptr)
-            dock->invalidateAndUpdate(true, true);
-        else
-            preview->previewModeButton()->toggle();
-        if (preview != nullptr) preview->restoreViewState();
-        if (g_pPresetsDockWidget != nullptr && g_pPresetsDockWidget->isVisible())
-            g_pPresetsDockWidget->updatePresetPreviews(1);
-    }
-};
-
-// Hands the variants over, runs the browser and returns its result: the variant, -1 closed, -2 aborted.
-int RunBrowser(HDRAlgorithmBrowser* browser, const QStringList& names, int marked)
-{
-    MP_UI_SetThumbnailState(0);
-    if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
-    browser->setVariantCount(int(names.size()));
-    browser->setVariantNames(names);
-    browser->m_iSelectedVariant = marked;
-    browser->exec();
-    return browser->m_iResultVariant;
-}
-
-}  // namespace
 
 HDRAlgorithmBrowser* HDRPostProcessingDockWidget::lutVariantsBrowser()
 {
@@ -120,7 +78,7 @@ void HDRPostProcessingDockWidget::lutBrowserButtonClicked()
     resetLUT();
     GUI::SetComboIndexSilent(m_pLUTComboBox, 0, true);
     updateLUTArea();
-    SBrowsingModes modes;
+    browsing::SModes modes;
     modes.Enter();
 
     HDRAlgorithmBrowser* browser = lutVariantsBrowser();
@@ -153,7 +111,7 @@ void HDRPostProcessingDockWidget::lutBrowserButtonClicked()
         comboIndex.push_back(i);
     }
     m_LUTBrowserNames = names;
-    const int result = RunBrowser(browser, names, marked);
+    const int result = browsing::Run(browser, names, marked);
     if (result == -2) return;
 
     const int target = result >= 0 && result < int(comboIndex.size()) ? comboIndex[size_t(result)] : remembered;
@@ -168,7 +126,7 @@ void HDRPostProcessingDockWidget::lutBrowserButtonClicked()
 void HDRPostProcessingDockWidget::lutLayerBrowserButtonClicked()
 {
     if (m_pLUTLayerComboBox == nullptr) return;
-    SBrowsingModes modes;
+    browsing::SModes modes;
     modes.Enter();
     const int count = m_pLUTLayerComboBox->count();
     const int remembered = m_pLUTLayerComboBox->currentIndex();
@@ -195,7 +153,7 @@ void HDRPostProcessingDockWidget::lutLayerBrowserButtonClicked()
     std::printf("Create Images: %d ms\n", int(MP_GetElapsedTime(start)));
     std::fflush(stdout);
     m_LUTBrowserNames = names;
-    const int result = RunBrowser(browser, names, marked);
+    const int result = browsing::Run(browser, names, marked);
     if (result == -2) return;
     const int target = result >= 0 && result < int(comboIndex.size()) ? comboIndex[size_t(result)] : remembered;
     GUI::SetComboIndexSilent(m_pLUTLayerComboBox, target, true);

@@ -1,5 +1,6 @@
 #include "ui/postprocessing/postprocessingdock.h"
 
+#include <QDoubleSpinBox>
 #include <algorithm>
 #include <iostream>
 
@@ -309,7 +310,8 @@ void HDRPostProcessingDockWidget::ImportNNFromPath(const QString& strFilePath, b
     if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->waitForPreviews();
     try {
         const CNetworkFile::TrainerImport read = CNetworkFile::importTrainer(strFilePath, bLoadDataBuffer, m_iNNSeed);
-        if (read.found) m_iNNSubdivide = read.subdivide;
+        m_iNNSubdivide = read.found ? read.subdivide : 1;
+        if (m_pNNSubdivideSpinBox != nullptr) m_pNNSubdivideSpinBox->setValue(m_iNNSubdivide);
     } catch (const CNetworkFileError& e) {
         m_strNNError = e.message();
         qWarning("%s", e.what());

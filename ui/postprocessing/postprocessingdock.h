@@ -1153,9 +1153,41 @@ public:
     GUI::CComboBox* m_pNNComboBox = nullptr;
     QPushButton *m_pNNActiveButton = nullptr, *m_pNNAutoUpdateUIButton = nullptr,
                 *m_pNNAutoUpdateImageButton = nullptr, *m_pNNAutoSaveImageButton = nullptr;
-    QPushButton *m_pNNResetButton = nullptr, *m_pNNLoadSourceImageButton = nullptr,
-                *m_pNNLoadDestImageButton = nullptr, *m_pNNTrainButton = nullptr;
-    QLabel *m_pNNSourceImageLabel = nullptr, *m_pNNDestImageLabel = nullptr, *m_pNNInfoLabel = nullptr;
+    QPushButton *m_pNNResetButton = nullptr, *m_pNNTrainButton = nullptr;
+    // Training images: get, load and save per image, exchange and compare; the thumbnails stay hidden.
+    QPushButton *m_pNNGetOriginalImageButton = nullptr, *m_pNNLoadOriginalImageButton = nullptr,
+                *m_pNNSaveOriginalImageButton = nullptr, *m_pNNExchangeImagesButton = nullptr,
+                *m_pNNGetDestinationImageButton = nullptr, *m_pNNLoadDestinationImageButton = nullptr,
+                *m_pNNSaveDestinationImageButton = nullptr, *m_pNNCompareTrainImagesButton = nullptr;
+    QLabel *m_pNNOriginalImageLabel = nullptr, *m_pNNDestinationImageLabel = nullptr;
+    // The database row, import and export.
+    QLabel* m_pNNDatabaseLabel = nullptr;
+    QPushButton *m_pNNDatabaseBrowserButton = nullptr, *m_pNNAddDatabaseButton = nullptr,
+                *m_pNNDelDatabaseButton = nullptr, *m_pNNSetDatabaseFolderButton = nullptr,
+                *m_pNNImportButton = nullptr, *m_pNNExportButton = nullptr;
+    QLabel* m_pNNProtectLabel = nullptr;
+    // The schedule and seed fields beside the subdivision.
+    class QDoubleSpinBox *m_pNNRndSpinBox = nullptr, *m_pNNEtaMulSpinBox = nullptr, *m_pNNSAmpSpinBox = nullptr,
+                         *m_pNNSLenSpinBox = nullptr;
+    // Heading labels and information buttons of the option rows.
+    QLabel *m_pNNIterLabel = nullptr, *m_pNNSubdivideModeLabel = nullptr, *m_pNNCheckLabel = nullptr,
+           *m_pNNTrainImageGridSizeLabel = nullptr, *m_pNNTrainImageGridSizeWidthLabel = nullptr,
+           *m_pNNTrainImageGridSizeHeightLabel = nullptr, *m_pNNSizeLabel = nullptr, *m_pNNPrecisionLabel = nullptr,
+           *m_pNNDestSizeLabel = nullptr, *m_pNNExtendedLayerLabel = nullptr, *m_pNNSpecialLabel = nullptr,
+           *m_pNNConvolutionLabel = nullptr, *m_pNNConvolutionGradientLabel = nullptr,
+           *m_pNNConvolutionPoolingContourLabel = nullptr, *m_pNNConvolutionPoolingScaleLabel = nullptr,
+           *m_pNNAveragesLabel = nullptr, *m_pNNConvolutionTextureLabel = nullptr, *m_pNNGridLabel = nullptr,
+           *m_pNNFourierLabel = nullptr;
+    QPushButton *m_pNNInfoCheckButton = nullptr, *m_pNNInfoOriginalImageButton = nullptr,
+                *m_pNNInfoDestinationImageButton = nullptr, *m_pNNInfoTrainImageGridSizeButton = nullptr,
+                *m_pNNInfoIterButton = nullptr, *m_pNNInfoSubdivideModeButton = nullptr,
+                *m_pNNInfoSizeButton = nullptr, *m_pNNInfoDestSizeButton = nullptr,
+                *m_pNNInfoPrecisionButton = nullptr, *m_pNNInfoExtendedLayerButton = nullptr,
+                *m_pNNInfoSpecialButton = nullptr, *m_pNNInfoConvolutionButton = nullptr,
+                *m_pNNInfoAveragesButton = nullptr, *m_pNNInfoConvolutionTextureButton = nullptr,
+                *m_pNNInfoConvolutionGradientButton = nullptr, *m_pNNInfoConvolutionPoolingContourButton = nullptr,
+                *m_pNNInfoConvolutionPoolingScaleButton = nullptr, *m_pNNInfoGridButton = nullptr,
+                *m_pNNInfoFourierButton = nullptr;
     HDRSlider* m_pNNIntensitySlider = nullptr;
     GUI::CComboBox* m_pNNProtectComboBox = nullptr;
     class QDoubleSpinBox *m_pNNTrainImageGridSizeWidthSpinBox = nullptr,
@@ -1205,6 +1237,109 @@ public:
     QPushButton *m_pNNIter1Button = nullptr, *m_pNNIter5Button = nullptr, *m_pNNIter10Button = nullptr,
                 *m_pNNIter25Button = nullptr, *m_pNNIter50Button = nullptr, *m_pNNIter100Button = nullptr,
                 *m_pNNIter500Button = nullptr;
+    // Every training control the area update keeps hidden (labels, information buttons, option rows).
+    QList<QWidget*> m_NNHiddenWidgets;
+
+    // Option readers: the last checked button of a group wins, the flag readers OR their bits.
+    int getNNSourceBlockSize() const;
+    int getNNDestBlockSize() const;
+    int getNNPrecisionStep() const;
+    int getNNGridSize() const;
+    int getNNFourierCount() const;
+    int getNNAveragesFlags() const;
+    unsigned long long getNNConvolutionFlags() const;
+    int getNNExtendedLayerType() const;
+    float getNNIntensity() const;
+    // The information box of an information button: title and text keys and the button's least width.
+    struct SNNInfoTopic {
+        QPushButton* HDRPostProcessingDockWidget::*button;
+        const char* titleKey;
+        const char* textKey;
+        bool wide;  // 800 / 500 instead of 900 / 700
+    };
+    static const std::vector<SNNInfoTopic>& nnInfoTopics();
+
+    // The network database (nndatabase.cpp): the user's folder from "nndatabasepath.ini", the networks
+    // that come with the program, and the entries of the chooser.
+    static QString defaultNNDatabasePath();
+    static QString getNNDatabasePath();
+    static void setNNDatabasePath(QString folder);
+    static QString systemNNDatabasePath();
+    // Another folder for the networks that come with the program (tests); empty restores the default.
+    static void setSystemNNDatabasePath(const QString& folder);
+    void fillNNDatabaseComboBox();
+    void selectNNComboBoxItem(const QString& name);
+    // A typed entry name as a plain file name: no separators, control characters or "..", no leading
+    // dots, at most 200 characters; empty when nothing is left.
+    static QString plainNNEntryName(const QString& typed);
+    // A frame of the training run's image sequence: the completed iteration count, five digits, before the
+    // file name's extension ("a.TIF" and 1 give "a_00001.TIF").
+    static QString nnFramePath(const QString& base, int iteration);
+    // The browser shows at most this many networks.
+    static constexpr int kNNBrowserLimit = 512;
+
+private:
+    // The area's push-button recipe: icon, text, tool-tip, fixed size (width 0: fixed height only), flat;
+    // check -1 keeps Qt's default, 0 not checkable, 1 checkable and unchecked, 2 checkable and checked.
+    GUI::CPushButton* nnButton(class QBoxLayout* row, const char* icon, const QString& text, const QString& toolTip,
+                               int width, int height, bool flat, int check);
+    QPushButton* nnInfoButton(class QBoxLayout* row, const char* toolTipKey);
+    void nnDiscardAndRender();
+    // The training pair (nnimages.cpp): the refresh after a change, the network removal, one image read
+    // from a file (false, the pair unchanged, for a file that is no readable image), taken from the
+    // current picture or saved.
+    void nnRefreshAfterImages();
+    void nnRemoveNetwork();
+    bool loadNNTrainingImage(bool source, const QString& path);
+    QString nnOpenImageFile();
+    void nnGetCurrentImage(bool source);
+    void nnSaveTrainingImage(bool source);
+    // Shows the last network file error in a box; true when there was one.
+    bool nnReportError(const QString& title);
+
+public:
+
+public slots:
+    void ResetNN();
+    void TrainNNButtonClicked();
+    void ActiveNNButtonClicked();
+    void NNUpdateAutoButtonClicked();
+    void NNIntensitySliderChanged();
+    void NNProtectComboBoxChanged(int);
+    void NNIterButtonClicked();
+    void NNIterSpinboxUpdated() {}
+    void NNSubdivideModeButtonClicked();
+    void NNSizeButtonClicked();
+    void NNSizeChannelButtonClicked();
+    void NNDestChannelButtonClicked() { NNSizeChannelButtonClicked(); }
+    void NNPrecisionButtonClicked();
+    void NNDestSizeButtonClicked();
+    void NNExtendedLayerButtonClicked();
+    void NNGridButtonClicked();
+    void NNFourierButtonClicked();
+    void NNAveragesButtonClicked() {}
+    void NNConvolutionBlurButtonClicked() {}
+    void NNConvolutionGradientButtonClicked() {}
+    void NNConvolutionPoolingContourButtonClicked() {}
+    void NNConvolutionPoolingScaleButtonClicked() {}
+    void NNConvolutionTextureButtonClicked() {}
+    void NNInfoButtonClicked();
+    void NNComboBoxChanged(int index);
+    void NNHandleComboBoxIndex(bool handlePresetPreviews);
+    void NNDatabaseBrowserButtonClicked();
+    void NNAddDatabaseButtonClicked();
+    void NNDelDatabaseButtonClicked();
+    void NNSetDatabaseFolderButtonClicked();
+    void GetNNOriginalImageButtonClicked();
+    void GetNNDestinationImageButtonClicked();
+    void LoadNNOriginalImageFromFilepath(const QString& path);
+    void LoadNNDestinationImageFromFilepath(const QString& path);
+    void LoadNNOriginalImageButtonClicked();
+    void LoadNNDestinationImageButtonClicked();
+    void NNExchangeImagesButtonClicked();
+    void SaveNNOriginalImageButtonClicked();
+    void SaveNNDestinationImageButtonClicked();
+    void CompareNNTrainImagesButtonClicked();
 
 public slots:
     void farbfilterButtonClicked();

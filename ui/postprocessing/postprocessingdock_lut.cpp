@@ -1,5 +1,6 @@
 // The LUT area of the post-processing dock: its controls (without layout), the accessors the render
 // settings are read through, the refresh, the resets, ".cube" files and the LUT database.
+#include "ui/postprocessing/folderchoice.h"
 #include "ui/postprocessing/postprocessingdock.h"
 
 #include <QComboBox>
@@ -716,29 +717,11 @@ void HDRPostProcessingDockWidget::lutSetDatabaseFolderButtonClicked()
 {
     const QString current = getLUTDatabaseFolder();
     if (current != getLUTDatabaseDefaultFolder()) {
-        QMessageBox box;
-        box.setIcon(QMessageBox::Question);
-        auto* standard =
-            box.addButton(QCoreApplication::translate("CExposureSeries", "Standardordner"), QMessageBox::ActionRole);
-        box.addButton(QCoreApplication::translate("CExposureSeries", "Ordner festlegen"), QMessageBox::ActionRole);
-        auto* cancel = box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole);
-        setGreenButtonStyle(standard);
-        setRedButtonStyle(cancel);
-        box.setStyleSheet(GUI::Style().applyStyleSheetPlaceholders(QStringLiteral(
-            "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } "
-            "QPushButton { min-width:220px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, "
-            "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid "
-            "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 "
-            "#STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } "
-            "QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-            "#STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-            "solid #STYLE_MAINCOLOR+3; }")));
-        box.setText(QCoreApplication::translate("CExposureSeries", "LUT Databank Ordner festlegen"));
-        box.setInformativeText(
-            QCoreApplication::translate("CExposureSeries", "Möchten Sie den LUT Datenbank Ordner neu festlegen?"));
-        box.exec();
-        if (box.clickedButton() == cancel) return;
-        if (box.clickedButton() == standard) {
+        const folderchoice::EChoice choice = folderchoice::Ask(
+            QT_TRANSLATE_NOOP("CExposureSeries", "LUT Databank Ordner festlegen"),
+            QT_TRANSLATE_NOOP("CExposureSeries", "Möchten Sie den LUT Datenbank Ordner neu festlegen?"));
+        if (choice == folderchoice::eCANCEL) return;
+        if (choice == folderchoice::eDEFAULT) {
             applyLUTDatabaseFolder(getLUTDatabaseDefaultFolder());
             return;
         }

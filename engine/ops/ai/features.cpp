@@ -599,15 +599,33 @@ void MP_NN_ComputeMeans(const unsigned short* source, int w, int h)
 
 // ---- Input vector
 
-int MP_NN_InputVector(float* v, const unsigned short* source, int x, int y, int w, int h)
+namespace {
+
+// A value raised to the power p (single precision); 1 leaves it as it is.
+inline float PowerOf(float v, float p) { return p == 1.0f ? v : std::pow(v, p); }
+
+// Writes a channel triple: rotated by `rotation` (0: c0 c1 c2, 1: c1 c2 c0, 2: c2 c0 c1; below 0: as it is),
+// then raised to the power p.
+inline void WriteTriple(float* v, int& at, float c0, float c1, float c2, int rotation, float p)
+{
+    const float c[3] = {c0, c1, c2};
+    const int r = rotation < 0 ? 0 : rotation;
+    for (int i = 0; i < 3; ++i) v[at++] = PowerOf(c[(i + r) % 3], p);
+}
+
+// The input vector at a given position of the tile; with Version, the rotation or power version of the
+// training sample variants (rotation below 0: a power version).
+template <bool Version>
+int InputVectorImpl(float* v, const unsigned short* source, int x, int y, int w, int h, float fx, float fy,
+                    int rotation, float p)
 {
     const MP_NeuralNetwork& n = MP_NN;
     const MP_NN_Description& d = n.d;
     int at = 0;
-    // The position in 0..1: x / w wrapped to below 1 (x / w rounds to 1 only on images wider than 2^24).
-    const auto wrap = [](float f) { return f < 1.0f ? f : f - 1.0f; };
-    const float fx = wrap(static_cast<float>(x) / static_cast<float>(w));
-    const float fy = wrap(static_cast<float>(y) / static_cast<float>(h));
+    if constexpr (!Version) {
+        rotation = -1;
+        p = 1.0f;
+    }
 
     // 1. Position and the squared distance from the centre.
     if (d.position > 0) {
@@ -654,7 +672,7 @@ int MP_NN_InputVector(float* v, const unsigned short* source, int x, int y, int 
                                  (G + B) * 0.5f * kInv65535};
         for (int b = 0; b < 7; ++b)
             if (d.averages & (1 << b))
-                v[at++] = (values[b] - n.means[b]) * 0.5f + 0.5f;
+                v[at++] = (PowerOf(values[b], p) - PowerOf(n.means[b], p)) * 0.5f + 0.5f;
     }
     // 5. Feature planes at the pixel.
     const uint64_t flags = d.convolutionblur;
@@ -666,31 +684,28 @@ int MP_NN_InputVector(float* v, const unsigned short* source, int x, int y, int 
                 continue;
             if (k <= 9) {
                 const unsigned short* c = plane + pixel * 3;
-                if (d.convolutionblurchannel == 1) {
-                    v[at++] = static_cast<float>(c[0] + c[1] + c[2]) / 3.0f * kInv65535;
-                } else {
-                    v[at++] = c[0] * kInv65535;
-                    v[at++] = c[1] * kInv65535;
-                    v[at++] = c[2] * kInv65535;
-                }
+                if (d.convolutionblurchannel == 1)
+                    v[at++] = PowerOf(static_cast<float>(c[0] + c[1] + c[2]) / 3.0f * kInv65535, p);
+                else
+                    WriteTriple(v, at, c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535, rotation, p);
             } else if (k <= 17) {
-                v[at++] = plane[pixel] * kInv65535;
+                v[at++] = PowerOf(plane[pixel] * kInv65535, p);
             } else if (k <= 21) {
-                v[at++] = plane[pixel * 3] * kInv65535;
-                v[at++] = plane[pixel * 3 + 2] * kInv65535;
+                v[at++] = PowerOf(plane[pixel * 3] * kInv65535, p);
+                v[at++] = PowerOf(plane[pixel * 3 + 2] * kInv65535, p);
             } else if (k <= 25) {
                 const unsigned short* c = plane + pixel * 3;
-                v[at++] = c[0] * kInv65535;
-                v[at++] = c[1] * kInv65535;
-                v[at++] = c[2] * kInv65535;
+                WriteTriple(v, at, c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535, rotation, p);
             } else {
                 const int ws = n.pooledWidth[k - 26], hs = n.pooledHeight[k - 26];
                 const float gx = static_cast<float>(x) / static_cast<float>(w) * static_cast<float>(ws);
                 const float gy = static_cast<float>(y) / static_cast<float>(h) * static_cast<float>(hs);
                 const float offsets[4][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}};
                 for (const auto& o : offsets) {
-                    MP_tex2D16intBilinearFloat3(gx + o[0], gy + o[1], ws, hs, plane, &v[at], &v[at + 1], &v[at + 2]);
-                    at += 3;
+                    float c[3];
+                    MP_tex2D16intBilinearFloat3(gx + o[0], gy + o[1], ws, hs, plane, &c[0], &c[1], &c[2]);
+                    // The pooled samples turn the other way round.
+                    WriteTriple(v, at, c[0], c[1], c[2], rotation < 0 ? -1 : (3 - rotation) % 3, p);
                 }
             }
         }
@@ -703,13 +718,42 @@ int MP_NN_InputVector(float* v, const unsigned short* source, int x, int y, int 
         for (int i = kx0; i < kx1; ++i) {
             const unsigned short* c = row + clampi(x + i, 0, w - 1) * 3;
             if (d.sourcechannel == 3) {
-                v[at++] = c[0] * kInv65535;
-                v[at++] = c[1] * kInv65535;
-                v[at++] = c[2] * kInv65535;
+                if constexpr (Version) {
+                    WriteTriple(v, at, c[0] * kInv65535, c[1] * kInv65535, c[2] * kInv65535, rotation, p);
+                } else {
+                    v[at++] = c[0] * kInv65535;
+                    v[at++] = c[1] * kInv65535;
+                    v[at++] = c[2] * kInv65535;
+                }
             } else if (d.sourcechannel == 1) {
-                v[at++] = static_cast<float>(c[0] + c[1] + c[2]) * 0.333333f * kInv65535;
+                if (Version && rotation >= 0)
+                    v[at++] = static_cast<float>(c[0] + c[1] + c[2] + c[rotation]) * 0.25f * kInv65535;
+                else
+                    v[at++] = PowerOf(static_cast<float>(c[0] + c[1] + c[2]) * 0.333333f * kInv65535, p);
             }
         }
     }
     return at;
+}
+
+}  // namespace
+
+int MP_NN_InputVector(float* v, const unsigned short* source, int x, int y, int w, int h)
+{
+    // The position in 0..1: x / w wrapped to below 1 (x / w rounds to 1 only on images wider than 2^24).
+    const auto wrap = [](float f) { return f < 1.0f ? f : f - 1.0f; };
+    const float fx = wrap(static_cast<float>(x) / static_cast<float>(w));
+    const float fy = wrap(static_cast<float>(y) / static_cast<float>(h));
+    return InputVectorImpl<false>(v, source, x, y, w, h, fx, fy, -1, 1.0f);
+}
+
+int MP_NN_InputVectorAt(float* v, const unsigned short* source, int x, int y, int w, int h, float fx, float fy)
+{
+    return InputVectorImpl<false>(v, source, x, y, w, h, fx, fy, -1, 1.0f);
+}
+
+int MP_NN_InputVectorVersion(float* v, const unsigned short* source, int x, int y, int w, int h, float fx, float fy,
+                             int rotation, float power)
+{
+    return InputVectorImpl<true>(v, source, x, y, w, h, fx, fy, rotation, power);
 }

@@ -440,6 +440,12 @@ void applyBand(TaskFuncParams t)
 
 }  // namespace
 
+MP_VECTOR_CLONES void MP_NN_ForwardEight(const float* const* W, const int* sizes, float* const* layers)
+{
+    for (int k = 0; k < 4; ++k)
+        layer8(W[k], layers[k], sizes[k], layers[k + 1], sizes[k + 1]);
+}
+
 int MP_NN_PassCount(int w, int h, int64_t weights)
 {
     const float f = static_cast<float>(w) * static_cast<float>(h) / 10000000.0f * static_cast<float>(weights) /

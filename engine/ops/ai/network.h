@@ -159,6 +159,13 @@ void MP_NN_ComputeMeans(const unsigned short* source, int w, int h);
 // Input vector of the block centred at (x, y) of a w x h source: features, then the source block. Returns
 // its length (s1 of a well-formed description).
 int MP_NN_InputVector(float* vector, const unsigned short* source, int x, int y, int w, int h);
+// The same with the position features taken at (fx, fy), the position within a training tile.
+int MP_NN_InputVectorAt(float* vector, const unsigned short* source, int x, int y, int w, int h, float fx, float fy);
+// A version of a training sample: rotation 0..2 turns every colour triple (the pooled samples the other way)
+// and weights a one-channel source by the channel it puts first; rotation below 0 raises every value (and
+// the average features and their means) to `power`. Power 1 without rotation is the plain vector.
+int MP_NN_InputVectorVersion(float* vector, const unsigned short* source, int x, int y, int w, int h, float fx,
+                             float fy, int rotation, float power);
 
 // Plane builders (band tasks; wait for them).
 void MP_NN_CalcLocalDeviation(const unsigned short* source, unsigned short* deviation, int w, int h, int scale);
@@ -167,6 +174,39 @@ void MP_NN_CalcTexturePlane(int textureSlot, unsigned short* plane, const unsign
 void MP_NN_CalcGradientPlane(const unsigned short* image, unsigned short* plane, int w, int h, int radius,
                              float scale);
 void MP_NN_CalcNeighbourContrast(const unsigned short* source, unsigned short* plane, int w, int h, int radius);
+
+// ---- Training
+
+// The training error of the trainer's network over the training pair (RGB48, w x h): the samples of a
+// regular grid (spacing w / step, h / step) of one parity (mode 0: even grid points, the training samples;
+// 1: odd ones, the check samples), in taskCount band tasks; the summed squared output error divided by the
+// versions per sample, the grid count and the output count. With `permutation` and `contrast` every sample
+// counts in three or five versions. 1.0 when the work buffer cannot be had; 0 for a grid without points.
+float MP_NN_CalcTrainError(const unsigned short* source, const unsigned short* dest, int w, int h, const float* W1,
+                           const float* W2, const float* W3, const float* W4, int step, int taskCount, int mode);
+// The band tasks of the four option pairs (permutation, contrast): (0, 0), (1, 0), (0, 1), (1, 1).
+struct TaskFuncParams;
+void MP_NN_TrainErrorBand(TaskFuncParams task);
+void MP_NN_TrainErrorBandPermutation(TaskFuncParams task);
+void MP_NN_TrainErrorBandContrast(TaskFuncParams task);
+void MP_NN_TrainErrorBandPermutationContrast(TaskFuncParams task);
+// Grid points of a w x h pair at the step, for the trainer's block.
+int MP_NN_TrainGridCount(int w, int h, int step);
+// Called with the task index at the start of every band task when set (tests).
+extern void (*MP_NN_TrainErrorBandHook)(int task);
+
+// Trains the trainer's network: stores the eta decay, wobble amplitude and period, then runs the loop with
+// the network's step. Returns the task count to hand back on the next call of the run (0 on the first:
+// the loop times the evaluation then).
+int MP_NN_Train(float etaDecay, float wobbleAmplitude, float wobblePeriod, const unsigned short* source,
+                const unsigned short* dest, int w, int h, int progressCode, int iterations, int taskCount,
+                int prepare, float progressOffset, float progressScale);
+// `iterations` passes over every subdivide-th weight; prepare 1 builds the feature planes and means from
+// the source first (1 is returned at once when that fails). Ends early, keeping every accepted move and
+// leaving the iteration counter, when the engine's cancel flag is set.
+int MP_NN_TrainLoop(const unsigned short* source, const unsigned short* dest, int w, int h, int progressCode,
+                    int iterations, int step, int taskCount, int prepare, float progressOffset,
+                    float progressScale);
 
 // ---- Inference
 

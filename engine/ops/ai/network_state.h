@@ -19,6 +19,11 @@ struct MP_NeuralNetwork {
     int subdivide = 1;
     int traingridsizew = 1, traingridsizeh = 1;
     uint32_t seed = 0xFFFFFFFFu;
+    // Training schedule: eta decay, wobble amplitude and period, and the clock of the last progress
+    // report (0: none yet).
+    float etaDecay = 0.95f, wobbleAmplitude = 0.05f;
+    float wobblePeriod = 20.0f;
+    double lastTrainReport = 0.0;
 
     // Training pair.
     unsigned short* trainSource = nullptr;
@@ -42,3 +47,8 @@ inline int64_t MP_NN_MatrixCount(int nIn, int nOut) { return (int64_t(nIn) + 1) 
 
 // Flag bit of plane k (1..29).
 uint64_t MP_NN_PlaneBit(int k);
+
+// Forward pass of eight samples held value-major (value i of sample p at 8 i + p): layers[0] holds the
+// inputs, layers[1..4] receive the layer values; the arithmetic of inference, so a sample's outputs do not
+// depend on its neighbours.
+void MP_NN_ForwardEight(const float* const* W, const int* sizes, float* const* layers);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/settings/image.h"
+#include "engine/ops/ai/network.h"
 #include "gui/kit/collapsible.h"
 #include "gui/kit/edits.h"
 #include "gui/kit/hdrslider.h"
@@ -427,6 +428,8 @@ TEST_F(ProjectKeys, MissingNetworkOptionKeysUncheckOnlyTheSixteen)
     dock->LoadProject(m_Settings.get(), m_Data);
     int unchecked = 0;
     for (const Dock::SNNButtonKey& key : Dock::nnOptionButtons()) {
+        // The iteration presets are plain push buttons: their keys are written but they never hold a check.
+        if (!(dock.get()->*key.member)->isCheckable()) continue;
         const bool checked = (dock.get()->*key.member)->isChecked();
         EXPECT_EQ(checked, !key.uncheckWhenMissing) << key.name;
         unchecked += checked ? 0 : 1;
@@ -448,6 +451,32 @@ TEST_F(ProjectKeys, NetworkSpinBoxesStayWithinTheirRanges)
     EXPECT_EQ(dock->m_pNNIterSpinBox->value(), dock->m_pNNIterSpinBox->maximum());
     EXPECT_EQ(dock->m_pNNTrainImageGridSizeWidthSpinBox->value(), dock->m_pNNTrainImageGridSizeWidthSpinBox->minimum());
     EXPECT_EQ(dock->m_pNNSubdivideSpinBox->value(), subdivide);
+}
+
+TEST_F(ProjectKeys, NetworkFieldsAreRoundedClampedAndTheSubdivisionFollowsTheFile)
+{
+    std::unique_ptr<Dock> dock = NewDock();
+    const struct {
+        QVariant grid;
+        double expected;
+    } grids[] = {{2.6, 3}, {5000, 999}, {QStringLiteral("text"), 1}};
+    for (const auto& g : grids) {
+        m_Settings->clear();
+        dock->m_pNNTrainImageGridSizeWidthSpinBox->setValue(1);
+        Put("m_pNNTrainImageGridSizeWidthSpinBox", g.grid);
+        Put("m_pNNSubdivideSpinBox", 8);
+        dock->LoadProject(m_Settings.get(), m_Data);
+        EXPECT_EQ(dock->m_pNNTrainImageGridSizeWidthSpinBox->value(), g.expected) << g.grid.toString().toStdString();
+        EXPECT_EQ(dock->m_pNNSubdivideSpinBox->value(), 1);  // no network file: 1
+    }
+    MP_NN_Reset();
+    ASSERT_EQ(MP_NN_Configure(2, 2, 1, 1, 56, 4, 3, 3, 1, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, -1, -1, -1, -1, -1, 7), 0);
+    dock->ExportNNToPath(m_Data + QStringLiteral("/network.xai"), false);
+    MP_NN_Reset();
+    dock->LoadProject(m_Settings.get(), m_Data);
+    EXPECT_EQ(dock->m_pNNSubdivideSpinBox->value(), 4);
+    EXPECT_EQ(MP_NN_GetSubdivide(), 4);
+    MP_NN_Reset();
 }
 
 }  // namespace
