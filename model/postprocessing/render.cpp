@@ -186,7 +186,14 @@ struct KeptStep {
     RandomState random;
 };
 
-std::vector<KeptStep> keptSteps;  // by operator index
+// By operator index; the blocks go with the table at the program's end, should nobody free them before.
+struct KeptStepTable : std::vector<KeptStep> {
+    ~KeptStepTable()
+    {
+        for (KeptStep& step : *this) FreePixels(step.pixels);
+    }
+};
+KeptStepTable keptSteps;
 int stepsTaken = 0;              // operators the last main-buffer render took from kept steps
 bool keeping = false;            // a main-buffer render that keeps steps is running
 bool spoiled = false;            // the kept steps were dropped while it ran
