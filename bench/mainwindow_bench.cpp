@@ -1,6 +1,7 @@
 // The main window's roads. BM_MainWindowRender10 runs the render from updateCurrentPostProcessing to the
 // central view's pixmap for the ten-operator stack on the series' preview image (read against
-// BM_MemcpyPreview). BM_PixmapHandOver hands a 1920 x 1080 image from a worker thread to the GUI thread and
+// BM_MemcpyPreview); BM_MainWindowRender10Cold keeps no operator step from one render to the next;
+// BM_SliderToPreview does the same after one slider change of the first, the sixth or the last operator. BM_PixmapHandOver hands a 1920 x 1080 image from a worker thread to the GUI thread and
 // back as a pixmap (read against BM_MemcpyHandOverBytes). BM_MaskFilesParallel writes and reads twelve
 // 24-megapixel 16-bit masks through the window's parallel buffer files with the side-file routines,
 // BM_MaskFilesOneByOne does the same writes and reads one after another, BM_MemcpyMaskBytes copies the
@@ -25,6 +26,7 @@
 #include "engine/core/tables.h"
 #include "engine/exec/opencl.h"
 #include "model/postprocessing/render.h"
+#include "model/postprocessing/render_steps.h"
 #include "model/series.h"
 #include "model/side_files.h"
 #include "render_stack.h"
@@ -48,31 +50,77 @@ FIBITMAP* GradientBitmap(int width, int height)
     return bitmap;
 }
 
+// A main window with a 24-megapixel series and the ten-operator stack as its current stack.
+struct RenderWindow {
+    std::unique_ptr<HDRMainWindow> owner;
+    CExposureSeries* series = nullptr;
+    CPostProcessing& stack = bench::TenOperators();
+
+    RenderWindow()
+    {
+        MP_UI_SetVerbose(0);
+        MP_InitLookupTables();
+        owner = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        series = new CExposureSeries();
+        SExp request{QStringLiteral("bench.tif"), GradientBitmap(bench::kFullWidth, bench::kFullHeight), -1.0f};
+        series->AddImage(request);
+        series->CalculateHDR(true, false);
+        owner->setExposureSeries(series);
+        owner->setCurrentPostProcessing(&stack);
+    }
+    ~RenderWindow()
+    {
+        owner->setCurrentPostProcessing(nullptr);
+        owner.reset();  // the window goes before the work buffers and the device it may still hold
+        FreeWorkBuffers();
+        OpenCLManager::deleteInstance();
+    }
+    qint64 render()
+    {
+        stack.m_bChanged = true;
+        owner->updateCurrentPostProcessing();
+        return owner->imagePreview()->previewPixmap().cacheKey();
+    }
+};
+
 void BM_MainWindowRender10(benchmark::State& state)
 {
-    MP_UI_SetVerbose(0);
-    MP_InitLookupTables();
-    auto owner = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
-    HDRMainWindow& window = *owner;
-    auto* series = new CExposureSeries();
-    SExp request{QStringLiteral("bench.tif"), GradientBitmap(bench::kFullWidth, bench::kFullHeight), -1.0f};
-    series->AddImage(request);
-    series->CalculateHDR(true, false);
-    window.setExposureSeries(series);
-    CPostProcessing& stack = bench::TenOperators();
-    window.setCurrentPostProcessing(&stack);
-    for (auto _ : state) {
-        stack.m_bChanged = true;
-        window.updateCurrentPostProcessing();
-        benchmark::DoNotOptimize(window.imagePreview()->previewPixmap().cacheKey());
-    }
-    bench::setMegapixels(state, series->m_iPreviewWidth, series->m_iPreviewHeight);
-    window.setCurrentPostProcessing(nullptr);
-    owner.reset();  // the window goes before the work buffers and the device it may still hold
-    FreeWorkBuffers();
-    OpenCLManager::deleteInstance();
+    RenderWindow window;
+    for (auto _ : state) benchmark::DoNotOptimize(window.render());
+    bench::setMegapixels(state, window.series->m_iPreviewWidth, window.series->m_iPreviewHeight);
 }
 BENCHMARK(BM_MainWindowRender10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same render with no operator step kept from the render before.
+void BM_MainWindowRender10Cold(benchmark::State& state)
+{
+    RenderWindow window;
+    for (auto _ : state) {
+        DropRenderSteps();
+        benchmark::DoNotOptimize(window.render());
+    }
+    bench::setMegapixels(state, window.series->m_iPreviewWidth, window.series->m_iPreviewHeight);
+}
+BENCHMARK(BM_MainWindowRender10Cold)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One slider change of the operator at the argument's place in the ten-operator stack, from the changed
+// value to the view's new pixmap; the value swings between two settings so every change is a real one.
+void BM_SliderToPreview(benchmark::State& state)
+{
+    RenderWindow window;
+    float& value = window.stack.m_Operators[int(state.range(0))].Parameters[0].pfValues[0];
+    const float kept = value;
+    window.render();
+    int step = 0;
+    for (auto _ : state) {
+        value = kept - 0.05f * float(++step & 1);
+        benchmark::DoNotOptimize(window.render());
+    }
+    value = kept;
+    bench::setMegapixels(state, window.series->m_iPreviewWidth, window.series->m_iPreviewHeight);
+}
+BENCHMARK(BM_SliderToPreview)->Arg(0)->Arg(5)->Arg(9)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 
 void BM_PixmapHandOver(benchmark::State& state)
 {

@@ -1,4 +1,5 @@
 #include "model/model_services.h"
+#include "model/postprocessing/render_steps.h"
 
 #include <QCoreApplication>
 #include <atomic>
@@ -60,6 +61,7 @@ void SetKernelRunner(IKernelRunner* runner)
 }
 
 IKernelRunner& KernelRunner() { return *model_services::runner; }
+bool KernelRunnerIsDefault() { return model_services::runner == &model_services::defaultRunner; }
 
 int RunModelKernel(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination,
                    MP_Params* params)

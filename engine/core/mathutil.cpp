@@ -1,4 +1,5 @@
 #include "engine/core/mathutil.h"
+#include "engine/core/settings/render_inputs.h"
 #include "engine/core/twins/blend_twin.h"
 
 #include <algorithm>
@@ -198,6 +199,7 @@ float MP_calcGrassWeight(float h, float s, float v, float t)
 
 void MP_SetRandomSeed(int seed) { randomSeed = static_cast<uint32_t>(seed); }
 int MP_Random() { return MP_RandomNext(randomSeed); }
+int MP_GetRandomSeed() { return static_cast<int>(randomSeed); }
 void MP_UI_NextRandomSeed() { randomSeed = static_cast<uint32_t>(MP_RandomNext(randomSeed)); }
 
 void MP_SetRandomSeedSlot(int slot, int seed)

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/core/codes.h"
+#include "engine/core/settings/render_inputs.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int MP_UI_SetAINet(int slot, int sx, int sy, int sourcechannel, int dx, int dy, 
                    int s2, int s3, int s4, int se, int position, int fourier, int gridsize, int averages,
                    int extended, int64_t convolutionblur, int convolutionblurchannel)
 {
+    MP_UI_TouchRenderInputs();
     if (!inRange(slot))
         return MP_NORESOLUTION;
     NetSlot& s = g_nets[slot];
@@ -94,18 +96,21 @@ int MP_UI_SetAINet(int slot, int sx, int sy, int sourcechannel, int dx, int dy, 
 
 void MP_UI_FreeAINet(int slot)
 {
+    MP_UI_TouchRenderInputs();
     if (inRange(slot))
         release(g_nets[slot]);
 }
 
 void MP_UI_ClearAINets()
 {
+    MP_UI_TouchRenderInputs();
     for (NetSlot& s : g_nets)
         release(s);
 }
 
 void MP_UI_FreeAllAINets()
 {
+    MP_UI_TouchRenderInputs();
     for (int i = 0; i < MP_AINETSLOTS; ++i)
         MP_UI_FreeAINet(i);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/settings/interface.h"
 #include "engine/core/settings/project.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/settings/render_inputs.h"
 #include "engine/core/settings/style.h"
 #include "engine/core/settings/video.h"
 
@@ -611,4 +612,54 @@ int MP_UI_GetScaledBackgroundColor(int percent)
         c[k] = std::clamp(v, 0, 255);
     }
     return packRgb(c[0], c[1], c[2]);
+}
+
+// ---- Render inputs stamp
+
+namespace {
+
+uint64_t renderInputsTouches = 0;
+
+uint64_t mixBytes(uint64_t h, const void* data, size_t bytes)
+{
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i)
+        h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+template <typename T>
+uint64_t mixValue(uint64_t h, const T& value)
+{
+    return mixBytes(h, &value, sizeof(value));
+}
+
+}  // namespace
+
+void MP_UI_TouchRenderInputs() { ++renderInputsTouches; }
+
+uint64_t MP_UI_GetRenderInputsStamp()
+{
+    // The whole start record except the switches that change around every run without touching a pixel.
+    StartSettings read = S;
+    read.cancelCalculation = 0;
+    read.calculationRunning = 0;
+    read.verbose = 0;
+    read.progressBarUpdateDelay = 0;
+    uint64_t h = mixValue(14695981039346656037ull, read);
+    h = mixValue(h, renderInputsTouches);
+    h = mixValue(h, MP_threadcount);
+    h = mixValue(h, calcMode);
+    h = mixValue(h, calcForceMode);
+    h = mixValue(h, maxPixelPerKernelPack);
+    h = mixValue(h, tmEdgeProtectExp);
+    h = mixValue(h, tmEdgeProtectMul);
+    h = mixValue(h, animCount);
+    h = mixValue(h, videoDuration);
+    h = mixValue(h, scalingFactor);
+    h = mixValue(h, radiusDisplayValue);
+    h = mixValue(h, colorModuleActive);
+    h = mixValue(h, painterWindowOpen);
+    h = mixValue(h, lumWeights);
+    return h;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/codes.h"
+#include "engine/core/settings/render_inputs.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void freeData(TexSlot& s)
 
 int MP_UI_AllocTexture(int slot, int width, int height, int bytesPerPixel, int displayKind)
 {
+    MP_UI_TouchRenderInputs();
     if (!inRange(slot))
         return MP_NORESOLUTION;
     TexSlot& s = g_textures[slot];
@@ -66,6 +68,7 @@ int MP_UI_AllocTexture(int slot, int width, int height, int bytesPerPixel, int d
 
 int MP_UI_SetTexture(int slot, int width, int height, void* data, int bytesPerPixel)
 {
+    MP_UI_TouchRenderInputs();
     if (!inRange(slot) || textureBytes(width, height, bytesPerPixel) < 0)
         return MP_NORESOLUTION;
     if (!data)
@@ -80,12 +83,14 @@ int MP_UI_SetTexture(int slot, int width, int height, void* data, int bytesPerPi
 
 void MP_UI_FreeTexture(int slot)
 {
+    MP_UI_TouchRenderInputs();
     if (inRange(slot))
         freeData(g_textures[slot]);
 }
 
 void MP_UI_ClearTextures()
 {
+    MP_UI_TouchRenderInputs();
     for (TexSlot& s : g_textures) {
         freeData(s);
         s.width = -1;
@@ -96,6 +101,7 @@ void MP_UI_ClearTextures()
 
 void MP_UI_FreeAllTextures()
 {
+    MP_UI_TouchRenderInputs();
     for (TexSlot& s : g_textures) {
         std::free(s.data);
         s.data = nullptr;

@@ -1,3 +1,4 @@
+#include "engine/core/settings/render_inputs.h"
 #include "engine/exec/dispatcher.h"
 
 #include <algorithm>
@@ -173,5 +174,6 @@ int MP_SetKernelDriverForTests(const char* kernelName, MP_KernelDriver driver)
         return 0;
     slot->driver = driver;
     slot->logged = false;
+    MP_UI_TouchRenderInputs();
     return 1;
 }

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
 #include "engine/core/convert.h"
 #include "engine/core/mathutil.h"
+#include "engine/core/tasks.h"
 #include "engine/core/runlock.h"
 #include "engine/core/services/focus.h"
 #include "engine/core/services/mirror.h"
@@ -21,6 +23,7 @@
 #include "engine/core/settings/image.h"
 #include "engine/core/settings/interface.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/settings/render_inputs.h"
 #include "engine/core/settings/video.h"
 #include "engine/exec/control_traits.h"
 #include "engine/exec/opencl.h"
@@ -33,6 +36,7 @@
 #include "model/postprocessing/focus_histogram.h"
 #include "model/postprocessing/postprocessing.h"
 #include "model/postprocessing/render_settings.h"
+#include "model/postprocessing/render_steps.h"
 #include "model/postprocessing/stages.h"
 #include "model/series.h"
 
@@ -149,6 +153,200 @@ struct Runs {
     }
 };
 
+// ---- Kept steps of the main buffer's render
+
+// The image after each operator of the last main-buffer render, so that a change to one operator renders
+// again from that operator on. A step's key covers everything its image came from: the image entering
+// the operator loop, the random generators there, the engine's render inputs stamp, the sizes and the
+// active operators up to it. Steps are kept up to the first mask or network operator only (masks carry
+// state from operator to operator, networks may be retrained in place), never while the device holds the
+// image, and none after a cancelled operator.
+struct RandomState {
+    uint32_t global = 0;
+    uint32_t slots[16] = {};
+};
+
+RandomState TakeRandomState()
+{
+    RandomState r;
+    r.global = uint32_t(MP_GetRandomSeed());
+    for (int k = 0; k < 16; ++k) r.slots[k] = uint32_t(MP_GetRandomSeedSlot(k));
+    return r;
+}
+
+void PutRandomState(const RandomState& r)
+{
+    MP_SetRandomSeed(int(r.global));
+    for (int k = 0; k < 16; ++k) MP_SetRandomSeedSlot(k, int(r.slots[k]));
+}
+
+struct KeptStep {
+    uint64_t key = 0;
+    uint16_t* pixels = nullptr;
+    RandomState random;
+};
+
+// By operator index; the blocks go with the table at the program's end, should nobody free them before.
+struct KeptStepTable : std::vector<KeptStep> {
+    ~KeptStepTable()
+    {
+        for (KeptStep& step : *this) FreePixels(step.pixels);
+    }
+};
+KeptStepTable keptSteps;
+int stepsTaken = 0;              // operators the last main-buffer render took from kept steps
+bool keeping = false;            // a main-buffer render that keeps steps is running
+bool spoiled = false;            // the kept steps were dropped while it ran
+uint64_t keptStepBytes = 0;       // the image size every kept block has
+// The most bytes the kept steps may hold; steps beyond it are not kept.
+constexpr uint64_t kKeptStepBudget = uint64_t(512) << 20;
+
+void DropKeptSteps()
+{
+    for (KeptStep& step : keptSteps) FreePixels(step.pixels);
+    keptSteps.clear();
+    keptStepBytes = 0;
+}
+
+uint64_t Mix(uint64_t h, uint64_t v)
+{
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+
+uint64_t MixBytes(uint64_t h, const void* data, size_t bytes)
+{
+    const auto* b = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, b + i, 8);
+        h = Mix(h, w);
+    }
+    uint64_t tail = bytes;
+    for (; i < bytes; ++i) tail = (tail << 8) | b[i];
+    return Mix(h, tail);
+}
+
+// Fingerprint of an image: rows in a fixed number of bands, each band in four interleaved lanes.
+struct PixelHashJob {
+    const uint16_t* pixels;
+    size_t rowWords;  // row length in 16-bit samples
+    uint64_t bandHash[64];
+};
+
+void HashPixelBand(TaskFuncParams t)
+{
+    auto* job = static_cast<PixelHashJob*>(t.shared);
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(job->pixels + size_t(t.first_row) * job->rowWords);
+    const size_t bytes = size_t(t.end_row - t.first_row) * job->rowWords * 2;
+    uint64_t lane[4] = {1, 2, 3, 4};
+    size_t i = 0;
+    for (; i + 32 <= bytes; i += 32) {
+        uint64_t w[4];
+        std::memcpy(w, b + i, 32);
+        for (int k = 0; k < 4; ++k) lane[k] = (lane[k] ^ w[k]) * 0x9E3779B97F4A7C15ull + (lane[k] >> 29);
+    }
+    uint64_t h = MixBytes(bytes, b + i, bytes - i);
+    for (const uint64_t l : lane) h = Mix(h, l);
+    job->bandHash[t.band_index] = h;
+}
+
+uint64_t HashPixels(const uint16_t* pixels, int width, int height)
+{
+    PixelHashJob job{pixels, size_t(width) * 3, {}};
+    const int bands = std::min(64, height);
+    MP_MT_RunBands(HashPixelBand, MP_MT_Task(&job), height, bands);
+    uint64_t h = Mix(uint64_t(width), uint64_t(height));
+    for (int k = 0; k < bands; ++k) h = Mix(h, job.bandHash[k]);
+    return h;
+}
+
+// The part of a step's key that an operator adds: its kernel, switches and control slots.
+uint64_t OperatorKey(uint64_t h, const SPPOperator& op)
+{
+    const QByteArray kernel = op.Kernel.toUtf8();
+    h = MixBytes(h, kernel.constData(), size_t(kernel.size()));
+    h = Mix(h, uint64_t(op.iprecalcSmooth) << 2 | uint64_t(op.bReadBWPoint) << 1 | uint64_t(op.bCalcBW));
+    for (const SPPParameter& slot : op.Parameters) {
+        h = Mix(h, uint64_t(uint32_t(slot.eType)));
+        h = MixBytes(h, slot.pfValues, sizeof(slot.pfValues));
+    }
+    return h;
+}
+
+// Whether steps at and after the operator cannot be kept.
+bool EndsKeptSteps(const SPPOperator& op)
+{
+    constexpr int32_t kNetworkType = 8;
+    const QByteArray kernel = op.Kernel.toLatin1();
+    return op.eType == kNetworkType || MP_isMaskKernel(kernel.constData()) != 0
+           || MP_isMaskRemoveKernel(kernel.constData()) != 0;
+}
+
+// Keys of the steps that may be kept: one per operator up to the first that ends kept steps or the budget.
+std::vector<uint64_t> StepKeys(uint64_t key, const QList<SPPOperator>& operators, uint64_t bytes)
+{
+    std::vector<uint64_t> keys;
+    for (int j = 0; j < int(operators.size()) && uint64_t(j + 1) * bytes <= kKeptStepBudget; ++j) {
+        const SPPOperator& op = operators[j];
+        if (op.bActive && EndsKeptSteps(op)) break;
+        if (op.bActive) key = OperatorKey(key, op);
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+// Copies the last kept step whose key matches into the image and returns its operator index; -1 when none.
+int TakeKeptStep(const std::vector<uint64_t>& keys, uint16_t* image, int width, int height)
+{
+    const uint64_t bytes = ImageBytes(width, height);
+    if (keptStepBytes != bytes) DropKeptSteps();
+    keptStepBytes = bytes;
+    keptSteps.resize(std::max(keptSteps.size(), keys.size()));
+    for (int j = int(keys.size()) - 1; j >= 0; --j) {
+        const KeptStep& step = keptSteps[size_t(j)];
+        if (step.pixels == nullptr || step.key != keys[size_t(j)]) continue;
+        MP_MT_CopyImage(step.pixels, image, width, height);
+        PutRandomState(step.random);
+        return j;
+    }
+    return -1;
+}
+
+// Keeps the image after operator j, unless the device still holds the image or no block can be had.
+void KeepStep(int j, uint64_t key, const uint16_t* image, int width, int height)
+{
+    KeptStep& step = keptSteps[size_t(j)];
+    step.key = 0;
+    if (OpenCLManager::instance()->deviceHoldsImage()) return;
+    if (step.pixels == nullptr) step.pixels = AllocPixels(width, height, 3);
+    if (step.pixels == nullptr) return;
+    MP_MT_CopyImage(image, step.pixels, width, height);
+    step.key = key;
+    step.random = TakeRandomState();
+}
+
+// Marks a render that keeps steps for its scope; a drop asked for meanwhile happens when it ends.
+struct KeepingRender {
+    uint64_t base = 0;
+    void Start()
+    {
+        keeping = true;
+        spoiled = false;
+    }
+    void End()
+    {
+        if (!keeping) return;
+        keeping = false;
+        if (spoiled) DropKeptSteps();
+        spoiled = false;
+    }
+    ~KeepingRender() { End(); }
+};
+
 }  // namespace render
 
 bool PrepareWorkBuffer(const uint16_t* source, int sourceWidth, int sourceHeight, int wantedWidth,
@@ -237,7 +435,19 @@ void FreeWorkBuffers()
     FreePixels(render::stepCopy);
     render::stepCopy = nullptr;
     render::stepCopyBytes = 0;
+    render::DropKeptSteps();
 }
+
+void DropRenderSteps()
+{
+    const MP_EngineRunLock lock;
+    if (render::keeping)
+        render::spoiled = true;  // the running render keeps nothing and drops the steps when it ends
+    else
+        render::DropKeptSteps();
+}
+
+int RenderStepsTaken() { return render::stepsTaken; }
 
 // ---- The stack's hand-over flags
 
@@ -583,8 +793,58 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
     loop.active = std::max(active, 1);
     const int forceMode = MP_UI_GetCalcForceMode();
     render::Runs runs{K, W, H, thumbnail};
-    for (int j = 0; j < int(m_Operators.size()); ++j)
-        if (m_Operators[j].bActive) RunStackOperator(*this, j, runs, loop, entry.Pixels(), fullWidth, fullHeight);
+    const int count = int(m_Operators.size());
+    // Keys of the steps that may be kept, and the last kept step that matches its key.
+    std::vector<uint64_t> keys;
+    int resume = -1;
+    render::KeepingRender keeping;
+    // Video frames and batch images are each rendered once: nothing to keep. A runner other than the
+    // program's own may do anything with a run, so every operator goes through it.
+    if (!thumbnail) render::stepsTaken = 0;
+    if (!thumbnail && !batch && MP_UI_GetVideoProcessing() == 0 && KernelRunnerIsDefault()
+        && !OpenCLManager::instance()->deviceHoldsImage()) {
+        keeping.Start();
+        const render::RandomState random = render::TakeRandomState();
+        uint64_t base = render::Mix(render::HashPixels(K, W, H), MP_UI_GetRenderInputsStamp());
+        if (entry.Pixels() != nullptr) base = render::Mix(base, render::HashPixels(entry.Pixels(), W, H));
+        base = render::MixBytes(base, &random, sizeof(random));
+        if (const CExposureSeries* series = ExposureSeries(); series != nullptr && series->m_pDepthMap != nullptr
+            && series->m_iDepthMapWidth > 0 && series->m_iDepthMapHeight > 0)
+            base = render::MixBytes(base, series->m_pDepthMap,
+                                    size_t(series->m_iDepthMapWidth) * size_t(series->m_iDepthMapHeight) * 2);
+        for (const int size : {W, H, fullWidth, fullHeight}) base = render::Mix(base, uint64_t(uint32_t(size)));
+        keys = render::StepKeys(base, m_Operators, render::ImageBytes(W, H));
+        if (MP_UI_GetCancelCalculation() != 0) keys.clear();  // a fingerprint cut short keys nothing
+        resume = render::TakeKeptStep(keys, K, W, H);
+        if (resume >= 0) {
+            for (int j = 0; j <= resume; ++j) loop.handled += m_Operators[j].bActive ? 1 : 0;
+            render::stepsTaken = resume + 1;
+            if (talk) std::printf("Process(): operators 1 to %d taken from the kept steps\r\n", resume + 1);
+        }
+        keeping.base = base;
+    }
+    for (int j = resume + 1; j < count; ++j) {
+        if (!m_Operators[j].bActive) continue;
+        RunStackOperator(*this, j, runs, loop, entry.Pixels(), fullWidth, fullHeight);
+        if (j >= int(keys.size())) continue;
+        if (runs.cancelled || MP_UI_GetCancelCalculation() != 0 || render::spoiled) {
+            render::keptSteps[size_t(j)].key = 0;
+            keys.resize(size_t(j));  // nothing from a cancelled operator on is kept
+            continue;
+        }
+        render::KeepStep(j, keys[size_t(j)], K, W, H);
+    }
+    // Controls changed while the operators ran (events handled during the render) may not match the
+    // steps kept with the keys of the render's start.
+    if (!keys.empty()) {
+        const std::vector<uint64_t> now = render::StepKeys(keeping.base, m_Operators, render::ImageBytes(W, H));
+        for (size_t j = 0; j < keys.size(); ++j)
+            if (j >= now.size() || now[j] != keys[j]) {
+                for (size_t k = j; k < render::keptSteps.size(); ++k) render::keptSteps[k].key = 0;
+                break;
+            }
+    }
+    keeping.End();
     MP_UI_FreeMaskBuffers(0);
     MP_UI_SetCalcForceMode(forceMode);
 

@@ -43,6 +43,9 @@
 namespace {
 
 int g_iPresetPreviewNesting = 0;
+// The window whose current stack is being rendered, and whether another render was asked for meanwhile.
+const HDRMainWindow* g_pRenderingWindow = nullptr;
+bool g_bRenderAgain = false;
 
 // Pauses the preset previews for its scope.
 class CPresetPreviewPause {
@@ -229,69 +232,98 @@ void StartRenderProgress(std::optional<HDRProgressThread>& progress, HDRPostProc
 
 void HDRMainWindow::updateCurrentPostProcessing()
 {
-    CPresetPreviewPause pause(this);
-    int width = 0, height = 0;
-    uint16_t* image = seriesImageBuffer(width, height);
-    if (m_pPostProcessing == nullptr || image == nullptr || m_pImagePreview == nullptr) return;
-    const bool video = MP_UI_GetVideoProcessing() != 0;
-    if (!video) updateDockWidgets(ePOSTPROCESSING);
-
-    HDRPresetGroupBox* selected = m_pPresetsDockWidget != nullptr ? m_pPresetsDockWidget->selectedPresetBox() : nullptr;
-    if (!RealTimeMode()) {
-        m_pImagePreview->setRefreshEnabled(true);
-        if (selected != nullptr && !m_pPostProcessing->m_bDockEdit) {
-            selected->setChangedState(true);
-        }
+    // At most one render of the current stack runs. A request that comes while it runs (a control reacting
+    // to events handled during the render) is kept, and the render runs once more after it with the
+    // controls as they are then: of many quick changes the latest is the one rendered and shown.
+    if (g_pRenderingWindow == this) {
+        if (m_pPostProcessing != nullptr && (m_pPostProcessing->m_bChanged || m_pPostProcessing->m_bForceRecalc))
+            g_bRenderAgain = true;
         return;
     }
+    // One render of the current stack.
+    const auto renderOnce = [this] {
+        int width = 0, height = 0;
+        uint16_t* image = seriesImageBuffer(width, height);
+        if (m_pPostProcessing == nullptr || image == nullptr || m_pImagePreview == nullptr) return;
+        const bool video = MP_UI_GetVideoProcessing() != 0;
+        if (!video) updateDockWidgets(ePOSTPROCESSING);
 
-    fillRenderSettings();
-    CPostProcessing* stack = m_pPostProcessing;
-    const int fullWidth = m_pExposureSeries->m_iWidth;
-    const int fullHeight = m_pExposureSeries->m_iHeight;
+        HDRPresetGroupBox* selected = m_pPresetsDockWidget != nullptr ? m_pPresetsDockWidget->selectedPresetBox() : nullptr;
+        if (!RealTimeMode()) {
+            m_pImagePreview->setRefreshEnabled(true);
+            if (selected != nullptr && !m_pPostProcessing->m_bDockEdit) {
+                selected->setChangedState(true);
+            }
+            return;
+        }
 
-    // The selected entry's own preview, at its label's size in the preset-entry buffer.
-    if (MP_UI_GetSliderAnimation() == 0 && selected != nullptr) {
-        if ((stack->m_bChanged || stack->m_bForceRecalc) && !video) {
+        fillRenderSettings();
+        CPostProcessing* stack = m_pPostProcessing;
+        const int fullWidth = m_pExposureSeries->m_iWidth;
+        const int fullHeight = m_pExposureSeries->m_iHeight;
+
+        // The selected entry's own preview, at its label's size in the preset-entry buffer.
+        if (MP_UI_GetSliderAnimation() == 0 && selected != nullptr) {
+            if ((stack->m_bChanged || stack->m_bForceRecalc) && !video) {
+                stack->SetExposureSeries(m_pExposureSeries);
+                PrepareWorkBuffer(image, width, height, selected->previewLabel()->width(), selected->previewLabel()->height(),
+                                  true);
+                stack->Process(fullWidth, fullHeight, true);
+                selected->refreshPreview();
+            }
+            if (stack->m_bChanged && !stack->m_bDockEdit) {
+                selected->setChangedState(true);
+            }
+        }
+
+        if (stack->m_bChanged || stack->m_bForceRecalc) {
+            std::optional<HDRProgressThread> progress;
+            if (!video) StartRenderProgress(progress, m_pPostProcessingDockWidget, progressThreadDelay(), 0);
             stack->SetExposureSeries(m_pExposureSeries);
-            PrepareWorkBuffer(image, width, height, selected->previewLabel()->width(), selected->previewLabel()->height(),
-                              true);
-            stack->Process(fullWidth, fullHeight, true);
-            selected->refreshPreview();
+            PrepareWorkBuffer(image, width, height, width, height, false);
+            g_bRenderAgain = false;  // what was asked for until now this render shows
+            stack->Process(fullWidth, fullHeight, false);
+            if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->takeOptimizerEstimates();
         }
-        if (stack->m_bChanged && !stack->m_bDockEdit) {
-            selected->setChangedState(true);
+
+        const double now = Helper::ClockMs();
+        if (!video || VideoPreviewDue(m_iVideoFrameCounter, m_iLastPreviewRefreshFrame, now, m_dLastPreviewRefreshTime,
+                                      width, height)) {
+            m_dLastPreviewRefreshTime = now;
+            m_iLastPreviewRefreshFrame = m_iVideoFrameCounter;
+            const QPixmap pixmap = CreateWorkBufferPixmap(true, false);
+            if (!pixmap.isNull()) m_pImagePreview->setPreviewPixmap(pixmap);
         }
-    }
 
-    if (stack->m_bChanged || stack->m_bForceRecalc) {
-        std::optional<HDRProgressThread> progress;
-        if (!video) StartRenderProgress(progress, m_pPostProcessingDockWidget, progressThreadDelay(), 0);
-        stack->SetExposureSeries(m_pExposureSeries);
-        PrepareWorkBuffer(image, width, height, width, height, false);
-        stack->Process(fullWidth, fullHeight, false);
-        if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->takeOptimizerEstimates();
-    }
-
-    const double now = Helper::ClockMs();
-    if (!video || VideoPreviewDue(m_iVideoFrameCounter, m_iLastPreviewRefreshFrame, now, m_dLastPreviewRefreshTime,
-                                  width, height)) {
-        m_dLastPreviewRefreshTime = now;
-        m_iLastPreviewRefreshFrame = m_iVideoFrameCounter;
-        const QPixmap pixmap = CreateWorkBufferPixmap(true, false);
-        if (!pixmap.isNull()) m_pImagePreview->setPreviewPixmap(pixmap);
-    }
-
-    if (!video) {
-        if (m_pHistogramDock != nullptr) {
-            const QSize size = m_pHistogramDock->pictureLabel()->size();
-            updateHistogramPixmap(nullptr, true, size.width(), size.height(), true);
+        if (!video) {
+            if (m_pHistogramDock != nullptr) {
+                const QSize size = m_pHistogramDock->pictureLabel()->size();
+                updateHistogramPixmap(nullptr, true, size.width(), size.height(), true);
+            }
+            refreshCompareDock();
+            if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->updateRadar(-1.0f, -1.0f);
+            if (m_pGeometryPainter != nullptr) m_pGeometryPainter->UpdateIfVisible();
         }
-        refreshCompareDock();
-        if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->updateRadar(-1.0f, -1.0f);
-        if (m_pGeometryPainter != nullptr) m_pGeometryPainter->UpdateIfVisible();
+        stack->m_bDockEdit = false;
+    };
+
+    CPresetPreviewPause pause(this);
+    const HDRMainWindow* outer = g_pRenderingWindow;
+    g_pRenderingWindow = this;
+    struct Leave {
+        const HDRMainWindow* outer;
+        ~Leave()
+        {
+            g_pRenderingWindow = outer;
+            g_bRenderAgain = false;
+        }
+    } leave{outer};
+    for (;;) {
+        g_bRenderAgain = false;
+        renderOnce();
+        if (!g_bRenderAgain || m_pPostProcessing == nullptr) break;
+        m_pPostProcessing->m_bChanged = true;
     }
-    stack->m_bDockEdit = false;
 }
 
 void HDRMainWindow::renderPresetEntry(CPostProcessing* preset, HDRPresetGroupBox* box)

@@ -395,26 +395,49 @@ int MP_RenderTextureThumbnail(int viewWidth, int viewHeight, uint32_t* picture, 
     return 1;
 }
 
+namespace views {
+
+struct ScaledPreviewShared {
+    Stepping st;
+    const uint16_t* source;
+    uint32_t* picture;
+    bool gamma;
+};
+
+void scaledPreviewBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const ScaledPreviewShared*>(t.shared);
+    const Stepping& st = s.st;
+    for (int i = t.first_row; i < t.end_row; ++i) {
+        const uint16_t* src = s.source + static_cast<size_t>(st.row(i)) * static_cast<size_t>(st.sourceWidth) * 3;
+        uint32_t* out = s.picture + static_cast<size_t>(i) * static_cast<size_t>(st.stride);
+        int64_t fx = st.x0;
+        if (s.gamma) {
+            for (int j = 0; j < st.width; ++j, fx += st.dx) {
+                const uint16_t* p = src + 3 * st.column(fx);
+                out[j] = opaque(MP_gammaTable[p[0]] >> 8, MP_gammaTable[p[1]] >> 8, MP_gammaTable[p[2]] >> 8);
+            }
+        } else {
+            for (int j = 0; j < st.width; ++j, fx += st.dx) {
+                const uint16_t* p = src + 3 * st.column(fx);
+                out[j] = opaque(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+            }
+        }
+    }
+}
+
+}  // namespace views
+
 void MP_RenderScaledPreview(float outputWidth, float outputHeight, float outputStride, float sourceWidth, float x0,
                             float y0, float x1, float y1, const uint16_t* source, uint32_t* picture, int gammaFlag)
 {
-    Stepping st;
-    if (!source || !picture || !st.init(outputWidth, outputHeight, outputStride, sourceWidth, x0, y0, x1, y1))
+    ScaledPreviewShared s{{}, source, picture, gammaFlag != 0};
+    if (!source || !picture || !s.st.init(outputWidth, outputHeight, outputStride, sourceWidth, x0, y0, x1, y1))
         return;
     if (gammaFlag)
         MP_calcGammaTable();
-    for (int i = 0; i < st.height; ++i) {
-        const uint16_t* src = source + static_cast<size_t>(st.row(i)) * static_cast<size_t>(st.sourceWidth) * 3;
-        uint32_t* out = picture + static_cast<size_t>(i) * static_cast<size_t>(st.stride);
-        int64_t fx = st.x0;
-        for (int j = 0; j < st.width; ++j, fx += st.dx) {
-            const uint16_t* p = src + 3 * st.column(fx);
-            if (gammaFlag)
-                out[j] = opaque(MP_gammaTable[p[0]] >> 8, MP_gammaTable[p[1]] >> 8, MP_gammaTable[p[2]] >> 8);
-            else
-                out[j] = opaque(p[0] >> 8, p[1] >> 8, p[2] >> 8);
-        }
-    }
+    // Rows in bands; under a cancel request the pool starts none, so the picture is drawn on this thread.
+    MP_MT_RunGroupBands(scaledPreviewBand, MP_MT_Task(&s), s.st.height, MP_UI_GetCancelCalculation() != 0 ? -1 : 0);
 }
 
 void MP_RenderMapPreview(float outputWidth, float outputHeight, float outputStride, float sourceWidth, float x0,

@@ -3,7 +3,9 @@
 // and the video preview throttle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/settings/video.h"
 #include "engine/core/tables.h"
@@ -125,6 +127,42 @@ TEST_F(MainWindowRender, NestedRendersRestartThePresetTimerOnceAfterTheOutermost
     EXPECT_EQ(presets->previewTimerStarts(), startsBefore + 1);
     EXPECT_TRUE(presets->previewTimer()->isActive());
     EXPECT_EQ(HDRMainWindow::presetPreviewNesting(), 0);
+}
+
+TEST_F(MainWindowRender, TenQuickChangesDuringARenderGiveOneMoreRenderWithTheLatestValueShown)
+{
+    // The first operator paints every sample with its slider value x 60000.
+    class PaintingRunner : public StackRunner {
+    public:
+        int Run(const char* kernelName, int width, int height, uint16_t* source, uint16_t* destination, int a, int b,
+                MP_Params* params, int slot, float base, float scale, bool upload, bool download) override
+        {
+            if (std::string(kernelName) == kFirst)
+                std::fill_n(destination, size_t(width) * size_t(height) * 3, uint16_t(params->p[0][0] * 60000.0f));
+            return StackRunner::Run(kernelName, width, height, source, destination, a, b, params, slot, base, scale,
+                                    upload, download);
+        }
+    } painter;
+    HDRImagePreview* preview = window->imagePreview();
+    const int shownBefore = preview->pixmapUpdates();
+    painter.insideFirstRun = [&] {
+        for (int k = 1; k <= 10; ++k) {  // ten slider values handled while the render runs
+            stack.m_Operators[0].Parameters[0].pfValues[0] = 0.05f * float(k);
+            stack.m_bChanged = true;
+            window->updateCurrentPostProcessing();
+        }
+    };
+    stack.m_bChanged = true;
+    window->updateCurrentPostProcessing();
+    ASSERT_EQ(painter.Count(kFirst), 2) << "the running render and one more, not one per value";
+    float rendered = -1.0f;
+    for (const SRun& run : painter.m_Runs)
+        if (run.name == kFirst) rendered = run.Control(0);
+    EXPECT_FLOAT_EQ(rendered, 0.5f) << "the tenth value";
+    EXPECT_EQ(preview->pixmapUpdates(), shownBefore + 2);
+    const QImage shown = preview->previewPixmap().toImage();
+    EXPECT_EQ(qRed(shown.pixel(shown.width() / 2, shown.height() / 2)), int(uint16_t(0.5f * 60000.0f)) >> 8);
+    EXPECT_FALSE(stack.m_bChanged);
 }
 
 TEST_F(MainWindowRender, RenderLeftByAnExceptionStillResumesThePresetPreviews)

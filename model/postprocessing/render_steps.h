@@ -1,0 +1,14 @@
+#pragma once
+// The kept operator steps of the main buffer's render. A render of the main buffer keeps the image after
+// each operator and, while the image entering the operators, the engine's render inputs and the stack up
+// to an operator stay the same, takes it from there instead of running those operators again. Steps are
+// kept only while the program's own kernel runner runs the operators: another runner may do anything with
+// a run. GUI thread, like the render.
+
+// Frees the kept steps: the next render runs every operator. Called while a render runs (from events it
+// handles), that render keeps nothing and frees them when it ends. FreeWorkBuffers frees them as well.
+void DropRenderSteps();
+// How many of the stack's operators the last main-buffer render took from kept steps.
+int RenderStepsTaken();
+// True while no other kernel runner is set (model_services.h).
+bool KernelRunnerIsDefault();
