@@ -18,12 +18,6 @@ void SetTextIfChanged(QLabel* label, const QString& text)
     if (label->text() != text) label->setText(text);
 }
 
-int ExtraWidth()
-{
-    const GUI::EScreenClass screen = GUI::CurrentScreenClass();
-    return screen == GUI::eSCREEN_LARGE ? 250 : screen == GUI::eSCREEN_MEDIUM ? 150 : 80;
-}
-
 }  // namespace raw_areas
 
 QString RawMegapixelText(int width, int height)
@@ -57,7 +51,7 @@ QString RawFocalLengthText(const QString& text)
 
 CRawModuleInformationAera::CRawModuleInformationAera(QWidget* parent) : HDRCollapsible(parent)
 {
-    setFixedWidth(raw_areas::ExtraWidth() + 370);
+    setFixedWidth(RawColumnExtraWidth() + 370);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setStyleSheet(QStringLiteral("QGroupBox { padding-top: 0px; }"));
     setTitle(tr("Aufnahmedaten"));

@@ -42,6 +42,12 @@ GUI::CPushButton* SmallButton(QWidget* parent, const char* icon, const QString& 
 
 QString RawToolTip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
+int RawColumnExtraWidth()
+{
+    const GUI::EScreenClass screen = GUI::CurrentScreenClass();
+    return screen == GUI::eSCREEN_LARGE ? 250 : screen == GUI::eSCREEN_MEDIUM ? 150 : 80;
+}
+
 CRawModuleControlBase::CRawModuleControlBase(int group) : m_iSerial(raw_control::g_iNextSerial++), m_iGroup(group) {}
 
 int CRawModuleControlBase::NextSerial() { return raw_control::g_iNextSerial; }

@@ -30,6 +30,8 @@ enum ERawModuleCustomItem : int {
 
 // The tool-tip form of the panel: the text as a small heading.
 QString RawToolTip(const QString& text);
+// What the window's right column adds to its 370 pixels by screen class: 250 large, 150 medium, 80 small.
+int RawColumnExtraWidth();
 
 class CRawModuleControlBase {
 public:

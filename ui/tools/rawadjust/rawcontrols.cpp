@@ -25,13 +25,6 @@ CRawModuleGroupData::EGroupPreset PresetOf(const QVariant& data)
     return CRawModuleGroupData::EGroupPreset(0);
 }
 
-// Extra width of the panel by screen class.
-int ExtraWidth()
-{
-    const GUI::EScreenClass screen = GUI::CurrentScreenClass();
-    return screen == GUI::eSCREEN_LARGE ? 250 : screen == GUI::eSCREEN_MEDIUM ? 150 : 80;
-}
-
 }  // namespace raw_controls
 
 int FindComboBoxIndexByPreset(const QComboBox* combo, CRawModuleGroupData::EGroupPreset preset)
@@ -51,7 +44,7 @@ CRawModuleControls::CRawModuleControls(QWidget* parent, IRawModuleControlsOwner*
     : GUI::CScrollArea(parent, true), m_pOwner(owner)
 {
     std::fill(std::begin(m_iGroupPreset), std::end(m_iGroupPreset), -1);
-    const int extra = raw_controls::ExtraWidth();
+    const int extra = RawColumnExtraWidth();
     setFixedWidth(extra + 370);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -110,7 +103,7 @@ QList<bool> CRawModuleControls::GroupMarks() const
 
 void CRawModuleControls::CreateGroups(QVBoxLayout* layout)
 {
-    const int width = raw_controls::ExtraWidth() + screenScaled(24) - screenScaled(54) + 370;
+    const int width = RawColumnExtraWidth() + screenScaled(24) - screenScaled(54) + 370;
     for (int g = 0; g < CRawModuleGroupData::eGRP_COUNT; ++g) {
         auto* section = new CRawModuleGroup(this);
         section->setFixedWidth(width);
