@@ -12,14 +12,6 @@
 namespace mask_views {
 
 
-// A cursor that can drive a partial update.
-bool IsUsable(const SSePa_BrushCursor& cursor)
-{
-    return cursor.bValid && cursor.iBrushPx > 0 && cursor.fBrushRel > 0.0f && cursor.WidgetPoint.x() >= 0 &&
-           cursor.WidgetPoint.y() >= 0 && cursor.ImagePixel.x() >= 0 && cursor.ImagePixel.y() >= 0 &&
-           !cursor.Preview.isNull();
-}
-
 QImage Wrap(Helper::CARGB32Buffer& view)
 {
     const QSize size = view.GetSize();
@@ -46,7 +38,7 @@ void CSePa_MaskContainer::UpdateSelectedMaskImage(const SSePa_BrushCursor& curso
     const QColor color = m_MaskColor;
     CSePa_MaskBuffer& mask = *GetMaskBuffer(m_Selected);
     const QSize size = mask.GetSize();
-    if (m_bMaskImageValid && mask_views::IsUsable(cursor)) {
+    if (m_bMaskImageValid && cursor.IsValid()) {
         if (!mask.HasData() || m_ViewA.GetSize() != size || !mask_views::HasPixels(m_ViewA)) return;
         const int half = Helper::RoundToInt(float(cursor.iBrushPx) * 0.5f);
         const int left = std::clamp(cursor.ImagePixel.x() - half - 2, 0, size.width() - 1);
