@@ -102,10 +102,11 @@ TEST_F(Counters, ADamagedFileIsRewrittenWhole)
     EXPECT_EQ(file.value("m_iProgramStarted").toInt(), 0);
 }
 
-// Two threads count at once; no count is lost in memory or in the file.
+// Two threads count at once; no count is lost in memory or in the file. Every count rewrites the file, so
+// a few hundred each keep the case short.
 TEST_F(Counters, TwoThreadsCountExactly)
 {
-    constexpr int kEach = 10000;
+    constexpr int kEach = 300;
     HDRStatistic statistic(Folder());
     auto count = [&] {
         for (int i = 0; i < kEach; ++i) statistic.addValue(QStringLiteral("m_iImagesSaved"), 1);
