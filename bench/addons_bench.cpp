@@ -7,6 +7,12 @@
 // BM_MemcpyTifBytes copies the slot's 6 MiB.
 // BM_LoadAllAIFilter: the 85 standard networks (3 x 3 -> 1 x 1, about 1 KB each) into their table.
 // BM_LoadAddons: 128 add-ons, each with a bookkeeping file of four checked files, into the table.
+// BM_StatisticAddValue: one counted action, the whole "statistic.ini" rewritten.
+// BM_TextureDatabaseSave / BM_TextureDatabaseLoad: a full database of 64 places written and read back
+// (192 MB, the 64 texture files of 6 MiB written by the load); BM_MemcpyDatabaseBytes copies the 192 MB.
+// BM_TileableStencilCopy / BM_TileableBrightness: the maker's edge matching with "grobe Strukturen" and its
+// five soft contrast passes on the 1024 x 1024 texture (the photo's size only matters to the rescale,
+// BM_TileableRescale: a 24-megapixel photo stretched to 1024 x 1024 by FreeImage's Catmull-Rom filter).
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -27,6 +33,9 @@
 #include "engine/ops/ai/network.h"
 #include "gui/base/program.h"
 #include "model/textures/texture_files.h"
+#include "model/textures/tileable.h"
+#include "model/textures/user_textures.h"
+#include "ui/statistics/statistic.h"
 #include "ui/addons/addon_files.h"
 #include "ui/addons/standard_networks.h"
 #include "ui/addons/texture_library.h"
@@ -194,5 +203,69 @@ void BM_LoadAddons(benchmark::State& state)
     state.counters["accepted"] = double(table[127].accepted);
 }
 BENCHMARK(BM_LoadAddons)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticAddValue(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    HDRStatistic statistic(dir.path() + "/");
+    for (auto _ : state) statistic.addValue(QStringLiteral("m_iImagesSaved"), 1);
+}
+BENCHMARK(BM_StatisticAddValue)->Unit(benchmark::kMillisecond);
+
+void BM_TextureDatabaseSave(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    std::vector<uint8_t> pixels(size_t(user_textures::kBytes8), 77);
+    for (auto _ : state)
+        user_textures::WriteDatabase(dir.path() + "/set.tdb", [&](int) { return pixels.data(); });
+}
+BENCHMARK(BM_TextureDatabaseSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TextureDatabaseLoad(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    std::vector<uint8_t> pixels(size_t(user_textures::kBytes8), 77);
+    user_textures::WriteDatabase(dir.path() + "/set.tdb", [&](int) { return pixels.data(); });
+    for (auto _ : state) user_textures::ReadDatabase(dir.path() + "/set.tdb", dir.path() + "/textures/");
+}
+BENCHMARK(BM_TextureDatabaseLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MemcpyDatabaseBytes(benchmark::State& state) { CopyBytes(state, size_t(user_textures::kBytes8) * 64); }
+BENCHMARK(BM_MemcpyDatabaseBytes)->Unit(benchmark::kMillisecond);
+
+std::vector<uint16_t> TexturePattern()
+{
+    std::vector<uint16_t> image(size_t(tileable::kSide) * tileable::kSide * 3);
+    for (size_t i = 0; i < image.size(); ++i) image[i] = uint16_t((i * 2654435761u) >> 16);
+    return image;
+}
+
+void BM_TileableStencilCopy(benchmark::State& state)
+{
+    std::vector<uint16_t> a = TexturePattern(), b(a.size());
+    for (auto _ : state) tileable::MatchEdges(a.data(), b.data(), tileable::kStencilCopy, 0.1f);
+}
+BENCHMARK(BM_TileableStencilCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TileableBrightness(benchmark::State& state)
+{
+    std::vector<uint16_t> a = TexturePattern();
+    for (auto _ : state) tileable::EvenBrightness(a.data());
+}
+BENCHMARK(BM_TileableBrightness)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TileableRescale(benchmark::State& state)
+{
+    FIBITMAP* photo = FreeImage_AllocateT(FIT_RGB16, 6000, 4000);
+    for (auto _ : state) {
+        FIBITMAP* scaled = FreeImage_Rescale(photo, tileable::kSide, tileable::kSide, FILTER_CATMULLROM);
+        FreeImage_Unload(scaled);
+    }
+    FreeImage_Unload(photo);
+}
+BENCHMARK(BM_TileableRescale)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MemcpyTextureImage(benchmark::State& state) { CopyBytes(state, size_t(user_textures::kBytes16)); }
+BENCHMARK(BM_MemcpyTextureImage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

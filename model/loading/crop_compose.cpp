@@ -79,11 +79,17 @@ void DarkenBackground(uint16_t* image, int width, const SCropRect& r, int minX, 
 
 SCropRect CalcCropPixelRect(const SCropData& crop, int width, int height)
 {
+    // Edges given in the wrong order are swapped, and each side keeps at least one pixel, so the ratio
+    // below never works on an empty or negative span.
+    const float fl = std::min(crop.fLeft, crop.fRight), fr = std::max(crop.fLeft, crop.fRight);
+    const float ft = std::min(crop.fTop, crop.fBottom), fb = std::max(crop.fTop, crop.fBottom);
     SCropRect r;
-    r.left = MP_clampInt(int(float(width) * crop.fLeft), 0, width - 1);
-    r.right = MP_clampInt(int(float(width) * crop.fRight), 1, width);
-    r.top = MP_clampInt(int(float(height) * crop.fTop), 0, height - 1);
-    r.bottom = MP_clampInt(int(float(height) * crop.fBottom), 1, height);
+    r.left = MP_clampInt(int(float(width) * fl), 0, width - 1);
+    r.right = MP_clampInt(int(float(width) * fr), 1, width);
+    r.top = MP_clampInt(int(float(height) * ft), 0, height - 1);
+    r.bottom = MP_clampInt(int(float(height) * fb), 1, height);
+    if (width > 0 && r.right <= r.left) r.right = r.left + 1;
+    if (height > 0 && r.bottom <= r.top) r.bottom = r.top + 1;
     const float ratio = crop.fAspectRatio;
     const int w = r.Width();
     const int h = r.Height();

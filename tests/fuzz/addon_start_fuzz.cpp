@@ -18,39 +18,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "tests/fuzz/fuzz_tree.h"
+
 #include "ui/addons/addon_files.h"
 
-namespace {
-
-QString SafeName(const QByteArray& raw)
-{
-    static const char kChars[] = "abcdefghij0123456789._-";
-    QString name;
-    for (const char c : raw) name += QLatin1Char(kChars[uint8_t(c) % (sizeof(kChars) - 1)]);
-    if (name.isEmpty() || name == "." || name == "..") name = "x";
-    return name;
-}
-
-void Write(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(content);
-}
-
-// Path and content of every file below folder.
-QMap<QString, QByteArray> Snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        files[path] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
-    }
-    return files;
-}
-
-}  // namespace
+using fuzz_tree::SafeName;
+using fuzz_tree::Snapshot;
+using fuzz_tree::Write;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -41,6 +41,8 @@ declare -A SOURCES=(
   [sec_fuzz]="ui/painters/stencils.cpp"
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
   [addon_start_fuzz]="ui/addons/addon_files.cpp"
+  [addon_import_fuzz]="ui/addons/addon_import.cpp ui/addons/addon_files.cpp"
+  [texture_database_fuzz]="model/textures/user_textures.cpp"
 )
 
 # Seed inputs: valid side files of a few sizes, raw and compressed in one and several pieces.
@@ -318,6 +320,40 @@ seeds = [
 for n, s in enumerate(seeds):
     with open(os.path.join(out, "seed%d" % n), "wb") as f:
         f.write(s)
+PY
+}
+
+# Seed inputs of the add-on installation: a fitting description naming sub-folders "s" and "t", then a
+# catalogue, two settings files and a texture (records as addon_import_fuzz.cpp reads them).
+seed_addon_import() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, sys
+out = sys.argv[1]
+def record(op, name, content):
+    content += b" " * (-len(content) % 4)
+    return bytes([op, len(name)]) + name + bytes([len(content) // 4]) + content
+desc = (b"[Addon]\nname=Seed\nfamily=1364347906\nhash=761957907\nmajorversion=2\nminorversion=13\n"
+        b"buildversion=4078\nppxml=a.xml\nsettings=s\ntextures=t\n")
+desc += b" " * (-len(desc) % 4)
+body = bytes([len(desc) // 4]) + desc
+files = record(0, b"a.xml", b"<operators/>") + record(1, b"p_1.ini", b"[General]") + record(2, b"x.dat", b"0123")
+with open(os.path.join(out, "seed_plain"), "wb") as f:
+    f.write(body + files)
+with open(os.path.join(out, "seed_links"), "wb") as f:
+    f.write(body + files + record(3, b"l.dat", b"") + record(4, b"s", b""))
+PY
+}
+
+# Seed inputs of the texture database reader: small databases without pixel blocks.
+seed_texture_database() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, struct, sys
+out = sys.argv[1]
+for n, (count, flags) in enumerate([(0, b""), (1, b"\0"), (3, b"\0\0\0"), (64, bytes(64)), (2, b"\1\0")]):
+    with open(os.path.join(out, "seed%d" % n), "wb") as f:
+        f.write(struct.pack("<i", count) + flags)
 PY
 }
 

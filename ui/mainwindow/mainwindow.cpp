@@ -52,6 +52,7 @@
 #include "ui/progress/progress.h"
 #include "ui/shortcuts/shortcutwindow.h"
 #include "ui/statistics/statistic.h"
+#include "ui/statistics/statisticwindow.h"
 #include "ui/timeline/timelinedock.h"
 #include "ui/tools/rawdevelopmentwindow.h"
 #include "ui/video/job/moviehandling.h"

@@ -603,6 +603,7 @@ private:
     // Description file names installed and removed during this run (each once, the latest last).
     QStringList m_lstImportedAddons;
     QStringList m_lstRemovedAddons;
+    int m_iLastTileableStencils = 0;
 
     QString m_strUserDataFolder;
     QString m_strHomePath;
@@ -827,6 +828,8 @@ public slots:
     void resetGfxCalcSettings();
     void infoAddonClicked();
     void menuAddonClicked();
+    void importAddonClicked();
+    void removeAddonClicked();
 
 public:
     // Reads the installation's link settings file (an ini file without groups): "orderlink3" becomes the
@@ -1007,8 +1010,21 @@ public:
     // ffmpeg works. images receives the names of the folder's images (old ones included), sorted by name.
     ESequenceConversion convertVideoToSequence(const QString& clipPath, const QString& extension,
                                                QStringList& images);
-    // The least form of the add-on installation: reports that add-ons cannot be installed yet.
+    // Installs the add-on package whose description is at path (nothing for an empty path) and tells the
+    // user the outcome; the package takes effect at the next start.
     void importAddon(const QString& path);
+    // Stand in for the add-on file dialogs (tests): caption, start folder and filter in, the chosen path
+    // out (empty: cancelled).
+    using AddonFileChooser =
+        std::function<QString(const QString& caption, const QString& folder, const QString& filter)>;
+    static void SetAddonFileChooser(AddonFileChooser chooser);
+    // Copies one package file during an installation (tests force failures); empty: QFile::copy.
+    using AddonFileCopy = std::function<bool(const QString& from, const QString& to)>;
+    static void SetAddonFileCopy(AddonFileCopy copy);
+    const QStringList& importedAddons() const { return m_lstImportedAddons; }
+    // The rich text of the add-on information box.
+    QString addonInformationText() const;
+    const QStringList& removedAddons() const { return m_lstRemovedAddons; }
     // The sequence conversion's opening warning shows again, as at the start of the program (tests).
     static void ResetSequenceWarning();
 
@@ -1038,6 +1054,39 @@ public:
     // Writes the user texture of slot 800..863, widened to 16 bits, to path (asked for when empty):
     // 0 done (also when nothing could be written), -8 no path chosen, -10 not a user-texture slot.
     int saveTextureImage(QString path, int slot);
+
+    // ---- User textures and the texture database (mainwindow_textures.cpp). Slots are 800..863, the
+    //      places 0..63 of the user texture set; results 0 done, -8 no path, -10 not a user slot.
+    bool userTextureExists(int slot) const;
+    int removeUserTexture(int slot);
+    void removeAllUserTextures();
+    // Loads the slot's texture file (required, 1024 x 1024, 8-bit, thumbnail mode 1); other slots are
+    // ignored.
+    void loadUserTexture(int slot);
+    // Frees slots 800..863 and loads them again from their files.
+    void reloadUserTextures();
+    QString getSaveTextureDatabaseFileName();
+    QString getOpenTextureDatabaseFileName();
+    // Asks for the path when it is empty (-8 when still empty), appends ".tdb" unless present, then writes
+    // or reads the database.
+    int saveTextureDatabaseFile(QString path);
+    int loadTextureDatabaseFile(QString path);
+    // 0 written, -8 empty path, -1 the file could not be written.
+    int writeTextureDatabase(const QString& path);
+    // 0 read and the set replaced and reloaded, -8 empty path, -1 unreadable or malformed (the set stays).
+    int readTextureDatabase(const QString& path);
+    // Stands in for the two texture database dialogs (tests): save or open, caption, proposed path and
+    // filter in, the chosen path out.
+    using TextureDatabaseChooser =
+        std::function<QString(bool save, const QString& caption, const QString& proposed, const QString& filter)>;
+    static void SetTextureDatabaseChooser(TextureDatabaseChooser chooser);
+    // Makes the photo at path (asked for when empty) a seamless 1024 x 1024 user texture of slot 800..863
+    // after asking for the edge method, the structure size and the brightness step: 0 made, stored and
+    // loaded; -1 the photo cannot be read or rescaled, or the texture cannot be written (the old one
+    // stays); -2 no memory; -8 no path; -10 not a user slot; -11 cancelled.
+    int createTileableTexture(QString path, int slot);
+    // Stencils the last "StencilCopy" run placed (tests).
+    int lastTileableStencils() const { return m_iLastTileableStencils; }
     // Writes the selective painter's composing image (16-bit RGB) to path (asked for when empty) after
     // the once-per-run warning: 0 done, -8 no path chosen, -99 the warning was refused.
     int saveComposingImage(QString path, const uint16_t* pixels, int width, int height);

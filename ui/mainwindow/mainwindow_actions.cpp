@@ -147,8 +147,10 @@ void HDRMainWindow::createActions()
          &HDRMainWindow::showFullscreenClicked},
         {&HDRMainWindow::showHistogramMenuAct, QT_TR_NOOP("Histogramm"), "histogramm", kCheckable | kDisabled,
          &HDRMainWindow::showHistogramClicked},
-        {&HDRMainWindow::importAddonAct, QT_TR_NOOP("Addon importieren"), "AddonImport", kEnabled, nullptr},
-        {&HDRMainWindow::removeAddonAct, QT_TR_NOOP("Addon entfernen"), "AddonRemove", kEnabled, nullptr},
+        {&HDRMainWindow::importAddonAct, QT_TR_NOOP("Addon importieren"), "AddonImport", kEnabled,
+         &HDRMainWindow::importAddonClicked},
+        {&HDRMainWindow::removeAddonAct, QT_TR_NOOP("Addon entfernen"), "AddonRemove", kEnabled,
+         &HDRMainWindow::removeAddonClicked},
         {&HDRMainWindow::infoAddonAct, QT_TR_NOOP("Addon Informationen"), "AddonInfo", kEnabled,
          &HDRMainWindow::infoAddonClicked},
     };
@@ -375,17 +377,6 @@ void HDRMainWindow::exifDockClosed()
 
 // ---- Add-on entries of the Addons menu
 
-namespace {
-
-QString OneButtonSheet()
-{
-    return GUI::ScreenClassOf(QSize(MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight())) == GUI::eSCREEN_LARGE
-               ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
-               : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
-}
-
-}  // namespace
-
 void HDRMainWindow::createAddonMenuEntries()
 {
     bool any = false;
@@ -403,47 +394,3 @@ void HDRMainWindow::createAddonMenuEntries()
     }
 }
 
-void HDRMainWindow::menuAddonClicked()
-{
-    const auto* action = qobject_cast<QAction*>(sender());
-    if (action == nullptr || action->text().isEmpty()) return;
-    std::cout << "MenuAction: " << action->text().toStdString() << std::endl;
-    if (m_pPostProcessingDockWidget == nullptr) return;
-    if (!m_pPostProcessingDockWidget->isVisible()) {
-        HDRMessageBox box(this, QMessageBox::Information, tr("Addon Menu Aufruf"),
-                          tr("Addon Menu Aufruf nur möglich, wenn ein Bild geladen ist."), QString(), tr("Ok"));
-        box.setStyleSheet(OneButtonSheet());
-        box.exec();
-    }
-    // Filtering the presets list by the add-on's name comes with the presets dock's search field.
-}
-
-void HDRMainWindow::infoAddonClicked()
-{
-    QString text;
-    for (const SAddonDescription& addon : m_Addons) {
-        if (!addon.IsKnown()) continue;
-        text += addon.IsActive() ? QStringLiteral("<font color=\"#5fbf5f\">") : QStringLiteral("<font color=\"#bf5f5f\">");
-        // Names come from add-on files: they enter the rich text escaped.
-        text += QStringLiteral("Addon -> ") + addon.name.toHtmlEscaped() + QStringLiteral(" - ");
-        switch (addon.status) {
-        case 0: text += QLatin1Char(' ') + tr("aktiv"); break;
-        case 1:
-            text += QLatin1Char(' ') +
-                    tr("deaktiviert - erfordert %1")
-                        .arg(QStringLiteral("%1 %2 %3")
-                                 .arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"),
-                                      QCoreApplication::translate("Program", "EDITION_KEY QUORREL"),
-                                      Program::ClientVersionText()));
-            break;
-        default:
-            text += QLatin1Char(' ') + tr("deaktiviert - veränderte Dateien wurden festgestellt.");
-            break;
-        }
-        text += QStringLiteral("</font><br/><br/>");
-    }
-    if (text.isEmpty()) text = tr("Es konnten keine importierten Addons gefunden werden.");
-    HDRMessageBox box(this, QMessageBox::Information, tr("Addon Information"), text, QString(), tr("Ok"));
-    box.setStyleSheet(OneButtonSheet());
-    box.exec();
-}

@@ -72,12 +72,3 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     }
 }
 
-void HDRMainWindow::importAddon(const QString& path)
-{
-    std::cout << "HDRMainWindow::importAddon() -> " << path.toStdString() << std::endl;
-    HDRMessageBox box(this, QMessageBox::Information, tr("Addon importieren"),
-                      tr("Addons können in dieser Programmversion noch nicht installiert werden."), QString(), tr("Ok"));
-    box.setStyleSheet(GUI::IsLargeScreen() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
-                                           : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-    box.exec();
-}

@@ -41,6 +41,7 @@
 #include "ui/presets/presetsdock.h"
 #include "ui/preview/imagepreview.h"
 #include "ui/statistics/statistic.h"
+#include "ui/statistics/statisticwindow.h"
 #include "ui/timeline/timelinedock.h"
 #include "ui/video/sequenceplayer/sequenceplayer.h"
 #include "ui/video/videodock.h"

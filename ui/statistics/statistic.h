@@ -1,34 +1,48 @@
 #pragma once
-// Usage counters in their least form: named counts for the current run, and the window that will show
-// them. The statistics issue stores them and sends them on.
-#include <QDialog>
-#include <QHash>
+// Usage counters: 104 named counts kept in "statistic.ini" in the per-user folder and rewritten at every
+// change, so the file always holds the current counts. Three counters keep a maximum, the others a sum.
+// Counted from the GUI thread and from the batch run's thread: one lock guards every change and its
+// write.
 #include <QMutex>
-#include <QMutexLocker>
 #include <QString>
+
+#include <array>
+#include <cstdint>
 
 class HDRStatistic {
 public:
-    explicit HDRStatistic(const QString& userDataFolder) : m_strFolder(userDataFolder) {}
-    // Counted from the GUI thread and from the batch run's thread.
-    void addValue(const QString& key, qint64 amount)
-    {
-        QMutexLocker lock(&m_Lock);
-        m_Values[key] += amount;
-    }
-    qint64 value(const QString& key) const
-    {
-        QMutexLocker lock(&m_Lock);
-        return m_Values.value(key, 0);
-    }
+    static constexpr int kCounters = 104;
+
+    // Stores the folder (ending in a separator), then reads the file and writes it back at once.
+    explicit HDRStatistic(const QString& userDataFolder);
+    virtual ~HDRStatistic() = default;
+
+    // Reads the counters the file holds; a value that is no integer reads as 0, a missing key keeps the
+    // counter. A damaged file is rewritten whole by the next save.
+    void load();
+    // Writes the six header keys and every counter; other keys of the file stay.
+    void save();
+    // A maximum takes the amount only when it is larger (and writes nothing otherwise); a sum adds it,
+    // staying within 32 bits. An unknown key changes nothing but the file is written all the same.
+    void addValue(const QString& key, qint64 amount);
+    // The counter's value; 0 for a key that names none.
+    qint64 value(const QString& key) const;
+
+    // The report the statistics window shows: 40 of the counters as HTML, read under the lock. Kept in
+    // the object until the next call.
+    QString getStatisticReport();
+
+    // The counter keys in file order.
+    static const std::array<const char*, kCounters>& Keys();
+    QString filePath() const { return m_strStatisticFolder + QStringLiteral("statistic.ini"); }
 
 private:
-    QString m_strFolder;
-    mutable QMutex m_Lock;
-    QHash<QString, qint64> m_Values;
-};
+    void saveLocked();
+    static int IndexOf(const QString& key);
 
-class HDRStatisticWindow : public QDialog {
-public:
-    explicit HDRStatisticWindow(QWidget* parent) : QDialog(parent) {}
+    QString m_strStatisticFolder;
+    QString m_strStatisticReport;
+    mutable QMutex m_Lock;
+    std::array<int32_t, kCounters> m_Counters{};
+    bool m_bRewriteWhole = false;
 };

@@ -31,6 +31,18 @@ void BlockPainter(QPainter& painter, const SCropData&)
     painter.fillRect(QRect(w / 2 - 3, h / 2 - 2, 6, 4), Qt::white);
 }
 
+// A crop description with these edges and ratio, the edges as given (not clamped).
+SCropData CropOf(float left, float top, float right, float bottom, float ratio)
+{
+    SCropData crop;
+    crop.fLeft = left;
+    crop.fTop = top;
+    crop.fRight = right;
+    crop.fBottom = bottom;
+    crop.fAspectRatio = ratio;
+    return crop;
+}
+
 const uint16_t* At(const std::vector<uint16_t>& image, int width, int x, int y)
 {
     return &image[(size_t(y) * size_t(width) + size_t(x)) * 3];
@@ -57,17 +69,37 @@ TEST(CropCompose, PixelRectangleOfFractionsAndAspectRatios)
         {-0.5f, 0.0f, 2.0f, 1.0f, -1.0f, 10, 10, {0, 10, 0, 10}},
     };
     for (const auto& c : cases) {
-        SCropData crop;
-        crop.fLeft = c.left;
-        crop.fTop = c.top;
-        crop.fRight = c.right;
-        crop.fBottom = c.bottom;
-        crop.fAspectRatio = c.ratio;
+        const SCropData crop = CropOf(c.left, c.top, c.right, c.bottom, c.ratio);
         const SCropRect r = CalcCropPixelRect(crop, c.width, c.height);
         EXPECT_EQ(r.left, c.expected.left);
         EXPECT_EQ(r.right, c.expected.right);
         EXPECT_EQ(r.top, c.expected.top);
         EXPECT_EQ(r.bottom, c.expected.bottom);
+    }
+}
+
+// Edges in the wrong order are swapped and a collapsed side keeps one pixel, before and after a ratio.
+TEST(CropCompose, InvertedOrCollapsedEdgesGiveAProperRectangle)
+{
+    const struct {
+        float left, top, right, bottom, ratio;
+        SCropRect expected;
+    } cases[] = {
+        {0.8f, 0.0f, 0.2f, 1.0f, -1.0f, {20, 80, 0, 100}},
+        {0.0f, 0.9f, 1.0f, 0.1f, -1.0f, {0, 100, 10, 90}},
+        {0.5f, 0.5f, 0.5f, 0.5f, -1.0f, {50, 51, 50, 51}},
+        {1.0f, 1.0f, 1.0f, 1.0f, -1.0f, {99, 100, 99, 100}},
+        {0.9f, 0.6f, 0.1f, 0.4f, 1.0f, {40, 60, 40, 60}},
+        {0.5f, 0.0f, 0.5f, 1.0f, 2.0f, {50, 51, 49, 50}},
+    };
+    for (const auto& c : cases) {
+        const SCropData crop = CropOf(c.left, c.top, c.right, c.bottom, c.ratio);
+        const SCropRect r = CalcCropPixelRect(crop, 100, 100);
+        EXPECT_EQ(r.left, c.expected.left) << c.left << " " << c.right << " ratio " << c.ratio;
+        EXPECT_EQ(r.right, c.expected.right);
+        EXPECT_EQ(r.top, c.expected.top);
+        EXPECT_EQ(r.bottom, c.expected.bottom);
+        EXPECT_GE(r.Width(), 1);
     }
 }
 

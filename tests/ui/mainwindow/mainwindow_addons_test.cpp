@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <tuple>
@@ -15,6 +17,7 @@
 #include "gui/base/program.h"
 #include "model/loading/crop_compose.h"
 #include "model/series.h"
+#include "tests/modal_support.h"
 #include "tests/model/model_test_support.h"
 #include "tests/temp_home.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
@@ -22,12 +25,62 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/progress/progress.h"
 #include "ui/presets/presetentry.h"
+#include "ui/postprocessing/postprocessingdock.h"
 #include "ui/presets/presetsdock.h"
+#include "ui/statistics/statistic.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/edits.h"
 
 namespace {
 
 using mainwindow_test::CoutCapture;
 using test_support::TempHome;
+using test_support::WhenModal;
+
+// A package with a catalogue and one texture in folder: file name + ".praddon", family and identity as
+// given, version 2.13.build.
+void WritePackage(const QString& folder, const QString& file, int build = Program::kVersionBuild,
+                  int family = Program::kAddonFamily)
+{
+    QDir().mkpath(folder + "/tex");
+    {
+        QSettings d(folder + "/" + file, QSettings::IniFormat);
+        d.setValue("Addon/name", "Looks");
+        d.setValue("Addon/ppxml", "looks.xml");
+        d.setValue("Addon/textures", "tex");
+        d.setValue("Addon/family", family);
+        d.setValue("Addon/hash", Program::kAddonIdentity);
+        d.setValue("Addon/majorversion", 2);
+        d.setValue("Addon/minorversion", 13);
+        d.setValue("Addon/buildversion", build);
+    }
+    for (const char* name : {"/looks.xml", "/tex/a.dat"}) {
+        QFile f(folder + name);
+        if (f.open(QIODevice::WriteOnly)) f.write("0123456789");
+    }
+}
+
+// Answers the next box with its second button (the only one of a one-button box), keeping its text.
+void AnswerSecond(QString* text)
+{
+    WhenModal([text](QWidget* modal) {
+        auto* box = qobject_cast<HDRMessageBox*>(modal);
+        if (box == nullptr) {
+            modal->close();
+            return;
+        }
+        *text = box->text();
+        box->secondButton()->click();
+    });
+}
+
+QMenu* AddonMenuOf(HDRMainWindow& window)
+{
+    for (QMenu* menu : window.findChildren<QMenu*>())
+        for (const QAction* action : menu->actions())
+            if (action->text() == QLatin1String("Addon importieren")) return menu;
+    return nullptr;
+}
 
 class MainWindowAddons : public test_support::SharedWindowTest {};
 
@@ -89,6 +142,65 @@ TEST_F(MainWindowAddons, CropPixelRectFitsTheRatioAboutTheCentre)
     EXPECT_EQ(h, 600);
     window->calcCropPixelSize(SCropData(), &w, nullptr);
     EXPECT_EQ(w, 800);
+}
+
+// Installation through the main window: cancel, success twice, a newer version, a foreign family and a
+// failed copy, each with its box, its count and the run's list of installed names.
+TEST_F(MainWindowAddons, ImportShowsItsBoxesAndListsEachNameOnce)
+{
+    QTemporaryDir packages;
+    const QString user = sharedHome().UserFolder() + "/";
+    HDRStatistic* counters = window->statistic();
+    const qint64 counted = counters->value("m_iAddonImported");
+    HDRMainWindow::SetAddonFileChooser([](const QString&, const QString&, const QString&) { return QString(); });
+    window->importAddonClicked();
+    EXPECT_EQ(counters->value("m_iAddonImported"), counted);
+
+    WritePackage(packages.path(), "looks.praddon");
+    QString text;
+    for (int i = 0; i < 2; ++i) {
+        AnswerSecond(&text);
+        window->importAddon(packages.path() + "/looks.praddon");
+        EXPECT_TRUE(text.startsWith("Das Addon wurde erfolgtreich importiert.")) << text.toStdString();
+    }
+    EXPECT_EQ(window->importedAddons(), QStringList{"looks.praddon"});
+    EXPECT_TRUE(QFileInfo::exists(user + "Addons/textures/a.dat"));
+    const QString info = window->addonInformationText();
+    EXPECT_FALSE(info.contains("Addon -> "));
+    EXPECT_TRUE(info.contains("NEUSTART erforderlich"));
+    EXPECT_EQ(info.count("Aktivierung"), 1);
+    EXPECT_TRUE(info.contains("<font color=\"#5fbf5f\">looks.praddon - Aktivierung</font>")) << info.toStdString();
+
+    const struct {
+        const char* file;
+        int build, family;
+        const char* box;
+    } refused[] = {
+        {"newer.praddon", 4079, Program::kAddonFamily, "Dieses Addon benötigt mindestens die Programmversion V2.13.4079"},
+        {"foreign.praddon", 4078, 7, "Dieses Addon ist nicht kompatibel zu "},
+    };
+    for (const auto& r : refused) {
+        QTemporaryDir other;
+        WritePackage(other.path(), r.file, r.build, r.family);
+        AnswerSecond(&text);
+        window->importAddon(other.path() + "/" + r.file);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(r.box))) << text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(user + "Addons/" + r.file));
+    }
+
+    QTemporaryDir failing;
+    WritePackage(failing.path(), "broken.praddon");
+    HDRMainWindow::SetAddonFileCopy([](const QString& from, const QString& to) {
+        return !from.endsWith("a.dat") && QFile::copy(from, to);
+    });
+    AnswerSecond(&text);
+    window->importAddon(failing.path() + "/broken.praddon");
+    HDRMainWindow::SetAddonFileCopy({});
+    HDRMainWindow::SetAddonFileChooser({});
+    EXPECT_TRUE(text.startsWith("Das Addon konnte nicht importiert werden.")) << text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(user + "Addons/broken.praddon"));
+    EXPECT_EQ(window->importedAddons(), QStringList{"looks.praddon"});
+    EXPECT_EQ(counters->value("m_iAddonImported"), counted + 5);
 }
 
 int WalkLines(const CoutCapture& out) { return out.Text().count(QStringLiteral(" ms - LoadAllTextures - Texture Memory: ")); }
@@ -165,6 +277,108 @@ TEST(MainWindowAddonStart, AcceptedAddonReachesBothDocksAndTheMenu)
     for (const auto* box : window.presetsDock()->presetGroupBoxes()) presets << box->presetFile();
     EXPECT_TRUE(presets.contains(addons + "settings/extra_one.ini")) << presets.join(' ').toStdString();
     EXPECT_TRUE(text.indexOf("AddonLoadAllInformation") < text.indexOf("Addon XML "));
+}
+
+// An add-on rejected for a changed file: red in the list, no menu entry or separator, yet removable; "Nein"
+// keeps everything (the removal was counted all the same), "Ja" deletes what the bookkeeping marks inside
+// the add-on folder only.
+TEST(MainWindowAddonStart, RejectedAddonIsListedAndRemovable)
+{
+    TempHome home;
+    const QString addons = home.UserFolder() + "/Addons/";
+    QDir().mkpath(addons + "xml");
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + "/keep.xml";
+    for (const QString& path : {addons + "xml/worn.xml", outside}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<operators/>");
+    }
+    {
+        QSettings d(addons + "worn.praddon", QSettings::IniFormat);
+        d.setValue("Addon/name", "Worn <b>Set</b>");
+        d.setValue("Addon/family", Program::kAddonFamily);
+        d.setValue("Addon/majorversion", 2);
+        d.setValue("Addon/minorversion", 13);
+        d.setValue("Addon/buildversion", 4078);
+        QSettings k(addons + "worn.ini", QSettings::IniFormat);
+        k.setValue("Amount", 3);
+        k.setValue("name0", addons + "worn.praddon");
+        k.setValue("remove0", true);
+        k.setValue("name1", addons + "xml/worn.xml");
+        k.setValue("size1", 999);
+        k.setValue("checksize1", true);
+        k.setValue("remove1", true);
+        k.setValue("name2", outside);
+        k.setValue("remove2", true);
+    }
+    HDRMainWindow window(-1, QStringList(), QStringLiteral("Linux"));
+    EXPECT_EQ(window.addonSlot(0).status, 2);
+    const QString info = window.addonInformationText();
+    EXPECT_TRUE(info.startsWith("<font color=\"#bf5f5f\">Addon -> Worn &lt;b&gt;Set&lt;/b&gt; - ")) << info.toStdString();
+    EXPECT_TRUE(info.contains("veränderte Dateien wurden festgestellt."));
+    QMenu* menu = AddonMenuOf(window);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().size(), 3) << "no separator, no entry";
+
+    HDRMainWindow::SetAddonFileChooser([&](const QString&, const QString& folder, const QString&) {
+        return folder + "worn.praddon";
+    });
+    for (const bool yes : {false, true}) {
+        QString last;
+        WhenModal([yes, &last](QWidget* modal) {
+            auto* box = qobject_cast<HDRMessageBox*>(modal);
+            if (box == nullptr || !yes) {
+                if (box != nullptr) box->secondButton()->click();
+                return;
+            }
+            AnswerSecond(&last);
+            box->firstButton()->click();
+        });
+        window.removeAddonClicked();
+        EXPECT_EQ(window.statistic()->value("m_iAddonDeleted"), yes ? 2 : 1);
+        EXPECT_EQ(QFileInfo::exists(addons + "worn.praddon"), !yes);
+        EXPECT_EQ(QFileInfo::exists(addons + "xml/worn.xml"), !yes);
+        EXPECT_EQ(window.removedAddons(), yes ? QStringList{"worn.praddon"} : QStringList());
+        if (yes) {
+            EXPECT_TRUE(last.startsWith("Das Addon wurde erfolgtreich entfernt.")) << last.toStdString();
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    HDRMainWindow::SetAddonFileChooser({});
+
+    // The information box with the rejected add-on and the restart section, kept for looking at by eye
+    // when QUORREL_VIEW_SHOTS=<folder> is set.
+    QString shown;
+    WhenModal([&shown](QWidget* modal) {
+        auto* box = qobject_cast<HDRMessageBox*>(modal);
+        if (box == nullptr) {
+            modal->close();
+            return;
+        }
+        shown = box->text();
+        if (qEnvironmentVariableIsSet("QUORREL_VIEW_SHOTS"))
+            box->grab().save(qEnvironmentVariable("QUORREL_VIEW_SHOTS") + "/addon_information.png");
+        box->secondButton()->click();
+    });
+    window.infoAddonClicked();
+    EXPECT_TRUE(shown.contains("worn.praddon - Deaktivierung")) << shown.toStdString();
+}
+
+// The menu entry of an add-on filters the presets by its name without hyphens and blanks.
+TEST_F(MainWindowAddons, MenuEntryFiltersThePresetsByItsName)
+{
+    QAction entry(QStringLiteral("My Add-on Set"));
+    QObject::connect(&entry, &QAction::triggered, window, &HDRMainWindow::menuAddonClicked);
+    const bool wasShown = window->isVisible();
+    const bool dockShown = !window->postProcessingDock()->isHidden();
+    window->show();
+    window->postProcessingDock()->show();
+    entry.trigger();
+    EXPECT_EQ(window->presetsDock()->searchLine()->text(), "MyAddonSet");
+    window->presetsDock()->searchLine()->clear();
+    window->postProcessingDock()->setVisible(dockShown);
+    window->setVisible(wasShown);
 }
 
 }  // namespace

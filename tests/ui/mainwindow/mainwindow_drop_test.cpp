@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "gui/base/program.h"
 #include "model/series.h"
 #include "tests/ui/mainwindow/series_support.h"
 #include "tests/ui/mainwindow/videofiles_support.h"
@@ -98,19 +99,24 @@ TEST_F(MainWindowDrop, AnAddonIsInstalledOnlyAfterTheUserConfirms)
 {
     const QString addon = Touch(QStringLiteral("looks.praddon"));
     const QString question = QStringLiteral("Soll das Addon \"looks.praddon\" installiert werden?");
-    const QString notYet = QStringLiteral("Addons können in dieser Programmversion noch nicht installiert werden.");
+    // The touched file is no description of this program's add-ons: counted, then refused.
+    const QString refused = QStringLiteral("Dieses Addon ist nicht kompatibel zu %1 %2")
+                                .arg(Program::ProductName(), Program::EditionName());
     struct {
         QStringList answers;
         QStringList seen;
+        int counted;
     } const cases[] = {
-        {{QStringLiteral("Abbrechen")}, {question}},
-        {{QStringLiteral("Installieren"), QStringLiteral("Ok")}, {question, notYet}},
+        {{QStringLiteral("Abbrechen")}, {question}, 0},
+        {{QStringLiteral("Installieren"), QStringLiteral("Ok")}, {question, refused}, 1},
     };
     for (const auto& c : cases) {
+        const qint64 before = Count("m_iAddonImported");
         auto seen = std::make_shared<SSeen>();
         Answer(seen, c.answers);
         Drop({addon});
         EXPECT_EQ(seen->texts, c.seen);
+        EXPECT_EQ(Count("m_iAddonImported"), before + c.counted);
     }
 }
 

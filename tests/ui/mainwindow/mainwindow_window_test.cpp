@@ -26,6 +26,7 @@
 #include "ui/benchmark/benchmarkwindow.h"
 #include "ui/options/optionswindow.h"
 #include "ui/statistics/statistic.h"
+#include "ui/statistics/statisticwindow.h"
 #include "ui/timeline/timelinedock.h"
 #include "ui/video/sequenceplayer/sequenceplayer.h"
 #include "ui/welcome/welcomewindow.h"

@@ -1,0 +1,215 @@
+// Installing and removing add-on packages built in a temporary folder: the bookkeeping of an installation,
+// the package folders it reads, the refusal of packages that name paths outside their own folder or lie
+// inside the add-on folder, a failed copy that changes nothing, and a removal that deletes only inside the
+// add-on folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "gui/base/program.h"
+#include "ui/addons/addon_import.h"
+
+namespace {
+
+class AddonImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        user = m_Dir.path() + "/user/";
+        package = m_Dir.path() + "/package/";
+        addons = user + "Addons/";
+        QDir().mkpath(user);
+        QDir().mkpath(package);
+    }
+    static void Write(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // A fitting description with the given package values, written as package + "look.praddon".
+    SAddonDescription Describe(const QString& xml, const QString& ppxml, const QString& settings,
+                               const QString& textures)
+    {
+        const QString path = package + "look.praddon";
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            ini.setValue("Addon/name", "Look");
+            ini.setValue("Addon/family", Program::kAddonFamily);
+            ini.setValue("Addon/hash", Program::kAddonIdentity);
+            ini.setValue("Addon/majorversion", 2);
+            ini.setValue("Addon/minorversion", 13);
+            ini.setValue("Addon/buildversion", 4078);
+            for (const auto& [key, value] : {std::pair{"Addon/xml", xml}, {"Addon/ppxml", ppxml},
+                                             {"Addon/settings", settings}, {"Addon/textures", textures}})
+                if (!value.isEmpty()) ini.setValue(QLatin1String(key), value);
+        }
+        SAddonDescription record;
+        ReadAddonDescription(path, record);
+        return record;
+    }
+    // Every file below folder, relative to it.
+    static QStringList Tree(const QString& folder)
+    {
+        QStringList files;
+        QDir dir(folder);
+        for (const QFileInfo& info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            if (info.isDir() && !info.isSymLink())
+                for (const QString& inner : Tree(info.filePath())) files << info.fileName() + "/" + inner;
+            else
+                files << info.fileName();
+        }
+        return files;
+    }
+    void WriteFullPackage()
+    {
+        Write(package + "cat/look.xml", "<operators/>");
+        Write(package + "ini/look_a.ini", "[General]\na=1\n");
+        Write(package + "ini/look_b.ini", "[General]\nb=2\n");
+        for (const char* name : {"t1.dat", "t2.dat", "t3.dat"}) Write(package + "tex/" + name, QByteArray(12, 'x'));
+    }
+
+    QTemporaryDir m_Dir;
+    QString user, package, addons;
+};
+
+TEST_F(AddonImport, BookkeepingListsEveryInstalledFileInOrder)
+{
+    WriteFullPackage();
+    const SAddonDescription record = Describe("cat", "look.xml", "ini", "tex");
+    SAddonImportPlan plan;
+    ASSERT_EQ(PlanAddonImport(package + "look.praddon", record, user, plan), EAddonImportCheck::kReady);
+    ASSERT_TRUE(RunAddonImport(plan));
+    const QSettings ini(addons + "look.ini", QSettings::IniFormat);
+    ASSERT_EQ(ini.value("Amount").toInt(), 7);
+    const QStringList expected = {"look.praddon", "xml/look.xml", "settings/look_a.ini", "settings/look_b.ini",
+                                  "textures/t1.dat", "textures/t2.dat", "textures/t3.dat"};
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(ini.value(QString("name%1").arg(k)).toString(), addons + expected[k]);
+        EXPECT_EQ(ini.value(QString("size%1").arg(k)).toInt(), QFileInfo(addons + expected[k]).size());
+        EXPECT_EQ(ini.value(QString("remove%1").arg(k)).toBool(), k < 2) << k;
+        EXPECT_EQ(ini.value(QString("checksize%1").arg(k)).toBool(), k != 2 && k != 3) << k;
+    }
+    EXPECT_EQ(QFileInfo(addons + "textures/t2.dat").size(), 12);
+    // Nothing temporary is left behind.
+    for (const QString& file : Tree(addons)) EXPECT_FALSE(file.endsWith(".addonpart")) << file.toStdString();
+}
+
+TEST_F(AddonImport, WithoutSubFoldersThePackageFolderItselfIsRead)
+{
+    Write(package + "look.xml", "<operators/>");
+    Write(package + "extra.ini", "[General]\n");
+    Write(package + "t.dat", "123");
+    SAddonImportPlan plan;
+    ASSERT_EQ(PlanAddonImport(package + "look.praddon", Describe("", "look.xml", "", ""), user, plan),
+              EAddonImportCheck::kReady);
+    ASSERT_TRUE(RunAddonImport(plan));
+    EXPECT_TRUE(QFileInfo::exists(addons + "settings/extra.ini"));
+    EXPECT_TRUE(QFileInfo::exists(addons + "textures/t.dat"));
+    EXPECT_TRUE(QFileInfo::exists(addons + "xml/look.xml"));
+}
+
+// Packages that would reach outside their folder or into the add-on folder: refused, nothing written.
+TEST_F(AddonImport, PackagesNamingOutsidePathsAreRefusedWithNothingWritten)
+{
+    WriteFullPackage();
+    Write(m_Dir.path() + "/x.xml", "<operators/>");
+    Write(m_Dir.path() + "/outside/o.dat", "secret");
+    QFile::link(m_Dir.path() + "/outside/o.dat", package + "tex/linked.dat");
+    const struct {
+        const char *xml, *ppxml, *settings, *textures;
+    } cases[] = {
+        {"cat", "../../x.xml", "ini", ""},
+        {"..", "x.xml", "ini", ""},
+        {"cat", "look.xml", "/etc", ""},
+        {"cat", "look.xml", "ini", "tex"},  // a link among the textures
+        {"cat", "look.xml", "ini", "t*"},
+    };
+    for (const auto& c : cases) {
+        SAddonImportPlan plan;
+        EXPECT_EQ(PlanAddonImport(package + "look.praddon", Describe(c.xml, c.ppxml, c.settings, c.textures), user,
+                                  plan),
+                  EAddonImportCheck::kIncompatible)
+            << c.ppxml << " " << c.settings << " " << c.textures;
+        EXPECT_FALSE(QFileInfo::exists(addons)) << c.ppxml << " " << c.settings;
+    }
+    EXPECT_EQ(Tree(m_Dir.path() + "/outside"), QStringList{"o.dat"});
+
+    // A package inside the add-on folder would be its own destination.
+    const QString inside = addons + "look.praddon";
+    Describe("cat", "look.xml", "ini", "");
+    QDir().mkpath(addons);
+    ASSERT_TRUE(QFile::copy(package + "look.praddon", inside));
+    const QByteArray before = Tree(user).join('|').toUtf8();
+    SAddonDescription record;
+    ReadAddonDescription(inside, record);
+    SAddonImportPlan plan;
+    EXPECT_EQ(PlanAddonImport(inside, record, user, plan), EAddonImportCheck::kIncompatible);
+    EXPECT_EQ(Tree(user).join('|').toUtf8(), before);
+}
+
+TEST_F(AddonImport, FamilyIdentityAndVersionAreChecked)
+{
+    SAddonDescription record = Describe("", "", "", "");
+    SAddonImportPlan plan;
+    record.buildVersion = 4079;
+    EXPECT_EQ(PlanAddonImport(package + "look.praddon", record, user, plan), EAddonImportCheck::kVersion);
+    record.buildVersion = 4078;
+    record.hash = 0;
+    EXPECT_EQ(PlanAddonImport(package + "look.praddon", record, user, plan), EAddonImportCheck::kIncompatible);
+    record.hash = Program::kAddonIdentity;
+    record.family = -1;
+    EXPECT_EQ(PlanAddonImport(package + "look.praddon", record, user, plan), EAddonImportCheck::kIncompatible);
+}
+
+// One texture that cannot be copied: no file of the package is installed, an older installation stays.
+TEST_F(AddonImport, AFailedCopyChangesNothing)
+{
+    WriteFullPackage();
+    Write(addons + "textures/t1.dat", "old");
+    SAddonImportPlan plan;
+    ASSERT_EQ(PlanAddonImport(package + "look.praddon", Describe("cat", "look.xml", "ini", "tex"), user, plan),
+              EAddonImportCheck::kReady);
+    const auto failOnT2 = [](const QString& from, const QString& to) {
+        return !from.endsWith("t2.dat") && QFile::copy(from, to);
+    };
+    EXPECT_FALSE(RunAddonImport(plan, failOnT2));
+    EXPECT_EQ(Tree(addons), QStringList{"textures/t1.dat"}) << Tree(addons).join(' ').toStdString();
+    QFile old(addons + "textures/t1.dat");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+}
+
+// Removal deletes the marked entries inside the add-on folder only, then the bookkeeping file.
+TEST_F(AddonImport, RemovalDeletesOnlyMarkedFilesInsideTheAddonFolder)
+{
+    const QString outside = m_Dir.path() + "/keep.txt";
+    Write(outside, "keep");
+    Write(addons + "look.praddon", "d");
+    Write(addons + "xml/look.xml", "x");
+    Write(addons + "settings/look.ini", "s");
+    {
+        QSettings ini(addons + "look.ini", QSettings::IniFormat);
+        ini.setValue("Amount", 4);
+        const QString names[] = {addons + "look.praddon", addons + "xml/look.xml", outside, addons + "settings/look.ini"};
+        for (int k = 0; k < 4; ++k) {
+            ini.setValue(QString("name%1").arg(k), names[k]);
+            ini.setValue(QString("remove%1").arg(k), k != 3);
+        }
+    }
+    EXPECT_EQ(RemoveAddonFiles(user, "look.praddon"), 2);
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_TRUE(QFileInfo::exists(addons + "settings/look.ini"));
+    EXPECT_FALSE(QFileInfo::exists(addons + "look.praddon"));
+    EXPECT_FALSE(QFileInfo::exists(addons + "xml/look.xml"));
+    EXPECT_FALSE(QFileInfo::exists(addons + "look.ini"));
+    // No bookkeeping file: nothing to remove.
+    EXPECT_EQ(RemoveAddonFiles(user, "look.praddon"), -1);
+}
+
+}  // namespace

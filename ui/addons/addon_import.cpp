@@ -1,0 +1,222 @@
+#include "ui/addons/addon_import.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "gui/base/program.h"
+
+namespace {
+
+const QString kPartSuffix = QStringLiteral(".addonpart");
+
+// A name a package may give for a sub-folder or file: no separators, no wildcards, not "." or "..".
+bool IsPlainName(const QString& name)
+{
+    if (name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('*') || c == QLatin1Char('?') ||
+            c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
+// path lies at or below folder (both canonical, folder without trailing "/").
+bool IsAtOrBelow(const QString& path, const QString& folder)
+{
+    return !folder.isEmpty() && (path == folder || path.startsWith(folder + QLatin1Char('/')));
+}
+
+// The canonical form of a folder that may not exist yet: its nearest existing parent made canonical, the
+// rest appended.
+QString CanonicalFolder(const QString& folder)
+{
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    QString rest;
+    while (!path.isEmpty() && !QFileInfo::exists(path)) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0) return QString();
+        rest = path.mid(slash) + rest;
+        path = path.left(slash);
+    }
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QString() : canonical + rest;
+}
+
+// A package file to copy: a regular file, no link, inside the package folder.
+bool IsSafeSource(const QString& path, const QString& packageCanonical)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile()) return false;
+    return IsAtOrBelow(info.canonicalFilePath(), packageCanonical);
+}
+
+// A package sub-folder: absent (lists nothing), or a real folder, no link, inside the package.
+bool IsSafeSubFolder(const QString& folder, const QString& packageCanonical)
+{
+    QString path = folder;
+    while (path.endsWith(QLatin1Char('/'))) path.chop(1);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    if (info.isSymLink() || !info.isDir()) return false;
+    return IsAtOrBelow(info.canonicalFilePath(), packageCanonical);
+}
+
+// A destination folder below "Addons/": absent or a real folder, never a link.
+bool IsSafeDestinationFolder(const QString& folder)
+{
+    QString path = folder;
+    while (path.endsWith(QLatin1Char('/'))) path.chop(1);
+    const QFileInfo info(path);
+    return !info.isSymLink() && (!info.exists() || info.isDir());
+}
+
+QStringList ListFiles(const QString& folder, const QString& filter)
+{
+    QStringList names = QDir(folder).entryList({filter}, QDir::Files, QDir::NoSort);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int FileSize32(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    return int(uint32_t(uint64_t(file.size())));
+}
+
+}  // namespace
+
+EAddonImportCheck PlanAddonImport(const QString& rawPath, const SAddonDescription& record,
+                                  const QString& userDataFolder, SAddonImportPlan& plan)
+{
+    plan = SAddonImportPlan();
+    if (record.family != Program::kAddonFamily || record.hash != Program::kAddonIdentity)
+        return EAddonImportCheck::kIncompatible;
+    if (AddonRequiredVersion(record) > Program::kAddonVersionNumber) return EAddonImportCheck::kVersion;
+
+    QString path = rawPath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString package = path.left(slash + 1);
+    const QString fileName = path.mid(slash + 1);
+    const QString packageCanonical = QFileInfo(package.isEmpty() ? QStringLiteral(".") : package).canonicalFilePath();
+    const QString addons = userDataFolder + QStringLiteral("Addons/");
+    const QString addonsCanonical = CanonicalFolder(addons);
+
+    // Every value of the package that becomes part of a path is a plain name.
+    for (const QString* name : {&record.xml, &record.ppxml, &record.settings, &record.textures, &record.presets})
+        if (!IsPlainName(*name)) return EAddonImportCheck::kIncompatible;
+    if (fileName.isEmpty() || !IsPlainName(fileName) || packageCanonical.isEmpty() || addonsCanonical.isEmpty())
+        return EAddonImportCheck::kIncompatible;
+    // A package inside the add-on folder would be its own destination.
+    if (IsAtOrBelow(packageCanonical, addonsCanonical)) return EAddonImportCheck::kIncompatible;
+    for (const char* sub : {"", "xml/", "settings/", "textures/"})
+        if (!IsSafeDestinationFolder(addons + QLatin1String(sub))) return EAddonImportCheck::kIncompatible;
+
+    const auto sub = [&](const QString& name) { return name.isEmpty() ? package : package + name + QLatin1Char('/'); };
+    const auto add = [&](const QString& source, const QString& destination) {
+        plan.copies.push_back({source, destination});
+        return IsSafeSource(source, packageCanonical);
+    };
+    if (!add(package + fileName, addons + fileName)) return EAddonImportCheck::kIncompatible;
+    if (!record.ppxml.isEmpty() && !add(sub(record.xml) + record.ppxml, addons + QStringLiteral("xml/") + record.ppxml))
+        return EAddonImportCheck::kIncompatible;
+    plan.firstSettings = int(plan.copies.size());
+    const QString settings = sub(record.settings);
+    if (!IsSafeSubFolder(settings, packageCanonical)) return EAddonImportCheck::kIncompatible;
+    for (const QString& name : ListFiles(settings, QStringLiteral("*.ini")))
+        if (!add(settings + name, addons + QStringLiteral("settings/") + name)) return EAddonImportCheck::kIncompatible;
+    plan.firstTexture = int(plan.copies.size());
+    const QString textures = sub(record.textures);
+    if (!IsSafeSubFolder(textures, packageCanonical)) return EAddonImportCheck::kIncompatible;
+    for (const QString& name : ListFiles(textures, QStringLiteral("*.dat")))
+        if (!add(textures + name, addons + QStringLiteral("textures/") + name)) return EAddonImportCheck::kIncompatible;
+
+    plan.fileName = fileName;
+    plan.bookkeepingPath = AddonBookkeepingPath(addons, fileName);
+    return EAddonImportCheck::kReady;
+}
+
+bool RunAddonImport(const SAddonImportPlan& plan, const AddonFileCopier& copier)
+{
+    if (plan.copies.empty()) return false;
+    const QString addons = QFileInfo(plan.bookkeepingPath).path() + QLatin1Char('/');
+    QDir().mkpath(addons + QStringLiteral("xml"));
+    if (plan.firstTexture > plan.firstSettings) QDir().mkpath(addons + QStringLiteral("settings"));
+    if (int(plan.copies.size()) > plan.firstTexture) QDir().mkpath(addons + QStringLiteral("textures"));
+
+    // First every copy under its temporary name; any failure takes them all back.
+    std::vector<QString> parts;
+    bool ok = true;
+    for (const SAddonCopy& copy : plan.copies) {
+        const QString part = copy.destination + kPartSuffix;
+        QFile::remove(part);
+        parts.push_back(part);
+        const bool copied = copier ? copier(copy.source, part) : QFile::copy(copy.source, part);
+        if (!copied || FileSize32(part) != FileSize32(copy.source)) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok) {
+        for (size_t i = 0; i < plan.copies.size() && ok; ++i) {
+            const QString& destination = plan.copies[i].destination;
+            QFile::remove(destination);
+            ok = QFile::rename(parts[i], destination);
+        }
+    }
+    if (!ok) {
+        for (const QString& part : parts) QFile::remove(part);
+        return false;
+    }
+
+    QSettings ini(plan.bookkeepingPath, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Amount"), int(plan.copies.size()));
+    for (int k = 0; k < int(plan.copies.size()); ++k) {
+        const QString& destination = plan.copies[size_t(k)].destination;
+        ini.setValue(QStringLiteral("name%1").arg(k), destination);
+        ini.setValue(QStringLiteral("size%1").arg(k), FileSize32(destination));
+        ini.setValue(QStringLiteral("remove%1").arg(k), k < plan.firstSettings);
+        ini.setValue(QStringLiteral("checksize%1").arg(k), k < plan.firstSettings || k >= plan.firstTexture);
+    }
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+int RemoveAddonFiles(const QString& userDataFolder, const QString& fileName)
+{
+    const QString addons = userDataFolder + QStringLiteral("Addons/");
+    const QString addonsCanonical = QFileInfo(addons).canonicalFilePath();
+    const QString bookkeeping = AddonBookkeepingPath(addons, fileName);
+    const QFileInfo bookkeepingInfo(bookkeeping);
+    if (!IsPlainName(fileName) || addonsCanonical.isEmpty() || bookkeepingInfo.isSymLink() || !bookkeepingInfo.isFile())
+        return -1;
+    int deleted = 0;
+    {
+        const QSettings ini(bookkeeping, QSettings::IniFormat);
+        const int amount = ini.value(QStringLiteral("Amount"), 0).toInt();
+        if (amount <= 0) return -1;
+        // Only the numbers the file holds, so a huge "Amount" costs nothing.
+        for (const QString& key : ini.allKeys()) {
+            if (!key.startsWith(QLatin1String("remove"))) continue;
+            bool isNumber = false;
+            const int j = key.mid(6).toInt(&isNumber);
+            if (!isNumber || j < 0 || j >= amount || !ini.value(key).toBool()) continue;
+            const QString listed = ini.value(QStringLiteral("name%1").arg(j)).toString();
+            if (listed.isEmpty()) continue;
+            const QFileInfo info(listed);
+            if (info.isSymLink() || !info.isFile()) continue;
+            const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+            if (folder != addonsCanonical && folder != addonsCanonical + QStringLiteral("/xml")) continue;
+            if (QFile::remove(listed)) ++deleted;
+        }
+    }
+    QFile::remove(bookkeeping);
+    return deleted;
+}
