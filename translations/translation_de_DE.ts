@@ -25,6 +25,41 @@
     </message>
 </context>
 <context>
+    <name>Benchmark</name>
+    <message>
+        <source>Chromatische Verzerrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia-Tönung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radiale Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CColorBaseControls</name>
     <message>
         <source>tooltip Color Adjust Window Quell Farbton</source>
@@ -48,6 +83,21 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CColorControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -135,6 +185,22 @@
     </message>
     <message>
         <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Color Adjust Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Daten des Farbmoduls können nicht gelesen werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1181,6 +1247,282 @@
         <source>Sehr weich</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Databank Ordner festlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie den NN Datenbank Ordner neu festlegen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHistogrammImage</name>
+    <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>
@@ -1377,6 +1719,21 @@
     </message>
 </context>
 <context>
+    <name>CRadarImage</name>
+    <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>Automatisch einpassen</source>
@@ -1392,6 +1749,83 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2083,6 +2517,33 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleInformationAera</name>
+    <message>
+        <source>Aufnahmedaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleProfileControls</name>
     <message>
         <source>tooltip Raw Adjust Window Add User Profile</source>
@@ -2207,6 +2668,37 @@
     </message>
     <message>
         <source>Soll das Profil gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3983,6 +4475,197 @@
     </message>
 </context>
 <context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stencil Painter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenaustausch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrekturen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meine Korrekturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrekturen laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_QUORREL</source>
@@ -4387,6 +5070,62 @@
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Layer Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Layer Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CColorLayer</name>
@@ -4563,6 +5302,33 @@
     </message>
 </context>
 <context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>Color Adjust Window Histogramm Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorModule::CPageControls</name>
     <message>
         <source>Schließen</source>
@@ -4570,6 +5336,37 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Color Adjust Window Radar Control Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5070,6 +5867,41 @@
     </message>
     <message>
         <source>Zielpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5691,10 +6523,6 @@
     </message>
     <message>
         <source>Bitte nur eine Video-Datei einladen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Addons können in dieser Programmversion noch nicht installiert werden.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6539,6 +7367,82 @@
     </message>
     <message>
         <source>kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden. Es wurde nichts verändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht entfernt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8418,6 +9322,90 @@
         <source>Einstellungen Übernehmen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm MAC quorrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung quorrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Path Export Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Pfad-Einstellungen konnten nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Pfad-Einstellungen; nichts wurde geändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -8584,7 +9572,7 @@
     </message>
     <message>
         <source>NN Datenbank: keine Auswahl</source>
-        <translation>Neuronales Netz: keine Auswahl</translation>
+        <translation type="vanished">Neuronales Netz: keine Auswahl</translation>
     </message>
     <message>
         <source>NN aktiv</source>
@@ -8592,15 +9580,15 @@
     </message>
     <message>
         <source>NN Auto Update UI</source>
-        <translation>Regler automatisch aktualisieren</translation>
+        <translation type="vanished">Regler automatisch aktualisieren</translation>
     </message>
     <message>
         <source>NN Auto Update Image</source>
-        <translation>Bild automatisch aktualisieren</translation>
+        <translation type="vanished">Bild automatisch aktualisieren</translation>
     </message>
     <message>
         <source>NN Auto Save Image</source>
-        <translation>Bild automatisch speichern</translation>
+        <translation type="vanished">Bild automatisch speichern</translation>
     </message>
     <message>
         <source>Train Network</source>
@@ -9520,11 +10508,11 @@
     </message>
     <message>
         <source>Tooltip NN Reset</source>
-        <translation>Neuronales Netz zurücksetzen</translation>
+        <translation type="vanished">Neuronales Netz zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip NN Active</source>
-        <translation>Neuronales Netz ein- oder ausschalten</translation>
+        <translation type="vanished">Neuronales Netz ein- oder ausschalten</translation>
     </message>
     <message>
         <source>tooltip NN Intensity Slider</source>
@@ -11662,6 +12650,742 @@
         <source>normal</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NN Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN: Bereiche schützen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Improvement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Overfitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load NN Original Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load NN Original Image short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load NN Destination Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load NN Destination Image short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder vergleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Bild(er)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSetDatabaseFolderButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _LF+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _LF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _L-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _T2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _E2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _E3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _A+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _C%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _T%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _G%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _P%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN _PS%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN none selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Datei enthält kein Netzwerk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Browser: kein Bild geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN nicht lesbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Ueberschreiben nicht moeglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN System KI-Netzwerke koennen nicht ueberschrieben werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Add Database Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Ordner kann nicht angelegt werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Enter Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN ungültiger Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Loeschen nicht moeglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN System KI-Netzwerke koennen nicht geloescht werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Preset löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Wollen Sie das aktuell ausgewählte KI-Netzwerk löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Datei kann nicht gelöscht werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Datenbank-Pfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad gesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der NN Datenbankpfad wurde gesetzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN keine gültige Bilddatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN message Datei konnte nicht als Bild erkannt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Bilder laden entfernt das aktuelle neuronale Netzwerk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN message Bilder laden entfernt das aktuelle neuronale Netzwerk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN kein aktuelles Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN message Laden Sie zuerst ein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder tauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Das tauschen der Trianingsbilder setzt das aktuelle Netzwerk zurück. Fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Vorher Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Nachher Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Vorher Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Nachher Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder Vergleichsansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Trainingsbild Vorher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Trainingsbild Nachher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle AutoCheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText AutoCheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle OriginalImage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText OriginalImage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle DestinationImage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle TrainImageGridSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText TrainImageGridSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Iter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Iter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Subdivide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Subdivide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle DestSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText DestSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle LayerExtended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText LayerExtended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Special</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Special</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Convolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Convolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Averages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Averages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle PoolingContour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText PoolingContour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle PoolingScale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText PoolingScale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Fourer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NNInfoText Fourier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN keine Bilder geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN message Laden Sie zuerst Trainigsbilder ein um ein KI Netzwerk zu trainieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Bildsequenz speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Bildsequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Train Neutral Network (ESC to cancel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Improvement check title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Improvement check information text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Overfit check title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NN Overfit check information text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoPrecisionButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoDestSizeButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoExtendedLayerButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSpecialButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionGradientButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionPoolingContourButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionPoolingScaleButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoAveragesButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionTextureButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoGridButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoFourierButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip NN Area no train</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNResetButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNTrainButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNActiveButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoUpdateUIButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoUpdateImageButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoSaveImageButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip NNDatabase Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip NN AddDatabase Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip NN Database Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip NN DelDatabase Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip NN Import Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip NN Export Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip NNProtect Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoIterButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter1Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter5Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter10Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter25Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter50Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter100Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter500Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip NN Iter Spinbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSubdivideModeButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode1Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode2Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode3Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode4Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoCheckButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNCheckImprovementButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNCheckOverfittingButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoOriginalImageButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNGetOriginalImageButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNLoadOriginalImageButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNSaveOriginalImageButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNExchangeImagesButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoDestinationImageButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNGetDestinationImageButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNLoadDestinationImageButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNSaveDestinationImageButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNCompareTrainImagesButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoTrainImageGridSizeButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip NN m_pNNTrainImageGridSizeWidthSpinBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip NN m_pNNTrainImageGridSizeHeightSpinBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSizeButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSizeChannelButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize2Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize3Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize4Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize5Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize6Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize7Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize8Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize9Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize10Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize11Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize13Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize15Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize17Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize19Button</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -12245,6 +13969,21 @@
     <name>HDRSlider</name>
     <message>
         <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17705,12 +19444,215 @@
         <source>Systemtexturen werden geladen...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
         <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset-Gallery erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbmodul geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

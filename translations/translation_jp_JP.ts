@@ -25,6 +25,41 @@
     </message>
 </context>
 <context>
+    <name>Benchmark</name>
+    <message>
+        <source>Chromatische Verzerrung</source>
+        <translation>Chromatic distortion</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Detail extraction</translation>
+    </message>
+    <message>
+        <source>Sepia-Tönung</source>
+        <translation>Sepia toning</translation>
+    </message>
+    <message>
+        <source>Radiale Weichzeichnung</source>
+        <translation>Radial blur</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+</context>
+<context>
     <name>CColorBaseControls</name>
     <message>
         <source>Quell Farbton</source>
@@ -100,6 +135,18 @@
 %1</source>
         <translation type="vanished">The layer file cannot be written:
 %1</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Adds a new colour layer below the others (at most ten).</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <translation>Saves all colour layers in a layer file.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <translation>Replaces the colour layers by those of a layer file.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +298,23 @@
     <message>
         <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
         <translation type="vanished">Do you really want to copy the source colour into the target?</translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Color Adjust Window</source>
+        <translation>Colour Adjust</translation>
+    </message>
+    <message>
+        <source>Die Daten des Farbmoduls können nicht gelesen werden:
+%1</source>
+        <translation>The colour module&apos;s data cannot be read:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -638,7 +702,7 @@
     </message>
     <message>
         <source>Ordner festlegen</source>
-        <translation>Set folder</translation>
+        <translation>Choose folder</translation>
     </message>
     <message>
         <source>LUT Databank Ordner festlegen</source>
@@ -1300,6 +1364,282 @@
         <source>Sehr weich</source>
         <translation>Very soft</translation>
     </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method of automatic edge matching should be used?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation> StencilCopy hides the seams with patches cloned from matching places.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation> Radial blends the edges into the image towards the corners.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation> Symmetry blends each edge with its opposite edge.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation> None leaves the edges as they are.</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>No edge matching</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Structure size</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Which kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation> Very fine: small details such as sand or fabric.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation> Fine: details such as gravel or bark.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation> Coarse: large forms such as stones or clouds.</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>very fine structures</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>fine structures</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>coarse structures</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness matching</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be evened out automatically?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation> Evening out removes brightness changes across the image, so the tiles join without visible steps.</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Even out brightness</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Do not even out</translation>
+    </message>
+    <message>
+        <source>NN Databank Ordner festlegen</source>
+        <translation>AI filter database folder</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den NN Datenbank Ordner neu festlegen?</source>
+        <translation>Do you want to choose a new folder for the AI filter database?</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Removes all shapes.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Adds a shape in which the effect acts.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Adds a shape that cuts the effect out.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Turns the selected shape from adding into cutting out or back.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Adds a copy of the selected shape in the middle of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Deletes the selected shape.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverts every shape.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Shows the picture without the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Shows the mask of the selected shape. Right-click to choose its strength.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Shows the mask of all shapes. Right-click to choose its strength.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Selects the next shape.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Selects the previous shape.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Closes the geometry painter. Every change has already been applied.</translation>
+    </message>
+    <message>
+        <source>Darstellung stark</source>
+        <translation>Strong display</translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation>Faint display</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Rounding of the selected shape: from a diamond over an ellipse to a rectangle.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Sharpness of the selected shape&apos;s edge: soft or sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Strength with which the selected shape acts.</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Sharp</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Rounding of the selected shape: from a diamond over an ellipse to a rectangle.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Sharpness of the selected shape&apos;s edge: soft or sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Strength with which the selected shape acts.</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>Geometry Painter</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all shapes</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete all shapes?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CHistogrammImage</name>
+    <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <translation>Histogram of the image after the colour layers, and the colour under the mouse pointer.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <translation>Colour under the mouse pointer as red, green and blue.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <translation>Colour under the mouse pointer as hue, saturation and lightness.</translation>
+    </message>
 </context>
 <context>
     <name>CImageControls</name>
@@ -1556,6 +1896,21 @@
     </message>
 </context>
 <context>
+    <name>CRadarImage</name>
+    <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <translation>Overview of the image: click or drag to move the visible part, use the wheel to zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <translation>Shows the image at 1:1.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Zoom of the image view.</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>Automatisch einpassen</source>
@@ -1572,6 +1927,83 @@
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Treats the picture as a 360-degree panorama whose left and right edges meet.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Picks the white balance colour from the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Resets the white balance colour.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Resets the values of this group to their defaults.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>No presets are available for this group.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Presets of this group.</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Overwrite own settings of the group</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Do you really want to overwrite your own settings of this group?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Reset group</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Should the settings of this group be reset to their defaults?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Shows a grid over the preview.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Size of the grid cells.</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Visibility of the grid lines.</translation>
     </message>
 </context>
 <context>
@@ -2262,6 +2694,33 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleInformationAera</name>
+    <message>
+        <source>Aufnahmedaten</source>
+        <translation>Capture data</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>F-number of the master exposure.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Exposure time of the master exposure.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Focal length of the master exposure.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO speed of the master exposure.</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Resolution: %1x%2 pixels (%3 MP)</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleProfileControls</name>
     <message>
         <source>tooltip Raw Adjust Window Add User Profile</source>
@@ -2388,6 +2847,37 @@
     <message>
         <source>Soll das Profil gespeichert werden?</source>
         <translation>Save the profile?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Draw a line along the horizon in the preview to straighten the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Shows the angle of the drawn line.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Picks the white balance colour from the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Resets the white balance colour.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Shows a grid over the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Size of the grid cells.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Visibility of the grid lines.</translation>
     </message>
 </context>
 <context>
@@ -4163,6 +4653,197 @@
     </message>
 </context>
 <context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Wide range</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Very wide range</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Stencil Painter</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Zoom of the view. Double-click: the whole picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Shows the variation view, in which sensor spots stand out.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Strength of the variation view.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Shows the picture with or without the corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Shows where each correction takes its patch from.</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Correction settings</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>How thoroughly the best source of a correction is searched.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Places a new correction with the next click into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Size of the next new correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Searches the best source of every correction again.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Deletes every correction.</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Size of the selected correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Searches the best source of the selected correction again.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Deletes the selected correction.</translation>
+    </message>
+    <message>
+        <source>Datenaustausch</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Export</source>
+        <translation>Saves the corrections to a file.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Import</source>
+        <translation>Loads corrections from a file.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Closes the stencil painter.</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Delete all corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete all corrections?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Delete correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the selected correction?</translation>
+    </message>
+    <message>
+        <source>Korrekturen speichern</source>
+        <translation>Save corrections</translation>
+    </message>
+    <message>
+        <source>Meine Korrekturen</source>
+        <translation>My corrections</translation>
+    </message>
+    <message>
+        <source>Korrekturen laden</source>
+        <translation>Load corrections</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Korrekturen wirklich überschrieben werden?</source>
+        <translation>Do you really want to replace the present corrections?</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+</context>
+<context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_QUORREL</source>
@@ -4612,6 +5293,62 @@
         <translation>The layer file cannot be written:
 %1</translation>
     </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>Add Layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Adds a new colour layer below the others (at most ten).</translation>
+    </message>
+    <message>
+        <source>Save Layer Settings</source>
+        <translation>Save Layers</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Layer Settings</source>
+        <translation>Saves all colour layers in a layer file.</translation>
+    </message>
+    <message>
+        <source>Load Layer Settings</source>
+        <translation>Load Layers</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Load Layer Settings</source>
+        <translation>Replaces the colour layers by those of a layer file.</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Delete layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this layer?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>My layers</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Load layers</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Do you really want to replace the existing layers?</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Layers (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CColorLayer</name>
@@ -4788,6 +5525,33 @@
     </message>
 </context>
 <context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>Color Adjust Window Histogramm Title</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Histogramm</source>
+        <translation>Histogram of the image after the colour layers, and the colour under the mouse pointer.</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color RGB</source>
+        <translation>Colour under the mouse pointer as red, green and blue.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mouse Pos Color HSL</source>
+        <translation>Colour under the mouse pointer as hue, saturation and lightness.</translation>
+    </message>
+</context>
+<context>
     <name>ColorModule::CPageControls</name>
     <message>
         <source>Schließen</source>
@@ -4796,6 +5560,37 @@
     <message>
         <source>tooltip Color Adjust Window Close</source>
         <translation>Close the colour adjustment and keep its layers</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Color Adjust Window Radar Control Title</source>
+        <translation>Navigator</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar Control</source>
+        <translation>Overview of the image: click or drag to move the visible part, use the wheel to zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window 1-Zu-1 Zoom</source>
+        <translation>Shows the image at 1:1.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Zoom of the image view.</translation>
     </message>
 </context>
 <context>
@@ -5296,6 +6091,41 @@
     <message>
         <source>Zielpfad auswählen</source>
         <translation>Choose target folder</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Size of the result text</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>text size: small</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>text size: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>text size: large</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>text size: very large</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Leave the benchmark</translation>
     </message>
 </context>
 <context>
@@ -5963,7 +6793,7 @@
     </message>
     <message>
         <source>Addons können in dieser Programmversion noch nicht installiert werden.</source>
-        <translation>Add-ons cannot be installed in this version of the program yet.</translation>
+        <translation type="vanished">Add-ons cannot be installed in this version of the program yet.</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen zurücksetzen</source>
@@ -6808,6 +7638,82 @@
     <message>
         <source>kept</source>
         <translation>kept</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on needs at least program version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden. Es wurde nichts verändert.</source>
+        <translation>The add-on could not be imported. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported successfully.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht entfernt werden.</source>
+        <translation>The add-on could not be removed.</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed successfully.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This change takes effect the next time the main application starts.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deactivation</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
     </message>
 </context>
 <context>
@@ -8698,6 +9604,90 @@
         <source>Einstellungen Übernehmen</source>
         <translation>Apply the settings</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm MAC quorrel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Program&lt;/b&gt;&lt;br/&gt;Default folders for projects, results and presets, the display gamma, the language of the program and the use of OpenCL.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tool-tips&lt;/b&gt;&lt;br/&gt;Switch the help texts shown under the mouse pointer on or off.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Projects&lt;/b&gt;&lt;br/&gt;Higher compression makes project files smaller and saving slower.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt;&lt;br/&gt;Undo steps can be stored with a project; the number of steps and the free disk space they leave are limited here.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung quorrel</source>
+        <translation>&lt;p&gt;&lt;b&gt;Calculation&lt;/b&gt;&lt;br/&gt;Quality, kernel shape and sample rate of the calculation, and the weights with which red, green and blue make up the luminance.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;&lt;b&gt;File formats&lt;/b&gt;&lt;br/&gt;Quality and compression of the JPEG, TIFF, PNG and WebP files the program writes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;p&gt;&lt;b&gt;Automatics&lt;/b&gt;&lt;br/&gt;What the program does by itself: the first image shown, safety questions and notices, automatic undo points and resets.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Please restart the program for the new language to take effect.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Switching off the safety questions is dangerous.</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Invalid program path found: this program cannot be its own external editor.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Caution: sample rate level 5 makes every calculation much slower.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Caution: sample rate level 6 makes every calculation very much slower.</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export entry</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>My Path Export Filename</source>
+        <translation>My editor paths.pth</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen speichern</source>
+        <translation>Save path settings</translation>
+    </message>
+    <message>
+        <source>Die Pfad-Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>The path settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Pfad-Einstellungen importieren</source>
+        <translation>Import path settings</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Pfad-Einstellungen; nichts wurde geändert.</source>
+        <translation>The file holds no path settings; nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -8864,7 +9854,7 @@
     </message>
     <message>
         <source>NN Datenbank: keine Auswahl</source>
-        <translation>Neural network: none selected</translation>
+        <translation type="vanished">Neural network: none selected</translation>
     </message>
     <message>
         <source>NN aktiv</source>
@@ -8872,15 +9862,15 @@
     </message>
     <message>
         <source>NN Auto Update UI</source>
-        <translation>Update controls automatically</translation>
+        <translation type="vanished">Update controls automatically</translation>
     </message>
     <message>
         <source>NN Auto Update Image</source>
-        <translation>Update image automatically</translation>
+        <translation type="vanished">Update image automatically</translation>
     </message>
     <message>
         <source>NN Auto Save Image</source>
-        <translation>Save image automatically</translation>
+        <translation type="vanished">Save image automatically</translation>
     </message>
     <message>
         <source>Train Network</source>
@@ -9008,7 +9998,7 @@
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation>Load image</translation>
+        <translation>Load picture</translation>
     </message>
     <message>
         <source>My LUT Savename</source>
@@ -9100,7 +10090,7 @@
     </message>
     <message>
         <source>NN Netzwerk einladen</source>
-        <translation>Load neural network</translation>
+        <translation>Load network</translation>
     </message>
     <message>
         <source>AI-Datei</source>
@@ -9796,19 +10786,19 @@
     </message>
     <message>
         <source>NN Title</source>
-        <translation>Neural network</translation>
+        <translation>AI filter</translation>
     </message>
     <message>
         <source>Tooltip NN Reset</source>
-        <translation>Reset the neural network</translation>
+        <translation type="vanished">Reset the neural network</translation>
     </message>
     <message>
         <source>Tooltip NN Active</source>
-        <translation>Turn the neural network on or off</translation>
+        <translation type="vanished">Turn the neural network on or off</translation>
     </message>
     <message>
         <source>tooltip NN Intensity Slider</source>
-        <translation>Strength of the neural network&apos;s look</translation>
+        <translation>Strength of the AI filter</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
@@ -11942,6 +12932,742 @@
         <source>normal</source>
         <translation>normal</translation>
     </message>
+    <message>
+        <source>NN Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>NN Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>NN Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>NN: Bereiche schützen</source>
+        <translation>Protect areas</translation>
+    </message>
+    <message>
+        <source>NN Iterationen</source>
+        <translation>iterations</translation>
+    </message>
+    <message>
+        <source>NN Improvement</source>
+        <translation>Improvement</translation>
+    </message>
+    <message>
+        <source>NN Overfitting</source>
+        <translation>Overfitting</translation>
+    </message>
+    <message>
+        <source>Load NN Original Image</source>
+        <translation>Load source image</translation>
+    </message>
+    <message>
+        <source>Load NN Original Image short</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Load NN Destination Image</source>
+        <translation>Load target image</translation>
+    </message>
+    <message>
+        <source>Load NN Destination Image short</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder vergleichen</source>
+        <translation>Compare training images</translation>
+    </message>
+    <message>
+        <source>NN Bild(er)</source>
+        <translation>tile(s)</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSetDatabaseFolderButton</source>
+        <translation>Choose the database folder</translation>
+    </message>
+    <message>
+        <source>NN name</source>
+        <translation>AIFilter</translation>
+    </message>
+    <message>
+        <source>NN _LF+</source>
+        <translation>_LF+</translation>
+    </message>
+    <message>
+        <source>NN _LF</source>
+        <translation>_LF</translation>
+    </message>
+    <message>
+        <source>NN _L-</source>
+        <translation>_L-</translation>
+    </message>
+    <message>
+        <source>NN _T2</source>
+        <translation>_T2</translation>
+    </message>
+    <message>
+        <source>NN _T</source>
+        <translation>_T</translation>
+    </message>
+    <message>
+        <source>NN _L</source>
+        <translation>_L</translation>
+    </message>
+    <message>
+        <source>NN _E</source>
+        <translation>_E</translation>
+    </message>
+    <message>
+        <source>NN _E2</source>
+        <translation>_E2</translation>
+    </message>
+    <message>
+        <source>NN _E3</source>
+        <translation>_E3</translation>
+    </message>
+    <message>
+        <source>NN _A</source>
+        <translation>_A</translation>
+    </message>
+    <message>
+        <source>NN _A+</source>
+        <translation>_A+</translation>
+    </message>
+    <message>
+        <source>NN _C%1</source>
+        <translation>_C%1</translation>
+    </message>
+    <message>
+        <source>NN _T%1</source>
+        <translation>_T%1</translation>
+    </message>
+    <message>
+        <source>NN _G%1</source>
+        <translation>_G%1</translation>
+    </message>
+    <message>
+        <source>NN _P%1</source>
+        <translation>_P%1</translation>
+    </message>
+    <message>
+        <source>NN _PS%1</source>
+        <translation>_PS%1</translation>
+    </message>
+    <message>
+        <source>NN none selected</source>
+        <translation>No AI filter</translation>
+    </message>
+    <message>
+        <source>NN Datei enthält kein Netzwerk: %1</source>
+        <translation>The file holds no network: %1</translation>
+    </message>
+    <message>
+        <source>NN Browser</source>
+        <translation>AI filter browser</translation>
+    </message>
+    <message>
+        <source>NN Browser: kein Bild geladen</source>
+        <translation>Load a picture first to browse the AI filters.</translation>
+    </message>
+    <message>
+        <source>NN Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>Start the browser although the current network will be lost?</translation>
+    </message>
+    <message>
+        <source>NN nicht lesbar</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>NN Ueberschreiben nicht moeglich</source>
+        <translation>Cannot overwrite</translation>
+    </message>
+    <message>
+        <source>NN System KI-Netzwerke koennen nicht ueberschrieben werden</source>
+        <translation>AI filters that come with the program cannot be overwritten; the copy is stored in your database.</translation>
+    </message>
+    <message>
+        <source>NN Add Database Dialog</source>
+        <translation>Store AI filter</translation>
+    </message>
+    <message>
+        <source>NN Ordner kann nicht angelegt werden: %1</source>
+        <translation>The folder cannot be created: %1</translation>
+    </message>
+    <message>
+        <source>NN Enter Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>NN ungültiger Name</source>
+        <translation>The name cannot be used as a file name.</translation>
+    </message>
+    <message>
+        <source>NN Loeschen nicht moeglich</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <source>NN System KI-Netzwerke koennen nicht geloescht werden</source>
+        <translation>AI filters that come with the program cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>NN Preset löschen</source>
+        <translation>Delete AI filter</translation>
+    </message>
+    <message>
+        <source>NN Wollen Sie das aktuell ausgewählte KI-Netzwerk löschen?</source>
+        <translation>Do you want to delete the selected AI filter?</translation>
+    </message>
+    <message>
+        <source>NN Datei kann nicht gelöscht werden: %1</source>
+        <translation>The file cannot be deleted: %1</translation>
+    </message>
+    <message>
+        <source>NN Datenbank-Pfad auswählen</source>
+        <translation>Choose the AI filter database folder</translation>
+    </message>
+    <message>
+        <source>Pfad gesetzt</source>
+        <translation>Folder set</translation>
+    </message>
+    <message>
+        <source>Der NN Datenbankpfad wurde gesetzt.</source>
+        <translation>The AI filter database folder has been set.</translation>
+    </message>
+    <message>
+        <source>NN keine gültige Bilddatei</source>
+        <translation>Not a picture</translation>
+    </message>
+    <message>
+        <source>NN message Datei konnte nicht als Bild erkannt werden</source>
+        <translation>The file could not be read as a picture.</translation>
+    </message>
+    <message>
+        <source>NN Bilder laden entfernt das aktuelle neuronale Netzwerk</source>
+        <translation>Loading removes the network</translation>
+    </message>
+    <message>
+        <source>NN message Bilder laden entfernt das aktuelle neuronale Netzwerk</source>
+        <translation>Loading a training image removes the current network, which was trained on the former images.</translation>
+    </message>
+    <message>
+        <source>NN kein aktuelles Bild</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>NN message Laden Sie zuerst ein Bild</source>
+        <translation>Load a picture first.</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder tauschen</source>
+        <translation>Swap training images</translation>
+    </message>
+    <message>
+        <source>NN Das tauschen der Trianingsbilder setzt das aktuelle Netzwerk zurück. Fortfahren?</source>
+        <translation>Swapping the training images removes the current network. Continue?</translation>
+    </message>
+    <message>
+        <source>NN Vorher Bild speichern</source>
+        <translation>Save source training image</translation>
+    </message>
+    <message>
+        <source>NN Nachher Bild speichern</source>
+        <translation>Save target training image</translation>
+    </message>
+    <message>
+        <source>NN Vorher Bild</source>
+        <translation>Source training image</translation>
+    </message>
+    <message>
+        <source>NN Nachher Bild</source>
+        <translation>Target training image</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbilder Vergleichsansicht</source>
+        <translation>Training images compared</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbild Vorher</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>NN Trainingsbild Nachher</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle AutoCheck</source>
+        <translation>Training checks</translation>
+    </message>
+    <message>
+        <source>NNInfoText AutoCheck</source>
+        <translation>A training run stops early when an iteration improves the network too little (improvement) or when the error of the check samples rises twice in a row (overfitting).</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle OriginalImage</source>
+        <translation>Source image</translation>
+    </message>
+    <message>
+        <source>NNInfoText OriginalImage</source>
+        <translation>The network learns to turn the source training image into the target training image. Take the current picture, load a file or save the image.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle DestinationImage</source>
+        <translation>Target image</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle TrainImageGridSize</source>
+        <translation>Training image tiles</translation>
+    </message>
+    <message>
+        <source>NNInfoText TrainImageGridSize</source>
+        <translation>How many tiles the training images hold across and down; the position inputs repeat in every tile.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Iter</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>NNInfoText Iter</source>
+        <translation>The number of passes over the weights in one training run.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Subdivide</source>
+        <translation>Subdivision</translation>
+    </message>
+    <message>
+        <source>NNInfoText Subdivide</source>
+        <translation>Each pass tries only every n-th weight; larger values make a pass faster.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Size</source>
+        <translation>Network size</translation>
+    </message>
+    <message>
+        <source>NNInfoText Size</source>
+        <translation>The side of the source block the network reads, in one or three channels.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle DestSize</source>
+        <translation>Target block</translation>
+    </message>
+    <message>
+        <source>NNInfoText DestSize</source>
+        <translation>The side of the block the network writes per position, in one or three channels.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>NNInfoText Precision</source>
+        <translation>The density of the sample grid over the training images.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle LayerExtended</source>
+        <translation>Hidden layers</translation>
+    </message>
+    <message>
+        <source>NNInfoText LayerExtended</source>
+        <translation>The shape of the three hidden layers.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Special</source>
+        <translation>Special inputs</translation>
+    </message>
+    <message>
+        <source>NNInfoText Special</source>
+        <translation>Position inputs, and training with rotated colour channels and changed contrast.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Convolution</source>
+        <translation>Blur and effect planes</translation>
+    </message>
+    <message>
+        <source>NNInfoText Convolution</source>
+        <translation>Blurred and effect versions of the picture as further inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Averages</source>
+        <translation>Channel averages</translation>
+    </message>
+    <message>
+        <source>NNInfoText Averages</source>
+        <translation>The pixel against the picture&apos;s average brightness or colour as further inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Textures</source>
+        <translation>Texture planes</translation>
+    </message>
+    <message>
+        <source>NNInfoText Textures</source>
+        <translation>Local texture strength as further inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Gradient</source>
+        <translation>Gradient planes</translation>
+    </message>
+    <message>
+        <source>NNInfoText Gradient</source>
+        <translation>Local gradients as further inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle PoolingContour</source>
+        <translation>Contour pooling planes</translation>
+    </message>
+    <message>
+        <source>NNInfoText PoolingContour</source>
+        <translation>Neighbourhood contrast as further inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle PoolingScale</source>
+        <translation>Scale pooling planes</translation>
+    </message>
+    <message>
+        <source>NNInfoText PoolingScale</source>
+        <translation>Samples of shrunk copies of the picture as further inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Grid</source>
+        <translation>Position grid</translation>
+    </message>
+    <message>
+        <source>NNInfoText Grid</source>
+        <translation>Distances to the cells of a grid as further position inputs.</translation>
+    </message>
+    <message>
+        <source>NNInfoTitle Fourer</source>
+        <translation>Fourier features</translation>
+    </message>
+    <message>
+        <source>NNInfoText Fourier</source>
+        <translation>Waves of the position as further inputs.</translation>
+    </message>
+    <message>
+        <source>NN keine Bilder geladen</source>
+        <translation>No training images</translation>
+    </message>
+    <message>
+        <source>NN message Laden Sie zuerst Trainigsbilder ein um ein KI Netzwerk zu trainieren</source>
+        <translation>Load the training images first to train an AI filter.</translation>
+    </message>
+    <message>
+        <source>NN Bildsequenz speichern</source>
+        <translation>Save image sequence</translation>
+    </message>
+    <message>
+        <source>NN Bildsequenz</source>
+        <translation>Image sequence</translation>
+    </message>
+    <message>
+        <source>Train Neutral Network (ESC to cancel)</source>
+        <translation>Training the network (Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>NN Improvement check title</source>
+        <translation>Training stopped</translation>
+    </message>
+    <message>
+        <source>NN Improvement check information text</source>
+        <translation>The last iteration improved the network too little, so the training stopped.</translation>
+    </message>
+    <message>
+        <source>NN Overfit check title</source>
+        <translation>Training stopped</translation>
+    </message>
+    <message>
+        <source>NN Overfit check information text</source>
+        <translation>The error of the check samples rose twice in a row: the network began to learn the training images by heart, so the training stopped.</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoPrecisionButton</source>
+        <translation>About the precision</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoDestSizeButton</source>
+        <translation>About the target block</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoExtendedLayerButton</source>
+        <translation>About the hidden layers</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSpecialButton</source>
+        <translation>About the special inputs</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionButton</source>
+        <translation>About the blur and effect planes</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionGradientButton</source>
+        <translation>About the gradient planes</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionPoolingContourButton</source>
+        <translation>About the contour pooling planes</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionPoolingScaleButton</source>
+        <translation>About the scale pooling planes</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoAveragesButton</source>
+        <translation>About the channel averages</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoConvolutionTextureButton</source>
+        <translation>About the texture planes</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoGridButton</source>
+        <translation>About the position grid</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoFourierButton</source>
+        <translation>About the Fourier features</translation>
+    </message>
+    <message>
+        <source>tooltip NN Area no train</source>
+        <translation>Applies an AI filter of the database to the picture</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNResetButton</source>
+        <translation>Removes the AI filter</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNTrainButton</source>
+        <translation>Trains the network on the training images</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNActiveButton</source>
+        <translation>Switches the AI filter on or off</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoUpdateUIButton</source>
+        <translation>Refreshes the controls after every iteration</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoUpdateImageButton</source>
+        <translation>Renders the picture after every iteration</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNAutoSaveImageButton</source>
+        <translation>Saves the picture after every iteration</translation>
+    </message>
+    <message>
+        <source>tooltip NNDatabase Browser Button</source>
+        <translation>Shows every AI filter on the picture side by side</translation>
+    </message>
+    <message>
+        <source>tooltip NN AddDatabase Button</source>
+        <translation>Stores the network in the database</translation>
+    </message>
+    <message>
+        <source>Tooltip NN Database Combobox</source>
+        <translation>Choose an AI filter of the database</translation>
+    </message>
+    <message>
+        <source>tooltip NN DelDatabase Button</source>
+        <translation>Deletes the selected AI filter</translation>
+    </message>
+    <message>
+        <source>tooltip NN Import Button</source>
+        <translation>Loads a network file</translation>
+    </message>
+    <message>
+        <source>tooltip NN Export Button</source>
+        <translation>Saves the network as a file</translation>
+    </message>
+    <message>
+        <source>Tooltip NNProtect Combobox</source>
+        <translation>Areas the AI filter leaves alone</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoIterButton</source>
+        <translation>About the iterations</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter1Button</source>
+        <translation>1 iteration</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter5Button</source>
+        <translation>5 iterations</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter10Button</source>
+        <translation>10 iterations</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter25Button</source>
+        <translation>25 iterations</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter50Button</source>
+        <translation>50 iterations</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter100Button</source>
+        <translation>100 iterations</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNIter500Button</source>
+        <translation>500 iterations</translation>
+    </message>
+    <message>
+        <source>Tooltip NN Iter Spinbox</source>
+        <translation>Iterations of one training run</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSubdivideModeButton</source>
+        <translation>About the subdivision</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode1Button</source>
+        <translation>Subdivision mode 1</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode2Button</source>
+        <translation>Subdivision mode 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode3Button</source>
+        <translation>Subdivision mode 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSubdivideMode4Button</source>
+        <translation>Subdivision mode 4</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoCheckButton</source>
+        <translation>About the training checks</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNCheckImprovementButton</source>
+        <translation>Stops when an iteration improves too little</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNCheckOverfittingButton</source>
+        <translation>Stops when the check samples get worse</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoOriginalImageButton</source>
+        <translation>About the source image</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNGetOriginalImageButton</source>
+        <translation>Takes the current picture as the source training image</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNLoadOriginalImageButton</source>
+        <translation>Loads the source training image from a file</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNSaveOriginalImageButton</source>
+        <translation>Saves the source training image</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNExchangeImagesButton</source>
+        <translation>Swaps the source and target training images</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoDestinationImageButton</source>
+        <translation>About the target image</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNGetDestinationImageButton</source>
+        <translation>Takes the current picture as the target training image</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNLoadDestinationImageButton</source>
+        <translation>Loads the target training image from a file</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNSaveDestinationImageButton</source>
+        <translation>Saves the target training image</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNCompareTrainImagesButton</source>
+        <translation>Shows the two training images side by side</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoTrainImageGridSizeButton</source>
+        <translation>About the training image tiles</translation>
+    </message>
+    <message>
+        <source>Tooltip NN m_pNNTrainImageGridSizeWidthSpinBox</source>
+        <translation>Tiles of the training images across</translation>
+    </message>
+    <message>
+        <source>Tooltip NN m_pNNTrainImageGridSizeHeightSpinBox</source>
+        <translation>Tiles of the training images down</translation>
+    </message>
+    <message>
+        <source>Tooltip m_pNNInfoSizeButton</source>
+        <translation>About the network size</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSizeChannelButton</source>
+        <translation>Three colour channels or brightness only</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize2Button</source>
+        <translation>Source block 2 x 2</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize3Button</source>
+        <translation>Source block 3 x 3</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize4Button</source>
+        <translation>Source block 4 x 4</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize5Button</source>
+        <translation>Source block 5 x 5</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize6Button</source>
+        <translation>Source block 6 x 6</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize7Button</source>
+        <translation>Source block 7 x 7</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize8Button</source>
+        <translation>Source block 8 x 8</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize9Button</source>
+        <translation>Source block 9 x 9</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize10Button</source>
+        <translation>Source block 10 x 10</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize11Button</source>
+        <translation>Source block 11 x 11</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize13Button</source>
+        <translation>Source block 13 x 13</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize15Button</source>
+        <translation>Source block 15 x 15</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize17Button</source>
+        <translation>Source block 17 x 17</translation>
+    </message>
+    <message>
+        <source>tooltip m_pNNSize19Button</source>
+        <translation>Source block 19 x 19</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -12530,6 +14256,21 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Usage statistics</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Close the statistics window</translation>
     </message>
 </context>
 <context>
@@ -17993,6 +19734,22 @@
         <source>Systemtexturen werden geladen...</source>
         <translation>Loading system textures...</translation>
     </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving texture database...</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading texture database...</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Creating texture...</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Recalculation</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -18006,6 +19763,193 @@
     <message>
         <source>Initialisiere System</source>
         <translation>システムを初期化しています</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Program starts</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Loading &amp; saving</translation>
+    </message>
+    <message>
+        <source>Videos eingeladen</source>
+        <translation>Videos loaded</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Result images saved</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Existing projects loaded</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>New projects created</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Largest image loaded (megapixels)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Images sent to external programs</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Restore points saved</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Restore points loaded</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Single images loaded by drag &amp; drop</translation>
+    </message>
+    <message>
+        <source>Videos per Drag &amp; Drop geladen</source>
+        <translation>Videos loaded by drag &amp; drop</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projects loaded by drag &amp; drop</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Folders loaded by drag &amp; drop</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Add-ons imported</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Add-ons removed</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-processing &amp; presets</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Longest calculation (seconds)</translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Real-time animation mode</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Presets created</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Presets deleted</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation>Presets imported</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation>Presets exported</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Presets renamed</translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation>Preset combiner</translation>
+    </message>
+    <message>
+        <source>Preset-Gallery erstellt</source>
+        <translation>Preset galleries created</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Use of modules</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF information opened</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogram opened</translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Comparison window opened</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>RAW development opened</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Local adjustments opened</translation>
+    </message>
+    <message>
+        <source>Farbmodul geöffnet</source>
+        <translation>Colour module opened</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Settings opened</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark opened</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Help opened</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Home page opened</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>About window shown</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Windows reset</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Extra functions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Exposure series mirrored horizontally</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Exposure series mirrored vertically</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Exposure series rotated left</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Exposure series rotated right</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
     </message>
 </context>
 <context>

@@ -342,16 +342,27 @@ const std::vector<SNNOptionRow>& NNOptionRows()
     return rows;
 }
 
-// The network size buttons in size order.
+// The network size buttons in size order, with their tool-tip keys.
 struct SNNSize {
     QPushButton* D::*member;
     int size;
+    const char* tip;
 };
-const SNNSize kNNSizes[] = {{&D::m_pNNSize2Button, 2},   {&D::m_pNNSize3Button, 3},   {&D::m_pNNSize4Button, 4},
-                            {&D::m_pNNSize5Button, 5},   {&D::m_pNNSize6Button, 6},   {&D::m_pNNSize7Button, 7},
-                            {&D::m_pNNSize8Button, 8},   {&D::m_pNNSize9Button, 9},   {&D::m_pNNSize10Button, 10},
-                            {&D::m_pNNSize11Button, 11}, {&D::m_pNNSize13Button, 13}, {&D::m_pNNSize15Button, 15},
-                            {&D::m_pNNSize17Button, 17}, {&D::m_pNNSize19Button, 19}};
+const SNNSize kNNSizes[] = {
+    {&D::m_pNNSize2Button, 2, "tooltip m_pNNSize2Button"},
+    {&D::m_pNNSize3Button, 3, "tooltip m_pNNSize3Button"},
+    {&D::m_pNNSize4Button, 4, "tooltip m_pNNSize4Button"},
+    {&D::m_pNNSize5Button, 5, "tooltip m_pNNSize5Button"},
+    {&D::m_pNNSize6Button, 6, "tooltip m_pNNSize6Button"},
+    {&D::m_pNNSize7Button, 7, "tooltip m_pNNSize7Button"},
+    {&D::m_pNNSize8Button, 8, "tooltip m_pNNSize8Button"},
+    {&D::m_pNNSize9Button, 9, "tooltip m_pNNSize9Button"},
+    {&D::m_pNNSize10Button, 10, "tooltip m_pNNSize10Button"},
+    {&D::m_pNNSize11Button, 11, "tooltip m_pNNSize11Button"},
+    {&D::m_pNNSize13Button, 13, "tooltip m_pNNSize13Button"},
+    {&D::m_pNNSize15Button, 15, "tooltip m_pNNSize15Button"},
+    {&D::m_pNNSize17Button, 17, "tooltip m_pNNSize17Button"},
+    {&D::m_pNNSize19Button, 19, "tooltip m_pNNSize19Button"}};
 
 struct SNNValue {
     QPushButton* D::*member;
@@ -691,8 +702,7 @@ void HDRPostProcessingDockWidget::InitializeNNArea()
     for (size_t i = 0; i < std::size(kNNSizes); ++i) {
         if (i == 4 || i == 9) row = newRow();
         const QByteArray icon = "NN_Size" + QByteArray::number(kNNSizes[i].size);
-        const QByteArray tip = "tooltip m_pNNSize" + QByteArray::number(kNNSizes[i].size) + "Button";
-        QPushButton* b = nnButton(row, icon.constData(), QString(), NNTip(tip.constData()), 0, small, true, 1);
+        QPushButton* b = nnButton(row, icon.constData(), QString(), NNTip(kNNSizes[i].tip), 0, small, true, 1);
         this->*kNNSizes[i].member = b;
         on(b, &D::NNSizeButtonClicked);
         hide({b});
