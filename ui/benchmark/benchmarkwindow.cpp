@@ -124,7 +124,8 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent) : HDRInfoDialog(parent)
 
     auto* bottom = new QHBoxLayout;
     m_pExitButton = new QPushButton(tr("Benchmark Exit"), this);
-    m_pExitButton->setFixedSize(large ? 120 : 90, large ? 42 : 34);
+    const int exitText = m_pExitButton->fontMetrics().horizontalAdvance(m_pExitButton->text()) + 16;
+    m_pExitButton->setFixedSize(std::max(large ? 120 : 90, exitText), large ? 42 : 34);
     m_pExitButton->setToolTip(Tip(tr("tooltip BenchnarkWindow verlassen")));
     setGreenButtonStyle(m_pExitButton);
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRBenchmarkWindow::exitClicked);

@@ -167,6 +167,7 @@ void HDROptionsWindow::confirmClicked()
 
 void HDROptionsWindow::cancelClicked()
 {
-    readOptions();
+    // Hidden first, so that reading the file back warns of nothing the user did not do.
     close();
+    readOptions();
 }

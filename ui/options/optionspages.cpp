@@ -722,7 +722,8 @@ void HDROptionsWindow::buildAutomaticsPage()
     m_pAutoFirstImageLabel = FixedLabel(tr("Erste Bildanzeige:"), 150);
     m_pAutoFirstImageComboBox = new GUI::CComboBox(nullptr, false);
     m_pAutoFirstImageComboBox->addItems({tr("HDR-Bild"), tr("Tonemapping/Post-Processing")});
-    SizeCombo(m_pAutoFirstImageComboBox, Pick(200, 280));
+    // Wide enough for its longest entry in the language in use.
+    SizeCombo(m_pAutoFirstImageComboBox, std::max(Pick(200, 280), m_pAutoFirstImageComboBox->sizeHint().width()));
     m_pAutoFirstImageComboBox->setToolTip(Tip(tr("Tooltip AutoFirstImage ComboBox")));
     connect(m_pAutoFirstImageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
     firstRow->addWidget(m_pAutoFirstImageLabel);

@@ -102,6 +102,7 @@ TEST(OptionsWindowFrame, TabsFitOnTheScreen)
         HDROptionsWindow window;
         for (QPushButton* button : {window.m_pConfirmButton, window.m_pCancelButton, window.m_pApplyButton})
             EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8) << button->text().toStdString();
+        EXPECT_GE(window.m_pAutoFirstImageComboBox->width(), window.m_pAutoFirstImageComboBox->sizeHint().width());
         for (int i = 0; i < 4; ++i) {
             window.m_pTabWidget->setCurrentIndex(i);
             window.adjustSize();
