@@ -9328,31 +9328,31 @@
     </message>
     <message>
         <source>HDROptionsWindow Programm MAC quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Programm&lt;/b&gt;&lt;br/&gt;Standardordner für Projekte, Ergebnisse und Voreinstellungen, das Anzeige-Gamma, die Sprache des Programms und die Nutzung von OpenCL.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;br/&gt;Die Hilfetexte unter dem Mauszeiger ein- oder ausschalten.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Projekte&lt;/b&gt;&lt;br/&gt;Stärkere Kompression macht Projektdateien kleiner und das Speichern langsamer.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Rückgängig&lt;/b&gt;&lt;br/&gt;Rückgängig-Schritte können mit einem Projekt gespeichert werden; hier werden die Zahl der Schritte und der freie Speicherplatz begrenzt, den sie lassen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Berechnung quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt;&lt;br/&gt;Qualität, Kernelform und Abtastrate der Berechnung und die Gewichte, mit denen Rot, Grün und Blau die Luminanz bilden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Fileformat</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Speicherformate&lt;/b&gt;&lt;br/&gt;Qualität und Kompression der JPEG-, TIFF-, PNG- und WebP-Dateien, die das Programm schreibt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Automatiken&lt;/b&gt;&lt;br/&gt;Was das Programm selbst tut: das erste angezeigte Bild, Sicherheitsfragen und Hinweise, automatische Rückgängig-Punkte und Zurücksetzungen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
