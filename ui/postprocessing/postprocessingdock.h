@@ -815,8 +815,10 @@ public:
         int base[3], light[3], faint[3], strong[3];
     };
     static SPanelGreens PanelGreens(int background);
-    void setNNAreaStyleSheets();
-    void setLUTAreaStyleSheets();
+    // Both areas take the greens of one restyling, mixed before its first style-sheet expansion hands the
+    // style's own colours to the engine.
+    void setNNAreaStyleSheets(const SPanelGreens& g);
+    void setLUTAreaStyleSheets(const SPanelGreens& g);
     // The network area hands over its two load buttons, two picture labels and training button; the send-to
     // area its three export buttons and its cancel button. Null entries are skipped.
     void setNNAreaStyledWidgets(QPushButton* loadOriginal, QLabel* original, QPushButton* loadDestination,

@@ -31,13 +31,6 @@ void FrameLook(QWidget* widget, const HDRPostProcessingDockWidget::SPanelGreens&
         QStringLiteral("border: 2px solid rgb(%1, %2, %3);").arg(g.base[0]).arg(g.base[1]).arg(g.base[2])));
 }
 
-// The background the greens of one restyling are mixed from, read once as it begins: the first style-sheet
-// expansion hands the style's own colours to the engine, so a later read would no longer see the background
-// the restyling was asked for. -1 outside a restyling.
-int restylingBackground = -1;
-
-int GreensBackground() { return restylingBackground >= 0 ? restylingBackground : MP_UI_GetBackgroundColor(); }
-
 }  // namespace panel_greens
 
 HDRPostProcessingDockWidget::SPanelGreens HDRPostProcessingDockWidget::PanelGreens(int background)
@@ -55,18 +48,16 @@ HDRPostProcessingDockWidget::SPanelGreens HDRPostProcessingDockWidget::PanelGree
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     if (g_pMainWindow == nullptr) return;
-    panel_greens::restylingBackground = MP_UI_GetBackgroundColor() & 0xFFFFFF;
-    setNNAreaStyleSheets();
-    setLUTAreaStyleSheets();
-    panel_greens::restylingBackground = -1;
+    const SPanelGreens g = PanelGreens(MP_UI_GetBackgroundColor());
+    setNNAreaStyleSheets(g);
+    setLUTAreaStyleSheets(g);
     for (QPushButton* button : std::as_const(m_SendToStyledButtons)) setGreenButtonStyle(button);
     setRedButtonStyle(m_pSendToCancelButton);
 }
 
-void HDRPostProcessingDockWidget::setNNAreaStyleSheets()
+void HDRPostProcessingDockWidget::setNNAreaStyleSheets(const SPanelGreens& g)
 {
-    const SPanelGreens g = PanelGreens(panel_greens::GreensBackground());
-    if (g_pMainWindow == nullptr || m_NNStyledWidgets.size() != 5) return;
+    if (m_NNStyledWidgets.size() != 5) return;
     panel_greens::ToggleLook(qobject_cast<QPushButton*>(m_NNStyledWidgets[0]), g);
     panel_greens::FrameLook(m_NNStyledWidgets[1], g);
     panel_greens::ToggleLook(qobject_cast<QPushButton*>(m_NNStyledWidgets[2]), g);
@@ -74,10 +65,8 @@ void HDRPostProcessingDockWidget::setNNAreaStyleSheets()
     panel_greens::ActionLook(qobject_cast<QPushButton*>(m_NNStyledWidgets[4]), g);
 }
 
-void HDRPostProcessingDockWidget::setLUTAreaStyleSheets()
+void HDRPostProcessingDockWidget::setLUTAreaStyleSheets(const SPanelGreens& g)
 {
-    const SPanelGreens g = PanelGreens(panel_greens::GreensBackground());
-    if (g_pMainWindow == nullptr) return;
     for (QPushButton* button : {m_pLUTType1Button, m_pLUTType2Button, m_pLUTType3Button})
         panel_greens::ToggleLook(button, g);
     for (QPushButton* button : {m_pLUTParameterButton, m_pLUTBalanceButton, m_pLUTColortoneButton, m_pLUTProtectButton,
