@@ -736,9 +736,11 @@ void HDRMainWindow::ShowInfoClickedExternal(bool checked) { SetInfoActionChecked
 
 void HDRMainWindow::RunFreeColorWindow(int& color, bool& rounded)
 {
-    // The free-colour window arrives with the style windows; until then the colour stays as it is.
-    (void)color;
-    (void)rounded;
+    if (m_pStyleSelectWindow == nullptr) return;
+    m_pStyleSelectWindow->setCurrentStyle(color, rounded);
+    m_pStyleSelectWindow->exec();
+    color = m_pStyleSelectWindow->m_iStyleColor;
+    rounded = m_pStyleSelectWindow->m_bRoundDesign;
 }
 
 void HDRMainWindow::RefreshStyledViews()

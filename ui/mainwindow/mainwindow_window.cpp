@@ -248,7 +248,12 @@ QSize HDRMainWindow::DefaultWindowSize(const QSize& screen)
     return QSize(int(0.8f * float(screen.width())), int(0.8f * float(screen.height())));
 }
 
-void HDRMainWindow::resetWindowState() { restoreDefaultWindowState(); }
+// The user's reset also brings the welcome window back at every start; the start-up layout does not.
+void HDRMainWindow::resetWindowState()
+{
+    restoreDefaultWindowState();
+    if (m_pWelcomeWindow != nullptr) m_pWelcomeWindow->resetShowAlways();
+}
 
 // ---- Window state file
 

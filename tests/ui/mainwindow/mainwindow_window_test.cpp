@@ -25,6 +25,7 @@
 #include "ui/batch/batchwindow.h"
 #include "ui/benchmark/benchmarkwindow.h"
 #include "ui/options/optionswindow.h"
+#include "ui/presetwindows/styleselectwindow.h"
 #include "ui/statistics/statistic.h"
 #include "ui/statistics/statisticwindow.h"
 #include "ui/timeline/timelinedock.h"
@@ -260,4 +261,45 @@ TEST_F(ProjectWindowTest, NoWelcomeWindowAfterACommandLineLoad)
     ASSERT_NE(window->exposureSeries(), nullptr);
     window->showWelcomeWindow();
     EXPECT_FALSE(window->findChild<HDRWelcomeWindow*>()->isVisible());
+}
+
+TEST_F(ProjectWindowTest, WindowStateResetChecksTheWelcomeSwitchAndKeepsOtherKeys)
+{
+    const QString ini = window->userDataFolder() + QStringLiteral("welcome.ini");
+    EXPECT_FALSE(QFile::exists(ini)) << "the start-up layout writes nothing";
+    auto* welcome = window->findChild<HDRWelcomeWindow*>();
+    ASSERT_NE(welcome, nullptr);
+    welcome->m_pShowAlwaysCheckBox->click();
+    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Other"), 7);
+    ASSERT_EQ(QSettings(ini, QSettings::IniFormat).value("ShowAlways").toString(), "false");
+
+    window->resetWindowState();
+    EXPECT_TRUE(welcome->m_pShowAlwaysCheckBox->isChecked());
+    const QSettings stored(ini, QSettings::IniFormat);
+    EXPECT_EQ(stored.value("ShowAlways").toString(), "true");
+    EXPECT_EQ(stored.value("Other").toInt(), 7);
+}
+
+TEST_F(ProjectWindowTest, FreeColourWindowHandsBackOnlyAConfirmedChoice)
+{
+    const struct {
+        bool confirm;
+    } cases[] = {{true}, {false}};
+    for (const auto& c : cases) {
+        int color = 0x405060;
+        bool rounded = false;
+        int shown = -1;
+        test_support::WhenModal([&](QWidget* modal) {
+            auto* styles = qobject_cast<HDRStyleSelectWindow*>(modal);
+            ASSERT_NE(styles, nullptr);
+            styles->styleColorSelected(0.8f, 0.3f);
+            styles->roundCheckBox()->click();
+            shown = styles->workingColor();
+            (c.confirm ? styles->confirmButton() : styles->discardButton())->click();
+        });
+        window->RunFreeColorWindow(color, rounded);
+        ASSERT_NE(shown, -1);
+        EXPECT_EQ(color, c.confirm ? shown : 0x405060);
+        EXPECT_EQ(rounded, c.confirm);
+    }
 }
