@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -119,20 +120,27 @@ inline int CountOf(const std::string& text, const std::string& part)
     return n;
 }
 
-// What the variants browser was handed when it opened.
+// What the variants browser was handed when it opened, and the titles of other modal windows met before it.
 struct SBrowserSeen {
     bool opened = false;
     int count = -1;
     int marked = -1;
+    QStringList others;
 };
 
-// Answers the next modal: the variants browser with the variant (or closed without a choice for -1).
-inline void AnswerBrowser(SBrowserSeen* seen, int choice)
+// Answers the variants browser with the variant (or closes it without a choice for -1); another modal
+// window before it is closed and noted, and the watch goes on. The browser may come only after every
+// variant's render: steps bounds the wait (10 ms each).
+inline void AnswerBrowser(SBrowserSeen* seen, int choice, int steps = 2000)
 {
-    test_support::WhenModal([seen, choice](QWidget* modal) {
+    const QDeadlineTimer deadline(10 * steps);
+    test_support::WhenModal([seen, choice, deadline](QWidget* modal) {
         auto* browser = qobject_cast<HDRAlgorithmBrowser*>(modal);
         if (browser == nullptr) {
+            seen->others << modal->windowTitle();
             modal->close();
+            const int left = int(deadline.remainingTime() / 10);
+            if (left > 0) AnswerBrowser(seen, choice, left);
             return;
         }
         seen->opened = true;
@@ -144,7 +152,7 @@ inline void AnswerBrowser(SBrowserSeen* seen, int choice)
         } else {
             browser->reject();
         }
-    });
+    }, steps);
 }
 
 }  // namespace ppdocktest
