@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QMenu>
@@ -201,6 +202,50 @@ TEST_F(MainWindowAddons, ImportShowsItsBoxesAndListsEachNameOnce)
     EXPECT_FALSE(QFileInfo::exists(user + "Addons/broken.praddon"));
     EXPECT_EQ(window->importedAddons(), QStringList{"looks.praddon"});
     EXPECT_EQ(counters->value("m_iAddonImported"), counted + 5);
+}
+
+// Every file below folder, by path relative to it.
+QStringList FilesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// Packages whose fields point outside their folder, or that lie inside the add-on folder itself, are
+// refused with the incompatibility box: nothing is written into the per-user folder or beside the package.
+TEST_F(MainWindowAddons, PackagesReachingOutsideTheirFoldersAreRefusedWithNothingWritten)
+{
+    const QString user = sharedHome().UserFolder() + "/";
+    QTemporaryDir root;
+    const QString packages = root.path() + "/pkg";
+    const struct {
+        const char* key;
+        const char* value;
+        bool insideAddons;
+    } cases[] = {
+        {"Addon/ppxml", "../../x.xml", false},
+        {"Addon/settings", "/etc", false},
+        {"Addon/textures", "../tex", false},
+        {nullptr, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key != nullptr ? c.key : "inside Addons/");
+        const QString folder = c.insideAddons ? user + "Addons/incoming" : packages;
+        WritePackage(folder, "hostile.praddon");
+        if (c.key != nullptr) QSettings(folder + "/hostile.praddon", QSettings::IniFormat).setValue(c.key, c.value);
+        const QStringList userBefore = FilesBelow(user), rootBefore = FilesBelow(root.path());
+        QString text;
+        AnswerSecond(&text);
+        window->importAddon(folder + "/hostile.praddon");
+        EXPECT_TRUE(text.startsWith("Dieses Addon ist nicht kompatibel zu ")) << text.toStdString();
+        EXPECT_EQ(FilesBelow(user), userBefore);
+        EXPECT_EQ(FilesBelow(root.path()), rootBefore);
+        EXPECT_FALSE(window->importedAddons().contains("hostile.praddon"));
+        QDir(folder).removeRecursively();
+    }
 }
 
 int WalkLines(const CoutCapture& out) { return out.Text().count(QStringLiteral(" ms - LoadAllTextures - Texture Memory: ")); }
