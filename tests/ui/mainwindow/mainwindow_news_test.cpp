@@ -16,14 +16,17 @@
 #include <memory>
 #include <vector>
 
+#include "app/shortcuts/shortcuts.h"
 #include "gui/base/program.h"
 #include "gui/kit/buttons.h"
 #include "gui/kit/dialogs.h"
 #include "model/postprocessing/postprocessing.h"
 #include "tests/fake_clock.h"
+#include "tests/modal_support.h"
 #include "tests/temp_home.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/shortcuts/shortcutwindow.h"
 
 using mainwindow_test::CoutCapture;
 
@@ -81,14 +84,18 @@ private:
     std::map<std::pair<QString, QString>, QString> m_Texts;
 };
 
-// One window for the suite, built under a clock that stands still, so every download is within its time.
+// One window for the suite, built under a clock that stands still, so every download is within its time,
+// with the shipped shortcut file bound.
 class NewsWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         s_Home = std::make_unique<test_support::TempHome>();
         s_Clock = std::make_unique<test_clock::FakeClock>();
+        HDRMainWindow::SetShortcutSourceFactory(
+            [](const QString& path) { return std::unique_ptr<IShortcutSource>(new CShortcutSettings(path)); });
         s_Window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        HDRMainWindow::SetShortcutSourceFactory(nullptr);
     }
     static void TearDownTestSuite()
     {
@@ -362,6 +369,32 @@ TEST_F(NewsWindowTest, LinkSettingsTakeOnlyTheThirdOrderLinkAndANonEmptyCaption)
         EXPECT_EQ(window->captionSuffix(), QLatin1String(c.suffix));
     }
     window->LoadAllLinkIniInformation(path + QStringLiteral(".none"));
+}
+
+// The list shows what the shipped shortcut file bound at start, and its menu entry runs the list.
+TEST_F(NewsWindowTest, TheShortcutListShowsTheShippedBindingsAndItsMenuEntryRunsIt)
+{
+    auto* list = window->findChild<HDRShortcutWindow*>(QStringLiteral("shortcut_window"));
+    ASSERT_NE(list, nullptr);
+    const QString html = list->listHtml();
+    EXPECT_TRUE(html.contains(QStringLiteral("[Menu]saveProjectAsAct</font><br><font size=4><b>KEY_Ctrl KEY_Shift S</b>")))
+        << html.left(600).toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("[Menu]homepageAct"))) << "bound to nothing";
+    if (qEnvironmentVariableIsSet("QUORREL_VIEW_SHOTS")) {
+        list->show();
+        QApplication::processEvents();
+        list->grab().save(qEnvironmentVariable("QUORREL_VIEW_SHOTS") + QStringLiteral("/shortcut_window.png"));
+        list->hide();
+    }
+    QAction* entry = ActionNamed("Shortcut Window...");
+    ASSERT_NE(entry, nullptr);
+    bool ran = false;
+    test_support::WhenModal([&](QWidget* modal) {
+        ran = modal == list;
+        modal->close();
+    });
+    entry->trigger();
+    EXPECT_TRUE(ran);
 }
 
 // A window whose downloads complete later than 2000 ms after its construction.

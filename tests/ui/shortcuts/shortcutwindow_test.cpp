@@ -1,8 +1,7 @@
-// The shortcut list: which actions get an entry, how a key sequence reads, the browser's size by screen,
-// the export to "shortcuts.html" and the list the main window builds from the shipped shortcut file.
+// The shortcut list: which actions get an entry, how a key sequence reads, the browser's size by screen
+// and the export to "shortcuts.html".
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,12 +9,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <map>
-#include <memory>
 #include <vector>
 
-#include "app/shortcuts/shortcuts.h"
 #include "gui/base/program.h"
-#include "tests/modal_support.h"
 #include "tests/temp_home.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/shortcuts/shortcutsource.h"
@@ -162,40 +158,6 @@ TEST(ShortcutWindow, ButtonsAndTitleOnASmallScreen)
     window.show();
     window.closeButton()->click();
     EXPECT_FALSE(window.isVisible());
-}
-
-// The main window lists what the shipped shortcut file bound at start, and its menu entry runs the list.
-TEST(ShortcutWindow, TheMainWindowListsTheShippedBindingsAndRunsTheList)
-{
-    test_support::TempHome home;
-    HDRMainWindow::SetShortcutSourceFactory(
-        [](const QString& path) { return std::unique_ptr<IShortcutSource>(new CShortcutSettings(path)); });
-    HDRMainWindow main(-1, QStringList(), QStringLiteral("Linux"));
-    HDRMainWindow::SetShortcutSourceFactory(nullptr);
-    auto* list = main.findChild<HDRShortcutWindow*>(QStringLiteral("shortcut_window"));
-    ASSERT_NE(list, nullptr);
-    const QString html = list->listHtml();
-    EXPECT_TRUE(html.contains(QStringLiteral("[Menu]saveProjectAsAct</font><br><font size=4><b>KEY_Ctrl KEY_Shift S</b>")))
-        << html.left(600).toStdString();
-    EXPECT_FALSE(html.contains(QStringLiteral("[Menu]homepageAct")));
-    if (qEnvironmentVariableIsSet("QUORREL_VIEW_SHOTS")) {
-        list->show();
-        QApplication::processEvents();
-        list->grab().save(qEnvironmentVariable("QUORREL_VIEW_SHOTS") + QStringLiteral("/shortcut_window.png"));
-        list->hide();
-    }
-
-    QAction* entry = nullptr;
-    for (QAction* action : main.findChildren<QAction*>())
-        if (action->text() == QStringLiteral("Shortcut Window...")) entry = action;
-    ASSERT_NE(entry, nullptr);
-    bool ran = false;
-    test_support::WhenModal([&](QWidget* modal) {
-        ran = modal == list;
-        modal->close();
-    });
-    entry->trigger();
-    EXPECT_TRUE(ran);
 }
 
 }  // namespace
