@@ -220,6 +220,7 @@ int main(int argc, char** argv)
     // The help document is the one of the interface language ("de_DE" reads the document "de").
     if (g_Options != nullptr && !g_Options->m_sLocale.isEmpty())
         HDRMainWindow::SetHelpLanguageCode(g_Options->m_sLocale.section(QLatin1Char('_'), 0, 0).toLower());
+    if (g_Options != nullptr) HDRMainWindow::SetLanguageLocale(g_Options->m_sLocale);
     HDRMainWindow window(openCLErrorFlag, arguments, operatingSystem);
     const int quitAfterMs = qEnvironmentVariableIsSet("QUORREL_QUIT_AFTER_MS")
                                 ? qEnvironmentVariableIntValue("QUORREL_QUIT_AFTER_MS")

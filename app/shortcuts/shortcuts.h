@@ -38,8 +38,8 @@ public:
     QShortcut* CreateShortcut(QWidget* parent, const QString& action, int variant = eAS_STORED) override;
 
     // Remembered sequences of an action, in the order they were first handed out.
-    int Count(const QString& group, const QString& action) const;
-    QKeySequence CachedSequence(const QString& group, const QString& action, int index) const;
+    int Count(const QString& group, const QString& action) const override;
+    QKeySequence CachedSequence(const QString& group, const QString& action, int index) const override;
     void ClearCache();
 
     // The standard-key value of a name from HelpContents (1) to Quit (65); UnknownKey otherwise.

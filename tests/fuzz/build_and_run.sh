@@ -43,6 +43,7 @@ declare -A SOURCES=(
   [addon_start_fuzz]="ui/addons/addon_files.cpp"
   [addon_import_fuzz]="ui/addons/addon_import.cpp ui/addons/addon_files.cpp"
   [texture_database_fuzz]="model/textures/user_textures.cpp"
+  [version_file_fuzz]="ui/news/versionfile.cpp"
 )
 
 # Seed inputs: valid side files of a few sizes, raw and compressed in one and several pieces.
@@ -354,6 +355,25 @@ out = sys.argv[1]
 for n, (count, flags) in enumerate([(0, b""), (1, b"\0"), (3, b"\0\0\0"), (64, bytes(64)), (2, b"\1\0")]):
     with open(os.path.join(out, "seed%d" % n), "wb") as f:
         f.write(struct.pack("<i", count) + flags)
+PY
+}
+
+# Seed inputs of the version file reader: files for the product "P" with every key, quoted and plain,
+# and with addresses of several kinds.
+seed_version_file() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, sys
+out = sys.argv[1]
+files = [
+    "P_major=3\nP_minor=1\nP_build=42\nP_win_url=https://example.org/get?a=1&b=2\n",
+    "[General]\nP_major=2\nP_en_GB=\"News, more\"\nP_forced_en_GB=F\nP_forced_hours=0\n",
+    "P_videolink_de_DE=https://example.org/v\nP_newsletter_en_GB=javascript:x()\nP_win_url=file:///etc/passwd\n",
+    "P_major=@Variant(\\0\\0\\0\\x7f)\nP_win_url=@ByteArray(http://x)\nP_de_DE=a\\nb\n",
+]
+for n, text in enumerate(files):
+    with open(os.path.join(out, "seed%d" % n), "w") as f:
+        f.write(text)
 PY
 }
 

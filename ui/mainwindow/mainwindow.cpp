@@ -21,6 +21,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/project.h"
 #include "engine/core/settings/style.h"
+#include "gui/base/clock.h"
 #include "gui/base/program.h"
 #include "gui/base/recovery.h"
 #include "gui/kit/cursors.h"
@@ -228,6 +229,7 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QStringList& arguments, 
     // 26.
     logStep(initStart, "MainWindow Init");
     m_dInitTimeStamp = MP_GetTimeStamp();
+    m_dInitClockMs = Helper::ClockMs();
 
     // 27. and 28. Recovery offer and the command line.
     QStringList commandLine = arguments;
@@ -565,16 +567,6 @@ void HDRMainWindow::startDownloads()
     std::cout << "Starting Download: " << statUrl.toString().toStdString() << std::endl;
     ++m_iDownloadsStarted;
     starter(statUrl, this, [this](const QByteArray& data) { getDownloadedStatText(data); });
-}
-
-void HDRMainWindow::getDownloadedVersionText(const QByteArray& data)
-{
-    std::cout << "Version text: " << data.size() << " bytes" << std::endl;
-}
-
-void HDRMainWindow::getDownloadedStatText(const QByteArray& data)
-{
-    std::cout << "Usage text: " << data.size() << " bytes" << std::endl;
 }
 
 void HDRMainWindow::receiveMessage(const QStringList& arguments)

@@ -101,6 +101,20 @@ public:
     // https addresses are used.
     static void SetProductInfoAddress(const QString& address);
     static QString ProductInfoAddress();
+    // Opens an address in the system's browser; every address the window opens goes through it, and a
+    // test installs its own (null restores the system's handler).
+    using UrlOpener = std::function<bool(const QUrl& url)>;
+    static void SetUrlOpener(UrlOpener opener);
+    static bool OpenAddress(const QUrl& url);
+    // The interface language's locale name ("de_DE"); it picks the version file's per-language keys.
+    static void SetLanguageLocale(const QString& localeName);
+    // What the version check found (mainwindow_news.cpp); all empty until it has run.
+    const QString& updateText() const { return m_sUpdateText; }
+    const QString& newsText() const { return m_sNewsText; }
+    const QString& forcedNewsText() const { return m_sForcedNewsText; }
+    int forcedNewsHours() const { return m_iForcedNewsHours; }
+    const QString& videoManualLink() const { return m_sVideoManualLink; }
+    const QString& newsletterLink() const { return m_sNewsletterLink; }
 
     // openCLErrorFlag: 0 when OpenCL on the graphics device is ready, -1 otherwise. arguments: the
     // program's arguments after its name, each one whole (paths with blanks stay one argument). Builds the
@@ -451,8 +465,22 @@ public slots:
     void alignZoomClicked() {}
     void alignDetailClicked() {}
     void alignMikroClicked() {}
+    // ---- Version check, news and the web pages (mainwindow_news.cpp)
+    // The version file's bytes (empty after a failed download) and the statistics text's, each within 2000
+    // ms of the end of construction; later bytes are not taken.
     void getDownloadedVersionText(const QByteArray& data);
     void getDownloadedStatText(const QByteArray& data);
+    // The update box when a newer version is known, else, asked by the user, the current-version box.
+    void showUpdateInformation(bool askedByUser);
+    // The forced news box, when there is a forced text, no pending update and its interval has passed.
+    void showForcedNews();
+    void updateCheckOnMenu();
+    // The logo button: the news box when there is news, else the home page.
+    void logoClicked();
+    void videomanual();
+    void newsletter();
+    void orderpage();
+    void shortcutWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -890,6 +918,15 @@ private:
     void closeToolWindows();
     QString m_sCaptionSuffix;
     QString m_sOrderLink;
+    bool downloadTimeOver() const;
+    QString m_sUpdateText;
+    QString m_sNewsText;
+    QString m_sForcedNewsText;
+    int m_iForcedNewsHours = 24;
+    QString m_sVideoManualLink;
+    QString m_sNewsletterLink;
+    // Helper::ClockMs at the end of construction: the downloads' 2000 ms start here.
+    double m_dInitClockMs = 0.0;
     QList<QAction*> m_AddonMenuActions;
 
     // ---- Video processing, series commands, mask generators and batch launchers (mainwindow_video.cpp,

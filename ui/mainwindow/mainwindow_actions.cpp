@@ -78,6 +78,7 @@ void HDRMainWindow::createActions()
     logoButton = new GUI::CPushButton(QIcon::fromTheme(QStringLiteral("NeutralLogo")), QString(), this);
     logoButton->setFixedSize(68, side);
     logoButton->setIconSize(QSize(64, side - 4));
+    connect(logoButton, &QPushButton::clicked, this, &HDRMainWindow::logoClicked);
 
     struct SRow {
         QAction* HDRMainWindow::*member;
@@ -130,14 +131,14 @@ void HDRMainWindow::createActions()
         {&HDRMainWindow::resetGfxCalcSettingsAct, QT_TR_NOOP("Berechnungseinstellungen"), "GlobalReset_Calc", kEnabled,
          &HDRMainWindow::resetGfxCalcSettings},
         {&HDRMainWindow::homepageAct, QT_TR_NOOP("Neutral Homepage"), "Web", kEnabled, &HDRMainWindow::homepage},
-        {&HDRMainWindow::videomanualAct, QT_TR_NOOP("Videoanleitung"), "VideoManual", kEnabled, nullptr},
-        {&HDRMainWindow::newsletterAct, QT_TR_NOOP("Newsletter"), "Newsletter", kEnabled, nullptr},
-        {&HDRMainWindow::orderpageAct, QT_TR_NOOP("Bestellen"), "Web", kEnabled, nullptr},
+        {&HDRMainWindow::videomanualAct, QT_TR_NOOP("Videoanleitung"), "VideoManual", kEnabled, &HDRMainWindow::videomanual},
+        {&HDRMainWindow::newsletterAct, QT_TR_NOOP("Newsletter"), "Newsletter", kEnabled, &HDRMainWindow::newsletter},
+        {&HDRMainWindow::orderpageAct, QT_TR_NOOP("Bestellen"), "Web", kEnabled, &HDRMainWindow::orderpage},
         {&HDRMainWindow::statisticAct, QT_TR_NOOP("Statistik"), "Statistic", kEnabled, &HDRMainWindow::statisticsWindow},
         {&HDRMainWindow::benchmarkAct, QT_TR_NOOP("Benchmark"), "Benchmark", kEnabled, &HDRMainWindow::benchmark},
-        {&HDRMainWindow::updateCheckAct, QT_TR_NOOP("Updateprüfung"), "UpdateCheck", kEnabled, nullptr},
+        {&HDRMainWindow::updateCheckAct, QT_TR_NOOP("Updateprüfung"), "UpdateCheck", kEnabled, &HDRMainWindow::updateCheckOnMenu},
         {&HDRMainWindow::aboutAct, QT_TR_NOOP("Über dieses Programm..."), "About", kEnabled, &HDRMainWindow::about},
-        {&HDRMainWindow::shortcutAct, QT_TR_NOOP("Shortcut Window..."), "ShortCutWindow", kEnabled, nullptr},
+        {&HDRMainWindow::shortcutAct, QT_TR_NOOP("Shortcut Window..."), "ShortCutWindow", kEnabled, &HDRMainWindow::shortcutWindow},
         {&HDRMainWindow::showInfoAct, QT_TR_NOOP("Informationsfenster"), "help", kCheckable | kDisabled,
          &HDRMainWindow::showInfoClicked},
         {&HDRMainWindow::showExifAct, QT_TR_NOOP("Exif"), "showExifInfo", kCheckable | kDisabled, &HDRMainWindow::showExifClicked},

@@ -13,6 +13,7 @@
 #include "ui/presets/presetsdock.h"
 #include "ui/preview/imagepreview.h"
 #include "ui/shortcuts/shortcutsource.h"
+#include "ui/shortcuts/shortcutwindow.h"
 #include "ui/statistics/statistic.h"
 #include "ui/views/views.h"
 
@@ -95,6 +96,8 @@ void HDRMainWindow::createShortCuts()
         connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
                 &HDRPostProcessingDockWidget::OnRadarLock, Qt::UniqueConnection);
     }
+    // The list shows the sequences bound above, as they were at start; the reader goes with this function.
+    if (m_pShortcutWindow != nullptr) m_pShortcutWindow->buildShortcutList(shortcuts.get());
 }
 
 void HDRMainWindow::resetImageViews()

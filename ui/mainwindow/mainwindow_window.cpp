@@ -407,7 +407,7 @@ void HDRMainWindow::homepage()
     // The address comes from a translation file: only a web address is handed to the browser.
     const QUrl url(address);
     if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
-        QDesktopServices::openUrl(url);
+        OpenAddress(url);
 }
 
 void HDRMainWindow::help()

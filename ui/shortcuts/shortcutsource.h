@@ -17,4 +17,19 @@ public:
     virtual QKeySequence KeySequence(const QString& action, int variant = 0) = 0;
     // A shortcut owned by parent in the window context, or null when the sequence is empty.
     virtual QShortcut* CreateShortcut(QWidget* parent, const QString& action, int variant = 0) = 0;
+    // The sequences handed out for an action of a group so far, in the order first handed out: what the
+    // shortcut list shows. A source that keeps none has none.
+    virtual int Count(const QString& group, const QString& action) const
+    {
+        (void)group;
+        (void)action;
+        return 0;
+    }
+    virtual QKeySequence CachedSequence(const QString& group, const QString& action, int index) const
+    {
+        (void)group;
+        (void)action;
+        (void)index;
+        return QKeySequence();
+    }
 };

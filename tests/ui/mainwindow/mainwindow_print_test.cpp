@@ -17,6 +17,7 @@
 #include "model/postprocessing/postprocessing.h"
 #include "model/series.h"
 #include "tests/model/model_test_support.h"
+#include "gui/kit/buttons.h"
 #include "tests/ui/mainwindow/series_support.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/preview/imagepreview.h"
