@@ -37,6 +37,7 @@ declare -A SOURCES=(
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
   [cube_fuzz]="model/lut/cube_file.cpp platform/ownfile.cpp"
   [raw_profile_fuzz]="model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
+  [raw_module_project_fuzz]="model/raw_module_project.cpp model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
   [cml_fuzz]="model/colormodule/color_layer.cpp"
   [sec_fuzz]="ui/painters/stencils.cpp"
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
@@ -266,6 +267,27 @@ for n in range(4):
     text += "eDISTORTION_AUTOFIT=true\nePANORAMA_MODE=false\n"
     with open(os.path.join(out, "seed%d.prf" % n), "w") as f:
         f.write(text)
+PY
+}
+
+# Seed inputs of the RAW adjust project folder: an ini and a profile joined by a zero byte, with the
+# versions, groups and protect keys the window writes, some missing or damaged.
+seed_raw_module_project() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, sys
+out = sys.argv[1]
+inis = [
+    "[General]\nVersionMajor=1\nVersionMinor=0\n[OptionesAera]\nHDRCollapsible%3A%3AIsOpened()=true\n"
+    "[ProtectAera]\nHDRCollapsible%3A%3AIsOpened()=false\nSData\\iType=3\nSData\\bShow=true\nSData\\fSoften=0.25\n",
+    "[General]\nVersionMajor=1\nVersionMinor=7\n[ProtectAera]\nSData\\fSoften=nan\nSData\\iType=-4\n",
+    "[General]\nVersionMajor=2\n",
+]
+prf = ("[Header]\niVersionMajor=1\niVersionMinor=0\nstrName=Video Profile\n"
+       "strHash=0123456789abcdef0123456789abcdef\niType=0\n[Param]\neEXPOSE_EV=0.7\neDISTORTION_AUTOFIT=true\n")
+for n, ini in enumerate(inis):
+    with open(os.path.join(out, "seed%d" % n), "wb") as f:
+        f.write(ini.encode() + b"\0" + prf.encode())
 PY
 }
 

@@ -429,6 +429,7 @@ void HDRMainWindow::createToolWindows()
     logStep(start, "createTimelineDock");
 
     m_pRawModule = MakeToolWindow<CRawModule>(this, "createRAWModule", "raw_adjust_window");
+    m_pRawModule->SetApplyCallback([this](const SRawModuleData& values) { applyRawDevelopment(values); });
     m_pSelectivePainter = MakeToolWindow<CSelectivePainter>(this, "createSelectivePainter", "selective_painter_window");
     m_pColorModule = MakeToolWindow<CColorModule>(this, "createColorModule", "color_adjust_window");
     m_pSRCompareWindow = MakeToolWindow<CSRCompareWindow>(this, nullptr, "super_resolution_compare_window");

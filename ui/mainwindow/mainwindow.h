@@ -66,6 +66,7 @@ class CSequencePlayer;
 class CCompareDockWidget;
 class HDRTimelineDockWidget;
 class CRawModule;
+struct SRawModuleData;
 class CSelectivePainter;
 class CColorModule;
 class CSRCompareWindow;
@@ -1276,8 +1277,11 @@ public:
     // The picture currentImageBuffer gives, with the size it really holds: the series picture, or the
     // render's working buffer at its own size (which differs from the series' while no render ran at it).
     uint16_t* shownImageBuffer(int& width, int& height) const;
-    // Runs the RAW adjust window.
+    // Runs the RAW adjust window; an applied window in video mode re-processes the series.
     void rawModule();
+    // Develops the series again with the RAW adjust values (progress stage 22) and re-processes it;
+    // nothing without a series.
+    void applyRawDevelopment(const SRawModuleData& values);
 
 };
 

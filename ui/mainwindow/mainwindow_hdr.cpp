@@ -12,6 +12,8 @@
 #include "model/raw_settings.h"
 #include "model/series.h"
 #include "ui/exposure/exposuredock.h"
+#include "ui/modules/modules.h"
+#include "ui/tools/rawadjust/rawprofiles.h"
 #include "gui/kit/edits.h"
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -32,6 +34,12 @@ public:
     }
 
     bool VideoIsLoaded() const override { return Alive() && m_pWindow->m_bVideoLoaded; }
+    bool RawAdjustData(SRawModuleData* data) const override
+    {
+        if (!Alive() || m_pWindow->m_pRawModule == nullptr || data == nullptr) return false;
+        *data = m_pWindow->m_pRawModule->ProfileControls()->VideoProfile().m_Data;
+        return true;
+    }
     void MarkChanged() override
     {
         if (Alive()) m_pWindow->recordImageChange();

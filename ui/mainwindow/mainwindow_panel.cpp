@@ -1,5 +1,6 @@
 // What the post-processing panel's sections ask of the main window, one group per section.
 #include <QFileDialog>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "model/loading/dialog_memory.h"
@@ -7,6 +8,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/modules/modules.h"
 #include "ui/options/optionswindow.h"
+#include "ui/progress/progress.h"
 
 // ---- Loupe, focus peaking and web animation area
 
@@ -63,5 +65,17 @@ void HDRMainWindow::rawModule()
     if (m_pRawModule == nullptr) return;
     if (m_pOptionsWindow != nullptr && m_pOptionsWindow->autoUndoOption(QStringLiteral("automatics/m_pAutoUndoRAWCheckBox")))
         setUndo();
-    m_pRawModule->exec();
+    if (m_pRawModule->Show() && m_bVideoLoaded) geometryClicked();
+}
+
+void HDRMainWindow::applyRawDevelopment(const SRawModuleData& values)
+{
+    if (m_pExposureSeries == nullptr) return;
+    {
+        HDRProgressThread progress(1, progressThreadDelay());
+        HDRProgressThread::registerStage(22, false);
+        HDRProgressThread::setTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
+        m_pExposureSeries->CalcRAWAdjust(values);
+    }
+    geometryClicked();
 }

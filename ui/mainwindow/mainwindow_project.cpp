@@ -465,6 +465,7 @@ bool HDRMainWindow::resetProject()
     closeToolWindows();
     if (m_pCropWindow != nullptr) m_pCropWindow->Reset(true, false);
     if (m_pStencilPainter != nullptr) m_pStencilPainter->Clear();
+    if (m_pRawModule != nullptr) m_pRawModule->Clear();
     if (showFullscreenAct != nullptr && showFullscreenAct->isChecked()) showFullscreenAct->trigger();
     // The colour layers go only once the reset is certain: a cancelled question keeps them.
     if (m_pExposureSeries == nullptr) {

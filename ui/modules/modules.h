@@ -1,16 +1,6 @@
 #pragma once
-// The RAW adjust window in its least form, and the colour adjust window.
-#include <QDialog>
-
+// The RAW adjust window and the colour adjust window.
 #include "ui/modules/colormodulewindow.h"
-
-class IShortcutSource;
-
-class CRawModule : public QDialog {
-public:
-    explicit CRawModule(QWidget* parent) : QDialog(parent) {}
-    // Reads the window's group of the shortcut file when the window is built; null is ignored.
-    void setupShortcuts(IShortcutSource*) {}
-};
+#include "ui/tools/rawadjust/rawmodule.h"
 
 

@@ -93,6 +93,8 @@ public:
     QList<bool> GroupMarks() const;
     int SelectedGroup() const { return m_iSelectedGroup; }
     bool IsUserChanged() const { return m_bUserChanged; }
+    // The next refresh after a selection of all groups opens the changed groups.
+    void SetOpenModified(bool open) { m_bOpenModified = open; }
     QShortcut* AbortShortcut() const { return m_pAbortShortcut; }
 
 signals:

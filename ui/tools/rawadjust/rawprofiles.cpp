@@ -21,9 +21,6 @@
 
 namespace raw_profiles {
 
-// Part of the profile file format: every check text mixes it in. Not a secret; it only ties a file to
-// the name it was written under.
-constexpr char kProfileFormatConstant[] = "quorrel-raw-profile-v1";
 constexpr int kMaxCameraBaseName = 100;
 constexpr int kUserProfileNumbers = 250;
 const char* const kVideoProfile = "Video Profile";
@@ -108,13 +105,6 @@ int FindComboBoxIndexByDesc(const QComboBox* combo, const CRawModuleProfile::SDe
             return i;
     }
     return -1;
-}
-
-QString CreateRawProfileHash(const QString& fileName)
-{
-    QByteArray bytes = fileName.toUtf8();
-    bytes.append(raw_profiles::kProfileFormatConstant);
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
 // ---- The profile strip ----
@@ -298,6 +288,18 @@ int CRawModuleProfileControls::FindProfile(const CRawModuleProfile::SDesc& desc)
     for (int i = 0; i < m_Profiles.size(); ++i)
         if (m_Profiles[i].GetDesc() == desc) return i;
     return -1;
+}
+
+void CRawModuleProfileControls::SetProjectProfiles(const QList<SRawModuleProjectProfile>& profiles)
+{
+    for (const SRawModuleProjectProfile& read : profiles) {
+        CRawModuleProfile profile;
+        profile.SetBaseName(read.strBaseName);
+        profile.m_Data = read.data;
+        m_VideoProfile = profile;
+        m_Profiles.append(profile);
+    }
+    if (!m_Profiles.isEmpty()) m_SelectedProfile = m_Profiles.first();
 }
 
 void CRawModuleProfileControls::UpdateButtons()

@@ -10,6 +10,7 @@
 
 #include "gui/kit/frames.h"
 #include "model/raw_module_data.h"
+#include "model/raw_module_project.h"
 
 class QComboBox;
 class QLabel;
@@ -65,9 +66,6 @@ Q_DECLARE_METATYPE(CRawModuleProfile::SDesc)
 // Index of the first combo-box item whose data holds an equal descriptor; -1 when none.
 int FindComboBoxIndexByDesc(const QComboBox* combo, const CRawModuleProfile::SDesc& desc);
 
-// The check text of a profile file name: MD5 over the name's UTF-8 bytes followed by the profile format's
-// constant, as 32 lower-case hex digits.
-QString CreateRawProfileHash(const QString& fileName);
 
 // What the profile strip reads of its window: the current and default sets, the camera and the mode.
 class IRawModuleOwner {
@@ -103,6 +101,9 @@ public:
     // The context menu of an item: select, rename, delete, each with its number as data.
     QMenu* CreateContextMenu(int index);
     int FindProfile(const CRawModuleProfile::SDesc& desc) const;
+    // A project's profiles: each becomes the video profile in turn (the last one stays), all enter the
+    // list and the first becomes the selected profile. An empty list changes nothing.
+    void SetProjectProfiles(const QList<SRawModuleProjectProfile>& profiles);
 
     const QList<CRawModuleProfile>& Profiles() const { return m_Profiles; }
     const CRawModuleProfile& SelectedProfile() const { return m_SelectedProfile; }
