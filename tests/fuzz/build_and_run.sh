@@ -31,19 +31,19 @@ declare -A OPTIONS=(
 
 declare -A SOURCES=(
   [sidefile_fuzz]="engine/ops/merge/sidefile.cpp platform/memory.cpp"
-  [side_file_read_fuzz]="model/side_files.cpp engine/ops/merge/sidefile.cpp platform/memory.cpp platform/ownfile.cpp"
+  [side_file_read_fuzz]="model/side_files.cpp engine/ops/merge/sidefile.cpp platform/memory.cpp platform/ownfile.cpp platform/savefile.cpp"
   [image_decode_fuzz]="tools/image_decoder/decode.cpp model/loading/decoded_bitmap.cpp"
   [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp platform/ownfile.cpp platform/inifile.cpp"
   [project_fuzz]="model/project.cpp platform/ownfile.cpp platform/inifile.cpp"
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
-  [cube_fuzz]="model/lut/cube_file.cpp platform/ownfile.cpp"
+  [cube_fuzz]="model/lut/cube_file.cpp platform/ownfile.cpp platform/savefile.cpp"
   [raw_profile_fuzz]="model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
   [cml_fuzz]="model/colormodule/color_layer.cpp"
   [sec_fuzz]="ui/painters/stencils.cpp"
-  [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
+  [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp platform/savefile.cpp platform/inifile.cpp"
   [addon_start_fuzz]="ui/addons/addon_files.cpp"
   [addon_import_fuzz]="ui/addons/addon_import.cpp ui/addons/addon_files.cpp"
-  [texture_database_fuzz]="model/textures/user_textures.cpp"
+  [texture_database_fuzz]="model/textures/user_textures.cpp platform/savefile.cpp"
 )
 
 # Seed inputs: valid side files of a few sizes, raw and compressed in one and several pieces.
