@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "gui/base/program.h"
+#include "platform/savefile.h"
 
 namespace file_association {
 
@@ -51,7 +52,8 @@ bool writeIfChanged(const QString& path, const QByteArray& content, bool& change
     current.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) return false;
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !platform::CommitWhole(file))
+        return false;
     changed = true;
     return true;
 }

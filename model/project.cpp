@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/inifile.h"
+
 namespace project {
 std::vector<IProject*>& registry()
 {
@@ -222,8 +224,9 @@ SWriteResult Write(const QString& projectPath, const std::function<bool(QSetting
         } catch (...) {
             written = false;
         }
-        settings.sync();
-        written = written && settings.status() == QSettings::NoError;
+        // The ini writer reports no error when the disk runs full part way: the file is read back.
+        if (written) platform::StampKeyCount(settings);
+        written = written && platform::SyncIniChecked(settings);
     }
     if (!written || !QFileInfo(tmpFile).isFile()) return fail(projectPath);
 

@@ -10,6 +10,7 @@
 #include "engine/core/settings/project.h"
 #include "engine/ops/merge/sidefile.h"
 #include "platform/ownfile.h"
+#include "platform/savefile.h"
 
 namespace side_files {
 
@@ -70,7 +71,7 @@ int WriteSideFilePiece(const unsigned char* data, uint64_t offset, uint64_t leng
         if (written != qint64(length)) return 1;
     }
     // Flush and close: a full disk shows here at the latest.
-    return file.commit() ? 0 : 1;
+    return platform::CommitWhole(file) ? 0 : 1;
 }
 
 namespace side_files {

@@ -1,4 +1,5 @@
 #include "app/download/filedownloader.h"
+#include "platform/savefile.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -93,7 +94,8 @@ void FileDownloader::fileDownloaded(QNetworkReply* reply)
 
     if (error.isEmpty() && !m_strTargetPath.isEmpty()) {
         QSaveFile file(m_strTargetPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(m_Buffer) != qint64(m_Buffer.size()) || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(m_Buffer) != qint64(m_Buffer.size()) ||
+            !platform::CommitWhole(file))
             error = QStringLiteral("cannot write ") + m_strTargetPath + QStringLiteral(": ") + file.errorString();
     }
     if (error.isEmpty()) m_DownloadedData = m_Buffer;

@@ -1,4 +1,5 @@
 #include "gui/base/data_buffers.h"
+#include "platform/savefile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -79,7 +80,7 @@ int WriteDataBufferFile(const unsigned char* data, std::uint64_t bytes, const QS
         if (!file.open(QIODevice::WriteOnly)) return 1;
         if (length > 0 && file.write(reinterpret_cast<const char*>(data + offset), qint64(length)) != qint64(length))
             return 1;
-        if (!file.commit()) return 1;
+        if (!platform::CommitWhole(file)) return 1;
         offset += length;
         ++piece;
     } while (offset < bytes);

@@ -12,6 +12,7 @@
 
 #include "gui/base/program.h"
 #include "platform/ownfile.h"
+#include "platform/savefile.h"
 
 namespace cube {
 
@@ -228,7 +229,7 @@ bool WriteFile(const QString& path, int n, const QString& title, const float* la
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) ok = file.write(text) == text.size();
-    if (ok) ok = file.commit();
+    if (ok) ok = platform::CommitWhole(file);
     if (!ok && error != nullptr) *error = file.errorString();
     return ok;
 }

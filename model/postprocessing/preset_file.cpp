@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "model/postprocessing/postprocessing.h"
+#include "platform/inifile.h"
 #include "platform/ownfile.h"
 
 namespace preset_file {
@@ -105,6 +106,12 @@ bool CPostProcessing::ReadFile()
         return false;
     }
     QSettings file(m_strFilePath, QSettings::IniFormat);
+    // A preset cut short (a transfer, a full disk) would lose operators or values without a word.
+    if (platform::CheckKeyCount(file) == platform::EIniWhole::kCutShort) {
+        std::printf("%s - preset file is cut short\n", qPrintable(m_strFilePath));
+        if (!m_bAppendOnly) m_Operators.clear();
+        return false;
+    }
     if (!m_bAppendOnly) {
         m_Operators.clear();
         TimeStamp = int32_t(uint32_t(quint64(file.value("TimeStamp", 0).toLongLong())));
@@ -187,48 +194,50 @@ bool CPostProcessing::Save(bool userCopy)
         std::printf("%s - preset file cannot be written\n", qPrintable(m_strFilePath));
         return false;
     }
-    QSettings file(m_strFilePath, QSettings::IniFormat);
-    file.clear();
-    const bool asUser = userCopy && m_strCategory != QLatin1String("user");
-    file.setValue("TimeStamp", asUser ? CurrentTimeUtc() : uint32_t(TimeStamp));
-    file.setValue("DisplayName", m_strDisplayName);
-    file.setValue("Category", asUser ? QStringLiteral("user") : m_strCategory);
-    file.setValue("SearchTag", SearchTag);
-    file.setValue("VersionMajor", 2);
-    file.setValue("VersionMinor", 13);
-    file.setValue("VersionBuild", 4078);
-    file.setValue("VersionFamily", 21);
-    for (int i = 0; i < m_Operators.size(); ++i) {
-        const SPPOperator& op = m_Operators[i];
-        file.beginGroup(OperatorGroupName(i));
-        file.setValue("Kernel", op.Kernel);
-        file.setValue("eType", op.eType);
-        file.setValue("bActive", op.bActive);
-        file.setValue("iprecalcSmooth", op.iprecalcSmooth);
-        file.setValue("bReadBWPoint", op.bReadBWPoint);
-        file.setValue("bCalcBW", op.bCalcBW);
-        file.setValue("bCalcGradation", op.bCalcGradation);
-        for (size_t j = 0; j < op.Parameters.size(); ++j) {
-            const SPPParameter& slot = op.Parameters[j];
-            file.beginGroup(ParameterGroupName(int(j)));
-            file.setValue("eType", slot.eType);
-            int size = 0;
-            for (int k = 0; k < MP_MAX_PARAMETERSETS; ++k)
-                if (!(slot.pfValues[k] == 0.0f)) size = k + 1;  // a NaN counts as a value
-            file.beginWriteArray("pfValues", size);
-            for (int k = 0; k < size; ++k) {
-                file.setArrayIndex(k);
-                // A value that truncates to 0 (0.0004) is stored as no key as well.
-                const uint32_t bits = EncodeValue(slot.pfValues[k]);
-                if (bits != 0) file.setValue("uiValue", bits);
+    // Written beside and renamed over the old preset when whole: a full disk keeps the old one.
+    const auto fill = [&](QSettings& file) {
+        const bool asUser = userCopy && m_strCategory != QLatin1String("user");
+        file.setValue("TimeStamp", asUser ? CurrentTimeUtc() : uint32_t(TimeStamp));
+        file.setValue("DisplayName", m_strDisplayName);
+        file.setValue("Category", asUser ? QStringLiteral("user") : m_strCategory);
+        file.setValue("SearchTag", SearchTag);
+        file.setValue("VersionMajor", 2);
+        file.setValue("VersionMinor", 13);
+        file.setValue("VersionBuild", 4078);
+        file.setValue("VersionFamily", 21);
+        for (int i = 0; i < m_Operators.size(); ++i) {
+            const SPPOperator& op = m_Operators[i];
+            file.beginGroup(OperatorGroupName(i));
+            file.setValue("Kernel", op.Kernel);
+            file.setValue("eType", op.eType);
+            file.setValue("bActive", op.bActive);
+            file.setValue("iprecalcSmooth", op.iprecalcSmooth);
+            file.setValue("bReadBWPoint", op.bReadBWPoint);
+            file.setValue("bCalcBW", op.bCalcBW);
+            file.setValue("bCalcGradation", op.bCalcGradation);
+            for (size_t j = 0; j < op.Parameters.size(); ++j) {
+                const SPPParameter& slot = op.Parameters[j];
+                file.beginGroup(ParameterGroupName(int(j)));
+                file.setValue("eType", slot.eType);
+                int size = 0;
+                for (int k = 0; k < MP_MAX_PARAMETERSETS; ++k)
+                    if (!(slot.pfValues[k] == 0.0f)) size = k + 1;  // a NaN counts as a value
+                file.beginWriteArray("pfValues", size);
+                for (int k = 0; k < size; ++k) {
+                    file.setArrayIndex(k);
+                    // A value that truncates to 0 (0.0004) is stored as no key as well.
+                    const uint32_t bits = EncodeValue(slot.pfValues[k]);
+                    if (bits != 0) file.setValue("uiValue", bits);
+                }
+                file.endArray();
+                file.endGroup();
             }
-            file.endArray();
             file.endGroup();
         }
-        file.endGroup();
-    }
-    file.sync();
-    if (file.status() != QSettings::NoError) {
+        platform::StampKeyCount(file);
+        return true;
+    };
+    if (!platform::WriteIniFile(m_strFilePath, fill, platform::EIniWrite::kReplace)) {
         std::printf("%s - preset file cannot be written\n", qPrintable(m_strFilePath));
         return false;
     }

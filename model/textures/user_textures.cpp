@@ -1,4 +1,5 @@
 #include "model/textures/user_textures.h"
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ bool WriteTextureFile(const QString& path, const uint16_t* pixels)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return platform::CommitWhole(file);
 }
 
 int WriteDatabase(const QString& path, const PlacePixels& pixels, const Progress& progress)
@@ -75,7 +76,7 @@ int WriteDatabase(const QString& path, const PlacePixels& pixels, const Progress
         file.cancelWriting();
         return -1;
     }
-    return file.commit() ? 0 : -1;
+    return platform::CommitWhole(file) ? 0 : -1;
 }
 
 int ReadDatabase(const QString& path, const QString& folder, const Progress& progress)

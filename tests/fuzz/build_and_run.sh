@@ -31,19 +31,20 @@ declare -A OPTIONS=(
 
 declare -A SOURCES=(
   [sidefile_fuzz]="engine/ops/merge/sidefile.cpp platform/memory.cpp"
-  [side_file_read_fuzz]="model/side_files.cpp engine/ops/merge/sidefile.cpp platform/memory.cpp platform/ownfile.cpp"
+  [side_file_read_fuzz]="model/side_files.cpp engine/ops/merge/sidefile.cpp platform/memory.cpp platform/ownfile.cpp platform/savefile.cpp"
   [image_decode_fuzz]="tools/image_decoder/decode.cpp model/loading/decoded_bitmap.cpp"
-  [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp platform/ownfile.cpp"
+  [preset_fuzz]="model/postprocessing/preset_file.cpp model/postprocessing/postprocessing.cpp platform/ownfile.cpp platform/inifile.cpp"
+  [project_fuzz]="model/project.cpp platform/ownfile.cpp platform/inifile.cpp"
   [decoded_bitmap_fuzz]="model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
-  [cube_fuzz]="model/lut/cube_file.cpp platform/ownfile.cpp"
+  [cube_fuzz]="model/lut/cube_file.cpp platform/ownfile.cpp platform/savefile.cpp"
   [raw_profile_fuzz]="model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
   [raw_module_project_fuzz]="model/raw_module_project.cpp model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
   [cml_fuzz]="model/colormodule/color_layer.cpp"
   [sec_fuzz]="ui/painters/stencils.cpp"
-  [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp"
+  [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp platform/savefile.cpp platform/inifile.cpp"
   [addon_start_fuzz]="ui/addons/addon_files.cpp"
   [addon_import_fuzz]="ui/addons/addon_import.cpp ui/addons/addon_files.cpp"
-  [texture_database_fuzz]="model/textures/user_textures.cpp"
+  [texture_database_fuzz]="model/textures/user_textures.cpp platform/savefile.cpp"
   [version_file_fuzz]="ui/news/versionfile.cpp"
 )
 
@@ -188,6 +189,27 @@ for n, ops in enumerate([1, 2, 5]):
             text += "Parameter_%x\\pfValues\\1\\uiValue=%d\n" % (j, 500 + j)
             text += "Parameter_%x\\pfValues\\3\\uiValue=4294967046\n" % j
     with open(os.path.join(out, "seed%03d.ini" % n), "w") as f:
+        f.write(text)
+PY
+}
+
+# Seed inputs of the project file reader: headers as the program writes them, with and without their key
+# count, and with values at the edges of their types.
+seed_project() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, sys
+out = sys.argv[1]
+values = ["3", "0", "-1", "nan", "inf", "-inf", "1e30", "9223372036854775807", "-9223372036854775808", "text", ""]
+for n, v in enumerate(values):
+    keys = [("PostProcessing", "true"), ("SaveMode", v), ("IsActualProjectUndo", "false"), ("Version", "300"),
+            ("VersionBuild", v if n % 2 else "4078"), ("VersionMajor", "2"), ("VersionMinor", "13"),
+            ("VideoDuration", v), ("VideoFilePath", "/tmp/a.mp4"), ("VideoFrameNr", v), ("VideoIsLoaded", "false")]
+    text = "[General]\n"
+    if n % 3 == 0:
+        text += "0KeyCount=%d\n" % (len(keys) + 2)
+    text += "".join("%s=%s\n" % kv for kv in keys) + "\n[Stub]\nGeneration=%s\n" % v
+    with open(os.path.join(out, "seed%02d.quorrelProject" % n), "w") as f:
         f.write(text)
 PY
 }

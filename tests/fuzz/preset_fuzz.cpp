@@ -11,6 +11,8 @@
 
 // The stack attaches series only for renders; the reader never does.
 CExposureSeries* g_pCurrentExposureSeries = nullptr;
+// The stack's LUT stage holds nothing while presets are read; its engine side is not linked here.
+CLUTStage::~CLUTStage() = default;
 
 namespace {
 

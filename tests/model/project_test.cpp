@@ -235,16 +235,27 @@ TEST_F(ProjectFileTest, FullDiskFailsTheSaveAndKeepsThePreviousProjectByteForByt
         if (WriteSideFile(image.data(), image.size(), d + QStringLiteral("/MWMap0000.dat")) != 0) return false;
         return cube::WriteFile(d + QStringLiteral("/lut.cube"), 17, QStringLiteral("t"), lattice.data());
     };
+    // Only the keys: the side files fit and the project file itself runs out of room (before: it was cut
+    // short, the ini writer reported no error and the save succeeded).
+    const auto keysOnly = [](QSettings& s, const QString& d) {
+        if (!FillGeneration(s, d, 2)) return false;
+        for (int i = 0; i < 2000; ++i) s.setValue(QStringLiteral("Keys/Value%1").arg(i), i * 0.125);
+        return true;
+    };
     SaveGeneration(1);
     const QByteArray file = FileBytes(path);
     const auto folder = FileTree(data);
-    for (const int64_t room : {int64_t(0), int64_t(20000), int64_t(60000)}) {
-        SCOPED_TRACE(room);
+    const struct {
+        std::function<bool(QSettings&, const QString&)> fill;
+        int64_t room;
+    } cases[] = {{fill, 0}, {fill, 20000}, {fill, 60000}, {keysOnly, 0}, {keysOnly, 8000}, {keysOnly, 30000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
         ProjectFile::SWriteResult result;
         {
-            test_support::DiskRoom disk(room);
+            test_support::DiskRoom disk(c.room);
             ASSERT_TRUE(disk.IsHeld());
-            result = ProjectFile::Write(path, fill);
+            result = ProjectFile::Write(path, c.fill);
         }
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.failedPath.isEmpty());
@@ -252,7 +263,9 @@ TEST_F(ProjectFileTest, FullDiskFailsTheSaveAndKeepsThePreviousProjectByteForByt
         EXPECT_EQ(FileTree(data), folder);
         EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
     }
-    ASSERT_TRUE(ProjectFile::Write(path, fill).ok) << "with room the same save succeeds";
+    ASSERT_TRUE(ProjectFile::Write(path, keysOnly).ok) << "with room the same save succeeds";
+    EXPECT_GT(FileBytes(path).size(), 30000);
+    ASSERT_TRUE(ProjectFile::Write(path, fill).ok);
     EXPECT_EQ(OpenedGeneration(path), 2);
 }
 

@@ -283,6 +283,9 @@ bool cutShort(FREE_IMAGE_FORMAT format, const char* path, uint64_t fileBytes)
     switch (format) {
     case FIF_BMP: needed = bmpNeeds(h); break;
     case FIF_TARGA: needed = tgaNeeds(h); break;
+    // The library names every PNM file by its first PNM plugin (the bitmap one); the magic decides.
+    case FIF_PBM:
+    case FIF_PBMRAW:
     case FIF_PGM:
     case FIF_PGMRAW:
     case FIF_PPM:

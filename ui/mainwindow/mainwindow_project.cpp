@@ -35,6 +35,7 @@
 #include "model/project.h"
 #include "model/series.h"
 #include "model/side_files.h"
+#include "platform/inifile.h"
 #include "platform/ownfile.h"
 #include "ui/about/aboutwindow.h"
 #include "ui/batch/batchwindow.h"
@@ -163,8 +164,7 @@ bool HDRMainWindow::writeProject()
         }
         QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
         timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
-        timeline.sync();
-        return timeline.status() == QSettings::NoError;
+        return platform::SyncIniChecked(timeline);
     };
     const ProjectFile::SWriteResult result = ProjectFile::Write(m_strProjectPath, fill, dropped);
     if (!result.ok) {
@@ -204,6 +204,12 @@ void HDRMainWindow::readProject()
         return;
     }
     QSettings settings(m_strProjectPath, QSettings::IniFormat);
+    // A project file cut short would open with participants missing their keys.
+    if (platform::CheckKeyCount(settings) == platform::EIniWhole::kCutShort) {
+        refuse(tr("Projekt konnte nicht geladen werden"));
+        updateWindowTitle();
+        return;
+    }
     const ProjectFile::SHeader header = ProjectFile::SHeader::Read(settings);
     m_iSaveMode = header.saveMode;
     ProjectLog(QStringLiteral("Loading with Mode: ") + QString::number(m_iSaveMode));

@@ -29,6 +29,7 @@
 #include "model/model_services.h"
 #include "model/project.h"
 #include "model/series.h"
+#include "platform/savefile.h"
 #include "ui/exposure/exposuredock.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/options/optionswindow.h"
@@ -63,7 +64,7 @@ bool WriteThumbnail(const std::vector<uint16_t>& thumbnail, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     const qint64 bytes = qint64(thumbnail.size() * sizeof(uint16_t));
-    return file.write(reinterpret_cast<const char*>(thumbnail.data()), bytes) == bytes && file.commit();
+    return file.write(reinterpret_cast<const char*>(thumbnail.data()), bytes) == bytes && platform::CommitWhole(file);
 }
 
 }  // namespace undo_points

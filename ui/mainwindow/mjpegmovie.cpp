@@ -1,6 +1,7 @@
 // The QuickTime atoms of a one-track Motion-JPEG movie. Atom sizes are patched in when an atom closes, so
 // the layout below is the only place that knows what each atom holds.
 #include "ui/mainwindow/mjpegmovie.h"
+#include "platform/savefile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -307,5 +308,5 @@ bool CMJpegMovie::write(const QString& path) const
     const QByteArray moov = movieAtom(sizes);
     if (ok) ok = file.write(moov) == moov.size();
     // Without a commit the temporary file is dropped and the target stays as it was.
-    return ok && file.commit();
+    return ok && platform::CommitWhole(file);
 }

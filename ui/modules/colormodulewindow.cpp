@@ -15,6 +15,7 @@
 #include "gui/kit/collapsible.h"
 #include "gui/kit/kit_helpers.h"
 #include "gui/kit/screen.h"
+#include "platform/inifile.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/modules/colorbasecontrols.h"
 #include "ui/modules/colorcontrols.h"
@@ -256,6 +257,7 @@ QString CColorModule::GetIniPath(const QString& dataFolder)
 void CColorModule::SaveProject(QSettings*, const QString& dataFolder)
 {
     std::printf("CColorModule::SaveProject() -> %s\n", qPrintable(dataFolder));
+    bool written = true;
     try {
         const QString folder = dataFolder + QLatin1Char('/') + QLatin1String(kFolder);
         if (!QDir().mkpath(folder)) return;
@@ -269,10 +271,13 @@ void CColorModule::SaveProject(QSettings*, const QString& dataFolder)
         std::printf("CColorModule::SaveProject() -> Saving data version  V%d.%d\n", 1, 0);
         m_pDisplayControls->tSave(settings);
         m_pColorControls->tSave(settings);
-        settings.sync();
+        // Read back: the ini writer reports no error when the disk runs full part way.
+        written = platform::SyncIniChecked(settings);
     } catch (const std::exception& error) {
         Helper::ShowCriticalError(error);
     }
+    // The project writer keeps the previous project when a participant fails.
+    if (!written) throw Helper::CExceptionIOFailure();
 }
 
 void CColorModule::LoadProject(QSettings*, const QString& dataFolder)

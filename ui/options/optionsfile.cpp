@@ -23,6 +23,7 @@
 #include "gui/kit/edits.h"
 #include "gui/kit/hdrslider.h"
 #include "gui/kit/messages.h"
+#include "platform/inifile.h"
 #include "ui/options/optionswindow.h"
 #include "ui/progress/progress.h"
 
@@ -314,12 +315,14 @@ void HDROptionsWindow::applyClicked()
     m_bSettingsChanged = true;
     const QString path = OptionsFilePath();
     const bool writable = !MarkedReadOnly(path);
-    QSettings s(path, QSettings::IniFormat);
+    // Written beside and renamed over the old file when whole: a full disk keeps the old options, and a link
+    // or device in the file's place is refused, never written through.
+    platform::CIniWriter writer(path, platform::EIniWrite::kReplace);
+    QSettings& s = writer.Settings();
     // Values go into the file only when it may be written; the engine and the controls take them anyway.
     const auto put = [&s, writable](const QString& key, const QVariant& value) {
         if (writable) s.setValue(key, value);
     };
-    if (writable) s.clear();
 
     static const char* const kPathKeys[5] = {"paths/projects", "paths/series", "paths/single", "paths/results",
                                              "paths/presets"};
@@ -399,10 +402,7 @@ void HDROptionsWindow::applyClicked()
 
     m_pApplyButton->setEnabled(false);
     bool written = false;
-    if (writable) {
-        s.sync();
-        written = s.status() == QSettings::NoError;
-    }
+    if (writable) written = writer.Commit();
     if (!written && m_bReportWriteFailures)
         GUI::Warning(this, tr("Einstellungen"), tr("Die Einstellungen konnten nicht gespeichert werden."), tr("OK"));
 }

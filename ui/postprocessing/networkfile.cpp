@@ -16,7 +16,9 @@
 #include "engine/core/runlock.h"
 #include "engine/ops/ai/network.h"
 #include "model/loading/image_files.h"
+#include "platform/inifile.h"
 #include "platform/ownfile.h"
+#include "platform/savefile.h"
 
 namespace {
 
@@ -342,8 +344,8 @@ bool CNetworkFile::exportTrainer(const QString& requested, bool disableImageSavi
         out.setValue(kTrainGridW, MP_NN_GetTrainGridWidth());
         out.setValue(kTrainGridH, MP_NN_GetTrainGridHeight());
         out.setValue(kDisableImageSaving, disableImageSaving);
-        out.sync();
-        if (out.status() != QSettings::NoError)
+        // The ini writer reports no error when the disk runs full part way: the file is read back.
+        if (!platform::SyncIniChecked(out))
             refuse(path, QStringLiteral("cannot be written"));
     }
 
@@ -351,19 +353,27 @@ bool CNetworkFile::exportTrainer(const QString& requested, bool disableImageSavi
     if (!side.open(QIODevice::WriteOnly))
         refuse(side.fileName(), QStringLiteral("cannot be created"));
     const int64_t samples = int64_t(MP_NN_GetTrainImageWidth()) * MP_NN_GetTrainImageHeight() * 3;
+    int64_t expected = 0;  // bytes the side file must hold
     if (!disableImageSaving) {
-        if (const unsigned short* s = MP_NN_GetTrainSourceImage())
+        if (const unsigned short* s = MP_NN_GetTrainSourceImage()) {
             writeBlock(side, s, samples);
-        if (const unsigned short* d = MP_NN_GetTrainDestImage())
+            expected += samples * int64_t(sizeof(unsigned short));
+        }
+        if (const unsigned short* d = MP_NN_GetTrainDestImage()) {
             writeBlock(side, d, samples);
+            expected += samples * int64_t(sizeof(unsigned short));
+        }
     }
     const float* matrices[4] = {MP_NN_GetWeights1(), MP_NN_GetWeights2(), MP_NN_GetWeights3(), MP_NN_GetWeights4()};
     const int64_t counts[4] = {MP_NN_GetWeightCount1(), MP_NN_GetWeightCount2(), MP_NN_GetWeightCount3(),
                                MP_NN_GetWeightCount4()};
     for (int k = 0; k < 4; ++k)
-        if (matrices[k] && counts[k] > 0)
+        if (matrices[k] && counts[k] > 0) {
             writeBlock(side, matrices[k], counts[k]);
-    if (!side.commit())
+            expected += counts[k] * int64_t(sizeof(float));
+        }
+    // The buffered writer reports success when the disk runs full in its last flush: the length is checked.
+    if (!platform::CommitWhole(side) || QFileInfo(sideTemp).size() != expected)
         refuse(sideFilePath(path), QStringLiteral("cannot be written"));
     if (std::rename(QFile::encodeName(sideTemp).constData(), QFile::encodeName(sideFilePath(path)).constData()) != 0)
         refuse(sideFilePath(path), QStringLiteral("cannot be written"));

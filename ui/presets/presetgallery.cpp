@@ -11,6 +11,7 @@
 #include "gui/base/program.h"
 #include "gui/kit/dialogs.h"
 #include "gui/kit/messages.h"
+#include "platform/savefile.h"
 #include "ui/presets/presetrun.h"
 #include "ui/presets/presettexts.h"
 
@@ -132,7 +133,7 @@ bool WritePage(const QString& path, const QString& text)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     file.write(text.toUtf8());
-    return file.commit();
+    return platform::CommitWhole(file);
 }
 
 QString Run(IPresetRunHost& host)

@@ -9,6 +9,7 @@
 
 #include "gui/base/program.h"
 #include "model/postprocessing/postprocessing.h"
+#include "platform/inifile.h"
 #include "ui/presets/presettexts.h"
 
 namespace preset_import {
@@ -47,7 +48,7 @@ QString FileNameOf(const QString& path)
 }
 
 // Report sections in their order, with the section each result goes to.
-constexpr int kSectionOfResult[7] = {0, 3, 3, 3, 2, 1, 4};
+constexpr int kSectionOfResult[8] = {0, 3, 3, 3, 2, 1, 4, 3};
 const char* const kHeadings[5] = {"Importierte Presets:", "Bereits vorhandene Presets:", "Inkompatible Presets:",
                                   "Fehlerhafte Presets:", "Zu Addons gehörende Presets:"};
 
@@ -88,6 +89,7 @@ int ValidateImportFile(const QString& path, const SPresetFolders& folders)
                                              file.value("VersionBuild").toLongLong());
         if (family != kOwnFamily || packed > OwnPackedVersion()) result = eINCOMPATIBLE;
     }
+    if (result == eACCEPTED && platform::CheckKeyCount(file) == platform::EIniWhole::kCutShort) result = eCUT_SHORT;
     if (result != eACCEPTED) return result;
     if (path.contains(QLatin1String("pp_va_"))) return eADDON_PRESET;
     const SIdentity identity = ReadIdentity(path);
@@ -98,7 +100,7 @@ int ValidateImportFile(const QString& path, const SPresetFolders& folders)
 
 void CImportReport::Add(int result, const QString& path)
 {
-    if (result < 0 || result > 6) return;
+    if (result < 0 || result > 7) return;
     const int section = kSectionOfResult[result];
     // The incompatible section's items carry two blanks after the dash.
     const QString item = section == 2 ? QStringLiteral("<br/> -  ") : QStringLiteral("<br/> - ");

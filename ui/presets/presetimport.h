@@ -22,6 +22,7 @@ enum EImportResult : int {
     eINCOMPATIBLE = 4,
     eALREADY_PRESENT = 5,
     eADDON_PRESET = 6,
+    eCUT_SHORT = 7,  // fewer keys than the file counts: cut short in a transfer
 };
 
 // A version as one number: (major x 100 + minor) x 100000 + build, in 64 bits so that any integers a

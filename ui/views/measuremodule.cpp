@@ -38,6 +38,7 @@
 #include "gui/kit/spinboxes.h"
 #include "model/exposure.h"
 #include "model/series.h"
+#include "platform/savefile.h"
 #include "ui/mainwindow/mainwindow.h"
 
 namespace MeasureModule {
@@ -211,7 +212,7 @@ bool WriteProfileFile(const QString& path, const SProfile& profile, QString* err
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return fail();
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) return fail();
+    if (file.write(bytes) != bytes.size() || !platform::CommitWhole(file)) return fail();
     return true;
 }
 
@@ -1032,7 +1033,8 @@ void CTopControls::OnLoadReferenceImage()
     // The picture is stored in the profile's folder; the old one stays until the new one is complete.
     QImage picture;
     QSaveFile file(folder + QStringLiteral("/ReferenceImage.jpg"));
-    if (!picture.load(chosen) || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPG", 95) || !file.commit()) {
+    if (!picture.load(chosen) || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPG", 95) ||
+        !platform::CommitWhole(file)) {
         QMessageBox::warning(this, tr("Messmodul"), tr("Das Bild \"%1\" kann nicht geladen werden.").arg(chosen));
         return;
     }

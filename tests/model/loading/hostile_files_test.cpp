@@ -79,14 +79,14 @@ TEST(HostileImageFiles, EachIsRefusedWithItsMessageWhileAGoodFileArrives)
     ASSERT_TRUE(SavePicture(FIF_TIFF, at("whole.tif"), 300, 200, TIFF_NONE));
     ASSERT_TRUE(Truncate(at("whole.jpg"), at("truncated.jpg"), 0.5));
     ASSERT_TRUE(Truncate(at("whole.tif"), at("truncated.tif"), 0.5));
-    // Before: plainly stored formats (BMP, TGA, PSD) cut short loaded silently as good pictures, and a tiny file claiming a
-    // huge picture kept the decoder busy and reserved its memory before failing.
+    // Before: plainly stored formats (BMP, TGA, PSD, PPM) cut short loaded silently as good pictures, and a tiny
+    // file claiming a huge picture kept the decoder busy and reserved its memory before failing.
     const struct {
         FREE_IMAGE_FORMAT format;
         const char* whole;
         const char* cut;
     } plain[] = {{FIF_BMP, "whole.bmp", "truncated.bmp"}, {FIF_TARGA, "whole.tga", "truncated.tga"},
-                 {FIF_PSD, "whole.psd", "truncated.psd"}};
+                 {FIF_PSD, "whole.psd", "truncated.psd"}, {FIF_PPMRAW, "whole.ppm", "truncated.ppm"}};
     for (const auto& p : plain) {
         ASSERT_TRUE(SavePicture(p.format, at(p.whole), 300, 200)) << p.whole;
         ASSERT_TRUE(Truncate(at(p.whole), at(p.cut), 0.6)) << p.cut;
@@ -120,6 +120,7 @@ TEST(HostileImageFiles, EachIsRefusedWithItsMessageWhileAGoodFileArrives)
         {"truncated.bmp", "Datei ist beschädigt oder unvollständig"},
         {"truncated.tga", "Datei ist beschädigt oder unvollständig"},
         {"truncated.psd", "Datei ist beschädigt oder unvollständig"},
+        {"truncated.ppm", "Datei ist beschädigt oder unvollständig"},
         // Beyond the pixel cap: named as too large from its header alone, before any pixel memory.
         {"huge_claim.bmp", "Bild ist zu groß"},
         {"pipe.jpg", "Keine gewöhnliche Datei (Ordner, Pipe oder Gerät)"},

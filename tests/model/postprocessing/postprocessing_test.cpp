@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/postprocessing/postprocessing.h"
+#include "tests/write_limit.h"
 
 namespace {
 
@@ -300,4 +301,58 @@ TEST_F(PresetFile, ALinkInThePresetsPlaceIsRefusedAndItsTargetKept)
     EXPECT_FALSE(stack.SaveAs(Path("link.ini"), false));
     EXPECT_EQ(Bytes(target), old) << "the link's target is never written";
     EXPECT_TRUE(QFileInfo(Path("link.ini")).isSymLink());
+}
+
+// Before: on a nearly full disk the preset was cut short and the save reported success.
+TEST_F(PresetFile, FullDiskFailsTheSaveAndKeepsTheOldPresetByteForByte)
+{
+    CPostProcessing stack;
+    for (int i = 0; i < 40; ++i)
+        stack.m_Operators.append(Operator("MP_calcPixelSepia", {Slot(eSLIDER, {0.25f, 0.5f, 0.75f}), Slot(eGEO, {})}));
+    ASSERT_TRUE(stack.SaveAs(Path("p.ini"), false));
+    const QByteArray old = Bytes(Path("p.ini"));
+    ASSERT_GT(old.size(), 8000);
+    stack.SetDisplayName("Neu");
+    for (const int64_t room : {int64_t(0), int64_t(4000), int64_t(old.size() - 10)}) {
+        SCOPED_TRACE(room);
+        bool saved = true;
+        {
+            test_support::DiskRoom disk(room);
+            ASSERT_TRUE(disk.IsHeld());
+            saved = stack.SaveAs(Path("p.ini"), false);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(Bytes(Path("p.ini")), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+    ASSERT_TRUE(stack.SaveAs(Path("p.ini"), false));
+    CPostProcessing read;
+    read.SetFilePath(Path("p.ini"));
+    ASSERT_TRUE(read.Load());
+    EXPECT_EQ(read.m_Operators.size(), 40);
+    EXPECT_EQ(read.GetDisplayName(), QStringLiteral("Neu"));
+}
+
+// Before: a preset cut short read as good with the operators and values it still held.
+TEST_F(PresetFile, APresetCutShortIsRefusedAndAWholeOneReads)
+{
+    CPostProcessing stack;
+    for (int i = 0; i < 5; ++i)
+        stack.m_Operators.append(Operator("MP_calcPixelSepia", {Slot(eSLIDER, {0.25f, 0.5f}), Slot(eGEO, {})}));
+    ASSERT_TRUE(stack.SaveAs(Path("whole.ini"), false));
+    const QByteArray whole = Bytes(Path("whole.ini"));
+    for (const qsizetype length : {whole.size() / 2, whole.size() - 3, whole.size() - 1}) {
+        QFile file(Path("cut.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole.left(length));
+        file.close();
+        CPostProcessing read;
+        read.SetFilePath(Path("cut.ini"));
+        EXPECT_FALSE(read.Load()) << length;
+        EXPECT_TRUE(read.m_Operators.isEmpty()) << length;
+    }
+    CPostProcessing read;
+    read.SetFilePath(Path("whole.ini"));
+    EXPECT_TRUE(read.Load());
+    EXPECT_EQ(read.m_Operators.size(), 5);
 }

@@ -20,12 +20,14 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "engine/core/settings/record.h"
 #include "gui/kit/hdrslider.h"
 #include "gui/kit/messages.h"
 #include "tests/modal_support.h"
 #include "tests/ui/options/options_support.h"
+#include "tests/write_limit.h"
 
 using options_test::OptionsScope;
 
@@ -201,6 +203,55 @@ TEST(OptionsWindowFile, ReadOnlyFileIsKeptAndReported)
     EXPECT_EQ(reported, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
     EXPECT_EQ(scope.ReadFile(), before) << "the old file stays byte for byte";
     EXPECT_DOUBLE_EQ(window.m_pGammaSpinBox->value(), 3.0) << "the control keeps the applied value";
+}
+
+// Before: a nearly full disk cut "options.ini" short without a report, and a link in its place had the
+// file written over the link's target.
+TEST(OptionsWindowFile, FullDiskAndLinksAreReportedAndKeepTheOldFile)
+{
+    OptionsScope scope;
+    {
+        HDROptionsWindow first;
+    }
+    const QByteArray before = scope.ReadFile();
+    ASSERT_GT(before.size(), 200);
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target.ini"));
+    struct Case {
+        const char* what;
+        int64_t room;  // -1: room enough
+        bool link;
+    } const cases[] = {{"no room", 0, false}, {"room for part", before.size() / 2, false}, {"a link", -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.link) {
+            ASSERT_TRUE(QFile::copy(scope.File(), target));
+            ASSERT_TRUE(QFile::remove(scope.File()));
+            ASSERT_TRUE(QFile::link(target, scope.File()));
+        }
+        HDROptionsWindow window;
+        window.m_pGammaSpinBox->setValue(window.m_pGammaSpinBox->value() + 0.5);
+        QString reported;
+        test_support::WhenModal([&reported](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) reported = box->text();
+            modal->close();
+        });
+        {
+            std::optional<test_support::DiskRoom> disk;
+            if (c.room >= 0) disk.emplace(c.room);
+            window.applyClicked();
+        }
+        EXPECT_EQ(reported, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
+        EXPECT_EQ(scope.ReadFile(), before);
+        EXPECT_EQ(QDir(scope.UserFolder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("options")),
+                  QStringList{QStringLiteral("options.ini")});
+        if (c.link) {
+            EXPECT_TRUE(QFileInfo(scope.File()).isSymLink());
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), before) << "the link's target is never written";
+        }
+    }
 }
 
 TEST(OptionsWindowFile, CancelDefaultAndResetCycle)

@@ -18,6 +18,7 @@
 #include "engine/ops/ai/network.h"
 #include "model/loading/dialog_memory.h"
 #include "tests/modal_support.h"
+#include "tests/write_limit.h"
 #include "ui/options/optionswindow.h"
 #include "ui/postprocessing/networkfile.h"
 #include "ui/postprocessing/postprocessingdock.h"
@@ -91,6 +92,12 @@ std::vector<float> slotWeights(int slot)
         if (m[k])
             w.insert(w.end(), m[k], m[k] + MP_GetAINetWeightCount(slot, k + 1));
     return w;
+}
+
+QByteArray bytes(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class NetworkFile : public ::testing::Test {
@@ -282,6 +289,34 @@ TEST_F(NetworkFile, RefusalNamesTheFile)
         FAIL() << "a missing side file was accepted";
     } catch (const CNetworkFileError& e) {
         EXPECT_TRUE(e.message().contains("named.dat")) << e.what();
+    }
+}
+
+// No room, room for part of the description, room for all but the end of the side file: the export fails and
+// the earlier pair stays.
+TEST_F(NetworkFile, FullDiskFailsTheExportAndKeepsTheOldPairByteForByte)
+{
+    makeTrainer(false);
+    ASSERT_TRUE(CNetworkFile::exportTrainer(path("net.xai"), true));
+    const QByteArray description = bytes(path("net.xai")), side = bytes(path("net.dat"));
+    MP_NN_SetTrainingState(0.5f, 0.25f, 0.125f, 2e9f, 0.5f, 99.5f, 18);
+    for (const qsizetype room : {qsizetype(0), description.size() / 2, side.size() - 2}) {
+        SCOPED_TRACE(room);
+        bool exported = true;
+        {
+            test_support::DiskRoom disk(room);
+            ASSERT_TRUE(disk.IsHeld());
+            try {
+                exported = CNetworkFile::exportTrainer(path("net.xai"), true);
+            } catch (const CNetworkFileError& e) {
+                exported = false;
+                EXPECT_TRUE(e.message().contains("net.")) << e.what();
+            }
+        }
+        EXPECT_FALSE(exported);
+        EXPECT_EQ(bytes(path("net.xai")), description);
+        EXPECT_EQ(bytes(path("net.dat")), side);
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 }
 

@@ -121,6 +121,36 @@ TEST_F(PresetImportFiles, AddonFoldersAndInstalledPresetsAreRecognised)
     EXPECT_EQ(ValidateImportFile(m_Folders.systemFolder + "quorrelpp_v3_000.ini", m_Folders), eALREADY_PRESENT);
 }
 
+// Before: a preset cut short in a transfer imported as good, without the operators it lost.
+TEST_F(PresetImportFiles, APresetCutShortIsFaulty)
+{
+    CPostProcessing stack;
+    stack.SetDisplayName(QStringLiteral("Cut"));
+    for (int i = 0; i < 6; ++i) {
+        SPPOperator op;
+        op.Kernel = QStringLiteral("MP_calcPixelSepia");
+        op.Parameters.resize(1);
+        op.Parameters[0].pfValues[0] = 0.5f;
+        stack.m_Operators.append(op);
+    }
+    const QString whole = Chosen("whole.ini");
+    QDir().mkpath(QFileInfo(whole).absolutePath());
+    ASSERT_TRUE(stack.SaveAs(whole, false));
+    EXPECT_EQ(ValidateImportFile(whole, m_Folders), eACCEPTED);
+    const QByteArray bytes = test_support::FileBytes(whole);
+    for (const double share : {0.6, 0.95}) {
+        const QString cut = Chosen(QStringLiteral("cut%1.ini").arg(share));
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.left(qsizetype(bytes.size() * share)));
+        file.close();
+        EXPECT_EQ(ValidateImportFile(cut, m_Folders), eCUT_SHORT) << share;
+    }
+    CImportReport report;
+    report.Add(eCUT_SHORT, "/x/cut.ini");
+    EXPECT_TRUE(report.Text().contains(QStringLiteral("Fehlerhafte Presets:<br/> - cut.ini")));
+}
+
 TEST(PresetImportReport, SectionsAreJoinedOnlyBetweenFilledOnes)
 {
     CImportReport imported;
