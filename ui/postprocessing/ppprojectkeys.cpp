@@ -343,7 +343,8 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     for (const auto& f : filters) {
         const QString name = QLatin1String(f.name);
         if (f.button == nullptr || (!f.missingCountsFalse && !r.has(name))) continue;
-        if (!r.boolean(name)) f.button->click();
+        // A click toggles: only a filter whose state differs is clicked, whatever an earlier project left.
+        if (f.button->isChecked() != r.boolean(name)) f.button->click();
     }
     if (m_pFilterPanoramaButton != nullptr) {
         m_pFilterPanoramaButton->setChecked(false);
