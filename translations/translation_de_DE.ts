@@ -1734,6 +1734,29 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW-Anpassung</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>Automatisch einpassen</source>
@@ -1803,6 +1826,13 @@
     </message>
     <message>
         <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2517,6 +2547,21 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Farbe unter dem Mauszeiger (Rot, Grün, Blau)</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbe unter dem Mauszeiger (Farbton, Sättigung, Helligkeit)</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleInformationAera</name>
     <message>
         <source>Aufnahmedaten</source>
@@ -2524,23 +2569,65 @@
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blende (Blendenzahl)</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Belichtungszeit</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Brennweite</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ISO-Empfindlichkeit</translation>
     </message>
     <message>
         <source>Resolution: %1x%2 Pixel (%3 MP)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Einstellungen auf das Bild anwenden und das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Fenster schließen, ohne die Einstellungen anzuwenden</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Vergrößerung der Vorschau</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Helligkeit nur der Vorschau; das Ergebnis bleibt unverändert</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2756,89 @@
     <message>
         <source>Soll das Profil gespeichert werden?</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProtectAera</name>
+    <message>
+        <source>Bildbereiche schützen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Reset Settings</source>
+        <translation>Bereichsschutz auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect</source>
+        <translation>Welche Bildbereiche ihr ursprüngliches Aussehen behalten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Show</source>
+        <translation>Geschützte Bereiche in der Vorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Soften</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Protect Effect Soften</source>
+        <translation>Wie weich die geschützten Bereiche in den Rest übergehen</translation>
+    </message>
+    <message>
+        <source>Bereichsschutz: Einstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereichsschutz: Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Blende (Blendenzahl)</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>ISO-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Farbe unter dem Mauszeiger (Rot, Grün, Blau)</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbe unter dem Mauszeiger (Farbton, Sättigung, Helligkeit)</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Vergrößerung der Vorschau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Helligkeit nur der Vorschau; das Ergebnis bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Einstellungen auf das Bild anwenden und das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Fenster schließen, ohne die Einstellungen anzuwenden</translation>
     </message>
 </context>
 <context>
@@ -7444,6 +7614,38 @@
     <message>
         <source>Texturdatenbank einladen</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced News Title</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Fenster schliessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orderpage URL</source>
+        <translation>CODE_ORDERPAGEURL</translation>
     </message>
 </context>
 <context>
@@ -13966,6 +14168,533 @@
     </message>
 </context>
 <context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>[Menu]loadVideoAct</source>
+        <translation>Video laden</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultVideoAct</source>
+        <translation>Ergebnisvideo speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Ergebnisbild drucken</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Ergebnisbild in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ergebnisbild senden an</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Wiederherstellungspunkt setzen</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Zum Wiederherstellungspunkt zurück</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>RAW-Anpassung</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Nachbearbeitung</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Standard-Fensteranordnung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramm anzeigen</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Echtzeitmodus</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lupe feststellen</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Zur ersten Variante</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Ansicht zentrieren</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Diese Variante wählen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Diese Variante entfernen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Lücken schließen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Malen: hinzufügen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Malen: begrenzt hinzufügen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Malen: entfernen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Malen: begrenzt entfernen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Malen: glätten</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Farbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinsel: füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinsel: Kanten folgen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Kleinerer Pinsel</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Größerer Pinsel</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusBFast</source>
+        <translation>Viel kleinerer Pinsel</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusBFast</source>
+        <translation>Viel größerer Pinsel</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Weniger Pinseldeckkraft</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Mehr Pinseldeckkraft</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Weniger Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Mehr Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Härterer Pinsel</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Weicherer Pinsel</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Maskendeckkraft umschalten</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectPrevious</source>
+        <translation>Vorherige Form wählen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]selectNext</source>
+        <translation>Nächste Form wählen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]deleteSelected</source>
+        <translation>Gewählte Form löschen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayNone</source>
+        <translation>Keine Umrisse zeigen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displaySelected</source>
+        <translation>Umriss der gewählten Form zeigen</translation>
+    </message>
+    <message>
+        <source>[GeometryPainter]displayAll</source>
+        <translation>Alle Umrisse zeigen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[ColorModule]newLayer</source>
+        <translation>Neue Ebene</translation>
+    </message>
+    <message>
+        <source>[ColorModule]deleteLayer</source>
+        <translation>Ebene löschen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer1</source>
+        <translation>Ebene 1 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer2</source>
+        <translation>Ebene 2 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer3</source>
+        <translation>Ebene 3 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer4</source>
+        <translation>Ebene 4 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer5</source>
+        <translation>Ebene 5 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer6</source>
+        <translation>Ebene 6 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer7</source>
+        <translation>Ebene 7 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer8</source>
+        <translation>Ebene 8 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer9</source>
+        <translation>Ebene 9 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]openLayer10</source>
+        <translation>Ebene 10 öffnen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerUp</source>
+        <translation>Ebene nach oben</translation>
+    </message>
+    <message>
+        <source>[ColorModule]moveLayerDown</source>
+        <translation>Ebene nach unten</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickSourceColor</source>
+        <translation>Quellfarbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pickDestinationColor</source>
+        <translation>Zielfarbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]invertSelection</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>[ColorModule]showMask</source>
+        <translation>Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]saveMask</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>[ColorModule]copyToClipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>[ColorModule]pasteFromClipboard</source>
+        <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>[ColorModule]resetLayer</source>
+        <translation>Ebene zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menüs</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Bildansicht</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>RAW-Anpassung</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Variantenbrowser</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Selektiver Maler</translation>
+    </message>
+    <message>
+        <source>Category [GeometryPainter]</source>
+        <translation>Geometrie-Maler</translation>
+    </message>
+    <message>
+        <source>Category [ColorModule]</source>
+        <translation>Farbanpassung</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Tastaturkürzel</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Liste im Webbrowser öffnen, um sie zu drucken</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Liste der Tastaturkürzel schließen</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Tastaturkürzel</translation>
+    </message>
+</context>
+<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
@@ -13985,6 +14714,92 @@
     <message>
         <source>tooltip StatistikWindow verlassen</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Klicken oder ziehen, um die Farbe der Oberfläche zu wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Die gewählte Farbe der Oberfläche</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Helle Oberfläche verwenden</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Abgerundete Ecken für Bedienelemente verwenden</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Gewählten Stil übernehmen</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Zum vorherigen Stil zurückkehren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Lebendig</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>HDR-Stil wählen</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Mit diesem Stil beginnen</translation>
     </message>
 </context>
 <context>
@@ -14063,6 +14878,29 @@
     <message>
         <source>hinzufügen</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Dieses Fenster bei jedem Start anzeigen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Willkommensfenster schließen</translation>
     </message>
 </context>
 <context>
