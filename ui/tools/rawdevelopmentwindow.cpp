@@ -79,10 +79,10 @@ GUI::CComboBox* Combo(QWidget* parent, const QStringList& items, const QString& 
     return combo;
 }
 
-GUI::CPushButton* IconButton(QWidget* parent, const QString& icon, const QString& tip)
+GUI::CPushButton* IconButton(QWidget* parent, const QIcon& icon, const QString& tip)
 {
     auto* button = new GUI::CPushButton(parent, false);
-    button->setIcon(QIcon::fromTheme(icon));
+    button->setIcon(icon);
     button->setToolTip(Tip(tip));
     return button;
 }
@@ -148,22 +148,22 @@ void HDRRAWDevelopmentWindow::buildImageTypeGroup(QBoxLayout* row)
     layout->setSpacing(3);
     row->addWidget(m_pImageTypeGroupBox, 0, Qt::AlignLeft | Qt::AlignBottom);
     const struct {
-        const char* icon;
+        QIcon icon;
         QString tip;
     } types[9] = {
-        {"ImageType_01_Landschaft", tr("Tooltip ImageType Landschaft")},
-        {"ImageType_02_Architektur", tr("Tooltip ImageType Architektur")},
-        {"ImageType_03_Nachtaufnahme", tr("Tooltip ImageType Nachtaufnahme")},
-        {"ImageType_04_Portrait", tr("Tooltip ImageType Portrait")},
-        {"ImageType_05_Gewoelbe", tr("Tooltip ImageType alteGewölbe")},
-        {"ImageType_06_Innenraum", tr("Tooltip ImageType Innenaufnahmen")},
-        {"ImageType_07_Botanik", tr("Tooltip ImageType Botanik")},
-        {"ImageType_08_Gewaesser", tr("Tooltip ImageType Gewaesser")},
-        {"ImageType_09_Makroaufnahme", tr("Tooltip ImageType Makroaufnahme")},
+        {QIcon::fromTheme(QStringLiteral("ImageType_01_Landschaft")), tr("Tooltip ImageType Landschaft")},
+        {QIcon::fromTheme(QStringLiteral("ImageType_02_Architektur")), tr("Tooltip ImageType Architektur")},
+        {QIcon::fromTheme(QStringLiteral("ImageType_03_Nachtaufnahme")), tr("Tooltip ImageType Nachtaufnahme")},
+        {QIcon::fromTheme(QStringLiteral("ImageType_04_Portrait")), tr("Tooltip ImageType Portrait")},
+        {QIcon::fromTheme(QStringLiteral("ImageType_05_Gewoelbe")), tr("Tooltip ImageType alteGewölbe")},
+        {QIcon::fromTheme(QStringLiteral("ImageType_06_Innenraum")), tr("Tooltip ImageType Innenaufnahmen")},
+        {QIcon::fromTheme(QStringLiteral("ImageType_07_Botanik")), tr("Tooltip ImageType Botanik")},
+        {QIcon::fromTheme(QStringLiteral("ImageType_08_Gewaesser")), tr("Tooltip ImageType Gewaesser")},
+        {QIcon::fromTheme(QStringLiteral("ImageType_09_Makroaufnahme")), tr("Tooltip ImageType Makroaufnahme")},
     };
     QList<QAbstractButton*> buttons;
     for (int i = 0; i < 9; ++i) {
-        GUI::CPushButton* button = IconButton(this, QLatin1String(types[i].icon), types[i].tip);
+        GUI::CPushButton* button = IconButton(this, types[i].icon, types[i].tip);
         button->setObjectName(QStringLiteral("Typ%1Button").arg(i + 1));
         button->setCheckable(true);
         button->setFixedSize(44, BySize(34, 42));
@@ -517,7 +517,7 @@ void HDRRAWDevelopmentWindow::buildDeGhostGroup(QBoxLayout* column)
             gradients->addLayout(pair);
         }
         GUI::CPushButton* button =
-            IconButton(this, QStringLiteral("DeGhostGradient%1").arg(i + 1, 2, 10, QLatin1Char('0')), tips[i]);
+            IconButton(this, QIcon::fromTheme(QStringLiteral("DeGhostGradient%1").arg(i + 1, 2, 10, QLatin1Char('0'))), tips[i]);
         button->setFixedHeight(BySize(34, 42));
         button->setCheckable(true);
         pair->addWidget(button);
@@ -552,13 +552,13 @@ void HDRRAWDevelopmentWindow::buildDeGhostGroup(QBoxLayout* column)
 void HDRRAWDevelopmentWindow::buildButtonRow(QBoxLayout* row)
 {
     const int side = BySize(34, 42);
-    m_pDefaultButton = IconButton(this, QStringLiteral("SetDefault"), tr("RAW auf Standardwerte zurücksetzen"));
+    m_pDefaultButton = IconButton(this, QIcon::fromTheme(QStringLiteral("SetDefault")), tr("RAW auf Standardwerte zurücksetzen"));
     m_pDefaultButton->setFixedSize(side, side);
     row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     m_pShowAgainCheckBox = new QCheckBox(tr("Fenster immer anzeigen"), this);
     m_pShowAgainCheckBox->setToolTip(Tip(tr("Tooltip Fenster immer anzeigen")));
     row->addWidget(m_pShowAgainCheckBox, 0, Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBottom);
-    m_pConfirmButton = IconButton(this, QStringLiteral("Continue"), tr("RAW Bestätigen"));
+    m_pConfirmButton = IconButton(this, QIcon::fromTheme(QStringLiteral("Continue")), tr("RAW Bestätigen"));
     m_pConfirmButton->setFixedSize(side, side);
     m_pConfirmButton->setAutoDefault(true);
     setGreenButtonStyle(m_pConfirmButton);

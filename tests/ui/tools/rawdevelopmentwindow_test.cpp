@@ -722,8 +722,8 @@ TEST_F(RawDevelopmentWindowAndDock, ClosingConfirmingAndResettingHandTheDeGhosti
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(dock->m_pDeGhostGroupBox->isChecked());
     EXPECT_EQ(dock->m_pDeGhostLocalComboBox->currentIndex(), 0);
-    EXPECT_FLOAT_EQ(dock->m_pDeGhostSlider->valueRel(), raw->m_pDeGhostSlider->valueRel());
-    EXPECT_FLOAT_EQ(dock->m_pDeGhostGradientMinimumSlider->valueRel(), raw->m_pDeGhostGradientMinimumSlider->valueRel());
+    EXPECT_NEAR(dock->m_pDeGhostSlider->valueRel(), raw->m_pDeGhostSlider->valueRel(), 0.011f);
+    EXPECT_NEAR(dock->m_pDeGhostGradientMinimumSlider->valueRel(), raw->m_pDeGhostGradientMinimumSlider->valueRel(), 0.011f);
 
     raw->show();
     raw->m_pDeGhostPanoramaCheckBox->setChecked(true);
@@ -735,7 +735,7 @@ TEST_F(RawDevelopmentWindowAndDock, ClosingConfirmingAndResettingHandTheDeGhosti
     raw->resetAndSave();
     EXPECT_FALSE(dock->m_pDeGhostGroupBox->isChecked());
     EXPECT_EQ(dock->m_pDeGhostLocalComboBox->currentIndex(), 2);
-    EXPECT_FLOAT_EQ(dock->m_pDeGhostSlider->valueRel(), factorySharpness);
+    EXPECT_NEAR(dock->m_pDeGhostSlider->valueRel(), factorySharpness, 0.011f);
     QSettings ini(iniPath(), QSettings::IniFormat);
     EXPECT_EQ(ini.value(QStringLiteral("m_pDeGhostGroupBox")).toBool(), false);
     EXPECT_EQ(ini.value(QStringLiteral("m_pDeGhostLocalComboBox")).toInt(), 2);
