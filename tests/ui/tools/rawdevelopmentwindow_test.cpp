@@ -746,7 +746,7 @@ TEST_F(RawDevelopmentWindowAndDock, ClosingConfirmingAndResettingHandTheDeGhosti
 
 class RawDevelopmentWindowInMain : public test_support::SharedWindowTest {};
 
-TEST_F(RawDevelopmentWindowInMain, TheBatchWindowShowsItAndAPictureWithoutTypeCountsTypeZero)
+TEST_F(RawDevelopmentWindowInMain, TheBatchWindowShowsItAndHearsItClose)
 {
     auto* raw = window->findChild<HDRRAWDevelopmentWindow*>();
     ASSERT_NE(raw, nullptr);
@@ -760,8 +760,12 @@ TEST_F(RawDevelopmentWindowInMain, TheBatchWindowShowsItAndAPictureWithoutTypeCo
     raw->reject();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(QFile::exists(HDRRAWDevelopmentWindow::settingsPath(QStringLiteral("rawdev"))));
+}
 
-    // A load with no picture type checked counts type 0.
+TEST_F(RawDevelopmentWindowInMain, ALoadWithoutPictureTypeCountsTypeZero)
+{
+    auto* raw = window->findChild<HDRRAWDevelopmentWindow*>();
+    ASSERT_NE(raw, nullptr);
     ASSERT_EQ(raw->getImageType(), 0);
     const int display = HDRProgressThread::displaySetting();
     HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
