@@ -5,11 +5,13 @@
 // back as a pixmap (read against BM_MemcpyHandOverBytes). BM_MaskFilesParallel writes and reads twelve
 // 24-megapixel 16-bit masks through the window's parallel buffer files with the side-file routines,
 // BM_MaskFilesOneByOne does the same writes and reads one after another, BM_MemcpyMaskBytes copies the
-// same bytes.
+// same bytes. BM_RawDevelopmentWindowConstruct builds the RAW development options window, which reads a
+// full "rawdev.ini" (all 65 keys) as it does inside the main window's start.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -33,6 +35,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/threadsafepixmap.h"
 #include "ui/preview/imagepreview.h"
+#include "ui/tools/rawdevelopmentwindow.h"
 
 namespace {
 
@@ -248,3 +251,25 @@ void BM_MemcpyMaskBytes(benchmark::State& state)
 BENCHMARK(BM_MemcpyMaskBytes)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The window with a full "rawdev.ini" in a home of its own; the file is written once by a first window.
+void BM_RawDevelopmentWindowConstruct(benchmark::State& state)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    QDir().mkpath(home.path() + QStringLiteral("/Quorrel 2 Pro"));
+    {
+        HDRRAWDevelopmentWindow first;
+        first.m_pDeGhostGroupBox->setChecked(true);
+        first.saveSettings(QStringLiteral("rawdev"));
+    }
+    const SRawDevelopmentSettings saved = CurrentRawSettings();
+    for (auto _ : state) {
+        HDRRAWDevelopmentWindow window;
+        benchmark::DoNotOptimize(window.m_pDeGhostGroupBox->isChecked());
+    }
+    SetCurrentRawSettings(saved);
+    qputenv("HOME", oldHome);
+}
+BENCHMARK(BM_RawDevelopmentWindowConstruct)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 // The RAW development and merge options as one plain value: filled on the GUI thread from the RAW
 // development window (HDRRAWDevelopmentWindow::settings) and handed to development, conversion,
 // rescaling and series loading, which never read widgets. The member initialisers are the window's
@@ -49,6 +51,15 @@ struct SRawDevelopmentSettings {
     bool alignAutoCrop = false;
     int alignInterpolation = 0;
     bool alignMultiPass = false;
+    // Correction frames: a dark frame subtracted from and a flat frame dividing every developed picture.
+    bool framesGroup = false;
+    QString darkFramePath;
+    QString flatFramePath;
+    // RAW options: automatic colour normalisation and automatic optimisation of the developed picture.
+    bool rawNormalize = false;
+    bool rawOptimize = true;
+    // The picture type 1..9 the user chose for the development, 0 for none.
+    int imageType = 0;
 
     // An alignment will follow the load: the group and at least one of its five steps.
     bool AlignmentRequested() const

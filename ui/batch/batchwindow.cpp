@@ -40,6 +40,7 @@
 #include "ui/presets/presetentry.h"
 #include "ui/presets/presetsdock.h"
 #include "ui/progress/progress.h"
+#include "ui/tools/rawdevelopmentwindow.h"
 
 namespace {
 
@@ -440,6 +441,30 @@ void HDRBatchWindow::DoLeaveBatchWindowActions()
     MP_UI_SetTonemappingMultiple(m_iSavedTonemappingMultiple);
     if (pp != nullptr) pp->restoreOptimizerState();
     MP_UI_SetBatchMode(0);
+}
+
+void HDRBatchWindow::setRawDevelopmentWindow(HDRRAWDevelopmentWindow* window)
+{
+    if (m_pRAWDevelopmentWindow != nullptr) disconnect(m_pRAWDevelopmentWindow, nullptr, this, nullptr);
+    m_pRAWDevelopmentWindow = window;
+    if (window != nullptr)
+        connect(window, &HDRRAWDevelopmentWindow::closed, this, &HDRBatchWindow::rawDevelopmentClosed);
+}
+
+void HDRBatchWindow::prepare()
+{
+    HDRMainWindow* main = FrameMainWindowOf(parentWidget());
+    HDRInfoDockWidget* info = main != nullptr ? main->infoDock() : nullptr;
+    if (info != nullptr) m_strRawDevelopmentInfoText = info->infoText();
+    if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->show();
+}
+
+void HDRBatchWindow::rawDevelopmentClosed()
+{
+    // The batch window's help comes back to the information dock.
+    HDRMainWindow* main = FrameMainWindowOf(parentWidget());
+    HDRInfoDockWidget* info = main != nullptr ? main->infoDock() : nullptr;
+    if (info != nullptr && !m_strRawDevelopmentInfoText.isEmpty()) info->setInfoText(m_strRawDevelopmentInfoText);
 }
 
 void HDRBatchWindow::done(int result)

@@ -31,6 +31,7 @@ class HDRBatchProcessThread;
 class HDRExposureLabel;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
+class HDRRAWDevelopmentWindow;
 class HDRProgressThread;
 struct SBatchRunRecord;
 namespace GUI {
@@ -167,9 +168,14 @@ public:
     QPushButton* m_pStartButton = nullptr;
     QPushButton* m_pCloseButton = nullptr;
 
+    // The RAW development options window this window shows (prepare) and hears closing.
+    void setRawDevelopmentWindow(HDRRAWDevelopmentWindow* window);
+
 public slots:
     void done(int result) override;
     void reject() override;
+    void prepare();
+    void rawDevelopmentClosed();
     void selectSource();
     void selectTarget();
     void defaultClicked();
@@ -248,4 +254,6 @@ private:
     int m_iSavedTonemappingMultiple = 0;
     bool m_bSavedPreviewMode = false;
     QString m_strSavedInfoText;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    QString m_strRawDevelopmentInfoText;
 };

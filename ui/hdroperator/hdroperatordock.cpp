@@ -1016,7 +1016,7 @@ void HDROperatorDockWidget::syncRawDevelopmentWindow()
         w->m_pDeGhostGradientSlider->setValueRel(m_pDeGhostGradientSlider->valueRel());
         w->m_pDeGhostGradientMinimumSlider->setValueRel(m_pDeGhostGradientMinimumSlider->valueRel());
     }
-    w->publish();
+    w->deGhostCopiedFromDock();
 }
 
 void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()

@@ -398,6 +398,8 @@ Window* MakeToolWindow(HDRMainWindow* window, const char* label, const char* obj
 void HDRMainWindow::createToolWindows()
 {
     m_pRAWDevelopmentWindow = MakeToolWindow<HDRRAWDevelopmentWindow>(this, "createRAWDevelopmentWindow", nullptr);
+    m_pRAWDevelopmentWindow->setOperatorDockLookup([this] { return m_pHDROperatorDock; });
+    m_pRAWDevelopmentWindow->setOpenImageDialog([this](const QString& title) { return getOpenImageFileNameWithTitle(title); });
     m_pAboutWindow = MakeToolWindow<HDRAboutWindow>(this, "createAboutWindow", "about_window");
     m_pShortcutWindow = MakeToolWindow<HDRShortcutWindow>(this, "createShortcutWindow", "shortcut_window");
     m_pTMStyleWindow = MakeToolWindow<HDRTMStyleWindow>(this, "createTMStyleWindow", "tmstyle_window");
@@ -439,6 +441,7 @@ void HDRMainWindow::createToolWindows()
     m_pCropWindow = MakeToolWindow<CCropWindow>(this, "createCropWindow", "crop_window");
     m_pBatchWindow =
         MakeToolWindow<HDRBatchWindow>(this, "createBatchWindow", "batch_window", m_pHDROperatorDock, m_pPresetsDockWidget);
+    m_pBatchWindow->setRawDevelopmentWindow(m_pRAWDevelopmentWindow);
     loadTexturesWhenShown(m_pBatchWindow);
     m_pPresetCombineWindow = MakeToolWindow<HDRPresetCombineWindow>(this, "createPresetCombineWindow",
                                                                     "preset_combine_window", m_pPresetsDockWidget);

@@ -339,7 +339,7 @@ void HDRMainWindow::resetGfxCalcSettings()
     const bool postProcessingView = postProcessingAct->isChecked();
     if (postProcessingView && m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->waitForPreviews();
     if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->resetOptimizerTrends();
-    if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->resetCalcSettings();
+    if (m_pRAWDevelopmentWindow != nullptr) m_pRAWDevelopmentWindow->resetAndSave();
     if (m_pOptionsWindow != nullptr) m_pOptionsWindow->resetPagesAndApply(false, false, true, false, false);
     if (postProcessingView) {
         if (m_pPresetsDockWidget != nullptr) m_pPresetsDockWidget->updatePresetPreviews(1);
