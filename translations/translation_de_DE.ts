@@ -6044,35 +6044,35 @@
     <name>HDRBenchmarkWindow</name>
     <message>
         <source>Benchmark Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow TextSize Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Ergebnistextes</translation>
     </message>
     <message>
         <source>textgröße: klein</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße: klein</translation>
     </message>
     <message>
         <source>textgröße: normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße: normal</translation>
     </message>
     <message>
         <source>textgröße: groß</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße: groß</translation>
     </message>
     <message>
         <source>textgröße: sehr groß</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße: sehr groß</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlassen</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Benchmark verlassen</translation>
     </message>
 </context>
 <context>
@@ -8846,23 +8846,23 @@
     </message>
     <message>
         <source>PATH_PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, in dem die Projektdialoge beginnen</translation>
     </message>
     <message>
         <source>PATH_SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Laden von Belichtungsreihen</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Laden von Einzelbildern</translation>
     </message>
     <message>
         <source>PATH_RESULTVIDEOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, in dem die Speicher- und Exportdialoge beginnen</translation>
     </message>
     <message>
         <source>PATH_PRESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Voreinstellungen und Pfaddateien</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
@@ -8878,7 +8878,7 @@
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des HDR-Bildes</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
@@ -8890,7 +8890,7 @@
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
-        <translation type="unfinished"></translation>
+        <translation>Das HDR-Gamma bei der Bildanzeige anwenden</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -8922,7 +8922,7 @@
     </message>
     <message>
         <source>Groupbox ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltips</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
@@ -8930,7 +8930,7 @@
     </message>
     <message>
         <source>Groupbox StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>Statusleiste anzeigen</source>
@@ -8950,7 +8950,7 @@
     </message>
     <message>
         <source>tooltip ProgressBar ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann das Fortschrittsfenster erscheint</translation>
     </message>
     <message>
         <source>Kompression</source>
@@ -8970,11 +8970,11 @@
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompressionsstufe der Projektdateien</translation>
     </message>
     <message>
         <source>Tooltip MultithreadCompressionCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien auf allen Prozessorkernen komprimieren</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -8990,7 +8990,7 @@
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Undo-Stufen in den Projektdateien speichern</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
@@ -8998,7 +8998,7 @@
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Undo-Stufen behalten werden</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
@@ -9006,11 +9006,11 @@
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicherplatz, den die Undo-Stufen immer lassen</translation>
     </message>
     <message>
         <source>Groupbox Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Previewgröße</translation>
     </message>
     <message>
         <source>Previewgröße</source>
@@ -9026,11 +9026,11 @@
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview in voller Auflösung</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine, schnelle Preview</translation>
     </message>
     <message>
         <source>Megapixel</source>
@@ -9038,7 +9038,7 @@
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Preview-Bildes</translation>
     </message>
     <message>
         <source>Externe Programme</source>
@@ -9062,7 +9062,7 @@
     </message>
     <message>
         <source>tooltip Exportformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat der Bilder, die an externe Programme übergeben werden</translation>
     </message>
     <message>
         <source>Exportdateien im Originalpfad speichern</source>
@@ -9070,7 +9070,7 @@
     </message>
     <message>
         <source>Tooltip im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergebene Dateien neben dem Ausgangsbild speichern</translation>
     </message>
     <message>
         <source>Datei-Prefix:</source>
@@ -9090,19 +9090,19 @@
     </message>
     <message>
         <source>Suffix Extend on FileExist</source>
-        <translation type="unfinished"></translation>
+        <translation>Besteht die Datei schon, wird eine Nummer angehängt</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses externe Programm kann nicht umbenannt werden</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Das externe Programm umbenennen</translation>
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmdatei des externen Editors</translation>
     </message>
     <message>
         <source>Pfade exportieren</source>
@@ -9114,15 +9114,15 @@
     </message>
     <message>
         <source>Tooltip m_pExportExternalPathes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfade der externen Programme in einer Datei speichern</translation>
     </message>
     <message>
         <source>Tooltip m_pImportExternalPathes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfade der externen Programme aus einer Datei laden</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhere Qualitätseinstellungen brauchen mehr Rechenzeit.</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
@@ -9138,7 +9138,7 @@
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsqualität der Operatoren</translation>
     </message>
     <message>
         <source>Superquadrik</source>
@@ -9146,11 +9146,11 @@
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Form der Operator-Kernel</translation>
     </message>
     <message>
         <source>m_pQualityLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel-Vorschau</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -9178,7 +9178,7 @@
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate der Operatoren</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
@@ -9206,7 +9206,7 @@
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungsmodus der HDR-Verrechnung</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
@@ -9214,11 +9214,11 @@
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskurve der HDR-Verrechnung</translation>
     </message>
     <message>
         <source>m_pOptimizeLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Belichtungskurve</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
@@ -9238,7 +9238,7 @@
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen des Tonemappings</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
@@ -9258,27 +9258,27 @@
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung der Luminanzgewichte</translation>
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht von Rot</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht von Grün</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht von Blau</translation>
     </message>
     <message>
         <source>m_pLuminanceColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbild</translation>
     </message>
     <message>
         <source>m_pLuminanceGrayLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz des Farbbildes</translation>
     </message>
     <message>
         <source>Bereichsschutz und Masken</source>
@@ -9290,15 +9290,15 @@
     </message>
     <message>
         <source>MaskMode: Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenmodus: normal</translation>
     </message>
     <message>
         <source>MaskMode: VR</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenmodus: VR</translation>
     </message>
     <message>
         <source>Tooltip m_pVRMaskComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Masken über Panoramen gelegt werden</translation>
     </message>
     <message>
         <source>Jpeg</source>
@@ -9322,15 +9322,15 @@
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Qualität</translation>
     </message>
     <message>
         <source>Tooltip Jpeg optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierte JPEG-Dateien schreiben</translation>
     </message>
     <message>
         <source>Tooltip Jpeg progressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressive JPEG-Dateien schreiben</translation>
     </message>
     <message>
         <source>Packbits</source>
@@ -9346,23 +9346,23 @@
     </message>
     <message>
         <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression der TIFF-Dateien</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Png Compression Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression der PNG-Dateien</translation>
     </message>
     <message>
         <source>Tooltip png interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Dateien mit Interlacing schreiben</translation>
     </message>
     <message>
         <source>Tooltip webp qualitaet</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP-Qualität</translation>
     </message>
     <message>
         <source>Tooltip Verlustfreies Webp</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustfreie WebP-Dateien schreiben</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
@@ -9370,7 +9370,7 @@
     </message>
     <message>
         <source>Post-Processing Automatik Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Processing-Automatik</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen</source>
@@ -9406,11 +9406,11 @@
     </message>
     <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Bild nach dem Laden zuerst gezeigt wird</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent aktivieren bei Programmstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Optimierungs-Assistenten beim Programmstart einschalten</translation>
     </message>
     <message>
         <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
@@ -9418,11 +9418,11 @@
     </message>
     <message>
         <source>tooltip Körnungs-Engine zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Körnungs-Engine mit dem Projekt zurücksetzen</translation>
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor Aktionen fragen, die sich nicht rückgängig machen lassen</translation>
     </message>
     <message>
         <source>Informationsdialoge immer anzeigen</source>
@@ -9430,7 +9430,7 @@
     </message>
     <message>
         <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise anzeigen</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
@@ -9438,7 +9438,7 @@
     </message>
     <message>
         <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen der RAW-Entwicklung einen Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
@@ -9446,7 +9446,7 @@
     </message>
     <message>
         <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen des HDR-Painters einen Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
@@ -9454,7 +9454,7 @@
     </message>
     <message>
         <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen der Sensorfehlerkorrektur einen Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
@@ -9462,7 +9462,7 @@
     </message>
     <message>
         <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen des selektiven Zeichnens einen Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem Farbmodul</source>
@@ -9470,11 +9470,11 @@
     </message>
     <message>
         <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen des Farbmoduls einen Undo-Punkt setzen</translation>
     </message>
     <message>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Import die Bildvorbereitung anzeigen</translation>
     </message>
     <message>
         <source>Video-Einstellungen mit neuem Video zurücksetzen</source>
@@ -9482,7 +9482,7 @@
     </message>
     <message>
         <source>Tooltip VideoSettingsReset CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neu geladenes Video setzt die Videoeinstellungen zurück</translation>
     </message>
     <message>
         <source>Programm</source>
@@ -9506,7 +9506,7 @@
     </message>
     <message>
         <source>Einstellungen Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen bestätigen und schließen</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -9514,7 +9514,7 @@
     </message>
     <message>
         <source>Einstellungen Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen und schließen</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -9522,7 +9522,7 @@
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen übernehmen</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -9558,7 +9558,7 @@
     </message>
     <message>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie das Programm neu, damit die neue Sprache wirksam wird.</translation>
     </message>
     <message>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
@@ -9574,11 +9574,11 @@
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Abtastrate Stufe 5 macht jede Berechnung deutlich langsamer.</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Abtastrate Stufe 6 macht jede Berechnung sehr viel langsamer.</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
@@ -9590,7 +9590,7 @@
     </message>
     <message>
         <source>My Path Export Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Editorpfade.pth</translation>
     </message>
     <message>
         <source>Pfad-Einstellungen speichern</source>
@@ -14705,15 +14705,15 @@
     <name>HDRStatisticWindow</name>
     <message>
         <source>Statistic Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsstatistik</translation>
     </message>
     <message>
         <source>Statistic Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Statistikfenster schließen</translation>
     </message>
 </context>
 <context>

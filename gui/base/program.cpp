@@ -30,6 +30,16 @@ QString ProductName() { return TranslatedOr(QT_TRANSLATE_NOOP("Program", "VERSIO
 
 QString EditionName() { return TranslatedOr(QT_TRANSLATE_NOOP("Program", "EDITION_KEY QUORREL"), "Brimvale Edition"); }
 
+QString ProductWithEdition(const QString& product, const QString& edition)
+{
+    const QString name = product.trimmed();
+    const QString suffix = edition.trimmed();
+    if (suffix.isEmpty() || name.compare(suffix, Qt::CaseInsensitive) == 0 ||
+        name.endsWith(QLatin1Char(' ') + suffix, Qt::CaseInsensitive))
+        return product;
+    return product + QLatin1Char(' ') + edition;
+}
+
 QString ClientVersionText()
 {
     return QStringLiteral("V%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionBuild, 5, 10, QLatin1Char('0'));

@@ -40,6 +40,9 @@ QString ClientVersionText();
 // while no translation file gives them, so that a key never reaches a title or a written file.
 QString ProductName();
 QString EditionName();
+// The name line of product and edition, "Quorrel 2 Pro" and "Pro" as "Quorrel 2 Pro": the neutral product
+// name of the shipped translations already ends with the edition, which is then not repeated.
+QString ProductWithEdition(const QString& product, const QString& edition);
 
 // Home folder + "/Quorrel 2 Pro/".
 QString UserDataFolder();

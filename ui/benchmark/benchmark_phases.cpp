@@ -68,6 +68,42 @@ void HDRBenchmarkWindow::runKernel(const char* kernel, MP_Params* params)
                                              -1, 0.0f, 0.0f, true, true);
 }
 
+void HDRBenchmarkWindow::copyView()
+{
+    // 8-bit channels into the high byte; pixels outside the test image are black. Only the part of a row
+    // that lies inside the image is read, so the inner loop has no bounds test.
+    const int left = int(m_fViewX);
+    const int width = m_TestImage.width();
+    const bool rgb = m_TestImage.format() == QImage::Format_RGB32 || m_TestImage.format() == QImage::Format_ARGB32;
+    const int first = std::clamp(-left, 0, kViewSize);
+    const int end = std::clamp(width - left, first, kViewSize);
+    for (int y = 0; y < kViewSize; ++y) {
+        uint16_t* out = m_pWorkImage + size_t(y) * kViewSize * 3;
+        if (y >= m_TestImage.height()) {
+            std::fill(out, out + size_t(kViewSize) * 3, uint16_t(0));
+            continue;
+        }
+        std::fill(out, out + size_t(first) * 3, uint16_t(0));
+        std::fill(out + size_t(end) * 3, out + size_t(kViewSize) * 3, uint16_t(0));
+        if (rgb) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(m_TestImage.constScanLine(y));
+            for (int x = first; x < end; ++x) {
+                const uint32_t pixel = line[left + x];
+                out[3 * x] = uint16_t((pixel >> 8) & 0xFF00u);
+                out[3 * x + 1] = uint16_t(pixel & 0xFF00u);
+                out[3 * x + 2] = uint16_t((pixel << 8) & 0xFF00u);
+            }
+        } else {
+            for (int x = first; x < end; ++x) {
+                const QRgb pixel = m_TestImage.pixel(left + x, y);
+                out[3 * x] = uint16_t(qRed(pixel) << 8);
+                out[3 * x + 1] = uint16_t(qGreen(pixel) << 8);
+                out[3 * x + 2] = uint16_t(qBlue(pixel) << 8);
+            }
+        }
+    }
+}
+
 void HDRBenchmarkWindow::calcView()
 {
     // The settings are global: no render may run between the first change and the last restore.
@@ -84,24 +120,7 @@ void HDRBenchmarkWindow::calcView()
     MP_UI_SetVerbose(0);
     const bool buffers = m_pWorkImage != nullptr && m_pDisplayImage != nullptr;
 
-    if (buffers) {
-        // The view: 8-bit channels into the high byte; pixels outside the test image are black.
-        const int left = int(m_fViewX);
-        const bool rgb = m_TestImage.format() == QImage::Format_RGB32 || m_TestImage.format() == QImage::Format_ARGB32;
-        for (int y = 0; y < kViewSize; ++y) {
-            uint16_t* out = m_pWorkImage + size_t(y) * kViewSize * 3;
-            const bool row = y < m_TestImage.height();
-            const QRgb* line = row && rgb ? reinterpret_cast<const QRgb*>(m_TestImage.constScanLine(y)) : nullptr;
-            for (int x = 0; x < kViewSize; ++x, out += 3) {
-                const int sx = left + x;
-                QRgb pixel = 0;
-                if (row && sx >= 0 && sx < m_TestImage.width()) pixel = line != nullptr ? line[sx] : m_TestImage.pixel(sx, y);
-                out[0] = uint16_t(qRed(pixel) << 8);
-                out[1] = uint16_t(qGreen(pixel) << 8);
-                out[2] = uint16_t(qBlue(pixel) << 8);
-            }
-        }
-    }
+    if (buffers) copyView();
 
     const double t = Helper::ClockMs() - m_dStartTime;
     m_dElapsedTime = t;

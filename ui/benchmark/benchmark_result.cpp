@@ -8,6 +8,7 @@
 
 #include "engine/core/settings/calc.h"
 #include "engine/exec/opencl.h"
+#include "gui/base/program.h"
 #include "ui/benchmark/benchmarkwindow.h"
 #include "ui/mainwindow/mainwindow.h"
 
@@ -83,8 +84,8 @@ void HDRBenchmarkWindow::updateResultText()
     const QString edition = QCoreApplication::translate("Program", "QUORREL VERSION_PRO");
     const QString end = QStringLiteral("</font>");
     QString html = QStringLiteral("<center>");
-    html += Font(i + 3) + QStringLiteral("<u>") + product + QLatin1Char(' ') + edition + QStringLiteral(" - ") +
-            QStringLiteral("V2.13.04078") + QStringLiteral("</u>") + QStringLiteral("<br/><br/>") + end;
+    html += Font(i + 3) + QStringLiteral("<u>") + Program::ProductWithEdition(product, edition) + QStringLiteral(" - ") +
+            Program::ClientVersionText() + QStringLiteral("</u>") + QStringLiteral("<br/><br/>") + end;
     html += Font(i + 5) + QCoreApplication::translate("Benchmark", "Benchmark") + QStringLiteral("<br/>") + end;
 
     QString system;

@@ -102,6 +102,8 @@ protected:
 
 private:
     void reportUsageEvent(const QString& key);
+    // Copies the 768-pixel view at m_fViewX of the test image into the working image.
+    void copyView();
     // Runs one operator of the tick on the working image.
     void runKernel(const char* kernel, MP_Params* params);
 };

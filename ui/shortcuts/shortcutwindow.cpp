@@ -300,10 +300,11 @@ void HDRShortcutWindow::buildShortcutList(IShortcutSource* shortcuts)
 {
     m_sListHtml.clear();
     if (shortcuts == nullptr) return;
-    const QString nameLine = QStringLiteral("%1 %2 -%3 %4%5")
-                                 .arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"),
-                                      QCoreApplication::translate("Program", "QUORREL VERSION_PRO"), QString(),
-                                      Program::ClientVersionText(), QString());
+    const QString nameLine = QStringLiteral("%1 -%2 %3%4")
+                                 .arg(Program::ProductWithEdition(
+                                          QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"),
+                                          QCoreApplication::translate("Program", "QUORREL VERSION_PRO")),
+                                      QString(), Program::ClientVersionText(), QString());
     m_sListHtml += QStringLiteral("<center><p><font size=6><b>") + tr("Shortcut Title") +
                    QStringLiteral("</b></font></p></center>");
     m_sListHtml += QStringLiteral("<center><p><font size=5>") + nameLine + QStringLiteral("</font></p></center>");

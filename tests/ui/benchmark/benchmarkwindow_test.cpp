@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include "engine/core/params.h"
 #include "engine/core/runlock.h"
@@ -139,6 +142,36 @@ TEST(BenchmarkWindow, ViewMovesByTheTickTimeAndPhaseSixSweeps)
     EXPECT_EQ(window.m_fViewTargetX, window.m_fViewX);
 }
 
+// The view copy against a plain per-pixel reference: a test image narrower and lower than the view, seen
+// from its left edge, from inside and from past its right edge (the rest reads black).
+TEST(BenchmarkWindow, ViewCopyReadsTheTestImageAndBlackOutsideIt)
+{
+    BenchScope scope;
+    HDRBenchmarkWindow window;
+    QImage picture(1000, 20, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, (x / 4 + y * 7) % 256, (x * 3 + y) % 256));
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888}) {
+        window.m_TestImage = picture.convertToFormat(format);
+        for (const float viewX : {0.0f, 100.7f, 900.0f, 1200.0f}) {
+            window.m_fViewX = viewX;
+            scope.TickAt(window, 0.0);  // no phase: the working image keeps the copy
+            int wrong = 0;
+            // Every row of the picture, the first rows below it and the last one.
+            std::vector<int> rows = {400, HDRBenchmarkWindow::kViewSize - 1};
+            for (int y = 0; y < 24; ++y) rows.push_back(y);
+            for (const int y : rows)
+                for (int x = 0; x < HDRBenchmarkWindow::kViewSize; ++x) {
+                    const int sx = int(viewX) + x;
+                    const QRgb pixel = y < picture.height() && sx < picture.width() ? picture.pixel(sx, y) : 0;
+                    const uint16_t* out = window.m_pWorkImage + (size_t(y) * HDRBenchmarkWindow::kViewSize + x) * 3;
+                    wrong += out[0] != qRed(pixel) << 8 || out[1] != qGreen(pixel) << 8 || out[2] != qBlue(pixel) << 8;
+                }
+            EXPECT_EQ(wrong, 0) << "view at " << viewX << ", format " << int(format);
+        }
+    }
+}
+
 TEST(BenchmarkWindow, ATickRestoresTheSettingsAndHoldsOffOtherRenders)
 {
     BenchScope scope(5.0);
@@ -265,6 +298,34 @@ TEST(BenchmarkWindow, TextSizeAndSystemLine)
     EXPECT_TRUE(window.m_sResultHtml.contains(QStringLiteral("Linux 6 - %1 logical cores").arg(MP_UI_GetThreadCount())));
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, limit);
     MP_UI_SetCalcMode(mode >= MP_CALCMODE_CPU ? mode : MP_CALCMODE_CPU);
+}
+
+// With the shipped German texts the window shows wording, never a key, and the product line names the
+// edition once: the neutral product name already ends with it.
+TEST(BenchmarkWindow, GermanShowsWordingAndTheProductLineNamesTheEditionOnce)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QFileInfo(QStringLiteral(QUORREL_PROGRAM)).absolutePath() +
+                            QStringLiteral("/translations/translation_de_DE.qm")));
+    QCoreApplication::installTranslator(&german);
+    {
+        BenchScope scope;
+        HDRBenchmarkWindow window;
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Benchmark"));
+        QStringList sizes;
+        for (int i = 0; i < window.m_pTextSizeComboBox->count(); ++i) sizes << window.m_pTextSizeComboBox->itemText(i);
+        EXPECT_EQ(sizes, (QStringList{QStringLiteral("Textgröße: klein"), QStringLiteral("Textgröße: normal"),
+                                      QStringLiteral("Textgröße: groß"), QStringLiteral("Textgröße: sehr groß")}));
+        EXPECT_EQ(window.m_pExitButton->text(), QStringLiteral("Verlassen"));
+        for (const QWidget* control : {static_cast<const QWidget*>(window.m_pTextSizeComboBox),
+                                       static_cast<const QWidget*>(window.m_pExitButton)})
+            EXPECT_FALSE(control->toolTip().contains(QStringLiteral("tooltip"), Qt::CaseInsensitive))
+                << control->toolTip().toStdString();
+        window.updateResultText();
+        EXPECT_TRUE(window.m_sResultHtml.contains(QStringLiteral("<u>Quorrel 2 Pro - V2.13.04078</u>")))
+            << window.m_sResultHtml.left(200).toStdString();
+    }
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST(BenchmarkWindow, ReopeningRestartsThePhasesAndTheExitReportsACancelOnlyBeforeTheResult)
