@@ -1,36 +1,122 @@
 #include "ui/news/versionfile.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QHash>
 #include <QStringList>
 #include <QUrl>
-#include <QVariant>
 
 namespace News {
 
 namespace {
 
-// An unquoted value with commas reads as a list; the text is the list joined again.
-QString TextOf(const QVariant& value)
+// The file comes from outside, so it is read by a plain reader of our own: every value is text, and a
+// value that looks like a serialised object ("@Variant(...)" and the like) stays the text it is. The ini
+// rules kept: lines "key=value", ";" and "#" lines are comments, "[General]" is the top level and other
+// sections prefix their keys with "Section/"; a value may be quoted, knows the backslash escapes, and an
+// unquoted value with commas is a list whose text is its items joined with ", ".
+using Entries = QHash<QString, QString>;
+
+int HexDigit(QChar c)
 {
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
-    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray) return value.toString();
-    return QString();
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
 }
 
-void ReadText(const QSettings& file, const QString& key, QString& target)
+QString ValueText(const QString& raw)
 {
-    const QVariant value = file.value(key);
-    if (value.isValid()) target = TextOf(value);
+    QStringList items;
+    QString item;
+    bool quoted = false;
+    bool wasQuoted = false;
+    const auto finish = [&] {
+        items << (wasQuoted ? item : item.trimmed());
+        item.clear();
+        wasQuoted = false;
+    };
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw.at(i);
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            if (quoted) {
+                item = item.trimmed();
+                wasQuoted = true;
+            }
+        } else if (!quoted && wasQuoted && c.isSpace()) {
+            continue;  // blanks after a closing quote
+        } else if (c == QLatin1Char(',') && !quoted) {
+            finish();
+        } else if (c == QLatin1Char(';') && !quoted) {
+            break;
+        } else if (c == QLatin1Char('\\') && i + 1 < raw.size()) {
+            const QChar e = raw.at(++i);
+            switch (e.unicode()) {
+            case 'n': item += QLatin1Char('\n'); break;
+            case 't': item += QLatin1Char('\t'); break;
+            case 'r': item += QLatin1Char('\r'); break;
+            case 'a': item += QLatin1Char('\a'); break;
+            case 'b': item += QLatin1Char('\b'); break;
+            case 'f': item += QLatin1Char('\f'); break;
+            case 'v': item += QLatin1Char('\v'); break;
+            case 'x': {
+                uint code = 0;
+                int digits = 0;
+                while (i + 1 < raw.size() && digits < 4 && HexDigit(raw.at(i + 1)) >= 0) {
+                    code = code * 16 + uint(HexDigit(raw.at(++i)));
+                    ++digits;
+                }
+                if (code != 0) item += QChar(char16_t(code));
+                break;
+            }
+            default: item += e; break;
+            }
+        } else {
+            item += c;
+        }
+    }
+    finish();
+    return items.join(QStringLiteral(", "));
+}
+
+Entries ReadEntries(const QByteArray& bytes)
+{
+    Entries entries;
+    QString section;
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            const qsizetype end = line.indexOf(QLatin1Char(']'));
+            section = end > 1 ? line.mid(1, end - 1).trimmed() : QString();
+            if (section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) section.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0) continue;
+        const QString key = line.left(equals).trimmed();
+        if (key.isEmpty()) continue;
+        entries.insert(section.isEmpty() ? key : section + QLatin1Char('/') + key, ValueText(line.mid(equals + 1)));
+    }
+    return entries;
+}
+
+void ReadText(const Entries& file, const QString& key, QString& target)
+{
+    const auto found = file.constFind(key);
+    if (found != file.constEnd()) target = *found;
 }
 
 // A number that does not read as an integer counts as 0.
-void ReadNumber(const QSettings& file, const QString& key, int& target)
+void ReadNumber(const Entries& file, const QString& key, int& target)
 {
-    const QVariant value = file.value(key);
-    if (!value.isValid()) return;
+    const auto found = file.constFind(key);
+    if (found == file.constEnd()) return;
     bool ok = false;
-    const int number = TextOf(value).trimmed().toInt(&ok);
+    const int number = found->trimmed().toInt(&ok);
     target = ok ? number : 0;
 }
 
@@ -55,7 +141,11 @@ SVersionInfo ReadVersionFile(const QString& path, const QString& prefix, const Q
     SVersionInfo info;
     const QFileInfo about(path);
     if (!about.isFile() || about.size() > kVersionFileLimit + 1) return info;
-    const QSettings file(path, QSettings::IniFormat);
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) return info;
+    const QByteArray bytes = source.read(kVersionFileLimit + 2);
+    if (bytes.size() > kVersionFileLimit + 1) return info;
+    const Entries file = ReadEntries(bytes);
     ReadNumber(file, prefix + QStringLiteral("_major"), info.iMajor);
     ReadNumber(file, prefix + QStringLiteral("_minor"), info.iMinor);
     ReadNumber(file, prefix + QStringLiteral("_build"), info.iBuild);

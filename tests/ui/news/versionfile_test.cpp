@@ -101,6 +101,28 @@ TEST_F(VersionFileTest, DamagedFilesReadAsFilesWithoutEntries)
               0);
 }
 
+TEST_F(VersionFileTest, ValuesAreTextAndNothingInThemIsUnpackedAsAnObject)
+{
+    const struct {
+        const char* value;
+        const char* text;
+    } cases[] = {
+        {"@Variant(AAAAfwAAAAZRSW1hZ2U=)", "@Variant(AAAAfwAAAAZRSW1hZ2U=)"},
+        {"\"@ByteArray(x)\"", "@ByteArray(x)"},
+        {"\\x40Variant(1)", "@Variant(1)"},
+        {"a, b ,c", "a, b, c"},
+        {"\"one, two\" ; a comment", "one, two"},
+        {"line\\nbreak \\\"quoted\\\"", "line\nbreak \"quoted\""},
+        {"  padded  ", "padded"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = QByteArray("Quorrel 2 Pro Brimvale Edition_en_GB=") + c.value + "\n";
+        EXPECT_EQ(Read(bytes).sNewsText, QString::fromUtf8(c.text)) << c.value;
+    }
+    EXPECT_EQ(Read("[General]\nQuorrel 2 Pro Brimvale Edition_major=4\n").iMajor, 4);
+    EXPECT_EQ(Read("[Other]\nQuorrel 2 Pro Brimvale Edition_major=4\n").iMajor, 0);
+}
+
 TEST(VersionFile, PackingKeepsLargeNumbersInOrder)
 {
     EXPECT_EQ(News::PackedVersion(2, 13, 4078), 201304078);
