@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -33,15 +34,16 @@ const texgen::Row* RowOf(const std::string& file)
     return nullptr;
 }
 
-// A ".dat" file as 16-bit samples (little-endian on disk); empty when it cannot be read.
+// A ".dat" file as 16-bit samples; empty when it cannot be read. The samples are little-endian on disk,
+// as in memory here.
 std::vector<uint16_t> ReadSamples(const QString& path)
 {
+    static_assert(std::endian::native == std::endian::little);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
-    std::vector<uint16_t> samples(size_t(bytes.size()) / 2);
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = uint16_t(b[2 * i] | (b[2 * i + 1] << 8));
+    std::vector<uint16_t> samples(size_t(f.size()) / 2);
+    const qint64 bytes = qint64(samples.size() * 2);
+    if (f.read(reinterpret_cast<char*>(samples.data()), bytes) != bytes) return {};
     return samples;
 }
 
