@@ -3,9 +3,6 @@
 // 40..45 and 440..471) with the generated pictures.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -22,21 +19,6 @@
 namespace {
 
 bool IsFixedGroupSlot(int slot) { return slot == 2 || slot == 3 || (slot >= 40 && slot <= 45) || (slot >= 440 && slot <= 471); }
-
-// Writes the rows of the fixed slots that a sample build left out into the user's texture folder, so
-// every fixed slot has its generated picture.
-void CompleteFixedRows(const QString& userTextures)
-{
-    QDir().mkpath(userTextures);
-    for (const texgen::Row& row : texgen::Rows()) {
-        const QString file = QString::fromStdString(row.file);
-        if (!IsFixedGroupSlot(row.slot) || QFileInfo::exists(Program::ProgramFolder() + "/textures/" + file)) continue;
-        const std::vector<uint16_t> samples = texgen::Draw(row);
-        QFile f(userTextures + file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * 2)), qint64(samples.size() * 2));
-    }
-}
 
 TEST(TextureAddon, InstalledPackageFillsTheFixedSlotsOfItsGroupsAtTheFirstLoad)
 {
@@ -58,8 +40,8 @@ TEST(TextureAddon, InstalledPackageFillsTheFixedSlotsOfItsGroupsAtTheFirstLoad)
     const STextureGroupSwitches on = TextureGroupSwitches(table.data());
     EXPECT_TRUE(on.d2 && on.cd0 && on.cd2 && on.nat);
 
-    // The first load: every row is handed over; the fixed slots of the groups end with their pictures.
-    CompleteFixedRows(user + QStringLiteral("textures/"));
+    // The first load: every row is handed over; the fixed slots of the groups end with their pictures
+    // (all of them in the build's sample).
     const STextureFolders folders = STextureFolders::Of(user, Program::ProgramFolder());
     const int handed = WalkTextureLibrary(table.data(), [&](const STextureRow& row) {
         if (IsFixedGroupSlot(row.slot))

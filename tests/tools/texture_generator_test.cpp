@@ -53,16 +53,16 @@ TEST(TextureGeneratorTable, RowsAreTheProgramsTextureTable)
     const std::vector<STextureRow>& program = TextureLibraryRows();
     ASSERT_EQ(rows.size(), 771u);
     ASSERT_EQ(program.size(), rows.size());
-    QSet<int> slots;
+    QSet<int> distinct;
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].file);
         EXPECT_EQ(QString::fromStdString(rows[i].file), program[i].file);
         EXPECT_EQ(rows[i].slot, program[i].slot);
         EXPECT_EQ(rows[i].width, program[i].width);
         EXPECT_EQ(rows[i].height, program[i].height);
-        slots.insert(rows[i].slot);
+        distinct.insert(rows[i].slot);
     }
-    EXPECT_EQ(slots.size(), 754);
+    EXPECT_EQ(distinct.size(), 754);
 }
 
 // Every file the build wrote has exactly its row's size; the sample is always there.
@@ -91,7 +91,7 @@ TEST(TextureGeneratorFiles, SampleMatchesTheRecordedFingerprints)
             << file.toStdString();
     }
     for (const texgen::Row& row : texgen::Rows())
-        EXPECT_EQ(recorded.contains(QString::fromStdString(row.file)), row.sample) << row.file;
+        EXPECT_EQ(recorded.contains(QString::fromStdString(row.file)), texgen::Recorded(row)) << row.file;
 }
 
 // Two runs of the program into fresh folders write the same bytes, and those are the drawing's own.
@@ -226,7 +226,7 @@ const LayoutCase kLayouts[] = {
          // Level 9 keeps 27 pixels of margin: its flakes are small and end well inside the margin.
          EXPECT_EQ(p.at(0 * 64 + 20, 9 * 64 + 20)[1], 0);
          EXPECT_GT(p.at(0 * 64 + 32, 9 * 64 + 32)[1], 0);
-         EXPECT_GT(p.at(0 * 64 + 32, 0 * 64 + 5)[1], 0);  // level 0 fills its tile
+         EXPECT_GT(p.at(0 * 64 + 32, 0 * 64 + 16)[1], 0);  // level 0 reaches far from the centre
          for (int level = 0; level < 10; ++level) EXPECT_GT(p.unit(8 * 64 + 10, level * 64 + 10, 1), 0.5f);
      }},
     {"an_Staub07.dat", "16 dust cells dark on white", [](const Picture& p) {

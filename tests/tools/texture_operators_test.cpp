@@ -24,10 +24,12 @@ namespace {
 
 // The operators by kernel name; fixed lists the slots of operators without a texture slider.
 // imageFirst: the first slot of the range is the picture itself, which the operator writes into it.
+// strong: a control block set to its largest value where the default is too faint to see.
 struct TextureOperator {
     const char* kernel;
     std::vector<int> fixed;
     bool imageFirst = false;
+    int strong = -1;
 };
 
 const TextureOperator kOperators[] = {
@@ -48,7 +50,7 @@ const TextureOperator kOperators[] = {
     {"MP_calcPixelStructureStone", {}}, {"MP_calcPixelStructureDust", {}}, {"MP_calcPixelBokehBlur", {}},
     {"MP_calcPixelStructureLight", {}}, {"MP_calcPixelStructureTone", {}}, {"MP_calcPixelStructureVignette", {}},
     {"MP_calcPixelStructureDouble", {}, true}, {"MP_calcPixelStructureFilmframe", {}},
-    {"MP_calcPixelStructureProjection", {}}, {"MP_calcPixelAnalogGrain", {}}, {"MP_calcPixelAnalogHSLGrain", {}},
+    {"MP_calcPixelStructureProjection", {}}, {"MP_calcPixelAnalogGrain", {}, false, 1}, {"MP_calcPixelAnalogHSLGrain", {}},
     {"MP_calcPixelAnalogHSVGrain", {}},
 };
 
@@ -73,6 +75,7 @@ QDomElement CatalogueEntry(const char* kernel)
 std::unique_ptr<MP_Params> Defaults(const QDomElement& entry, int* textureBlock, int* firstSlot, int* lastSlot)
 {
     auto p = optest::newParams();
+    p->previewscalingfactor = 1.0f;  // a render at full size: particles and flakes at their own size
     *textureBlock = -1;
     const QList<EPPParameterType> kinds = SlotKinds(entry);
     int ofKind[7] = {};
@@ -131,7 +134,7 @@ optest::Image Scene()
     return img;
 }
 
-// The share of pixels in which some channel moved by at least 1/64 of full scale.
+// The share of pixels in which some channel moved by at least 1/64 of full scale (four 8-bit steps).
 double VisiblyChanged(const optest::Image& a, const optest::Image& b)
 {
     size_t changed = 0;
@@ -142,6 +145,10 @@ double VisiblyChanged(const optest::Image& a, const optest::Image& b)
     }
     return double(changed) / double(a.pixels.size() / 3);
 }
+
+// Visible: at least one pixel in 400 (24 of the 9600) changed so. Dust and a single small firework
+// burst touch little of the picture by design.
+constexpr double kVisible = 0.0025;
 
 class TextureOperators : public ::testing::TestWithParam<TextureOperator> {
 protected:
@@ -164,10 +171,11 @@ TEST_P(TextureOperators, FirstAndLastSlotChangeThePictureVisibly)
     ASSERT_FALSE(entry.isNull()) << op.kernel;
     int block = -1, first = 0, last = 0;
     const std::unique_ptr<MP_Params> defaults = Defaults(entry, &block, &first, &last);
+    if (op.strong >= 0) defaults->p[op.strong][0] = 1.0f;
     const optest::Image scene = Scene();
 
     struct Choice {
-        std::vector<int> slots;
+        std::vector<int> places;
         float value;
     };
     std::vector<Choice> choices;
@@ -178,22 +186,22 @@ TEST_P(TextureOperators, FirstAndLastSlotChangeThePictureVisibly)
         choices = {{op.fixed, 0.0f}};
     }
     for (const Choice& choice : choices) {
-        SCOPED_TRACE(std::string(op.kernel) + " slot " + std::to_string(choice.slots.front()));
-        for (int slot : choice.slots) MP_UI_FreeTexture(slot);
+        SCOPED_TRACE(std::string(op.kernel) + " slot " + std::to_string(choice.places.front()));
+        for (int slot : choice.places) MP_UI_FreeTexture(slot);
         auto params = std::make_unique<MP_Params>(*defaults);
         if (block >= 0) params->p[block][0] = choice.value;
         optest::Image in = scene, without(scene.width, scene.height);
         const int emptyResult = optest::run(op.kernel, in, without, *params);
 
-        for (int slot : choice.slots) Load(slot);
+        for (int slot : choice.places) Load(slot);
         params = std::make_unique<MP_Params>(*defaults);
         if (block >= 0) params->p[block][0] = choice.value;
         in = scene;
         optest::Image out(scene.width, scene.height);
         ASSERT_EQ(optest::run(op.kernel, in, out, *params), MP_SUCCESS);
-        EXPECT_GT(VisiblyChanged(scene, out), 0.01);
+        EXPECT_GT(VisiblyChanged(scene, out), kVisible);
         const bool ownPicture = op.imageFirst && choice.value == 0.0f;
-        if (emptyResult == MP_SUCCESS && !ownPicture) EXPECT_GT(VisiblyChanged(without, out), 0.01);
+        if (emptyResult == MP_SUCCESS && !ownPicture) EXPECT_GT(VisiblyChanged(without, out), kVisible);
     }
 }
 

@@ -99,8 +99,10 @@ std::vector<Row> BuildRows()
             row.kind = run.kind;
             row.variant = n - run.first;
             row.count = count;
-            // Two feature planes stand for the eight in the sample: each is 24 MB.
-            row.sample = n == run.first || (n == run.last && run.kind != Kind::Feature);
+            // Two feature planes stand for the eight in the sample: each is 24 MB. Small pictures are all
+            // in it, so an operator reading a set of them (the six bubbles) or ending its range before
+            // the run ends (the theme mosaic) finds its pictures.
+            row.sample = n == run.first || (n == run.last && run.kind != Kind::Feature) || row.width * row.height <= 384 * 384;
             rows.push_back(row);
         }
     }
@@ -1015,6 +1017,8 @@ std::vector<uint16_t> Draw(const Row& row)
     }
     return c.Samples();
 }
+
+bool Recorded(const Row& row) { return row.sample && row.width * row.height <= 512 * 512; }
 
 uint64_t Fingerprint(const std::vector<uint16_t>& pixels)
 {

@@ -25,6 +25,7 @@ struct Row {
     int variant;  // 0-based place inside its run of numbered files
     int count;    // files in the run
     bool sample;  // one of the fixed sample the quick build writes: the first and last file of every run
+                  // and every picture of at most 384 x 384 pixels
 };
 
 // The rows in the order of the program's texture table.
@@ -33,6 +34,10 @@ const std::vector<Row>& Rows();
 // Draws a row: width x height pixels of three 16-bit samples (red, green, blue), rows in order, exactly
 // the bytes of its ".dat" file on a little-endian machine.
 std::vector<uint16_t> Draw(const Row& row);
+
+// The rows whose fingerprints are recorded with the generator and checked by the tests: the sample's
+// rows of at most 512 x 512 pixels, so the check reads little.
+bool Recorded(const Row& row);
 
 // 64-bit FNV-1a of the file bytes of a picture (samples little-endian).
 uint64_t Fingerprint(const std::vector<uint16_t>& pixels);

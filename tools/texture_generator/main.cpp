@@ -3,10 +3,10 @@
 //   TextureGenerator <folder> [--sample] [--only <file>]... [--jobs <n>] [--hashes] [--sheet <png>]
 //
 // --sample writes only the fixed sample (first and last file of every run), --only the named files;
-// --hashes prints "<fingerprint> <file>" per written row instead of a summary; --sheet renders a contact
-// sheet of the written rows (table order, 96-pixel cells) as a PNG. Each file is written beside its place
-// and renamed over it when complete. Rows are drawn on several threads; each file's bytes depend only
-// on its row.
+// --hashes prints "<fingerprint> <file>" for each written row whose fingerprint the tests check
+// (texgen::Recorded) instead of a summary; --sheet renders a contact sheet of the written rows (table
+// order, 96-pixel cells) as a PNG. Each file is written beside its place and renamed over it when
+// complete. Rows are drawn on several threads; each file's bytes depend only on its row.
 #include <FreeImage.h>
 
 #include <algorithm>
@@ -137,7 +137,8 @@ int main(int argc, char** argv)
     }
     if (hashes) {
         for (size_t i = 0; i < rows.size(); ++i)
-            std::printf("%016llx %s\n", static_cast<unsigned long long>(fingerprints[i]), rows[i]->file.c_str());
+            if (texgen::Recorded(*rows[i]))
+                std::printf("%016llx %s\n", static_cast<unsigned long long>(fingerprints[i]), rows[i]->file.c_str());
     } else {
         std::printf("TextureGenerator: %zu files, %.1f MB in %.2f s\n", rows.size(), double(bytes) / 1048576.0, seconds);
     }
