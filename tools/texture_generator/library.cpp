@@ -351,12 +351,19 @@ void Puzzle(Canvas& c, int variant, uint32_t seed)
                 d = std::min(d, across);
                 continue;
             }
+            // The knob sits on one side of the edge (sign, in picture directions): a circle of radius
+            // r whose centre lies `reach` beyond the cut, so it meets the cut where the cut breaks off (gap).
+            // Its arc bounds the cell it reaches into; the other cell sees the broken line only.
             const float sign = (Hash(seed, uint32_t(ei * 2 + vertical), uint32_t(ej)) & 1) ? 1.0f : -1.0f;
-            const float gap = 0.14f;
-            const float line = std::fabs(along - 0.5f) > gap ? across : std::sqrt(across * across + (std::fabs(along - 0.5f) - gap) * (std::fabs(along - 0.5f) - gap));
-            const float kx = along - 0.5f, ky = across + sign * 0.16f;  // knob centre beyond or inside the cut
-            const float ring = std::fabs(std::sqrt(kx * kx + ky * ky) - 0.16f);
-            d = std::min(d, std::fabs(along - 0.5f) < gap ? ring : std::min(line, ring));
+            const float inward = (e == 1 || e == 3) ? -1.0f : 1.0f;  // picture direction into this cell
+            const float gap = 0.14f, r = 0.16f, reach = 0.08f;
+            const float a = std::fabs(along - 0.5f);
+            float edge = a > gap ? across : std::sqrt(across * across + (a - gap) * (a - gap));
+            if (sign * inward > 0.0f) {
+                const float off = inward * across - sign * reach;
+                edge = std::min(edge, std::fabs(std::sqrt((along - 0.5f) * (along - 0.5f) + off * off) - r));
+            }
+            d = std::min(d, edge);
         }
         return SmoothStep(0.0f, 6.0f * px, d) * (0.85f + 0.15f * Noise(u, v, 32, seed + variant));
     });
