@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/services/drawings.h"
 #include "engine/core/services/stats.h"
@@ -10,6 +12,7 @@
 #include "engine/core/settings.h"
 #include "model/exposure.h"
 #include "model/model_services.h"
+#include "platform/memory.h"
 
 namespace pictures {
 
@@ -22,26 +25,89 @@ QPixmap DefaultMaker(const QImage& image)
 
 PixmapMaker maker = DefaultMaker;
 
-// The scratch buffer with room for a w x h picture; grown when the request is larger than the buffer
-// (a picture larger than the first exposure), null when it cannot be.
-uint32_t* Scratch(int w, int h)
+// Blocks for the pictures. A pixmap made from a 32-bit RGB image keeps the image's pixels instead of
+// copying them, so every picture needs a block of its own; a fresh block costs a first touch of each page
+// (for a 24-megapixel picture more than drawing it), so large blocks come back here when the last pixmap
+// or image using them is gone and serve the next picture. A few idle blocks are kept; the pool is never
+// destroyed, because pixmaps may be released after static destruction has begun.
+struct Block {
+    void* data = nullptr;
+    uint64_t bytes = 0;
+};
+
+struct BlockPool {
+    std::mutex mutex;
+    std::vector<Block> idle;  // guarded by mutex
+};
+
+constexpr size_t kIdleBlocks = 2;
+// Smaller pictures take ordinary image memory: their pages are few and a pooled block would be too large.
+constexpr uint64_t kPooledBytes = platform::kHugePageBytes;
+
+BlockPool& Pool()
 {
-    const uint64_t bytes = uint64_t(std::max(w, 0)) * uint64_t(std::max(h, 0)) * 4;
-    if (bytes == 0) return nullptr;
-    if (IExposure::ScratchBytes() < bytes && !IExposure::ReplaceScratchBuffer(bytes)) return nullptr;
-    return reinterpret_cast<uint32_t*>(IExposure::ScratchBuffer());
+    static BlockPool* pool = new BlockPool;
+    return *pool;
 }
 
-QPixmap FromScratch(const uint32_t* scratch, int w, int h)
+// A block of at least bytes: the smallest idle one that is not more than twice as large, else a new one.
+Block TakeBlock(uint64_t bytes)
 {
-    const QImage image(reinterpret_cast<const uchar*>(scratch), w, h, qsizetype(w) * 4, QImage::Format_ARGB32);
-    return MakePixmap(image);
+    BlockPool& pool = Pool();
+    {
+        std::lock_guard lock(pool.mutex);
+        auto best = pool.idle.end();
+        for (auto it = pool.idle.begin(); it != pool.idle.end(); ++it)
+            if (it->bytes >= bytes && it->bytes / 2 <= bytes && (best == pool.idle.end() || it->bytes < best->bytes))
+                best = it;
+        if (best != pool.idle.end()) {
+            const Block block = *best;
+            pool.idle.erase(best);
+            return block;
+        }
+    }
+    return Block{platform::allocLarge(bytes), bytes};
 }
 
-void TakeBorderColor(const uint32_t* scratch, int w, int h)
+// QImage's clean-up hook: the block goes back to the pool, the smallest one is freed when the pool is full.
+void ReturnBlock(void* info)
 {
-    MP_GetBorderColor(w, h, scratch, &IExposure::s_BorderColor[0], &IExposure::s_BorderColor[1],
-                      &IExposure::s_BorderColor[2]);
+    Block* record = static_cast<Block*>(info);
+    Block freed = *record;
+    delete record;
+    BlockPool& pool = Pool();
+    {
+        std::lock_guard lock(pool.mutex);
+        pool.idle.push_back(freed);
+        if (pool.idle.size() <= kIdleBlocks) return;
+        auto smallest = std::min_element(pool.idle.begin(), pool.idle.end(),
+                                         [](const Block& a, const Block& b) { return a.bytes < b.bytes; });
+        freed = *smallest;
+        pool.idle.erase(smallest);
+    }
+    platform::freeLarge(freed.data);
+}
+
+// An uninitialised w x h picture in QImage::Format_RGB32 (the renderers' 0xFFRRGGBB words), rows packed;
+// null when a side is not positive or memory is short.
+QImage NewPicture(int w, int h)
+{
+    if (w <= 0 || h <= 0) return QImage();
+    const uint64_t bytes = uint64_t(w) * uint64_t(h) * 4;
+    if (bytes < kPooledBytes) return QImage(w, h, QImage::Format_RGB32);
+    const Block block = TakeBlock(bytes);
+    if (block.data == nullptr) return QImage();
+    QImage picture(static_cast<uchar*>(block.data), w, h, qsizetype(w) * 4, QImage::Format_RGB32, ReturnBlock,
+                   new Block(block));
+    return picture;
+}
+
+uint32_t* Words(QImage& picture) { return reinterpret_cast<uint32_t*>(picture.bits()); }
+
+void TakeBorderColor(const QImage& picture)
+{
+    MP_GetBorderColor(picture.width(), picture.height(), reinterpret_cast<const uint32_t*>(picture.constBits()),
+                      &IExposure::s_BorderColor[0], &IExposure::s_BorderColor[1], &IExposure::s_BorderColor[2]);
 }
 
 // The fit of IExposure::CreatePixmap: both sides requested and inside the image, else the image size.
@@ -81,17 +147,26 @@ bool FitSizeKeepAspect(int& w, int& h, int W, int H)
     return requested;
 }
 
-QPixmap CreatePixmapFromRGB48(const uint16_t* picture, int width, int height, int targetWidth, int targetHeight)
+QImage CreatePictureFromRGB48(const uint16_t* picture, int width, int height, int targetWidth, int targetHeight)
 {
+    if (picture == nullptr) return QImage();
     int w = 0, h = 0;
     MP_UI_CalcPreviewSize(targetWidth, targetHeight, &w, &h);
-    uint32_t* scratch = pictures::Scratch(w, h);
-    if (scratch == nullptr || picture == nullptr) return QPixmap();
+    QImage target = pictures::NewPicture(w, h);
+    if (target.isNull()) return target;
     const int gammaView = SeriesHost().GammaView() && MP_UI_GetExposureEditMode() != 0 ? 1 : 0;
     MP_RenderScaledPreview(float(w), float(h), float(w), float(width), 0.0f, 0.0f, float(width), float(height),
-                           picture, scratch, gammaView);
-    return pictures::FromScratch(scratch, w, h);
+                           picture, pictures::Words(target), gammaView);
+    return target;
 }
+
+QPixmap CreatePixmapFromRGB48(const uint16_t* picture, int width, int height, int targetWidth, int targetHeight)
+{
+    const QImage target = CreatePictureFromRGB48(picture, width, height, targetWidth, targetHeight);
+    return target.isNull() ? QPixmap() : MakePixmap(target);
+}
+
+void TakeBorderColor(const QImage& picture) { pictures::TakeBorderColor(picture); }
 
 QPixmap CreateHistogramPixmapFromRGB48(const uint16_t* picture, int width, int height, int targetWidth,
                                        int targetHeight, int luminance, int red, int green, int blue,
@@ -101,10 +176,11 @@ QPixmap CreateHistogramPixmapFromRGB48(const uint16_t* picture, int width, int h
     int h = int(std::min(unsigned(targetHeight), unsigned(height)));
     MP_UI_CalcPreviewSize(w, h, &w, &h);
     IExposure::s_BorderColor[0] = IExposure::s_BorderColor[1] = IExposure::s_BorderColor[2] = 46;
-    uint32_t* scratch = pictures::Scratch(w, h);
-    if (scratch == nullptr) return QPixmap();
-    MP_DrawHistogram(picture, scratch, w, width, height, w, h, luminance, red, green, blue, cumulative, 1);
-    return pictures::FromScratch(scratch, w, h);
+    QImage target = pictures::NewPicture(w, h);
+    if (target.isNull()) return QPixmap();
+    MP_DrawHistogram(picture, pictures::Words(target), w, width, height, w, h, luminance, red, green, blue, cumulative,
+                     1);
+    return MakePixmap(target);
 }
 
 QPixmap IExposure::CreatePixmap(int width, int height)
@@ -120,13 +196,11 @@ QPixmap IExposure::CreatePixmap(int width, int height)
         sw = m_iPreviewWidth;
         sh = m_iPreviewHeight;
     }
-    QPixmap pixmap = CreatePixmapFromRGB48(source, sw, sh, w, h);
-    if (!requested && !pixmap.isNull()) {
-        // The border of what was rendered (the image's size unless the renderer had to reduce it).
-        int rw = 0, rh = 0;
-        MP_UI_CalcPreviewSize(w, h, &rw, &rh);
-        pictures::TakeBorderColor(reinterpret_cast<const uint32_t*>(ScratchBuffer()), rw, rh);
-    }
+    const QImage picture = CreatePictureFromRGB48(source, sw, sh, w, h);
+    if (picture.isNull()) return QPixmap();
+    QPixmap pixmap = MakePixmap(picture);
+    // The border of what was rendered (the image's size unless the renderer had to reduce it).
+    if (!requested && !pixmap.isNull()) pictures::TakeBorderColor(picture);
     return pixmap;
 }
 
@@ -153,10 +227,11 @@ QPixmap CExposure::CreateMapPixmap(int width, int height)
     int w = width, h = height;
     const bool requested = pictures::FitRequest(w, h, W, H);
     MP_UI_CalcPreviewSize(w, h, &w, &h);
-    uint32_t* scratch = pictures::Scratch(w, h);
-    if (scratch == nullptr || weights == nullptr || deGhost == nullptr) return QPixmap();
+    if (weights == nullptr || deGhost == nullptr) return QPixmap();
+    QImage picture = pictures::NewPicture(w, h);
+    if (picture.isNull()) return QPixmap();
     MP_RenderMapPreview(float(w), float(h), float(w), float(W), 0.0f, 0.0f, float(W), float(H), weights, deGhost,
-                        scratch);
-    if (!requested) pictures::TakeBorderColor(scratch, w, h);
-    return pictures::FromScratch(scratch, w, h);
+                        pictures::Words(picture));
+    if (!requested) pictures::TakeBorderColor(picture);
+    return MakePixmap(picture);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Pictures of the image model for the user interface: a 16-bit RGB picture, its histogram or an
-// exposure's maps rendered by the engine into the shared exposure scratch buffer as 32-bit ARGB, wrapped
-// in a QImage and turned into a QPixmap by the installed pixmap maker (the main window's thread-safe
-// pixmap). They keep the border colour (IExposure::s_BorderColor) for the view's frame. GUI thread.
+// exposure's maps rendered by the engine as 32-bit RGB words into a picture of their own and turned into
+// a QPixmap by the installed pixmap maker (the main window's thread-safe pixmap). They keep the border
+// colour (IExposure::s_BorderColor) for the view's frame. GUI thread.
 #include <QImage>
 #include <QPixmap>
 #include <cstdint>
@@ -11,7 +11,14 @@
 // gives W x H (no enlargement). Returns whether a size was requested (w > 0 or h > 0).
 bool FitSizeKeepAspect(int& w, int& h, int W, int H);
 
+// The picture of a 16-bit RGB image at the target size (reduced to what the views hold), nearest pixel, in
+// QImage::Format_RGB32: a pixmap made from it shares its pixels instead of copying them. Large pictures
+// take blocks that are reused once the picture and every pixmap made from it are gone. Null without an
+// image or memory.
+QImage CreatePictureFromRGB48(const uint16_t* picture, int width, int height, int targetWidth, int targetHeight);
 QPixmap CreatePixmapFromRGB48(const uint16_t* picture, int width, int height, int targetWidth, int targetHeight);
+// Takes the colour of the picture's border as the view's frame colour (IExposure::s_BorderColor).
+void TakeBorderColor(const QImage& picture);
 // flags: luminance, red, green, blue, cumulative, as MP_DrawHistogram takes them. Border colour 46, 46, 46.
 QPixmap CreateHistogramPixmapFromRGB48(const uint16_t* picture, int width, int height, int targetWidth,
                                        int targetHeight, int luminance, int red, int green, int blue,

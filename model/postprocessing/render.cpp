@@ -404,14 +404,12 @@ QPixmap CreateWorkBufferPixmap(bool frameColour, bool secondBuffer)
 {
     int w = 0, h = 0;
     const uint16_t* pixels = GetWorkBuffer(secondBuffer, &w, &h);
-    QPixmap pixmap = CreatePixmapFromRGB48(pixels, w, h, w, h);
-    uint8_t* frame = IExposure::s_BorderColor;
+    const QImage picture = CreatePictureFromRGB48(pixels, w, h, w, h);
+    QPixmap pixmap = picture.isNull() ? QPixmap() : MakePixmap(picture);
     if (frameColour && !pixmap.isNull()) {
-        // The converted picture is still in the exposure scratch buffer, at the pixmap's size.
-        MP_GetBorderColor(pixmap.width(), pixmap.height(),
-                          reinterpret_cast<const uint32_t*>(IExposure::ScratchBuffer()), &frame[0], &frame[1],
-                          &frame[2]);
+        TakeBorderColor(picture);
     } else {
+        uint8_t* frame = IExposure::s_BorderColor;
         frame[0] = frame[1] = frame[2] = 46;
     }
     return pixmap;

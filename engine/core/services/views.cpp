@@ -15,6 +15,7 @@
 #include "engine/core/shapes.h"
 #include "engine/core/tasks.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorintrinsics.h"
 
 uint16_t MP_gammaTable[65536];
 
@@ -404,15 +405,57 @@ struct ScaledPreviewShared {
     bool gamma;
 };
 
+// A row drawn one source pixel per picture pixel: the 8-bit value of a channel is its high byte.
+void sameSizeRow(const uint16_t* src, uint32_t* out, int width)
+{
+    for (int j = 0; j < width; ++j)
+        out[j] = opaque(src[3 * j] >> 8, src[3 * j + 1] >> 8, src[3 * j + 2] >> 8);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// The same row four pixels at a time: the 24 bytes of four pixels are read as 16 + 8 bytes, and one byte
+// shuffle per half picks the high bytes of blue, green and red into each word. Reads stay inside the row.
+MP_TARGET_AVX2 void sameSizeRowAVX2(const uint16_t* src, uint32_t* out, int width)
+{
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    // Pixels 0 and 1 from the first 16 bytes; pixels 2 and 3 from bytes 12..23 placed at 0..11.
+    const __m128i front = _mm_setr_epi8(5, 3, 1, -1, 11, 9, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i back = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 5, 3, 1, -1, 11, 9, 7, -1);
+    int j = 0;
+    for (; j + 4 <= width; j += 4) {
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(src + 3 * j);
+        int tail;
+        std::memcpy(&tail, bytes + 20, sizeof tail);
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i second = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + 12)),
+                                                  _mm_cvtsi32_si128(tail));
+        const __m128i words = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(first, front), _mm_shuffle_epi8(second, back)),
+                                           alpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), words);
+    }
+    sameSizeRow(src + 3 * j, out + j, width - j);
+}
+#endif
+
 void scaledPreviewBand(TaskFuncParams t)
 {
     const auto& s = *static_cast<const ScaledPreviewShared*>(t.shared);
     const Stepping& st = s.st;
+    // Column j reads source column j when the columns step by exactly one pixel from the left edge.
+    const bool sameSize = !s.gamma && st.x0 == 0 && st.dx == (int64_t(1) << 14) && st.colMax >= st.width - 1;
+#if MP_HAVE_VECTOR_KERNELS
+    void (*const sameSizeDraw)(const uint16_t*, uint32_t*, int) =
+        MP_VectorLevelNow() >= MP_VECTOR_AVX2 ? sameSizeRowAVX2 : sameSizeRow;
+#else
+    void (*const sameSizeDraw)(const uint16_t*, uint32_t*, int) = sameSizeRow;
+#endif
     for (int i = t.first_row; i < t.end_row; ++i) {
         const uint16_t* src = s.source + static_cast<size_t>(st.row(i)) * static_cast<size_t>(st.sourceWidth) * 3;
         uint32_t* out = s.picture + static_cast<size_t>(i) * static_cast<size_t>(st.stride);
         int64_t fx = st.x0;
-        if (s.gamma) {
+        if (sameSize) {
+            sameSizeDraw(src, out, st.width);
+        } else if (s.gamma) {
             for (int j = 0; j < st.width; ++j, fx += st.dx) {
                 const uint16_t* p = src + 3 * st.column(fx);
                 out[j] = opaque(MP_gammaTable[p[0]] >> 8, MP_gammaTable[p[1]] >> 8, MP_gammaTable[p[2]] >> 8);

@@ -284,7 +284,7 @@ CMovieHandling::SJob CMovieHandling::OpenJob(const SSrcDesc& src, const SDstDesc
     job = SJob(src, dst);
     job.m_iJobId = m_iNextJobId++;
     SetWorkFolder(job);
-    RemoveTmpIniFiles();
+    RemoveReportFiles();
     RemoveTmpMovieFiles();
     m_bJobOpen = true;
     m_iOpenJobId = job.m_iJobId;
@@ -302,7 +302,7 @@ void CMovieHandling::CloseJob(const SJob& job)
         Log(QStringLiteral("CMovieHandling::CloseJob() -> Not the open job."));
         return;
     }
-    RemoveTmpIniFiles();
+    RemoveReportFiles();
     RemoveTmpMovieFiles();
     ReleaseWorkFolder();
     ReleaseTempFolder();
@@ -311,6 +311,12 @@ void CMovieHandling::CloseJob(const SJob& job)
 }
 
 void CMovieHandling::RemoveTmpIniFiles()
+{
+    m_ProbeMemo = SProbeMemo();
+    RemoveReportFiles();
+}
+
+void CMovieHandling::RemoveReportFiles()
 {
     if (!m_pTempDir) return;
     const QString pattern = QStringLiteral("%1*.ini");

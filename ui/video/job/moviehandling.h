@@ -201,6 +201,7 @@ public:
     // Only an existing regular file in which ffprobe finds a video stream is handed to the desktop.
     bool OpenSrc(const SSrcDesc& src);
     bool OpenDst(const SJob& job);
+    // Removes the probe reports and forgets the last probe, so the next question runs ffprobe again.
     void RemoveTmpIniFiles();
     void RemoveTmpMovieFiles();
 
@@ -294,6 +295,12 @@ private:
     QString MainVideoReport(const QString& path);
     bool HoldsVideo(const QString& path);
     bool RunTool(CFFmpegBin* tool, const QStringList& arguments);
+    // Removes the probe reports and keeps the last probe: a job bracket on the same unchanged clip then
+    // writes its reports from memory instead of starting ffprobe again.
+    void RemoveReportFiles();
+    // The stream report of the count-th stream of a type ("video", "audio") written from the format
+    // report, which lists every stream; 0 when written, 2 when the format report does not describe it.
+    int WriteStreamReport(const QString& path, const QString& type, int count, const QString& file);
 
     bool m_bAbort = false;
     bool m_bJobOpen = false;
@@ -310,6 +317,15 @@ private:
     ErrorRoutine m_ErrorRoutine;
     TestHook m_TestHook;
     std::vector<int> m_ExtractPositions;
+    // The text of the last format report ffprobe wrote and the clip it describes (absolute path, size and
+    // modification time); a clip changed since then is probed again.
+    struct SProbeMemo {
+        QString clip;
+        qint64 size = -1;
+        qint64 modified = 0;
+        QByteArray report;
+    };
+    SProbeMemo m_ProbeMemo;
 };
 
 Q_DECLARE_METATYPE(CMovieHandling::SDstDesc::ECodec)

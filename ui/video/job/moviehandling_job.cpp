@@ -245,7 +245,7 @@ int CMovieHandling::ProcessJob(const SJob& job)
     if (services.startLogging) services.startLogging(QStringLiteral("MovieHandling"));
     if (services.disableSleep) services.disableSleep();
     SetWorkFolder(job);
-    RemoveTmpIniFiles();
+    RemoveReportFiles();
     RemoveTmpMovieFiles();
 
     const QString source = SrcMovieFile(job.m_SrcDesc, false);
@@ -330,7 +330,7 @@ int CMovieHandling::ProcessJob(const SJob& job)
         }
     }
 
-    RemoveTmpIniFiles();
+    RemoveReportFiles();
     RemoveTmpMovieFiles();
     ReleaseWorkFolder();
     if (services.restoreSleep) services.restoreSleep();

@@ -1,6 +1,10 @@
 // Questions about a clip, answered from ffprobe's reports. Each report is kept in the private folder and
-// answers every later question of its kind until the reports are removed, so only the first question
-// of each kind runs a tool.
+// answers every later question of its kind until the reports are removed. One ffprobe run writes the
+// format report, which lists every stream; the reports of single streams are written from it. Every
+// tool start costs about as much as extracting a frame, so the format report is also kept in memory and
+// written again for the unchanged clip when a job bracket has removed the files.
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QThread>
@@ -34,6 +38,73 @@ CProbeFile Read(const QString& path)
 
 bool FileThere(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
+bool WriteWhole(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const bool written = file.write(text) == text.size();
+    file.close();
+    if (!written) file.remove();
+    return written;
+}
+
+// The whole text of a report; false when it cannot be read or is far larger than any report.
+bool ReadReport(const QString& path, QByteArray& text)
+{
+    constexpr qint64 kLimit = 64LL * 1024 * 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLimit) return false;
+    text = file.readAll();
+    return true;
+}
+
+// The group name of a "[name]" line, empty for other lines.
+QByteArray GroupOf(const QByteArray& line)
+{
+    const QByteArray t = line.trimmed();
+    return t.size() >= 2 && t.startsWith('[') && t.endsWith(']') ? t.mid(1, t.size() - 2) : QByteArray();
+}
+
+// One stream of the format report ("[streams.stream.N]" and its subgroups) as ffprobe's stream report
+// shows it: the stream's keys in [STREAM], disposition and tags as "DISPOSITION:" and "TAG:" keys, each
+// side data in [SIDE_DATA]. Empty when the report has no such stream.
+QByteArray StreamReport(const QByteArray& formatReport, int stream)
+{
+    const QByteArray prefix = "streams.stream." + QByteArray::number(stream);
+    QByteArray keys, dispositions, tags, sideData;
+    QByteArray* target = nullptr;
+    QByteArray keyPrefix;
+    bool found = false, inSideData = false;
+    for (const QByteArray& line : formatReport.split('\n')) {
+        const QByteArray group = GroupOf(line);
+        if (!group.isEmpty()) {
+            if (inSideData) sideData += "[/SIDE_DATA]\n";
+            inSideData = false;
+            target = nullptr;
+            keyPrefix.clear();
+            if (group == prefix) {
+                target = &keys;
+                found = true;
+            } else if (group == prefix + ".disposition") {
+                target = &dispositions;
+                keyPrefix = "DISPOSITION:";
+            } else if (group == prefix + ".tags") {
+                target = &tags;
+                keyPrefix = "TAG:";
+            } else if (group.startsWith(prefix + ".side_data_list.side_data.")) {
+                target = &sideData;
+                sideData += "[SIDE_DATA]\n";
+                inSideData = true;
+            }
+            continue;
+        }
+        if (target != nullptr && line.contains('=')) *target += keyPrefix + line + '\n';
+    }
+    if (inSideData) sideData += "[/SIDE_DATA]\n";
+    if (!found) return QByteArray();
+    return "[STREAM]\n" + keys + dispositions + tags + sideData + "[/STREAM]\n";
+}
+
 }  // namespace
 
 int CMovieHandling::GetMetric(const QStringList& arguments, const QString& probeFile)
@@ -51,9 +122,43 @@ int CMovieHandling::GetMetric(const QStringList& arguments, const QString& probe
 int CMovieHandling::GetSrcFormatMetric(const QString& path)
 {
     if (!FileThere(path)) return 2;
-    return GetMetric({QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"), QStringLiteral("ini"),
-                      QStringLiteral("-show_format"), QStringLiteral("-show_streams"), QFileInfo(path).absoluteFilePath()},
-                     SrcFormatFile());
+    const QString report = SrcFormatFile();
+    if (report.isEmpty()) return 2;
+    if (QFileInfo::exists(report)) return 0;
+    const QFileInfo clip(path);
+    const qint64 modified = clip.lastModified().toMSecsSinceEpoch();
+    if (!m_ProbeMemo.report.isEmpty() && m_ProbeMemo.clip == clip.absoluteFilePath() && m_ProbeMemo.size == clip.size() &&
+        m_ProbeMemo.modified == modified && WriteWhole(report, m_ProbeMemo.report)) {
+        return 0;
+    }
+    const int result =
+        GetMetric({QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"), QStringLiteral("ini"),
+                   QStringLiteral("-show_format"), QStringLiteral("-show_streams"), clip.absoluteFilePath()},
+                  report);
+    m_ProbeMemo = SProbeMemo();
+    QByteArray text;
+    if (result == 0 && ReadReport(report, text)) m_ProbeMemo = SProbeMemo{clip.absoluteFilePath(), clip.size(), modified, text};
+    return result;
+}
+
+int CMovieHandling::WriteStreamReport(const QString& path, const QString& type, int count, const QString& file)
+{
+    if (GetSrcFormatMetric(path) != 0) return 2;
+    QByteArray text;
+    if (!ReadReport(SrcFormatFile(), text)) return 2;
+    const CProbeFile probe = [&text] {
+        CProbeFile parsed;
+        parsed.Parse(text);
+        return parsed;
+    }();
+    const int streams = probe.Int(kFormat, QStringLiteral("nb_streams")).value_or(0);
+    for (int i = 0, seen = 0; i < streams; ++i) {
+        if (probe.Value(StreamGroup(i), QStringLiteral("codec_type")) != type) continue;
+        if (seen++ < count) continue;
+        const QByteArray report = StreamReport(text, i);
+        return !report.isEmpty() && WriteWhole(file, report) ? 0 : 2;
+    }
+    return 2;
 }
 
 int CMovieHandling::GetSrcVideoMetric(const QString& path, int video)
@@ -61,6 +166,7 @@ int CMovieHandling::GetSrcVideoMetric(const QString& path, int video)
     if (!FileThere(path) || video < 0 || video >= CountStreams(path, eVIDEO)) return 2;
     const QString file = SrcVideoFile(video);
     if (file.isEmpty()) return 2;
+    if (QFileInfo::exists(file) || WriteStreamReport(path, QStringLiteral("video"), video, file) == 0) return 0;
     return GetMetric({QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"), QStringLiteral("ini"),
                       QStringLiteral("-show_entries"), QStringLiteral("stream"), QStringLiteral("-select_streams"),
                       QStringLiteral("v:%1").arg(video), QStringLiteral("-of"),
@@ -88,7 +194,8 @@ int CMovieHandling::GetSrcAudioMetrics(const QString& path)
     for (int k = 0;; ++k) {
         const QString file = SrcAudioFile(k);
         if (!file.isEmpty()) {
-            const int result = GetMetric({QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
+            const bool written = QFileInfo::exists(file) || WriteStreamReport(path, QStringLiteral("audio"), k, file) == 0;
+            const int result = written ? 0 : GetMetric({QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
                                           QStringLiteral("ini"), QStringLiteral("-show_entries"), QStringLiteral("stream"),
                                           QStringLiteral("-select_streams"), QStringLiteral("a:%1").arg(k),
                                           QStringLiteral("-of"), QStringLiteral("default=nokey=0:noprint_wrappers=0"),
@@ -340,7 +447,7 @@ float CMovieHandling::SrcFPS(const SSrcDesc& src, bool limit)
 QSize CMovieHandling::GetSrcResolution(const SSrcDesc& src)
 {
     if (!src.IsValid()) return QSize(0, 0);
-    RemoveTmpIniFiles();
+    RemoveReportFiles();
     RemoveTmpMovieFiles();
     return GetResolution(SrcMovieFile(src, false));
 }

@@ -10,6 +10,7 @@
 #include "engine/core/settings/style.h"
 #include "engine/core/shapes.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorclones.h"
 
 namespace {
 
@@ -184,6 +185,38 @@ TEST(ScaledPreview, NearestColumnsInFixedPointAndGammaTable)
     MP_RenderScaledPreview(2, 2, 3, 4, 0, 0, 4, 2, src.data(), pic.data(), 1);
     EXPECT_EQ(pic[0], rgbWord(0, 0, int(0x8000 / 65535.0 * 0x8000 / 65535.0 * 65535) >> 8));
     MP_UI_SetGamma(1.0f);
+}
+
+TEST(ScaledPreview, SameSizeRowsAreTheHighBytesAtEveryWidthAndVectorLevel)
+{
+    // Every width from 1 to 67 covers the four-pixel steps and every tail; each level must give the high
+    // bytes of the plain per-pixel rule, and the sentinel after each row must stay.
+    struct Restore {
+        ~Restore() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    } restore;
+    uint32_t seed = 99;
+    for (int w = 1; w <= 67; ++w) {
+        const int h = 2, stride = w + 1;
+        std::vector<uint16_t> src(size_t(w) * h * 3);
+        for (uint16_t& v : src) {
+            seed = seed * 1664525u + 1013904223u;
+            v = uint16_t(seed >> 16);
+        }
+        for (MP_VectorLevel level : {MP_VECTOR_PLAIN, MP_VECTOR_AVX2, MP_VECTOR_AVX512}) {
+            MP_VectorSetLevelCap(level);
+            std::vector<uint32_t> pic(size_t(stride) * h, kSentinel);
+            MP_RenderScaledPreview(float(w), float(h), float(stride), float(w), 0, 0, float(w), float(h), src.data(),
+                                   pic.data(), 0);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const uint16_t* p = &src[(size_t(y) * w + x) * 3];
+                    ASSERT_EQ(pic[size_t(y) * stride + x], rgbWord(p[0] >> 8, p[1] >> 8, p[2] >> 8))
+                        << "width " << w << " level " << level << " at " << x << ", " << y;
+                }
+                ASSERT_EQ(pic[size_t(y) * stride + w], kSentinel) << "width " << w << " level " << level;
+            }
+        }
+    }
 }
 
 TEST(MapPreview, SumOfWeightAndGainClampedToBytes)

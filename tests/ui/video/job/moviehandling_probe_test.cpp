@@ -1,6 +1,8 @@
-// Questions about a clip: canned reports for the reading rules, real ffprobe runs on generated clips.
+// Questions about a clip: canned reports for the reading rules, real ffprobe runs on generated clips, and
+// how often a clip is probed.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -128,4 +130,54 @@ TEST(VideoProbeRealTool, RotatedCoverAndAudioOnlyClips)
     CMovieHandling handler;
     EXPECT_EQ(handler.GetNumFrames(video_test::Clip(video_test::eCOVER)), 50);
     EXPECT_EQ(handler.GetFrameRate(video_test::Clip(video_test::eCOVER), true), QString("25/1"));
+}
+
+TEST_F(CannedProbe, StreamReportsAreWrittenFromTheFormatReportWithoutATool)
+{
+    // A film with a quarter-turn side data and an audio stream; no stream report is on disk.
+    WriteReport(m_Handler.SrcFormatFile(),
+                "# ffprobe output\n\n[streams.stream.0]\nindex=0\ncodec_name=h264\ncodec_type=video\nwidth=64\nheight=48\n"
+                "display_aspect_ratio=4\\:3\nr_frame_rate=25/1\navg_frame_rate=25/1\nnb_frames=50\n"
+                "[streams.stream.0.disposition]\ndefault=1\nattached_pic=0\n[streams.stream.0.tags]\nlanguage=und\n"
+                "[streams.stream.0.side_data_list.side_data.0]\nside_data_type=Display Matrix\nrotation=-90\n"
+                "[streams.stream.1]\nindex=1\ncodec_name=aac\ncodec_type=audio\nr_frame_rate=0/0\n"
+                "[streams.stream.1.disposition]\ndefault=1\n[format]\nnb_streams=2\nduration=2.000000\n");
+    EXPECT_EQ(m_Handler.GetResolution(m_Clip), QSize(48, 64));
+    EXPECT_EQ(m_Handler.GetRotation(m_Clip), -90);
+    EXPECT_EQ(m_Handler.GetDisplayAspectRatio(m_Clip), QString("4:3"));
+    EXPECT_EQ(m_Handler.GetFrameRate(m_Clip, false), QString("25/1"));
+    EXPECT_EQ(m_Handler.GetNumFrames(m_Clip), 50);
+    EXPECT_EQ(m_Handler.GetAudioCodec(m_Clip, 0), QString("aac"));
+    EXPECT_EQ(m_Handler.FFprobe()->StartCount(), 0);
+}
+
+TEST(VideoProbeRealTool, OpeningAClipProbesItOnceUntilItChanges)
+{
+    QTemporaryDir dir;
+    const QString clip = dir.path() + "/clip.mp4";
+    ASSERT_TRUE(QFile::copy(video_test::Clip(video_test::ePLAIN), clip));
+    CMovieHandling handler;
+    CMovieHandling::SSrcDesc source;
+    source.m_strPath = clip;
+    // The questions of opening a clip: rate and duration inside a job, then size, rate and sound for the dock.
+    const auto open = [&] {
+        const CMovieHandling::SJob job = handler.OpenJob(source, CMovieHandling::SDstDesc());
+        EXPECT_EQ(handler.SrcFrameRate(source, true), QString("25/1"));
+        EXPECT_NEAR(handler.GetSrcDuration(source), 2.0f, 0.1f);
+        handler.CloseJob(job);
+        EXPECT_EQ(handler.GetSrcResolution(source), QSize(64, 48));
+        EXPECT_EQ(handler.SrcFrameRate(source, false), QString("25/1"));
+        EXPECT_EQ(handler.GetAudioCodec(clip, 0), QString("aac"));
+    };
+    open();
+    EXPECT_EQ(handler.FFprobe()->StartCount(), 1);
+    open();
+    EXPECT_EQ(handler.FFprobe()->StartCount(), 1);
+    // A clip written again is probed again.
+    QFile file(clip);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    open();
+    EXPECT_EQ(handler.FFprobe()->StartCount(), 2);
 }
