@@ -536,6 +536,12 @@ bool MakePair(const SRecipe& r, uint32_t seed, int w, int h, SPair* pair)
     } else if (k == "artwork") {
         target = Artwork(clean, r);
     } else if (k == "balance") {
+        // The source carries a warm or cold cast (positive: warm) that the balance takes out.
+        const float cast = float(r.get("cast", 0.0));
+        for (size_t i = 0; i < source.rgb.size(); i += 3) {
+            source.rgb[i] = Clamp01(source.rgb[i] * (1.0f + cast));
+            source.rgb[i + 2] = Clamp01(source.rgb[i + 2] * (1.0f - cast));
+        }
         target = Balance(clean, r);
     } else if (k == "colourise") {
         source = Grey(clean);
