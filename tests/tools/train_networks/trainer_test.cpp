@@ -138,10 +138,10 @@ class StandardNetworksAtStart : public test_support::SharedWindowTest {};
 
 TEST_F(StandardNetworksAtStart, EveryShippedFileFillsItsSlotAndNoOtherSlotHoldsANetwork)
 {
-    QSet<int> slots;
-    for (const SNetworkRow& row : ProgramRows()) slots.insert(row.slot);
+    QSet<int> tableSlots;
+    for (const SNetworkRow& row : ProgramRows()) tableSlots.insert(row.slot);
     for (int slot = 0; slot < MP_AINETSLOTS; ++slot) {
-        EXPECT_EQ(MP_GetAINetLoaded(slot) != 0, slots.contains(slot)) << slot;
-        if (slots.contains(slot)) EXPECT_GT(MP_GetAINetWeightCount(slot, 1), 0) << slot;
+        EXPECT_EQ(MP_GetAINetLoaded(slot) != 0, tableSlots.contains(slot)) << slot;
+        if (tableSlots.contains(slot)) EXPECT_GT(MP_GetAINetWeightCount(slot, 1), 0) << slot;
     }
 }
