@@ -142,6 +142,8 @@ TEST_F(StandardNetworksAtStart, EveryShippedFileFillsItsSlotAndNoOtherSlotHoldsA
     for (const SNetworkRow& row : ProgramRows()) tableSlots.insert(row.slot);
     for (int slot = 0; slot < MP_AINETSLOTS; ++slot) {
         EXPECT_EQ(MP_GetAINetLoaded(slot) != 0, tableSlots.contains(slot)) << slot;
-        if (tableSlots.contains(slot)) EXPECT_GT(MP_GetAINetWeightCount(slot, 1), 0) << slot;
+        if (tableSlots.contains(slot)) {
+            EXPECT_GT(MP_GetAINetWeightCount(slot, 1), 0) << slot;
+        }
     }
 }
