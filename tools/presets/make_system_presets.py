@@ -24,7 +24,7 @@ OUTPUT = ROOT / "settings"
 KINDS = ["slider", "position", "line", "spline", "color", "combo", "geometry"]
 SLOT_TYPE = {"slider": 0, "position": 1, "color": 2, "spline": 3, "line": 4, "combo": 5, "geometry": 6}
 OPERATOR_TYPE = {"tonemapping": 0, "enhance": 1, "geometry": 2, "exposure": 3, "color": 4, "smooth": 5,
-                 "artwork": 6}
+                 "artwork": 6, "mask": 7, "ai": 8}
 DIAGONAL = [0.0, 0.0, 0.2, 0.2, 0.4, 0.4, 0.6, 0.6, 0.8, 0.8, 1.0, 1.0]
 VERSION = {"VersionMajor": 2, "VersionMinor": 13, "VersionBuild": 4078, "VersionFamily": 21}
 

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QSet>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "model/series.h"
 #include "tests/model/model_test_support.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
+#include "ui/postprocessing/ppcatalogue.h"
 #include "ui/presets/presetsdock.h"
 
 namespace {
@@ -127,4 +130,33 @@ TEST(ShippedPresets, EachLoadsWithoutMissingOperatorsAndChangesAnImage)
     EXPECT_GE(categories.size(), 8);
     SetPresetKernelCheck(nullptr);
     FreeWorkBuffers();
+}
+
+TEST(ShippedPresets, EveryOperatorTheCatalogueOffersIsInOne)
+{
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDomDocument catalogue;
+    ASSERT_TRUE(bool(catalogue.setContent(&file)));
+    SetPresetKernelCheck(&HDRPresetsDockWidget::CatalogueHasKernel);
+    QSet<QString> used;
+    for (const QString& path : HDRPresetsDockWidget::ListPresetFiles(Program::ProgramFolder() + QStringLiteral("/settings/"),
+                                                                     HDRPresetsDockWidget::SystemPresetFilter())) {
+        CPostProcessing preset;
+        preset.SetFilePath(path);
+        ASSERT_TRUE(preset.Load()) << path.toStdString();
+        for (const SPPOperator& op : preset.m_Operators) used.insert(op.Kernel);
+    }
+    SetPresetKernelCheck(nullptr);
+    QStringList missing;
+    int offered = 0;
+    const QDomNodeList operators = catalogue.elementsByTagName(QStringLiteral("operator"));
+    for (int i = 0; i < operators.size(); ++i) {
+        const QDomElement element = operators.at(i).toElement();
+        if (!ppcat::IsShown(element)) continue;
+        ++offered;
+        if (!used.contains(element.attribute(QStringLiteral("kernel")))) missing << element.attribute(QStringLiteral("kernel"));
+    }
+    EXPECT_GT(offered, 0);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
 }
