@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -269,7 +268,6 @@ TEST(HostileRecords, MaskAndTextureKernelsRunCleanWithTheirWorkSetAndTextures)
         masks += entry.mask ? 1 : 0;
     EXPECT_GT(masks, 0);
     EXPECT_GT(kernels.size(), size_t(masks)) << "no kernel reads the textures";
-    std::printf("%zu kernels, %d of them mask operators\n", kernels.size(), masks);
     for (const Size& size : kSizes) {
         const optest::Image in = optest::randomImage(size.width, size.height, 4242u);
         const bool small = size.width * size.height == 6;
