@@ -1,5 +1,5 @@
 // Projects and presets with damaged numbers, as a broken disk, another program or a crafted file leaves
-// them: every numeric key, one at a time, at NaN, the infinities, +-1e30, the 64-bit limits, -1, text or
+// them: every numeric key at NaN, the infinities, +-1e30, the 64-bit limits, -1, text or
 // missing, read by the series' project reader, the project header and version check, the preset reader
 // and the preset import check. The test build aborts on any undefined conversion (float-cast-overflow
 // included), so a read that ends is one without a sanitizer report.
@@ -48,23 +48,43 @@ QStringList NumericKeys(const QString& path)
     return keys;
 }
 
-// For each numeric key of the file at path and each damaged value: the file as it was with that one key
-// damaged, then read. The original bytes are put back afterwards.
-void WalkDamagedKeys(const QString& path, const std::function<void()>& read)
+// The keys damaged together: each header key alone (a refused header could hide the rest), and either
+// each other key alone or all others at once (every field of an operator record is read on its own, so
+// one file damages them all).
+QList<QStringList> DamagedSets(const QString& path, bool othersAtOnce)
+{
+    QList<QStringList> sets;
+    QStringList others;
+    for (const QString& key : NumericKeys(path)) {
+        if (!key.contains(QLatin1Char('/')) || !othersAtOnce)
+            sets << QStringList{key};
+        else
+            others << key;
+    }
+    if (!others.isEmpty()) sets << others;
+    return sets;
+}
+
+// For each set of keys and each damaged value: the file as it was with those keys damaged, then read. The
+// original bytes are put back afterwards.
+void WalkDamagedKeys(const QString& path, bool othersAtOnce, const std::function<void()>& read)
 {
     const QByteArray original = FileBytes(path);
-    const QStringList keys = NumericKeys(path);
-    ASSERT_GT(keys.size(), 5);
-    for (const QString& key : keys) {
+    const QList<QStringList> sets = DamagedSets(path, othersAtOnce);
+    ASSERT_GT(sets.size(), 5);
+    for (const QStringList& keys : sets) {
         for (const char* value : kDamaged) {
-            SCOPED_TRACE((key + QStringLiteral(" = ") + QLatin1String(value ? value : "(missing)")).toStdString());
+            SCOPED_TRACE((keys.join(QLatin1Char(' ')).left(200) + QStringLiteral(" = ") +
+                          QLatin1String(value ? value : "(missing)")).toStdString());
             WriteBytes(path, original);
             {
                 QSettings settings(path, QSettings::IniFormat);
-                if (value != nullptr)
-                    settings.setValue(key, QLatin1String(value));
-                else
-                    settings.remove(key);
+                for (const QString& key : keys) {
+                    if (value != nullptr)
+                        settings.setValue(key, QLatin1String(value));
+                    else
+                        settings.remove(key);
+                }
             }
             read();
         }
@@ -103,7 +123,7 @@ TEST(DamagedValues, ProjectReadersTakeEveryDamagedNumberWithoutUndefinedBehaviou
         saved.SaveProject(&settings, data);
     }
     int loaded = 0;
-    WalkDamagedKeys(ini, [&] {
+    WalkDamagedKeys(ini, false, [&] {
         const QSettings settings(ini, QSettings::IniFormat);
         volatile int sink = int(ProjectFile::CheckVersion(settings)) + int(platform::CheckKeyCount(settings));
         const ProjectFile::SHeader header = ProjectFile::SHeader::Read(settings);
@@ -134,7 +154,7 @@ TEST(DamagedValues, PresetReadersTakeEveryDamagedNumberWithoutUndefinedBehaviour
         QFile::remove(path);
         ASSERT_TRUE(QFile::copy(ShippedSettings() + QLatin1String(shipped), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        WalkDamagedKeys(path, [&] {
+        WalkDamagedKeys(path, true, [&] {
             CPostProcessing stack;
             stack.SetFilePath(path);
             stack.Load();
