@@ -6,7 +6,7 @@
 #include <QSettings>
 
 #include "gui/base/program.h"
-#include "platform/ownfile.h"
+#include "platform/inifile.h"
 
 bool writeFamilyRegistrationFile(const QString& iniPath, const QString& programFile)
 {
@@ -14,20 +14,20 @@ bool writeFamilyRegistrationFile(const QString& iniPath, const QString& programF
     const QString folder = QDir::fromNativeSeparators(program.absolutePath());
     QString displayName = program.fileName();
     displayName.remove(QStringLiteral(".exe"), Qt::CaseInsensitive);
-    // The settings class writes through a link onto its target: a link or device here is never written.
-    if (!platform::IsReplaceableFile(iniPath)) return false;
-
-    QSettings settings(iniPath, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Path"), folder);
-    settings.setValue(QStringLiteral("Display_Name"), displayName);
-    settings.setValue(QStringLiteral("Application"), folder + QLatin1Char('/') + program.fileName());
-    settings.setValue(QStringLiteral("Version_Family"), Program::kFamily);
-    settings.setValue(QStringLiteral("Version_Version"), Program::kFamilyVersion);
-    settings.setValue(QStringLiteral("Version_Major"), Program::kVersionMajor);
-    settings.setValue(QStringLiteral("Version_Minor"), Program::kVersionMinor);
-    settings.setValue(QStringLiteral("Version_Build"), Program::kVersionBuild);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    // Written beside the old file and renamed over it only when whole (other keys stay); a link or special
+    // file in its place is refused, never written through onto its target.
+    const auto fill = [&](QSettings& settings) {
+        settings.setValue(QStringLiteral("Path"), folder);
+        settings.setValue(QStringLiteral("Display_Name"), displayName);
+        settings.setValue(QStringLiteral("Application"), folder + QLatin1Char('/') + program.fileName());
+        settings.setValue(QStringLiteral("Version_Family"), Program::kFamily);
+        settings.setValue(QStringLiteral("Version_Version"), Program::kFamilyVersion);
+        settings.setValue(QStringLiteral("Version_Major"), Program::kVersionMajor);
+        settings.setValue(QStringLiteral("Version_Minor"), Program::kVersionMinor);
+        settings.setValue(QStringLiteral("Version_Build"), Program::kVersionBuild);
+        return true;
+    };
+    return platform::WriteIniFile(iniPath, fill, platform::EIniWrite::kUpdate);
 }
 
 void writeFamilyRegistration()

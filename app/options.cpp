@@ -11,6 +11,7 @@
 
 #include "engine/core/settings/interface.h"
 #include "gui/base/program.h"
+#include "platform/inifile.h"
 
 COptions* g_Options = nullptr;
 
@@ -155,10 +156,11 @@ bool COptions::StoreLanguage(const QString& code)
 {
     if (!IsSupported(code)) return false;
     QDir().mkpath(Program::UserDataFolder());
-    QSettings settings(options::languageFilePath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(options::kLocaleKey), code);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    // Written whole or not at all, never through a link onto its target.
+    return platform::WriteIniFile(
+        options::languageFilePath(),
+        [&code](QSettings& settings) { return settings.setValue(QLatin1String(options::kLocaleKey), code), true; },
+        platform::EIniWrite::kUpdate);
 }
 
 bool COptions::isLanguageAvailable(const QString& code) const

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/inifile.h"
+#include "platform/ownfile.h"
 
 namespace project {
 std::vector<IProject*>& registry()
@@ -176,6 +177,15 @@ bool IsComplete(const QString& projectPath)
     return file.isFile() && project::isDir(SPaths::Of(projectPath).dataFolder);
 }
 
+EOpenCheck CheckOpenable(const QString& projectPath)
+{
+    // A pipe or device in the file's place is no file: refused before anything opens it.
+    const platform::EOwnFile own = platform::CheckOwnFile(projectPath, kMaxFileBytes);
+    if (own == platform::EOwnFile::kNotRegular || own == platform::EOwnFile::kTooLarge) return eOPEN_REFUSED;
+    if (!IsComplete(projectPath)) return eOPEN_INCOMPLETE;
+    return own == platform::EOwnFile::kOk ? eOPEN_OK : eOPEN_REFUSED;
+}
+
 bool RepairInterruptedSave(const QString& projectPath)
 {
     using namespace project;
@@ -212,6 +222,12 @@ SWriteResult Write(const QString& projectPath, const std::function<bool(QSetting
         return result;
     };
 
+    // A link or special file where the save writes is never written through nor renamed over: that would
+    // replace what the link points to, or a device. A stale temporary of that kind is only a name here.
+    if (!platform::IsReplaceableFile(tmpFile)) QFile::remove(tmpFile);
+    if (!platform::IsReplaceableFile(projectPath)) return fail(projectPath);
+    const QFileInfo dataEntry(paths.dataFolder);
+    if ((dataEntry.exists() || dataEntry.isSymLink()) && !isDir(paths.dataFolder)) return fail(paths.dataFolder);
     // An old data folder that cannot be moved and removed would be left behind half replaced.
     if (isDir(paths.dataFolder) && !QFileInfo(paths.dataFolder).isWritable()) return fail(paths.dataFolder);
     if (!QDir().mkdir(tmpData)) return fail(paths.folder);

@@ -127,6 +127,15 @@ bool RepairInterruptedSave(const QString& projectPath);
 // The project file and its data folder both exist.
 bool IsComplete(const QString& projectPath);
 
+enum EOpenCheck : int {
+    eOPEN_OK = 0,
+    eOPEN_INCOMPLETE = 1,  // the project file or its data folder is missing
+    eOPEN_REFUSED = 2,     // no regular file (a pipe, device or folder) or larger than kMaxFileBytes
+};
+// Whether the project at projectPath may be read, decided at once: nothing in the file's place is opened
+// in a way that waits for a writer or reads without end.
+EOpenCheck CheckOpenable(const QString& projectPath);
+
 // Deletes a folder tree without following symbolic links; true when it is gone.
 bool RemoveTree(const QString& path);
 

@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/inifile.h"
+#include "platform/ownfile.h"
+
 namespace ColorModule {
 
 float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
@@ -267,16 +270,17 @@ std::vector<SColorLayerData> LoadLayers(QSettings& settings)
 
 bool SaveLayerFile(const QString& path, const std::vector<SColorLayerData>& layers, QString* error)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(QLatin1String(kVersionMajorKey), 1);
-    settings.setValue(QLatin1String(kVersionMinorKey), 0);
-    SaveLayers(settings, layers);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        if (error != nullptr) *error = QStringLiteral("Cannot write %1").arg(path);
-        return false;
-    }
-    return true;
+    // Written beside the old file and renamed over it only when whole; a link or special file in its
+    // place is refused.
+    const auto fill = [&layers](QSettings& settings) {
+        settings.setValue(QLatin1String(kVersionMajorKey), 1);
+        settings.setValue(QLatin1String(kVersionMinorKey), 0);
+        SaveLayers(settings, layers);
+        return true;
+    };
+    if (platform::WriteIniFile(path, fill, platform::EIniWrite::kUpdate)) return true;
+    if (error != nullptr) *error = QStringLiteral("Cannot write %1").arg(path);
+    return false;
 }
 
 bool CheckSettingsFile(const QString& path, QString* error)
@@ -285,14 +289,18 @@ bool CheckSettingsFile(const QString& path, QString* error)
         if (error != nullptr) *error = reason;
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Cannot open %1").arg(path));
+    // Only a regular file is read (a pipe would block the open, a device never end).
+    QByteArray bytes;
+    switch (platform::ReadOwnFile(path, kMaxFileBytes, &bytes)) {
+    case platform::EOwnFile::kOk: break;
+    case platform::EOwnFile::kTooLarge: return fail(QStringLiteral("%1 is too large").arg(path));
+    case platform::EOwnFile::kNotRegular: return fail(QStringLiteral("%1 is no regular file").arg(path));
+    case platform::EOwnFile::kMissing:
+    case platform::EOwnFile::kUnreadable: return fail(QStringLiteral("Cannot open %1").arg(path));
+    }
     // An empty file holds no settings at all, and a layer file is short UTF-8 text: neither is a layer file
     // of any version.
-    if (file.size() == 0) return fail(QStringLiteral("%1 is empty").arg(path));
-    if (file.size() > kMaxFileBytes) return fail(QStringLiteral("%1 is too large").arg(path));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    if (bytes.isEmpty()) return fail(QStringLiteral("%1 is empty").arg(path));
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (bytes.contains('\0') || utf8.hasError() || text.isEmpty())

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "gui/base/exceptions.h"
 #include "model/lut/cube_file.h"
 #include "model/project.h"
@@ -319,5 +321,58 @@ TEST_F(ProjectFileTest, ASaveEndedBetweenItsStepsLeavesAProjectThatOpens)
         EXPECT_TRUE(QFileInfo(data + QStringLiteral("/temp0")).isDir()) << "step " << c.endBefore;
         EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2)
             << "step " << c.endBefore;
+    }
+}
+
+// Before: a save met links and special files where it writes as if they were its own: the project file
+// renamed over a device, the data folder moved through a link. Each is refused, and what a link points
+// to stays as it was.
+TEST_F(ProjectFileTest, LinksAndSpecialFilesWhereTheSaveWritesAreRefused)
+{
+    QTemporaryDir outside;
+    const QString target = outside.path() + QStringLiteral("/precious");
+    WriteBytes(target, "not the project's");
+    ASSERT_TRUE(QDir().mkdir(outside.path() + QStringLiteral("/folder")));
+    WriteBytes(outside.path() + QStringLiteral("/folder/inside"), "kept");
+    const auto outsideTree = FileTree(outside.path());
+    enum EMake { kLinkToFile, kLinkToDevice, kPipe, kFolder, kLinkToFolder };
+    const struct {
+        const char* label;
+        bool dataFolder;  // the entry stands in the data folder's place, else in the project file's
+        EMake make;
+    } cases[] = {{"project file linked outside", false, kLinkToFile},
+                 {"project file linked to a device", false, kLinkToDevice},
+                 {"project file a pipe", false, kPipe},
+                 {"project file a folder", false, kFolder},
+                 {"data folder linked outside", true, kLinkToFolder},
+                 {"data folder a file link", true, kLinkToFile},
+                 {"data folder a pipe", true, kPipe}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ProjectFile::RemoveTree(data);
+        QFile::remove(path);
+        QDir().rmdir(path);
+        const QString entry = c.dataFolder ? data : path;
+        const QByteArray local = QFile::encodeName(entry);
+        switch (c.make) {
+        case kLinkToFile: ASSERT_TRUE(QFile::link(target, entry)); break;
+        case kLinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), entry)); break;
+        case kPipe: ASSERT_EQ(::mkfifo(local.constData(), 0600), 0); break;
+        case kFolder: ASSERT_TRUE(QDir().mkdir(entry)); break;
+        case kLinkToFolder: ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/folder"), entry)); break;
+        }
+        const auto result =
+            ProjectFile::Write(path, [](QSettings& s, const QString& d) { return FillGeneration(s, d, 2); });
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.failedPath, entry);
+        EXPECT_EQ(FileTree(outside.path()), outsideTree);
+        if (c.make != kPipe && c.make != kFolder) {
+            EXPECT_TRUE(QFileInfo(entry).isSymLink());
+        }
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList{QFileInfo(entry).fileName()})
+            << "nothing is left beside it";
+        QFile::remove(entry);
+        QDir().rmdir(entry);
     }
 }

@@ -192,14 +192,11 @@ void HDRMainWindow::readProject()
         box.exec();
         m_strProjectPath.clear();
     };
-    if (!ProjectFile::IsComplete(m_strProjectPath)) {
-        refuse(tr("Projektdateien unvollständig."));
-        updateWindowTitle();
-        return;
-    }
     // A pipe or device in the project file's place would block the reader or never end.
-    if (platform::CheckOwnFile(m_strProjectPath, ProjectFile::kMaxFileBytes) != platform::EOwnFile::kOk) {
-        refuse(tr("Projekt konnte nicht geladen werden"));
+    if (const ProjectFile::EOpenCheck openable = ProjectFile::CheckOpenable(m_strProjectPath);
+        openable != ProjectFile::eOPEN_OK) {
+        refuse(openable == ProjectFile::eOPEN_INCOMPLETE ? tr("Projektdateien unvollständig.")
+                                                         : tr("Projekt konnte nicht geladen werden"));
         updateWindowTitle();
         return;
     }

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/inifile.h"
+
 #include "gui/base/program.h"
 #include "model/loading/dialog_memory.h"
 #include "ui/options/optionswindow.h"
@@ -166,16 +168,20 @@ void MirrorVertical(float* values)
     for (int k = 0; k < kKnots; ++k) values[2 * k + 1] = 1.0f - values[2 * k + 1];
 }
 
-void WriteFile(const QString& path, const float* values)
+bool WriteFile(const QString& path, const float* values)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    for (int k = 0; k < kKnots; ++k) {
-        const float x = values[2 * k];
-        const float y = values[2 * k + 1];
-        settings.setValue(KeyX(k), QVariant::fromValue(x));
-        settings.setValue(KeyY(k), QVariant::fromValue(y));
-        std::cout << "x" << k + 1 << ": " << x << " - y" << k + 1 << ": " << y << std::endl;
-    }
+    const auto fill = [values](QSettings& settings) {
+        for (int k = 0; k < kKnots; ++k) {
+            const float x = values[2 * k];
+            const float y = values[2 * k + 1];
+            settings.setValue(KeyX(k), QVariant::fromValue(x));
+            settings.setValue(KeyY(k), QVariant::fromValue(y));
+            std::cout << "x" << k + 1 << ": " << x << " - y" << k + 1 << ": " << y << std::endl;
+        }
+        return true;
+    };
+    // Beside the old file, renamed over it only when whole; other keys of the file stay.
+    return platform::WriteIniFile(path, fill, platform::EIniWrite::kUpdate);
 }
 
 EReadResult ReadFile(const QString& path, float* values)

@@ -42,8 +42,9 @@ void MirrorHorizontal(float* values);
 void MirrorVertical(float* values);
 
 // Writes knots 0..5 under "x1", "y1" ... "x6", "y6" as single-precision float values and prints
-// "x1: <x> - y1: <y>" and so on. Write failures are not reported.
-void WriteFile(const QString& path, const float* values);
+// "x1: <x> - y1: <y>" and so on. False when the file could not be written whole (the old file then stays
+// as it was) or a link or special file stands in its place.
+bool WriteFile(const QString& path, const float* values);
 
 enum EReadResult : int {
     eREAD_CHANGED = 0,   // at least one complete knot was read and the curve is valid

@@ -19,6 +19,7 @@
 #include "gui/kit/buttons.h"
 #include "gui/kit/cursors.h"
 #include "gui/kit/edits.h"
+#include "gui/kit/messages.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/spinboxes.h"
 #include "gui/kit/style.h"
@@ -775,7 +776,13 @@ void HDRPositionPicker::finishCurveEdit()
     emit valueUpdated();
 }
 
-void HDRPositionPicker::savePoints(const QString& fileName) { curve_tools::WriteFile(fileName, m_fPoints); }
+bool HDRPositionPicker::savePoints(const QString& fileName)
+{
+    if (curve_tools::WriteFile(fileName, m_fPoints)) return true;
+    GUI::Warning(window(), tr("Kurve speichern"), tr("Die Kurve konnte nicht gespeichert werden:\n%1").arg(fileName),
+                 tr("Ok"));
+    return false;
+}
 
 bool HDRPositionPicker::loadPoints(const QString& fileName)
 {

@@ -118,7 +118,7 @@ public:
     // Shows in the family's list which preset the current curve equals (item 0 when none), silently.
     void selectMatchingPreset();
     // Knots 0 to 5 as "x1", "y1" ... "x6", "y6".
-    void savePoints(const QString& fileName);
+    bool savePoints(const QString& fileName);
     // Reads knots 0 to 5; a file with a value that is no finite number, or whose knots cannot be ordered
     // with the drag spacing, changes nothing. False when refused. The list shows item 0 in any case.
     bool loadPoints(const QString& fileName);

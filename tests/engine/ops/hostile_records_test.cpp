@@ -15,8 +15,12 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/buffers.h"
+#include "engine/core/codes.h"
 #include "engine/core/curves.h"
+#include "engine/core/texslots.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/opencl.h"
 #include "engine/core/params.h"
@@ -168,6 +172,125 @@ TEST(HostileRecords, EveryKernelRunsCleanWithNaNInfinitiesHugeValuesAndRandomBit
     EXPECT_GT(kernels, 0);
     MP_UI_SetVerbose(verbose);
     OpenCLManager::deleteInstance();
+}
+
+
+// Fills every texture slot with a seeded texture of the image's size, each slot at 8 or 16 bits a sample
+// by the parity of slot + flip (a texture's depth comes from its file), and frees them all again.
+class HostileTextures {
+public:
+    HostileTextures(int width, int height, int flip)
+    {
+        // One run of seeded bytes; each slot takes it from its own offset.
+        constexpr size_t kOffsets = 251;
+        std::vector<unsigned char> noise(size_t(width) * size_t(height) * 6 + kOffsets);
+        uint32_t state = 0x2545F491u + uint32_t(flip);
+        for (unsigned char& b : noise) {
+            state = state * 1664525u + 1013904223u;
+            b = static_cast<unsigned char>(state >> 24);
+        }
+        for (int slot = 0; slot < MP_TEXTURESLOTS; ++slot) {
+            const int bytesPerPixel = (slot + flip) % 2 != 0 ? 6 : 3;
+            if (MP_UI_AllocTexture(slot, width, height, bytesPerPixel, 0) != MP_SUCCESS)
+                continue;
+            std::memcpy(MP_GetTextureData(slot), noise.data() + size_t(slot) % kOffsets,
+                        size_t(width) * size_t(height) * size_t(bytesPerPixel));
+        }
+    }
+    ~HostileTextures()
+    {
+        for (int slot = 0; slot < MP_TEXTURESLOTS; ++slot)
+            MP_UI_FreeTexture(slot);
+    }
+    HostileTextures(const HostileTextures&) = delete;
+    HostileTextures& operator=(const HostileTextures&) = delete;
+};
+
+// Runs a kernel on the image with a fresh mask work set of its size; false when the run took longer than
+// the limit.
+bool runWithWorkSet(const MP_KernelEntry& entry, const Fill* controls, const Fill& header, const optest::Image& in,
+                    optest::Image& out, double limitSeconds)
+{
+    static const unsigned short blackPixel[3] = {0, 0, 0};
+    if (MP_UI_PrepareMaskBuffers(in.width, in.height, 1) != MP_SUCCESS)
+        return false;
+    auto record = hostileRecord(controls, &header, in.width, in.height);
+    record->depthmap = const_cast<unsigned short*>(blackPixel);
+    optest::Image source = in;
+    const auto start = std::chrono::steady_clock::now();
+    const int border = std::clamp(MP_getKernelBorder(entry.name, record.get()), 0, MP_MAX_KERNEL_HEIGHT + 1);
+    MP_calcKernelWidths(border, record.get());
+    optest::run(entry.name, source, out, *record);
+    EXPECT_EQ(source, in) << "the source was written";
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < limitSeconds;
+}
+
+// The mask operators and those whose result changes with the textures' pixels (found by running every
+// kernel at 2 x 3 in the middle of its controls with two different texture sets).
+std::vector<MP_KernelEntry> maskAndTextureKernels()
+{
+    const optest::Image in = optest::randomImage(2, 3, 99u);
+    const Fill middle = {"0.5", 0.5f, 0};
+    std::vector<optest::Image> first;
+    {
+        const HostileTextures textures(2, 3, 0);
+        for (int k = 0; k < MP_GetKernelTableSize(); ++k) {
+            first.emplace_back(2, 3);
+            if (MP_GetKernelTableEntry(k).driver)
+                runWithWorkSet(MP_GetKernelTableEntry(k), nullptr, middle, in, first.back(), 60.0);
+        }
+    }
+    std::vector<MP_KernelEntry> kernels;
+    const HostileTextures textures(2, 3, 2);
+    for (int k = 0; k < MP_GetKernelTableSize(); ++k) {
+        const MP_KernelEntry entry = MP_GetKernelTableEntry(k);
+        if (!entry.driver)
+            continue;
+        optest::Image second(2, 3);
+        runWithWorkSet(entry, nullptr, middle, in, second, 60.0);
+        if (entry.mask || second != first[size_t(k)])
+            kernels.push_back(entry);
+    }
+    return kernels;
+}
+
+// Before: the mask and texture operators met no mask work set and no textures here and returned before
+// their code ran; with both, values a preset can store aborted them (a NaN or huge smoothing radius, the
+// stored mask value, the stretch of the plane, an overflowing luminance-weight sum) or kept them busy.
+// Each run gets a fresh work set of the image's size and every texture slot filled.
+TEST(HostileRecords, MaskAndTextureKernelsRunCleanWithTheirWorkSetAndTextures)
+{
+    const int verbose = MP_UI_GetVerbose();
+    MP_UI_SetVerbose(0);
+    const std::vector<MP_KernelEntry> kernels = maskAndTextureKernels();
+    int masks = 0;
+    for (const MP_KernelEntry& entry : kernels)
+        masks += entry.mask ? 1 : 0;
+    EXPECT_GT(masks, 0);
+    EXPECT_GT(kernels.size(), size_t(masks)) << "no kernel reads the textures";
+    for (const Size& size : kSizes) {
+        const optest::Image in = optest::randomImage(size.width, size.height, 4242u);
+        const bool small = size.width * size.height == 6;
+        for (int f = 0; f < kFillCount; ++f) {
+            const HostileTextures textures(size.width, size.height, f);
+            const Fill& fill = kFills[f];
+            const Fill& other = kFills[(f + kFillCount / 2) % kFillCount];
+            for (const MP_KernelEntry& entry : kernels) {
+                for (const Fill* controls : {&fill, static_cast<const Fill*>(nullptr)}) {
+                    if (controls == nullptr && !small)
+                        continue;
+                    const Fill& header = controls != nullptr ? other : fill;
+                    SCOPED_TRACE(std::string(entry.name) + " " + std::to_string(size.width) + "x"
+                                 + std::to_string(size.height) + ": controls " + (controls ? controls->label : "0.5")
+                                 + ", header " + header.label + ", with mask work set and textures");
+                    optest::Image out(size.width, size.height);
+                    EXPECT_TRUE(runWithWorkSet(entry, controls, header, in, out, 10.0)) << "a run over 10 s";
+                }
+            }
+        }
+    }
+    MP_UI_FreeMaskBuffers(1);
+    MP_UI_SetVerbose(verbose);
 }
 
 }  // namespace

@@ -13,11 +13,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/startup.h"
+#include "model/colormodule/color_layer.h"
 #include "model/loading/command_line.h"
 #include "model/lut/cube_file.h"
 #include "model/postprocessing/postprocessing.h"
+#include "model/project.h"
+#include "model/raw_module_project.h"
 #include "model/side_files.h"
 #include "platform/ownfile.h"
+#include "ui/postprocessing/curvetools.h"
 #include "ui/postprocessing/networkfile.h"
 #include "ui/views/measuremodule.h"
 
@@ -84,6 +89,41 @@ TEST(HostileReaders, PipesDevicesFoldersAndOversizedFilesAreRefusedAtOnce)
              MeasureModule::SProfile profile;
              QString error;
              return !MeasureModule::ReadProfileFile(p, profile, &error) && error.contains(p);
+         }},
+        {"project file", "p.quorrelProject", ProjectFile::kMaxFileBytes,
+         [](const QString& p) {
+             // With its data folder beside it, so that nothing but the entry itself is wrong.
+             QDir().mkpath(ProjectFile::SPaths::Of(p).dataFolder);
+             return ProjectFile::CheckOpenable(p) == ProjectFile::eOPEN_REFUSED;
+         }},
+        {"colour data of a project", "colormodule.ini", int64_t(1) << 20,
+         [](const QString& p) {
+             QString error;
+             return !ColorModule::CheckSettingsFile(p, &error) && error.contains(p);
+         }},
+        {"colour layers", "l.cml", int64_t(1) << 20,
+         [](const QString& p) {
+             std::vector<ColorModule::SColorLayerData> layers(2);
+             QString error;
+             return ColorModule::LoadLayerFile(p, layers, &error) == ColorModule::ELayerFileResult::eFAILED &&
+                    error.contains(p) && layers.size() == 2;
+         }},
+        {"RAW profile of a project", "v.prf", RawModuleProject::kMaxFileBytes,
+         [](const QString& p) {
+             SRawModuleProjectProfile profile;
+             return !RawModuleProject::ReadProfile(p, SRawModuleData(), profile);
+         }},
+        {"curve", "spline.ini", curve_tools::kMaxFileBytes,
+         [](const QString& p) {
+             float knots[2 * curve_tools::kKnots] = {};
+             return curve_tools::ReadFile(p, knots) == curve_tools::eREAD_REFUSED;
+         }},
+        {"settings", "options.ini", kMaxSettingsFileBytes,
+         [](const QString& p) {
+             // Set aside before anything reads it: the program starts with its defaults.
+             const QFileInfo entry(p);
+             return setAsideDamagedSettings(entry.absolutePath()) == QStringList{entry.fileName()} &&
+                    !QFileInfo(p).exists() && !QFileInfo(p).isSymLink();
          }},
         {"own file", "any", 4096,
          [](const QString& p) {
