@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "engine/core/tables.h"
+#include "gui/base/progress_report.h"
 #include "gui/kit/hdrslider.h"
 #include "model/loading/crop_compose.h"
 #include "model/model_services.h"
@@ -18,10 +19,13 @@
 #include "tests/temp_home.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
 #include "tests/ui/mainwindow/series_support.h"
+#include "tests/ui/tools/rawadjust/raw_window_support.h"
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/options/optionswindow.h"
 #include "ui/painters/painters.h"
+#include "ui/tools/rawadjust/rawmodule.h"
+#include "ui/tools/rawadjust/rawprofiles.h"
 
 using namespace model_test;
 
@@ -268,4 +272,54 @@ TEST_F(MainWindowSeries, EditorGetsTheWrittenFilesAndNothingWhenNoneWasWritten)
     const QStringList passed = QString::fromUtf8(arguments.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(passed, QStringList({out.path() + "/pic name_01.tiff", out.path() + "/pic name_02.tiff",
                                    out.path() + "/pic name_03.tiff"}));
+}
+
+TEST_F(MainWindowSeries, RawCommandDevelopsTheSeriesOnceAndRenders)
+{
+    GivePicture(64, 48);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(g_pRawModule, nullptr);
+    raw_window_test::FakeCalcScope previews;  // the window's own pictures only
+    const CExposure* e = window->exposureSeries()->Exposure(0);
+    const std::vector<uint16_t> original(e->m_pImage, e->m_pImage + 64 * 48 * 3);
+    int w = 0, h = 0;
+    const uint16_t* shown = window->resultImageBuffer(w, h);
+    ASSERT_NE(shown, nullptr);
+    const std::vector<uint16_t> before(shown, shown + size_t(w) * h * 3);
+
+    // The development reports its progress under its own stage, once per exposure.
+    static std::vector<std::pair<int, float>> posts;
+    posts.clear();
+    static const SProgressReceiver recorder{[](int, bool) {}, [](const QString&) {},
+                                            [](int, const QString&, int, float) {}, [](int, const QString&, int) {},
+                                            [](int code, float p) { posts.emplace_back(code, p); }};
+    SetProgressReceiver(&recorder);
+    SRawModuleData values;
+    test_support::WhenModal([&](QWidget* modal) {
+        EXPECT_EQ(modal, g_pRawModule);
+        EXPECT_TRUE(raw_window_test::WaitIdle());
+        g_pRawModule->CurrentDataRef().SetValue(SRawModuleData::eEXPOSE_CONTRAST, 0.9f);
+        g_pRawModule->OnUpdate(7);
+        EXPECT_TRUE(raw_window_test::WaitIdle());
+        values.CopyValuesFrom(g_pRawModule->CurrentData());
+        g_pRawModule->LowerControls()->ApplyButton()->click();
+    });
+    window->rawModule();
+    HDRProgressThread::installEngineHook();
+
+    int finished = 0;
+    for (const auto& [code, p] : posts) finished += code == CATEGORY_RAWDEVELOPMENT && p == 1.0f ? 1 : 0;
+    EXPECT_EQ(finished, 1);
+    std::vector<uint16_t> expected(original);
+    CExposureSeries::CalcRAWAdjustOnBuffer(values, expected.data(), expected.data(), 64, 48, -1, 0.0f, 1.0f, 1.0f);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), e->m_pImage)) << "developed exactly once";
+    shown = window->resultImageBuffer(w, h);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(std::equal(before.begin(), before.end(), shown)) << "rendered again";
+
+    // During a video the series reads the window's video profile.
+    g_pRawModule->ProfileControls()->VideoProfile().m_Data.SetValue(SRawModuleData::eEXPOSE_CONTRAST, 0.3f);
+    SRawModuleData asked;
+    ASSERT_TRUE(SeriesHost().RawAdjustData(&asked));
+    EXPECT_FLOAT_EQ(asked.GetValue(SRawModuleData::eEXPOSE_CONTRAST), 0.3f);
 }
