@@ -122,6 +122,7 @@ TEST_F(RawModuleProjectFolder, FoldersThatCannotHoldTheFolderAreRefused)
 TEST_F(RawModuleProjectFolder, DamagedFoldersLoadWhatIsValid)
 {
     const QByteArray valid = [&] {
+        QDir().mkpath(Data());
         RawModuleProject::Write(Data(), {}, Profile(QStringLiteral("Video Profile"), 0.75f));
         QFile file(Folder() + "/Video Profile.prf");
         file.open(QIODevice::ReadOnly);

@@ -282,18 +282,18 @@ TEST_F(MainWindowSeries, RawCommandDevelopsTheSeriesOnceAndRenders)
     raw_window_test::FakeCalcScope previews;  // the window's own pictures only
     const CExposure* e = window->exposureSeries()->Exposure(0);
     const std::vector<uint16_t> original(e->m_pImage, e->m_pImage + 64 * 48 * 3);
-    int w = 0, h = 0;
-    const uint16_t* shown = window->resultImageBuffer(w, h);
-    ASSERT_NE(shown, nullptr);
-    const std::vector<uint16_t> before(shown, shown + size_t(w) * h * 3);
 
-    // The development reports its progress under its own stage, once per exposure.
-    static std::vector<std::pair<int, float>> posts;
-    posts.clear();
-    static const SProgressReceiver recorder{[](int, bool) {}, [](const QString&) {},
-                                            [](int, const QString&, int, float) {}, [](int, const QString&, int) {},
-                                            [](int code, float p) { posts.emplace_back(code, p); }};
+    // The development reports under its own stage, once per exposure; the merge that renders follows.
+    static std::vector<std::pair<int, float>> events;  // (stage, -1) or (code, progress)
+    events.clear();
+    static const SProgressReceiver recorder{[](int code, bool) { events.emplace_back(code, -1.0f); },
+                                            [](const QString&) {}, [](int, const QString&, int, float) {},
+                                            [](int, const QString&, int) {},
+                                            [](int code, float p) { events.emplace_back(code, p); }};
     SetProgressReceiver(&recorder);
+    raw_window_test::NoQuestions noQuestions;
+    GUI::IMessageOptions* options = GUI::MessageOptions();
+    GUI::SetMessageOptions(&noQuestions);
     SRawModuleData values;
     test_support::WhenModal([&](QWidget* modal) {
         EXPECT_EQ(modal, g_pRawModule);
@@ -305,17 +305,17 @@ TEST_F(MainWindowSeries, RawCommandDevelopsTheSeriesOnceAndRenders)
         g_pRawModule->LowerControls()->ApplyButton()->click();
     });
     window->rawModule();
+    GUI::SetMessageOptions(options);
     HDRProgressThread::installEngineHook();
 
-    int finished = 0;
-    for (const auto& [code, p] : posts) finished += code == CATEGORY_RAWDEVELOPMENT && p == 1.0f ? 1 : 0;
-    EXPECT_EQ(finished, 1);
+    const auto developed = std::find(events.begin(), events.end(), std::pair<int, float>(CATEGORY_RAWDEVELOPMENT, 1.0f));
+    ASSERT_NE(developed, events.end());
+    EXPECT_EQ(std::count(events.begin(), events.end(), *developed), 1);
+    EXPECT_NE(std::find(developed, events.end(), std::pair<int, float>(CATEGORY_HDRMERGE, -1.0f)), events.end())
+        << "merged and rendered after the development";
     std::vector<uint16_t> expected(original);
     CExposureSeries::CalcRAWAdjustOnBuffer(values, expected.data(), expected.data(), 64, 48, -1, 0.0f, 1.0f, 1.0f);
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), e->m_pImage)) << "developed exactly once";
-    shown = window->resultImageBuffer(w, h);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_FALSE(std::equal(before.begin(), before.end(), shown)) << "rendered again";
 
     // During a video the series reads the window's video profile.
     g_pRawModule->ProfileControls()->VideoProfile().m_Data.SetValue(SRawModuleData::eEXPOSE_CONTRAST, 0.3f);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <QSignalSpy>
 #include <QWheelEvent>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -108,8 +109,14 @@ TEST_F(RawPreview, ZoomStaysBetweenFitAndMaximumAndTheDoubleClickToggles)
                       Qt::NoModifier);
     QApplication::sendEvent(image, &twice);
     EXPECT_NEAR(image->Zoom(), pixels, 1e-4);  // one screen pixel per picture pixel
-    EXPECT_NEAR(image->Centre().x(), 0.7, 1e-6);
-    EXPECT_NEAR(image->Centre().y(), 0.6, 1e-6);
+    // The clicked point becomes the centre as far as the picture still covers the view.
+    const auto centred = [](double at, double innerSide, double pictureSide) {
+        const double v = innerSide / 2.0 / pictureSide;
+        return pictureSide > innerSide ? std::clamp(at, v, 1.0 - v) : 0.5;
+    };
+    EXPECT_NEAR(image->Centre().x(), centred(0.7, inner.width(), 1200.0), 1e-6);
+    EXPECT_NEAR(image->Centre().y(), centred(0.6, inner.height(), 800.0), 1e-6);
+    EXPECT_GT(image->Centre().x(), 0.5);
     QApplication::sendEvent(image, &twice);
     EXPECT_FLOAT_EQ(image->Zoom(), 1.0f);
 }
@@ -148,7 +155,7 @@ TEST_F(RawPreview, RotationPickTurnsTheLineOntoItsAxis)
     DrawLine(10.0, 150.0, true);
     EXPECT_EQ(Rotation(), 600);
     EXPECT_EQ(image->Mode(), 0);
-    EXPECT_FALSE(window->IsBusy());
+    EXPECT_EQ(window->BusyReceiver(), nullptr);  // the pick is over; the new rotation may be calculated
     DrawLine(80.0, 150.0, true);
     EXPECT_EQ(Rotation(), 0);
 

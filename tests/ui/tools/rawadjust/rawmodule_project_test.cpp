@@ -63,6 +63,7 @@ protected:
 
 TEST_F(RawWindowProject, StateTravelsAndOtherMajorVersionsLeaveTheWindowCleared)
 {
+    ASSERT_TRUE(QDir().mkpath(Data()));  // the project writer hands its participants an existing folder
     window->ProtectArea()->SetSettings({2, true, 0.3f});
     window->HistogramArea()->setExpanded(true);
     window->OptionsArea()->setExpanded(false);

@@ -175,9 +175,14 @@ TEST_F(RawWindow, VideoModeStoresTheSetInTheVideoProfileAndRejectRestoresTheProt
     EXPECT_FALSE(Open([&] {
         ChooseProtect(1);
         EXPECT_EQ(window->ProtectArea()->Settings().iType, 1);
+        EXPECT_TRUE(WaitIdle());  // the new effect is calculated first: closing waits for it
         window->LowerControls()->CloseButton()->click();
+        EXPECT_FALSE(window->isVisible());
     }));
-    EXPECT_TRUE(window->ProtectArea()->Settings() == second);
+    const SRawProtectSettings closed = window->ProtectArea()->Settings();
+    EXPECT_EQ(closed.iType, second.iType);
+    EXPECT_EQ(closed.bShow, second.bShow);
+    EXPECT_FLOAT_EQ(closed.fSoften, second.fSoften);
     EXPECT_TRUE(applied.empty());
 }
 
@@ -228,7 +233,9 @@ TEST_F(RawWindow, BusyLockKeepsTheWindowOpenAndOnlyThePicksReceiverGetsPresses)
         EXPECT_EQ(picker->SpinBox(2)->value(), shown.blue());
         EXPECT_NE(shown.red(), 255);
         apply->removeEventFilter(&counter);
+        EXPECT_TRUE(WaitIdle());
         window->LowerControls()->CloseButton()->click();
+        EXPECT_FALSE(window->isVisible());
     });
     EXPECT_TRUE(applied.empty());
 }
