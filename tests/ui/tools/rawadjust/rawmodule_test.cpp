@@ -285,6 +285,7 @@ TEST_F(RawWindow, Screenshot)
     if (qEnvironmentVariableIsEmpty("QUORREL_SHOT_DIR")) GTEST_SKIP() << "QUORREL_SHOT_DIR not set";
     GUI::InstallIconTheme();
     delete window;
+    window = nullptr;
     delete series;
     series = new CExposureSeries;
     series->m_iWidth = series->m_iPreviewWidth = 900;
