@@ -35,6 +35,7 @@
 #include "model/raw_module_data.h"
 #include "ui/tools/rawadjust/rawcontrols.h"
 #include "ui/tools/rawadjust/rawdescriptors.h"
+#include "ui/tools/rawadjust/rawexposures.h"
 #include "ui/tools/rawadjust/rawgroups.h"
 #include "ui/tools/rawadjust/rawimage.h"
 #include "ui/tools/rawadjust/rawmodule.h"
