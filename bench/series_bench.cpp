@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "bench_image.h"
+#include "bench_raw_record.h"
 #include "engine/core/settings.h"
 #include "model/model_services.h"
 #include "model/raw_adjust.h"
@@ -82,26 +83,11 @@ void BM_SeriesProjectLoad(benchmark::State& state)
     bench::setMegapixels(state, bench::kFullWidth, bench::kFullHeight);
 }
 
-SRawModuleData typicalRecord()
-{
-    using R = SRawModuleData;
-    SRawModuleData d = NeutralRawAdjustRecord();
-    *d.GetFloatPtr(R::eWHITEBALANCE_TEMPERATURE) = 0.4f;
-    *d.GetFloatPtr(R::eCOLORBALANCE_CR) = 0.55f;
-    *d.GetFloatPtr(R::eEXPOSE_EV) = 0.55f;
-    *d.GetFloatPtr(R::eEXPOSE_CONTRAST) = 0.6f;
-    *d.GetFloatPtr(R::eEXPOSE_LIGHTS) = 0.45f;
-    *d.GetFloatPtr(R::eEXPOSE_SOFTCONTRAST) = 0.6f;
-    *d.GetFloatPtr(R::eCOLOR_DYNAMIC) = 0.6f;
-    *d.GetFloatPtr(R::eDISTORTION_VIGNETTE) = 0.4f;
-    return d;
-}
-
 void rawAdjust(benchmark::State& state, const bench::Image16& img)
 {
     SQuiet quiet;
     std::vector<uint16_t> destination(img.pixels.size());
-    const SRawModuleData record = typicalRecord();
+    const SRawModuleData record = bench::typicalRawRecord();
     for (auto _ : state) {
         CExposureSeries::CalcRAWAdjustOnBuffer(record, const_cast<uint16_t*>(img.pixels.data()), destination.data(),
                                                img.width, img.height, -1, 0.0f, 1.0f, 1.0f);

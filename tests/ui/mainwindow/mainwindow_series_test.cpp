@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "engine/core/tables.h"
+#include "gui/base/progress_report.h"
 #include "gui/kit/hdrslider.h"
 #include "model/loading/crop_compose.h"
 #include "model/model_services.h"
@@ -18,10 +19,13 @@
 #include "tests/temp_home.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
 #include "tests/ui/mainwindow/series_support.h"
+#include "tests/ui/tools/rawadjust/raw_window_support.h"
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/options/optionswindow.h"
 #include "ui/painters/painters.h"
+#include "ui/tools/rawadjust/rawmodule.h"
+#include "ui/tools/rawadjust/rawprofiles.h"
 
 using namespace model_test;
 
@@ -268,4 +272,54 @@ TEST_F(MainWindowSeries, EditorGetsTheWrittenFilesAndNothingWhenNoneWasWritten)
     const QStringList passed = QString::fromUtf8(arguments.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(passed, QStringList({out.path() + "/pic name_01.tiff", out.path() + "/pic name_02.tiff",
                                    out.path() + "/pic name_03.tiff"}));
+}
+
+TEST_F(MainWindowSeries, RawCommandDevelopsTheSeriesOnceAndRenders)
+{
+    GivePicture(64, 48);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(g_pRawModule, nullptr);
+    raw_window_test::FakeCalcScope previews;  // the window's own pictures only
+    const CExposure* e = window->exposureSeries()->Exposure(0);
+    const std::vector<uint16_t> original(e->m_pImage, e->m_pImage + 64 * 48 * 3);
+
+    // The development reports under its own stage, once per exposure; the merge that renders follows.
+    static std::vector<std::pair<int, float>> events;  // (stage, -1) or (code, progress)
+    events.clear();
+    static const SProgressReceiver recorder{[](int code, bool) { events.emplace_back(code, -1.0f); },
+                                            [](const QString&) {}, [](int, const QString&, int, float) {},
+                                            [](int, const QString&, int) {},
+                                            [](int code, float p) { events.emplace_back(code, p); }};
+    SetProgressReceiver(&recorder);
+    raw_window_test::NoQuestions noQuestions;
+    GUI::IMessageOptions* options = GUI::MessageOptions();
+    GUI::SetMessageOptions(&noQuestions);
+    SRawModuleData values;
+    test_support::WhenModal([&](QWidget* modal) {
+        EXPECT_EQ(modal, g_pRawModule);
+        EXPECT_TRUE(raw_window_test::WaitIdle());
+        g_pRawModule->CurrentDataRef().SetValue(SRawModuleData::eEXPOSE_CONTRAST, 0.9f);
+        g_pRawModule->OnUpdate(7);
+        EXPECT_TRUE(raw_window_test::WaitIdle());
+        values.CopyValuesFrom(g_pRawModule->CurrentData());
+        g_pRawModule->LowerControls()->ApplyButton()->click();
+    });
+    window->rawModule();
+    GUI::SetMessageOptions(options);
+    HDRProgressThread::installEngineHook();
+
+    const auto developed = std::find(events.begin(), events.end(), std::pair<int, float>(CATEGORY_RAWDEVELOPMENT, 1.0f));
+    ASSERT_NE(developed, events.end());
+    EXPECT_EQ(std::count(events.begin(), events.end(), *developed), 1);
+    EXPECT_NE(std::find(developed, events.end(), std::pair<int, float>(CATEGORY_HDRMERGE, -1.0f)), events.end())
+        << "merged and rendered after the development";
+    std::vector<uint16_t> expected(original);
+    CExposureSeries::CalcRAWAdjustOnBuffer(values, expected.data(), expected.data(), 64, 48, -1, 0.0f, 1.0f, 1.0f);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), e->m_pImage)) << "developed exactly once";
+
+    // During a video the series reads the window's video profile.
+    g_pRawModule->ProfileControls()->VideoProfile().m_Data.SetValue(SRawModuleData::eEXPOSE_CONTRAST, 0.3f);
+    SRawModuleData asked;
+    ASSERT_TRUE(SeriesHost().RawAdjustData(&asked));
+    EXPECT_FLOAT_EQ(asked.GetValue(SRawModuleData::eEXPOSE_CONTRAST), 0.3f);
 }

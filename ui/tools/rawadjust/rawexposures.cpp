@@ -1,5 +1,6 @@
 #include "ui/tools/rawadjust/rawexposures.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -115,7 +116,9 @@ void CRawModuleExposure::UpdateTitle()
     const CExposure* exposure = series->Exposure(m_iExposureIndex);
     if (exposure == nullptr) return;
     const QString name = exposure->GetFileName();
-    setTitle(Helper::ElideToWidth(name, QStringLiteral("..."), font(), width()));
+    // Two average characters of room are left for the group box's title margins.
+    const int room = width() - 2 * QFontMetrics(font()).averageCharWidth();
+    setTitle(Helper::ElideToWidth(name, QStringLiteral("..."), font(), room));
     setToolTip(RawToolTip(name));
 }
 
