@@ -1,0 +1,142 @@
+// The selective painter inside the main window: a stroke reaches the post-processing render and the RAW
+// geometry run, the dock's switch turns it off, and a new project, a clear or a crop leave the render
+// nothing freed to read.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "engine/core/settings/calc.h"
+#include "engine/core/settings/interface.h"
+#include "gui/kit/buttons.h"
+#include "gui/kit/sliders.h"
+#include "gui/kit/style.h"
+#include "model/model_services.h"
+#include "model/postprocessing/render.h"
+#include "model/postprocessing/render_settings.h"
+#include "model/series.h"
+#include "tests/ui/mainwindow/series_support.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/painters/painters.h"
+#include "ui/painters/sepa_image.h"
+#include "ui/painters/sepa_paintcontrols.h"
+#include "ui/postprocessing/postprocessingdock.h"
+
+namespace {
+
+constexpr int kWidth = 400, kHeight = 300;
+
+class PainterInMainWindow : public series_test::WindowTest {
+protected:
+    void SetUp() override
+    {
+        // The painter window is built with the main window at nine tenths of this desktop.
+        GUI::Style().SetDesktopSize(QSize(1920, 1080));
+        WindowTest::SetUp();
+        SetPreviewMode(false);
+        CExposure* exposure = series_test::MakeExposure(kWidth, kHeight, 20000, 30000, QStringLiteral("/photos/red.tif"));
+        for (int y = 100; y < 200; ++y)
+            for (int x = 100; x < 200; ++x)
+                for (uint16_t* image : {exposure->m_pImage, exposure->m_pPreview}) {
+                    uint16_t* p = image + (size_t(y) * kWidth + size_t(x)) * 3;
+                    p[0] = 60000;
+                    p[1] = p[2] = 3000;
+                }
+        window->setExposureSeries(series_test::MakeSeries({exposure}, 0));
+        window->updateCurrentPostProcessing();
+        painter = window->selectivePainter();
+        ASSERT_NE(painter, nullptr);
+    }
+
+    // Opens the painter without its modal loop, paints a short stroke with composite mask 100 over the red
+    // patch and closes it again.
+    void PaintStroke()
+    {
+        ASSERT_TRUE(painter->Init(-1));
+        painter->show();
+        CSePa_Image* view = painter->View();
+        const QRect d = view->DisplayedRect();
+        ASSERT_FALSE(d.isEmpty());
+        const auto at = [&](int x, int y) { return QPoint(d.left() + x * d.width() / kWidth, d.top() + y * d.height() / kHeight); };
+        painter->PaintControls()->EditButton(0)->click();
+        painter->PaintControls()->Slider(CSePa_PaintControls::eSIZE)->SetValue(150, false);
+        QTest::mouseMove(view, at(130, 150));
+        QTest::mousePress(view, Qt::LeftButton, {}, at(130, 150));
+        for (int x = 130; x <= 170; x += 5) QTest::mouseMove(view, at(x, 150));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, at(170, 150));
+        painter->hide();
+        painter->Release();
+    }
+
+    // Red of the rendered result at pixel (x, y).
+    int ResultRed(int x, int y)
+    {
+        int w = 0, h = 0;
+        const uint16_t* result = window->resultImageBuffer(w, h);
+        if (result == nullptr || w != kWidth || h != kHeight) return -1;
+        return result[(size_t(y) * size_t(w) + size_t(x)) * 3];
+    }
+
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        GUI::Style().SetDesktopSize(m_OldDesktop);
+    }
+
+    CSelectivePainter* painter = nullptr;
+    QSize m_OldDesktop = GUI::Style().DesktopSize();
+};
+
+}  // namespace
+
+TEST_F(PainterInMainWindow, AStrokeReachesTheRenderUnlessTheDockSwitchesThePainterOff)
+{
+    const int before = ResultRed(150, 150), outside = ResultRed(30, 30);
+    ASSERT_GT(before, 0);
+    PaintStroke();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(painter->Mask(0), nullptr);
+    EXPECT_GT(painter->Mask(0)[150 * kWidth + 150], 0);
+    EXPECT_TRUE(painter->MaskParam(0)->bOccupied && painter->MaskParam(0)->bActive);
+
+    MP_UI_SetSelectivePainterActive(1);
+    window->updateCurrentPostProcessing();
+    EXPECT_NE(RenderSettings().selectivePainter, nullptr);
+    EXPECT_NE(ResultRed(150, 150), before) << "the composite is laid over the stroke";
+    EXPECT_EQ(ResultRed(30, 30), outside);
+
+    MP_UI_SetSelectivePainterActive(0);
+    window->updateCurrentPostProcessing();
+    EXPECT_EQ(ResultRed(150, 150), before);
+    MP_UI_SetSelectivePainterActive(1);
+
+    SPainterBuffers buffers;
+    ASSERT_TRUE(SeriesHost().PainterBuffers(&buffers));
+    EXPECT_EQ(buffers.width, kWidth);
+    EXPECT_EQ(buffers.masks[0], painter->Mask(0));
+    EXPECT_EQ(buffers.masks[0][150 * kWidth + 150], painter->Mask(0)[150 * kWidth + 150]);
+}
+
+// Under the address sanitizer a render that read a freed mask fails the test.
+TEST_F(PainterInMainWindow, AfterAClearACropOrANewProjectTheRenderReadsNoFreedMask)
+{
+    PaintStroke();
+    ASSERT_FALSE(HasFatalFailure());
+    MP_UI_SetSelectivePainterActive(1);
+    window->updateCurrentPostProcessing();
+    ASSERT_NE(RenderSettings().selectivePainter, nullptr);
+
+    painter->PerformCrop(50, 50, 350, 250, kWidth, kHeight);
+    EXPECT_EQ(RenderSettings().selectivePainter, nullptr) << "the geometry change drops the render's copy";
+    EXPECT_EQ(painter->paintWidth(), 300);
+    painter->Clear();
+    EXPECT_EQ(RenderSettings().selectivePainter, nullptr);
+    window->updateCurrentPostProcessing();
+    EXPECT_EQ(RenderSettings().selectivePainter, nullptr);
+
+    PaintStroke();
+    ASSERT_FALSE(HasFatalFailure());
+    window->resetProject();
+    EXPECT_EQ(painter->paintWidth(), 0);
+    EXPECT_EQ(painter->Mask(0), nullptr);
+    EXPECT_EQ(RenderSettings().selectivePainter, nullptr);
+}
