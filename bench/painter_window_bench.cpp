@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "bench_painter_host.h"
 #include "engine/core/tables.h"
 #include "model/painter/mask_container.h"
 #include "model/painter/painter.h"
@@ -25,22 +26,7 @@ namespace {
 
 const QSize kSize(bench::kFullWidth, bench::kFullHeight);
 
-class CWindowBenchHost : public IPainterHost {
-public:
-    CWindowBenchHost() : m_Pixels(bench::fullImage().pixels) { SetPainterHost(this); }
-    ~CWindowBenchHost() override { SetPainterHost(nullptr); }
-    uint16_t* currentImageBuffer(int* width, int* height) override { return Image(width, height); }
-    uint16_t* seriesImageBuffer(int* width, int* height) override { return Image(width, height); }
-
-private:
-    uint16_t* Image(int* width, int* height)
-    {
-        *width = kSize.width();
-        *height = kSize.height();
-        return m_Pixels.data();
-    }
-    std::vector<uint16_t> m_Pixels;
-};
+using CWindowBenchHost = bench::CPainterBenchHost;
 
 double Milliseconds(std::chrono::steady_clock::time_point from)
 {

@@ -14,6 +14,7 @@
 #include "model/postprocessing/render.h"
 #include "model/postprocessing/render_settings.h"
 #include "model/series.h"
+#include "tests/desktop_support.h"
 #include "tests/ui/mainwindow/series_support.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/painters/painters.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         // The painter window is built with the main window at nine tenths of this desktop.
-        GUI::Style().SetDesktopSize(QSize(1920, 1080));
+        m_pDesktop = std::make_unique<test_support::DesktopSize>(QSize(1920, 1080));
         WindowTest::SetUp();
         SetPreviewMode(false);
         CExposure* exposure = series_test::MakeExposure(kWidth, kHeight, 20000, 30000, QStringLiteral("/photos/red.tif"));
@@ -79,11 +80,11 @@ protected:
     void TearDown() override
     {
         WindowTest::TearDown();
-        GUI::Style().SetDesktopSize(m_OldDesktop);
+        m_pDesktop.reset();
     }
 
     CSelectivePainter* painter = nullptr;
-    QSize m_OldDesktop = GUI::Style().DesktopSize();
+    std::unique_ptr<test_support::DesktopSize> m_pDesktop;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/painter/image_container.h"
 #include "model/painter/mask_container.h"
 #include "model/painter/painter.h"
+#include "tests/desktop_support.h"
 #include "tests/modal_support.h"
 #include "tests/model/painter/painter_test_support.h"
 #include "ui/painters/selectivepainterwindow.h"
@@ -44,15 +45,8 @@ inline void PaintRedPatch(painter_test::FakeHost& host, int width)
     host.series = host.current;
 }
 
-// A desktop of the size for the style (the window takes nine tenths of it), put back afterwards.
-class Desktop {
-public:
-    explicit Desktop(QSize size) : m_Old(GUI::Style().DesktopSize()) { GUI::Style().SetDesktopSize(size); }
-    ~Desktop() { GUI::Style().SetDesktopSize(m_Old); }
-
-private:
-    QSize m_Old;
-};
+// The window takes nine tenths of the style's desktop.
+using Desktop = test_support::DesktopSize;
 
 class WindowTest : public ::testing::Test {
 protected:
