@@ -5,6 +5,7 @@
 
 #include "model/loading/dialog_memory.h"
 #include "model/postprocessing/render.h"
+#include "model/series.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/modules/modules.h"
 #include "ui/options/optionswindow.h"

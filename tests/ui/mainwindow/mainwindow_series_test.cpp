@@ -21,6 +21,7 @@
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/options/optionswindow.h"
+#include "model/painter/painter_buffers.h"
 #include "ui/painters/painters.h"
 
 using namespace model_test;
