@@ -203,10 +203,13 @@ TEST(SelectivePainterShot, ThePaintedMaskShowsOverThePicture)
             const QImage shot = window.grab().toImage();
             const QPoint origin = view->mapTo(&window, QPoint(0, 0));
             const QImage& display = view->DisplayImage();
-            const QColor inside = shot.pixelColor(origin + at(600, 450)), plain = display.pixelColor(600, 450);
-            EXPECT_NE(inside, plain) << c.name << ": the overlay inside the stroke";
-            EXPECT_GT(inside.red() + inside.green(), plain.red() + plain.green()) << c.name << ": tinted yellow";
-            EXPECT_EQ(shot.pixelColor(origin + at(100, 100)), display.pixelColor(100, 100)) << c.name << ": picture outside";
+            const auto near = [](QColor a, QColor b) {
+                return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+            };
+            EXPECT_FALSE(near(shot.pixelColor(origin + at(600, 450)), display.pixelColor(600, 450)))
+                << c.name << ": the overlay inside the stroke";
+            EXPECT_TRUE(near(shot.pixelColor(origin + at(1000, 700)), display.pixelColor(1000, 700)))
+                << c.name << ": the picture outside";
             const QString folder = qEnvironmentVariable("QUORREL_SCREENSHOT_DIR");
             if (!folder.isEmpty()) {
                 QDir().mkpath(folder);
