@@ -97,6 +97,7 @@ TEST_F(PaintingView, DoubleClicksToggleOnlyOverTheImageAndByMode)
     EXPECT_EQ(view->Zoom(), 1.0f);
 
     SetMode(6);  // fill: the left double click fills and zooms
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseMove(view.get(), Centre() + QPoint(5, 0));
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Centre());
     EXPECT_GT(view->Zoom(), 1.0f);
@@ -153,10 +154,13 @@ TEST_F(PaintingView, ASecondPressAtTheSamePointStartsNoFillOrPick)
     ASSERT_FALSE(HasFatalFailure());
     for (int button : {6, 5}) {
         SetMode(button);
+        // Presses further apart than a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseMove(view.get(), Centre() + QPoint(1, 1));
         QTest::mousePress(view.get(), Qt::LeftButton, {}, Centre());
         EXPECT_NE(window->Painter()->GetBlockState(), 0) << button;
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, Centre());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mousePress(view.get(), Qt::LeftButton, {}, Centre());
         EXPECT_EQ(window->Painter()->GetBlockState(), 0) << button;
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, Centre());
