@@ -92,13 +92,13 @@ TEST_F(PaintingView, DoubleClicksToggleOnlyOverTheImageAndByMode)
     EXPECT_EQ(view->Zoom(), 1.0f) << "any other zoom goes back to 1";
 
     SetMode(5);  // pick: only the right button zooms
-    QTest::mouseMove(view.get(), Centre() + QPoint(3, 0));
+    view->SetHoverPoint(Centre() + QPoint(3, 0));  // a pointer move: the next press is a new one
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Centre());
     EXPECT_EQ(view->Zoom(), 1.0f);
 
     SetMode(6);  // fill: the left double click fills and zooms
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseMove(view.get(), Centre() + QPoint(5, 0));
+    view->SetHoverPoint(Centre() + QPoint(5, 0));
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Centre());
     EXPECT_GT(view->Zoom(), 1.0f);
     EXPECT_TRUE(window->MaskParam(0)->bOccupied);
@@ -156,7 +156,7 @@ TEST_F(PaintingView, ASecondPressAtTheSamePointStartsNoFillOrPick)
         SetMode(button);
         // Presses further apart than a double click.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseMove(view.get(), Centre() + QPoint(1, 1));
+        view->SetHoverPoint(Centre() + QPoint(1, 1));  // a pointer move: the next press is a new one
         QTest::mousePress(view.get(), Qt::LeftButton, {}, Centre());
         EXPECT_NE(window->Painter()->GetBlockState(), 0) << button;
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, Centre());
