@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench_image.h"
+#include "bench_painter_host.h"
 #include "engine/core/settings/project.h"
 #include "gui/base/data_buffers.h"
 #include "model/painter/image_container.h"
@@ -229,23 +230,7 @@ BENCHMARK(BM_PainterContainersCreateRepeated)->UseRealTime()->Unit(benchmark::kM
 
 // ---- Painting
 
-// The main window's images for the painter: the benchmark picture as both current and series image.
-class CBenchHost : public IPainterHost {
-public:
-    CBenchHost() : m_Pixels(bench::fullImage().pixels) { SetPainterHost(this); }
-    ~CBenchHost() override { SetPainterHost(nullptr); }
-    uint16_t* currentImageBuffer(int* width, int* height) override { return Image(width, height); }
-    uint16_t* seriesImageBuffer(int* width, int* height) override { return Image(width, height); }
-
-private:
-    uint16_t* Image(int* width, int* height)
-    {
-        *width = kSize.width();
-        *height = kSize.height();
-        return m_Pixels.data();
-    }
-    std::vector<uint16_t> m_Pixels;
-};
+using CBenchHost = bench::CPainterBenchHost;
 
 struct SPainterSet {
     CBenchHost host;

@@ -21,6 +21,9 @@ public:
         return nullptr;
     }
     virtual bool readCollapsibleState(const QString& name) { return false; }
+    virtual void saveCollapsibleState(const QString& name, bool open) {}
+    // The remembered value of a file dialog key ("lastDialogPath"); empty when none.
+    virtual QString getLastDialogValue(const QString& key) { return {}; }
     // The image open dialog in the folder (the last dialog folder when empty); empty when cancelled.
     virtual QString getOpenImageFileNameInFolder(const QString& folder, bool useDialogMemory) { return {}; }
     // The file as grey (mean of R, G and B) rescaled to width x height into buffer: 0, or -1 unreadable,

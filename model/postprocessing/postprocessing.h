@@ -141,7 +141,7 @@ public:
     void ApplyFilmGrain(int fullWidth, int fullHeight, uint16_t* image, int width, int height,
                         const SRenderSettings& settings);
     // Finishing stages of subsystems that hand in no data yet: each runs nothing.
-    void ApplySelectivePainter(int width, int height, uint16_t* image);
+    void ApplySelectivePainter(int width, int height, uint16_t* image, const SRenderSettings& settings);
     void ApplyColorModule(int width, int height, uint16_t* image, const SRenderSettings& settings);
     // The LUT stage: the render settings' LUT snapshot through the stack's own working lattice.
     void ApplyLUT(int width, int height, uint16_t* image, const SRenderSettings& settings);

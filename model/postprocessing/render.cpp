@@ -856,8 +856,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
     if (!thumbnail) ProgressReport::postProgress(CATEGORY_POSTPROCESSING, 1.0f);
 
     if (settings.painterOptimize && !thumbnail && !batch && MP_UI_GetSelectivePainterActive()
-        && SelectivePainterStageReady())
-        ApplySelectivePainter(W, H, K);
+        && SelectivePainterStageReady(settings))
+        ApplySelectivePainter(W, H, K, settings);
 
     if (entry.Pixels() != nullptr && settings.hslBlendValue > 0.0f) {
         const double blendStart = MP_GetTimeStamp();
@@ -878,8 +878,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool secondBuffer)
                         settings.colorTonesSaturation, settings);
     if (!thumbnail) {
         ApplyFilmGrain(fullWidth, fullHeight, K, W, H, settings);
-        if (!settings.painterOptimize && !batch && MP_UI_GetSelectivePainterActive() && SelectivePainterStageReady())
-            ApplySelectivePainter(W, H, K);
+        if (!settings.painterOptimize && !batch && MP_UI_GetSelectivePainterActive() && SelectivePainterStageReady(settings))
+            ApplySelectivePainter(W, H, K, settings);
         if (NetworkStageNeurons() > 0 && settings.networkActive) ApplyNetwork(W, H, K, fullWidth, fullHeight, settings);
         ProgressReport::postProgress(CATEGORY_NETWORK, 0.0f);
         if (!batch && MP_UI_GetColorModuleActive() && ColorModuleStageReady(settings))

@@ -5,6 +5,7 @@
 // neutral values below, under which every finishing stage runs nothing. Slider values are fractions 0..1
 // of the slider's range.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace lut {
 struct SLUTSnapshot;
 }
 struct MP_CMEffectsJob;
+struct MP_SPPaintData;
 
 // Values of one film type, in this order: gradation, brightness, contrast, denoisesharp, saturation,
 // temperature, grainstrength, grainsize, pal_red, pal_ora, pal_yel, pal_grn, pal_cya, pal_blu, pal_pur,
@@ -92,6 +94,14 @@ struct SRenderSettings {
     // Colour module: the layer table of every active colour layer, without images (null: no active
     // layer). Never changed once filled, so renders on other threads may keep it.
     std::shared_ptr<const MP_CMEffectsJob> colorModule;
+
+    // Selective painter: a copy of its paint data block (null without an active composite mask that
+    // holds paint) and the series picture its blends read. The block's masks and images stay the
+    // painter's; the painter drops this copy whenever it frees or changes them.
+    std::shared_ptr<const MP_SPPaintData> selectivePainter;
+    const uint16_t* seriesImage = nullptr;
+    int seriesWidth = 0;
+    int seriesHeight = 0;
 
     // Options window: mask-geometry combo index, and the luminance weights it applies before a render
     // (when set).

@@ -14,13 +14,32 @@
 #include "engine/core/settings/calc.h"
 #include "engine/ops/ai/network.h"
 #include "engine/ops/masks/colormodule.h"
+#include "engine/ops/masks/painter.h"
 #include "gui/base/progress_report.h"
 
-bool SelectivePainterStageReady() { return false; }
+bool SelectivePainterStageReady(const SRenderSettings& settings) { return settings.selectivePainter != nullptr; }
 bool ColorModuleStageReady(const SRenderSettings& settings) { return settings.colorModule != nullptr; }
 int NetworkStageNeurons() { return static_cast<int>(MP_NN_GetNeuronCount()); }
 
-void CPostProcessing::ApplySelectivePainter(int, int, uint16_t*) {}
+// The composite masks over the working image, in place: the painter's block with the working image as
+// source and result. The blends read the series picture when it has the working image's size (a full
+// render); otherwise the working image itself stands in for it.
+void CPostProcessing::ApplySelectivePainter(int width, int height, uint16_t* image, const SRenderSettings& settings)
+{
+    if (settings.selectivePainter == nullptr || image == nullptr) return;
+    const double start = MP_GetTimeStamp();
+    MP_SPPaintData data = *settings.selectivePainter;
+    data.areaX = -1;
+    data.areaY = -1;
+    data.width = width;
+    data.height = height;
+    const bool series = settings.seriesImage != nullptr && settings.seriesWidth == width && settings.seriesHeight == height;
+    data.unprocessed = series ? const_cast<uint16_t*>(settings.seriesImage) : image;
+    data.source = image;
+    data.result = image;
+    MP_UI_CalcSPEffects(&data, MP_SP_FLAG_COMPOSITES);
+    if (MP_UI_GetVerbose() != 0) std::printf("%11.4f ms SelectivePainter()\r\n", MP_GetElapsedTime(start));
+}
 // Every active colour layer in one engine call, in place on the working image.
 void CPostProcessing::ApplyColorModule(int width, int height, uint16_t* image, const SRenderSettings& settings)
 {

@@ -3,9 +3,9 @@
 // anything to apply. Their subsystems hand in their data here when they arrive; until then each stage
 // answers inactive and the render passes it by.
 
-// The painter window's paint data is available.
-bool SelectivePainterStageReady();
 struct SRenderSettings;
+// The painter window handed in its paint data block.
+bool SelectivePainterStageReady(const SRenderSettings& settings);
 // The colour module handed in a layer table.
 bool ColorModuleStageReady(const SRenderSettings& settings);
 // Neurons of the current network (0 when none is loaded).

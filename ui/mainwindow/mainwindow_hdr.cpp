@@ -17,6 +17,7 @@
 #include "gui/kit/edits.h"
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/painters/painters.h"
 #include "ui/options/optionswindow.h"
 #include "ui/preview/imagepreview.h"
 #include "ui/progress/progress.h"
@@ -70,6 +71,20 @@ public:
     {
         const HDROptionsWindow* options = HDROptionsWindow::instance();
         return options != nullptr && options->m_pGammaViewCheckBox->isChecked();
+    }
+    // The composite masks and their images at mask size, where the painter holds them.
+    bool PainterBuffers(SPainterBuffers* buffers) const override
+    {
+        CSelectivePainter* painter = Alive() ? m_pWindow->m_pSelectivePainter : nullptr;
+        if (painter == nullptr || buffers == nullptr) return false;
+        *buffers = SPainterBuffers();
+        buffers->width = painter->paintWidth();
+        buffers->height = painter->paintHeight();
+        for (int i = 0; i < SPainterBuffers::kCount; ++i) {
+            buffers->masks[i] = painter->Mask(i);
+            buffers->images[i] = painter->Image(i);
+        }
+        return true;
     }
 
 private:

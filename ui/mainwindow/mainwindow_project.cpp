@@ -466,6 +466,7 @@ bool HDRMainWindow::resetProject()
         ProjectLog(QStringLiteral("--------------------------------------------------"));
     }
     closeToolWindows();
+    if (m_pSelectivePainter != nullptr) m_pSelectivePainter->Clear();
     if (m_pCropWindow != nullptr) m_pCropWindow->Reset(true, false);
     if (m_pStencilPainter != nullptr) m_pStencilPainter->Clear();
     if (m_pRawModule != nullptr) m_pRawModule->Clear();

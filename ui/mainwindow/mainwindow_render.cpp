@@ -19,6 +19,8 @@
 #include "engine/core/settings/image.h"
 #include "engine/core/settings/interface.h"
 #include "engine/core/settings/video.h"
+#include "engine/ops/masks/painter.h"
+#include "model/painter/paint_data.h"
 #include "gui/base/clock.h"
 #include "model/model_services.h"
 #include "model/pictures.h"
@@ -209,6 +211,16 @@ void HDRMainWindow::fillRenderSettings()
     if (colour != nullptr && std::any_of(std::begin(colour->job.active), std::end(colour->job.active), active))
         settings.colorModule = std::make_shared<const MP_CMEffectsJob>(colour->job);
     if (m_pOptionsWindow != nullptr) settings.maskGeometryMode = m_pOptionsWindow->maskMode();
+    // The selective painter's block, copied, while one of its composite masks is active.
+    if (const SSePa_PaintData* block = m_pSelectivePainter != nullptr ? m_pSelectivePainter->GetPaintData() : nullptr) {
+        const bool painted = std::any_of(std::begin(block->compositeActive), std::end(block->compositeActive), active) &&
+                             std::any_of(std::begin(block->compositeMask), std::end(block->compositeMask),
+                                         [](const uint16_t* mask) { return mask != nullptr; });
+        if (painted) {
+            settings.selectivePainter = std::make_shared<const MP_SPPaintData>(*block);
+            settings.seriesImage = seriesImageBuffer(settings.seriesWidth, settings.seriesHeight);
+        }
+    }
     SetRenderSettings(settings);
 }
 

@@ -154,10 +154,13 @@ void HDRMainWindow::OnImageCrop()
         HDRProgressThread::postProgress(24, 0.0f);
         qint32 x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         CalcCropRectCoordsFromCropData(&crop, &x0, &x1, &y0, &y1);
+        // The rectangle is in pixels of the series before the crop; the painter scales it to its masks.
+        const int seriesWidth = m_pExposureSeries != nullptr ? m_pExposureSeries->m_iWidth : 0;
+        const int seriesHeight = m_pExposureSeries != nullptr ? m_pExposureSeries->m_iHeight : 0;
         HDRProgressThread::postProgress(24, 0.01f);
         CropExposureSeriesFromCropData(&crop);
         HDRProgressThread::postProgress(24, 0.5f);
-        if (m_pSelectivePainter != nullptr) m_pSelectivePainter->PerformCrop(x0, y0, x1, y1);
+        if (m_pSelectivePainter != nullptr) m_pSelectivePainter->PerformCrop(x0, y0, x1, y1, seriesWidth, seriesHeight);
         HDRProgressThread::postProgress(24, 1.0f);
     }
     geometryClicked();

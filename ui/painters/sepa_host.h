@@ -23,6 +23,14 @@ public:
     {
         return m_pWindow != nullptr && m_pWindow->readCollapsibleState(name);
     }
+    void saveCollapsibleState(const QString& name, bool open) override
+    {
+        if (m_pWindow != nullptr) m_pWindow->saveCollapsibleState(name, open);
+    }
+    QString getLastDialogValue(const QString& key) override
+    {
+        return m_pWindow != nullptr ? m_pWindow->getLastDialogValue(key) : QString();
+    }
     QString getOpenImageFileNameInFolder(const QString& folder, bool useDialogMemory) override
     {
         return m_pWindow != nullptr ? m_pWindow->getOpenImageFileNameInFolder(folder, useDialogMemory) : QString();

@@ -23,6 +23,7 @@
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/options/optionswindow.h"
+#include "model/painter/painter_buffers.h"
 #include "ui/painters/painters.h"
 #include "ui/tools/rawadjust/rawmodule.h"
 #include "ui/tools/rawadjust/rawprofiles.h"
@@ -111,8 +112,9 @@ TEST_F(MainWindowSeries, AcceptedCropCutsTheSeriesAndThePainterToTheSameRectangl
     CSelectivePainter* painter = window->selectivePainter();
     ASSERT_NE(painter, nullptr);
     painter->SetSize(800, 600);
-    painter->Mask(0).assign(size_t(800) * 600, 0);
+    ASSERT_NE(painter->Mask(0), nullptr);
     painter->Mask(0)[size_t(150) * 800 + 120] = 65535;  // (120, 150)
+    painter->MaskParam(0)->bOccupied = true;
     window->setCropChooser([](SCropData& crop) {
         crop = Crop(800, 600, 100, 700, 50, 600);
         return false;
@@ -144,14 +146,15 @@ TEST_F(MainWindowSeries, TurnsMoveSeriesAndPainterMasksTogether)
         ASSERT_FALSE(HasFatalFailure());
         CSelectivePainter* painter = window->selectivePainter();
         painter->SetSize(w, h);
-        painter->Mask(3).assign(size_t(w) * h, 0);
+        ASSERT_NE(painter->Mask(3), nullptr) << c.name;
         painter->Mask(3)[size_t(2) * w + 5] = 65535;
+        painter->MaskParam(3)->bOccupied = true;
         (window.get()->*c.command)();
         EXPECT_EQ(window->exposureSeries()->m_iWidth, c.width) << c.name;
         EXPECT_EQ(window->exposureSeries()->m_iHeight, c.height) << c.name;
         ASSERT_EQ(painter->paintWidth(), c.width) << c.name;
         EXPECT_EQ(painter->Mask(3)[size_t(c.row) * size_t(c.width) + size_t(c.col)], 65535) << c.name;
-        EXPECT_TRUE(painter->Mask(0).empty()) << "a slot without a mask stays empty";
+        EXPECT_FALSE(painter->MaskParam(0)->bOccupied) << "a slot without paint stays empty";
     }
 }
 
