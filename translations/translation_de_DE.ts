@@ -4552,6 +4552,192 @@
     </message>
 </context>
 <context>
+    <name>CSePa_CentralControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Schließt den selektiven Maler. Die Masken bleiben erhalten und wirken auf das Ergebnis.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation type="unfinished">Das ganze Bild mit einem Rahmen um den Teil, den die Malansicht zeigt. Ziehen verschiebt die Ansicht, das Mausrad zoomt.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation type="unfinished">Zoom 1:1: ein Bildpunkt je Bildschirmpunkt.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation type="unfinished">Zoom der Malansicht. Doppelklick auf den Regler zeigt das ganze Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation type="unfinished">Schließt den selektiven Maler. Die Masken bleiben erhalten und wirken auf das Ergebnis.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Radar</name>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Das ganze Bild mit einem Rahmen um den Teil, den die Malansicht zeigt. Ziehen verschiebt die Ansicht, das Mausrad zoomt.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Zoom 1:1: ein Bildpunkt je Bildschirmpunkt.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Zoom der Malansicht. Doppelklick auf den Regler zeigt das ganze Bild.</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -4587,6 +4773,13 @@
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Gewichtung der Überblendung benachbarter Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5580,6 +5773,106 @@
     </message>
     <message>
         <source>Infrarot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbnegativ neutral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbnegativ Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbnegativ kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diafilm natürlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diafilm warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinofilm warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinofilm Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofortbild kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urlaubsfilm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Billigfilm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überlagert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleichbad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß grobkörnig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokumentarfilm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blaudruck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selentonung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infrarot Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leuchtende Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebelmorgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sommerhitze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarnacht</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9685,6 +9978,19 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Kurve aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>Kurve speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14155,15 +14461,587 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RAW Optionen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fenster immer anzeigen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Übernehmen</source>
+        <source>RAW-Entwicklung quorrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrekturbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Korrekturbilder Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darkframe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFramePath LineEdit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFrame PathSelect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatframe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip FlatFramePath LineEdit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip FlatFrame PathSelect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Profil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Profile Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation type="unfinished">RAW-Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation type="unfinished">Lokale Ausrichtung verwenden</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation type="unfinished">Die Bilder Bereich für Bereich ausrichten</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation type="unfinished">Motiv der lokalen Ausrichtung</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation type="unfinished">Intensität</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation type="unfinished">Schärfe</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation type="unfinished">Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation type="unfinished">Die Bilder bilden ein Panorama</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton1</source>
+        <translation type="unfinished">Verlaufsvorgabe 1 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton2</source>
+        <translation type="unfinished">Verlaufsvorgabe 2 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton3</source>
+        <translation type="unfinished">Verlaufsvorgabe 3 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton4</source>
+        <translation type="unfinished">Verlaufsvorgabe 4 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton5</source>
+        <translation type="unfinished">Verlaufsvorgabe 5 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton6</source>
+        <translation type="unfinished">Verlaufsvorgabe 6 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton7</source>
+        <translation type="unfinished">Verlaufsvorgabe 7 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton8</source>
+        <translation type="unfinished">Verlaufsvorgabe 8 für die Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Gradient Slider</source>
+        <translation type="unfinished">Verlauf</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost GradientMinimum Slider</source>
+        <translation type="unfinished">Verlaufsminimum</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein RAW Profil ausgewaehlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darkframe auswaehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatframe auswaehlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow quorrel Topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow quorrel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20059,6 +20937,130 @@
     </message>
     <message>
         <source>Lochkamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lokale Töne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weicher Fokus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kornlabor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alte Oberfläche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druckerei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgeräumt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knackig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumunschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachtlichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichterzauber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Psychedelisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miniatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbpunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbabstimmung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linsenfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativ Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stilmix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkle Stimmung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heimcomputer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelwelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbogenes Glas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zerrspiegel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maskiertes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maskierte Töne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natur maskiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KI Feinschliff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KI Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KI Landschaft</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4730,6 +4730,192 @@
     </message>
 </context>
 <context>
+    <name>CSePa_CentralControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Closes the selective painter. The masks are kept and applied to the result.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>The whole image with a frame around the part the painting view shows. Drag to move the view, turn the wheel to zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Zoom 1:1: one image pixel per screen pixel.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Zoom of the painting view. Double-click the handle to see the whole image.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Opacity with which the selected mask is shown over the image. It changes only the display.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Colour in which the selected mask is shown.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Closes the selective painter. The masks are kept and applied to the result.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Paint: adds to the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Paint up to the brush opacity: adds to the selected mask without exceeding the opacity.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Erase: removes from the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Erase down to the brush opacity: removes from the selected mask without going below the opacity.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Smooth: softens the edges of the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Pick: selects similar areas of the image by colour, luminance or detail.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Fill: fills the clicked area of the selected mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Brush fills its whole circle.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Brush stops at edges in the image (ray cast).</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Pick by colour.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Pick by luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Detail</source>
+        <translation>Pick by detail.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Brush size.</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>How far a colour may differ from the clicked one and still be picked.</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Brush opacity.</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>How strongly the brush stops at edges in the image.</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Softness of the brush edge.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Radar</name>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>The whole image with a frame around the part the painting view shows. Drag to move the view, turn the wheel to zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Zoom 1:1: one image pixel per screen pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Zoom of the painting view. Double-click the handle to see the whole image.</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -4765,6 +4951,13 @@
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Weight of the blend between neighbouring frames</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selective Painter</translation>
     </message>
 </context>
 <context>
@@ -5804,6 +5997,106 @@
     <message>
         <source>Infrarot</source>
         <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>Farbnegativ neutral</source>
+        <translation>Colour Negative Neutral</translation>
+    </message>
+    <message>
+        <source>Farbnegativ Portrait</source>
+        <translation>Colour Negative Portrait</translation>
+    </message>
+    <message>
+        <source>Farbnegativ kräftig</source>
+        <translation>Colour Negative Vivid</translation>
+    </message>
+    <message>
+        <source>Diafilm natürlich</source>
+        <translation>Slide Film Natural</translation>
+    </message>
+    <message>
+        <source>Diafilm warm</source>
+        <translation>Slide Film Warm</translation>
+    </message>
+    <message>
+        <source>Kinofilm warm</source>
+        <translation>Cinema Film Warm</translation>
+    </message>
+    <message>
+        <source>Kinofilm Nacht</source>
+        <translation>Cinema Film Night</translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation>Instant Picture</translation>
+    </message>
+    <message>
+        <source>Sofortbild kühl</source>
+        <translation>Instant Picture Cool</translation>
+    </message>
+    <message>
+        <source>Urlaubsfilm</source>
+        <translation>Holiday Film</translation>
+    </message>
+    <message>
+        <source>Billigfilm</source>
+        <translation>Budget Film</translation>
+    </message>
+    <message>
+        <source>Überlagert</source>
+        <translation>Expired Film</translation>
+    </message>
+    <message>
+        <source>Bleichbad</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß weich</source>
+        <translation>Black and White Soft</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation>Black and White Red Filter</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Grünfilter</source>
+        <translation>Black and White Green Filter</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß grobkörnig</source>
+        <translation>Black and White Coarse Grain</translation>
+    </message>
+    <message>
+        <source>Dokumentarfilm</source>
+        <translation>Documentary Film</translation>
+    </message>
+    <message>
+        <source>Blaudruck</source>
+        <translation>Cyanotype</translation>
+    </message>
+    <message>
+        <source>Selentonung</source>
+        <translation>Selenium Toning</translation>
+    </message>
+    <message>
+        <source>Infrarot Farbe</source>
+        <translation>Infrared Colour</translation>
+    </message>
+    <message>
+        <source>Leuchtende Aura</source>
+        <translation>Glowing Aura</translation>
+    </message>
+    <message>
+        <source>Nebelmorgen</source>
+        <translation>Misty Morning</translation>
+    </message>
+    <message>
+        <source>Sommerhitze</source>
+        <translation>Summer Heat</translation>
+    </message>
+    <message>
+        <source>Polarnacht</source>
+        <translation>Polar Night</translation>
     </message>
 </context>
 <context>
@@ -9968,6 +10261,20 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Load a curve from a file</translation>
+    </message>
+    <message>
+        <source>Kurve speichern</source>
+        <translation>Save curve</translation>
+    </message>
+    <message>
+        <source>Die Kurve konnte nicht gespeichert werden:
+%1</source>
+        <translation>The curve could not be saved:
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -14367,7 +14674,7 @@
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>Entrauschen</source>
-        <translation>Denoise</translation>
+        <translation>Noise reduction</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -14403,7 +14710,7 @@
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation>Deghosting</translation>
+        <translation>Ghost removal</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -14431,7 +14738,7 @@
     </message>
     <message>
         <source>Gradientenuntergrenze</source>
-        <translation>Gradient threshold</translation>
+        <translation>Gradient minimum</translation>
     </message>
     <message>
         <source>gering</source>
@@ -14443,7 +14750,7 @@
     </message>
     <message>
         <source>RAW Optionen</source>
-        <translation>RAW options</translation>
+        <translation type="vanished">RAW options</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
@@ -14451,7 +14758,587 @@
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation>Apply</translation>
+        <translation type="vanished">Apply</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung quorrel</source>
+        <translation>RAW Development</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Picture type</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>The kind of scene; the development is tuned to it.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Night shot</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Old vaults</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Interiors</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Plants</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Macro shot</translation>
+    </message>
+    <message>
+        <source>Korrekturbilder</source>
+        <translation>Correction frames</translation>
+    </message>
+    <message>
+        <source>RAW Korrekturbilder Groupbox</source>
+        <translation>Subtract a dark frame and divide by a flat frame when developing.</translation>
+    </message>
+    <message>
+        <source>Darkframe:</source>
+        <translation>Dark frame:</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFramePath LineEdit</source>
+        <translation>The dark frame: a picture taken with the lens covered.</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFrame PathSelect</source>
+        <translation>Choose the dark frame.</translation>
+    </message>
+    <message>
+        <source>Flatframe:</source>
+        <translation>Flat frame:</translation>
+    </message>
+    <message>
+        <source>Tooltip FlatFramePath LineEdit</source>
+        <translation>The flat frame: a picture of an evenly lit white surface.</translation>
+    </message>
+    <message>
+        <source>Tooltip FlatFrame PathSelect</source>
+        <translation>Choose the flat frame.</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Scale the developed pictures.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Size in percent of the picture&apos;s area.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Resampling filter.</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Convert the RAW colours into a colour space.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>The colour space of the developed pictures.</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Set the white balance of the developed pictures.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Light sources with their colour temperature.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Colour temperature in Kelvin; click or drag on the strip below to choose one.</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Candlelight</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>100 watt light bulb</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Halogen lamp</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Morning/evening sun</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Midday sun</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Overcast sky</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Blue sky (shade)</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW options</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Options of the RAW development.</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>Automatic colour normalisation</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Normalise the colours of the developed picture automatically.</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Camera display adjustment</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Match the brightness to the camera&apos;s embedded preview.</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>Automatic optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimise the developed picture automatically.</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Automatic rotation</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Turn pictures upright by their EXIF orientation.</translation>
+    </message>
+    <message>
+        <source>RAW Profil</source>
+        <translation>RAW profile</translation>
+    </message>
+    <message>
+        <source>RAW Profile Combobox</source>
+        <translation>The RAW profile used for the development.</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Reduce the noise of the developed pictures.</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Normal quality</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Noise reduction in normal quality.</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>High quality</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Noise reduction in high quality.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Ultra quality</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Noise reduction in ultra quality.</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>How sharp the noise reduction leaves the picture.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>Reduce the noise of dark pictures more</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>The darker the picture, the stronger the noise reduction.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Correct hot pixels</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Remove hot pixels of the sensor.</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimise the exposures of the series.</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Even out the exposures of the series.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>Optimise the colours of dark areas</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Remove colour casts from dark areas.</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Extract details in highlights</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Recover details in bright areas.</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>Use the original sensor data (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Work with the sensor&apos;s own data.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Align the exposures of a series.</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Ultra PLUS quality</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Fast alignment.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignment in normal quality.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Alignment in high quality.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Alignment in ultra quality.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Alignment in the highest quality; takes very long.</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>Bitmap size 2</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>Bitmap size 4</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>Bitmap size 6</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Size of the bitmaps the alignment compares.</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>Crop aligned pictures automatically</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Cut away the edges that alignment leaves empty.</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>No interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Linear interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Quadratic interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Cubic interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-curve interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Quadratic S-curve interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Cubic S-curve interpolation</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Reduce artefacts of the alignment.</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Correct shifts</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Correct shifts between the exposures.</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Correct camera rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Correct rotations of the camera.</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Correct camera zoom</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Correct changes of the focal length.</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Correct movement/ shear/ rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Correct movement, shear and rotation in details.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Correct micro details</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Correct the smallest details.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Accuracy of the alignment.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Search radius</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>How far the alignment searches.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>Use the genetic algorithm</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Search the alignment with a genetic algorithm.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Remove ghosts of moving objects.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Local ghost removal</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Remove ghosts locally, by the kind of scene.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sports cars/fire</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>The kind of scene of the local ghost removal.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Strength of the ghost removal.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Sharpness of the ghost removal.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>The picture wraps round at its left and right edges.</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton1</source>
+        <translation>Gradient 1</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton2</source>
+        <translation>Gradient 2</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton3</source>
+        <translation>Gradient 3</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton4</source>
+        <translation>Gradient 4</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton5</source>
+        <translation>Gradient 5</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton6</source>
+        <translation>Gradient 6</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton7</source>
+        <translation>Gradient 7</translation>
+    </message>
+    <message>
+        <source>tooltip deGhostGradientButton8</source>
+        <translation>Gradient 8</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Gradient Slider</source>
+        <translation>Size of the gradients.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost GradientMinimum Slider</source>
+        <translation>Lower limit of the gradients.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Reset to the default values</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Show this window before every RAW load.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Confirm and continue</translation>
+    </message>
+    <message>
+        <source>kein RAW Profil ausgewaehlt</source>
+        <translation>No RAW profile chosen</translation>
+    </message>
+    <message>
+        <source>Darkframe auswaehlen</source>
+        <translation>Choose dark frame</translation>
+    </message>
+    <message>
+        <source>Flatframe auswaehlen</source>
+        <translation>Choose flat frame</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Note: long calculation time</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>The ultra alignment mode leads to very long calculation times.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow quorrel Topic</source>
+        <translation>&lt;h3&gt;RAW Development&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow quorrel</source>
+        <translation>&lt;p&gt;Choose the colour space and the white balance with which camera RAW files are developed. Pick a light source from the list, type a colour temperature or click on the strip.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -20351,6 +21238,130 @@
     <message>
         <source>Lochkamera</source>
         <translation>Pinhole camera</translation>
+    </message>
+    <message>
+        <source>Lokale Töne</source>
+        <translation>Local Tones</translation>
+    </message>
+    <message>
+        <source>Weicher Fokus</source>
+        <translation>Soft Focus</translation>
+    </message>
+    <message>
+        <source>Kornlabor</source>
+        <translation>Grain Lab</translation>
+    </message>
+    <message>
+        <source>Alte Oberfläche</source>
+        <translation>Old Surface</translation>
+    </message>
+    <message>
+        <source>Projektor</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Druckerei</source>
+        <translation>Print Shop</translation>
+    </message>
+    <message>
+        <source>Aufgeräumt</source>
+        <translation>Cleaned Up</translation>
+    </message>
+    <message>
+        <source>Knackig</source>
+        <translation>Crisp</translation>
+    </message>
+    <message>
+        <source>Traumunschärfe</source>
+        <translation>Dream Blur</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Nachtlichter</source>
+        <translation>Night Lights</translation>
+    </message>
+    <message>
+        <source>Lichterzauber</source>
+        <translation>Light Magic</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Comic</translation>
+    </message>
+    <message>
+        <source>Psychedelisch</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>Miniatur</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Farbpunkte</source>
+        <translation>Colour Points</translation>
+    </message>
+    <message>
+        <source>Farbabstimmung</source>
+        <translation>Colour Grade</translation>
+    </message>
+    <message>
+        <source>Linsenfehler</source>
+        <translation>Lens Faults</translation>
+    </message>
+    <message>
+        <source>Negativ Palette</source>
+        <translation>Negative Palette</translation>
+    </message>
+    <message>
+        <source>Stilmix</source>
+        <translation>Style Mix</translation>
+    </message>
+    <message>
+        <source>Dunkle Stimmung</source>
+        <translation>Dark Mood</translation>
+    </message>
+    <message>
+        <source>Heimcomputer</source>
+        <translation>Home Computer</translation>
+    </message>
+    <message>
+        <source>Spiegelwelt</source>
+        <translation>Mirror World</translation>
+    </message>
+    <message>
+        <source>Verbogenes Glas</source>
+        <translation>Bent Glass</translation>
+    </message>
+    <message>
+        <source>Zerrspiegel</source>
+        <translation>Fun House</translation>
+    </message>
+    <message>
+        <source>Maskiertes Licht</source>
+        <translation>Masked Light</translation>
+    </message>
+    <message>
+        <source>Maskierte Töne</source>
+        <translation>Masked Tones</translation>
+    </message>
+    <message>
+        <source>Natur maskiert</source>
+        <translation>Masked Nature</translation>
+    </message>
+    <message>
+        <source>KI Feinschliff</source>
+        <translation>AI Finish</translation>
+    </message>
+    <message>
+        <source>KI Licht</source>
+        <translation>AI Light</translation>
+    </message>
+    <message>
+        <source>KI Landschaft</source>
+        <translation>AI Landscape</translation>
     </message>
 </context>
 <context>
