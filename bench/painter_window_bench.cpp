@@ -15,6 +15,7 @@
 #include "bench_image.h"
 #include "bench_painter_host.h"
 #include "engine/core/tables.h"
+#include "gui/kit/buttons.h"
 #include "model/painter/mask_container.h"
 #include "model/painter/painter.h"
 #include "model/painter/painter_host.h"

@@ -108,6 +108,11 @@ ICONS.update({
                    (polyline([(1.5, 10.5), (14.5, 5.5)], 1.6), DARK), (polyline([(1.5, 10.0), (14.5, 5.0)], 0.9), LIGHT)],
     "RAWShowAngle": [(ring(disc(8.0, 8.0, 6.5), disc(8.0, 8.0, 5.2)), ACCENT_DARK),
                      (polyline([(8.0, 8.0), (14.5, 8.0)], 1.3), DARK), (polyline([(8.0, 8.0), (13.0, 4.0)], 1.3), DARK)],
+    # Showing the protected areas: an eye over the window's dark field.
+    "RawAreaProtectView": [(rounded_rect(0.5, 0.5, 15.5, 15.5, 2.5), DARK),
+                           (polyline([(1.5, 8.0), (5.0, 4.6), (8.0, 3.8), (11.0, 4.6), (14.5, 8.0)], 1.2), LIGHT),
+                           (polyline([(1.5, 8.0), (5.0, 11.4), (8.0, 12.2), (11.0, 11.4), (14.5, 8.0)], 1.2), LIGHT),
+                           (disc(8.0, 8.0, 3.1), ACCENT), (disc(8.0, 8.0, 1.3), DARK)],
 })
 
 

@@ -67,7 +67,7 @@ QPushButton* QualityButton(QWidget* parent, QBoxLayout* row, const QString& text
     button->setToolTip(Tip(tip));
     button->setCheckable(true);
     button->setFixedHeight(BySize(22, 32));
-    row->addWidget(button);
+    if (row != nullptr) row->addWidget(button);
     return button;
 }
 
@@ -354,7 +354,7 @@ void HDRRAWDevelopmentWindow::buildDenoiseGroup(QBoxLayout* column)
     QVBoxLayout* layout = ColumnLayout(m_pDenoiseGroupBox, Qt::AlignHCenter | Qt::AlignTop);
     column->addWidget(m_pDenoiseGroupBox);
     // The quality buttons belong to the window but to no layout: they never appear, yet their states count.
-    auto* qualities = new QHBoxLayout();
+    QBoxLayout* const qualities = nullptr;  // in no layout
     m_pDenoiseQualityButton1 =
         QualityButton(this, qualities, tr("Qualität normal"), tr("Tooltip DeNoise Quality normal"));
     m_pDenoiseQualityButton2 = QualityButton(this, qualities, tr("Qualität hoch"), tr("Tooltip DeNoise Quality hoch"));
@@ -402,7 +402,7 @@ void HDRRAWDevelopmentWindow::buildAlignmentGroup(QBoxLayout* column)
     QVBoxLayout* layout = ColumnLayout(m_pAlignmentGroupBox, Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(m_pAlignmentGroupBox);
 
-    auto* qualities = new QHBoxLayout();
+    QBoxLayout* const qualities = nullptr;  // in no layout
     const QString texts[5] = {tr("Qualität schnell"), tr("Qualität normal"), tr("Qualität hoch"), tr("Qualität ultra"),
                               tr("Qualität ultra PLUS")};
     const QString tips[5] = {tr("Tooltip Align Quality low"), tr("Tooltip Align Quality normal"),

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/postprocessing/postprocessing.h"
+#include "platform/inifile.h"
 
 namespace {
 
@@ -117,6 +118,8 @@ void Compare(const CPostProcessing& written, const CPostProcessing& read, const 
     c.Fixed(file, "VersionMinor", 13);
     c.Fixed(file, "VersionBuild", 4078);
     c.Fixed(file, "VersionFamily", 21);
+    // The key count the writer stamps makes the file read as whole.
+    c.Field(QStringLiteral("0KeyCount"), int(platform::EIniWhole::kWhole), int(platform::CheckKeyCount(file)));
     ASSERT_EQ(read.m_Operators.size(), written.m_Operators.size());
     for (int i = 0; i < written.m_Operators.size(); ++i) {
         const SPPOperator& w = written.m_Operators[i];

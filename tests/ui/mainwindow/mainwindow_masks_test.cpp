@@ -17,6 +17,7 @@
 #include "engine/core/tables.h"
 #include "engine/core/texslots.h"
 #include "model/model_services.h"
+#include "engine/core/netslots.h"
 #include "tests/model/model_test_support.h"
 #include "tests/temp_home.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
@@ -33,6 +34,9 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        // These cases are about what the window does around the engine, so they run without the shipped
+        // networks (the main window loads them at start).
+        MP_UI_ClearAINets();
         window->setExposureSeries(
             series_test::MakeSeries({series_test::MakeExposure(8, 3, 20000, 30000, QStringLiteral("/photos/sky.tif"))}, 0));
     }

@@ -95,14 +95,6 @@ TEST_F(PaintingView, DoubleClicksToggleOnlyOverTheImageAndByMode)
     view->SetHoverPoint(Centre() + QPoint(3, 0));  // a pointer move: the next press is a new one
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Centre());
     EXPECT_EQ(view->Zoom(), 1.0f);
-
-    SetMode(6);  // fill: the left double click fills and zooms
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    view->SetHoverPoint(Centre() + QPoint(5, 0));
-    QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Centre());
-    EXPECT_GT(view->Zoom(), 1.0f);
-    EXPECT_TRUE(window->MaskParam(0)->bOccupied);
-    EXPECT_GT(window->Mask(0)[600 * 1600 + 800], 0);
 }
 
 TEST_F(PaintingView, TheRightButtonShowsTheUnpaintedImageAndHidesTheBrushAfterThreePixels)

@@ -53,7 +53,18 @@ TEST_F(RadarAndPages, DraggingBeyondThePictureStopsAtTheBorder)
     QTest::mousePress(radar, Qt::LeftButton, {}, r.center());
     QTest::mouseMove(radar, r.bottomRight() + QPoint(30, 30));
     QTest::mouseRelease(radar, Qt::LeftButton, {}, r.bottomRight() + QPoint(30, 30));
-    EXPECT_EQ(View()->ZoomCenter(), QPointF(0.75, 0.75));
+    // The view's shown part ends at the picture's right and bottom edges (within a screen pixel), and
+    // a second drag further out changes nothing.
+    const QRectF area = View()->ZoomArea();
+    EXPECT_NEAR(area.right(), 1.0, 0.01);
+    EXPECT_NEAR(area.bottom(), 1.0, 0.01);
+    EXPECT_GT(View()->ZoomCenter().x(), 0.6);
+    EXPECT_GT(View()->ZoomCenter().y(), 0.6);
+    const QPointF centre = View()->ZoomCenter();
+    QTest::mousePress(radar, Qt::LeftButton, {}, r.center());
+    QTest::mouseMove(radar, r.bottomRight() + QPoint(60, 60));
+    QTest::mouseRelease(radar, Qt::LeftButton, {}, r.bottomRight() + QPoint(60, 60));
+    EXPECT_EQ(View()->ZoomCenter(), centre);
     EXPECT_EQ(radar->ZoomArea(), View()->ZoomArea()) << "the frame follows the view";
 }
 
