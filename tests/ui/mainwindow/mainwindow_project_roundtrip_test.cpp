@@ -54,7 +54,7 @@ const std::vector<SRule>& Rules()
 {
     static const std::vector<SRule> rules = {
         // The main window's header.
-        {"Version|VersionMajor|VersionMinor|VersionBuild|SaveMode|IsActualProjectUndo", EKind::Same, nullptr},
+        {"Version|VersionMajor|VersionMinor|VersionBuild|SaveMode|IsActualProjectUndo|0KeyCount", EKind::Same, nullptr},
         {"PostProcessing|VideoIsLoaded", EKind::Switch, kBool},
         {"VideoFilePath", EKind::Text, nullptr},
         {"VideoFrameNr", EKind::Choice, kInt, 0, 0, {"17"}},

@@ -15,6 +15,7 @@
 #include "gui/base/program.h"
 #include "gui/base/recovery.h"
 #include "model/series.h"
+#include "platform/inifile.h"
 #include "tests/file_tree_support.h"
 #include "tests/modal_support.h"
 #include "tests/ui/mainwindow/mainwindow_project_support.h"
@@ -125,6 +126,7 @@ TEST_F(ProjectWindowTest, VersionRuleOnOpen)
                 else
                     settings.setValue(QLatin1String(names[i]), values[i].toInt());
             }
+            platform::StampKeyCount(settings);  // edited whole, not cut short
         }
         QString shown;
         if (c.refusal != nullptr) AnswerNextBox(QStringLiteral("Ok"), &shown);
