@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the stand-in icons of the compare dock ("Compare*"), the compare window ("SRCompare_*") and the
-panorama view ("MouseInvert*") into resources/icons/silk/16x16/, with the rasteriser of
-draw_kit_artwork.py. Run from anywhere:
+panorama view ("MouseInvert*") into resources/icons/silk/16x16/, and the view's film strip
+("Filmstreifen.png", resources/images/), with the rasteriser of draw_kit_artwork.py. Run from anywhere:
 
     python3 tools/draw_view_icons.py
 
@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_kit_artwork import ACCENT, Canvas, ICONS, disc, hex_rgb, polyline, rect, ring, triangle  # noqa: E402
+from draw_kit_artwork import ACCENT, IMAGES, Canvas, ICONS, disc, hex_rgb, polyline, rect, ring, rounded_rect, triangle  # noqa: E402
 
 LIGHT = hex_rgb("d8d8d8")
 
@@ -82,8 +82,21 @@ def write_icons(table):
         c.png(os.path.join(ICONS, name + ".png"))
 
 
+def film_strip():
+    """The 48 x 24 tile the view repeats along its top and bottom edges while a slider animates: an opaque
+    dark film base with four rounded sprocket holes in each edge row and a thin amber line beside them."""
+    c = Canvas(48, 24)
+    c.shade(rect(0.0, 0.0, 48.0, 24.0), (20, 20, 20))
+    c.shade(lambda x, y: 8.6 <= y <= 9.2 or 14.8 <= y <= 15.4, (150, 110, 40))
+    for x0 in range(4, 48, 12):
+        c.shade(rounded_rect(x0, 3.0, x0 + 6.0, 7.0, 1.2), (220, 220, 210))
+        c.shade(rounded_rect(x0, 17.0, x0 + 6.0, 21.0, 1.2), (220, 220, 210))
+    return c
+
+
 def main():
     write_icons(icons())
+    film_strip().png(os.path.join(IMAGES, "Filmstreifen.png"))
 
 
 if __name__ == "__main__":
