@@ -4,6 +4,7 @@
 
 #include "gui/kit/cursors.h"
 #include "tests/modal_support.h"
+#include "ui/mainwindow/mainwindow.h"
 
 int main(int argc, char** argv)
 {
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
     // built on its own in a test needs them too.
     loadProgramCursors();
     test_support::InstallModalWatchdog();
+    // Window tests load pictures without the system texture walk; tests that need it turn it on
+    // (tests/texture_walk.h).
+    HDRMainWindow::SetSystemTextureWalk(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

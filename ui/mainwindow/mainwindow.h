@@ -899,6 +899,10 @@ public:
     // Walks the system texture library once per run (progress, one timing line when verbose).
     void LoadAllTextures();
     void ensureTexturesLoaded();
+    // Whether the first picture load walks the system texture library (on by default). Window tests that
+    // draw no texture turn it off: the walk reads hundreds of megabytes.
+    static void SetSystemTextureWalk(bool enabled);
+    static bool SystemTextureWalk();
     // The standard networks into their slots; the noise-reduction ones of one model folder.
     void LoadAllAIFilter();
     void LoadDenoiseAIFilter(QString modelFolder);

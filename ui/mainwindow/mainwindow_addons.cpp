@@ -109,9 +109,16 @@ void HDRMainWindow::loadTextureFile(const QString& fileName, int slot, int width
     QCoreApplication::processEvents();
 }
 
+namespace {
+bool g_bSystemTextureWalk = true;
+}  // namespace
+
+void HDRMainWindow::SetSystemTextureWalk(bool enabled) { g_bSystemTextureWalk = enabled; }
+bool HDRMainWindow::SystemTextureWalk() { return g_bSystemTextureWalk; }
+
 void HDRMainWindow::LoadAllTextures()
 {
-    if (m_bTexturesLoaded || m_bTextureWalkRunning) return;
+    if (m_bTexturesLoaded || m_bTextureWalkRunning || !g_bSystemTextureWalk) return;
     m_bTextureWalkRunning = true;
     QCoreApplication::processEvents();
     {

@@ -22,6 +22,7 @@
 #include "tests/model/model_test_support.h"
 #include "tests/temp_home.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
+#include "tests/texture_walk.h"
 #include "tests/ui/mainwindow/shared_window.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/progress/progress.h"
@@ -258,6 +259,7 @@ TEST_F(MainWindowAddons, BatchWindowShowingWalksTheLibraryOnce)
     HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
     const int verbose = MP_UI_GetVerbose();
     MP_UI_SetVerbose(1);
+    test_support::TextureWalkOn walk;
     auto* batch = window->findChild<QDialog*>(QStringLiteral("batch_window"));
     ASSERT_NE(batch, nullptr);
     ASSERT_FALSE(window->texturesLoaded());

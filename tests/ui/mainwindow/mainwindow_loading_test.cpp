@@ -28,6 +28,7 @@
 #include "model/series.h"
 #include "tests/modal_support.h"
 #include "tests/temp_home.h"
+#include "tests/texture_walk.h"
 #include "ui/exposure/exposuredock.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/options/optionswindow.h"
@@ -333,6 +334,7 @@ TEST_F(MainWindowLoading, HandOverWithoutImagesOpensTheSeriesDialog)
 
 TEST_F(MainWindowLoading, TexturesLoadWithTheFirstLoadOnly)
 {
+    test_support::TextureWalkOn walk;
     EXPECT_FALSE(window->texturesLoaded());
     window->loadImage(image, true);
     EXPECT_TRUE(window->texturesLoaded());
