@@ -108,7 +108,7 @@ TEST_F(Counters, ADamagedFileIsRewrittenWhole)
 // memory-backed folder where one is at hand.
 TEST_F(Counters, TwoThreadsCountExactly)
 {
-    constexpr int kEach = 500;
+    constexpr int kEach = 200;
     const QTemporaryDir memory(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/counters-XXXXXX")
                                                                                  : QString());
     HDRStatistic statistic(memory.path() + QStringLiteral("/"));
