@@ -7,7 +7,8 @@
 // BM_MemcpyTifBytes copies the slot's 6 MiB.
 // BM_LoadAllAIFilter: the 85 standard networks (3 x 3 -> 1 x 1, about 1 KB each) into their table.
 // BM_LoadAddons: 128 add-ons, each with a bookkeeping file of four checked files, into the table.
-// BM_StatisticAddValue: one counted action, the whole "statistic.ini" rewritten.
+// BM_StatisticAddValue: one counted action, the whole "statistic.ini" rewritten; BM_MemcpyStatisticBytes
+// copies as many bytes as the file holds.
 // BM_TextureDatabaseSave / BM_TextureDatabaseLoad: a full database of 64 places written and read back
 // (192 MB, the 64 texture files of 6 MiB written by the load); BM_MemcpyDatabaseBytes copies the 192 MB.
 // BM_TileableStencilCopy / BM_TileableBrightness: the maker's edge matching with "grobe Strukturen" and its
@@ -23,10 +24,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench_assets.h"
 #include "engine/core/netslots.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/texslots.h"
@@ -83,38 +84,18 @@ void BM_TextureWalk(benchmark::State& state)
 {
     STextureSet& set = TextureSet();
     SAddonDescription none[kAddonSlots];
-    const auto walk = [&] {
-        WalkTextureLibrary(none, [&](const STextureRow& row) {
-            LoadTextureFile(set.folders, row.file, row.slot, row.width, row.height, 6, row.thumbnailMode, row.eightBit);
-        });
-    };
-    walk();  // warms the page cache
-    for (auto _ : state) {
-        state.PauseTiming();
-        MP_UI_FreeAllTextures();
-        state.ResumeTiming();
-        walk();
-    }
+    bench_assets::TimeTextureWalk(state, none, set.folders);
     set.bytes = MP_UI_GetTextureMemory();
     state.counters["texture_MB"] = set.bytes / 1048576.0;
     state.counters["rows_read"] = double(std::count(set.requiredFlags.begin(), set.requiredFlags.end(), 1));
 }
 BENCHMARK(BM_TextureWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Copies `bytes` once per iteration: the reading for the benchmark beside it.
-void CopyBytes(benchmark::State& state, size_t bytes)
-{
-    std::vector<char> a(bytes, 1), b(bytes);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
-}
+using bench_assets::CopyBytes;
 
 void BM_MemcpyTextureBytes(benchmark::State& state)
 {
-    CopyBytes(state, size_t(TextureSet().bytes > 0 ? TextureSet().bytes : 1));
+    CopyBytes(state, TextureSet().bytes);
 }
 BENCHMARK(BM_MemcpyTextureBytes)->Unit(benchmark::kMillisecond);
 
@@ -136,7 +117,7 @@ void BM_TextureTif(benchmark::State& state)
 }
 BENCHMARK(BM_TextureTif)->Unit(benchmark::kMillisecond);
 
-void BM_MemcpyTifBytes(benchmark::State& state) { CopyBytes(state, size_t(1024) * 1024 * 6); }
+void BM_MemcpyTifBytes(benchmark::State& state) { CopyBytes(state, 1024.0 * 1024 * 6); }
 BENCHMARK(BM_MemcpyTifBytes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAllAIFilter(benchmark::State& state)
@@ -156,18 +137,7 @@ void BM_LoadAllAIFilter(benchmark::State& state)
         QFile::copy(dir.path() + "/stub.xai", ai + row.name);
         QFile::copy(dir.path() + "/stub.dat", CNetworkFile::sideFilePath(ai + row.name));
     }
-    const auto import = [](const QString& path, int slot) {
-        try {
-            CNetworkFile::importSlot(path, slot);
-        } catch (const CNetworkFileError& e) {
-            return e.message();
-        }
-        return QString();
-    };
-    for (auto _ : state) {
-        LoadNetworkRows(ai, DenoiseNetworkRows(StandardDenoiseModel()), import, [](const QString&) {});
-        LoadNetworkRows(ai, StandardNetworkRows(), import, [](const QString&) {});
-    }
+    for (auto _ : state) bench_assets::LoadStandardNetworks(ai);
     MP_UI_ClearAINets();
 }
 BENCHMARK(BM_LoadAllAIFilter)->Unit(benchmark::kMillisecond);
@@ -204,13 +174,20 @@ void BM_LoadAddons(benchmark::State& state)
 }
 BENCHMARK(BM_LoadAddons)->Unit(benchmark::kMillisecond);
 
+double g_StatisticFileBytes = 0.0;
+
 void BM_StatisticAddValue(benchmark::State& state)
 {
     QTemporaryDir dir;
     HDRStatistic statistic(dir.path() + "/");
     for (auto _ : state) statistic.addValue(QStringLiteral("m_iImagesSaved"), 1);
+    g_StatisticFileBytes = double(QFileInfo(statistic.filePath()).size());
+    state.counters["file_bytes"] = g_StatisticFileBytes;
 }
 BENCHMARK(BM_StatisticAddValue)->Unit(benchmark::kMillisecond);
+
+void BM_MemcpyStatisticBytes(benchmark::State& state) { CopyBytes(state, g_StatisticFileBytes); }
+BENCHMARK(BM_MemcpyStatisticBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_TextureDatabaseSave(benchmark::State& state)
 {
@@ -230,7 +207,7 @@ void BM_TextureDatabaseLoad(benchmark::State& state)
 }
 BENCHMARK(BM_TextureDatabaseLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_MemcpyDatabaseBytes(benchmark::State& state) { CopyBytes(state, size_t(user_textures::kBytes8) * 64); }
+void BM_MemcpyDatabaseBytes(benchmark::State& state) { CopyBytes(state, double(user_textures::kBytes8) * 64); }
 BENCHMARK(BM_MemcpyDatabaseBytes)->Unit(benchmark::kMillisecond);
 
 std::vector<uint16_t> TexturePattern()
@@ -265,7 +242,7 @@ void BM_TileableRescale(benchmark::State& state)
 }
 BENCHMARK(BM_TileableRescale)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_MemcpyTextureImage(benchmark::State& state) { CopyBytes(state, size_t(user_textures::kBytes16)); }
+void BM_MemcpyTextureImage(benchmark::State& state) { CopyBytes(state, double(user_textures::kBytes16)); }
 BENCHMARK(BM_MemcpyTextureImage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <QFileInfo>
 
-#include <cstring>
 #include <vector>
 
+#include "bench_assets.h"
 #include "engine/core/netslots.h"
 #include "gui/base/program.h"
 #include "ui/addons/standard_networks.h"
@@ -30,34 +30,14 @@ void BM_LoadAllAIFilterShipped(benchmark::State& state)
         bytes += double(description.size() + side.size());
     }
     g_NetworkBytes = bytes;
-    const auto import = [](const QString& path, int slot) {
-        try {
-            CNetworkFile::importSlot(path, slot);
-        } catch (const CNetworkFileError& e) {
-            return e.message();
-        }
-        return QString();
-    };
-    for (auto _ : state) {
-        LoadNetworkRows(ai, DenoiseNetworkRows(StandardDenoiseModel()), import, [](const QString&) {});
-        LoadNetworkRows(ai, StandardNetworkRows(), import, [](const QString&) {});
-    }
+    for (auto _ : state) bench_assets::LoadStandardNetworks(ai);
     state.counters["files"] = files;
     state.counters["KB"] = bytes / 1024.0;
     MP_UI_ClearAINets();
 }
 BENCHMARK(BM_LoadAllAIFilterShipped)->Unit(benchmark::kMillisecond);
 
-void BM_MemcpyNetworkBytes(benchmark::State& state)
-{
-    const size_t bytes = size_t(g_NetworkBytes > 0 ? g_NetworkBytes : 1);
-    std::vector<char> a(bytes, 1), b(bytes);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
-}
+void BM_MemcpyNetworkBytes(benchmark::State& state) { bench_assets::CopyBytes(state, g_NetworkBytes); }
 BENCHMARK(BM_MemcpyNetworkBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

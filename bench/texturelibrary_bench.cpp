@@ -11,9 +11,9 @@
 
 #include <QFileInfo>
 
-#include <cstring>
 #include <vector>
 
+#include "bench_assets.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/texslots.h"
 #include "gui/base/program.h"
@@ -43,16 +43,7 @@ void BM_TextureLibraryDrawSample(benchmark::State& state)
 }
 BENCHMARK(BM_TextureLibraryDrawSample)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_MemcpyTextureSampleBytes(benchmark::State& state)
-{
-    const size_t bytes = size_t(g_SampleBytes > 0 ? g_SampleBytes : 1);
-    std::vector<char> a(bytes, 1), b(bytes);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
-}
+void BM_MemcpyTextureSampleBytes(benchmark::State& state) { bench_assets::CopyBytes(state, g_SampleBytes); }
 BENCHMARK(BM_MemcpyTextureSampleBytes)->Unit(benchmark::kMillisecond);
 
 void BM_TextureLibraryFirstLoad(benchmark::State& state)
@@ -70,18 +61,7 @@ void BM_TextureLibraryFirstLoad(benchmark::State& state)
                                   Program::ProgramFolder() + QStringLiteral("/textures/")};
     int present = 0;
     for (const STextureRow& row : TextureLibraryRows()) present += QFileInfo::exists(folders.program + row.file);
-    const auto walk = [&] {
-        WalkTextureLibrary(table.data(), [&](const STextureRow& row) {
-            LoadTextureFile(folders, row.file, row.slot, row.width, row.height, 6, row.thumbnailMode, row.eightBit);
-        });
-    };
-    walk();  // warms the page cache
-    for (auto _ : state) {
-        state.PauseTiming();
-        MP_UI_FreeAllTextures();
-        state.ResumeTiming();
-        walk();
-    }
+    bench_assets::TimeTextureWalk(state, table.data(), folders);
     state.counters["texture_MB"] = MP_UI_GetTextureMemory() / 1048576.0;
     state.counters["files"] = present;
     MP_UI_FreeAllTextures();

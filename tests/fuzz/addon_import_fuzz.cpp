@@ -1,17 +1,20 @@
 // The add-on installation on a package built from the input, beside a folder "outside" and a per-user
-// folder with an installed add-on: nothing outside "Addons/" is written or deleted, and a refused or failed
-// installation changes nothing at all.
+// folder with an installed add-on, then the removal of that add-on by a bookkeeping file from the input:
+// nothing outside "Addons/" is written or deleted, and a refused or failed installation changes nothing at
+// all.
 //
 // Input: first the description (a length byte times 4, then its text), then records of an operation byte,
 // a name length byte, the name, a content length byte (times 4) and the content. Operations: 0 a file in
 // the package folder, 1 a file in sub-folder "s", 2 a file in sub-folder "t", 3 a link in "t" to the
 // outside file, 4 sub-folder "s" as a link to "outside", 5 a link in the package to the installed
-// description. "@O", "@A" and "@P" in texts stand for the outside, add-on and package folders.
+// description, 6 the installed add-on's bookkeeping file "old.ini". "@O", "@A" and "@P" in texts stand for
+// the outside, add-on and package folders.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -53,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     if (pos < size) Write(package + "pkg.praddon", expand(take(size_t(data[pos++]) * 4)));
     for (int records = 0; pos + 3 <= size && records < 32; ++records) {
-        const int op = data[pos++] % 6;
+        const int op = data[pos++] % 7;
         const QString file = SafeName(take(data[pos++] % 13));
         if (pos >= size) break;
         const QByteArray content = expand(take(size_t(data[pos++]) * 4));
@@ -67,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             QFile::link(outside.chopped(1), package + "s");
             break;
         case 5: QFile::link(addons + "old.praddon", package + file); break;
+        case 6: Write(addons + "old.ini", content); break;
         }
     }
 
@@ -84,5 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (Snapshot(outside) != outsideBefore || Snapshot(package) != packageBefore) std::abort();
     if (!installed && Snapshot(addons) != addonsBefore) std::abort();  // a refused import changed something
+
+    // The removal deletes inside "Addons/" only; a package link to the removed description may dangle.
+    const auto ownFiles = [](const QString& folder) {
+        QMap<QString, QByteArray> files = Snapshot(folder);
+        for (auto it = files.begin(); it != files.end();) it = QFileInfo(it.key()).isSymLink() ? files.erase(it) : ++it;
+        return files;
+    };
+    const QMap<QString, QByteArray> packageOwn = ownFiles(package);
+    RemoveAddonFiles(user, QStringLiteral("old.praddon"));
+    if (Snapshot(outside) != outsideBefore || ownFiles(package) != packageOwn) std::abort();
     return 0;
 }

@@ -387,6 +387,9 @@ with open(os.path.join(out, "seed_plain"), "wb") as f:
     f.write(body + files)
 with open(os.path.join(out, "seed_links"), "wb") as f:
     f.write(body + files + record(3, b"l.dat", b"") + record(4, b"s", b""))
+book = b"[General]\nAmount=3\nname0=@Okeep.dat\nremove0=true\nname1=@Aold.praddon\nremove1=true\nname2=@Pa.xml\nremove2=true\n"
+with open(os.path.join(out, "seed_remove"), "wb") as f:
+    f.write(body + files + record(6, b"o", book) + record(5, b"d.praddon", b""))
 PY
 }
 

@@ -48,10 +48,12 @@ QString CanonicalFolder(const QString& folder)
     return canonical.isEmpty() ? QString() : canonical + rest;
 }
 
-// A package file to copy: a regular file, no link, inside the package folder.
+// A package file to copy: a regular file, no link, inside the package folder. A missing file (no dangling
+// link either) passes: its copy fails, and the installation with it.
 bool IsSafeSource(const QString& path, const QString& packageCanonical)
 {
     const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
     if (info.isSymLink() || !info.isFile()) return false;
     return IsAtOrBelow(info.canonicalFilePath(), packageCanonical);
 }
@@ -147,9 +149,17 @@ bool RunAddonImport(const SAddonImportPlan& plan, const AddonFileCopier& copier)
 {
     if (plan.copies.empty()) return false;
     const QString addons = QFileInfo(plan.bookkeepingPath).path() + QLatin1Char('/');
-    QDir().mkpath(addons + QStringLiteral("xml"));
-    if (plan.firstTexture > plan.firstSettings) QDir().mkpath(addons + QStringLiteral("settings"));
-    if (int(plan.copies.size()) > plan.firstTexture) QDir().mkpath(addons + QStringLiteral("textures"));
+    // The folders this installation creates, so that a failed one can take them back as well.
+    QStringList created;
+    const auto makeFolder = [&created](const QString& folder) {
+        if (QFileInfo::exists(folder)) return;
+        created.prepend(folder);
+        QDir().mkpath(folder);
+    };
+    makeFolder(addons);
+    makeFolder(addons + QStringLiteral("xml"));
+    if (plan.firstTexture > plan.firstSettings) makeFolder(addons + QStringLiteral("settings"));
+    if (int(plan.copies.size()) > plan.firstTexture) makeFolder(addons + QStringLiteral("textures"));
 
     // First every copy under its temporary name; any failure takes them all back.
     std::vector<QString> parts;
@@ -173,6 +183,7 @@ bool RunAddonImport(const SAddonImportPlan& plan, const AddonFileCopier& copier)
     }
     if (!ok) {
         for (const QString& part : parts) QFile::remove(part);
+        for (const QString& folder : created) QDir().rmdir(folder);
         return false;
     }
 
@@ -217,6 +228,7 @@ int RemoveAddonFiles(const QString& userDataFolder, const QString& fileName)
             if (QFile::remove(listed)) ++deleted;
         }
     }
-    QFile::remove(bookkeeping);
+    // With nothing deleted the add-on is still installed, so its bookkeeping stays with it.
+    if (deleted > 0) QFile::remove(bookkeeping);
     return deleted;
 }

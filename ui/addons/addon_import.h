@@ -51,6 +51,6 @@ bool RunAddonImport(const SAddonImportPlan& plan, const AddonFileCopier& copier 
 
 // Deletes the files a removal deletes at once: the entries marked "remove" of the bookkeeping file of the
 // description fileName, each only when it is a regular file directly inside "Addons/" or "Addons/xml/",
-// then the bookkeeping file. Returns the number of files deleted (the bookkeeping file not counted), -1
-// when there is no bookkeeping file with at least one entry.
+// then, when any was deleted, the bookkeeping file. Returns the number of files deleted (the bookkeeping
+// file not counted), -1 when there is no bookkeeping file with at least one entry.
 int RemoveAddonFiles(const QString& userDataFolder, const QString& fileName);

@@ -342,10 +342,7 @@ QString HDRMainWindow::addonInformationText() const
         case 1:
             text += QLatin1Char(' ') +
                     tr("deaktiviert - erfordert %1")
-                        .arg(QStringLiteral("%1 %2 %3")
-                                 .arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL QUORREL"),
-                                      QCoreApplication::translate("Program", "EDITION_KEY QUORREL"),
-                                      Program::ClientVersionText()));
+                        .arg(ProgramDisplayName() + QLatin1Char(' ') + Program::ClientVersionText());
             break;
         default:
             text += QLatin1Char(' ') + tr("deaktiviert - veränderte Dateien wurden festgestellt.");

@@ -185,6 +185,19 @@ TEST_F(AddonImport, AFailedCopyChangesNothing)
     EXPECT_EQ(old.readAll(), "old");
 }
 
+// A catalogue the description names but the package lacks: the package is fine, its installation fails and
+// leaves not even the folders it made.
+TEST_F(AddonImport, AMissingPackageFileLeavesNoTrace)
+{
+    WriteFullPackage();
+    QFile::remove(package + "cat/look.xml");
+    SAddonImportPlan plan;
+    ASSERT_EQ(PlanAddonImport(package + "look.praddon", Describe("cat", "look.xml", "ini", "tex"), user, plan),
+              EAddonImportCheck::kReady);
+    EXPECT_FALSE(RunAddonImport(plan));
+    EXPECT_FALSE(QFileInfo::exists(addons));
+}
+
 // Removal deletes the marked entries inside the add-on folder only, then the bookkeeping file.
 TEST_F(AddonImport, RemovalDeletesOnlyMarkedFilesInsideTheAddonFolder)
 {
@@ -202,6 +215,17 @@ TEST_F(AddonImport, RemovalDeletesOnlyMarkedFilesInsideTheAddonFolder)
             ini.setValue(QString("remove%1").arg(k), k != 3);
         }
     }
+    // A bookkeeping file whose marked entries all lie outside: nothing deleted, the add-on stays whole.
+    {
+        QSettings other(addons + "other.ini", QSettings::IniFormat);
+        other.setValue("Amount", 1);
+        other.setValue("name0", outside);
+        other.setValue("remove0", true);
+    }
+    EXPECT_EQ(RemoveAddonFiles(user, "other.praddon"), 0);
+    EXPECT_TRUE(QFileInfo::exists(addons + "other.ini"));
+    EXPECT_TRUE(QFileInfo::exists(outside));
+
     EXPECT_EQ(RemoveAddonFiles(user, "look.praddon"), 2);
     EXPECT_TRUE(QFileInfo::exists(outside));
     EXPECT_TRUE(QFileInfo::exists(addons + "settings/look.ini"));

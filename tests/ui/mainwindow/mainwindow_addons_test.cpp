@@ -62,6 +62,16 @@ void WritePackage(const QString& folder, const QString& file, int build = Progra
     }
 }
 
+// Writes the name and a fitting family into description d, asking for version 2.13.build.
+void Describe(QSettings& d, const QString& name, int build = 4078)
+{
+    d.setValue("Addon/name", name);
+    d.setValue("Addon/family", Program::kAddonFamily);
+    d.setValue("Addon/majorversion", 2);
+    d.setValue("Addon/minorversion", 13);
+    d.setValue("Addon/buildversion", build);
+}
+
 // Answers the next box with its second button (the only one of a one-button box), keeping its text.
 void AnswerSecond(QString* text)
 {
@@ -298,13 +308,9 @@ TEST(MainWindowAddonStart, AcceptedAddonReachesBothDocksAndTheMenu)
     }
     {
         QSettings d(addons + "extra.praddon", QSettings::IniFormat);
-        d.setValue("Addon/name", "Extra Looks");
+        Describe(d, "Extra Looks");
         d.setValue("Addon/ppxml", "extra.xml");
         d.setValue("Addon/presets", "extra_");
-        d.setValue("Addon/family", Program::kAddonFamily);
-        d.setValue("Addon/majorversion", 2);
-        d.setValue("Addon/minorversion", 13);
-        d.setValue("Addon/buildversion", 4078);
         QSettings k(addons + "extra.ini", QSettings::IniFormat);
         k.setValue("Amount", 3);
         k.setValue("name2", addons + "settings/extra_one.ini");
@@ -312,6 +318,10 @@ TEST(MainWindowAddonStart, AcceptedAddonReachesBothDocksAndTheMenu)
         k.setValue("name1", addons + "xml/extra.xml");
         k.setValue("size1", 24);
         k.setValue("checksize1", true);
+        // An add-on for a newer program, rejected at start.
+        QSettings n(addons + "newer.praddon", QSettings::IniFormat);
+        Describe(n, "Newer Looks", 4079);
+        QSettings(addons + "newer.ini", QSettings::IniFormat).setValue("Amount", 1);
     }
     CoutCapture out;
     HDRMainWindow window(-1, QStringList(), QStringLiteral("Linux"));
@@ -324,6 +334,43 @@ TEST(MainWindowAddonStart, AcceptedAddonReachesBothDocksAndTheMenu)
     for (const auto* box : window.presetsDock()->presetGroupBoxes()) presets << box->presetFile();
     EXPECT_TRUE(presets.contains(addons + "settings/extra_one.ini")) << presets.join(' ').toStdString();
     EXPECT_TRUE(text.indexOf("AddonLoadAllInformation") < text.indexOf("Addon XML "));
+
+    // The menu: the three actions, a separator and the accepted add-on only.
+    QMenu* menu = AddonMenuOf(window);
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_TRUE(actions[3]->isSeparator());
+    EXPECT_EQ(actions[4]->text(), "Extra Looks");
+
+    // The information box with an active, a rejected and a newly installed add-on; kept for looking at by
+    // eye when QUORREL_VIEW_SHOTS=<folder> is set.
+    QTemporaryDir package;
+    WritePackage(package.path(), "fresh.praddon");
+    QString answered;
+    AnswerSecond(&answered);
+    window.importAddon(package.path() + "/fresh.praddon");
+    QString shown;
+    WhenModal([&shown](QWidget* modal) {
+        auto* box = qobject_cast<HDRMessageBox*>(modal);
+        if (box == nullptr) {
+            modal->close();
+            return;
+        }
+        shown = box->text();
+        if (qEnvironmentVariableIsSet("QUORREL_VIEW_SHOTS"))
+            box->grab().save(qEnvironmentVariable("QUORREL_VIEW_SHOTS") + "/addon_information.png");
+        box->secondButton()->click();
+    });
+    window.infoAddonClicked();
+    const QStringList lines = shown.split("<br/><br/>", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << shown.toStdString();
+    EXPECT_EQ(lines[0], "<font color=\"#5fbf5f\">Addon -> Extra Looks -  aktiv</font>");
+    EXPECT_TRUE(lines[1].startsWith("<font color=\"#bf5f5f\">Addon -> Newer Looks -  deaktiviert - erfordert "));
+    EXPECT_TRUE(lines[1].endsWith(Program::ProductName() + " " + Program::EditionName() + " V2.13.04078</font>"))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "<br/><font color=\"#bfbf5f\">NEUSTART erforderlich</font>");
+    EXPECT_EQ(lines[3], "<font color=\"#5fbf5f\">fresh.praddon - Aktivierung</font>");
 }
 
 // An add-on rejected for a changed file: red in the list, no menu entry or separator, yet removable; "Nein"
@@ -343,11 +390,7 @@ TEST(MainWindowAddonStart, RejectedAddonIsListedAndRemovable)
     }
     {
         QSettings d(addons + "worn.praddon", QSettings::IniFormat);
-        d.setValue("Addon/name", "Worn <b>Set</b>");
-        d.setValue("Addon/family", Program::kAddonFamily);
-        d.setValue("Addon/majorversion", 2);
-        d.setValue("Addon/minorversion", 13);
-        d.setValue("Addon/buildversion", 4078);
+        Describe(d, "Worn <b>Set</b>");
         QSettings k(addons + "worn.ini", QSettings::IniFormat);
         k.setValue("Amount", 3);
         k.setValue("name0", addons + "worn.praddon");
@@ -368,46 +411,55 @@ TEST(MainWindowAddonStart, RejectedAddonIsListedAndRemovable)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions().size(), 3) << "no separator, no entry";
 
-    HDRMainWindow::SetAddonFileChooser([&](const QString&, const QString& folder, const QString&) {
-        return folder + "worn.praddon";
-    });
-    for (const bool yes : {false, true}) {
-        QString last;
-        WhenModal([yes, &last](QWidget* modal) {
-            auto* box = qobject_cast<HDRMessageBox*>(modal);
-            if (box == nullptr || !yes) {
-                if (box != nullptr) box->secondButton()->click();
-                return;
-            }
-            AnswerSecond(&last);
-            box->firstButton()->click();
-        });
-        window.removeAddonClicked();
-        EXPECT_EQ(window.statistic()->value("m_iAddonDeleted"), yes ? 2 : 1);
-        EXPECT_EQ(QFileInfo::exists(addons + "worn.praddon"), !yes);
-        EXPECT_EQ(QFileInfo::exists(addons + "xml/worn.xml"), !yes);
-        EXPECT_EQ(window.removedAddons(), yes ? QStringList{"worn.praddon"} : QStringList());
-        if (yes) {
-            EXPECT_TRUE(last.startsWith("Das Addon wurde erfolgtreich entfernt.")) << last.toStdString();
-        }
+    // "Nein", then "Ja", then "Ja" for a description without its bookkeeping file (nothing to remove, said
+    // so, and not listed as removed). Each box's text is kept: the question's, or the one after "Ja".
+    {
+        QFile stray(addons + "stray.praddon");
+        ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
     }
-    EXPECT_TRUE(QFileInfo::exists(outside));
-    HDRMainWindow::SetAddonFileChooser({});
-
-    // The information box with the rejected add-on and the restart section, kept for looking at by eye
-    // when QUORREL_VIEW_SHOTS=<folder> is set.
-    QString shown;
-    WhenModal([&shown](QWidget* modal) {
-        auto* box = qobject_cast<HDRMessageBox*>(modal);
-        if (box == nullptr) {
-            modal->close();
-            return;
+    const struct {
+        const char* file;
+        bool yes;
+        bool wornKept;
+        const char* box;
+        QStringList removed;
+    } steps[] = {
+        {"worn.praddon", false, true, "worn.praddon\r\n\r\nWollen Sie das Addon wirklich entfernen?", {}},
+        {"worn.praddon", true, false, "Das Addon wurde erfolgtreich entfernt.", {"worn.praddon"}},
+        {"stray.praddon", true, false, "Das Addon konnte nicht entfernt werden.", {"worn.praddon"}},
+    };
+    int counted = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.file) + (step.yes ? " Ja" : " Nein"));
+        HDRMainWindow::SetAddonFileChooser([&](const QString&, const QString& folder, const QString&) {
+            return folder + step.file;
+        });
+        QString text;
+        if (step.yes) {
+            WhenModal([&text](QWidget* modal) {
+                auto* box = qobject_cast<HDRMessageBox*>(modal);
+                if (box == nullptr) {
+                    modal->close();
+                    return;
+                }
+                AnswerSecond(&text);
+                box->firstButton()->click();
+            });
+        } else {
+            AnswerSecond(&text);
         }
-        shown = box->text();
-        if (qEnvironmentVariableIsSet("QUORREL_VIEW_SHOTS"))
-            box->grab().save(qEnvironmentVariable("QUORREL_VIEW_SHOTS") + "/addon_information.png");
-        box->secondButton()->click();
-    });
+        window.removeAddonClicked();
+        EXPECT_EQ(window.statistic()->value("m_iAddonDeleted"), ++counted);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(step.box))) << text.toStdString();
+        EXPECT_EQ(QFileInfo::exists(addons + "worn.praddon"), step.wornKept);
+        EXPECT_EQ(QFileInfo::exists(addons + "xml/worn.xml"), step.wornKept);
+        EXPECT_EQ(window.removedAddons(), step.removed);
+    }
+    HDRMainWindow::SetAddonFileChooser({});
+    EXPECT_TRUE(QFileInfo::exists(outside));
+
+    QString shown;
+    AnswerSecond(&shown);
     window.infoAddonClicked();
     EXPECT_TRUE(shown.contains("worn.praddon - Deaktivierung")) << shown.toStdString();
 }

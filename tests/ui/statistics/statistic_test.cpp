@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -102,12 +103,15 @@ TEST_F(Counters, ADamagedFileIsRewrittenWhole)
     EXPECT_EQ(file.value("m_iProgramStarted").toInt(), 0);
 }
 
-// Two threads count at once; no count is lost in memory or in the file. Every count rewrites the file, so
-// a few hundred each keep the case short.
+// Two threads count at once; no count is lost in memory or in the file. Every count rewrites and syncs the
+// whole file (a few milliseconds under the sanitizers), so the case counts a few hundred times each, in a
+// memory-backed folder where one is at hand.
 TEST_F(Counters, TwoThreadsCountExactly)
 {
-    constexpr int kEach = 100;
-    HDRStatistic statistic(Folder());
+    constexpr int kEach = 200;
+    const QTemporaryDir memory(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/counters-XXXXXX")
+                                                                                 : QString());
+    HDRStatistic statistic(memory.path() + QStringLiteral("/"));
     auto count = [&] {
         for (int i = 0; i < kEach; ++i) statistic.addValue(QStringLiteral("m_iImagesSaved"), 1);
     };
@@ -115,7 +119,7 @@ TEST_F(Counters, TwoThreadsCountExactly)
     count();
     batch.join();
     EXPECT_EQ(statistic.value(QStringLiteral("m_iImagesSaved")), 2 * kEach);
-    EXPECT_EQ(Stored("m_iImagesSaved").toInt(), 2 * kEach);
+    EXPECT_EQ(QSettings(statistic.filePath(), QSettings::IniFormat).value("m_iImagesSaved").toInt(), 2 * kEach);
 }
 
 }  // namespace
