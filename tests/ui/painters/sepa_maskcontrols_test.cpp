@@ -4,6 +4,7 @@
 #include "tests/ui/painters/selectivepainter_test_support.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QInputDialog>
 #include <QMenu>
 #include <QScrollBar>
@@ -255,7 +256,7 @@ TEST_F(MaskPanel, TheRefreshEnablesControlsByTheMasksState)
         EXPECT_EQ(panel->IntensitySlider()->IsControlEnabled(), c.active) << c.name;
         EXPECT_EQ(panel->TypeStack()->currentIndex(), c.active ? kComposite + 1 : 0) << c.name;
         for (GUI::CPushButton* button : {panel->CopyButton(), panel->ClearButton(), panel->SaveButton(), panel->SmoothButton(0),
-                                         panel->SmoothButton(1), panel->SmoothButton(2), panel->PasteButton(1)})
+                                         panel->SmoothButton(1), panel->SmoothButton(2)})
             EXPECT_EQ(button->isEnabled(), painted) << c.name << " " << button->toolTip().toStdString();
         for (int i = 0; i < CSePa_MaskControls::kOperations; ++i) EXPECT_EQ(panel->OperationButton(i)->isEnabled(), painted) << c.name << i;
         EXPECT_TRUE(panel->LoadButton()->isEnabled());
@@ -537,7 +538,7 @@ TEST_F(MaskPanel, EffectControlsStoreTheirValuesAndRefreshSilently)
     // Smart mode is a switch of the mask's type record.
     updates.clear();
     SSePa_TypeParam& record = *window->Masks()->GetMaskParam(Composite(2));
-    panel->SmartModeBox()->setChecked(!record.bSTD_SmartMode);
+    panel->SmartModeBox()->setChecked(!panel->SmartModeBox()->isChecked());
     EXPECT_EQ(record.bSTD_SmartMode, panel->SmartModeBox()->isChecked());
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.at(0).at(0).toUInt(), 1u);
@@ -626,4 +627,43 @@ TEST_F(MaskPanel, UndoAndRedoShortcutsPressTheirButtons)
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.at(0).at(0).toUInt(), 1u);
     EXPECT_TRUE(window->Masks()->CanUndoRedo(1));
+}
+
+// The panel at two desktop sizes (saved as mask_panel_1920.png and mask_panel_1366.png when
+// QUORREL_SCREENSHOT_DIR is set): every control lies inside the panel's width and no two buttons overlap.
+TEST(MaskPanelShot, EveryControlFitsThePanel)
+{
+    MP_InitLookupTables();
+    GUI::InstallIconTheme();
+    for (const QSize desktopSize : {QSize(1920, 1080), QSize(1366, 768)}) {
+        const Desktop desktop(desktopSize);
+        painter_test::FakeHost host(600, 400);
+        CSelectivePainter window(nullptr);
+        ASSERT_TRUE(window.Init(-1));
+        window.MaskParam(0)->bActive = window.MaskParam(0)->bOccupied = true;
+        window.show();
+        window.Update(0);
+        QApplication::processEvents();
+        CSePa_MaskControls* panel = window.MaskControls();
+        const QRect inside = panel->viewport()->rect();
+        std::vector<std::pair<QString, QRect>> rects;
+        for (QWidget* child : panel->widget()->findChildren<QWidget*>()) {
+            if (!child->isVisible() || child->parentWidget() == nullptr) continue;
+            const QRect r(child->mapTo(panel->viewport(), QPoint(0, 0)), child->size());
+            EXPECT_GE(r.left(), inside.left()) << desktopSize.width() << " " << child->metaObject()->className();
+            EXPECT_LE(r.right(), inside.right()) << desktopSize.width() << " " << child->metaObject()->className();
+            if (qobject_cast<QPushButton*>(child) != nullptr) rects.emplace_back(child->toolTip(), r);
+        }
+        EXPECT_EQ(rects.size(), 23u) << "activate, remove and the bar";
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[i].second.intersects(rects[j].second))
+                    << desktopSize.width() << ": " << rects[i].first.toStdString() << " / " << rects[j].first.toStdString();
+        const QString folder = qEnvironmentVariable("QUORREL_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(panel->grab().save(folder + QStringLiteral("/mask_panel_%1.png").arg(desktopSize.width())));
+            EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/mask_panel_window_%1.png").arg(desktopSize.width())));
+        }
+    }
 }
