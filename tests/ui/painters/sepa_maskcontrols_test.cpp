@@ -667,3 +667,28 @@ TEST(MaskPanelShot, EveryControlFitsThePanel)
         }
     }
 }
+
+TEST_F(MaskPanel, DefaultsAskEvenWithQuestionsOffAndResetOnYes)
+{
+    Open(300, 200, false);
+    Select(2);
+    QuestionsOff off;
+    for (bool yes : {false, true}) {
+        SSePa_TypeParam& record = *window->Masks()->GetMaskParam(Composite(2));
+        record.fCOM_ZoomRel = 0.9f;
+        record.strCOM_ImagePath = QStringLiteral("/p.png");
+        auto asked = std::make_shared<QString>();
+        test_support::WhenModal([asked, yes](QWidget* modal) {
+            auto* box = qobject_cast<HDRMessageBox*>(modal);
+            if (box == nullptr) return modal->close(), void();
+            *asked = box->windowTitle();
+            (yes ? box->firstButton() : box->secondButton())->click();
+        });
+        QSignalSpy updates(panel, &CSePa_MaskControls::SigUpdate);
+        panel->Common_OnDefaults();
+        EXPECT_EQ(*asked, QStringLiteral("Einstellungen zurücksetzen")) << yes;
+        EXPECT_FLOAT_EQ(record.fCOM_ZoomRel, yes ? 0.5f : 0.9f) << yes;
+        EXPECT_EQ(record.strCOM_ImagePath, QStringLiteral("/p.png")) << "the picture stays";
+        EXPECT_EQ(updates.count(), yes ? 1 : 0);
+    }
+}
