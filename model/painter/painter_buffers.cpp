@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "gui/base/helpers.h"
+
 void SePa_Trace(const QString& text)
 {
     std::printf("%s\n", text.toLocal8Bit().constData());
@@ -29,6 +31,26 @@ void SSePa_TypeParam::Reset()
     fTXT_ImageStructureRel = 0.2f;  // 0.4 of 0..2
     fTXT_DistortHRel = fTXT_DistortVRel = 0.5f;
     fTXT_ColorSourceRel = 0.5f;
+}
+
+bool SSePa_TypeParam::IsDifferent(const SSePa_TypeParam& o) const
+{
+    if (bSTD_SmartMode != o.bSTD_SmartMode || iTXT_TextureQuality != o.iTXT_TextureQuality) return true;
+    if (!Helper::IsEqual(fCOM_TemperaturRel, o.fCOM_TemperaturRel)) return true;
+    const auto exact = [&](auto... fields) { return ((this->*fields != o.*fields) || ...); };
+    return exact(&SSePa_TypeParam::fCOM_ZoomRel, &SSePa_TypeParam::fCOM_ScrollHRel, &SSePa_TypeParam::fCOM_ScrollVRel,
+                 &SSePa_TypeParam::fCOM_DistortHRel, &SSePa_TypeParam::fCOM_DistortVRel, &SSePa_TypeParam::fCOM_LuminanceRel,
+                 &SSePa_TypeParam::fCOM_ContrastRel, &SSePa_TypeParam::fCOM_SaturationRel, &SSePa_TypeParam::fCOM_BalanceRedRel,
+                 &SSePa_TypeParam::fCOM_BalanceGrnRel, &SSePa_TypeParam::fCOM_BalanceBluRel,
+                 &SSePa_TypeParam::fCOM_BalanceLightRel, &SSePa_TypeParam::fCOM_BalanceShadowRel,
+                 &SSePa_TypeParam::fCOM_AspectRel, &SSePa_TypeParam::fTXT_ScaleRel, &SSePa_TypeParam::fTXT_ScaleHRel,
+                 &SSePa_TypeParam::fTXT_ScaleVRel, &SSePa_TypeParam::fTXT_OffsetHRel, &SSePa_TypeParam::fTXT_OffsetVRel,
+                 &SSePa_TypeParam::fTXT_PerspectiveHRel, &SSePa_TypeParam::fTXT_PerspectiveVRel,
+                 &SSePa_TypeParam::fTXT_SpecularityRel, &SSePa_TypeParam::fTXT_LuminanceRel,
+                 &SSePa_TypeParam::fTXT_ContrastRel, &SSePa_TypeParam::fTXT_GammaRRel, &SSePa_TypeParam::fTXT_GammaGRel,
+                 &SSePa_TypeParam::fTXT_GammaBRel, &SSePa_TypeParam::fTXT_ImageStructureRel,
+                 &SSePa_TypeParam::fTXT_DistortHRel, &SSePa_TypeParam::fTXT_DistortVRel,
+                 &SSePa_TypeParam::fTXT_ColorSourceRel);
 }
 
 void SSePa_TypeParam::Clear()

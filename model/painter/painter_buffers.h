@@ -127,6 +127,10 @@ struct SSePa_TypeParam : SSePa_ParamBase {
     void Reset();
     // Reset plus the fields Reset keeps: a record as new.
     void Clear();
+    // True when a setting Reset restores differs: smart mode, texture quality and every "Rel" field
+    // (exactly, except the composite temperature, equal within Helper::IsEqual). The picture, the two
+    // composite switches, the original size and the chosen texture are not compared.
+    bool IsDifferent(const SSePa_TypeParam& other) const;
     // Open, write or read and close the record's own group. LoadData starts from Clear: a missing key
     // takes the default, a missing smart mode turns it off.
     void SaveData(QSettings* settings) const;

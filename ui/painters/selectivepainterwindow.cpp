@@ -25,6 +25,7 @@
 #include "ui/painters/sepa_maskdisplaycontrols.h"
 #include "ui/painters/sepa_paintcontrols.h"
 #include "ui/painters/sepa_radar.h"
+#include "ui/shortcuts/shortcutsource.h"
 
 namespace selective_painter {
 
@@ -135,6 +136,13 @@ CSelectivePainter::~CSelectivePainter()
     delete m_pImages;
     delete m_pMasks;
     if (m_pHost != nullptr && &PainterHost() == m_pHost.get()) SetPainterHost(nullptr);
+}
+
+void CSelectivePainter::setupShortcuts(IShortcutSource* shortcuts)
+{
+    if (shortcuts == nullptr) return;
+    shortcuts->SetGroup(QStringLiteral("SelectivePainter"));
+    m_pMaskControls->RegisterShortcuts(shortcuts);
 }
 
 CSePa_Image* CSelectivePainter::View() const { return m_pCentralControls->View(); }

@@ -42,7 +42,7 @@ public:
     ~CSelectivePainter() override;
 
     // Reads the window's group of the shortcut file when the window is built; null is ignored.
-    void setupShortcuts(IShortcutSource*) {}
+    void setupShortcuts(IShortcutSource* shortcuts);
 
     // Opens the window modally over the current image; false when it could not be prepared or the
     // program closed it (closeByProgram).

@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 
 #include "engine/core/blend.h"
+#include "gui/kit/edits.h"
 #include "ui/postprocessing/postprocessingdock.h"
 
 void HDRPostProcessingDockWidget::fillBlendModeComboBox(QComboBox* combo)
@@ -45,14 +46,6 @@ void HDRPostProcessingDockWidget::fillBlendModeComboBox(QComboBox* combo)
 
 namespace blend_modes {
 
-int RowOfMode(const QComboBox* combo, int mode)
-{
-    if (combo == nullptr) return -1;
-    for (int row = 0; row < combo->count(); ++row) {
-        const QVariant data = combo->itemData(row);
-        if (data.isValid() && data.toInt() == mode) return row;
-    }
-    return -1;
-}
+int RowOfMode(const QComboBox* combo, int mode) { return GUI::FindComboBoxIndexByData(combo, mode); }
 
 }  // namespace blend_modes
