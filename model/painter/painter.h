@@ -8,6 +8,7 @@
 // release. Block states: 0 none, 1 draw, 2 pick, 3 pick mask, 4 fill.
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <functional>
 
 #include "gui/base/buffers.h"
@@ -64,6 +65,10 @@ public:
 
     // A valid brush cursor recomputes only its square; the reset record the whole image.
     void CalcResult(const SSePa_BrushCursor& request);
+    // The mask pixels that the stamps of the running or last draw block changed.
+    const QRect& GetTouchedArea() const { return m_Touched; }
+    // The relative size whose engine square around the centre covers the area.
+    static float AreaScale(const QRect& area, const QPoint& centre);
     // Fills the block from the containers; internal also hands it the images of this run.
     void PrepareData(bool internal);
     void PrepareStandardData();
@@ -87,6 +92,11 @@ private:
     CSePa_PaintParam* SelectedPaintParam();
     void BeginBlock(const char* name, const char* inactiveText, int state);
     bool EndBlockRecalculating(int mode, int state, const char* name);
+    // The square around the touched area when the chain gives there what it gives over the whole image,
+    // else the whole image.
+    void CalcStrokeArea();
+    // The chain over the engine's square around the centre, or the whole image for (-1, -1).
+    void Calculate(const QPoint& centre, float scale);
     CSePa_MaskDescription DescriptionAt(int type, int position) const;
 
     CSePa_MaskContainer* m_pMasks = nullptr;
@@ -99,6 +109,7 @@ private:
     int m_iEffectTypes = 0;
     int m_iDataId = -1;
     QPoint m_LastStamp{-1, -1};
+    QRect m_Touched;
     SSePa_PaintData m_PaintData;
     SSePa_BrushCursor m_BrushCursor;
     Helper::CRGB48Buffer m_ResultImage;
