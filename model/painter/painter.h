@@ -1,7 +1,7 @@
 #pragma once
 // The selective painter's tool: turns presses, moves and releases over the image into brush, pick and
 // fill steps on the selected mask, and recomputes its own result image through the engine's effect
-// chain, for the whole image or, after a single stamp on an active mask, only around the brush.
+// chain, for the whole image or, after a stroke on an active mask, only around what its stamps touched.
 //
 // Modes: 0 none, 1 add, 2 add clip, 3 subtract, 4 subtract clip, 5 smooth (the paint modes), 6 pick,
 // 7 pick mask, 8 fill. One block runs per press: begin on press, steps while the button is held, end on
