@@ -244,21 +244,20 @@ TEST_F(Brush, StampsAndTheirStrokesKeepTheirBits)
     };
     const int w = 900, h = 700;
     const auto image = busyImage(w, h);
-    for (int threads : {1, 3}) {
-        MP_UI_SetThreadCountForTests(threads);
-        for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.x << "," << c.y << " size " << c.size
-                                            << ", " << threads << " workers");
-            MP_UI_CreateBrushStamp(c.type, c.x, c.y, w, h, image.data(), c.size, c.opacity, c.edge, c.softness);
-            EXPECT_EQ(fingerprint(MP_UI_BrushStamp(), size_t(S) * S), c.stamp);
-            Plane mask(size_t(w) * h);
-            for (size_t i = 0; i < mask.size(); ++i)
-                mask[i] = uint16_t((i * 7919) % 65536);
-            MP_UI_PaintMaskAtPos(c.x, c.y, w, h, mask.data());
-            MP_UI_EraseMaskAtPosToLevel(c.x + 7, c.y - 3, w, h, mask.data(), 20000);
-            MP_UI_SmoothMaskAtPos(c.x - 5, c.y + 2, w, h, mask.data());
-            EXPECT_EQ(fingerprint(mask.data(), mask.size()), c.mask);
-        }
+    // Three workers: the rays run in wedges of their own (one worker traces them straight into the stamp,
+    // which RayStampIsTheSameForOneAndEightWorkers compares).
+    MP_UI_SetThreadCountForTests(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.x << "," << c.y << " size " << c.size);
+        MP_UI_CreateBrushStamp(c.type, c.x, c.y, w, h, image.data(), c.size, c.opacity, c.edge, c.softness);
+        EXPECT_EQ(fingerprint(MP_UI_BrushStamp(), size_t(S) * S), c.stamp);
+        Plane mask(size_t(w) * h);
+        for (size_t i = 0; i < mask.size(); ++i)
+            mask[i] = uint16_t((i * 7919) % 65536);
+        MP_UI_PaintMaskAtPos(c.x, c.y, w, h, mask.data());
+        MP_UI_EraseMaskAtPosToLevel(c.x + 7, c.y - 3, w, h, mask.data(), 20000);
+        MP_UI_SmoothMaskAtPos(c.x - 5, c.y + 2, w, h, mask.data());
+        EXPECT_EQ(fingerprint(mask.data(), mask.size()), c.mask);
     }
 }
 
