@@ -29,10 +29,16 @@ void brushMove(benchmark::State& state, const bench::Image16& img)
 {
     std::vector<uint16_t> mask(size_t(img.width) * img.height, 0);
     const int x = img.width / 2, y = img.height / 2;
-    for (auto _ : state) {
+    auto move = [&] {
         MP_UI_CreateBrushStamp(1, x, y, img.width, img.height, img.pixels.data(), 1.0f, 1.0f, 0.3f, 0.2f);
         MP_UI_CreateBrushStamp(2, x, y, img.width, img.height, img.pixels.data(), 1.0f, 1.0f, 0.3f, 0.2f);
         MP_UI_PaintMaskAtPos(x, y, img.width, img.height, mask.data());
+    };
+    // The first move of a session touches the brush's work memory for the first time; a stroke's moves
+    // after it are what is measured.
+    move();
+    for (auto _ : state) {
+        move();
         benchmark::ClobberMemory();
     }
 }

@@ -155,8 +155,10 @@ void CSePa_MaskContainer::InitImages()
     ReleaseImages();
     ResetSelection();
     if (!m_bCreated) throw CSePa_ExceptionMasksNotAvailable();
-    m_ViewA.Create(m_Size, Helper::eCP_ON_CREATE);
-    m_ViewB.Create(m_Size, Helper::eCP_ON_CREATE);
+    // Not cleared: neither view is shown before a whole drawing (or the clearing of an inactive mask) has
+    // written every pixel, and a clearing here would touch 8 bytes per pixel of fresh memory once more.
+    m_ViewA.Create(m_Size, Helper::eCP_NO_CLEAR);
+    m_ViewB.Create(m_Size, Helper::eCP_NO_CLEAR);
     m_bViewReady = true;
 }
 

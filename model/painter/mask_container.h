@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <array>
 #include <memory>
@@ -84,6 +85,9 @@ public:
     // mask. An inactive or missing selection clears view A, so it shows nothing.
     void UpdateSelectedMaskImage(const SSePa_BrushCursor& cursor);
     void UpdateSelectedMask() { UpdateSelectedMaskImage(SSePa_BrushCursor()); }
+    // After a stroke: only the area (mask pixels) that its stamps changed is drawn again, when the rest of
+    // the view still shows the mask; otherwise the whole mask.
+    void UpdateSelectedMaskArea(const QRect& area);
     // After a stamp, a fill or a committed pick: the mask is occupied and active, its view re-rendered.
     bool SetSelectedMaskPainted(const SSePa_BrushCursor& cursor);
     void UpdateMaskImage();
@@ -128,6 +132,8 @@ public Q_SLOTS:
     void OnSelectMask(CSePa_MaskDescription description);
 
 private:
+    // Draws the area (inside the selected mask, which has the view's size) into view A through view C.
+    void DrawSelectedMaskArea(const QRect& area);
     // Buffers of the extra and store family, then of the enabled slots, in creation order.
     std::vector<CSePa_MaskBuffer*> ExtraBuffers() const;
     std::vector<CSePa_MaskBuffer*> EnabledSlots() const;
@@ -142,6 +148,7 @@ private:
     QColor m_MaskColor{224, 224, 32};
     bool m_bViewReady = false;
     bool m_bMaskImageValid = false;
+    QColor m_DrawnColor;  // the colour of view A's last whole drawing
     bool m_bOverlayImageValid = false;
     CSePa_MaskDescription m_Selected;
     CSePa_MaskDescription m_Copied;

@@ -35,7 +35,6 @@ void CSePa_MaskContainer::UpdateSelectedMaskImage(const SSePa_BrushCursor& curso
         UpdateMaskImage();
         return;
     }
-    const QColor color = m_MaskColor;
     CSePa_MaskBuffer& mask = *GetMaskBuffer(m_Selected);
     const QSize size = mask.GetSize();
     if (m_bMaskImageValid && cursor.IsValid()) {
@@ -46,28 +45,48 @@ void CSePa_MaskContainer::UpdateSelectedMaskImage(const SSePa_BrushCursor& curso
         const int right = std::clamp(cursor.ImagePixel.x() - half + cursor.iBrushPx - 1 + 2, 0, size.width() - 1);
         const int bottom = std::clamp(cursor.ImagePixel.y() - half + cursor.iBrushPx - 1 + 2, 0, size.height() - 1);
         // Each edge is clamped on its own: a square beyond the mask keeps its nearest row or column.
-        const int x0 = std::min(left, right), x1 = std::max(left, right);
-        const int y0 = std::min(top, bottom), y1 = std::max(top, bottom);
-        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        m_ViewC.Create(QSize(w, h), Helper::eCP_ON_CREATE);
-        MP_UI_DrawMaskToARGB(size.width(), size.height(), x0, y0, x1 + 1, y1 + 1, w, h, mask.GetData(),
-                             m_ViewC.GetData(), mask.IsOverlay() ? 1 : 0, 1.0f, color.red(), color.green(),
-                             color.blue());
-        const unsigned int* from = m_ViewC.GetData();
-        unsigned int* to = m_ViewA.GetData();
-        for (int y = 0; y < h; ++y)
-            std::memcpy(to + size_t(y0 + y) * size_t(size.width()) + size_t(x0), from + size_t(y) * size_t(w),
-                        size_t(w) * sizeof(unsigned int));
+        DrawSelectedMaskArea(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                                   QPoint(std::max(left, right), std::max(top, bottom))));
         return;
     }
     m_bMaskImageValid = false;
     if (!mask.HasData() || !mask_views::HasPixels(m_ViewA)) return;
     const QSize view = m_ViewA.GetSize();
     MP_UI_DrawMaskToARGB(size.width(), size.height(), 0, 0, size.width(), size.height(), view.width(), view.height(),
-                         mask.GetData(), m_ViewA.GetData(), mask.IsOverlay() ? 1 : 0, 1.0f, color.red(),
-                         color.green(), color.blue());
+                         mask.GetData(), m_ViewA.GetData(), mask.IsOverlay() ? 1 : 0, 1.0f, m_MaskColor.red(),
+                         m_MaskColor.green(), m_MaskColor.blue());
     UpdateMaskImage();
     m_bMaskImageValid = true;
+    m_DrawnColor = m_MaskColor;
+}
+
+void CSePa_MaskContainer::DrawSelectedMaskArea(const QRect& area)
+{
+    CSePa_MaskBuffer& mask = *GetMaskBuffer(m_Selected);
+    const QSize size = mask.GetSize();
+    const int x0 = area.left(), y0 = area.top(), w = area.width(), h = area.height();
+    m_ViewC.Create(QSize(w, h), Helper::eCP_ON_CREATE);
+    MP_UI_DrawMaskToARGB(size.width(), size.height(), x0, y0, x0 + w, y0 + h, w, h, mask.GetData(), m_ViewC.GetData(),
+                         mask.IsOverlay() ? 1 : 0, 1.0f, m_MaskColor.red(), m_MaskColor.green(), m_MaskColor.blue());
+    const unsigned int* from = m_ViewC.GetData();
+    unsigned int* to = m_ViewA.GetData();
+    for (int y = 0; y < h; ++y)
+        std::memcpy(to + size_t(y0 + y) * size_t(size.width()) + size_t(x0), from + size_t(y) * size_t(w),
+                    size_t(w) * sizeof(unsigned int));
+}
+
+void CSePa_MaskContainer::UpdateSelectedMaskArea(const QRect& area)
+{
+    if (m_bViewReady && m_Selected.IsValid() && IsSelectedMaskActive() && m_bMaskImageValid &&
+        m_DrawnColor == m_MaskColor) {
+        CSePa_MaskBuffer& mask = *GetMaskBuffer(m_Selected);
+        const QRect inside = area & QRect(QPoint(0, 0), mask.GetSize());
+        if (mask.HasData() && m_ViewA.GetSize() == mask.GetSize() && mask_views::HasPixels(m_ViewA)) {
+            if (!inside.isEmpty()) DrawSelectedMaskArea(inside);
+            return;
+        }
+    }
+    UpdateSelectedMask();
 }
 
 bool CSePa_MaskContainer::SetSelectedMaskPainted(const SSePa_BrushCursor& cursor)

@@ -5,6 +5,7 @@
 
 #include "engine/ops/masks/grey16.h"
 #include "engine/ops/masks/maskatpos.h"
+#include "engine/ops/masks/painter.h"
 #include "engine/ops/masks/painter_brush.h"
 #include "gui/base/exceptions.h"
 #include "gui/base/helpers.h"
@@ -120,6 +121,7 @@ void CSePa_Painter::BeginDrawBlock()
     if (!IsPaintMode(m_iMode)) return;
     m_uStampCount = 0;
     m_LastStamp = QPoint(-1, -1);
+    m_Touched = QRect();
     BeginBlock("CSePa_Painter::BeginDrawBlock()", "CSePa_Painter::BeginDrawBlock() -> Mask needs to be enabled.", 1);
 }
 
@@ -150,12 +152,24 @@ bool CSePa_Painter::EndDrawBlock()
         m_iBlockState = 0;
         return false;
     }
-    if (m_pMasks != nullptr) m_pMasks->UpdateSelectedMask();
-    // A single stamp on a mask that was already shown changes only the brush square.
-    if (!m_bMaskWasInactive && m_uStampCount == 1)
-        CalcResult(m_BrushCursor);
-    else
+    // Every stamp has drawn its brush square; what the stamps changed beyond it is drawn now. A mask that
+    // was hidden is drawn whole.
+    if (m_pMasks != nullptr && m_bMaskWasInactive)
+        m_pMasks->UpdateSelectedMask();
+    else if (m_pMasks != nullptr)
+        m_pMasks->UpdateSelectedMaskArea(m_Touched);
+    // A stroke on a mask that was already shown changes only what its stamps touched: a single stamp
+    // recomputes its brush square, grown to the stamp's soft edge; a longer stroke the square around all
+    // its stamps where the effects allow it, else the whole image.
+    if (!m_bMaskWasInactive && m_uStampCount == 1) {
+        SSePa_BrushCursor request = m_BrushCursor;
+        request.fBrushRel = std::max(request.fBrushRel, AreaScale(m_Touched, request.ImagePixel));
+        CalcResult(request);
+    } else if (!m_bMaskWasInactive) {
+        CalcStrokeArea();
+    } else {
         CalcResult(SSePa_BrushCursor());
+    }
     m_iBlockState = 0;
     return true;
 }
@@ -210,6 +224,8 @@ void CSePa_Painter::PaintAtCursor()
     default: MP_UI_SmoothMaskAtPos(x, y, w, h, data); break;
     }
     m_pMasks->SetSelectedMaskPainted(m_BrushCursor);
+    const int reach = MP_BrushStampReach(brush.fBrushRel, brush.fSoftness);
+    m_Touched |= QRect(x - reach, y - reach, 2 * reach + 1, 2 * reach + 1) & QRect(0, 0, w, h);
     ++m_uStampCount;
     m_LastStamp = m_BrushCursor.ImagePixel;
 }
@@ -280,7 +296,7 @@ void CSePa_Painter::UpdateBrushCursor(const QPoint& widgetPoint, const QPoint& p
     m_iPreviewExtent = extent;
     const int first = MP_BRUSH_CENTRE - half, end = std::min(side, MP_BRUSH_CENTRE + half + 1);
     const QColor color = m_pMasks != nullptr ? m_pMasks->GetMaskColor() : QColor(Qt::white);
-    MP_UI_DrawMaskToARGB(side, side, first, first, end, end, side, side - first, MP_UI_GetBrushStampBuffer(),
+    MP_UI_DrawMaskToARGB(side, side, first, first, end, end, side, side - first, MP_UI_BrushStamp(),
                          m_StampBuffer.GetData() + size_t(first) * size_t(side) + size_t(first), 1, 0.25f,
                          color.red(), color.green(), color.blue());
     const QImage preview(reinterpret_cast<const uchar*>(m_StampBuffer.GetData()), side, side, 4 * side,
@@ -288,15 +304,43 @@ void CSePa_Painter::UpdateBrushCursor(const QPoint& widgetPoint, const QPoint& p
     m_BrushCursor.Set(widgetPoint, pixel, brush.iBrushPx, brush.fBrushRel, preview);
 }
 
+float CSePa_Painter::AreaScale(const QRect& area, const QPoint& centre)
+{
+    if (area.isEmpty()) return 0.0f;
+    // The engine's square spans centre - half .. centre + half - 1 with half = trunc(707 x scale).
+    const int half = std::max({centre.x() - area.left(), area.right() + 1 - centre.x(), centre.y() - area.top(),
+                               area.bottom() + 1 - centre.y(), 0});
+    return (float(half) + 0.5f) / 707.0f;
+}
+
+void CSePa_Painter::CalcStrokeArea()
+{
+    PrepareData(true);
+    if (m_Touched.isEmpty() || MP_UI_SPAreaIsExact(&m_PaintData, unsigned(m_iEffectTypes)) == 0) {
+        CalcResult(SSePa_BrushCursor());
+        return;
+    }
+    const QPoint centre = m_Touched.center();
+    SePa_Trace(QStringLiteral("CSePa_Painter::CalcResult() -> Stroke area only: %1 x %2")
+                   .arg(m_Touched.width())
+                   .arg(m_Touched.height()));
+    Calculate(centre, AreaScale(m_Touched, centre));
+}
+
 void CSePa_Painter::CalcResult(const SSePa_BrushCursor& request)
 {
     if (IsPaintMode(m_iMode))
         SePa_Trace(QStringLiteral("CSePa_Painter::CalcResult() -> Brush area only: %1")
                            .arg(request.IsValid() ? QStringLiteral("Yes") : QStringLiteral("No")));
+    Calculate(request.ImagePixel, request.fBrushRel);
+}
+
+void CSePa_Painter::Calculate(const QPoint& centre, float scale)
+{
     PrepareData(true);
-    m_PaintData.areaX = request.ImagePixel.x();
-    m_PaintData.areaY = request.ImagePixel.y();
-    m_PaintData.areaScale = request.fBrushRel;
+    m_PaintData.areaX = centre.x();
+    m_PaintData.areaY = centre.y();
+    m_PaintData.areaScale = scale;
     const int code = MP_UI_CalcSPEffects(&m_PaintData, unsigned(m_iEffectTypes));
     QString name;
     switch (code) {

@@ -1,13 +1,14 @@
 #pragma once
 // The selective painter's tool: turns presses, moves and releases over the image into brush, pick and
 // fill steps on the selected mask, and recomputes its own result image through the engine's effect
-// chain, for the whole image or, after a single stamp on an active mask, only around the brush.
+// chain, for the whole image or, after a stroke on an active mask, only around what its stamps touched.
 //
 // Modes: 0 none, 1 add, 2 add clip, 3 subtract, 4 subtract clip, 5 smooth (the paint modes), 6 pick,
 // 7 pick mask, 8 fill. One block runs per press: begin on press, steps while the button is held, end on
 // release. Block states: 0 none, 1 draw, 2 pick, 3 pick mask, 4 fill.
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <functional>
 
 #include "gui/base/buffers.h"
@@ -64,6 +65,10 @@ public:
 
     // A valid brush cursor recomputes only its square; the reset record the whole image.
     void CalcResult(const SSePa_BrushCursor& request);
+    // The mask pixels that the stamps of the running or last draw block changed.
+    const QRect& GetTouchedArea() const { return m_Touched; }
+    // The relative size whose engine square around the centre covers the area.
+    static float AreaScale(const QRect& area, const QPoint& centre);
     // Fills the block from the containers; internal also hands it the images of this run.
     void PrepareData(bool internal);
     void PrepareStandardData();
@@ -87,6 +92,11 @@ private:
     CSePa_PaintParam* SelectedPaintParam();
     void BeginBlock(const char* name, const char* inactiveText, int state);
     bool EndBlockRecalculating(int mode, int state, const char* name);
+    // The square around the touched area when the chain gives there what it gives over the whole image,
+    // else the whole image.
+    void CalcStrokeArea();
+    // The chain over the engine's square around the centre, or the whole image for (-1, -1).
+    void Calculate(const QPoint& centre, float scale);
     CSePa_MaskDescription DescriptionAt(int type, int position) const;
 
     CSePa_MaskContainer* m_pMasks = nullptr;
@@ -99,6 +109,7 @@ private:
     int m_iEffectTypes = 0;
     int m_iDataId = -1;
     QPoint m_LastStamp{-1, -1};
+    QRect m_Touched;
     SSePa_PaintData m_PaintData;
     SSePa_BrushCursor m_BrushCursor;
     Helper::CRGB48Buffer m_ResultImage;

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/services/display.h"
 #include "engine/ops/masks/painter.h"
@@ -297,6 +298,7 @@ void CSePa_Image::mouseReleaseEvent(QMouseEvent* event)
         bool changed = false;
         if (CSePa_Painter::IsPaintMode(mode) && state == 1) {
             changed = painter->EndDrawBlock();
+            m_bStrokeEnded = changed && !m_bRightButton;
         } else if (mode == 6 && state == 2) {
             if (over) painter->Pick(pixel, false);
             changed = painter->EndPickBlock();
@@ -396,6 +398,7 @@ void CSePa_Image::Update(quint32 flags)
         painter->PaintAtCursor();
     }
     if (mode == 6 && (flags & 8u) != 0) painter->Pick(MapToImagePixel(m_HoverPoint), true);
+    const bool strokeEnded = std::exchange(m_bStrokeEnded, false);
     if ((flags & 1u) != 0) UpdateDisplayImage();
     UpdateCursorShape();
     UpdateCursorRect();
@@ -405,6 +408,14 @@ void CSePa_Image::Update(quint32 flags)
             repaint(region);
             return;
         }
+    }
+    // A stroke changed the result and the mask's view only in the rows just converted.
+    if ((flags & 1u) != 0 && strokeEnded && m_iChangedRows >= 0 && !m_DisplayedRect.isEmpty()) {
+        const double perRow = double(m_DisplayedRect.height()) / double(m_DisplayBuffer.GetSize().height());
+        const int top = m_DisplayedRect.top() + int(std::floor(m_iChangedFirst * perRow)) - 1;
+        const int bottom = m_DisplayedRect.top() + int(std::ceil((m_iChangedFirst + m_iChangedRows) * perRow)) + 1;
+        repaint(QRegion(0, top, width(), bottom - top + 1) + GetCursorRegion());
+        return;
     }
     repaint();
 }
@@ -434,8 +445,11 @@ void CSePa_Image::UpdateDisplayImage()
         const int half = int(707.0f * block->areaScale) + 2;
         first = std::clamp(int(std::floor((block->areaY - half) * toImage)) - 1, 0, h);
         rows = std::clamp(int(std::ceil((block->areaY + half + 1) * toImage)) + 1, first, h) - first;
+        m_iChangedFirst = first;
+        m_iChangedRows = rows;
     } else {
         m_DisplayBuffer.Create(QSize(w, h), Helper::eCP_ON_CREATE);
+        m_iChangedRows = -1;
     }
     if (rows > 0)
         MP_ConvertRGB48ToARGB32(w, rows, source + size_t(first) * size_t(w) * 3,

@@ -109,5 +109,7 @@ private:
     QRect m_CursorRect;
     QImage m_DisplayImage;
     bool m_bDisplayShowsResult = false;  // the display holds the painter's result, not the plain image
+    bool m_bStrokeEnded = false;         // the next update shows a stroke's result: only its rows changed
+    int m_iChangedFirst = 0, m_iChangedRows = -1;  // image rows the last display update converted; -1: all
     Helper::CARGB32Buffer m_DisplayBuffer;
 };

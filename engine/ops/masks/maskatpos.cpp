@@ -17,6 +17,7 @@
 #include "engine/core/codes.h"
 #include "engine/core/runlock.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/masks/painter.h"
 
 unsigned short* MP_createmask_buffer = nullptr;
@@ -157,6 +158,130 @@ bool flood(FillState& s, int ipx, int ipy, MP_FillReport& report)
     return true;
 }
 
+// ---- Scanline fill
+//
+// The same pixels as the front-by-front flood, found without a map: a fillable pixel (below v) that
+// receives v is no longer fillable, so the mask marks what is done. Each maximal run of fillable pixels is
+// filled whole when first met and stacked once, so the stack never holds more runs than the mask has.
+
+// First x in [from, end) with row[x] >= v (blocked), else end.
+int blockedFromPlain(const unsigned short* row, int from, int end, unsigned short v)
+{
+    while (from < end && row[from] < v)
+        ++from;
+    return from;
+}
+
+// First x in [from, end) with row[x] < v (fillable), else end.
+int fillableFromPlain(const unsigned short* row, int from, int end, unsigned short v)
+{
+    while (from < end && row[from] >= v)
+        ++from;
+    return from;
+}
+
+// The smallest x <= from such that row[x .. from - 1] are all fillable.
+int runStartPlain(const unsigned short* row, int from, unsigned short v)
+{
+    while (from > 0 && row[from - 1] < v)
+        --from;
+    return from;
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Bit pairs of the 16 lanes at or above v: max(row, v) == row.
+MP_TARGET_AVX2 inline unsigned blockedBits(const unsigned short* p, __m256i v)
+{
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_max_epu16(x, v), x)));
+}
+
+MP_TARGET_AVX2 int blockedFrom256(const unsigned short* row, int from, int end, unsigned short v)
+{
+    const __m256i vv = _mm256_set1_epi16(static_cast<short>(v));
+    for (; from + 16 <= end; from += 16)
+        if (const unsigned bits = blockedBits(row + from, vv))
+            return from + __builtin_ctz(bits) / 2;
+    return blockedFromPlain(row, from, end, v);
+}
+
+MP_TARGET_AVX2 int fillableFrom256(const unsigned short* row, int from, int end, unsigned short v)
+{
+    const __m256i vv = _mm256_set1_epi16(static_cast<short>(v));
+    for (; from + 16 <= end; from += 16)
+        if (const unsigned bits = ~blockedBits(row + from, vv))
+            return from + __builtin_ctz(bits) / 2;
+    return fillableFromPlain(row, from, end, v);
+}
+
+MP_TARGET_AVX2 int runStart256(const unsigned short* row, int from, unsigned short v)
+{
+    const __m256i vv = _mm256_set1_epi16(static_cast<short>(v));
+    for (; from >= 16; from -= 16)
+        if (const unsigned bits = blockedBits(row + from - 16, vv))
+            return from - 16 + (31 - __builtin_clz(bits)) / 2 + 1;
+    return runStartPlain(row, from, v);
+}
+#endif
+
+struct ScanKernels {
+    int (*blockedFrom)(const unsigned short*, int, int, unsigned short);
+    int (*fillableFrom)(const unsigned short*, int, int, unsigned short);
+    int (*runStart)(const unsigned short*, int, unsigned short);
+};
+
+ScanKernels scanKernels()
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+        return {blockedFrom256, fillableFrom256, runStart256};
+#endif
+    return {blockedFromPlain, fillableFromPlain, runStartPlain};
+}
+
+struct Run {
+    int32_t y, left, end;  // the filled pixels left..end-1 of row y
+};
+
+// False, changing nothing, when the run stack cannot be had.
+bool scanlineFill(int ipx, int ipy, int width, int height, unsigned short* mask, unsigned short v)
+{
+    // Every run of a row is followed by a blocked pixel or the row's end, so a row holds at most
+    // (width + 1) / 2 runs; the seed's run comes on top.
+    const uint64_t most = uint64_t(height) * ((uint64_t(width) + 1) / 2) + 1;
+    if (MP_AllocationRefused())
+        return false;
+    auto* stack = static_cast<Run*>(std::malloc(most * sizeof(Run)));
+    if (!stack)
+        return false;
+    const ScanKernels k = scanKernels();
+    unsigned short* seedRow = mask + size_t(ipy) * width;
+    // The clicked pixel takes v whatever it held; the fillable pixels beside it join its run.
+    const int left = k.runStart(seedRow, ipx, v);
+    const int end = k.blockedFrom(seedRow, ipx + 1, width, v);
+    std::fill(seedRow + left, seedRow + end, v);
+    size_t count = 0;
+    stack[count++] = Run{ipy, left, end};
+    while (count > 0) {
+        const Run run = stack[--count];
+        for (const int y : {run.y - 1, run.y + 1}) {
+            if (y < 0 || y >= height)
+                continue;
+            unsigned short* row = mask + size_t(y) * width;
+            int x = k.fillableFrom(row, run.left, run.end, v);
+            while (x < run.end) {
+                const int a = k.runStart(row, x, v);
+                const int b = k.blockedFrom(row, x + 1, width, v);
+                std::fill(row + a, row + b, v);
+                stack[count++] = Run{y, a, b};
+                x = k.fillableFrom(row, b + 1 < run.end ? b + 1 : run.end, run.end, v);
+            }
+        }
+    }
+    std::free(stack);
+    return true;
+}
+
 // ---- Picking
 
 uint64_t fingerprint(const unsigned short* image, int width, int height)
@@ -179,23 +304,27 @@ struct PrepareState {
     unsigned short* out;
 };
 
+// One row of colour directions: each pixel's squared channels (plus a little) as a unit vector.
+MP_VECTOR_CLONES void colourDirectionRow(const unsigned short* __restrict in, unsigned short* __restrict out, int width)
+{
+    const float k = 1.0f / 65535.0f;
+    for (int x = 0; x < width; ++x) {
+        const float r = static_cast<float>(in[x * 3]) * k, g = static_cast<float>(in[x * 3 + 1]) * k,
+                    b = static_cast<float>(in[x * 3 + 2]) * k;
+        const float nr = r * r + 0.001f, ng = g * g + 0.001f, nb = b * b + 0.001f;
+        const float length = std::sqrt(nr * nr + ng * ng + nb * nb);
+        out[x * 3] = static_cast<unsigned short>(nr * 65535.0f / length);
+        out[x * 3 + 1] = static_cast<unsigned short>(ng * 65535.0f / length);
+        out[x * 3 + 2] = static_cast<unsigned short>(nb * 65535.0f / length);
+    }
+}
+
 void colourDirectionBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const PrepareState*>(t.shared);
-    const float k = 1.0f / 65535.0f;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const size_t row = size_t(y) * s->width * 3;
-        for (int x = 0; x < s->width; ++x) {
-            const unsigned short* p = s->image + row + x * 3;
-            float n[3];
-            for (int c = 0; c < 3; ++c) {
-                const float v = static_cast<float>(p[c]) * k;
-                n[c] = v * v + 0.001f;
-            }
-            const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-            for (int c = 0; c < 3; ++c)
-                s->out[row + x * 3 + c] = static_cast<unsigned short>(n[c] * 65535.0f / length);
-        }
+        colourDirectionRow(s->image + row, s->out + row, s->width);
     }
 }
 
@@ -339,6 +468,12 @@ void MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, unsigned shor
                     level);
     // The engine checks the click itself: a position outside the mask changes nothing.
     const bool valid = mask && isizex > 0 && isizey > 0 && ipx >= 0 && ipy >= 0 && ipx < isizex && ipy < isizey;
+    // The front-by-front flood runs where its counts are asked for (the report, the timing lines); the
+    // scanline fill gives the same pixels faster.
+    if (valid && !report && !verbose) {
+        scanlineFill(ipx, ipy, isizex, isizey, mask, static_cast<unsigned short>(level > 192 ? level - 192 : 0));
+        return;
+    }
     auto* map = valid ? static_cast<uint8_t*>(MP_GetBuffer((uint64_t(isizex) + 2) * (uint64_t(isizey) + 2)))
                       : nullptr;
     if (map) {

@@ -29,7 +29,9 @@ struct MP_FillReport {
 // Floods the mask from (ipx, ipy): the clicked pixel and every pixel 4-connected to it through pixels
 // below the fill value v = (opacity & 0xFFFF) - 192 (0 at or below 192) take v. Pixels at or above v,
 // diagonals and the image border stop the fill. Nothing for a null mask, a position outside the mask or
-// missing work memory. The report, when given, receives the counts (0 when nothing ran).
+// missing work memory. The report, when given, receives the counts (0 when nothing ran): it and the
+// timing lines of the verbose switch come from a flood front by front; without them a scanline fill
+// over the mask itself gives the same pixels.
 void MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, unsigned short* mask, int opacity,
                          MP_FillReport* report = nullptr);
 

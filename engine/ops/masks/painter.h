@@ -121,6 +121,11 @@ struct MP_SPPaintData {
 // step is then left out and the others still run. Takes the engine run lock.
 int MP_UI_CalcSPEffects(const MP_SPPaintData* data, unsigned int flags);
 
+// 1 when every step the flags enable on this block computes a pixel from that pixel alone (composite
+// slots without displacement, nothing else on), so that a run over an area gives there what a run over
+// the whole image gives; 0 otherwise.
+int MP_UI_SPAreaIsExact(const MP_SPPaintData* data, unsigned int flags);
+
 // Frees the chain's maps and scratch, which it otherwise keeps for the next call.
 void MP_SPFreeWorkBuffers();
 

@@ -6,14 +6,15 @@
 #include "engine/ops/masks/painter_brush.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/boxblur.h"
 #include "engine/core/buffers.h"
 #include "engine/core/runlock.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/masks/painter.h"
 
 namespace sp_brush {
@@ -28,9 +29,12 @@ uint16_t window[S * S * 3];   // the image under the brush, border pixels repeat
 uint16_t edgeMap[S * S];      // largest local channel difference; 65535 outside the edge disc
 uint8_t regionMap[S * S];     // region growth: 0 free, 1 outside the disc, 2 reached
 uint16_t blurWork[S * S * 3]; // work image of the window and stamp blurs
-uint16_t frontColumn[2][kFrontCapacity];
-uint16_t frontRow[2][kFrontCapacity];
+uint16_t patch[S * S];        // the square of the stamp that the softness blur works on
+int32_t frontCell[2][kFrontCapacity];  // region growth fronts: cell indices j x S + i
 uint16_t edgeCost[65536];
+// The square of rows and columns filledFirst..filledEnd-1 outside which the stamp holds only zeros.
+int filledFirst = 0;
+int filledEnd = S;
 float edgeCostExponent = -1.0f;  // the exponent edgeCost was built for (none yet)
 
 struct BuildState {
@@ -41,8 +45,11 @@ struct BuildState {
     int edgeRadius;  // R
     int threshold;   // t
     int opacity14;   // c of the rays
+    float opacity;   // the region's centre value as a share of 65535
     int rays;        // n
     int radiusSquared;
+    int lo, hi;      // the square of cells the build can reach: rows and columns lo..hi-1
+    int first, end;  // the square of the stamp that the build writes whole, around lo..hi-1
 };
 
 void costBand(TaskFuncParams t)
@@ -58,20 +65,36 @@ void costBand(TaskFuncParams t)
 void windowBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const BuildState*>(t.shared);
+    // Cells i0..i1-1 lie over the image; those before and after repeat its first and last column.
+    const int i0 = static_cast<int>(std::clamp<int64_t>(int64_t(C) - s->x, 0, S));
+    const int i1 = static_cast<int>(std::clamp<int64_t>(int64_t(s->width) - s->x + C, i0, S));
     for (int j = t.first_row; j < t.end_row; ++j) {
         const int64_t sy = std::clamp<int64_t>(int64_t(s->y) + j - C, 0, s->height - 1);
         const uint16_t* src = s->image + sy * s->width * 3;
         uint16_t* dst = window + size_t(j) * S * 3;
-        for (int i = 0; i < S; ++i) {
-            const int64_t sx = std::clamp<int64_t>(int64_t(s->x) + i - C, 0, s->width - 1);
-            std::memcpy(dst + i * 3, src + sx * 3, 6);
-        }
+        for (int i = 0; i < i0; ++i)
+            std::memcpy(dst + i * 3, src, 6);
+        if (i1 > i0)
+            std::memcpy(dst + i0 * 3, src + (int64_t(s->x) + i0 - C) * 3, size_t(i1 - i0) * 6);
+        const uint16_t* last = src + (int64_t(s->width) - 1) * 3;
+        for (int i = std::max(i1, i0); i < S; ++i)
+            std::memcpy(dst + i * 3, last, 6);
     }
 }
 
 // The 12 neighbours at a city-block distance of 1 or 2.
 constexpr int kNeighbours[12][2] = {{0, -2}, {-1, -1}, {0, -1}, {1, -1}, {-2, 0}, {-1, 0},
                                     {1, 0},  {2, 0},   {-1, 1}, {0, 1},  {1, 1},  {0, 2}};
+
+// best[k] = max(best[k], |a[k] - b[k]|).
+MP_VECTOR_CLONES void raiseToDifference(const uint16_t* __restrict a, const uint16_t* __restrict b,
+                                        uint16_t* __restrict best, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const uint16_t d = static_cast<uint16_t>(a[k] > b[k] ? a[k] - b[k] : b[k] - a[k]);
+        best[k] = std::max(best[k], d);
+    }
+}
 
 void edgeBand(TaskFuncParams t)
 {
@@ -80,67 +103,107 @@ void edgeBand(TaskFuncParams t)
     uint16_t best[S * 3];  // per channel sample of the row: the largest difference so far
     for (int j = t.first_row; j < t.end_row; ++j) {
         uint16_t* out = edgeMap + size_t(j) * S;
-        std::fill(out, out + S, uint16_t(65535));
         const int dy = j - C;
-        if (dy < -R || dy > R)
+        if (dy < -R || dy > R) {
+            std::fill(out + s->lo, out + s->hi, uint16_t(65535));
             continue;
+        }
         // Columns 707 - half .. 706 + half with half <= 704, so the neighbours two columns away stay
         // inside the window; only the rows are clamped.
         const int half = static_cast<int>(std::sqrt(static_cast<float>(R * R - dy * dy)));
         const int i0 = C - half, i1 = C + half;  // exclusive
+        std::fill(out + s->lo, out + i0, uint16_t(65535));
+        std::fill(out + i1, out + s->hi, uint16_t(65535));
         const int k0 = i0 * 3, k1 = i1 * 3;
         const uint16_t* centre = window + size_t(j) * S * 3;
         std::fill(best + k0, best + k1, uint16_t(0));
         for (const auto& n : kNeighbours) {
             const uint16_t* q = window + size_t(std::clamp(j + n[1], 0, S - 1)) * S * 3 + n[0] * 3;
-            for (int k = k0; k < k1; ++k) {
-                const uint16_t a = centre[k], b = q[k];
-                const uint16_t d = static_cast<uint16_t>(a > b ? a - b : b - a);
-                best[k] = std::max(best[k], d);
-            }
+            raiseToDifference(centre + k0, q + k0, best + k0, k1 - k0);
         }
         for (int i = i0; i < i1; ++i)
             out[i] = std::max({best[i * 3], best[i * 3 + 1], best[i * 3 + 2]});
     }
 }
 
-// Rays of different bands reach the same cells (always the centre cross), so every cell is raised by an
-// atomic maximum: the stamp is the same for any number of workers.
-inline void raise(int i, int j, uint16_t v)
+// A ray's fixed-point step (16 fractional bits, at most one cell long) and its loss of strength per step.
+struct Ray {
+    int stepX, stepY, loss;
+    bool centreOnly;  // too short to have a direction: only the centre cross
+};
+
+Ray rayOf(const BuildState& s, int r)
 {
-    if (i < 0 || i >= S || j < 0 || j >= S)
-        return;
-    std::atomic_ref<uint16_t> cell(stamp[size_t(j) * S + i]);
-    uint16_t old = cell.load(std::memory_order_relaxed);
-    while (old < v && !cell.compare_exchange_weak(old, v, std::memory_order_relaxed)) {
+    const int h = s.radius;
+    const float a = static_cast<float>(r) / static_cast<float>(s.rays) * 3.1415927f * 2.0f;
+    const int ex = -static_cast<int>(std::sin(a) * static_cast<float>(h));
+    const int ey = -static_cast<int>(std::cos(a) * static_cast<float>(h));
+    const float L = std::sqrt(static_cast<float>(ex * ex + ey * ey));
+    if (!(L > 0.0f))
+        return Ray{0, 0, 0, true};
+    return Ray{static_cast<int>(static_cast<float>(ex) / L * 65536.0f),
+               static_cast<int>(static_cast<float>(ey) / L * 65536.0f), static_cast<int>(65536.0f / L), false};
+}
+
+// The rays of one band and the window cells they can reach, x0..x0+w-1 by y0..y0+h-1, raised into a
+// zeroed block of their own that is then laid into the stamp by the maximum: the stamp is the same for
+// any number of bands, and no two bands write the same memory.
+struct Wedge {
+    int first, end;
+    int x0, y0, w, h;
+    uint16_t* cells;
+
+    void raise(int i, int j, uint16_t v) const
+    {
+        if (i < 0 || i >= S || j < 0 || j >= S)
+            return;
+        uint16_t& cell = cells[size_t(j - y0) * w + (i - x0)];
+        cell = std::max(cell, v);
     }
+    void raiseCross(int i, int j, uint16_t v) const
+    {
+        raise(i, j, v);
+        raise(i - 1, j, v);
+        raise(i + 1, j, v);
+        raise(i, j - 1, v);
+        raise(i, j + 1, v);
+    }
+};
+
+constexpr int kMaxWedges = 16;
+Wedge wedges[kMaxWedges];
+int wedgeCount = 0;
+uint16_t* wedgeMemory = nullptr;  // grow-only, kept between stamps
+size_t wedgeCapacity = 0;
+
+// The cells a band's rays can reach: every ray is a straight run of floor positions from the centre to
+// at most 65535 / loss + 1 steps out, so the corners of its first and last cell bound it; the cross
+// adds one cell on every side.
+void boundWedge(const BuildState& s, Wedge& w)
+{
+    int x0 = C - 1, y0 = C - 1, x1 = C + 1, y1 = C + 1;
+    for (int r = w.first; r < w.end; ++r) {
+        const Ray ray = rayOf(s, r);
+        if (ray.centreOnly)
+            continue;
+        const int64_t n = 65535 / ray.loss + 1;
+        const int ex = static_cast<int>((int64_t(C) * 65536 + n * ray.stepX) >> 16);
+        const int ey = static_cast<int>((int64_t(C) * 65536 + n * ray.stepY) >> 16);
+        x0 = std::min(x0, ex - 1), x1 = std::max(x1, ex + 1);
+        y0 = std::min(y0, ey - 1), y1 = std::max(y1, ey + 1);
+    }
+    w.x0 = std::max(x0, 0), w.y0 = std::max(y0, 0);
+    w.w = std::min(x1, S - 1) - w.x0 + 1, w.h = std::min(y1, S - 1) - w.y0 + 1;
 }
 
-inline void raiseCross(int i, int j, uint16_t v)
+void traceRays(const BuildState& s, const Wedge& w)
 {
-    raise(i, j, v);
-    raise(i - 1, j, v);
-    raise(i + 1, j, v);
-    raise(i, j - 1, v);
-    raise(i, j + 1, v);
-}
-
-void rayBand(TaskFuncParams t)
-{
-    const auto* s = static_cast<const BuildState*>(t.shared);
-    const int h = s->radius;
-    for (int r = t.first_row; r < t.end_row; ++r) {
-        const float a = static_cast<float>(r) / static_cast<float>(s->rays) * 3.1415927f * 2.0f;
-        const int ex = -static_cast<int>(std::sin(a) * static_cast<float>(h));
-        const int ey = -static_cast<int>(std::cos(a) * static_cast<float>(h));
-        const float L = std::sqrt(static_cast<float>(ex * ex + ey * ey));
-        if (!(L > 0.0f)) {
-            raiseCross(C, C, static_cast<uint16_t>((65535 * s->opacity14) >> 14));
+    for (int r = w.first; r < w.end; ++r) {
+        const Ray ray = rayOf(s, r);
+        if (ray.centreOnly) {
+            w.raiseCross(C, C, static_cast<uint16_t>((65535 * s.opacity14) >> 14));
             continue;
         }
-        const int stepX = static_cast<int>(static_cast<float>(ex) / L * 65536.0f);
-        const int stepY = static_cast<int>(static_cast<float>(ey) / L * 65536.0f);
-        const int loss = static_cast<int>(65536.0f / L);
         int strength = 65535;
         int col = C * 65536, row = C * 65536;
         for (;;) {
@@ -149,65 +212,156 @@ void rayBand(TaskFuncParams t)
             // window's border.
             if (i < 0 || i >= S || j < 0 || j >= S)
                 break;
-            raiseCross(i, j, static_cast<uint16_t>((strength * s->opacity14) >> 14));
+            const auto v = static_cast<uint16_t>((strength * s.opacity14) >> 14);
+            if (i >= 1 && i < S - 1 && j >= 1 && j < S - 1) {
+                // The whole cross lies in the window.
+                uint16_t* p = w.cells + size_t(j - w.y0) * w.w + (i - w.x0);
+                for (uint16_t* cell : {p, p - 1, p + 1, p - w.w, p + w.w})
+                    *cell = std::max(*cell, v);
+            } else {
+                w.raiseCross(i, j, v);
+            }
             const int e = edgeMap[size_t(j) * S + i];
-            if (e > s->threshold)
-                strength -= edgeCost[e - s->threshold];
-            strength -= loss;
+            if (e > s.threshold)
+                strength -= edgeCost[e - s.threshold];
+            strength -= ray.loss;
             if (strength <= 0)
                 break;
-            col += stepX;
-            row += stepY;
+            col += ray.stepX;
+            row += ray.stepY;
         }
     }
 }
 
+void rayBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const BuildState*>(t.shared);
+    for (int k = t.first_row; k < t.end_row; ++k) {
+        const Wedge& w = wedges[k];
+        std::memset(w.cells, 0, size_t(w.w) * w.h * 2);
+        traceRays(*s, w);
+    }
+}
+
+MP_VECTOR_CLONES void maxRow(uint16_t* __restrict to, const uint16_t* __restrict from, int n)
+{
+    for (int i = 0; i < n; ++i)
+        to[i] = std::max(to[i], from[i]);
+}
+
+void wedgeMergeBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const BuildState*>(t.shared);
+    for (int j = t.first_row; j < t.end_row; ++j) {
+        std::fill(stamp + size_t(j) * S + s->first, stamp + size_t(j) * S + s->end, uint16_t(0));
+        for (int k = 0; k < wedgeCount; ++k) {
+            const Wedge& w = wedges[k];
+            if (j >= w.y0 && j < w.y0 + w.h)
+                maxRow(stamp + size_t(j) * S + w.x0, w.cells + size_t(j - w.y0) * w.w, w.w);
+        }
+    }
+}
+
+// The rays split into bands of consecutive directions, one wedge each. Without memory for the wedges
+// the rays run on the calling thread straight into the stamp.
+void castRays(const BuildState& s, int bands)
+{
+    wedgeCount = std::clamp(std::min(bands, s.rays), 1, kMaxWedges);
+    size_t cells = 0;
+    for (int k = 0; k < wedgeCount; ++k) {
+        Wedge& w = wedges[k];
+        w.first = static_cast<int>(int64_t(s.rays) * k / wedgeCount);
+        w.end = static_cast<int>(int64_t(s.rays) * (k + 1) / wedgeCount);
+        boundWedge(s, w);
+        cells += size_t(w.w) * w.h;
+    }
+    if (cells > wedgeCapacity) {
+        std::free(wedgeMemory);
+        wedgeMemory = static_cast<uint16_t*>(std::malloc(cells * 2));
+        wedgeCapacity = wedgeMemory ? cells : 0;
+    }
+    if (wedgeCount == 1 || !wedgeMemory) {
+        for (int j = s.first; j < s.end; ++j)
+            std::fill(stamp + size_t(j) * S + s.first, stamp + size_t(j) * S + s.end, uint16_t(0));
+        traceRays(s, Wedge{0, s.rays, 0, 0, S, S, stamp});
+        return;
+    }
+    cells = 0;
+    for (int k = 0; k < wedgeCount; ++k) {
+        wedges[k].cells = wedgeMemory + cells;
+        cells += size_t(wedges[k].w) * wedges[k].h;
+    }
+    // The wedges lie inside the reach, and so inside the square that the merge writes.
+    const TaskFuncParams tmpl = MP_MT_Task(const_cast<BuildState*>(&s));
+    MP_SPRunBands(rayBand, tmpl, 0, wedgeCount, wedgeCount);
+    MP_SPRunBands(wedgeMergeBand, tmpl, s.first, s.end, bands);
+}
+
+// Region map of the box: 1 where the region may not grow (outside the disc or on an edge), 0 where it may.
 void regionBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const BuildState*>(t.shared);
     for (int j = t.first_row; j < t.end_row; ++j) {
         const int dy = j - C;
         uint8_t* out = regionMap + size_t(j) * S;
-        for (int i = 0; i < S; ++i) {
+        const uint16_t* edge = edgeMap + size_t(j) * S;
+        for (int i = s->lo; i < s->hi; ++i) {
             const int dx = i - C;
-            out[i] = dx * dx + dy * dy > s->radiusSquared ? 1 : 0;
+            out[i] = dx * dx + dy * dy > s->radiusSquared || edge[i] >= s->threshold ? 1 : 0;
         }
     }
 }
 
-// Region growth on the calling thread: waves of 4-neighbours that are free and not on an edge, each
-// cell taking the parabola value of its distance from the centre.
-void growRegion(const BuildState& s, float opacity)
+// Region growth on the calling thread: waves of 4-neighbours that are free and not on an edge. Only the
+// map is written here; regionValueBand then gives each reached cell its value.
+void growRegion()
 {
-    const int o = s.radiusSquared;
-    stamp[size_t(C) * S + C] = static_cast<uint16_t>(opacity * 65535.0f);
     regionMap[size_t(C) * S + C] = 2;
-    const float q = (opacity * 65535.0f) * (1.0f / static_cast<float>(o));
     int cur = 0, count = 1;
-    frontColumn[0][0] = C;
-    frontRow[0][0] = C;
-    constexpr int kStep[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
+    frontCell[0][0] = C * S + C;
+    constexpr int kStep[4] = {-S, -1, 1, S};
     for (int wave = 0; wave < kMaxWaves && count > 0; ++wave) {
         const int next = 1 - cur;
+        int32_t* to = frontCell[next];
         int added = 0;
         for (int k = 0; k < count; ++k) {
-            const int i = frontColumn[cur][k], j = frontRow[cur][k];
-            for (const auto& st : kStep) {
-                const int ni = i + st[0], nj = j + st[1];
-                const size_t at = size_t(nj) * S + ni;
-                if (regionMap[at] != 0 || edgeMap[at] >= s.threshold || added >= kFrontCapacity)
+            const int32_t at = frontCell[cur][k];
+            for (const int step : kStep) {
+                const int32_t n = at + step;
+                if (regionMap[n] != 0 || added >= kFrontCapacity)
                     continue;
-                regionMap[at] = 2;
-                const int dx = ni - C, dy = nj - C;
-                stamp[at] = static_cast<uint16_t>(static_cast<float>(o - dx * dx - dy * dy) * q);
-                frontColumn[next][added] = static_cast<uint16_t>(ni);
-                frontRow[next][added] = static_cast<uint16_t>(nj);
-                ++added;
+                regionMap[n] = 2;
+                to[added++] = n;
             }
         }
         cur = next;
         count = added;
     }
+}
+
+// Each reached cell takes the parabola value of its distance from the centre, the centre the opacity.
+void regionValueBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const BuildState*>(t.shared);
+    const int o = s->radiusSquared;
+    const float top = s->opacity * 65535.0f;
+    const float q = top * (1.0f / static_cast<float>(o));
+    for (int j = t.first_row; j < t.end_row; ++j) {
+        const int dy = j - C;
+        const uint8_t* reached = regionMap + size_t(j) * S;
+        uint16_t* out = stamp + size_t(j) * S;
+        std::fill(out + s->first, out + s->end, uint16_t(0));
+        if (j < s->lo || j >= s->hi)
+            continue;
+        for (int i = s->lo; i < s->hi; ++i) {
+            if (reached[i] != 2)
+                continue;
+            const int dx = i - C;
+            out[i] = static_cast<uint16_t>(static_cast<float>(o - dx * dx - dy * dy) * q);
+        }
+    }
+    if (t.first_row <= C && C < t.end_row)
+        stamp[size_t(C) * S + C] = static_cast<uint16_t>(top);
 }
 
 struct ApplyState {
@@ -220,26 +374,36 @@ struct ApplyState {
     int radius;  // smoothing box radius
 };
 
+// One row of the stamp applied to the mask: values below the level (raise) or above it (lower) move
+// towards it.
+MP_VECTOR_CLONES void raiseRow(const uint16_t* __restrict st, uint16_t* __restrict m, int n, int level)
+{
+    for (int i = 0; i < n; ++i) {
+        const int w = st[i] >> 3, v = m[i];
+        const int moved = ((16384 - w) * v + w * level) >> 14;
+        m[i] = static_cast<uint16_t>(v < level ? moved : v);
+    }
+}
+
+MP_VECTOR_CLONES void lowerRow(const uint16_t* __restrict st, uint16_t* __restrict m, int n, int level)
+{
+    for (int i = 0; i < n; ++i) {
+        const int w = st[i] >> 3, v = m[i];
+        const int moved = ((16384 - w) * v + w * level) >> 14;
+        m[i] = static_cast<uint16_t>(v > level ? moved : v);
+    }
+}
+
 void applyBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const ApplyState*>(t.shared);
     for (int j = t.first_row; j < t.end_row; ++j) {
-        const uint16_t* st = stamp + size_t(j) * S;
-        uint16_t* m = s->mask + (int64_t(s->y) + j - C) * s->width + (int64_t(s->x) - C);
-        const int level = s->level;
-        if (s->direction > 0) {
-            for (int i = s->i0; i < s->i1; ++i) {
-                const int w = st[i] >> 3, v = m[i];
-                if (v < level)
-                    m[i] = static_cast<uint16_t>(((16384 - w) * v + w * level) >> 14);
-            }
-        } else {
-            for (int i = s->i0; i < s->i1; ++i) {
-                const int w = st[i] >> 3, v = m[i];
-                if (v > level)
-                    m[i] = static_cast<uint16_t>(((16384 - w) * v + w * level) >> 14);
-            }
-        }
+        const uint16_t* st = stamp + size_t(j) * S + s->i0;
+        uint16_t* m = s->mask + (int64_t(s->y) + j - C) * s->width + (int64_t(s->x) - C) + s->i0;
+        if (s->direction > 0)
+            raiseRow(st, m, s->i1 - s->i0, s->level);
+        else
+            lowerRow(st, m, s->i1 - s->i0, s->level);
     }
 }
 
@@ -278,6 +442,42 @@ void smoothBand(TaskFuncParams t)
     }
 }
 
+// Clears what the last build filled outside the square of rows and columns first..end-1, which the
+// coming build writes whole.
+void clearStamp(int first, int end)
+{
+    for (int j = filledFirst; j < filledEnd; ++j) {
+        uint16_t* row = stamp + size_t(j) * S;
+        if (j < first || j >= end) {
+            std::memset(row + filledFirst, 0, size_t(filledEnd - filledFirst) * 2);
+            continue;
+        }
+        if (filledFirst < first)
+            std::memset(row + filledFirst, 0, size_t(first - filledFirst) * 2);
+        if (end < filledEnd)
+            std::memset(row + end, 0, size_t(filledEnd - end) * 2);
+    }
+    filledFirst = first;
+    filledEnd = end;
+}
+
+// The softness blur. Weights lie within `reach` of the centre and the blur carries them at most its
+// radius further, so a square with two more cells of zeros around that gives the same values as the
+// whole window: where the square is cut by the window, its edge is the window's edge.
+void blurStamp(int first, int end, const MP_BrushGeometry& g)
+{
+    if (first == 0 && end == S) {
+        MP_MT_BoxBlurUShortBuf(g.blurRadius, g.blurPasses, S, S, stamp, stamp, 2, 2, blurWork);
+        return;
+    }
+    const int side = end - first;
+    for (int j = 0; j < side; ++j)
+        std::memcpy(patch + size_t(j) * side, stamp + size_t(first + j) * S + first, size_t(side) * 2);
+    MP_MT_BoxBlurUShortBuf(g.blurRadius, g.blurPasses, side, side, patch, patch, 2, 2, blurWork);
+    for (int j = 0; j < side; ++j)
+        std::memcpy(stamp + size_t(first + j) * S + first, patch + size_t(j) * side, size_t(side) * 2);
+}
+
 // The exponent f of the edge cost; an edge below 0.001 counts as none.
 float edgeExponent(float edge) { return std::pow(edge < 0.001f ? 0.0f : std::min(edge, 1.0f), 0.166f); }
 
@@ -293,7 +493,14 @@ bool stampRange(int x, int y, int width, int height, ApplyState& s, int& j0, int
 
 }  // namespace sp_brush
 
-uint16_t* MP_UI_GetBrushStampBuffer() { return sp_brush::stamp; }
+uint16_t* MP_UI_GetBrushStampBuffer()
+{
+    sp_brush::filledFirst = 0;
+    sp_brush::filledEnd = sp_brush::S;
+    return sp_brush::stamp;
+}
+
+const uint16_t* MP_UI_BrushStamp() { return sp_brush::stamp; }
 
 MP_BrushGeometry MP_BrushGeometryOf(float size, float edge, float softness)
 {
@@ -310,6 +517,19 @@ MP_BrushGeometry MP_BrushGeometryOf(float size, float edge, float softness)
     return g;
 }
 
+namespace sp_brush {
+
+int rayReach(int radius) { return std::min(C, 65535 / std::max(65536 / radius - 1, 1) + 4); }
+
+}  // namespace sp_brush
+
+int MP_BrushStampReach(float size, float softness)
+{
+    using namespace sp_brush;
+    const MP_BrushGeometry g = MP_BrushGeometryOf(size, 0.0f, softness);
+    return std::min(C, rayReach(g.radius) + g.blurRadius);
+}
+
 float MP_UI_ScaleBySize(float value, int width, int height)
 {
     using namespace sp_brush;
@@ -324,9 +544,10 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
     if (type != 1 && type != 2)
         return;
     MP_EngineRunLock lock;
-    std::memset(stamp, 0, sizeof(stamp));
-    if (!image || width < 1 || height < 1)
+    if (!image || width < 1 || height < 1) {
+        clearStamp(C, C);
         return;
+    }
     BuildState s{};
     s.x = x, s.y = y, s.width = width, s.height = height, s.image = image;
     opacity = std::clamp(opacity, 0.0f, 1.0f);
@@ -343,22 +564,37 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
         MP_SPRunBands(costBand, tmpl, 0, 65536, N);
         edgeCostExponent = f;
     }
-    MP_SPRunBands(windowBand, tmpl, 0, S, N);
-    const int h = s.radius;
+    const int h = s.radius, R = s.edgeRadius;
+    // The square the build can reach (see MP_BrushStampReach); the region stays inside its disc.
+    const int reach = rayReach(h);
+    s.lo = C - reach;
+    s.hi = std::min(S, C + reach + 1);
+    // The square the stamp's weights can fill, the softness blur's reach and two cells of zeros included;
+    // the rays or the region write all of it.
+    s.first = std::max(0, C - reach - g.blurRadius - 2);
+    s.end = std::min(S, C + reach + g.blurRadius + 3);
+    clearStamp(s.first, s.end);
+    // The window rows that the edge map reads (two beyond its disc) and that the smoothing blurs.
+    const int blurFirst = 709 - h, blurEnd = 705 + h;
+    const int rowFirst = std::max(0, h >= 3 ? std::min(C - R - 2, blurFirst) : C - R - 2);
+    const int rowEnd = std::min(S, h >= 3 ? std::max(C + R + 3, blurEnd) : C + R + 3);
+    MP_SPRunBands(windowBand, tmpl, rowFirst, rowEnd, N);
     if (h >= 3)
-        MP_MT_BoxBlurRGB48Buf(4, 1, S, 2 * h - 4, window + size_t(709 - h) * S * 3, window + size_t(709 - h) * S * 3,
-                              6, 6, blurWork);
-    MP_SPRunBands(edgeBand, tmpl, 0, S, N);
+        MP_MT_BoxBlurRGB48Buf(4, 1, S, blurEnd - blurFirst, window + size_t(blurFirst) * S * 3,
+                              window + size_t(blurFirst) * S * 3, 6, 6, blurWork);
+    MP_SPRunBands(edgeBand, tmpl, s.lo, s.hi, N);
     if (type == 1) {
         s.opacity14 = static_cast<int>(opacity * 16384.0f);
         s.rays = g.rays;
-        MP_SPRunBands(rayBand, tmpl, 0, s.rays, N);
+        castRays(s, N);
     } else {
-        MP_SPRunBands(regionBand, tmpl, 0, S, N);
-        growRegion(s, opacity);
+        s.opacity = opacity;
+        MP_SPRunBands(regionBand, tmpl, s.lo, s.hi, N);
+        growRegion();
+        MP_SPRunBands(regionValueBand, tmpl, s.first, s.end, N);
     }
     if (g.blurPasses > 0)
-        MP_MT_BoxBlurUShortBuf(g.blurRadius, g.blurPasses, S, S, stamp, stamp, 2, 2, blurWork);
+        blurStamp(s.first, s.end, g);
 }
 
 void MP_ApplyBrushStampAtPos(int x, int y, int width, int height, uint16_t* mask, uint16_t level, int direction)

@@ -13,7 +13,10 @@
 #define MP_BRUSH_CENTRE 707
 #define MP_BRUSH_MAXRADIUS 705
 
+// The stamp for reading and writing: the next build clears all of it, since the caller may have written
+// anywhere. MP_UI_BrushStamp is for reading only; a build then clears only what the last one filled.
 uint16_t* MP_UI_GetBrushStampBuffer();
+const uint16_t* MP_UI_BrushStamp();
 
 // What a brush setting makes of the stamp: radius h = max(trunc(size x 705), 1) cells, trunc(2 pi h) rays,
 // the edge threshold (65536 when edge is below 0.001: no edge stops the brush; else it falls from about
@@ -27,6 +30,11 @@ struct MP_BrushGeometry {
     int blurPasses;
 };
 MP_BrushGeometry MP_BrushGeometryOf(float size, float edge, float softness);
+
+// Half side of the square around the brush position outside which a stamp of this size and softness
+// holds no weight (at most 707): a ray stops within 65535 / (trunc(65536 / h) - 1) cells, its cross and
+// the rounding of its position add two more, the softness blur its radius.
+int MP_BrushStampReach(float size, float softness);
 
 // Builds the stamp for a brush at (x, y) of a width x height RGB48 image. type 1 casts rays from the
 // centre that lose strength where they cross edges; type 2 grows a region from the centre that stops at

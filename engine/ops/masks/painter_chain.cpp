@@ -327,6 +327,24 @@ void MP_CalcSPLuminanceMap(const MP_SPPaintData* data, uint16_t* plane, int left
     MP_SPRunBands(luminanceBand, MP_MT_Task(&s), first, end, 3 * MP_UI_GetThreadCount());
 }
 
+int MP_UI_SPAreaIsExact(const MP_SPPaintData* d, unsigned int flags)
+{
+    using namespace sp_chain;
+    if (!d)
+        return 0;
+    for (int s = 0; s < MP_SP_EFFECTSLOTS; ++s)
+        if ((flags & MP_SP_FLAG_EFFECTS) && effectOn(d, s))
+            return 0;
+    for (int s = 0; s < MP_SP_TEXTURESLOTS; ++s)
+        if ((flags & MP_SP_FLAG_TEXTURES) && textureOn(d, s))
+            return 0;
+    for (int s = 0; s < MP_SP_COMPOSITESLOTS; ++s)
+        if ((flags & MP_SP_FLAG_COMPOSITES) && compositeOn(d, s) &&
+            (std::fabs(d->compositeDistortH[s]) > 0.001f || std::fabs(d->compositeDistortV[s]) > 0.001f))
+            return 0;
+    return 1;
+}
+
 void MP_SPFreeWorkBuffers()
 {
     using namespace sp_chain;

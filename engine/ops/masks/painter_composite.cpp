@@ -61,6 +61,44 @@ void balanceBand(TaskFuncParams t)
                                    0.8f, 1.0f, y[0], y[1], y[2], y[3], y[4], y[5]);
 }
 
+// A composite colour after contrast and saturation (10-bit fixed point), before the tables: per channel
+// the index 0..65535 into the temperature table.
+inline void tone(int red, int green, int blue, int contrast, int saturation, int* f)
+{
+    const int v[3] = {red, green, blue};
+    int e[3];
+    for (int c = 0; c < 3; ++c) {
+        // Contrast acts fully in the mid-tones and fades out towards black and white.
+        const int cv = ((contrast * (v[c] - 32768)) >> 10) + 32768;
+        const int m = (32768 - std::abs(32768 - v[c])) >> 5;
+        const int k = 1023 - (((1023 - m) * (1023 - m)) >> 10);
+        e[c] = (v[c] * (1024 - k) + cv * k) >> 10;
+    }
+    const int mean = (e[0] + e[1] + e[2]) / 3;
+    for (int c = 0; c < 3; ++c)
+        f[c] = std::clamp(e[c] + ((saturation * (e[c] - mean)) >> 10), 0, 65535);
+}
+
+// What the temperature, balance, light-and-shadow tables make of a toned value.
+inline int tabled(int c, int f)
+{
+    const MP_SPCompositeTables& tb = MP_spCompositeTables;
+    const int toned = static_cast<int>(tb.balance[c][static_cast<int>(tb.temperature[c][f])]);
+    return static_cast<int>(tb.lightShadow[toned] * 65535.0f);
+}
+
+// The slot's four tables and its brightness curve in one per channel: entry f is CT of what the tables
+// make of f (a curve value outside 0..65535 held to it), so a pixel takes one lookup per channel in place
+// of four scattered over 1.8 MB.
+uint16_t composedTables[3][65536];
+
+void composeBand(TaskFuncParams t)
+{
+    for (int c = 0; c < 3; ++c)
+        for (int f = t.first_row; f < t.end_row; ++f)
+            composedTables[c][f] = MP_spCompositeTables.ct[std::clamp(tabled(c, f), 0, 65535)];
+}
+
 bool nearOne(const float* e) { return std::fabs(e[0] - 1.0f) < 0.001f && std::fabs(e[1] - 1.0f) < 0.001f && std::fabs(e[2] - 1.0f) < 0.001f; }
 
 struct PassState {
@@ -85,7 +123,6 @@ void compositeBand(TaskFuncParams t)
     const uint16_t* mask = d->compositeMask[s.slot];
     const uint16_t* image = d->compositeImage[s.slot];
     const float dh = d->compositeDistortH[s.slot], dv = d->compositeDistortV[s.slot];
-    const uint16_t* ct = MP_spCompositeTables.ct;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const float cy = ((static_cast<float>(y) / static_cast<float>(H) - 0.5f) * s.fy + 0.5f - s.sv) *
                          static_cast<float>(MH);
@@ -119,13 +156,13 @@ void compositeBand(TaskFuncParams t)
                 MP_tex2D16intBilinearSeemlessInt(cx, cy, MW, MH, image, &cr, &cg, &cb);
             else
                 MP_tex2D16intBilinearInt(cx, cy, MW, MH, image, &cr, &cg, &cb);
-            int col[3];
-            MP_CalcSPCompositeColor(cr, cg, cb, s.contrast, s.saturation, &col[0], &col[1], &col[2]);
+            int f[3];
+            tone(cr, cg, cb, s.contrast, s.saturation, f);
             if constexpr (Layer) {
                 float b0[3], x0[3];
                 for (int c = 0; c < 3; ++c) {
                     b0[c] = static_cast<float>(base[c]) / 65535.0f;
-                    x0[c] = static_cast<float>(ct[col[c]]) / 65535.0f;
+                    x0[c] = static_cast<float>(composedTables[c][f[c]]) / 65535.0f;
                 }
                 MP_calcLayerMethod(b0, x0, s.blendMode);
                 for (int c = 0; c < 3; ++c) {
@@ -135,7 +172,7 @@ void compositeBand(TaskFuncParams t)
                 }
             } else {
                 for (int c = 0; c < 3; ++c) {
-                    const int out = (base[c] * (16383 - w) + ct[col[c]] * w) >> 14;
+                    const int out = (base[c] * (16383 - w) + composedTables[c][f[c]] * w) >> 14;
                     p[c] = static_cast<uint16_t>(out & 0xFFFF);
                 }
             }
@@ -158,23 +195,11 @@ void MP_CalcSPCompositeColor(int red, int green, int blue, int contrast, int sat
                              int* outBlue)
 {
     using namespace sp_composite;
-    const int v[3] = {red, green, blue};
-    int e[3];
-    for (int c = 0; c < 3; ++c) {
-        // Contrast acts fully in the mid-tones and fades out towards black and white.
-        const int cv = ((contrast * (v[c] - 32768)) >> 10) + 32768;
-        const int m = (32768 - std::abs(32768 - v[c])) >> 5;
-        const int k = 1023 - (((1023 - m) * (1023 - m)) >> 10);
-        e[c] = (v[c] * (1024 - k) + cv * k) >> 10;
-    }
-    const int mean = (e[0] + e[1] + e[2]) / 3;
-    int* out[3] = {outRed, outGreen, outBlue};
-    const MP_SPCompositeTables& tb = MP_spCompositeTables;
-    for (int c = 0; c < 3; ++c) {
-        const int f = std::clamp(e[c] + ((saturation * (e[c] - mean)) >> 10), 0, 65535);
-        const int toned = static_cast<int>(tb.balance[c][static_cast<int>(tb.temperature[c][f])]);
-        *out[c] = static_cast<int>(tb.lightShadow[toned] * 65535.0f);
-    }
+    int f[3];
+    tone(red, green, blue, contrast, saturation, f);
+    *outRed = tabled(0, f[0]);
+    *outGreen = tabled(1, f[1]);
+    *outBlue = tabled(2, f[2]);
 }
 
 void MP_CalcSPCompositeTable(const MP_SPPaintData* data, int slot)
@@ -229,6 +254,7 @@ int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top,
                             0.8f + 0.17f * Li, 1.0f};
     std::copy(knots, knots + 6, s.lightKnots);
     MP_SPRunBands(balanceBand, MP_MT_Task(&s), 0, 65536, tableBands);
+    MP_SPRunBands(composeBand, MP_MT_Task(&s), 0, 65536, tableBands);
 
     const int W = d->width, H = d->height, MW = d->maskWidth, MH = d->maskHeight;
     PassState ps{};

@@ -190,3 +190,51 @@ TEST(SePaPainter, InitNeedsTheViewsAndImagesOfOneSize)
     painter.Release();
     EXPECT_EQ(painter.GetResultImage().GetData(), nullptr);
 }
+
+// A stroke on a shown mask recomputes only the square around what its stamps changed and draws only that
+// part of the view again; the result and the view then hold what a whole recalculation and a whole
+// drawing give. A soft single click reaches beyond its brush square, and a displaced composite reads
+// its neighbours, so that stroke takes the whole image.
+TEST(SePaPainter, StrokeAreaRecalculationEqualsTheWholeImage)
+{
+    struct {
+        const char* what;
+        int mode, stamps;
+        float softness;
+        bool displaced;
+    } cases[] = {
+        {"hard click", 1, 1, 0.0f, false},
+        {"soft click", 1, 1, 1.0f, false},
+        {"add stroke", 1, 8, 0.5f, false},
+        {"subtract-to-level stroke", 4, 8, 1.0f, false},
+        {"smoothing stroke", 5, 8, 0.3f, false},
+        {"stroke over a displaced composite", 1, 8, 0.5f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SFixture f;
+        FillDistinct(f.Mask(), 977, 5);
+        FillDistinct(*f.images.GetWorkingImage(), 131, 17);
+        CSePa_PaintParam& param = *f.params.GetPaintParam(kMask);
+        param.SetBrushSizeRel(0.4f);
+        param.m_Current.m_fSoftnessRel = c.softness;
+        param.m_Current.m_fEdgeDetectRel = 0.0f;
+        if (c.displaced) f.masks.GetMaskParam(kMask)->fCOM_DistortHRel = 0.9f;
+        f.masks.UpdateSelectedMask();
+        f.painter.CalcResult(SSePa_BrushCursor());
+        f.painter.SetActive(c.mode, -1);
+        f.Press(QPoint(120, 140));
+        for (int i = 1; i < c.stamps; ++i) f.Move(QPoint(120 + 9 * i, 140 + 4 * i));
+        ASSERT_TRUE(f.painter.EndDrawBlock());
+        ASSERT_EQ(f.painter.GetStampCount(), unsigned(c.stamps));
+        Helper::CRGB48Buffer& result = f.painter.GetResultImage();
+        const size_t samples = size_t(kW) * kH * 3;
+        const std::vector<uint16_t> area(result.GetData(), result.GetData() + samples);
+        Helper::CARGB32Buffer& view = f.masks.ViewBufferA();
+        const std::vector<unsigned> drawn(view.GetData(), view.GetData() + size_t(kW) * kH);
+        f.painter.CalcResult(SSePa_BrushCursor());
+        f.masks.UpdateSelectedMask();
+        EXPECT_TRUE(area == std::vector<uint16_t>(result.GetData(), result.GetData() + samples));
+        EXPECT_TRUE(drawn == std::vector<unsigned>(view.GetData(), view.GetData() + size_t(kW) * kH));
+    }
+}

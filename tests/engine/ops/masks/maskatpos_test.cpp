@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/masks/maskatpos.h"
 #include "painter_test_util.h"
 
@@ -110,6 +112,51 @@ TEST_F(MaskAtPos, FillWithoutWorkMemoryChangesNothing)
     MP_RefuseNextAllocations(1);
     MP_UI_FillMaskAtPos(1, 1, 4, 4, mask.data(), 65535);
     EXPECT_EQ(mask, Plane(16, 0));
+}
+
+// The fill without a report takes the scanline road (with the processor's vector scans or the plain
+// loops); the report's front-by-front flood is the reference. Masks of random blocked pixels at several
+// densities, every width from 1 to 67 and a few larger ones, seeds on free and on blocked pixels, and
+// fill values down to 0, where only the clicked pixel changes.
+TEST_F(MaskAtPos, ScanlineFillMatchesTheFrontByFrontFlood)
+{
+    struct LevelCap {
+        ~LevelCap() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    } cap;
+    std::vector<std::pair<int, int>> sizes;
+    for (int w = 1; w <= 67; ++w)
+        sizes.push_back({w, 1 + w % 7 * 3});
+    for (auto size : {std::pair{1, 40}, {130, 90}, {257, 3}, {600, 400}})
+        sizes.push_back(size);
+    std::mt19937 rng(5);
+    int index = 0;
+    for (auto [w, h] : sizes)
+        for (int density : {0, 20, 45, 60}) {
+            ++index;
+            Plane mask(size_t(w) * h);
+            for (auto& v : mask)
+                v = int(rng() % 100) < density ? uint16_t(30000 + rng() % 35536) : uint16_t(rng() % 30000);
+            // Long blocked lines with gaps, so that runs wind around them.
+            if (index % 3 == 0)
+                for (int y = 1; y < h; y += 4)
+                    for (int x = 0; x < w; ++x)
+                        if ((x + y) % 23 != 0)
+                            mask[size_t(y) * w + x] = 65535;
+            const int x = int(rng() % unsigned(w)), y = int(rng() % unsigned(h));
+            const int opacity = index % 11 == 0 ? 150 : 30000 + 192 + int(rng() % 20000);
+            SCOPED_TRACE(testing::Message() << w << " x " << h << ", density " << density << ", seed " << x << ","
+                                            << y << ", opacity " << opacity);
+            Plane flooded = mask;
+            MP_FillReport report{};
+            MP_UI_FillMaskAtPos(x, y, w, h, flooded.data(), opacity, &report);
+            ASSERT_GE(report.iterations, 1);
+            for (MP_VectorLevel level : {MP_VECTOR_PLAIN, MP_VECTOR_AVX512}) {
+                MP_VectorSetLevelCap(level);
+                Plane scanned = mask;
+                MP_UI_FillMaskAtPos(x, y, w, h, scanned.data(), opacity);
+                ASSERT_EQ(scanned, flooded) << "vector level " << level;
+            }
+        }
 }
 
 // Two flat halves, far enough apart that the prepared buffer's blur leaves them flat.

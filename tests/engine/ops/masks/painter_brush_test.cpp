@@ -181,6 +181,86 @@ TEST_F(Brush, SoftnessBlursTheStampWithTheBoxBlur)
     EXPECT_EQ(Plane(stamp(), stamp() + size_t(S) * S), expected);
 }
 
+// A picture with gradients, noise, a bright ring and blocks of stripes: edges of every strength.
+std::vector<uint16_t> busyImage(int w, int h)
+{
+    std::vector<uint16_t> image(size_t(w) * h * 3);
+    uint32_t state = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const double r = std::hypot(x - 300.0, y - 300.0);
+            for (int c = 0; c < 3; ++c) {
+                int v = 8000 + x * 20 + y * 10 * c + int((state >> (8 + c * 4)) & 1023);
+                if (r >= 96.0 && r <= 104.0)
+                    v = 60000 - c * 3000;
+                if ((x / 37 + y / 53) % 5 == 0 && x > 500)
+                    v += 20000;
+                image[(size_t(y) * w + x) * 3 + c] = uint16_t(std::min(v, 65535));
+            }
+        }
+    return image;
+}
+
+uint64_t fingerprint(const uint16_t* p, size_t n)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// Fingerprints of the stamp and of a mask painted, erased to a level and smoothed with it, taken from the
+// build that filled the whole window for every brush: building only the brush's square, the rays in
+// wedges of their own and the region's values after its growth give the same bits. Brushes of every
+// size, edge and softness, in the middle, at the corners and at the border of the picture, built one
+// after the other so that each starts from what the last one left.
+TEST_F(Brush, StampsAndTheirStrokesKeepTheirBits)
+{
+    struct Case {
+        int type, x, y;
+        float size, opacity, edge, softness;
+        uint64_t stamp, mask;
+    };
+    const Case cases[] = {
+        {1, 450, 350, 1.0f, 1.0f, 0.3f, 0.2f, 0xab9cf52386851685ull, 0x9065f89b93ca74d8ull},
+        {2, 450, 350, 1.0f, 1.0f, 0.3f, 0.2f, 0x8b9da5f699f0f8bdull, 0xbb8efda7f64fd19eull},
+        {1, 450, 350, 0.2f, 0.8f, 0.0f, 0.0f, 0x361da4856b0b8670ull, 0x63e4bfbc33c4d4d1ull},
+        {2, 450, 350, 0.2f, 0.8f, 0.0f, 0.0f, 0x0ec98775402a01efull, 0x209c718f7983e0a8ull},
+        {1, 310, 290, 0.6f, 0.8f, 0.7f, 0.5f, 0xbae44577c0d6357dull, 0x9533d86e07b09481ull},
+        {2, 310, 290, 0.6f, 0.8f, 0.7f, 0.5f, 0x593d7d631533fa29ull, 0xfc496d789009b5deull},
+        {1, 3, 4, 0.05f, 1.0f, 0.5f, 1.0f, 0xf5b5a3bb9252667eull, 0x70971f110617bd09ull},
+        {2, 3, 4, 0.05f, 1.0f, 0.5f, 1.0f, 0xd6ee9601aa3d27f5ull, 0x1660092240e82669ull},
+        {1, 899, 699, 0.35f, 0.6f, 1.0f, 0.3f, 0x34d1d887e40fff55ull, 0x048f2673996ff441ull},
+        {2, 899, 699, 0.35f, 0.6f, 1.0f, 0.3f, 0x138a2d6efcac2fdcull, 0x72278818f8018926ull},
+        {1, 100, 600, 0.0f, 1.0f, 0.2f, 0.0f, 0xb433d600a3a88076ull, 0x5731ddc31e30d347ull},
+        {2, 100, 600, 0.0f, 1.0f, 0.2f, 0.0f, 0x00648b0672f9be12ull, 0xa73775e069dbb47full},
+        {1, 500, 20, 0.9f, 0.5f, 0.05f, 0.9f, 0x26c3ce081ee9540cull, 0xde76b45cd890808bull},
+        {2, 500, 20, 0.9f, 0.5f, 0.05f, 0.9f, 0x3d6deef019a7c32eull, 0x0abc2b622b9e6803ull},
+        {1, 640, 330, 0.012f, 1.0f, 0.4f, 1.0f, 0xe8f029039f28ae92ull, 0x6e1cef35cba640efull},
+        {2, 640, 330, 0.012f, 1.0f, 0.4f, 1.0f, 0xdb73ae9ab98e7522ull, 0xe66fed24f4359155ull},
+    };
+    const int w = 900, h = 700;
+    const auto image = busyImage(w, h);
+    // Three workers: the rays run in wedges of their own (one worker traces them straight into the stamp,
+    // which RayStampIsTheSameForOneAndEightWorkers compares).
+    MP_UI_SetThreadCountForTests(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.x << "," << c.y << " size " << c.size);
+        MP_UI_CreateBrushStamp(c.type, c.x, c.y, w, h, image.data(), c.size, c.opacity, c.edge, c.softness);
+        EXPECT_EQ(fingerprint(MP_UI_BrushStamp(), size_t(S) * S), c.stamp);
+        Plane mask(size_t(w) * h);
+        for (size_t i = 0; i < mask.size(); ++i)
+            mask[i] = uint16_t((i * 7919) % 65536);
+        MP_UI_PaintMaskAtPos(c.x, c.y, w, h, mask.data());
+        MP_UI_EraseMaskAtPosToLevel(c.x + 7, c.y - 3, w, h, mask.data(), 20000);
+        MP_UI_SmoothMaskAtPos(c.x - 5, c.y + 2, w, h, mask.data());
+        EXPECT_EQ(fingerprint(mask.data(), mask.size()), c.mask);
+    }
+}
+
 TEST_F(Brush, ScaleBySizeFollowsTheSquareRootOfTheImageShareOf24Megapixels)
 {
     EXPECT_FLOAT_EQ(MP_UI_ScaleBySize(0.8f, 6000, 4000), 0.8f);
