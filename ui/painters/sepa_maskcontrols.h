@@ -39,6 +39,11 @@ signals:
 public slots:
     void TXT_OnSelect(int) {}
     void OnImageEntered() {}
+    // Masks from outside sources into the selected mask (sepa_maskcontrols_ai.cpp): the network sky mask,
+    // the network depth map and the focus fusion's depth map, each undoable.
+    void OnAIMaskSky();
+    void OnAIMaskDepthmap();
+    void OnGetDepthmap();
 
 private:
     std::vector<int> m_EnabledTypes;
