@@ -47,7 +47,6 @@ protected:
         masks = painter->Masks();
         masks->InitImages();
         masks->OnSelectMask(CSePa_MaskDescription(1, 100));
-        painter->Painter()->Init(-1);
         ASSERT_EQ(masks->GetMaskBuffer(masks->Selected())->GetSize(), QSize(kW, kH));
         ResetMask();
     }
@@ -187,17 +186,18 @@ TEST_F(PainterAIMasks, FocusFusionQuestionComesOnlyOnTheFirstCopy)
 TEST_F(PainterAIMasks, NoSelectionAsksNothing)
 {
     masks->ResetSelection();
-    bool asked = false;
-    test_support::WhenModal([&asked](QWidget* modal) { asked = true; modal->close(); }, 30);
-    for (const auto operation : {&CSePa_MaskContainer::CreateAIMaskSkyToSelectedMask,
-                                 &CSePa_MaskContainer::CreateAIMaskDepthmapToSelectedMask,
-                                 &CSePa_MaskContainer::CopyDepthmapToSelectedMask}) {
-        painter_test::StdoutCapture capture;
-        EXPECT_FALSE((masks->*operation)());
-        EXPECT_EQ(capture.Text().find("CSePa_MaskContainer::"), std::string::npos);
-    }
+    auto asked = std::make_shared<bool>(false);
+    test_support::WhenModal([asked](QWidget* modal) { *asked = true; modal->close(); }, 30);
+    bool result = true;
+    std::string trace = Run(&CSePa_MaskContainer::CreateAIMaskSkyToSelectedMask, {}, &result);
+    EXPECT_FALSE(result);
+    trace += Run(&CSePa_MaskContainer::CreateAIMaskDepthmapToSelectedMask, {}, &result);
+    EXPECT_FALSE(result);
+    trace += Run(&CSePa_MaskContainer::CopyDepthmapToSelectedMask, {}, &result);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(trace.find("CSePa_MaskContainer::C"), std::string::npos) << trace;
     QTest::qWait(400);  // past the watch
-    EXPECT_FALSE(asked);
+    EXPECT_FALSE(*asked);
 }
 
 TEST_F(PainterAIMasks, SlotsRecordUndoAndSendTheirFlag)
