@@ -20,6 +20,7 @@
 #include "model/painter/mask_description.h"
 
 class CSePa_Painter;
+class IPainterHost;
 
 class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<CSePa_MaskBuffer> {
     Q_OBJECT
@@ -116,6 +117,13 @@ public:
     // file that cannot be read leaves the mask and its flags as they were.
     bool LoadToSelectedMask(const QString& folder = QString());
     void SaveSelectedMask();
+    // Masks from outside sources written straight into the selected mask by the host: the network sky
+    // mask, the network depth map and the focus fusion's depth map. True when the mask now holds the
+    // result (occupied and active, re-rendered); otherwise the flags stay, and whatever the host wrote
+    // stays in the mask for the undo state saved before. No selection with data: false, nothing asked.
+    bool CreateAIMaskSkyToSelectedMask();
+    bool CreateAIMaskDepthmapToSelectedMask();
+    bool CopyDepthmapToSelectedMask();
     // The trace name of an engine or loader result code.
     static QString ResultName(int code);
 
@@ -141,6 +149,11 @@ private:
     void ResetTypeRecord(SSePa_TypeParam& record) { record.Clear(); }
     // View ready, a valid selection and a selected buffer that holds data; the buffer or null.
     CSePa_MaskBuffer* GuardedSelection();
+    // One generator of the host into the selected mask, traced under name.
+    bool GenerateIntoSelectedMask(const char* name, int (IPainterHost::*generator)(int, int, unsigned short*));
+    // After the host wrote into the mask: the trace line with the code; for code 0 the mask is occupied,
+    // active and re-rendered and the result is true.
+    bool ConcludeHostWrite(const char* name, CSePa_MaskBuffer* mask, int code);
     bool tPerformTaskOnMasks(int task, const int* index, const QRect& rect, CSePa_MaskBuffer& work);
 
     QObject* m_pWindow = nullptr;

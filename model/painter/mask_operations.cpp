@@ -134,17 +134,8 @@ bool CSePa_MaskContainer::LoadToSelectedMask(const QString& folder)
     const QString path = PainterHost().getOpenImageFileNameInFolder(folder, true);
     if (path.isEmpty()) return false;
     const int w = mask->GetSize().width(), h = mask->GetSize().height();
-    const int code = PainterHost().loadImageToGreyBuffer(path, w, h, mask->GetData());
-    SePa_Trace(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
-                               .arg(w)
-                               .arg(h)
-                               .arg(ResultName(code)));
     // A file that could not be read leaves the mask as it was: no flag may claim content.
-    if (code != 0) return false;
-    mask->GetParam()->bOccupied = true;
-    mask->GetParam()->bActive = true;
-    UpdateSelectedMask();
-    return true;
+    return ConcludeHostWrite("LoadToSelectedMask", mask, PainterHost().loadImageToGreyBuffer(path, w, h, mask->GetData()));
 }
 
 void CSePa_MaskContainer::SaveSelectedMask()
@@ -154,4 +145,45 @@ void CSePa_MaskContainer::SaveSelectedMask()
     const int w = mask->GetSize().width(), h = mask->GetSize().height();
     SePa_Trace(QStringLiteral("CSePa_MaskContainer::SaveSelectedMask() -> Resolution: %1/%2").arg(w).arg(h));
     PainterHost().saveMask(w, h, mask->GetData());
+}
+
+// ---- Masks from outside sources
+
+bool CSePa_MaskContainer::GenerateIntoSelectedMask(const char* name,
+                                                   int (IPainterHost::*generator)(int, int, unsigned short*))
+{
+    CSePa_MaskBuffer* mask = GuardedSelection();
+    if (mask == nullptr) return false;
+    const int w = mask->GetSize().width(), h = mask->GetSize().height();
+    // A generated mask is shown at once, also on a mask that was switched off.
+    return ConcludeHostWrite(name, mask, (PainterHost().*generator)(w, h, mask->GetData()));
+}
+
+bool CSePa_MaskContainer::ConcludeHostWrite(const char* name, CSePa_MaskBuffer* mask, int code)
+{
+    SePa_Trace(QStringLiteral("CSePa_MaskContainer::%1() -> Resolution: %2/%3    Result: %4")
+                   .arg(QLatin1String(name))
+                   .arg(mask->GetSize().width())
+                   .arg(mask->GetSize().height())
+                   .arg(ResultName(code)));
+    if (code != 0) return false;
+    mask->GetParam()->bOccupied = true;
+    mask->GetParam()->bActive = true;
+    UpdateSelectedMask();
+    return true;
+}
+
+bool CSePa_MaskContainer::CreateAIMaskSkyToSelectedMask()
+{
+    return GenerateIntoSelectedMask("CreateAIMaskSkyToSelectedMask", &IPainterHost::createAISkyMask);
+}
+
+bool CSePa_MaskContainer::CreateAIMaskDepthmapToSelectedMask()
+{
+    return GenerateIntoSelectedMask("CreateAIMaskDepthmapToSelectedMask", &IPainterHost::createAIDepthMask);
+}
+
+bool CSePa_MaskContainer::CopyDepthmapToSelectedMask()
+{
+    return GenerateIntoSelectedMask("CopyDepthmapToSelectedMask", &IPainterHost::copyFocusDepthMap);
 }

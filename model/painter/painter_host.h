@@ -24,6 +24,8 @@ public:
     virtual void saveCollapsibleState(const QString& name, bool open) {}
     // The remembered value of a file dialog key ("lastDialogPath"); empty when none.
     virtual QString getLastDialogValue(const QString& key) { return {}; }
+    // Remembers a chosen file's folder (folderOnly) or the path itself under the key.
+    virtual void setLastDialogValue(const QString& path, const QString& key, bool folderOnly) {}
     // The image open dialog in the folder (the last dialog folder when empty); empty when cancelled.
     virtual QString getOpenImageFileNameInFolder(const QString& folder, bool useDialogMemory) { return {}; }
     // The file as grey (mean of R, G and B) rescaled to width x height into buffer: 0, or -1 unreadable,
@@ -33,6 +35,12 @@ public:
     virtual void saveMask(int width, int height, const uint16_t* mask) {}
     // Draws gradient picture 1..88 into the mask: mode 0 replace, 1 maximum, 2 minimum.
     virtual void addGradientToMask(int index, unsigned short* mask, int width, int height, int mode) {}
+    // Mask generators writing width x height values into the mask: the network sky mask, the network
+    // depth map and the focus fusion's depth map, each after a question. 0 when the mask holds the
+    // result; -11 cancelled (mask untouched), -2 no source of that size, -1 the network failed.
+    virtual int createAISkyMask(int width, int height, unsigned short* mask) { return -2; }
+    virtual int createAIDepthMask(int width, int height, unsigned short* mask) { return -2; }
+    virtual int copyFocusDepthMap(int width, int height, unsigned short* mask) { return -2; }
 };
 
 // Null restores the neutral host. Not owned.

@@ -41,6 +41,7 @@ declare -A SOURCES=(
   [raw_module_project_fuzz]="model/raw_module_project.cpp model/raw_module_data.cpp model/raw_module_content.cpp model/raw_settings.cpp gui/base/helpers.cpp"
   [cml_fuzz]="model/colormodule/color_layer.cpp platform/ownfile.cpp platform/inifile.cpp"
   [sec_fuzz]="ui/painters/stencils.cpp"
+  [spb_fuzz]="ui/painters/sepa_brushfiles.cpp"
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp platform/savefile.cpp platform/inifile.cpp"
   [addon_start_fuzz]="ui/addons/addon_files.cpp"
   [addon_import_fuzz]="ui/addons/addon_import.cpp ui/addons/addon_files.cpp"
@@ -344,6 +345,16 @@ seed_sec() {
   local dir=$1
   printf '[General]\nVersionMajor=1\nVersionMinor=0\n\n[Stencils]\neMAX_STENCILS=500\nStencil0\\m_bInUse=true\nStencil0\\bFindBestMatch=false\nStencil0\\fRadiusRel=0.03\nStencil0\\fOpacity=1\nStencil0\\fPntDstPosRel=@Variant(\\0\\0\\0\\x1a?\\xe0\\0\\0\\0\\0\\0\\0?\\xd0\\0\\0\\0\\0\\0\\0)\nStencil3\\m_bInUse=true\nStencil3\\fRadiusRel=0.01\n' > "$dir/two.sec"
   printf '[General]\nVersionMajor=1\n[Stencils]\neMAX_STENCILS=2\nStencil1\\m_bInUse=true\nStencil1\\fRadiusRel=nan\n' > "$dir/nan.sec"
+}
+
+# Seed inputs of the brush settings reader: files of both versions, with and without the luminance
+# switch, a version-only file and one with values out of range.
+seed_spb() {
+  local dir=$1
+  printf '[General]\nVersionMajor=2\nVersionMinor=1\n\n[PaintParam_User]\nm_bRayCastEnabled=true\nm_iPickMode=3\nm_fBrushSizeRel=0.125\nm_fOpacityRel=0.25\nm_fEdgeDetectRel=0.375\nm_fSoftnessRel=0.625\nm_fToleranceRel=0.875\n' > "$dir/full.spb"
+  printf '[General]\nVersionMajor=2\nVersionMinor=0\n\n[PaintParam_User]\nm_iPickMode=1\nm_bPickLuminanceEnabled=true\n' > "$dir/v20.spb"
+  printf '[General]\nVersionMajor=2\nVersionMinor=1\n' > "$dir/bare.spb"
+  printf '[General]\nVersionMajor=2\nVersionMinor=1\n[PaintParam_User]\nm_fBrushSizeRel=nan\nm_fOpacityRel=-1e39\nm_iPickMode=@Variant(\\0\\0\\0\\x7f)\n' > "$dir/odd.spb"
 }
 
 seed_addon_start() {

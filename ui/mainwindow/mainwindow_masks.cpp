@@ -72,8 +72,8 @@ int HDRMainWindow::createAISkyMask(QWidget* parent, int width, int height, unsig
                                             return MP_calcAISkyMask(x, width, height, source, mask, &params,
                                                                     kProgressStage, 0, 1);
                                         });
-    // Also a mask the engine could not make gets its edge softened.
-    series_commands::SoftenMaskEdge(mask, width, height, x);
+    // Only a mask the network made is softened: after a failure the user's mask stays as it was.
+    if (result == 0) series_commands::SoftenMaskEdge(mask, width, height, x);
     return result;
 }
 

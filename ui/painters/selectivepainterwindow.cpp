@@ -138,13 +138,6 @@ CSelectivePainter::~CSelectivePainter()
     if (m_pHost != nullptr && &PainterHost() == m_pHost.get()) SetPainterHost(nullptr);
 }
 
-void CSelectivePainter::setupShortcuts(IShortcutSource* shortcuts)
-{
-    if (shortcuts == nullptr) return;
-    shortcuts->SetGroup(QStringLiteral("SelectivePainter"));
-    m_pMaskControls->RegisterShortcuts(shortcuts);
-}
-
 CSePa_Image* CSelectivePainter::View() const { return m_pCentralControls->View(); }
 
 const SSePa_PaintData* CSelectivePainter::GetPaintData() const { return m_pPainter->GetPaintData(); }

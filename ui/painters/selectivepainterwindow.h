@@ -35,13 +35,20 @@ class CSePa_Image;
 struct SSePa_PaintData;
 struct SSePa_MaskBufferParam;
 
+class QWidget;
+
+// The actions "zoomIn", "zoomOut" and "zoom1To1" of the current shortcut group as shortcuts on the view,
+// connected by name to its slots OnZoomIn(), OnZoomOut() and OnZoom1To1(); any view with these slots.
+void RegisterZoomShortcuts(QWidget* view, IShortcutSource* shortcuts);
+
 class CSelectivePainter : public GUI::CDialog, public IProject {
     Q_OBJECT
 public:
     explicit CSelectivePainter(QWidget* parent);
     ~CSelectivePainter() override;
 
-    // Reads the window's group of the shortcut file when the window is built; null is ignored.
+    // The window's group "SelectivePainter" of the shortcut file: mask display, zoom, paint and mask
+    // controls register their actions; null is ignored.
     void setupShortcuts(IShortcutSource* shortcuts);
 
     // Opens the window modally over the current image; false when it could not be prepared or the

@@ -2,6 +2,8 @@
 // The main window as the painter model's host: its current and series image, the stored section states,
 // and its image dialogs, grey loader, mask writer and gradient pictures. Plain forwarding, kept in this
 // header.
+#include <QApplication>
+
 #include "model/painter/painter_host.h"
 #include "ui/mainwindow/mainwindow.h"
 
@@ -31,6 +33,10 @@ public:
     {
         return m_pWindow != nullptr ? m_pWindow->getLastDialogValue(key) : QString();
     }
+    void setLastDialogValue(const QString& path, const QString& key, bool folderOnly) override
+    {
+        if (m_pWindow != nullptr) m_pWindow->setLastDialogValue(path, key, folderOnly);
+    }
     QString getOpenImageFileNameInFolder(const QString& folder, bool useDialogMemory) override
     {
         return m_pWindow != nullptr ? m_pWindow->getOpenImageFileNameInFolder(folder, useDialogMemory) : QString();
@@ -46,6 +52,19 @@ public:
     void addGradientToMask(int index, unsigned short* mask, int width, int height, int mode) override
     {
         if (m_pWindow != nullptr) m_pWindow->addGradientToMask(index, mask, width, height, mode);
+    }
+    // The questions come up over the selective painter, the window that is active while they are asked.
+    int createAISkyMask(int width, int height, unsigned short* mask) override
+    {
+        return m_pWindow != nullptr ? m_pWindow->createAISkyMask(QApplication::activeWindow(), width, height, mask) : -2;
+    }
+    int createAIDepthMask(int width, int height, unsigned short* mask) override
+    {
+        return m_pWindow != nullptr ? m_pWindow->createAIDepthMap(QApplication::activeWindow(), width, height, mask) : -2;
+    }
+    int copyFocusDepthMap(int width, int height, unsigned short* mask) override
+    {
+        return m_pWindow != nullptr ? m_pWindow->copyFocusDepthMap(width, height, mask) : -2;
     }
 
 private:

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/painters/gradientdialog.h"
 #include "gui/base/exceptions.h"
 #include "gui/base/helpers.h"
 #include "gui/kit/buttons.h"
@@ -125,6 +126,8 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* window) : CSePa_Contro
     m_ActiveMark.addPixmap(mark, QIcon::Normal, QIcon::Off);
 
     FillBuiltInLists();
+    m_pGradientDialog = new CGradientDialog(this);
+    m_pGradientDialog->hide();
     m_SmartModeSubTypes = {1, 2, 3, 4, 10, 11, 6, 8, 9, 13};
 
     const int width = PanelWidth(GUI::Style().DesktopSize());

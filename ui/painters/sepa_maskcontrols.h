@@ -59,6 +59,7 @@ private:
     int m_iVerticalPosition = -1;
 };
 
+class CGradientDialog;
 class CSePa_MaskControls : public CSePa_ControlBase<CSePa_ScrollArea> {
     Q_OBJECT
 public:
@@ -230,6 +231,11 @@ public slots:
     void OnLoad();
     void TXT_OnSelect(int) {}
     void OnImageEntered() {}
+    // Masks from outside sources into the selected mask (sepa_maskcontrols_ai.cpp): the network sky mask,
+    // the network depth map and the focus fusion's depth map, each undoable.
+    void OnAIMaskSky();
+    void OnAIMaskDepthmap();
+    void OnGetDepthmap();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -266,6 +272,7 @@ private:
     QVector<int> m_SmartModeSubTypes;
     std::array<STypePageHooks, kTypes> m_PageHooks;
     std::function<int(QWidget*)> m_GradientChooser;
+    CGradientDialog* m_pGradientDialog = nullptr;  // built hidden with the panel, a child of it
 
     GUI::CPushButton* m_pActivate = nullptr;
     GUI::CComboBox* m_pSubTypeSelector = nullptr;

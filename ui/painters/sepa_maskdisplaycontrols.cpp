@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QSettings>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "gui/base/helpers.h"
@@ -16,6 +17,7 @@
 #include "model/painter/painter_buffers.h"
 #include "ui/painters/selectivepainterwindow.h"
 #include "ui/painters/sepa_radar.h"
+#include "ui/shortcuts/shortcutsource.h"
 
 namespace sepa_maskdisplay {
 
@@ -162,4 +164,13 @@ void CSePa_MaskDisplayControls::tLoad(QSettings* settings)
     m_fMaskOpacity = SePa_ReadFloat(settings, "m_fMaskOpacity", m_fMaskOpacity);
     m_iMaskColor = SePa_ReadInt(settings, "m_iMaskColor", m_iMaskColor);
     settings->endGroup();
+}
+
+void CSePa_MaskDisplayControls::RegisterShortcuts(IShortcutSource* shortcuts)
+{
+    if (shortcuts == nullptr) return;
+    if (QShortcut* shortcut = shortcuts->CreateShortcut(this, QStringLiteral("toggleMaskOpacity"), 0))
+        connect(shortcut, &QShortcut::activated, this, &CSePa_MaskDisplayControls::OnOpacityOverwriteMin);
+    if (QShortcut* shortcut = shortcuts->CreateShortcut(this, QStringLiteral("toggleMaskOpacity"), 1))
+        connect(shortcut, &QShortcut::activated, this, &CSePa_MaskDisplayControls::OnOpacityOverwriteMax);
 }

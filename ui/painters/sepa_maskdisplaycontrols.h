@@ -8,6 +8,7 @@
 #include "gui/kit/frames.h"
 #include "ui/painters/sepa_controlbase.h"
 
+class IShortcutSource;
 class QButtonGroup;
 class QSettings;
 namespace GUI {
@@ -34,6 +35,8 @@ public:
 
     void tSave(QSettings* settings);
     void tLoad(QSettings* settings);
+    // "toggleMaskOpacity": the stored sequence forces opacity 0, the same with Shift forces 1.
+    void RegisterShortcuts(IShortcutSource* shortcuts);
 
     GUI::CSlider* OpacitySlider() const { return m_pSlider; }
     GUI::CPushButton* ColorButton(int index) const { return m_ColorButtons[size_t(index)]; }

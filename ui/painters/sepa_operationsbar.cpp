@@ -11,6 +11,7 @@
 #include "gui/kit/messages.h"
 #include "gui/kit/screen.h"
 #include "model/painter/mask_container.h"
+#include "ui/painters/gradientdialog.h"
 #include "ui/painters/selectivepainterwindow.h"
 #include "ui/painters/sepa_maskcontrols.h"
 
@@ -212,7 +213,11 @@ void CSePa_MaskControls::OnSave()
 void CSePa_MaskControls::OnAddGradient()
 {
     SePa_Trace(QStringLiteral("CSePa_MaskControls::OnAddGradient()"));
-    const int gradient = m_GradientChooser ? m_GradientChooser(this) : -1;
+    int gradient = -1;
+    if (m_GradientChooser)
+        gradient = m_GradientChooser(this);
+    else if (m_pGradientDialog != nullptr && m_pGradientDialog->Show() == GUI::CDialog::eACCEPTED)
+        gradient = m_pGradientDialog->GetGradient();
     if (gradient < 1) return;
     RunMaskOperation(true, true, false, [this, gradient] { return Window()->Masks()->AddGradientToSelectedMask(gradient); });
 }

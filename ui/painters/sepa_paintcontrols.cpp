@@ -1,6 +1,7 @@
 #include "ui/painters/sepa_paintcontrols.h"
 
 #include <QButtonGroup>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QSettings>
@@ -10,6 +11,8 @@
 
 #include "gui/kit/buttons.h"
 #include "gui/kit/hidecapsules.h"
+#include "gui/kit/kit_helpers.h"
+#include "gui/kit/messages.h"
 #include "gui/kit/opacity.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/sliders.h"
@@ -18,7 +21,9 @@
 #include "model/painter/painter.h"
 #include "model/painter/painter_host.h"
 #include "ui/painters/selectivepainterwindow.h"
+#include "ui/painters/sepa_brushfiles.h"
 #include "ui/painters/sepa_centralcontrols.h"
+#include "ui/shortcuts/shortcutsource.h"
 
 namespace sepa_paintcontrols {
 
@@ -156,6 +161,8 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainter* window) : GUI::CGlob
     }
     sepa_paintcontrols::SetThemeIcons(save, QStringLiteral("SP_save"));
     sepa_paintcontrols::SetThemeIcons(load, QStringLiteral("SP_open"));
+    save->setToolTip(SePa_ToolTip(tr("tooltip Selective Painter Window Save Brush Settings")));
+    load->setToolTip(SePa_ToolTip(tr("tooltip Selective Painter Window Load Brush Settings")));
     row->addItem(sepa_paintcontrols::Expanding());
 
     m_pStopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window);
@@ -222,37 +229,21 @@ void CSePa_PaintControls::tSave(QSettings* settings)
             CSePa_PaintParam* record = m_Params.GetPaintParam(CSePa_MaskDescription(type, id));
             if (!CSePa_MaskDescription::sIsEnabled(type, id) || !record->m_bRangesSet) continue;
             if (!record->BeginGroup(settings)) continue;
-            const SSePa_PaintSettings& s = record->m_Current;
-            settings->setValue("m_bRayCastEnabled", s.m_bRayCastEnabled);
-            settings->setValue("m_iPickMode", s.m_iPickMode);
-            settings->setValue("m_fBrushSizeRel", s.m_fBrushSizeRel);
-            settings->setValue("m_fOpacityRel", s.m_fOpacityRel);
-            settings->setValue("m_fEdgeDetectRel", s.m_fEdgeDetectRel);
-            settings->setValue("m_fSoftnessRel", s.m_fSoftnessRel);
-            settings->setValue("m_fToleranceRel", s.m_fToleranceRel);
+            sepa_brushfiles::tSave(*settings, record->m_Current);
             settings->endGroup();
         }
 }
 
 void CSePa_PaintControls::tLoad(QSettings* settings, const int* version)
 {
-    const bool version20 = version != nullptr && version[0] == 2 && version[1] == 0;
     for (int type = 0; type < CSePa_MaskDescription::kTypeCount; ++type)
         for (int i = 0; i < int(CSePa_MaskDescription::sGetCount(type)); ++i) {
             const int id = CSePa_MaskDescription::sGetSubType(type, i);
             if (!CSePa_MaskDescription::sIsEnabled(type, id)) continue;
             CSePa_PaintParam* record = m_Params.GetPaintParam(CSePa_MaskDescription(type, id));
             if (!record->BeginGroup(settings)) continue;
-            SSePa_PaintSettings& s = record->m_Current;
-            s.m_bRayCastEnabled = SePa_ReadBool(settings, "m_bRayCastEnabled", s.m_bRayCastEnabled);
-            s.m_iPickMode = SePa_ReadInt(settings, "m_iPickMode", s.m_iPickMode);
-            s.m_fBrushSizeRel = SePa_ReadFloat(settings, "m_fBrushSizeRel", s.m_fBrushSizeRel);
-            s.m_fOpacityRel = SePa_ReadFloat(settings, "m_fOpacityRel", s.m_fOpacityRel);
-            s.m_fEdgeDetectRel = SePa_ReadFloat(settings, "m_fEdgeDetectRel", s.m_fEdgeDetectRel);
-            s.m_fSoftnessRel = SePa_ReadFloat(settings, "m_fSoftnessRel", s.m_fSoftnessRel);
-            s.m_fToleranceRel = SePa_ReadFloat(settings, "m_fToleranceRel", s.m_fToleranceRel);
-            // Data of version 2.0 knew only the luminance switch for picking.
-            if (version20 && SePa_ReadBool(settings, "m_bPickLuminanceEnabled", false)) s.m_iPickMode = 2;
+            sepa_brushfiles::tLoad(*settings, record->m_Current, version != nullptr ? version[0] : -1,
+                                   version != nullptr ? version[1] : -1);
             settings->endGroup();
         }
 }
@@ -397,4 +388,99 @@ void CSePa_PaintControls::OnRestoreEditFocus()
             button->setFocus(Qt::OtherFocusReason);
             return;
         }
+}
+
+// ---- Shortcuts
+
+void CSePa_PaintControls::RegisterShortcuts(IShortcutSource* shortcuts)
+{
+    if (shortcuts == nullptr) return;
+    static const char* const kEditActions[7] = {"paintModeAdd",    "paintModeAddClip", "paintModeSubtract",
+                                                "paintModeSubtractClip", "paintModeSmooth", "paintModePick",
+                                                "paintModeFill"};
+    const auto make = [&](const char* action) { return shortcuts->CreateShortcut(this, QLatin1String(action), 0); };
+    for (int id = 0; id < 7; ++id) {
+        QAbstractButton* button = m_EditButtons[size_t(id)];
+        if (button == nullptr) continue;
+        if (QShortcut* shortcut = make(kEditActions[id]))
+            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    }
+    static const char* const kBrushModeActions[2] = {"brushModeFill", "brushModeRaycast"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = qobject_cast<QAbstractButton*>(m_ButtonCapsules[size_t(i)]->GetObject(m_iBrushModeMember));
+        if (button == nullptr) continue;
+        if (QShortcut* shortcut = make(kBrushModeActions[i]))
+            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    }
+    struct SStep {
+        const char* action;
+        int slider;
+        bool plus;
+    };
+    static const SStep kSteps[] = {
+        {"brushSizePlusA", eSIZE, true},           {"brushSizeMinusA", eSIZE, false},
+        {"brushSizePlusB", eSIZE, true},           {"brushSizeMinusB", eSIZE, false},
+        {"brushSizePlusBFast", eSIZE, true},       {"brushSizeMinusBFast", eSIZE, false},
+        {"brushOpacityPlus", eOPACITY, true},      {"brushOpacityMinus", eOPACITY, false},
+        {"brushEdgeDetectPlus", eEDGEDETECT, true}, {"brushEdgeDetectMinus", eEDGEDETECT, false},
+        {"brushSoftnessPlus", eSOFTNESS, true},    {"brushSoftnessMinus", eSOFTNESS, false},
+    };
+    const int capsuleOf[eSLIDERS] = {0, 0, 1, 2, 3};
+    for (const SStep& step : kSteps) {
+        GUI::CSlider* slider =
+            m_SliderCapsules[size_t(capsuleOf[step.slider])]->GetObject(m_SliderMember[size_t(step.slider)]);
+        if (slider == nullptr) continue;
+        if (QShortcut* shortcut = make(step.action))
+            connect(shortcut, &QShortcut::activated, slider,
+                    step.plus ? &GUI::CSlider::SingleStepPlus : &GUI::CSlider::SingleStepMinus);
+    }
+}
+
+// ---- Brush settings files
+
+void CSePa_PaintControls::OnSave()
+{
+    SePa_Trace(QStringLiteral("CSePa_PaintControls::OnSave()"));
+    try {
+        const QString start = CSelectivePainter::GetDialogFolder() + QLatin1Char('/') + tr("Meine Pinsel Einstellungen");
+        const QString path =
+            m_FileChooser ? m_FileChooser(true, start)
+                          : QFileDialog::getSaveFileName(this, tr("Pinsel Einstellungen speichern"), start,
+                                                         QStringLiteral("*.%1").arg(QLatin1String(sepa_brushfiles::kExtension)));
+        if (path.isEmpty()) return;
+        const CSePa_PaintParam* record = SelectedPaintParam();
+        if (!sepa_brushfiles::WriteFile(path, record->m_bRangesSet ? &record->m_Current : nullptr))
+            GUI::Warning(this, tr("Pinsel Einstellungen"),
+                         tr("Die Pinsel Einstellungen konnten nicht in \"%1\" gespeichert werden.").arg(path), tr("OK"));
+    } catch (const std::exception& error) {
+        Helper::ShowCriticalError(error);
+    }
+}
+
+void CSePa_PaintControls::OnLoad()
+{
+    SePa_Trace(QStringLiteral("CSePa_PaintControls::OnLoad()"));
+    try {
+        if (!GUI::SecurityQuery(this, tr("Pinsel Einstellungen"),
+                                tr("Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?"), tr("Ja"),
+                                tr("Nein"), true, true))
+            return;
+        const QString start = CSelectivePainter::GetDialogFolder();
+        const QString path =
+            m_FileChooser ? m_FileChooser(false, start)
+                          : QFileDialog::getOpenFileName(
+                                this, tr("Pinsel Einstellungen einladen"), start,
+                                tr("Pinsel Einstellungen (*.%1)").arg(QLatin1String(sepa_brushfiles::kExtension)));
+        if (path.isEmpty()) return;
+        PainterHost().setLastDialogValue(path, QStringLiteral("lastDialogPath"), true);
+        // Loading writes the selected mask's brush whether or not its ranges are set.
+        if (sepa_brushfiles::ReadFile(path, SelectedPaintParam()->m_Current) != sepa_brushfiles::eLOADED) {
+            GUI::Warning(this, tr("Pinsel Einstellungen"),
+                         tr("Die Datei \"%1\" enthält keine lesbaren Pinsel Einstellungen.").arg(path), tr("OK"));
+            return;
+        }
+        UpdateControls();
+    } catch (const std::exception& error) {
+        Helper::ShowCriticalError(error);
+    }
 }

@@ -4,12 +4,15 @@
 // sliders. Every mask slot keeps its own brush record; the controls always edit the one of the mask
 // selected in the mask container, tell the painter the active mode and report each change with
 // SigUpdate.
+#include <QString>
 #include <array>
+#include <functional>
 
 #include "gui/kit/frames.h"
 #include "model/painter/paint_data.h"
 #include "ui/painters/sepa_controlbase.h"
 
+class IShortcutSource;
 class QButtonGroup;
 class QSettings;
 class QShortcut;
@@ -42,6 +45,15 @@ public:
     void tSave(QSettings* settings);
     void tLoad(QSettings* settings, const int* version);
 
+    // The edit-mode, brush-mode and slider actions of the window's shortcut group, each on its control;
+    // an action without key sequence or without control is left out.
+    void RegisterShortcuts(IShortcutSource* shortcuts);
+
+    // Brush settings files: the file dialogs can be replaced (tests); the chooser gets save and the
+    // start path and returns the chosen path, empty when cancelled.
+    using FileChooser = std::function<QString(bool save, const QString& start)>;
+    void SetFileChooser(FileChooser chooser) { m_FileChooser = std::move(chooser); }
+
     // ---- Widgets, for the window's shortcuts and tests
     enum ESlider : int { eSIZE, eTOLERANCE, eOPACITY, eEDGEDETECT, eSOFTNESS, eSLIDERS };
     GUI::CSlider* Slider(int which) const { return m_Sliders[size_t(which)]; }
@@ -72,9 +84,9 @@ public slots:
     void OnEdgeDetect();
     void OnSoftness();
     void OnRestoreEditFocus();
-    // Brush settings files come with their own panel work; the buttons are in place.
-    void OnSave() {}
-    void OnLoad() {}
+    // The selected mask's brush to a ".spb" file, and such a file into it.
+    void OnSave();
+    void OnLoad();
 
 private:
     GUI::CSlider* NewSlider(const QString& title, const QString& unit, int minimum, int maximum, const QString& tip);
@@ -95,4 +107,5 @@ private:
     std::array<int, eSLIDERS> m_SliderMember{};
     std::array<GUI::CSlider*, eSLIDERS> m_Sliders{};
     CSePa_PaintParamTable m_Params;
+    FileChooser m_FileChooser;
 };

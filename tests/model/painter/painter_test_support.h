@@ -3,6 +3,7 @@
 // filled with distinct values, and a capture of the trace lines.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <cstdio>
@@ -86,6 +87,10 @@ public:
         return series.empty() ? nullptr : series.data();
     }
     QString getOpenImageFileNameInFolder(const QString&, bool) override { return openName; }
+    void setLastDialogValue(const QString& path, const QString& key, bool folderOnly) override
+    {
+        dialogValues.push_back({key, folderOnly ? QFileInfo(path).absolutePath() : path});
+    }
     int loadImageToGreyBuffer(const QString& path, int width, int height, uint16_t* buffer) override
     {
         const size_t values = width > 0 && height > 0 ? size_t(width) * size_t(height) : 0;
@@ -99,6 +104,7 @@ public:
     std::vector<uint16_t> current, series;
     QString openName;
     std::vector<std::pair<int, int>> gradients;  // (picture, mode)
+    std::vector<std::pair<QString, QString>> dialogValues;  // (key, remembered value)
 
 private:
     int m_iWidth = 0;

@@ -18,6 +18,7 @@
 #include "engine/core/texslots.h"
 #include "model/model_services.h"
 #include "engine/core/netslots.h"
+#include "tests/engine/ops/ai/ai_test_util.h"
 #include "tests/model/model_test_support.h"
 #include "tests/temp_home.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
@@ -58,18 +59,29 @@ protected:
 
 }  // namespace
 
-TEST_F(MainWindowMasks, SkyMaskEdgeIsSoftenedByTheChosenContourOverTheWholeRow)
+TEST_F(MainWindowMasks, FailedSkyMaskIsNotSoftenedIntoTheUsersMask)
 {
-    // Without the sky network the engine writes nothing and returns its code; the softening still runs.
-    struct Case {
-        const char* answer;
-        uint16_t beside;  // 61680 (the dilated zero beside a white pixel) x contour, truncated
-    };
-    for (const Case c : {Case{"Intensiv", 58596}, Case{"Schwach", 3084}}) {
+    // Without the sky network the engine writes nothing and returns its code; the mask stays as it was.
+    for (const char* answer : {"Intensiv", "Schwach"}) {
         std::vector<uint16_t> mask = TwoDots();
-        EXPECT_EQ(Sky(c.answer, mask), -1) << c.answer;
-        for (int x : {0, 2, 5, 7}) EXPECT_EQ(mask[size_t(8 + x)], c.beside) << c.answer << " x " << x;
+        EXPECT_EQ(Sky(answer, mask), -1) << answer;
+        EXPECT_EQ(mask, TwoDots()) << answer;
     }
+}
+
+TEST_F(MainWindowMasks, SkyMaskEdgeIsSoftenedByTheChosenContour)
+{
+    aitest::Net::make(3, 3, 3, 1, 3).randomise(101, 2.0f).registerIn(101);
+    int w = 0, h = 0;
+    uint16_t* source = window->seriesImageBuffer(w, h);
+    ASSERT_NE(source, nullptr);
+    for (int i = 0; i < w * h * 3; ++i) source[i] = uint16_t((i * 7919) % 65536);  // no flat picture
+    std::vector<uint16_t> strong = TwoDots(), weak = TwoDots();
+    EXPECT_EQ(Sky("Intensiv", strong), 0);
+    EXPECT_EQ(Sky("Schwach", weak), 0);
+    EXPECT_NE(strong, TwoDots());
+    EXPECT_NE(strong, weak) << "the contour weighs the grown copy";
+    MP_UI_ClearAINets();
 }
 
 TEST_F(MainWindowMasks, CancelledSettingBoxesReturnMinusElevenAndLeaveTheMask)

@@ -158,3 +158,36 @@ TEST_F(PaintingView, ASecondPressAtTheSamePointStartsNoFillOrPick)
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, Centre());
     }
 }
+
+// A double click as the system delivers it: press, release, double click, release.
+TEST_F(PaintingView, LeftDoubleClickInFillModeFillsOnceAndTogglesTheZoom)
+{
+    OpenView(1600, 1200);  // larger than the view: 1:1 zooms in
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case {
+        const char* name;
+        int button;
+        bool fills, zooms;
+    };
+    const Case cases[] = {{"fill", 6, true, true}, {"pick", 5, false, false}};
+    for (const Case& c : cases) {
+        window->Masks()->ClearSelectedMask();
+        view->OnZoomMin();
+        SetMode(c.button);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        view->SetHoverPoint(Centre() + QPoint(2, 2));  // a pointer move: the press is a new one
+        const QPoint at = Centre();
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, at);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &twice);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, at);
+        const uint16_t* mask = window->Mask(0);
+        if (c.fills) {
+            EXPECT_GT(mask[600 * 1600 + 800], 0) << c.name;
+        }
+        EXPECT_EQ(window->Painter()->GetBlockState(), 0) << c.name << ": no block left open";
+        EXPECT_EQ(view->Zoom() > 1.0f, c.zooms) << c.name;
+    }
+}
