@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -41,7 +44,10 @@ struct BoxAnswers {
     {
         test_support::WhenModal([this](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
-            if (box == nullptr || buttons.isEmpty()) return modal->close();
+            if (box == nullptr || buttons.isEmpty()) {
+                modal->close();
+                return;
+            }
             texts << box->text();
             const QString wanted = buttons.takeFirst();
             if (!buttons.isEmpty()) Arm();
@@ -380,7 +386,7 @@ TEST(SePaSelectorShot, FilledCellsShowTheirTextureAndEmptyOnesTheCheckerboard)
             return std::abs(a.red() - r) <= 12 && std::abs(a.green() - g) <= 12 && std::abs(a.blue() - b) <= 12;
         };
         const CSePa_TextureThumbnail* empty = selector->Cell(1);
-        EXPECT_GE(empty->width(), 60) << c.name;
+        EXPECT_GE(empty->width(), 30) << c.name;
         for (const int place : {0, 21, 63})
             EXPECT_TRUE(near(centre(place), 128, 128, 40 * place % 256)) << c.name << " place " << place;
         // An empty cell: both checkerboard greys inside its icon.

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/tables.h"
