@@ -390,16 +390,23 @@ void CSePa_TextureThumbnail::UpdateButtonGeometry()
     m_Buttons[eDelete]->MoveTo(QPoint(w - s, h - s));
 }
 
+void CSePa_TextureThumbnail::UpdateButtonStates()
+{
+    for (int i = 0; i < eButtons; ++i) m_Buttons[size_t(i)]->SetEnabled(i != eDelete || Param().bExists);
+}
+
 void CSePa_TextureThumbnail::paintEvent(QPaintEvent* event)
 {
     GUI::COpacityPushButton::paintEvent(event);
-    for (int i = 0; i < eButtons; ++i) m_Buttons[size_t(i)]->SetEnabled(i != eDelete || Param().bExists);
+    UpdateButtonStates();
     QPainter painter(this);
     for (CSePa_ThumbnailButton* button : m_Buttons) button->Paint(painter);
 }
 
 void CSePa_TextureThumbnail::mouseMoveEvent(QMouseEvent* event)
 {
+    // The buttons follow the record also before the cell was first painted.
+    UpdateButtonStates();
     if (!IsPanelOpen()) {
         m_Buttons[eOpen]->Show();
         m_Buttons[eClose]->Hide();
@@ -423,6 +430,7 @@ void CSePa_TextureThumbnail::leaveEvent(QEvent* event)
 
 void CSePa_TextureThumbnail::mousePressEvent(QMouseEvent* event)
 {
+    UpdateButtonStates();
     event->ignore();
     const QPoint point = event->position().toPoint();
     for (CSePa_ThumbnailButton* button : m_Buttons)

@@ -143,6 +143,8 @@ public:
     // Every button hidden at once (the selector's reset).
     void HideButtons();
     void UpdateButtonGeometry();
+    // Every button enabled but delete, which needs an existing texture.
+    void UpdateButtonStates();
 
 signals:
     void SigLoad();

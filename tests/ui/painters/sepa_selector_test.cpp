@@ -77,7 +77,6 @@ protected:
     {
         selector.reset();
         UserTextureWindowTest::TearDown();
-        window->reloadUserTextures();
     }
     QMap<QString, QByteArray> Files() const
     {
@@ -243,7 +242,6 @@ TEST_F(SePaSelector, SavedSetLoadsBackTheSameTextureFiles)
 
     window->removeAllUserTextures();
     WriteTexture(9, 1);
-    window->reloadUserTextures();
     selector->UpdateThumbnails();
     BoxAnswers answers{{"Ja"}, {}};
     answers.Arm();
@@ -259,7 +257,6 @@ TEST_F(SePaSelector, RefusedSetsChangeNoTextureFile)
 {
     WriteTexture(2, 4);
     WriteTexture(7, 8);
-    window->reloadUserTextures();
     selector->UpdateThumbnails();
     const QMap<QString, QByteArray> before = Files();
     std::vector<uint8_t> pixels(size_t(user_textures::kBytes8), 90);

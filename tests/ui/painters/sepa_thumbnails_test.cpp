@@ -179,7 +179,6 @@ TEST_F(SePaThumbnails, OverlayButtonTakesThePressAndTheCellTheRest)
     CSePa_TextureThumbnail cell(false);
     cell.SetThumbnailSize(QSize(70, 70));
     cell.show();
-    cell.repaint();  // painting enables the buttons
     QSignalSpy load(&cell, &CSePa_TextureThumbnail::SigLoad);
     QSignalSpy released(&cell, &QPushButton::released);
     cell.OnOpenPresssed();
@@ -206,7 +205,6 @@ TEST_F(SePaThumbnails, OverlayButtonTakesThePressAndTheCellTheRest)
     EXPECT_EQ(released.count(), 1);
 
     // The delete button reacts only while the texture exists.
-    cell.repaint();
     EXPECT_FALSE(cell.Button(CSePa_TextureThumbnail::eDelete)->IsEnabled());
     cell.OnClosePresssed();
     EXPECT_FALSE(cell.Button(CSePa_TextureThumbnail::eLoad)->IsVisible());
