@@ -3,6 +3,10 @@
 // view's bytes. The stencil painter's best-match search for one stencil (radius 0.02 among four others)
 // per quality on the preview result (argument 1; 1920 x 1280), quality 0 also at 24 megapixels
 // (argument 0), read against BM_MemcpyPreview and BM_Memcpy.
+// BM_TextureSetSave / BM_TextureSetLoad: the texture selector's set buttons after their dialogs, through
+// a main window under a temporary home with all 64 user textures: the save writes the 192 MB database from
+// the engine slots, the load checks it, unpacks 64 texture files of 6 MiB (384 MiB), reloads the 64 slots
+// and refreshes the grid. BM_MemcpyTextureSet copies the database's bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -11,6 +15,17 @@
 #include "bench_image.h"
 #include "engine/core/services/views.h"
 #include "engine/ops/merge/stencil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "engine/core/tables.h"
+#include "model/textures/user_textures.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/painters/sepa_selector.h"
+#include "ui/progress/progress.h"
 
 namespace {
 
@@ -73,5 +88,69 @@ BENCHMARK(BM_StencilFindBestMatch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// A main window under a temporary home whose 64 user textures exist and are loaded, with a selector over it.
+struct TextureSetWindow {
+    QTemporaryDir home;
+    QByteArray oldHome = qgetenv("HOME");
+    std::unique_ptr<HDRMainWindow> window;
+    std::unique_ptr<CSePa_MainWindowTextureHost> host;
+    std::unique_ptr<CSePa_Selector> selector;
+    QString set;
+
+    TextureSetWindow()
+    {
+        qputenv("HOME", home.path().toLocal8Bit());
+        MP_InitLookupTables();
+        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
+        window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        const QString folder = window->userDataFolder() + QStringLiteral("textures/");
+        QDir().mkpath(folder);
+        for (int place = 0; place < user_textures::kPlaces; ++place) {
+            QFile f(folder + user_textures::FileName(place));
+            if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(user_textures::kBytes16, char(place * 3)));
+        }
+        window->reloadUserTextures();
+        host = std::make_unique<CSePa_MainWindowTextureHost>(window.get());
+        selector = std::make_unique<CSePa_Selector>();
+        selector->SetHost(host.get());
+        set = home.path() + QStringLiteral("/set.tdb");
+    }
+    ~TextureSetWindow()
+    {
+        selector.reset();
+        window.reset();
+        qputenv("HOME", oldHome);
+    }
+};
+
+void BM_TextureSetSave(benchmark::State& state)
+{
+    TextureSetWindow w;
+    for (auto _ : state) benchmark::DoNotOptimize(w.window->saveTextureDatabase(w.set));
+}
+BENCHMARK(BM_TextureSetSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_TextureSetLoad(benchmark::State& state)
+{
+    TextureSetWindow w;
+    w.window->saveTextureDatabase(w.set);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(w.window->loadTextureDatabase(w.set));
+        w.selector->UpdateThumbnails();
+    }
+}
+BENCHMARK(BM_TextureSetLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_MemcpyTextureSet(benchmark::State& state)
+{
+    const size_t bytes = size_t(user_textures::kBytes8) * user_textures::kPlaces;
+    std::vector<char> a(bytes, 1), b(bytes);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyTextureSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -91,9 +91,12 @@ int ReadDatabase(const QString& path, const QString& folder, const Progress& pro
     if (count < 0 || count > kPlaces) return -1;
     std::array<char, kPlaces> flags{};
     if (file.read(flags.data(), count) != count) return -1;
+    // Flags are 0 or 1; anything else is not a database this program wrote.
     qint64 expected = 4 + qint64(count);
-    for (int i = 0; i < count; ++i)
-        if (flags[size_t(i)] != 0) expected += kBytes8;
+    for (int i = 0; i < count; ++i) {
+        if (flags[size_t(i)] != 0 && flags[size_t(i)] != 1) return -1;
+        if (flags[size_t(i)] == 1) expected += kBytes8;
+    }
     if (file.size() != expected) return -1;
 
     // Unpacked next to the set under temporary names; the set changes only when every place was written.

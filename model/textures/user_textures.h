@@ -4,9 +4,9 @@
 // texture database (".tdb") that holds a whole set: a little-endian 32-bit count, one flag byte per place
 // and, for every flagged place in order, its 3,145,728 bytes of 8-bit RGB.
 //
-// A database is outside input: it is checked whole (count 0..64, length exactly as its flags say) before
-// any file is touched, and it is unpacked into temporary files that replace the set only when all were
-// written. QtCore only.
+// A database is outside input: it is checked whole (count 0..64, flags 0 or 1, length exactly as its flags
+// say) before any file is touched, and it is unpacked into temporary files that replace the set only when
+// all were written. QtCore only.
 #include <QString>
 
 #include <cstdint>

@@ -45,7 +45,7 @@ declare -A SOURCES=(
   [network_file_fuzz]="ui/postprocessing/networkfile.cpp platform/ownfile.cpp engine/ops/ai/network.cpp engine/core/netslots.cpp engine/core/runlock.cpp model/loading/decoded_bitmap.cpp model/loading/image_files.cpp model/loading/bitmap_convert.cpp engine/core/convert.cpp engine/core/mathutil.cpp platform/savefile.cpp platform/inifile.cpp"
   [addon_start_fuzz]="ui/addons/addon_files.cpp"
   [addon_import_fuzz]="ui/addons/addon_import.cpp ui/addons/addon_files.cpp"
-  [texture_database_fuzz]="model/textures/user_textures.cpp platform/savefile.cpp"
+  [tdb_fuzz]="model/textures/user_textures.cpp platform/savefile.cpp"
   [version_file_fuzz]="ui/news/versionfile.cpp"
 )
 
@@ -405,7 +405,7 @@ PY
 }
 
 # Seed inputs of the texture database reader: small databases without pixel blocks.
-seed_texture_database() {
+seed_tdb() {
   local dir=$1
   python3 - "$dir" <<'PY'
 import os, struct, sys

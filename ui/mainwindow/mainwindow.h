@@ -1127,6 +1127,10 @@ public:
     // loaded; -1 the photo cannot be read or rescaled, or the texture cannot be written (the old one
     // stays); -2 no memory; -8 no path; -10 not a user slot; -11 cancelled.
     int createTileableTexture(QString path, int slot);
+    // The names the selective painter's texture selector uses for the maker and the database pair.
+    int createUserTextureFromImage(const QString& path, int slot) { return createTileableTexture(path, slot); }
+    int saveTextureDatabase(const QString& path) { return saveTextureDatabaseFile(path); }
+    int loadTextureDatabase(const QString& path) { return loadTextureDatabaseFile(path); }
     // Stencils the last "StencilCopy" run placed (tests).
     int lastTileableStencils() const { return m_iLastTileableStencils; }
     // Writes the selective painter's composing image (16-bit RGB) to path (asked for when empty) after

@@ -10,6 +10,7 @@
 #include "ui/painters/selectivepainterwindow.h"
 #include "ui/painters/sepa_image.h"
 #include "ui/painters/sepa_radar.h"
+#include "ui/painters/sepa_selector.h"
 
 CSePa_CentralControls::CSePa_CentralControls(CSelectivePainter* window)
     : GUI::CLocalSectionFrame(window), m_pWindow(window)
@@ -38,13 +39,15 @@ void CSePa_CentralControls::InitImagePage()
     m_pStack->addWidget(m_pViewPage);
 }
 
-// The texture selector and the colour wheel come with their own pages; until then their places in the
-// stack hold empty pages, so the page numbers stay 0, 1 and 2.
 void CSePa_CentralControls::InitSelector()
 {
-    m_pSelector = new QWidget(this);
+    m_pSelector = new CSePa_Selector(this);
     m_pStack->addWidget(m_pSelector);
+    connect(m_pSelector, &CSePa_Selector::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);
 }
+
+// The colour wheel comes with its own page; until then its place in the stack holds an empty page, so the
+// page numbers stay 0, 1 and 2.
 
 void CSePa_CentralControls::InitColorWheel()
 {
@@ -64,13 +67,19 @@ void CSePa_CentralControls::OpenPage(int page)
     Q_EMIT SigUpdate(0);
 }
 
-void CSePa_CentralControls::OnOpenSelector(int) { OpenPage(1); }
+void CSePa_CentralControls::OnOpenSelector(int textureIndex)
+{
+    m_pSelector->SetSelectedTextureIndex(textureIndex);
+    m_pSelector->UpdateThumbnails();
+    OpenPage(1);
+}
 
 void CSePa_CentralControls::OnOpenColorWheel(int, QColor) { OpenPage(2); }
 
 void CSePa_CentralControls::OnResetSelector()
 {
     SePa_Trace(QStringLiteral("CSePa_CentralControls::OnResetSelector()"));
+    m_pSelector->HideThumbnailButtons();
 }
 
 void CSePa_CentralControls::OnCloseCentralControls()

@@ -1,8 +1,8 @@
 #pragma once
 // The middle column of the selective painter window: a stack of pages of which one shows at a time.
 // Page 0 holds the painting view; the texture selector (page 1) and the colour wheel (page 2) replace
-// it for a while, and Escape, their own close or OnCloseCentralControls bring the view back. Until those
-// two pages are built their places hold empty pages. The page controls hold the window's close button.
+// it for a while, and Escape, their own close or OnCloseCentralControls bring the view back. Until the
+// wheel is built its place holds an empty page. The page controls hold the window's close button.
 #include <QColor>
 
 #include "gui/kit/frames.h"
@@ -11,6 +11,7 @@
 class QShortcut;
 class QStackedWidget;
 class CSePa_Image;
+class CSePa_Selector;
 namespace GUI {
 class CPushButton;
 }
@@ -25,6 +26,7 @@ public:
     int CurrentPage() const;
     CSePa_Image* View() const { return m_pView; }
     QShortcut* CloseShortcut() const { return m_pCloseShortcut; }
+    CSePa_Selector* Selector() const { return m_pSelector; }
     // The page widget of index 1 (selector) or 2 (colour wheel); the view page for 0.
     QWidget* Page(int index) const;
 
@@ -48,7 +50,7 @@ private:
     CSelectivePainter* m_pWindow = nullptr;
     QStackedWidget* m_pStack = nullptr;
     QWidget* m_pViewPage = nullptr;
-    QWidget* m_pSelector = nullptr;
+    CSePa_Selector* m_pSelector = nullptr;
     QWidget* m_pColorWheel = nullptr;
     CSePa_Image* m_pView = nullptr;
     QShortcut* m_pCloseShortcut = nullptr;

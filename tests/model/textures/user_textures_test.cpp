@@ -106,6 +106,7 @@ TEST_F(UserTextures, MalformedDatabasesChangeNoTextureFile)
         {"count -1", Make(-1, {})},
         {"head only", good.left(3)},
         {"flag without pixels", Make(2, {}).replace(4, 1, "\x01")},
+        {"flag byte 2", Make(2, {1}).replace(5, 1, "\x02")},
     };
     for (const auto& c : cases) {
         Write(Database(), c.bytes);

@@ -14,7 +14,7 @@
 #include "engine/core/texslots.h"
 #include "model/textures/user_textures.h"
 #include "tests/modal_support.h"
-#include "tests/ui/mainwindow/shared_window.h"
+#include "tests/ui/mainwindow/user_textures_support.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/progress/progress.h"
 
@@ -22,35 +22,7 @@ namespace {
 
 using test_support::WhenModal;
 
-class MainWindowTextures : public test_support::SharedWindowTest {
-protected:
-    void SetUp() override
-    {
-        m_iDisplay = HDRProgressThread::displaySetting();
-        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
-        QDir().mkpath(Folder());
-    }
-    void TearDown() override
-    {
-        HDRProgressThread::setDisplaySetting(m_iDisplay);
-        HDRMainWindow::SetTextureDatabaseChooser({});
-        QDir(Folder()).removeRecursively();
-    }
-    QString Folder() const { return sharedHome().UserFolder() + "/textures/"; }
-    void WriteTexture(int place, char value) const
-    {
-        QFile f(Folder() + user_textures::FileName(place));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(user_textures::kBytes16, value));
-    }
-    static QByteArray Read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    int m_iDisplay = 0;
-};
+using MainWindowTextures = test_support::UserTextureWindowTest;
 
 // Clicks the buttons with these texts in the boxes that follow, one box each.
 void Answer(QStringList buttons)

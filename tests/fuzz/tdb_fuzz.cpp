@@ -23,7 +23,7 @@ using fuzz_tree::Write;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int argc = 1;
-    static char name[] = "texture_database_fuzz";
+    static char name[] = "tdb_fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
     QTemporaryDir root;
