@@ -25,6 +25,7 @@
 #include "ui/painters/sepa_maskdisplaycontrols.h"
 #include "ui/painters/sepa_paintcontrols.h"
 #include "ui/painters/sepa_radar.h"
+#include "ui/painters/sepa_selector.h"
 #include "ui/shortcuts/shortcutsource.h"
 
 namespace selective_painter {
@@ -118,6 +119,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
     connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
             &CSePa_CentralControls::OnOpenColorWheel);
     connect(view, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
+    connect(m_pCentralControls->Selector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+            &CSePa_MaskControls::TXT_OnSelect);
 
     Clear();
 }
