@@ -1,5 +1,7 @@
 #include "ui/painters/sepa_maskcontrols.h"
 
+#include <QVBoxLayout>
+
 #include "model/painter/mask_container.h"
 #include "ui/painters/selectivepainterwindow.h"
 
@@ -23,6 +25,20 @@ int FirstEnabledSubType(int type)
 CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* window) : CSePa_ControlBase(window, window)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+
+    // Composite and texture pages, one above the other; only the composite masks are offered.
+    auto* pages = new QWidget;
+    auto* column = new QVBoxLayout(pages);
+    for (int type : {1, 2}) {
+        auto* page = new QWidget(pages);
+        auto* layout = new QVBoxLayout(page);
+        if (type == 1) COM_BuildPage(layout); else TXT_BuildPage(layout);
+        page->setVisible(type == 1);
+        column->addWidget(page);
+    }
+    column->addStretch(1);
+    setWidget(pages);
+    setWidgetResizable(true);
 }
 
 int CSePa_MaskControls::TypeFlag(int type)
@@ -55,7 +71,16 @@ void CSePa_MaskControls::ResetTypes()
     m_iFirstEnabledType = -1;
 }
 
-void CSePa_MaskControls::Update(quint32) {}
+void CSePa_MaskControls::Update(quint32 flags)
+{
+    // Composite and texture pages
+    if ((flags & 0x10) != 0) {
+        UpdateImageParam();
+        UpdateTextureParam();
+    }
+    COM_UpdateControls();
+    TXT_UpdateControls();
+}
 
 void CSePa_MaskControls::SelectMask(const CSePa_MaskDescription& description)
 {
