@@ -50,12 +50,24 @@ protected:
                     p[1] = p[2] = 3000;
                 }
         window->setExposureSeries(series_test::MakeSeries({exposure}, 0));
-        // The render works on the window's stack and shows through the post-processing dock.
-        window->setCurrentPostProcessing(&stack);
-        window->postProcessingDock()->m_pPostProcessing = &stack;
-        window->updateCurrentPostProcessing();
+        UseStack();
+        Render();
         painter = window->selectivePainter();
         ASSERT_NE(painter, nullptr);
+    }
+
+    // The render works on this test's stack and shows through the post-processing dock.
+    void UseStack()
+    {
+        window->setCurrentPostProcessing(&stack);
+        window->postProcessingDock()->m_pPostProcessing = &stack;
+    }
+
+    // One render of the window's current stack, whether or not a control changed it.
+    void Render()
+    {
+        if (CPostProcessing* current = window->currentPostProcessing()) current->m_bForceRecalc = true;
+        window->updateCurrentPostProcessing();
     }
 
     // Opens the painter without its modal loop, paints a short stroke with composite mask 100 over the red
@@ -89,8 +101,8 @@ protected:
 
     void TearDown() override
     {
-        window->postProcessingDock()->m_pPostProcessing = nullptr;
-        window->setCurrentPostProcessing(nullptr);
+        if (window->postProcessingDock()->m_pPostProcessing == &stack) window->postProcessingDock()->m_pPostProcessing = nullptr;
+        if (window->currentPostProcessing() == &stack) window->setCurrentPostProcessing(nullptr);
         WindowTest::TearDown();
         m_pDesktop.reset();
     }
@@ -113,13 +125,13 @@ TEST_F(PainterInMainWindow, AStrokeReachesTheRenderUnlessTheDockSwitchesThePaint
     EXPECT_TRUE(painter->MaskParam(0)->bOccupied && painter->MaskParam(0)->bActive);
 
     MP_UI_SetSelectivePainterActive(1);
-    window->updateCurrentPostProcessing();
+    Render();
     EXPECT_NE(RenderSettings().selectivePainter, nullptr);
     EXPECT_NE(ResultRed(150, 150), before) << "the composite is laid over the stroke";
     EXPECT_EQ(ResultRed(30, 30), outside);
 
     MP_UI_SetSelectivePainterActive(0);
-    window->updateCurrentPostProcessing();
+    Render();
     EXPECT_EQ(ResultRed(150, 150), before);
     MP_UI_SetSelectivePainterActive(1);
 
@@ -136,7 +148,7 @@ TEST_F(PainterInMainWindow, AfterAClearACropOrANewProjectTheRenderReadsNoFreedMa
     PaintStroke();
     ASSERT_FALSE(HasFatalFailure());
     MP_UI_SetSelectivePainterActive(1);
-    window->updateCurrentPostProcessing();
+    Render();
     ASSERT_NE(RenderSettings().selectivePainter, nullptr);
 
     painter->PerformCrop(50, 50, 350, 250, kWidth, kHeight);
@@ -144,7 +156,7 @@ TEST_F(PainterInMainWindow, AfterAClearACropOrANewProjectTheRenderReadsNoFreedMa
     EXPECT_EQ(painter->paintWidth(), 300);
     painter->Clear();
     EXPECT_EQ(RenderSettings().selectivePainter, nullptr);
-    window->updateCurrentPostProcessing();
+    Render();
     EXPECT_EQ(RenderSettings().selectivePainter, nullptr);
 
     PaintStroke();
@@ -190,8 +202,9 @@ TEST_F(PainterInMainWindow, AProjectBringsMasksAndPictureBackBeforeThePainterIsO
     EXPECT_EQ(painter->GetPaintData()->compositeImage[0], painter->Image(0));
 
     // The render lays the blue picture in where the mask is painted.
+    UseStack();
     MP_UI_SetSelectivePainterActive(1);
-    window->updateCurrentPostProcessing();
+    Render();
     int w = 0, h = 0;
     const uint16_t* result = window->resultImageBuffer(w, h);
     ASSERT_NE(result, nullptr);
