@@ -4,6 +4,7 @@
 // is opened again.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "tests/desktop_support.h"
 #include "tests/ui/mainwindow/series_support.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionswindow.h"
 #include "ui/painters/painters.h"
 #include "ui/painters/sepa_image.h"
 #include "ui/painters/sepa_paintcontrols.h"
@@ -161,7 +163,12 @@ TEST_F(PainterInMainWindow, AfterAClearACropOrANewProjectTheRenderReadsNoFreedMa
 
     PaintStroke();
     ASSERT_FALSE(HasFatalFailure());
+    // The new project asks no question about the unsaved stroke.
+    QCheckBox* questions = HDROptionsWindow::instance()->m_pAutoSafeBoxCheckBox;
+    const bool asked = questions->isChecked();
+    questions->setChecked(false);
     window->resetProject();
+    questions->setChecked(asked);
     EXPECT_EQ(painter->paintWidth(), 0);
     EXPECT_EQ(painter->Mask(0), nullptr);
     EXPECT_EQ(RenderSettings().selectivePainter, nullptr);
