@@ -5,8 +5,9 @@ with the rasteriser of draw_kit_artwork.py. Run from anywhere:
     python3 tools/draw_texture_icons.py
 
 - the cell overlay buttons "SP_texture_additional" (three dots: more), "SP_texture_hide" (a chevron
-  up: fold), "SP_texture_Load" (an arrow into a tile), "SP_texture_Save" (an arrow out of a tile),
-  "SP_texture_Delete" (a red cross);
+  up: fold), "SP_texture_Load" (an arrow into a tile),
+  "SP_texture_Delete" (a red cross); the save button's "SP_texture_Save" is the composite page's (a disk,
+  tools/draw_composite_artwork.py);
 - the set buttons "SP_tdb" (a stack of tiles), "SP_tdb_load", "SP_tdb_save" and "SP_tdb_default" (the
   stack with an arrow in, an arrow out, a circular arrow), each with a grey "_disabled" twin.
 """
@@ -53,7 +54,6 @@ def overlay_icons(table):
     table["SP_texture_additional"] = [(disc(x, 8.0, 1.6), LIGHT) for x in (3.5, 8.0, 12.5)]
     table["SP_texture_hide"] = [(polyline([(3.0, 10.5), (8.0, 5.5), (13.0, 10.5)], 2.0), LIGHT)]
     table["SP_texture_Load"] = base + [(s, ACCENT) for s in arrow_down(8.0, 0.5, 9.5)]
-    table["SP_texture_Save"] = base + [(s, ACCENT) for s in arrow_up(8.0, 0.5, 9.5)]
     table["SP_texture_Delete"] = [(polyline([(3.0, 3.0), (13.0, 13.0)], 2.2), RED),
                                   (polyline([(3.0, 13.0), (13.0, 3.0)], 2.2), RED)]
 

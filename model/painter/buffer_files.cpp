@@ -4,7 +4,12 @@
 #include <QSettings>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include "engine/core/blend.h"
+#include "gui/base/exceptions.h"
+#include "model/loading/image_files.h"
 
 #include "model/painter/mask_description.h"
 #include "model/painter/painter_buffers.h"
@@ -54,6 +59,14 @@ constexpr SFloatKey kTextureFloats[] = {
     {"fTXT_ColorSourceRel", &SSePa_TypeParam::fTXT_ColorSourceRel},
 };
 
+// A slider position: projects come from outside, so a value that is no number keeps the fallback and
+// any other is held to 0..1 (the engine turns positions into integers).
+float ReadRel(QSettings* settings, const QString& key, float fallback)
+{
+    const float value = SePa_ReadFloat(settings, key, fallback);
+    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : fallback;
+}
+
 }  // namespace buffer_files
 
 
@@ -92,6 +105,16 @@ float SePa_ReadFloat(QSettings* settings, const QString& key, float fallback)
     bool ok = false;
     const float value = settings->value(key).toFloat(&ok);
     return ok ? value : fallback;
+}
+
+QSize SePa_ReadStoredSize(QSettings* settings, const QString& key)
+{
+    const QVariant stored = settings->value(key);
+    if (!stored.isValid()) return QSize(0, 0);
+    const QSize size = stored.toSize();
+    const bool positive = size.width() > 0 && size.height() > 0;
+    if (!positive || int64_t(size.width()) * int64_t(size.height()) > kMaxImagePixels) throw Helper::CExceptionInvalidImageMetric();
+    return size;
 }
 
 void SePa_WriteFloat(QSettings* settings, const QString& key, float value)
@@ -147,8 +170,10 @@ void SSePa_MaskBufferParam::LoadData(QSettings* settings, const int* version)
         BeginGroup(settings, m_iKind - 12);
     }
     bActive = SePa_ReadBool(settings, "bActive", bActive);
-    fIntensityRel = SePa_ReadFloat(settings, "fIntensityRel", fIntensityRel);
+    fIntensityRel = buffer_files::ReadRel(settings, "fIntensityRel", fIntensityRel);
     iLayerFX = SePa_ReadInt(settings, "iLayerFX", iLayerFX);
+    // A number that names no blend mode is drawn as the plain mix.
+    if (MP_isBlendMode(iLayerFX) == 0) iLayerFX = 0;
     if (convert) {
         settings->endGroup();
         BeginGroup(settings);
@@ -189,11 +214,11 @@ void SSePa_TypeParam::LoadData(QSettings* settings)
         bCOM_AutoAspect = SePa_ReadBool(settings, "bCOM_AutoAspect", bCOM_AutoAspect);
         iCOM_OriginalWidth = SePa_ReadInt(settings, "iCOM_OriginalWidth", iCOM_OriginalWidth);
         iCOM_OriginalHeight = SePa_ReadInt(settings, "iCOM_OriginalHeight", iCOM_OriginalHeight);
-        for (const buffer_files::SFloatKey& k : buffer_files::kCompositeFloats) this->*k.field = SePa_ReadFloat(settings, k.key, this->*k.field);
+        for (const buffer_files::SFloatKey& k : buffer_files::kCompositeFloats) this->*k.field = buffer_files::ReadRel(settings, k.key, this->*k.field);
     } else if (m_iKind == 3) {
         iTXT_TextureIdx = SePa_ReadInt(settings, "iTXT_TextureIdx", -1);
         iTXT_TextureQuality = std::clamp(SePa_ReadInt(settings, "iTXT_TextureQuality", 0), 0, 2);
-        for (const buffer_files::SFloatKey& k : buffer_files::kTextureFloats) this->*k.field = SePa_ReadFloat(settings, k.key, this->*k.field);
+        for (const buffer_files::SFloatKey& k : buffer_files::kTextureFloats) this->*k.field = buffer_files::ReadRel(settings, k.key, this->*k.field);
     }
     settings->endGroup();
 }

@@ -8,6 +8,7 @@
 // (model/side_files.h).
 //
 // Floats are written as single-precision variants; readers also take plain decimal text.
+#include <QSize>
 #include <QString>
 
 class QSettings;
@@ -23,3 +24,8 @@ bool SePa_ReadBool(QSettings* settings, const QString& key, bool fallback);
 int SePa_ReadInt(QSettings* settings, const QString& key, int fallback);
 float SePa_ReadFloat(QSettings* settings, const QString& key, float fallback);
 void SePa_WriteFloat(QSettings* settings, const QString& key, float value);
+
+// A stored buffer size ("MaskResolution"): 0 x 0 when the key is missing. Projects come from outside, so a
+// stored size that is not positive or beyond the loaders' pixel limit throws
+// Helper::CExceptionInvalidImageMetric instead of being allocated.
+QSize SePa_ReadStoredSize(QSettings* settings, const QString& key);

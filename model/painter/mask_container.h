@@ -21,6 +21,7 @@
 
 class CSePa_Painter;
 class IPainterHost;
+class QSettings;
 
 class CSePa_MaskContainer : public QObject, public CSePa_BufferContainer<CSePa_MaskBuffer> {
     Q_OBJECT
@@ -126,6 +127,16 @@ public:
     bool CopyDepthmapToSelectedMask();
     // The trace name of an engine or loader result code.
     static QString ResultName(int code);
+
+    // ---- Project storage (mask_storage.cpp). The save writes "MaskResolution", the type and mask
+    // record groups of every enabled slot and one buffer file per occupied mask into folder; nothing at
+    // all while the masks were never created. Throws Helper::CExceptionIOFailure.
+    void tSave(QSettings* settings, const QString& folder);
+    // Destroys every mask, then reads them back. Without "MaskResolution" nothing is loaded. A stored
+    // resolution that is not positive or beyond the loaders' pixel limit throws
+    // Helper::CExceptionInvalidImageMetric; unreadable files throw Helper::CExceptionIOFailure.
+    // version: major and minor of the stored data.
+    void tLoad(QSettings* settings, const QString& folder, const int* version);
 
     bool tPerformCrop(const int* index, const QRect& rect, CSePa_MaskBuffer& work) override;
     bool tPerformMirror(const int* index, CSePa_MaskBuffer& work) override;

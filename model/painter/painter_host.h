@@ -31,6 +31,15 @@ public:
     // The file as grey (mean of R, G and B) rescaled to width x height into buffer: 0, or -1 unreadable,
     // -2 no buffer, -7 no size, -8 no path; the buffer is untouched unless 0.
     virtual int loadImageToGreyBuffer(const QString& path, int width, int height, uint16_t* buffer) { return -8; }
+    // The file rescaled to width x height into buffer (16-bit RGB) and the file's own size; 0, or the
+    // grey loader's codes; the buffer is untouched unless 0.
+    virtual int loadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* fileWidth,
+                                  int* fileHeight, bool progress)
+    {
+        return -8;
+    }
+    // Writes a composite picture (16-bit RGB) after the once-per-run warning; 0 written.
+    virtual int saveComposingImage(const QString& path, const uint16_t* pixels, int width, int height) { return -8; }
     // The save dialog and writer for a grey mask; the mask stays the caller's and is only read.
     virtual void saveMask(int width, int height, const uint16_t* mask) {}
     // Draws gradient picture 1..88 into the mask: mode 0 replace, 1 maximum, 2 minimum.

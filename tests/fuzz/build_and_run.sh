@@ -20,8 +20,8 @@ fi
 
 mkdir -p "$OUT"
 CXXFLAGS=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
-          -fno-sanitize-recover=undefined -I"$ROOT" $(pkg-config --cflags Qt6Core Qt6Gui))
-LIBS=($(pkg-config --libs Qt6Core Qt6Gui) -lfreeimage -ldl)
+          -fno-sanitize-recover=undefined -I"$ROOT" $(pkg-config --cflags Qt6Core Qt6Gui Qt6Concurrent))
+LIBS=($(pkg-config --libs Qt6Core Qt6Gui Qt6Concurrent) -lfreeimage -ldl)
 
 # target name -> its sources beside the fuzz file
 # extra libFuzzer options per target
@@ -47,6 +47,7 @@ declare -A SOURCES=(
   [addon_import_fuzz]="ui/addons/addon_import.cpp ui/addons/addon_files.cpp"
   [tdb_fuzz]="model/textures/user_textures.cpp platform/savefile.cpp"
   [version_file_fuzz]="ui/news/versionfile.cpp"
+  [painter_project_fuzz]="model/painter/buffer_files.cpp model/painter/buffer_container.cpp model/painter/painter_buffers.cpp model/painter/mask_description.cpp gui/base/argument_pack.cpp gui/base/data_buffers.cpp gui/base/buffers.cpp model/side_files.cpp engine/ops/merge/sidefile.cpp engine/core/blend.cpp engine/core/settings.cpp platform/memory.cpp platform/ownfile.cpp platform/savefile.cpp"
 )
 
 # Seed inputs: valid side files of a few sizes, raw and compressed in one and several pieces.
@@ -432,6 +433,30 @@ files = [
 for n, text in enumerate(files):
     with open(os.path.join(out, "seed%d" % n), "w") as f:
         f.write(text)
+PY
+}
+
+# Seed inputs of the selective painter's project folder: settings files as the painter writes them (sizes,
+# records, versions 1 and 2) with a raw mask and picture of 4 x 3 pixels, and with bent sizes and values.
+seed_painter_project() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, struct, sys
+out = sys.argv[1]
+mask = bytes((i * 37 + 1) & 0xFF for i in range(4 * 3 * 2))
+image = bytes((i * 53 + 7) & 0xFF for i in range(4 * 3 * 6))
+variants = [("2", "@Size(4 3)", "@Size(4 3)", "0.5", "7"), ("1", "@Size(4 3)", "@Size(4 3)", "nan", "106"),
+            ("2", "@Size(0 3)", "@Size(4 3)", "1e30", "-1"), ("2", "@Size(4 3)", "@Size(3 4)", "-inf", "x"),
+            ("2", "@Size(30000 30000)", "@Size(4 3)", "0.25", "0")]
+for n, (major, masks, images, rel, fx) in enumerate(variants):
+    ini = "[General]\nVersionMajor=%s\nVersionMinor=1\nMaskResolution=%s\nCompositeImageResolution=%s\n" % (major, masks, images)
+    ini += "[Type_Composite_00]\nstrCOM_ImagePath=/p/sky.png\nbCOM_Tiling=true\nfCOM_ZoomRel=%s\nfCOM_AspectRel=%s\n" % (rel, rel)
+    ini += "bActive=true\nfIntensityRel=%s\niLayerFX=%s\n" % (rel, fx)
+    ini += "[Mask_Composite_00]\nbOccupied=true\nbActive=true\nfIntensityRel=%s\niLayerFX=%s\n" % (rel, fx)
+    ini += "[Image_Composite_00]\nbOccupied=true\n"
+    body = ini.encode()
+    with open(os.path.join(out, "seed%d" % n), "wb") as f:
+        f.write(struct.pack("<HH", len(body), len(mask)) + body + mask + image)
 PY
 }
 

@@ -322,13 +322,6 @@ void CSelectivePainter::PerformRotateRight()
     });
 }
 
-// ---- Project participant: the masks, images and panel settings are stored with the mask panel's
-// storage; until then a project neither writes nor reads painter data.
-
-void CSelectivePainter::SaveProject(QSettings*, const QString&) {}
-
-void CSelectivePainter::LoadProject(QSettings*, const QString&) {}
-
 // ---- Views of the composite masks
 
 void CSelectivePainter::SetSize(int width, int height)

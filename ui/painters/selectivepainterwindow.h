@@ -78,8 +78,14 @@ public:
     void PerformRotateLeft();
     void PerformRotateRight();
 
+    // Project storage (selectivepainterwindow_project.cpp): everything lives in the sub-folder
+    // "SelectivePainter" of the data folder; the project's own settings are not used. A save that cannot
+    // create the folder or write a file throws, so the project keeps its previous state; a load that
+    // fails clears the painter and shows the error.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
+    // folder + "/SelectivePainter.ini".
+    static QString GetSettingsPath(const QString& folder);
 
     // ---- Views of the composite masks by slot 0..11 (tests and the series host)
     static constexpr int kSlots = 12;

@@ -45,6 +45,16 @@ public:
     {
         return m_pWindow != nullptr ? m_pWindow->loadImageToGreyBuffer(path, width, height, buffer) : -8;
     }
+    int loadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* fileWidth, int* fileHeight,
+                          bool progress) override
+    {
+        return m_pWindow != nullptr ? m_pWindow->loadImageToBuffer(path, width, height, buffer, fileWidth, fileHeight, progress)
+                                    : -8;
+    }
+    int saveComposingImage(const QString& path, const uint16_t* pixels, int width, int height) override
+    {
+        return m_pWindow != nullptr ? m_pWindow->saveComposingImage(path, pixels, width, height) : -8;
+    }
     void saveMask(int width, int height, const uint16_t* mask) override
     {
         if (m_pWindow != nullptr) m_pWindow->saveMask(width, height, mask);

@@ -153,6 +153,7 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* window) : CSePa_Contro
     BuildOperationBar(box);
     box->addSpacing(10);
     InitTypeControlStack(groupBox, box);
+    InitImagePages();
     setWidget(content);
 
     // The render lays the composite masks in the order the list shows them.
@@ -275,6 +276,40 @@ void CSePa_MaskControls::InitStandardPage(QVBoxLayout* layout)
 QVBoxLayout* CSePa_MaskControls::TypePageLayout(int type) const
 {
     return IsType(type) ? m_PageLayouts[size_t(type)] : nullptr;
+}
+
+void CSePa_MaskControls::InitImagePages()
+{
+    COM_BuildPage(TypePageLayout(kComposite));
+    AddDefaultsButton(TypePageLayout(kComposite), &m_pCOM_Defaults);
+    TXT_BuildPage(TypePageLayout(kTexture));
+    AddDefaultsButton(TypePageLayout(kTexture), &m_pTXT_Defaults);
+    // The defaults button of a page is usable when the mask is shown and one of its values differs.
+    const auto defaultsState = [](GUI::CPushButton* button, const SSePa_TypeParam& record, bool shown) {
+        SSePa_TypeParam fresh(record.m_iKind, -1);
+        fresh.Clear();
+        if (button != nullptr) button->setEnabled(shown && record.IsDifferent(fresh));
+    };
+    SetTypePageHooks(kComposite, {[this, defaultsState](const SSePa_TypeParam& record, bool shown) {
+                                      COM_UpdateControls();
+                                      defaultsState(m_pCOM_Defaults, record, shown);
+                                  },
+                                  [this] { UpdateImageParam(); },
+                                  [this] {
+                                      m_COM_ImageParam.Clear();
+                                      m_bCOM_ThumbnailShown = false;
+                                  },
+                                  [this] { m_COM_ImageParam.Clear(); }});
+    SetTypePageHooks(kTexture, {[this, defaultsState](const SSePa_TypeParam& record, bool shown) {
+                                    TXT_UpdateControls();
+                                    defaultsState(m_pTXT_Defaults, record, shown);
+                                },
+                                [this] { UpdateTextureParam(); },
+                                [this] {
+                                    m_iTXT_ThumbnailIndex = -1;
+                                    m_bTXT_ThumbnailShown = false;
+                                },
+                                [this] { m_iTXT_ThumbnailIndex = -1; }});
 }
 
 void CSePa_MaskControls::SetTypePageHooks(int type, STypePageHooks hooks)

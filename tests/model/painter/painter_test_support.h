@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QSize>
 #include <QString>
 #include <cstdio>
 #include <string>
@@ -96,6 +97,17 @@ public:
         const size_t values = width > 0 && height > 0 ? size_t(width) * size_t(height) : 0;
         return LoadImageToGreyBuffer(path, width, height, buffer, values);
     }
+    int loadImageToBuffer(const QString& path, int width, int height, uint16_t* buffer, int* fileWidth, int* fileHeight,
+                          bool) override
+    {
+        const size_t values = width > 0 && height > 0 ? size_t(width) * size_t(height) * 3 : 0;
+        return LoadImageToBuffer(path, width, height, buffer, values, fileWidth, fileHeight, false);
+    }
+    int saveComposingImage(const QString&, const uint16_t*, int width, int height) override
+    {
+        savedComposingSizes.push_back(QSize(width, height));
+        return 0;
+    }
     void addGradientToMask(int index, unsigned short*, int, int, int mode) override
     {
         gradients.push_back({index, mode});
@@ -105,6 +117,7 @@ public:
     QString openName;
     std::vector<std::pair<int, int>> gradients;  // (picture, mode)
     std::vector<std::pair<QString, QString>> dialogValues;  // (key, remembered value)
+    std::vector<QSize> savedComposingSizes;
 
 private:
     int m_iWidth = 0;

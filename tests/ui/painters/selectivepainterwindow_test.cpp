@@ -163,9 +163,9 @@ TEST_F(SelectivePainterWindow, CloseRequestsCloseOnlyOnTheViewPage)
     EXPECT_FALSE(window->isVisible());
 }
 
-// The window with a painted composite mask over a synthetic picture at two desktop sizes (saved as
-// selective_painter_small.png and selective_painter_large.png when QUORREL_SCREENSHOT_DIR is set): the
-// overlay shows inside the stroke and the plain picture outside.
+// The window with a painted composite mask over a synthetic picture at three desktop sizes (saved as
+// selective_painter_small.png, _large.png and _1366.png when QUORREL_SCREENSHOT_DIR is set): the overlay
+// shows inside the stroke and the plain picture outside.
 TEST(SelectivePainterShot, ThePaintedMaskShowsOverThePicture)
 {
     MP_InitLookupTables();
@@ -173,7 +173,7 @@ TEST(SelectivePainterShot, ThePaintedMaskShowsOverThePicture)
         const char* name;
         QSize desktop;
     };
-    const Case cases[] = {{"small", QSize(1920, 1080)}, {"large", QSize(3840, 2160)}};
+    const Case cases[] = {{"small", QSize(1920, 1080)}, {"large", QSize(3840, 2160)}, {"1366", QSize(1366, 768)}};
     for (const Case& c : cases) {
         {
             const Desktop desktop(c.desktop);
