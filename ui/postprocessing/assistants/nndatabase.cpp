@@ -315,8 +315,10 @@ void HDRPostProcessingDockWidget::NNDatabaseBrowserButtonClicked()
     const int target = result >= 0 && result < int(source.size()) ? source[size_t(result)] : start;
     GUI::SetComboIndexSilent(m_pNNComboBox, target, true);
     {
-        // Leaving renders the chosen network once, with everything that follows a render.
-        const QScopedValueRollback<bool> loadOnly(g_bLoadOnly, true);
+        // Where leaving renders the current stack again anyway (the preview mode stays), the chosen network
+        // is only loaded here and rendered once, with everything that follows a render.
+        const bool leavingRenders = PreviewMode() == modes.previewWas || modes.preview == nullptr;
+        const QScopedValueRollback<bool> loadOnly(g_bLoadOnly, leavingRenders);
         NNHandleComboBoxIndex(false);
     }
     modes.Leave(this);
