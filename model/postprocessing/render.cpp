@@ -447,6 +447,8 @@ void DropRenderSteps()
 
 int RenderStepsTaken() { return render::stepsTaken; }
 
+uint16_t* RenderStageCopy(int width, int height) { return render::StepCopy(width, height); }
+
 // ---- The stack's hand-over flags
 
 bool CPostProcessing::IsOperatorActive(const SPPOperator& op)

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 // The kept operator steps of the main buffer's render. A render of the main buffer keeps the image after
 // each operator and, while the image entering the operators, the engine's render inputs and the stack up
 // to an operator stay the same, takes it from there instead of running those operators again. Steps are
@@ -12,3 +14,8 @@ void DropRenderSteps();
 int RenderStepsTaken();
 // True while no other kernel runner is set (model_services.h).
 bool KernelRunnerIsDefault();
+
+// The render's grow-only copy of the working image (the image entering an operator, or the source the
+// network stage reads), kept between renders so a repeated render touches no fresh pages; nullptr when no
+// block can be had. One stage holds it at a time; FreeWorkBuffers frees it.
+uint16_t* RenderStageCopy(int width, int height);

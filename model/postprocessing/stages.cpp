@@ -5,6 +5,7 @@
 
 #include "model/postprocessing/postprocessing.h"
 #include "model/postprocessing/render_settings.h"
+#include "model/postprocessing/render_steps.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -61,12 +62,11 @@ void CPostProcessing::ApplyLUT(int width, int height, uint16_t* image, const SRe
 void CPostProcessing::ApplyNetwork(int width, int height, uint16_t* image, int, int, const SRenderSettings& settings)
 {
     const size_t samples = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
-    uint16_t* copy = new (std::nothrow) uint16_t[samples];
+    uint16_t* copy = RenderStageCopy(width, height);
     if (copy == nullptr) return;
     const double start = MP_GetTimeStamp();
     std::copy(image, image + samples, copy);
     MP_NN_ApplyCurrent(copy, image, width, height, settings.networkIntensity, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f,
                        1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, CATEGORY_NETWORK, 0.0f, 1.0f);
-    delete[] copy;
     if (MP_UI_GetVerbose() != 0) std::printf("%11.4f ms NetworkToImage()\r\n", MP_GetElapsedTime(start));
 }

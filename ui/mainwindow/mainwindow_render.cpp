@@ -35,6 +35,7 @@
 #include "ui/hdroperator/hdroperatordock.h"
 #include "ui/histogram/histogramdock.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/variant_renders.h"
 #include "ui/modules/modules.h"
 #include "ui/painters/painters.h"
 #include "ui/postprocessing/postprocessingdock.h"
@@ -48,6 +49,7 @@ int g_iPresetPreviewNesting = 0;
 // The window whose current stack is being rendered, and whether another render was asked for meanwhile.
 const HDRMainWindow* g_pRenderingWindow = nullptr;
 bool g_bRenderAgain = false;
+bool g_bVariantRenders = false;
 
 // Pauses the preset previews for its scope.
 class CPresetPreviewPause {
@@ -70,6 +72,10 @@ constexpr double kVideoPixelsUnit = 3840.0 * 2160.0;
 }  // namespace
 
 int HDRMainWindow::presetPreviewNesting() { return g_iPresetPreviewNesting; }
+
+void SetVariantRenders(bool on) { g_bVariantRenders = on; }
+
+bool VariantRenders() { return g_bVariantRenders; }
 
 void HDRMainWindow::pausePresetPreviews()
 {
@@ -258,7 +264,8 @@ void HDRMainWindow::updateCurrentPostProcessing()
         uint16_t* image = seriesImageBuffer(width, height);
         if (m_pPostProcessing == nullptr || image == nullptr || m_pImagePreview == nullptr) return;
         const bool video = MP_UI_GetVideoProcessing() != 0;
-        if (!video) updateDockWidgets(ePOSTPROCESSING);
+        const bool variant = VariantRenders();
+        if (!video && !variant) updateDockWidgets(ePOSTPROCESSING);
 
         HDRPresetGroupBox* selected = m_pPresetsDockWidget != nullptr ? m_pPresetsDockWidget->selectedPresetBox() : nullptr;
         if (!RealTimeMode()) {
@@ -275,7 +282,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
         const int fullHeight = m_pExposureSeries->m_iHeight;
 
         // The selected entry's own preview, at its label's size in the preset-entry buffer.
-        if (MP_UI_GetSliderAnimation() == 0 && selected != nullptr) {
+        if (MP_UI_GetSliderAnimation() == 0 && selected != nullptr && !variant) {
             if ((stack->m_bChanged || stack->m_bForceRecalc) && !video) {
                 stack->SetExposureSeries(m_pExposureSeries);
                 PrepareWorkBuffer(image, width, height, selected->previewLabel()->width(), selected->previewLabel()->height(),
@@ -298,6 +305,10 @@ void HDRMainWindow::updateCurrentPostProcessing()
             if (m_pPostProcessingDockWidget != nullptr) m_pPostProcessingDockWidget->takeOptimizerEstimates();
         }
 
+        if (variant) {
+            stack->m_bDockEdit = false;
+            return;
+        }
         const double now = Helper::ClockMs();
         if (!video || VideoPreviewDue(m_iVideoFrameCounter, m_iLastPreviewRefreshFrame, now, m_dLastPreviewRefreshTime,
                                       width, height)) {

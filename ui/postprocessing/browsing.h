@@ -6,6 +6,7 @@
 #include "engine/core/settings/interface.h"
 #include "model/model_services.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/variant_renders.h"
 #include "ui/postprocessing/postprocessingdock.h"
 #include "ui/presets/presetsdock.h"
 #include "ui/preview/imagepreview.h"
@@ -39,6 +40,14 @@ struct SModes {
         if (g_pPresetsDockWidget != nullptr && g_pPresetsDockWidget->isVisible())
             g_pPresetsDockWidget->updatePresetPreviews(1);
     }
+};
+
+// The renders of a browser's variants for its scope (variant_renders.h).
+struct SVariantRenders {
+    SVariantRenders() { SetVariantRenders(true); }
+    ~SVariantRenders() { SetVariantRenders(false); }
+    SVariantRenders(const SVariantRenders&) = delete;
+    SVariantRenders& operator=(const SVariantRenders&) = delete;
 };
 
 // Hands the variants over, runs the browser and returns its result: the variant, -1 closed, -2 aborted.

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
 #include <vector>
 
 #include "engine/core/mathutil.h"
@@ -44,20 +43,19 @@ void HDRPostProcessingDockWidget::captureLUTVariant(HDRAlgorithmBrowser* browser
     int width = 0, height = 0;
     // The size the picture really holds, so the copy never reads past a smaller work buffer.
     const uint16_t* shown = g_pMainWindow != nullptr ? g_pMainWindow->shownImageBuffer(width, height) : nullptr;
-    std::vector<unsigned char> rgb;
-    if (shown != nullptr && width > 0 && height > 0) {
-        try {
-            rgb.resize(size_t(3) * size_t(width) * size_t(height));
-        } catch (const std::bad_alloc&) {
-            rgb.clear();
-        }
-    }
-    if (rgb.empty()) {
+    QImage* picture = shown != nullptr ? browser->variantPicture(variant, width, height) : nullptr;
+    if (picture == nullptr) {
         browser->setVariantImage(&kNone, variant, 0, 0);  // an empty picture for this variant
         return;
     }
-    MP_ConvertRGB48ToRGB24(width, height, width, height, shown, rgb.data());
-    browser->setVariantImage(rgb.data(), variant, width, height);
+    // Straight into the browser's picture, row by row where its rows are padded.
+    const size_t row = size_t(3) * size_t(width);
+    if (size_t(picture->bytesPerLine()) == row) {
+        MP_ConvertRGB48ToRGB24(width, height, width, height, shown, picture->bits());
+    } else {
+        for (int y = 0; y < height; ++y)
+            MP_ConvertRGB48ToRGB24(width, 1, width, 1, shown + size_t(y) * row, picture->scanLine(y));
+    }
 }
 
 void HDRPostProcessingDockWidget::lutBrowserButtonClicked()

@@ -247,6 +247,18 @@ void HDRAlgorithmBrowser::setVariantImage(const unsigned char* rgb, int index, i
     m_Grow[index] = 0.05f;
 }
 
+QImage* HDRAlgorithmBrowser::variantPicture(int index, int width, int height)
+{
+    if (index < 0 || index >= kMaxVariants || width <= 0 || height <= 0) return nullptr;
+    QImage& picture = m_Pictures[index];
+    if (picture.width() != width || picture.height() != height || picture.format() != QImage::Format_RGB888) {
+        picture = QImage();  // the old block goes before the new one is taken
+        picture = QImage(width, height, QImage::Format_RGB888);
+    }
+    m_Grow[index] = 0.05f;
+    return picture.isNull() ? nullptr : &picture;
+}
+
 void HDRAlgorithmBrowser::setVariantCount(int n)
 {
     m_iCount = std::clamp(n, 0, kMaxVariants);

@@ -88,6 +88,10 @@ public:
     // Packed 8-bit RGB (3 bytes a pixel, no row padding); copied. Null data or an index outside 0..511
     // is ignored. The variant grows into place.
     void setVariantImage(const unsigned char* rgb, int index, int width, int height);
+    // The picture of a variant for the caller to write its RGB888 rows into: the one held from an earlier
+    // run when it has the size (no fresh memory), else a new one; null for an index outside 0..511 or when
+    // no memory can be had. The variant grows into place.
+    QImage* variantPicture(int index, int width, int height);
     // Count clamped to 0..512; counted variants shown in full, the rest hidden.
     void setVariantCount(int n);
     void setVariantNames(const QStringList& names);
@@ -97,6 +101,7 @@ public:
     void abort();
 
     int variantCount() const { return m_iCount; }
+    const QImage& variantPictureAt(int index) const { return m_Pictures[size_t(index)]; }
     int visibleVariantCount() const;
     float displayValue(int index) const { return m_Values[index]; }
     QSize grid() const { return QSize(m_iColumns, m_iRows); }

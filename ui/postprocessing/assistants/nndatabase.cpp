@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include <algorithm>
@@ -35,6 +36,8 @@ using D = HDRPostProcessingDockWidget;
 const char kIniName[] = "nndatabasepath.ini";
 const char kIniKey[] = "NNDatabasePath";
 constexpr int kSystemEntry = 1;
+// Set while the browser loads its final choice: the entry is loaded, and leaving the browser renders it.
+bool g_bLoadOnly = false;
 
 QString IniPath() { return Program::UserDataFolder() + QLatin1String(kIniName); }
 
@@ -253,6 +256,7 @@ void HDRPostProcessingDockWidget::NNHandleComboBoxIndex(bool handlePresetPreview
             m_strNNError = tr("NN Datei enthält kein Netzwerk: %1").arg(QDir::toNativeSeparators(path));
     }
     updateNNArea();
+    if (g_bLoadOnly) return;
     invalidateAndUpdate(true, true);
     if (handlePresetPreviews) {
         if (g_pPresetsDockWidget != nullptr) g_pPresetsDockWidget->updatePresetPreviews(1);
@@ -285,19 +289,23 @@ void HDRPostProcessingDockWidget::NNDatabaseBrowserButtonClicked()
     QStringList names;
     std::vector<int> source;
     int marked = 0;
-    for (int c = 0; c < n && int(source.size()) < kNNBrowserLimit; ++c) {
-        MP_UI_SetThumbnailProgress(float(c + 1) / float(n));
-        if (m_pNNComboBox->itemText(c).isEmpty()) continue;
-        GUI::SetComboIndexSilent(m_pNNComboBox, c, true);
-        NNHandleComboBoxIndex(false);
-        MP_UI_SetThumbnailTime(float(MP_GetElapsedTime(stamp)));
-        const int v = int(source.size());
-        captureLUTVariant(browser, v);
-        QString name = m_pNNComboBox->itemText(c);
-        if (!m_strNNError.isEmpty()) name += QStringLiteral(" - ") + tr("NN nicht lesbar");
-        names << name;
-        if (c == start) marked = v;
-        source.push_back(c);
+    {
+        // Each entry's render fills the work buffer for its variant only; the window follows the final choice.
+        const browsing::SVariantRenders variants;
+        for (int c = 0; c < n && int(source.size()) < kNNBrowserLimit; ++c) {
+            MP_UI_SetThumbnailProgress(float(c + 1) / float(n));
+            if (m_pNNComboBox->itemText(c).isEmpty()) continue;
+            GUI::SetComboIndexSilent(m_pNNComboBox, c, true);
+            NNHandleComboBoxIndex(false);
+            MP_UI_SetThumbnailTime(float(MP_GetElapsedTime(stamp)));
+            const int v = int(source.size());
+            captureLUTVariant(browser, v);
+            QString name = m_pNNComboBox->itemText(c);
+            if (!m_strNNError.isEmpty()) name += QStringLiteral(" - ") + tr("NN nicht lesbar");
+            names << name;
+            if (c == start) marked = v;
+            source.push_back(c);
+        }
     }
     MP_UI_SetThumbnailState(0);
     std::printf("Create Images: %g ms\n", MP_GetElapsedTime(stamp));
@@ -306,7 +314,13 @@ void HDRPostProcessingDockWidget::NNDatabaseBrowserButtonClicked()
     if (result == -2) return;
     const int target = result >= 0 && result < int(source.size()) ? source[size_t(result)] : start;
     GUI::SetComboIndexSilent(m_pNNComboBox, target, true);
-    NNHandleComboBoxIndex(false);
+    {
+        // Where leaving renders the current stack again anyway (the preview mode stays), the chosen network
+        // is only loaded here and rendered once, with everything that follows a render.
+        const bool leavingRenders = PreviewMode() == modes.previewWas || modes.preview == nullptr;
+        const QScopedValueRollback<bool> loadOnly(g_bLoadOnly, leavingRenders);
+        NNHandleComboBoxIndex(false);
+    }
     modes.Leave(this);
 }
 

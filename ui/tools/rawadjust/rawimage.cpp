@@ -13,6 +13,7 @@
 #include "gui/base/helpers.h"
 #include "gui/kit/kit_helpers.h"
 #include "gui/kit/screen.h"
+#include "gui/kit/style.h"
 #include "ui/shortcuts/shortcutsource.h"
 #include "ui/tools/rawadjust/rawareas.h"
 #include "ui/tools/rawadjust/rawcontrols.h"
@@ -76,6 +77,9 @@ void CRawModuleImage::ClearImages()
 {
     m_Canvas = QImage();
     m_Overlay = QImage();
+    m_Still = QImage();
+    m_bStillValid = false;
+    m_LineArea = QRect();
     setPixmap(QPixmap());
 }
 
@@ -620,19 +624,78 @@ void CRawModuleImage::PaintRotateLine(QPainter& painter)
     painter.restore();
 }
 
+CRawModuleImage::SFrameKey CRawModuleImage::FrameKey() const
+{
+    SFrameKey key;
+    key.contents = contentsRect();
+    key.inner = GetInnerRect();
+    key.imageRect = m_ImageRect;
+    key.picture = pixmap().cacheKey();
+    key.gamma = m_fGamma;
+    key.zoom = m_fZoom;
+    key.grid = m_pPanel != nullptr && m_pPanel->IsGridVisible();
+    if (key.grid) {
+        const auto* grid = dynamic_cast<CRawModuleGridControl*>(m_pPanel->FindControlById(eITEM_GRID));
+        key.gridSize = grid != nullptr ? grid->Size() : 0.0f;
+        key.gridOpacity = grid != nullptr ? grid->Opacity() : 0.0f;
+    }
+    key.background = GUI::CBaseLabel::BackgroundColor().rgba();
+    bool bordered = false;
+    const QColor border = GUI::StyleColorOf(QStringLiteral("STYLE_BORDERCOLOR"), &bordered);
+    key.border = bordered ? border.rgba() : 0;
+    return key;
+}
+
+// Background, frame, picture and grid into the still image.
+void CRawModuleImage::DrawStillFrame(const SFrameKey& key)
+{
+    // The canvas lets go of the old still image first, so it is drawn over in place, not copied.
+    m_Canvas = QImage();
+    m_LineArea = QRect();
+    QPainter painter(&m_Still);
+    // The image stands for the contents rectangle: widget coordinates shift by its origin.
+    painter.translate(-key.contents.topLeft());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(key.contents, QColor::fromRgba(key.background));
+    GUI::CBaseLabel::DrawFrame(this, &painter);
+    DrawPicture(painter);
+    m_bStillGrid = PaintGrid(painter);
+    m_StillKey = key;
+    m_bStillValid = true;
+}
+
+// The widget area the angle marker and the rotation line may touch, within the picture.
+QRect CRawModuleImage::RotateLineArea() const
+{
+    const QRectF square = QRectF(m_RotateLine.p1(), m_RotateLine.p2()).normalized();
+    const double r = AngleMarkerRadius(float(m_RotateLine.length()));
+    const QRectF marker(m_RotateLine.p1().x() - r, m_RotateLine.p1().y() - r, 2 * r, 2 * r);
+    const auto* picker = m_pPanel != nullptr
+                             ? dynamic_cast<CRawModuleRotatePicker*>(m_pPanel->FindControlById(eITEM_ROTATEPICKER))
+                             : nullptr;
+    const double margin = double(picker != nullptr ? picker->LineWidth() : 1) + 4.0;
+    const QRectF area = square.united(marker).adjusted(-margin, -margin, margin, margin);
+    return area.toAlignedRect() & m_ImageRect.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+// A frame is the still image (redrawn only when what it shows changed) with the rotation line over it; from
+// one line to the next only the area of the last line is put back.
 void CRawModuleImage::paintEvent(QPaintEvent* event)
 {
     UpdateImageRect();
     const QRect contents = contentsRect();
     const QColor background = GUI::CBaseLabel::BackgroundColor();
-    if (m_Canvas.isNull() || m_Canvas.size() != contents.size()) {
+    if (m_Still.isNull() || m_Still.size() != contents.size()) {
+        m_Canvas = QImage();
+        m_bStillValid = false;
+        m_LineArea = QRect();
         if (!contents.isEmpty()) {
-            m_Canvas = QImage(contents.size(), QImage::Format_RGB32);
-            m_Canvas.fill(background);
+            m_Still = QImage(contents.size(), QImage::Format_RGB32);
+            m_Still.fill(background);
             std::printf("CRawModuleImage::paintEvent -> Image created ( %d x %d )\n", contents.width(),
                         contents.height());
         } else {
-            m_Canvas = QImage();
+            m_Still = QImage();
         }
     }
     const QSize innerSize = Helper::ToSize(GetInnerRect().size(), true);
@@ -647,25 +710,29 @@ void CRawModuleImage::paintEvent(QPaintEvent* event)
         }
     }
     m_bGridPainted = false;
-    if (!m_Canvas.isNull()) {
-        QPainter painter(&m_Canvas);
-        // The canvas stands for the contents rectangle: widget coordinates shift by its origin.
-        painter.translate(-contents.topLeft());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (!m_Still.isNull()) {
+        // While a calculation runs the last frame stays.
         if (!IsCalculating()) {
-            painter.fillRect(contents, background);
-            GUI::CBaseLabel::DrawFrame(this, &painter);
-            DrawPicture(painter);
-            if (PaintGrid(painter)) m_bGridPainted = true;
+            const SFrameKey key = FrameKey();
+            if (!m_bStillValid || !(key == m_StillKey)) DrawStillFrame(key);
+            m_bGridPainted = m_bStillGrid;
         }
-        if (m_eMode == eMODE_PICK_ROTATE) {
+        const bool line = m_eMode == eMODE_PICK_ROTATE && m_iRotateStep == 2 && m_bMouseOver && !m_RotateLine.isNull();
+        if (!line) {
+            m_Canvas = m_Still;
+            m_LineArea = QRect();
+        } else {
+            const bool shared = m_Canvas.isNull() || m_Canvas.constBits() == m_Still.constBits();
+            if (shared) m_Canvas = m_Still.copy();
+            QPainter painter(&m_Canvas);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            if (!shared && !m_LineArea.isEmpty()) painter.drawImage(m_LineArea.topLeft(), m_Still, m_LineArea);
+            painter.translate(-contents.topLeft());
             painter.setClipRect(m_ImageRect, Qt::ReplaceClip);
-            if (m_iRotateStep == 2 && m_bMouseOver && !m_RotateLine.isNull()) {
-                PaintRotateAngle(painter);
-                PaintRotateLine(painter);
-            }
+            PaintRotateAngle(painter);
+            PaintRotateLine(painter);
+            m_LineArea = RotateLineArea().translated(-contents.topLeft()) & m_Canvas.rect();
         }
-        painter.end();
         QPainter widget(this);
         widget.drawImage(contents, m_Canvas);
     }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 
 #include "ui/tools/rawadjust/rawcalcthread.h"
@@ -120,6 +121,20 @@ private:
     bool PaintGrid(QPainter& painter);
     void PaintRotateAngle(QPainter& painter);
     void PaintRotateLine(QPainter& painter);
+    // What the still part of a frame (background, frame, picture, grid) is drawn from; the rotation line is
+    // drawn over it.
+    struct SFrameKey {
+        QRect contents;
+        QRectF inner, imageRect;
+        qint64 picture = 0;
+        float gamma = 1.0f, zoom = 1.0f, gridSize = 0.0f, gridOpacity = 0.0f;
+        bool grid = false;
+        QRgb background = 0, border = 0;
+        bool operator==(const SFrameKey&) const = default;
+    };
+    SFrameKey FrameKey() const;
+    void DrawStillFrame(const SFrameKey& key);
+    QRect RotateLineArea() const;
 
     CRawModuleControls* m_pPanel = nullptr;
     CRawModuleHistogramm* m_pHistogram = nullptr;
@@ -139,6 +154,13 @@ private:
     QRectF m_ImageRect;
     QImage m_Canvas;
     QImage m_Overlay;
+    // The still part of the last frame and what it was drawn from; the canvas shares it while no line is
+    // drawn, else holds it with the line over the area m_LineArea (contents coordinates).
+    QImage m_Still;
+    SFrameKey m_StillKey;
+    bool m_bStillValid = false;
+    bool m_bStillGrid = false;
+    QRect m_LineArea;
     int m_iRotateStep = 0;
     int m_iStartRotation = 0;
     int m_iPickedRotation = 0;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "engine/core/services/display.h"
 #include "engine/ops/ai/network.h"
 #include "gui/kit/messages.h"
 #include "ui/options/optionswindow.h"
@@ -22,6 +23,8 @@
 #include "tests/ui/mainwindow/mainwindow_support.h"
 #include "tests/ui/postprocessing/ppdock_test_util.h"
 #include "ui/postprocessing/postprocessingdock.h"
+#include "ui/preview/imagepreview.h"
+#include "ui/views/algorithmbrowser.h"
 
 namespace {
 
@@ -169,6 +172,56 @@ TEST_F(NetworkAreaInAWindow, MarksTheCurrentEntryLoadsTheChoiceAndReloadsTheForm
         if (c.blockWidth > 0) EXPECT_EQ(MP_NN_GetSourceBlockWidth(), c.blockWidth);
     }
     EXPECT_EQ(MP_NN_GetNeuronCount(), 0u);
+}
+
+// The browser's variants are the pictures choosing each entry renders, to the byte, while the window keeps
+// showing the entry it started from until the choice is loaded.
+TEST_F(NetworkAreaInAWindow, VariantsAreTheChosenEntriesPicturesAndTheWindowFollowsOnlyTheChoice)
+{
+    GivePicture();
+    Store("A", 3);
+    Store("B", 1);
+    dock().fillNNDatabaseComboBox();
+    QComboBox* combo = dock().m_pNNComboBox;
+    ASSERT_EQ(combo->itemText(2), QStringLiteral("A"));
+    ASSERT_EQ(combo->itemText(3), QStringLiteral("B"));
+    const auto shown = [this] {
+        int width = 0, height = 0;
+        const uint16_t* pixels = window->shownImageBuffer(width, height);
+        QImage rgb(width, height, QImage::Format_RGB888);
+        for (int y = 0; y < height; ++y)
+            MP_ConvertRGB48ToRGB24(width, 1, width, 1, pixels + size_t(y) * size_t(width) * 3, rgb.scanLine(y));
+        return rgb;
+    };
+    const auto onScreen = [this] { return window->imagePreview()->previewPixmap().toImage(); };
+    combo->setCurrentIndex(3);
+    const QImage pictureB = shown(), screenB = onScreen();
+    combo->setCurrentIndex(2);
+    const QImage pictureA = shown(), screenA = onScreen();
+    ASSERT_NE(pictureA, pictureB);
+
+    bool opened = false;
+    QImage screenWhileOpen;
+    test_support::WhenModal([&](QWidget* modal) {
+        auto* browser = qobject_cast<HDRAlgorithmBrowser*>(modal);
+        if (browser == nullptr) {
+            modal->close();
+            return;
+        }
+        opened = true;
+        screenWhileOpen = onScreen();
+        browser->m_iResultVariant = 2;
+        browser->accept();
+    });
+    dock().NNDatabaseBrowserButtonClicked();
+    ASSERT_TRUE(opened);
+    const HDRAlgorithmBrowser* browser = window->algorithmBrowser();
+    EXPECT_EQ(browser->variantPictureAt(1), pictureA);
+    EXPECT_EQ(browser->variantPictureAt(2), pictureB);
+    EXPECT_EQ(screenWhileOpen, screenA);
+    EXPECT_EQ(combo->currentIndex(), 3);
+    EXPECT_EQ(shown(), pictureB);
+    EXPECT_EQ(onScreen(), screenB);
 }
 
 TEST_F(NetworkAreaInAWindow, AFolderOfSixHundredEntriesBrowsesTheFirst512)

@@ -1,7 +1,7 @@
 // The RAW adjust preview inside its window (shown, not run modally): zoom limits and the double click,
 // the rotation pick by mouse with its bounds, ending picks without a change, the grid's cell sizes, the
-// centre cross, the angle marker, the red line, the options area following the preview, and the last
-// frame kept while a recalculation runs.
+// centre cross, the angle marker, the red line and a moved line leaving nothing behind, the options area
+// following the preview, and the last frame kept while a recalculation runs.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -239,6 +239,29 @@ TEST_F(RawPreview, RotationLineTurnsRedBeyondTheRange)
     EXPECT_LT(brightest.blue(), 180);  // no white left on the line
     image->OnAbort();
     EXPECT_EQ(image->Mode(), 0);
+}
+
+// Frames are drawn over a kept still frame: a line moved on leaves nothing of its former place, and the
+// frame after the pick is the one before it.
+TEST_F(RawPreview, AMovedRotationLineLeavesNothingBehind)
+{
+    image->grab();
+    const QImage before = image->Canvas().copy();
+    DrawLine(10.0, 150.0, false);
+    const QPointF end = image->RotateLine().p2();
+    image->grab();
+    const QImage direct = image->Canvas().copy();
+    EXPECT_NE(direct, before);
+    image->OnAbort();
+    image->grab();
+    EXPECT_EQ(image->Canvas(), before);
+
+    DrawLine(60.0, 300.0, false);  // longer and steeper, with a larger angle marker
+    image->grab();
+    Mouse(image, QEvent::MouseMove, end);
+    image->grab();
+    EXPECT_EQ(image->Canvas(), direct);
+    image->OnAbort();
 }
 
 TEST_F(RawPreview, RecalculationKeepsThePreviousFrame)
