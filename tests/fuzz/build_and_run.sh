@@ -19,7 +19,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 mkdir -p "$OUT"
-CXXFLAGS=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
+CXXFLAGS=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined,float-cast-overflow
           -fno-sanitize-recover=undefined -I"$ROOT" $(pkg-config --cflags Qt6Core Qt6Gui Qt6Concurrent))
 LIBS=($(pkg-config --libs Qt6Core Qt6Gui Qt6Concurrent) -lfreeimage -ldl)
 

@@ -219,6 +219,51 @@ TEST(SeriesProject, RoundTripOfKeysPicturesAndTheAppliedCoding)
     EXPECT_EQ(std::memcmp(l->m_pDeGhostMap, e->m_pDeGhostMap, 40 * 24 * 2), 0);
 }
 
+// Each switch of the exposure alone, so that one read back under another key's name (the dark frame's for
+// the flat one, say) shows; the three numbers are distinct for the same reason.
+TEST(SeriesProject, EverySwitchAndNumberOfTheExposureComesBackUnderItsOwnKey)
+{
+    struct Switches {
+        bool active, master, dark, flat, synthetic;
+        bool operator==(const Switches&) const = default;
+    };
+    const Switches cases[] = {{true, false, false, false, false}, {false, true, false, false, false},
+                              {false, false, true, false, false}, {false, false, false, true, false},
+                              {false, false, false, false, true}};
+    SideFileSwitches switches(1, true, 4);
+    for (const Switches& c : cases) {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("p.quorrelProject");
+        const QString data = dir.filePath("p.quorreldata");
+        QDir().mkpath(data);
+        CExposureSeries saved;
+        CExposure* e = AddExposure(saved, 8, 6);
+        e->m_bActive = c.active, e->m_bMaster = c.master, e->m_bDark = c.dark, e->m_bFlat = c.flat;
+        e->m_bSynthetic = c.synthetic;
+        e->m_fGlobalWeight = 0.125f, e->m_fExposureValue = -1.5f, e->m_fAvgLuminance = 0.875f;
+        SetProjectSaveMode(3);
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            MessageRecorder messages;
+            saved.SaveProject(&settings, data);
+        }
+        CExposureSeries loaded;
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            MessageRecorder messages;
+            loaded.LoadProject(&settings, data);
+        }
+        ASSERT_EQ(loaded.Count(), 1);
+        const CExposure* l = loaded.Exposure(0);
+        const Switches back{l->m_bActive, l->m_bMaster, l->m_bDark, l->m_bFlat, l->m_bSynthetic};
+        EXPECT_TRUE(back == c) << "active " << back.active << " master " << back.master << " dark " << back.dark
+                               << " flat " << back.flat << " synthetic " << back.synthetic;
+        EXPECT_FLOAT_EQ(l->m_fGlobalWeight, 0.125f);
+        EXPECT_FLOAT_EQ(l->m_fExposureValue, -1.5f);
+        EXPECT_FLOAT_EQ(l->m_fAvgLuminance, 0.875f);
+    }
+}
+
 TEST(SeriesProject, SyntheticExposureStoresOnlyItsMap)
 {
     QTemporaryDir dir;

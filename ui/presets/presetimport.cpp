@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
+#include <iterator>
 
 #include "gui/base/program.h"
 #include "model/postprocessing/postprocessing.h"
@@ -48,9 +49,20 @@ QString FileNameOf(const QString& path)
 }
 
 // Report sections in their order, with the section each result goes to.
-constexpr int kSectionOfResult[8] = {0, 3, 3, 3, 2, 1, 4, 3};
-const char* const kHeadings[5] = {"Importierte Presets:", "Bereits vorhandene Presets:", "Inkompatible Presets:",
-                                  "Fehlerhafte Presets:", "Zu Addons gehörende Presets:"};
+constexpr int kSectionOfResult[9] = {0, 3, 3, 3, 2, 1, 4, 3, 5};
+constexpr int kSections = 6;
+const char* const kHeadings[kSections] = {"Importierte Presets:",         "Bereits vorhandene Presets:",
+                                          "Inkompatible Presets:",        "Fehlerhafte Presets:",
+                                          "Zu Addons gehörende Presets:", "Presets mit mehr als %1 Operatoren:"};
+
+// Operator groups of a preset file, counted up to one past the limit.
+int OperatorCount(const QSettings& file)
+{
+    int count = 0;
+    for (const QString& group : file.childGroups())
+        if (group.startsWith(QLatin1String("Operator_")) && ++count > CPostProcessing::kMaxOperators) break;
+    return count;
+}
 
 }  // namespace
 
@@ -90,6 +102,8 @@ int ValidateImportFile(const QString& path, const SPresetFolders& folders)
         if (family != kOwnFamily || packed > OwnPackedVersion()) result = eINCOMPATIBLE;
     }
     if (result == eACCEPTED && platform::CheckKeyCount(file) == platform::EIniWhole::kCutShort) result = eCUT_SHORT;
+    // Every thumbnail and every render would walk an endless stack; the reader stops at the limit anyway.
+    if (result == eACCEPTED && OperatorCount(file) > CPostProcessing::kMaxOperators) result = eTOO_MANY_OPERATORS;
     if (result != eACCEPTED) return result;
     if (path.contains(QLatin1String("pp_va_"))) return eADDON_PRESET;
     const SIdentity identity = ReadIdentity(path);
@@ -100,7 +114,7 @@ int ValidateImportFile(const QString& path, const SPresetFolders& folders)
 
 void CImportReport::Add(int result, const QString& path)
 {
-    if (result < 0 || result > 7) return;
+    if (result < 0 || result >= int(std::size(kSectionOfResult))) return;
     const int section = kSectionOfResult[result];
     // The incompatible section's items carry two blanks after the dash.
     const QString item = section == 2 ? QStringLiteral("<br/> -  ") : QStringLiteral("<br/> - ");
@@ -110,10 +124,11 @@ void CImportReport::Add(int result, const QString& path)
 QString CImportReport::Text() const
 {
     QStringList sections;
-    for (int s = 0; s < 5; ++s) {
+    for (int s = 0; s < kSections; ++s) {
         if (m_Items[s].isEmpty()) continue;
         const QString colour = s == 0 ? QStringLiteral("#5fbf5f") : QStringLiteral("#bf5f5f");
-        sections.append(QStringLiteral("<font color=\"") + colour + QStringLiteral("\">") + Tr(kHeadings[s]) +
+        const QString heading = s == 5 ? Tr(kHeadings[s]).arg(CPostProcessing::kMaxOperators) : Tr(kHeadings[s]);
+        sections.append(QStringLiteral("<font color=\"") + colour + QStringLiteral("\">") + heading +
                         m_Items[s].join(QString()) + QStringLiteral("</font>"));
     }
     return sections.join(QStringLiteral("<br/><br/>"));

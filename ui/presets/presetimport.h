@@ -23,6 +23,7 @@ enum EImportResult : int {
     eALREADY_PRESENT = 5,
     eADDON_PRESET = 6,
     eCUT_SHORT = 7,  // fewer keys than the file counts: cut short in a transfer
+    eTOO_MANY_OPERATORS = 8,  // more operators than a preset may hold (CPostProcessing::kMaxOperators)
 };
 
 // A version as one number: (major x 100 + minor) x 100000 + build, in 64 bits so that any integers a
@@ -58,7 +59,7 @@ public:
     QString Text() const;
 
 private:
-    QStringList m_Items[5];
+    QStringList m_Items[6];
 };
 
 // What an accepted file needs of the presets dock.

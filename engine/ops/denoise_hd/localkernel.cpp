@@ -130,7 +130,11 @@ void blockBand(TaskFuncParams t)
 
 int MP_LocalKernelSharpenRadius(const MP_Params* params)
 {
-    const float rho = MP_fmin(127.0f, 15.0f * params->p[0][0] * params->previewscalingfactor + 1.0f + 0.05f);
+    // The slider lies in 0..1; a stored value outside (a damaged or crafted record, NaN as 0) is held there, so
+    // on a small preview it asks for no larger window than the slider's end does at that preview's scale.
+    const float v = MP_fmin(1.0f, MP_fmax(params->p[0][0], 0.0f));
+    const float scale = MP_fmax(params->previewscalingfactor, 0.0f);
+    const float rho = MP_fmin(127.0f, 15.0f * v * scale + 1.0f + 0.05f);
     return MP_toInt(rho, 0, 16);
 }
 

@@ -36,11 +36,41 @@ struct State : skyframe::DrawnState {
     int count = 0;
 };
 
+// True when every sample of the rows [first, end) is at full white; stops at the first one below.
+bool bandIsWhite(const unsigned short* image, int width, int first, int end)
+{
+    const size_t rowLength = static_cast<size_t>(width) * 3;
+    const unsigned short* p = image + rowLength * static_cast<size_t>(first);
+    const unsigned short* stop = image + rowLength * static_cast<size_t>(end);
+    for (; p < stop; ++p)
+        if (*p != 65535)
+            return false;
+    return true;
+}
+
+// Flakes only add light, so a flake whose three weights are 0 draws nothing and a band that has reached full
+// white stays white: the band stops there. On a tiny image (every flake wraps onto the same few pixels) this
+// bounds the work by the image instead of by the flake count, with the same picture. The band is looked at
+// again once the flakes drawn since the last look covered as many samples as the band holds.
 void drawTask(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    for (int i = 0; i < s.count; ++i)
-        MP_snowDrawFlake(s.image, s.width, s.height, t.first_row, t.end_row, s.flakes[i], s.sheet, s.sheetWidth);
+    const uint64_t bandSamples = static_cast<uint64_t>(t.end_row - t.first_row) * static_cast<uint64_t>(s.width);
+    uint64_t drawnSinceLook = 0;
+    for (int i = 0; i < s.count; ++i) {
+        const MP_SnowFlake& flake = s.flakes[i];
+        if (flake.weight[0] == 0 && flake.weight[1] == 0 && flake.weight[2] == 0)
+            continue;
+        MP_snowDrawFlake(s.image, s.width, s.height, t.first_row, t.end_row, flake, s.sheet, s.sheetWidth);
+        const int level = flake.level < 0 ? 0 : (flake.level > 9 ? 9 : flake.level);
+        const int side = 64 - 2 * (3 * level < 31 ? 3 * level : 31);
+        drawnSinceLook += static_cast<uint64_t>(side) * static_cast<uint64_t>(side);
+        if (drawnSinceLook >= bandSamples) {
+            drawnSinceLook = 0;
+            if (bandIsWhite(s.image, s.width, t.first_row, t.end_row))
+                return;
+        }
+    }
 }
 
 // The preview scale as the flake placement uses it: not clamped to 1 (a scale above 1 reaches the whole

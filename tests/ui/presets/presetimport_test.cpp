@@ -151,6 +151,33 @@ TEST_F(PresetImportFiles, APresetCutShortIsFaulty)
     EXPECT_TRUE(report.Text().contains(QStringLiteral("Fehlerhafte Presets:<br/> - cut.ini")));
 }
 
+// Before: a preset of 5,000 operators imported as good and stalled every thumbnail it rendered; now one
+// over the limit is refused and the report names the limit.
+TEST_F(PresetImportFiles, APresetWithMoreOperatorsThanTheLimitIsRefusedNamingTheLimit)
+{
+    const int limit = CPostProcessing::kMaxOperators;
+    const struct {
+        int operators;
+        int expected;
+    } cases[] = {{1, eACCEPTED}, {limit, eACCEPTED}, {limit + 1, eTOO_MANY_OPERATORS}, {5000, eTOO_MANY_OPERATORS}};
+    for (const auto& c : cases) {
+        const QString path = Chosen(QStringLiteral("ops%1.ini").arg(c.operators));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QByteArray text = "[General]\nTimeStamp=1700000000\nDisplayName=Many\nCategory=user\n";
+        for (int i = 0; i < c.operators; ++i)
+            text += QString::asprintf("[Operator_%06i]\nKernel=MP_calcPixelSepia\n", i).toLatin1();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        EXPECT_EQ(ValidateImportFile(path, m_Folders), c.expected) << c.operators << " operators";
+    }
+    CImportReport report;
+    report.Add(eTOO_MANY_OPERATORS, "/x/many.ini");
+    EXPECT_EQ(report.Text(), QStringLiteral("<font color=\"#bf5f5f\">Presets mit mehr als %1 Operatoren:<br/> - many.ini</font>")
+                                 .arg(limit));
+}
+
 TEST(PresetImportReport, SectionsAreJoinedOnlyBetweenFilledOnes)
 {
     CImportReport imported;

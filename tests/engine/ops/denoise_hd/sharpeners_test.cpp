@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -224,6 +225,23 @@ TEST(LocalKernelSharpen, WindowRadius)
     EXPECT_EQ(MP_LocalKernelSharpenRadius(record(kLocal, {{0, 0.0f}}).get()), 1);
     EXPECT_EQ(MP_LocalKernelSharpenRadius(record(kLocal, {{0, 1.0f}}).get()), 16);
     EXPECT_EQ(MP_LocalKernelSharpenRadius(record(kLocal, {{0, 0.5f}}).get()), 8);
+}
+
+// Before: a stored radius of 1e30 or +inf took the largest window (16) on a 97 x 61 preset thumbnail (53 s);
+// now a stored value is held to the slider's range, so it asks for what the slider's end asks at that scale.
+TEST(LocalKernelSharpen, AStoredRadiusBeyondTheSliderIsHeldToItsEnd)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value, scale;
+        int radius;
+    } cases[] = {{1e30f, 0.024f, 1}, {kInf, 0.024f, 1}, {1.0f, 0.024f, 1}, {1e30f, 0.5f, 8}, {1.0f, 0.5f, 8},
+                 {kInf, 1.0f, 16},   {-1e30f, 1.0f, 1}, {std::nanf(""), 1.0f, 1}, {0.5f, 1.0f, 8}};
+    for (const auto& c : cases) {
+        auto p = record(kLocal, {{0, c.value}});
+        p->previewscalingfactor = c.scale;
+        EXPECT_EQ(MP_LocalKernelSharpenRadius(p.get()), c.radius) << c.value << " at scale " << c.scale;
+    }
 }
 
 // With a disc of shapes, pixels where the disc's opacity is 0 keep the source, including the second pixels of

@@ -2,6 +2,9 @@
 // limits of the sheet and of the record table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/mathutil.h"
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/sky_test_util.h"
@@ -122,6 +125,44 @@ TEST_F(SnowTest, SmallOrMissingSheetFailsWithTheDestinationUntouched)
         auto p = skytest::snowDefaults();
         EXPECT_EQ(optest::run(kSnow, source, out, *p), MP_OUTOFMEMORY);
         EXPECT_EQ(out, optest::Image(16, 16));
+    }
+}
+
+// Before: one pixel with "Dichte" at +inf or 1e30 drew 400,000 flakes of up to 64 x 64 samples onto itself
+// (32 s). Flakes only add light, so a band stops once it is full white and a flake of zero weights is
+// passed over: tiny images end at once with the picture the whole walk would give.
+TEST_F(SnowTest, TinyImagesWithHugeStoredValuesEndWithTheWalksPicture)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        int width, height;
+        float density, intensity, scale;
+        bool white;  // else: the source unchanged
+    };
+    const Case cases[] = {
+        {"+inf everywhere", 1, 1, kInf, kInf, kInf, true},
+        {"1e30 everywhere", 1, 1, 1e30f, 1e30f, 1e30f, true},
+        {"controls at their ends", 2, 3, 1.0f, 1.0f, 1.0f, true},
+        {"one column", 1, 70, kInf, 1.0f, 1.0f, true},
+        {"weights that round to 0", 3, 2, kInf, 1e-30f, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const optest::Image in = optest::randomImage(c.width, c.height, 11);
+        auto p = skytest::snowDefaults();
+        p->p[0][0] = c.density;
+        p->p[1][0] = 1.0f;
+        p->p[2][0] = c.intensity;
+        p->previewscalingfactor = c.scale;
+        const optest::Image out = optest::applied(kSnow, in, *p);
+        if (c.white) {
+            optest::Image white(c.width, c.height);
+            std::fill(white.pixels.begin(), white.pixels.end(), uint16_t(65535));
+            EXPECT_EQ(out, white);
+        } else {
+            EXPECT_EQ(out, in);
+        }
     }
 }
 
