@@ -1627,6 +1627,21 @@
     </message>
 </context>
 <context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Selective Painter Gradient Window</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Selective Painter Gradient Window Close</source>
+        <translation>Close without adding a gradient</translation>
+    </message>
+</context>
+<context>
     <name>CHistogrammImage</name>
     <message>
         <source>tooltip Color Adjust Window Histogramm</source>
@@ -4737,6 +4752,32 @@
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Show the wheel in steps of hue and whiteness</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Close the colour wheel without choosing</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheelLabel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Show the colour wheel in steps: six rings of saturation and 30 hues</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Close the colour wheel</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MainControls</name>
     <message>
         <source>Selective Painter Window Radar Collapsible Title</source>
@@ -4765,6 +4806,703 @@
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Zoom of the painting view. Double-click the handle to see the whole image.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Aspect</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Proportions of the picture: narrower or wider.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Size of the picture over the image.</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Scroll horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Moves the picture to the left or right.</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Scroll vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Moves the picture up or down.</translation>
+    </message>
+    <message>
+        <source>Distort horizontal</source>
+        <translation>Distort horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Distort Horizontal</source>
+        <translation>Shifts the photo under the mask sideways by the picture&apos;s brightness.</translation>
+    </message>
+    <message>
+        <source>Distort vertical</source>
+        <translation>Distort vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Distort Vertical</source>
+        <translation>Shifts the photo under the mask up or down by the picture&apos;s brightness.</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Brightness of the picture.</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Contrast of the picture.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Colour saturation of the picture.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>kuehl</source>
+        <translation>cool</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Color Temperatur</source>
+        <translation>Colour temperature of the picture: cooler or warmer.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceLight</source>
+        <translation>Brightness of the picture&apos;s highlights.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceShadow</source>
+        <translation>Brightness of the picture&apos;s shadows.</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Red</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceRed</source>
+        <translation>Colour balance of the picture between cyan and red.</translation>
+    </message>
+    <message>
+        <source>Magenta/Gruen</source>
+        <translation>Magenta/Green</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Gruen</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceGrn</source>
+        <translation>Colour balance of the picture between magenta and green.</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Yellow/Blue</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceBlu</source>
+        <translation>Colour balance of the picture between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Collection Sky</source>
+        <translation>Choose a picture from the sky collection.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Collection Wall</source>
+        <translation>Choose a picture from the wall collection.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Collection Paint</source>
+        <translation>Choose a picture from the paint collection.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Collection Light</source>
+        <translation>Choose a picture from the light collection.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Repeat the picture beyond its edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Keep the proportions of the chosen file.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Mirror the picture horizontally.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Flip the picture vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Save</source>
+        <translation>Save the picture as an image file.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Choose the picture of this mask from any image file.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden:
+%1</source>
+        <translation>The picture could not be read:
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mask control</source>
+        <translation>Mask control</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Switches the selected mask on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Chooses the mask to edit; right-click to move, rename or activate masks</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Removes the selected mask</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>How strongly the mask&apos;s effect is applied</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Layer FX Selector</source>
+        <translation>The blend mode with which the mask&apos;s picture is laid over the photo</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Resets the settings of this page</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Smart Mode</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Standard Smart Mode</source>
+        <translation>Lets the effect adapt to the image content</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the settings of this section?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Shrink the mask slightly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Shrink the mask strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Grow the mask slightly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Grow the mask strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Decrease</source>
+        <translation>Weaken the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Increase</source>
+        <translation>Strengthen the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Paste the copied mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Paste the copied mask, keeping the larger value</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Paste the copied mask, keeping the smaller value</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Paste the copied mask as the larger minus the smaller value</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Undo the last change of the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Redo</source>
+        <translation>Redo the undone change of the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Smooth the mask lightly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Smooth the mask strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Very Strong</source>
+        <translation>Smooth the mask very strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Invert the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Clear the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Copy the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Add Gradient</source>
+        <translation>Add a gradient to the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Save the mask as a picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Load the mask from a picture</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask with all its settings?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the sub-mask?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Size of the texture.</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Scale horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Horizontal stretch of the texture.</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Scale vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Vertical stretch of the texture.</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Offset horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Moves the texture to the left or right.</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Offset vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Moves the texture up or down.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Brightness of the texture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contrast of the texture.</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma of the texture&apos;s red channel.</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma of the texture&apos;s green channel.</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma of the texture&apos;s blue channel.</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Colour source</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Where the texture&apos;s colour comes from: the texture or the photo.</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Specularity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Shine of the texture&apos;s relief.</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Image structure</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>How strongly the photo&apos;s structure shows through the texture.</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Distortion horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Shifts the photo under the mask sideways by the texture.</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Distortion vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Shifts the photo under the mask up or down by the texture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Choose the texture of this mask.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Standard masks</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Composite masks</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Texture masks</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>3D mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Colour filter masks</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Colourise masks</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original blend</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Exposure +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Exposure -</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Colour +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Colour -</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Hue shift</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details -</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Contrast +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Contrast -</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>mask_standard_effectblend</source>
+        <translation>Effect blend</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Yellow green</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_skyblue</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Composite %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Colourise %1</translation>
+    </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation>Activate only this mask</translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation>Activate all painted masks</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Move to the top</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Move to the end</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Rename mask</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4899,6 +5637,58 @@
         <source>+</source>
         <translation>+</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Brush Settings</source>
+        <translation>Save the brush settings of the selected mask to a file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Brush Settings</source>
+        <translation>Load brush settings from a file into the selected mask</translation>
+    </message>
+    <message>
+        <source>Meine Pinsel Einstellungen</source>
+        <translation>My brush settings</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen speichern</source>
+        <translation>Save brush settings</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen</source>
+        <translation>Brush settings</translation>
+    </message>
+    <message>
+        <source>Die Pinsel Einstellungen konnten nicht in &quot;%1&quot; gespeichert werden.</source>
+        <translation>The brush settings could not be saved to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?</source>
+        <translation>Do you really want to overwrite the current brush settings?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen einladen</source>
+        <translation>Load brush settings</translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen (*.%1)</source>
+        <translation>Brush settings (*.%1)</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; enthält keine lesbaren Pinsel Einstellungen.</source>
+        <translation>The file &quot;%1&quot; holds no readable brush settings.</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_Radar</name>
@@ -4913,6 +5703,110 @@
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Zoom of the painting view. Double-click the handle to see the whole image.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Do you really want to replace the current texture database?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine vollständige Texturdatenbank oder kann nicht gelesen werden. Die vorhandenen Texturen bleiben unverändert.</source>
+        <translation>The file is not a complete texture database or cannot be read. The existing textures stay unchanged.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden.</source>
+        <translation>The texture database could not be saved.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reset texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the current texture database?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Shows the buttons to load, save and reset the whole set of your textures.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Replaces all your textures by those of a texture database file.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Saves all your textures in one texture database file.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Deletes all your textures.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Close the texture selection</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Closes the texture selector and returns to the painting view.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Shows the buttons to load, save and delete this texture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Hides the buttons of this texture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Loads an image into this place and makes it a seamless texture.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Saves this texture as an image file.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Deletes this texture.</translation>
     </message>
 </context>
 <context>
@@ -14597,6 +15491,10 @@
     <message>
         <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
         <translation>Do you really want to cancel the gallery calculation?</translation>
+    </message>
+    <message>
+        <source>Presets mit mehr als %1 Operatoren:</source>
+        <translation>Presets with more than %1 operators:</translation>
     </message>
 </context>
 <context>

@@ -1510,6 +1510,21 @@
     </message>
 </context>
 <context>
+    <name>CGradientDialog</name>
+    <message>
+        <source>Selective Painter Gradient Window</source>
+        <translation>Verläufe</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selective Painter Gradient Window Close</source>
+        <translation>Schließen, ohne einen Verlauf hinzuzufügen</translation>
+    </message>
+</context>
+<context>
     <name>CHistogrammImage</name>
     <message>
         <source>tooltip Color Adjust Window Histogramm</source>
@@ -4559,6 +4574,32 @@
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Rad in Stufen von Farbton und Weißanteil zeigen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Farbrad ohne Auswahl schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheelLabel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Farbkreis in Stufen zeigen: sechs Sättigungsringe und 30 Farbtöne</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Farbkreis schließen</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MainControls</name>
     <message>
         <source>Selective Painter Window Radar Collapsible Title</source>
@@ -4587,6 +4628,702 @@
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation type="unfinished">Zoom der Malansicht. Doppelklick auf den Regler zeigt das ganze Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Aspect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Seitenverhältnis des Bildes: schmaler oder breiter.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Größe des Bildes über dem Foto.</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Verschiebt das Bild nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Verschiebt das Bild nach oben oder unten.</translation>
+    </message>
+    <message>
+        <source>Distort horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Distort Horizontal</source>
+        <translation>Verschiebt das Foto unter der Maske seitlich nach der Helligkeit des Bildes.</translation>
+    </message>
+    <message>
+        <source>Distort vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Distort Vertical</source>
+        <translation>Verschiebt das Foto unter der Maske nach oben oder unten nach der Helligkeit des Bildes.</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Helligkeit des Bildes.</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Kontrast des Bildes.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Farbsättigung des Bildes.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kuehl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Color Temperatur</source>
+        <translation>Farbtemperatur des Bildes: kühler oder wärmer.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceLight</source>
+        <translation>Helligkeit der Spitzlichter des Bildes.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceShadow</source>
+        <translation>Helligkeit der Schatten des Bildes.</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceRed</source>
+        <translation>Farbbalance des Bildes zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>Magenta/Gruen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceGrn</source>
+        <translation>Farbbalance des Bildes zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image BalanceBlu</source>
+        <translation>Farbbalance des Bildes zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Collection Sky</source>
+        <translation>Ein Bild aus der Sammlung Himmel wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Collection Wall</source>
+        <translation>Ein Bild aus der Sammlung Wände wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Collection Paint</source>
+        <translation>Ein Bild aus der Sammlung Farben wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Collection Light</source>
+        <translation>Ein Bild aus der Sammlung Licht wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Das Bild über seine Ränder hinaus wiederholen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Die Proportionen der gewählten Datei beibehalten.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Das Bild horizontal spiegeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Das Bild vertikal kippen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Save</source>
+        <translation>Das Bild als Bilddatei speichern.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Das Bild dieser Maske aus einer beliebigen Bilddatei wählen.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Schaltet die gewählte Maske ein oder aus</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Wählt die zu bearbeitende Maske; Rechtsklick zum Verschieben, Umbenennen oder Aktivieren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Entfernt die gewählte Maske</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>Wie stark die Wirkung der Maske angewendet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Layer FX Selector</source>
+        <translation>Der Mischmodus, mit dem das Bild der Maske über das Foto gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Setzt die Einstellungen dieser Seite zurück</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Standard Smart Mode</source>
+        <translation>Lässt die Wirkung sich dem Bildinhalt anpassen</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Maske leicht verkleinern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Maske stark verkleinern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Maske leicht vergrößern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Maske stark vergrößern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Decrease</source>
+        <translation>Maske abschwächen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Increase</source>
+        <translation>Maske verstärken</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Kopierte Maske einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Kopierte Maske einfügen, der größere Wert bleibt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Kopierte Maske einfügen, der kleinere Wert bleibt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Kopierte Maske als größeren minus kleineren Wert einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Letzte Änderung der Maske rückgängig machen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Redo</source>
+        <translation>Rückgängig gemachte Änderung der Maske wiederholen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Maske leicht glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Maske stark glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Very Strong</source>
+        <translation>Maske sehr stark glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Maske leeren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Maske kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Add Gradient</source>
+        <translation>Einen Verlauf zur Maske hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Maske als Bild speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Maske aus einem Bild laden</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Größe der Textur.</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Horizontale Streckung der Textur.</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Vertikale Streckung der Textur.</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Verschiebt die Textur nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Verschiebt die Textur nach oben oder unten.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Helligkeit der Textur.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Kontrast der Textur.</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma des Rotkanals der Textur.</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma des Grünkanals der Textur.</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma des Blaukanals der Textur.</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Woher die Farbe der Textur kommt: aus der Textur oder dem Foto.</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Glanz des Reliefs der Textur.</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Wie stark die Struktur des Fotos durch die Textur scheint.</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Verschiebt das Foto unter der Maske seitlich nach der Textur.</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Verschiebt das Foto unter der Maske nach oben oder unten nach der Textur.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Die Textur dieser Maske wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Standard-Masken</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Composing-Masken</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Textur-Masken</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>3D-Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Farbfilter-Masken</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Einfärbe-Masken</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Originalüberblendung</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Belichtung +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Belichtung -</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Farbe +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Farbe -</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Farbtonverschiebung</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details -</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Kontrast +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Kontrast -</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>mask_standard_effectblend</source>
+        <translation>Effektüberblendung</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Gelbgrün</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_skyblue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Composing %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Einfärben %1</translation>
+    </message>
+    <message>
+        <source>Nur diese Maske aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle belegte Maske aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4721,6 +5458,58 @@
         <source>+</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Brush Settings</source>
+        <translation>Pinsel Einstellungen der gewählten Maske in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Brush Settings</source>
+        <translation>Pinsel Einstellungen aus einer Datei in die gewählte Maske laden</translation>
+    </message>
+    <message>
+        <source>Meine Pinsel Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Pinsel Einstellungen konnten nicht in &quot;%1&quot; gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Pinsel Einstellungen wirklich überschrieben werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinsel Einstellungen (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; enthält keine lesbaren Pinsel Einstellungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSePa_Radar</name>
@@ -4735,6 +5524,110 @@
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Zoom der Malansicht. Doppelklick auf den Regler zeigt das ganze Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine vollständige Texturdatenbank oder kann nicht gelesen werden. Die vorhandenen Texturen bleiben unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Zeigt die Schaltflächen zum Laden, Speichern und Zurücksetzen des ganzen Satzes Ihrer Texturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Ersetzt alle Ihre Texturen durch die einer Texturdatenbank-Datei.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Speichert alle Ihre Texturen in einer Texturdatenbank-Datei.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Löscht alle Ihre Texturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Texturauswahl schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Schließt die Texturauswahl und kehrt zur Malansicht zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Zeigt die Schaltflächen zum Laden, Speichern und Löschen dieser Textur.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Blendet die Schaltflächen dieser Textur aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Lädt ein Bild in diesen Platz und macht daraus eine nahtlose Textur.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Speichert diese Textur als Bilddatei.</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Löscht diese Textur.</translation>
     </message>
 </context>
 <context>
@@ -14313,6 +15206,10 @@
     </message>
     <message>
         <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets mit mehr als %1 Operatoren:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
