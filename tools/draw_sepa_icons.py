@@ -8,9 +8,12 @@ Families:
 - type buttons "SP_Mode<Type>": a glyph for the mask type;
 - the mask's state "SP_MaskActive" / "SP_MaskInActive": a filled green square, or a grey outline;
 - "SP_RemoveMask", "SP_ToDefault" and the sub-type context menu "SP_KontextMenu*";
-- the operations bar: every button with a "_disabled" twin drawn in grey.
+- the operations bar: every button with a "_disabled" twin drawn in grey;
+- the colour wheel's grating button "SP_3D_ColorCircle": a ring of hues around a light centre.
 A mask is drawn as a rounded square, its painted part in the accent.
 """
+import colorsys
+import math
 import os
 import sys
 
@@ -117,6 +120,15 @@ SINGLE = {
     "SP_KontextMenu_Last": [(rect(2.0, 13.0, 14.0, 14.5), ACCENT)] + [(s, GREY) for s in arrow_down(8.0, 1.5, 11.5)],
     "SP_KontextMenu_Rename": [(frame(1.5, 5.0, 14.5, 11.0, 1.0), GREY), (rect(4.0, 6.5, 4.9, 9.5), ACCENT), (rect(6.5, 7.5, 11.5, 8.5), LIGHT)],
 }
+
+
+def hue_at(x, y):
+    """The fully saturated colour of the hue at the angle of (x, y) around the icon's centre."""
+    hue = (math.atan2(8.0 - y, x - 8.0) / (2.0 * math.pi)) % 1.0
+    return tuple(int(round(c * 255)) for c in colorsys.hsv_to_rgb(hue, 1.0, 1.0))
+
+
+SINGLE["SP_3D_ColorCircle"] = [(ring(disc(8.0, 8.0, 7.0), disc(8.0, 8.0, 3.5)), hue_at), (disc(8.0, 8.0, 3.0), LIGHT)]
 
 
 def icons():

@@ -50,7 +50,7 @@ const char* const kWindows[] = {
     "HDRStatisticWindow",     "HDRBenchmarkWindow",    "CCropWindow",          "HDRBatchWindow",
     "HDRPresetCombineWindow", "CSelectivePainter",     "CColorModule",         "CTextureSelector",
     "CRawModule",             "HDRProgressWindow",     "CCompareDockWidget",   "HDRExifDockwidget",
-    "HDRHistogramDockWidget", "ColorModule::CImage::CNestedCursorZoomLabel",
+    "HDRHistogramDockWidget", "ColorModule::CImage::CNestedCursorZoomLabel", "CGradientDialog",
 };
 
 // Whole words that mark a text as German (compared without regard to case).

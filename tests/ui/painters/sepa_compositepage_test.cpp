@@ -66,6 +66,7 @@ bool ShowsCheckerboard(const GUI::CPushButton* button)
 
 TEST_F(SePaCompositePage, ANewMaskShowsTheCheckerboardAndOffersOnlyTheCollectionsAndTheSelector)
 {
+    Activate();  // the panel shows a type's page for an active mask only
     EXPECT_FALSE(controls->COM_CollectionButton(CSePa_MaskControls::eCOM_SKY)->isVisibleTo(window.get()));
     for (int c : {CSePa_MaskControls::eCOM_WALL, CSePa_MaskControls::eCOM_PAINT, CSePa_MaskControls::eCOM_LIGHT})
         EXPECT_TRUE(controls->COM_CollectionButton(c)->isVisibleTo(window.get())) << c;

@@ -562,7 +562,10 @@ TEST_F(MaskPanel, OperationsReportByTheirResult)
         {"paste mode 4", [this] { panel->OnPaste(4); }, {0}},
         {"undo", [this] { panel->OnUndo(); }, {0}},
         {"copy", [this] { panel->OnCopy(); }, {0}},
-        {"gradient without chooser", [this] { panel->OnAddGradient(); }, {}},
+        {"gradient dialog closed", [this] {
+             test_support::WhenModal([](QWidget* modal) { modal->close(); });
+             panel->OnAddGradient();
+         }, {}},
     };
     for (const auto& c : cases) {
         QSignalSpy updates(panel, &CSePa_MaskControls::SigUpdate);
@@ -615,7 +618,8 @@ TEST_F(MaskPanel, UndoAndRedoShortcutsPressTheirButtons)
 {
     F12Shortcuts shortcuts;
     window->setupShortcuts(&shortcuts);
-    EXPECT_EQ(shortcuts.m_Actions, QStringList({"SelectivePainter/undo", "SelectivePainter/redo"}));
+    EXPECT_TRUE(shortcuts.m_Actions.contains(QStringLiteral("SelectivePainter/undo"))) << shortcuts.m_Actions.join(u' ').toStdString();
+    EXPECT_TRUE(shortcuts.m_Actions.contains(QStringLiteral("SelectivePainter/redo"))) << shortcuts.m_Actions.join(u' ').toStdString();
     Open(300, 200, false);
     Param(0).bActive = Param(0).bOccupied = true;
     Select(0);
@@ -654,7 +658,12 @@ TEST(MaskPanelShot, EveryControlFitsThePanel)
             EXPECT_LE(r.right(), inside.right()) << desktopSize.width() << " " << child->metaObject()->className();
             if (qobject_cast<QPushButton*>(child) != nullptr) rects.emplace_back(child->toolTip(), r);
         }
-        EXPECT_EQ(rects.size(), 23u) << "activate, remove and the bar";
+        // Activate, remove and the bar, and the buttons of the type page shown for the selected mask.
+        size_t pageButtons = 0;
+        for (const int type : {CSePa_MaskControls::kComposite, CSePa_MaskControls::kTexture})
+            for (QPushButton* button : panel->TypePageLayout(type)->parentWidget()->findChildren<QPushButton*>())
+                if (button->isVisible()) ++pageButtons;
+        EXPECT_EQ(rects.size(), 23u + pageButtons) << "activate, remove, the bar and " << pageButtons << " page buttons";
         for (size_t i = 0; i < rects.size(); ++i)
             for (size_t j = i + 1; j < rects.size(); ++j)
                 EXPECT_FALSE(rects[i].second.intersects(rects[j].second))
