@@ -278,6 +278,18 @@ QVBoxLayout* CSePa_MaskControls::TypePageLayout(int type) const
     return IsType(type) ? m_PageLayouts[size_t(type)] : nullptr;
 }
 
+namespace {
+
+// Whether a type record holds a value other than a fresh record's, which is what a defaults button undoes.
+bool DiffersFromDefaults(const SSePa_TypeParam& record)
+{
+    SSePa_TypeParam fresh(record.m_iKind, -1);
+    fresh.Clear();
+    return record.IsDifferent(fresh);
+}
+
+}  // namespace
+
 void CSePa_MaskControls::InitImagePages()
 {
     COM_BuildPage(TypePageLayout(kComposite));
@@ -286,9 +298,7 @@ void CSePa_MaskControls::InitImagePages()
     AddDefaultsButton(TypePageLayout(kTexture), &m_pTXT_Defaults);
     // The defaults button of a page is usable when the mask is shown and one of its values differs.
     const auto defaultsState = [](GUI::CPushButton* button, const SSePa_TypeParam& record, bool shown) {
-        SSePa_TypeParam fresh(record.m_iKind, -1);
-        fresh.Clear();
-        if (button != nullptr) button->setEnabled(shown && record.IsDifferent(fresh));
+        if (button != nullptr) button->setEnabled(shown && DiffersFromDefaults(record));
     };
     SetTypePageHooks(kComposite, {[this, defaultsState](const SSePa_TypeParam& record, bool shown) {
                                       COM_UpdateControls();
@@ -433,9 +443,7 @@ void CSePa_MaskControls::UpdateStandardPage(const SSePa_TypeParam& record)
     const int id = CSePa_MaskDescription::sGetSubType(kStandard, s);
     m_pSTD_Section->setVisible(id >= 0 && m_SmartModeSubTypes.contains(id));
     m_pSTD_SmartMode->SetChecked(record.bSTD_SmartMode, true);
-    SSePa_TypeParam fresh(0, -1);
-    fresh.Clear();
-    m_pSTD_Defaults->setEnabled(record.IsDifferent(fresh));
+    m_pSTD_Defaults->setEnabled(DiffersFromDefaults(record));
 }
 
 void CSePa_MaskControls::UpdateSubTypeSelectability()

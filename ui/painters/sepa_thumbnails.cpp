@@ -13,6 +13,7 @@
 #include "engine/core/services/rescale.h"
 #include "engine/core/services/views.h"
 #include "engine/core/settings/style.h"
+#include "gui/base/buffers.h"
 #include "gui/base/helpers.h"
 #include "gui/kit/screen.h"
 #include "gui/kit/style.h"
@@ -48,23 +49,7 @@ QRgb ThumbnailOpaque(int rgb) { return 0xFF000000u | uint32_t(rgb & 0xFFFFFF); }
 
 void SePa_FillCheckerboard(QImage& picture)
 {
-    const int w = picture.width(), h = picture.height();
-    if (w <= 0 || h <= 0) return;
-    picture.fill(QColor(0x58, 0x58, 0x58));
-    const int square = std::max(std::max(w, h) / 8, 16);
-    const QRgb light = ThumbnailOpaque(0xA8A8A8);
-    for (int row = 0; row < 8; ++row)
-        for (int col = 0; col < 8; ++col) {
-            if ((row + col) % 2 == 0) continue;
-            // The last row and column reach one pixel further, so a side of 8 * square + 1 is covered.
-            const int x0 = col * square, y0 = row * square;
-            const int x1 = std::min(w, x0 + square + (col == 7 ? 1 : 0));
-            const int y1 = std::min(h, y0 + square + (row == 7 ? 1 : 0));
-            for (int y = y0; y < y1; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-                std::fill(line + std::min(x0, w), line + x1, light);
-            }
-        }
+    Helper::DrawCheckerboard(picture, 8, QColor(0x58, 0x58, 0x58), QColor(0xA8, 0xA8, 0xA8));
 }
 
 void SePa_DrawSelectionFrame(uint32_t* picture, int width, int height, uint32_t selectionColor, bool large)
