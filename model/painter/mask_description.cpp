@@ -12,28 +12,36 @@ constexpr const char* kNames[CSePa_MaskDescription::kTypeCount] = {"Standard",  
                                                                    "Colorfilter", "Colorize"};
 
 struct SCatalogue {
-    std::array<std::vector<int>, CSePa_MaskDescription::kTypeCount> ids;
+    CSePa_MaskDescription::IdLists ids;
     std::vector<int> enabled;
 
     SCatalogue()
     {
         // Only the Composite sequence has entries; every other type keeps its slots without ids.
         for (int id = 100; id <= 111; ++id) ids[1].push_back(id);
-        // Each type contributes at most as many ids as it has slots.
+        BuildEnabled();
+        qRegisterMetaType<CSePa_MaskDescription>("CSePa_MaskDescription");
+    }
+
+    // Each type contributes at most as many ids as it has slots.
+    void BuildEnabled()
+    {
+        enabled.clear();
         for (int type = 0; type < CSePa_MaskDescription::kTypeCount; ++type) {
             const size_t n = std::min<size_t>(ids[size_t(type)].size(), kSlots[type]);
             enabled.insert(enabled.end(), ids[size_t(type)].begin(), ids[size_t(type)].begin() + std::ptrdiff_t(n));
         }
-        qRegisterMetaType<CSePa_MaskDescription>("CSePa_MaskDescription");
     }
 };
 
-// Built on first use, never changed afterwards.
-const SCatalogue& Catalogue()
+// Built on first use; changed afterwards only by sSetIdListsForTests.
+SCatalogue& Store()
 {
-    static const SCatalogue catalogue;
+    static SCatalogue catalogue;
     return catalogue;
 }
+
+const SCatalogue& Catalogue() { return Store(); }
 
 bool KnownType(int type) { return type >= 0 && type < CSePa_MaskDescription::kTypeCount; }
 
@@ -76,6 +84,14 @@ bool CSePa_MaskDescription::sIsEnabled(int type, int subType)
     for (int id : mask_description::Catalogue().enabled)
         if (id == subType) return true;
     return false;
+}
+
+CSePa_MaskDescription::IdLists CSePa_MaskDescription::sSetIdListsForTests(IdLists lists)
+{
+    mask_description::SCatalogue& catalogue = mask_description::Store();
+    std::swap(catalogue.ids, lists);
+    catalogue.BuildEnabled();
+    return lists;
 }
 
 QString CSePa_MaskDescription::sTypeName(int type)

@@ -7,6 +7,8 @@
 // 3 3D (1), 4 Colorfilter (10), 5 Colorize (8); -1 none. The id lists of types 2..5 are empty.
 #include <QMetaType>
 #include <QString>
+#include <array>
+#include <vector>
 
 class CSePa_MaskDescription {
 public:
@@ -33,6 +35,15 @@ public:
     static QString sTypeName(int type);
 
     static constexpr int kTypeCount = 6;
+
+    // The sub-type ids of each type in slot order; the enabled set is built from them. The program's
+    // lists give ids to Composite only.
+    using IdLists = std::array<std::vector<int>, kTypeCount>;
+    // Puts other id lists in place (and rebuilds the enabled set from them) and returns the lists they
+    // replace, so that a test can offer a type the program leaves empty and restore the lists afterwards.
+    // Ids must be unique across types. Only while no painter window exists: the window and its containers
+    // read the lists when they are built.
+    static IdLists sSetIdListsForTests(IdLists lists);
 
     int m_iType = -1;
     int m_iSubType = -1;

@@ -332,6 +332,7 @@ public:
     GUI::CPushButton* COM_Button(int button) const { return m_COM_Buttons[size_t(button)]; }
     GUI::CPushButton* COM_ImageSelector() const { return m_pCOM_ImageSelector; }
     GUI::CPushButton* TXT_TextureButton() const { return m_pTXT_TextureButton; }
+    GUI::CPushButton* TXT_DefaultsButton() const { return m_pTXT_Defaults; }
     const Helper::SImageRef& COM_ThumbnailImage() const { return m_COM_ImageParam; }
     int TXT_ThumbnailIndex() const { return m_iTXT_ThumbnailIndex; }
     // Where the collection buttons open the file dialog: the program folder's "backgrounds/<name>/".

@@ -56,3 +56,25 @@ TEST(SePaMaskDescription, ValidityNeedsAKnownSlotNotAnEnabledOne)
     EXPECT_EQ(CSePa_MaskDescription::sTypeName(3), "3D");
     EXPECT_EQ(CSePa_MaskDescription::sTypeName(6), "___UNKNOWN___");
 }
+
+TEST(SePaMaskDescription, OtherIdListsEnableAtMostTheSlotsOfEachTypeAndPutBackRestoresTheProgramsLists)
+{
+    CSePa_MaskDescription::IdLists lists;
+    for (int id = 200; id < 217; ++id) lists[2].push_back(id);  // seventeen ids for sixteen texture slots
+    lists[3] = {300};
+    const CSePa_MaskDescription::IdLists program = CSePa_MaskDescription::sSetIdListsForTests(lists);
+    EXPECT_EQ(program[1].size(), 12u);
+    EXPECT_EQ(CSePa_MaskDescription::sGetSubType(2, 15), 215);
+    EXPECT_EQ(CSePa_MaskDescription::sGetIndex(2, 203), 3);
+    EXPECT_TRUE(CSePa_MaskDescription::sIsEnabled(2, 215));
+    EXPECT_FALSE(CSePa_MaskDescription::sIsEnabled(2, 216)) << "beyond the type's slots";
+    EXPECT_TRUE(CSePa_MaskDescription::sIsEnabled(3, 300));
+    EXPECT_FALSE(CSePa_MaskDescription::sIsEnabled(1, 100)) << "composite has no ids in these lists";
+    EXPECT_TRUE(CSePa_MaskDescription(2, 215).IsValid());
+
+    const CSePa_MaskDescription::IdLists given = CSePa_MaskDescription::sSetIdListsForTests(program);
+    EXPECT_EQ(given, lists);
+    EXPECT_EQ(CSePa_MaskDescription::sGetSubType(2, 0), -1);
+    EXPECT_TRUE(CSePa_MaskDescription::sIsEnabled(1, 100));
+    EXPECT_FALSE(CSePa_MaskDescription::sIsEnabled(2, 200));
+}

@@ -89,6 +89,36 @@ protected:
     std::unique_ptr<CSelectivePainter> window;
 };
 
+// The two grey tones of a page thumbnail's placeholder.
+inline bool ShowsCheckerboard(const GUI::CPushButton* button)
+{
+    const QImage shown = button->icon().pixmap(button->iconSize()).toImage();
+    const QSize s = shown.size();
+    const QColor a = shown.pixelColor(s.width() / 16, s.height() / 16);
+    const QColor b = shown.pixelColor(s.width() * 3 / 16, s.height() / 16);
+    return a != b && a.red() == a.blue() && b.red() == b.blue();
+}
+
+// Texture masks offered besides the composite ones while it lives: the Texture type gets sixteen
+// sub-types, ids 200 to 215 (the program's catalogue gives it none). Build the window after it and
+// destroy the window before it.
+class TextureTypeOffered {
+public:
+    static constexpr int kFirstId = 200;
+    TextureTypeOffered() : m_Saved(CSePa_MaskDescription::sSetIdListsForTests({}))
+    {
+        CSePa_MaskDescription::IdLists lists = m_Saved;
+        for (int i = 0; i < 16; ++i) lists[2].push_back(kFirstId + i);
+        CSePa_MaskDescription::sSetIdListsForTests(lists);
+    }
+    ~TextureTypeOffered() { CSePa_MaskDescription::sSetIdListsForTests(m_Saved); }
+    TextureTypeOffered(const TextureTypeOffered&) = delete;
+    TextureTypeOffered& operator=(const TextureTypeOffered&) = delete;
+
+private:
+    CSePa_MaskDescription::IdLists m_Saved;
+};
+
 // The text of the next message box, which is closed.
 inline std::shared_ptr<QString> CaptureNextBox()
 {

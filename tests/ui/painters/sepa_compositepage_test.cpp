@@ -52,16 +52,6 @@ protected:
     CSePa_MaskControls* controls = nullptr;
 };
 
-// The two grey tones of the selector's placeholder.
-bool ShowsCheckerboard(const GUI::CPushButton* button)
-{
-    const QImage shown = button->icon().pixmap(button->iconSize()).toImage();
-    const QSize s = shown.size();
-    const QColor a = shown.pixelColor(s.width() / 16, s.height() / 16);
-    const QColor b = shown.pixelColor(s.width() * 3 / 16, s.height() / 16);
-    return a != b && a.red() == a.blue() && b.red() == b.blue();
-}
-
 }  // namespace
 
 TEST_F(SePaCompositePage, ANewMaskShowsTheCheckerboardAndOffersOnlyTheCollectionsAndTheSelector)

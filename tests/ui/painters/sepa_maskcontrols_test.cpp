@@ -1,16 +1,20 @@
-// The mask panel: its width by screen class, the type and sub-type selection, the sub-type context menu
-// (move, rename, activate), the refresh of every control from the selected mask, and the storage of the
-// order and name lists (including hand-made files of the older list type and hostile values).
+// The mask panel: its width by screen class, building it without a signal, the type and sub-type selection,
+// the sub-type context menu (move, rename, activate), the refresh of every control from the selected mask,
+// and the storage of the order and name lists (including hand-made files of the older list type and hostile
+// values).
 #include "tests/ui/painters/selectivepainter_test_support.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QInputDialog>
+#include <QMetaMethod>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 #include "gui/base/exceptions.h"
 #include "gui/kit/dialogs.h"
@@ -71,6 +75,67 @@ TEST_F(MaskPanel, WidthFollowsTheScreenClass)
     Desktop large(QSize(3840, 2160));
     CSelectivePainter second(nullptr);
     EXPECT_EQ(second.MaskControls()->width(), 550);
+}
+
+namespace {
+
+// Spies on every signal of the first mask panel that takes a child while the filter lives. The panel's
+// constructor adds its first child (the gradient dialog) once its own class is in place, so the spies see
+// everything it builds after that: the rows, the operations bar, the type stack and the pages.
+class PanelSignalSpies : public QObject {
+public:
+    PanelSignalSpies() { qApp->installEventFilter(this); }
+    CSePa_MaskControls* Panel() const { return m_pPanel; }
+    // Each signal's name with its spy.
+    const std::vector<std::pair<QByteArray, std::unique_ptr<QSignalSpy>>>& Spies() const { return m_Spies; }
+    QSignalSpy* Spy(const char* signal) const
+    {
+        for (const auto& [name, spy] : m_Spies)
+            if (name == signal) return spy.get();
+        return nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_pPanel == nullptr && event->type() == QEvent::ChildAdded)
+            if (auto* panel = qobject_cast<CSePa_MaskControls*>(watched)) {
+                m_pPanel = panel;
+                const QMetaObject& meta = CSePa_MaskControls::staticMetaObject;
+                for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+                    if (const QMetaMethod method = meta.method(i); method.methodType() == QMetaMethod::Signal)
+                        m_Spies.emplace_back(method.name(), std::make_unique<QSignalSpy>(panel, method));
+            }
+        return false;
+    }
+
+private:
+    CSePa_MaskControls* m_pPanel = nullptr;
+    std::vector<std::pair<QByteArray, std::unique_ptr<QSignalSpy>>> m_Spies;
+};
+
+}  // namespace
+
+TEST_F(MaskPanel, BuildingThePanelAndItsPagesEmitsNothing)
+{
+    auto spies = std::make_unique<PanelSignalSpies>();
+    CSelectivePainter second(nullptr);
+    qApp->removeEventFilter(spies.get());
+    ASSERT_EQ(spies->Panel(), second.MaskControls());
+    ASSERT_FALSE(spies->Spies().empty());
+    for (const auto& [name, spy] : spies->Spies()) EXPECT_EQ(spy->count(), 0) << name.constData();
+
+    // The spies hear the panel: choosing a type sends the selection and an update.
+    host.SetImage(300, 200);
+    ASSERT_TRUE(second.Init(-1));
+    QSignalSpy* updates = spies->Spy("SigUpdate");
+    QSignalSpy* selections = spies->Spy("SigSelected");
+    ASSERT_NE(updates, nullptr);
+    ASSERT_NE(selections, nullptr);
+    const qsizetype before = updates->count();
+    second.MaskControls()->OnTypeSelected(kComposite, true);
+    EXPECT_EQ(updates->count(), before + 1);
+    EXPECT_GE(selections->count(), 1);
 }
 
 TEST_F(MaskPanel, OnlyCompositeIsOfferedWithoutTypeButtonsAndAShowSelectsTheFirstListedMask)
