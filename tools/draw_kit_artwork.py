@@ -7,6 +7,10 @@ supersampling so edges are anti-aliased. Run from the repository root:
 
 The palette is shared by all pictures: neutral greys that read on dark and light styles, and the
 program's green accent (89, 176, 47) for hover and check marks.
+
+Every icon of the theme, whichever script draws it, is written through Canvas.png, which gives light
+strokes a thin dark edge and very dark strokes a thin light one where they meet transparency: the same
+icons serve the dark and the bright design, and a light-grey line would vanish on the bright one.
 """
 import math
 import os
@@ -18,6 +22,14 @@ IMAGES = os.path.join(ROOT, "resources", "images")
 ICONS = os.path.join(ROOT, "resources", "icons", "silk", "16x16")
 
 SS = 4  # supersampling per axis
+
+# The contrasting edge of theme icons: strokes whose luminance (0..255) lies above EDGE_LIGHT[0] get a dark
+# edge, fully from EDGE_LIGHT[1]; strokes below EDGE_DARK[0] get a light edge, fully below EDGE_DARK[1].
+EDGE_LIGHT = (140.0, 180.0)
+EDGE_DARK = (60.0, 30.0)
+EDGE_ON_LIGHT = (40, 40, 40)
+EDGE_ON_DARK = (200, 200, 200)
+EDGE_OPACITY = 0.8
 
 ACCENT = (89, 176, 47)
 ACCENT_LIGHT = (129, 214, 88)
@@ -59,7 +71,45 @@ class Canvas:
                     rgb = colour(x + 0.5, y + 0.5) if callable(colour) else colour
                     self.blend(x, y, rgb, hits / (SS * SS))
 
+    def contrast_edge(self):
+        """Puts a one-pixel edge under the not quite opaque pixels beside a light or a very dark stroke, in
+        the contrasting grey, so the stroke reads on both designs' backgrounds. Opaque pixels stay as they
+        are, so strokes that already have an outline or sit on a filled shape do not change."""
+        def ramp(v, lo, hi):
+            return max(0.0, min(1.0, (v - lo) / (hi - lo)))
+
+        needs = []  # per pixel: (dark edge wanted, light edge wanted), weighted by coverage
+        for r, g, b, a in self.px:
+            if a <= 0.0:
+                needs.append((0.0, 0.0))
+                continue
+            lum = (0.2126 * r + 0.7152 * g + 0.0722 * b) / a * 255.0
+            needs.append((a * ramp(lum, *EDGE_LIGHT), a * ramp(lum, *EDGE_DARK)))
+        edged = []
+        for y in range(self.h):
+            for x in range(self.w):
+                p = self.px[y * self.w + x]
+                if p[3] >= 1.0:
+                    continue
+                dark = light = 0.0
+                for dy in (-1, 0, 1):
+                    for dx in (-1, 0, 1):
+                        if (dx or dy) and 0 <= x + dx < self.w and 0 <= y + dy < self.h:
+                            weight = 1.0 if dx == 0 or dy == 0 else 0.5  # diagonal neighbours touch less
+                            n = needs[(y + dy) * self.w + x + dx]
+                            dark = max(dark, n[0] * weight)
+                            light = max(light, n[1] * weight)
+                if dark > 0.0 or light > 0.0:
+                    edged.append((p, EDGE_ON_LIGHT if dark >= light else EDGE_ON_DARK, max(dark, light)))
+        for p, grey, amount in edged:
+            k = amount * EDGE_OPACITY * (1.0 - p[3])  # under the pixel: premultiplied "over" from below
+            for i in range(3):
+                p[i] += grey[i] / 255.0 * k
+            p[3] += k
+
     def png(self, path):
+        if os.path.dirname(os.path.abspath(path)) == ICONS and (self.w, self.h) == (16, 16):
+            self.contrast_edge()
         rows = bytearray()
         for y in range(self.h):
             rows.append(0)

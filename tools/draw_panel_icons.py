@@ -193,7 +193,8 @@ def section_icons(table):
 def protect_mask_icons(table):
     source = os.path.join(ROOT, "ui", "postprocessing", "assistants", "protectmasks.cpp")
     with open(source, encoding="utf-8") as f:
-        suffixes = re.findall(r'\{"[^"]*", -?\d+, "([^"]+)"\}', f.read())
+        # {"text", number, "suffix"} rows, the text also inside QT_TRANSLATE_NOOP("context", "text").
+        suffixes = re.findall(r'\{(?:QT_TRANSLATE_NOOP\("[^"]*",\s*)?"[^"]*"\)?,\s*-?\d+,\s*"([^"]+)"\}', f.read())
     for i, suffix in enumerate(dict.fromkeys(suffixes)):
         a = 2.0 * math.pi * i / 23.0
         dx, dy = math.cos(a), math.sin(a)

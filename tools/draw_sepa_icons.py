@@ -9,7 +9,9 @@ Families:
 - the mask's state "SP_MaskActive" / "SP_MaskInActive": a filled green square, or a grey outline;
 - "SP_RemoveMask", "SP_ToDefault" and the sub-type context menu "SP_KontextMenu*";
 - the operations bar: every button with a "_disabled" twin drawn in grey;
-- the colour wheel's grating button "SP_3D_ColorCircle": a ring of hues around a light centre.
+- the colour wheel's grating button "SP_3D_ColorCircle": a ring of hues around a light centre;
+- the paint bar's pick button "SP_create_mask": a dark pipette with a blue drop, like its dark-outlined
+  neighbours, and its "_disabled" twin in grey.
 A mask is drawn as a rounded square, its painted part in the accent.
 """
 import colorsys
@@ -25,6 +27,8 @@ LIGHT = hex_rgb("d8d8d8")
 DIM = hex_rgb("6c6c6c")
 GREY = hex_rgb("8a8a8a")
 RED = (200, 70, 60)
+INK = hex_rgb("282828")
+DROP = hex_rgb("3c6edc")
 
 
 def frame(x0, y0, x1, y1, width=1.2):
@@ -129,6 +133,14 @@ def hue_at(x, y):
 
 
 SINGLE["SP_3D_ColorCircle"] = [(ring(disc(8.0, 8.0, 7.0), disc(8.0, 8.0, 3.5)), hue_at), (disc(8.0, 8.0, 3.0), LIGHT)]
+
+
+def pipette():
+    return [disc(12.0, 4.0, 2.7), polyline([(10.5, 5.5), (3.8, 12.2)], 1.9)]
+
+
+SINGLE["SP_create_mask"] = [(shape, INK) for shape in pipette()] + [(disc(3.0, 13.4, 1.3), DROP)]
+SINGLE["SP_create_mask_disabled"] = [(shape, DIM) for shape in pipette()] + [(disc(3.0, 13.4, 1.3), DIM)]
 
 
 def icons():

@@ -1,12 +1,15 @@
 // Writes the system texture library: every row of the texture table as a ".dat" file of its size.
 //
 //   TextureGenerator <folder> [--sample] [--only <file>]... [--jobs <n>] [--hashes] [--sheet <png>]
+//   TextureGenerator --panorama <png> [--hashes]
 //
 // --sample writes only the fixed sample (first and last file of every run), --only the named files;
 // --hashes prints "<fingerprint> <file>" for each written row whose fingerprint the tests check
 // (texgen::Recorded) instead of a summary; --sheet renders a contact sheet of the written rows (table
 // order, 96-pixel cells) as a PNG. Each file is written beside its place and renamed over it when
 // complete. Rows are drawn on several threads; each file's bytes depend only on its row.
+// --panorama writes the benchmark window's panorama instead (resources/images/Benchmark1.png is its
+// output); with --hashes it prints the picture's fingerprint as the tests check it.
 #include <FreeImage.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "tools/texture_generator/library.h"
+#include "tools/texture_generator/panorama.h"
 
 namespace {
 
@@ -35,6 +39,30 @@ bool WriteFile(const std::string& path, const std::vector<uint16_t>& pixels)
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed || std::rename(part.c_str(), path.c_str()) != 0) {
+        std::remove(part.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The panorama as an opaque 24-bit PNG, written beside its place and renamed over it when complete.
+bool WritePanorama(const std::string& path, const std::vector<uint8_t>& samples)
+{
+    FIBITMAP* picture = FreeImage_Allocate(texgen::kPanoramaWidth, texgen::kPanoramaHeight, 24);
+    if (picture == nullptr) return false;
+    for (int y = 0; y < texgen::kPanoramaHeight; ++y) {
+        const uint8_t* in = samples.data() + size_t(y) * texgen::kPanoramaWidth * 3;
+        BYTE* out = FreeImage_GetScanLine(picture, texgen::kPanoramaHeight - 1 - y);
+        for (int x = 0; x < texgen::kPanoramaWidth; ++x, in += 3, out += 3) {
+            out[FI_RGBA_RED] = in[0];
+            out[FI_RGBA_GREEN] = in[1];
+            out[FI_RGBA_BLUE] = in[2];
+        }
+    }
+    const std::string part = path + ".part";
+    const bool saved = FreeImage_Save(FIF_PNG, picture, part.c_str(), PNG_Z_DEFAULT_COMPRESSION) != 0;
+    FreeImage_Unload(picture);
+    if (!saved || std::rename(part.c_str(), path.c_str()) != 0) {
         std::remove(part.c_str());
         return false;
     }
@@ -65,7 +93,7 @@ void PlaceThumbnail(FIBITMAP* sheet, int cell, int columns, const texgen::Row& r
 
 int main(int argc, char** argv)
 {
-    std::string folder, sheetPath;
+    std::string folder, sheetPath, panoramaPath;
     std::vector<std::string> only;
     bool sample = false, hashes = false;
     unsigned jobs = 2;
@@ -76,14 +104,25 @@ int main(int argc, char** argv)
         else if (a == "--only" && i + 1 < argc) only.push_back(argv[++i]);
         else if (a == "--jobs" && i + 1 < argc) jobs = unsigned(std::max(1, std::atoi(argv[++i])));
         else if (a == "--sheet" && i + 1 < argc) sheetPath = argv[++i];
+        else if (a == "--panorama" && i + 1 < argc) panoramaPath = argv[++i];
         else if (folder.empty() && a.rfind("--", 0) != 0) folder = a;
         else {
             std::fprintf(stderr, "TextureGenerator: unknown argument %s\n", a.c_str());
             return 2;
         }
     }
-    if (folder.empty()) {
-        std::fprintf(stderr, "usage: TextureGenerator <folder> [--sample] [--only <file>]... [--jobs <n>] [--hashes] [--sheet <png>]\n");
+    if (!panoramaPath.empty() && folder.empty()) {
+        const std::vector<uint8_t> samples = texgen::DrawPanorama();
+        if (!WritePanorama(panoramaPath, samples)) {
+            std::fprintf(stderr, "TextureGenerator: cannot write %s\n", panoramaPath.c_str());
+            return 1;
+        }
+        if (hashes) std::printf("%016llx Benchmark1.png\n", static_cast<unsigned long long>(texgen::Fingerprint(samples)));
+        return 0;
+    }
+    if (folder.empty() || !panoramaPath.empty()) {
+        std::fprintf(stderr, "usage: TextureGenerator <folder> [--sample] [--only <file>]... [--jobs <n>] [--hashes] [--sheet <png>]\n"
+                             "       TextureGenerator --panorama <png> [--hashes]\n");
         return 2;
     }
     std::vector<const texgen::Row*> rows;

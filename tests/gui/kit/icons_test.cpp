@@ -2,8 +2,9 @@
 // control shows an empty icon. The names are gathered from the sources: literal names handed to
 // QIcon::fromTheme, the icon columns of the command and control tables and the names handed to the button
 // helpers. The same holds for the cursors and the pictures under ":/images/", each at the size its
-// drawing code expects. With QUORREL_SCREENSHOT_DIR set, a contact sheet of every theme icon at 16, 32 and
-// 50 pixels on the dark and the bright design is written as icon_contact_sheet.png.
+// drawing code expects. Every theme icon stands out from the dark and the bright design's background, since
+// both designs use the same icons. With QUORREL_SCREENSHOT_DIR set, a contact sheet of every theme icon at
+// 16, 32 and 50 pixels on the dark and the bright design is written as icon_contact_sheet.png.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 #include "gui/kit/icons.h"
 #include "ui/benchmark/benchmarkwindow.h"
@@ -53,6 +55,27 @@ bool HasDrawing(const QImage& image)
         for (int x = 0; x < argb.width(); ++x)
             if (argb.pixel(x, y) != argb.pixel(0, 0)) return true;
     return false;
+}
+
+// The window backgrounds of the dark and the bright design, which the icons sit on.
+const QColor kDesignBackgrounds[2] = {QColor(0x2E2E2E), QColor(0xD8D8D8)};
+
+// How far an icon stands out from a background at 16 x 16 pixels: the luminance differences its pixels make
+// over the background, summed, in pixels of full contrast.
+double Contrast(const QImage& icon, const QColor& background)
+{
+    const QImage small = icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    const auto luminance = [](double r, double g, double b) { return 0.2126 * r + 0.7152 * g + 0.0722 * b; };
+    const double ground = luminance(background.red(), background.green(), background.blue());
+    double sum = 0.0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb p = small.pixel(x, y);
+            const double alpha = qAlpha(p) / 255.0;
+            const double over = luminance(qRed(p), qGreen(p), qBlue(p)) * alpha + ground * (1.0 - alpha);
+            sum += std::abs(over - ground) / 255.0;
+        }
+    return sum;
 }
 
 QSet<QString> IconNamesInSources()
@@ -126,6 +149,23 @@ TEST(IconCensus, EveryCursorAndPictureTheCodeNamesIsDrawnAtItsSize)
     }
 }
 
+// A light-grey line on the bright design (or a black one on the dark) makes well under one pixel of full
+// contrast; the faintest icons that still read, one thin coloured line or a few sparse dots, make three to
+// five.
+TEST(IconCensus, EveryThemeIconStandsOutOnBothDesigns)
+{
+    constexpr double kLeast = 3.0;
+    const QDir folder(QStringLiteral(":/icons/silk/16x16"));
+    const QStringList names = folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        const QImage icon(folder.filePath(name));
+        ASSERT_FALSE(icon.isNull()) << name.toStdString();
+        for (const QColor& background : kDesignBackgrounds)
+            EXPECT_GE(Contrast(icon, background), kLeast) << name.toStdString() << " on " << background.name().toStdString();
+    }
+}
+
 TEST(IconCensus, ContactSheetOfEveryThemeIconOnBothDesigns)
 {
     const QString folder = qEnvironmentVariable("QUORREL_SCREENSHOT_DIR");
@@ -137,11 +177,10 @@ TEST(IconCensus, ContactSheetOfEveryThemeIconOnBothDesigns)
     // design's background, the right half the bright design's.
     constexpr int kCellW = 16 + 32 + 50 + 16, kCellH = 56, kColumns = 12;
     const int rows = int((names.size() + kColumns - 1) / kColumns);
-    const QColor backgrounds[2] = {QColor(0x2E2E2E), QColor(0xD8D8D8)};
     QImage sheet(2 * kColumns * kCellW, rows * kCellH, QImage::Format_RGB32);
     QPainter painter(&sheet);
     for (int design = 0; design < 2; ++design) {
-        painter.fillRect(design * kColumns * kCellW, 0, kColumns * kCellW, sheet.height(), backgrounds[design]);
+        painter.fillRect(design * kColumns * kCellW, 0, kColumns * kCellW, sheet.height(), kDesignBackgrounds[design]);
         for (int i = 0; i < names.size(); ++i) {
             const QImage icon(QStringLiteral(":/icons/silk/16x16/") + names[i]);
             int x = design * kColumns * kCellW + (i % kColumns) * kCellW + 4;

@@ -5,6 +5,10 @@
 //
 // A new window joins the walk by adding its class to kWindows; a window the main window builds that is
 // not on the list fails the walk too, so none is left out.
+//
+// With QUORREL_SCREENSHOT_DIR set, the presets dock in the main window and the painter's texture selector
+// are also shown in English at 1920 x 1080 and saved there (english_presets_dock.png,
+// english_texture_selector.png).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -23,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -31,10 +36,15 @@
 #include <typeinfo>
 
 #include "engine/core/settings/calc.h"
+#include "tests/desktop_support.h"
 #include "tests/model/model_test_support.h"
 #include "tests/temp_home.h"
 #include "tests/ui/mainwindow/mainwindow_support.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/painters/selectivepainterwindow.h"
+#include "ui/painters/sepa_centralcontrols.h"
+#include "ui/painters/sepa_selector.h"
+#include "ui/painters/sepa_texturedatabasecontrols.h"
 #include "ui/postprocessing/postprocessingdock.h"
 #include "ui/progress/progress_window.h"
 
@@ -308,6 +318,52 @@ TEST(EnglishWalk, EveryWindowAndDockShowsEnglishOnly)
         }
         for (const QString& name : listed)
             if (!found.contains(name)) walk.m_Failures << name + QStringLiteral(": listed, but no such window was built");
+    }
+    QCoreApplication::removeTranslator(&translator);
+    SetRealTimeMode(true);
+    SetPreviewMode(true);
+    EXPECT_TRUE(walk.m_Failures.isEmpty()) << walk.m_Failures.size() << " texts:\n"
+                                           << walk.m_Failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// The two places whose English is looked at on screen: the walk finds nothing but English on them, and
+// their shots are saved for a person to read.
+TEST(EnglishWalk, ShotsOfThePresetsDockAndThePaintersTextureSelector)
+{
+    const QString folder = qEnvironmentVariable("QUORREL_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "QUORREL_SCREENSHOT_DIR not set";
+    QDir().mkpath(folder);
+    test_support::TempHome home;
+    test_support::DesktopSize desktop(QSize(1920, 1080));
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(TranslationsFolder() + QStringLiteral("translation_en_GB.qm")));
+    QCoreApplication::installTranslator(&translator);
+    SetRealTimeMode(true);
+    SetPreviewMode(true);
+    Walk walk;
+    {
+        auto window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        window->setGeometry(0, 0, 1920, 1080);
+        window->show();
+        model_test::ScopedRawSettings off(model_test::AllOff());
+        mainwindow_test::GiveOneImageSeries(*window, QStringLiteral("/photos/IMG_1.tif"), model_test::MakeBitmap24(800, 600));
+        window->setupAfterLoad(false, false);
+        window->updateDockWidgets(int(ePRESETS));
+        QTest::qWait(3000);  // the presets' previews render in the background
+        walk.Window(window.get());
+        EXPECT_TRUE(window->grab().toImage().save(folder + QStringLiteral("/english_presets_dock.png")));
+
+        CSelectivePainter* painter = window->findChild<CSelectivePainter*>();
+        ASSERT_NE(painter, nullptr);
+        painter->setGeometry(0, 0, 1920, 1080);
+        painter->show();
+        painter->CentralControls()->OnOpenSelector(CSePa_Selector::kFirstSlot);
+        QApplication::processEvents();
+        painter->CentralControls()->Selector()->DatabaseControls()->OnShowSetControls();
+        QApplication::processEvents();
+        walk.Window(painter);
+        EXPECT_TRUE(painter->grab().toImage().save(folder + QStringLiteral("/english_texture_selector.png")));
+        painter->hide();
     }
     QCoreApplication::removeTranslator(&translator);
     SetRealTimeMode(true);
