@@ -9,7 +9,6 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "app/instance_channel.h"
+#include "tests/work_clock.h"
 
 namespace {
 
@@ -283,10 +283,10 @@ TEST(InstanceChannel, PipeOrLinkInTheLockFilesPlaceIsTakenOverAtOnce)
         QTemporaryDir dir;
         const QByteArray lock = QFile::encodeName(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock"));
         ASSERT_EQ(pipe ? ::mkfifo(lock.constData(), 0600) : ::symlink("/dev/zero", lock.constData()), 0);
-        QElapsedTimer clock;
-        clock.start();
+        const test_support::CWorkClock clock;
         CSingleInstanceChannel next(kKey, dir.path());
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(clock.CpuMs(), 1000);
+        EXPECT_LT(clock.WallMs(), test_support::CWorkClock::kBlockedMs);
         EXPECT_TRUE(next.IsOwner()) << next.Problem().toStdString();
         EXPECT_TRUE(QFileInfo(dir.path() + QLatin1Char('/') + kKey + QStringLiteral(".lock")).isFile());
     }

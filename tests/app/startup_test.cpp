@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "app/startup.h"
+#include "tests/work_clock.h"
 
 namespace {
 
@@ -141,11 +142,11 @@ TEST(Startup, OversizedOrSpecialSettingsFilesAreSetAsideBeforeTheStartReadsThem)
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at("device.ini")));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
 
-    QElapsedTimer clock;
-    clock.start();
+    const test_support::CWorkClock clock;
     QStringList aside = setAsideDamagedSettings(dir.path());
     aside.sort();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.CpuMs(), 1000);
+    EXPECT_LT(clock.WallMs(), test_support::CWorkClock::kBlockedMs);
     EXPECT_EQ(aside, QStringList({QStringLiteral("big.ini"), QStringLiteral("device.ini"), QStringLiteral("folder.ini"),
                                   QStringLiteral("pipe.ini")}));
     EXPECT_EQ(QFileInfo(at("big.ini.damaged")).size(), qint64(10) << 20) << "the damaged file is kept for the user";

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "engine/core/params.h"
 #include "engine/exec/traits.h"
 #include "engine/ops/op_test_util.h"
+#include "tests/work_clock.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ TEST(HostileRecords, EveryKernelRunsCleanWithNaNInfinitiesHugeValuesAndRandomBit
                     record->depthmap = const_cast<unsigned short*>(blackPixel);
                     optest::Image source = in;
                     optest::Image out(size.width, size.height);
-                    const auto start = std::chrono::steady_clock::now();
+                    const test_support::CWorkClock clock;
                     if (run.viaRunKernel) {
                         manager->executeKernel(entry.name, size.width, size.height, source.data(), out.data(), 6, 6,
                                                record.get(), -1, 0.0f, 1.0f, true, true);
@@ -161,9 +161,7 @@ TEST(HostileRecords, EveryKernelRunsCleanWithNaNInfinitiesHugeValuesAndRandomBit
                         MP_calcKernelWidths(border, record.get());
                         optest::run(entry.name, source, out, *record);
                     }
-                    const double seconds =
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                    EXPECT_LT(seconds, kHangSeconds);
+                    EXPECT_TRUE(clock.WorkWithinMs(qint64(kHangSeconds * 1000.0))) << "a run over " << kHangSeconds << " s";
                     ASSERT_EQ(source, in) << "the source was written";
                 }
             }
@@ -217,12 +215,12 @@ bool runWithWorkSet(const MP_KernelEntry& entry, const Fill* controls, const Fil
     auto record = hostileRecord(controls, &header, in.width, in.height);
     record->depthmap = const_cast<unsigned short*>(blackPixel);
     optest::Image source = in;
-    const auto start = std::chrono::steady_clock::now();
+    const test_support::CWorkClock clock;
     const int border = std::clamp(MP_getKernelBorder(entry.name, record.get()), 0, MP_MAX_KERNEL_HEIGHT + 1);
     MP_calcKernelWidths(border, record.get());
     optest::run(entry.name, source, out, *record);
     EXPECT_EQ(source, in) << "the source was written";
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < limitSeconds;
+    return clock.WorkWithinMs(qint64(limitSeconds * 1000.0));
 }
 
 // The mask operators and those whose result changes with the textures' pixels (found by running every

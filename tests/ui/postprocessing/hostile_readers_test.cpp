@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -25,6 +24,7 @@
 #include "ui/postprocessing/curvetools.h"
 #include "ui/postprocessing/networkfile.h"
 #include "ui/views/measuremodule.h"
+#include "tests/work_clock.h"
 
 namespace {
 
@@ -137,10 +137,10 @@ TEST(HostileReaders, PipesDevicesFoldersAndOversizedFilesAreRefusedAtOnce)
             QTemporaryDir dir;
             const QString path = dir.filePath(QLatin1String(reader.fileName));
             ASSERT_TRUE(Make(kind, path, reader.limit));
-            QElapsedTimer clock;
-            clock.start();
+            const test_support::CWorkClock clock;
             EXPECT_TRUE(reader.refuses(path));
-            EXPECT_LT(clock.elapsed(), 1000);
+            EXPECT_LT(clock.CpuMs(), 1000);
+            EXPECT_LT(clock.WallMs(), test_support::CWorkClock::kBlockedMs);
         }
     }
 }

@@ -2,7 +2,6 @@
 // steps in list order, a new cycle, the wait from inside a preview render, and the pictures themselves.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QScrollArea>
@@ -15,6 +14,7 @@
 #include "tests/ui/presets/presets_test_support.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/presets/presetsdock.h"
+#include "tests/work_clock.h"
 
 using namespace presets_test;
 
@@ -142,10 +142,10 @@ TEST_F(PresetPreviews, ModeOneShowsTheSelectedPreviewAtOnceAndTheStepsFollowTheL
 TEST_F(PresetPreviews, WaitWithoutARunningRenderOnlyStopsTheTimer)
 {
     dock->startPreviewTimer(HDRPresetsDockWidget::kPreviewIntervalMs);
-    QElapsedTimer clock;
-    clock.start();
+    const test_support::CWorkClock clock;
     dock->waitForPreviews();
-    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_LT(clock.CpuMs(), 100);
+    EXPECT_LT(clock.WallMs(), test_support::CWorkClock::kBlockedMs);
     EXPECT_FALSE(dock->previewTimer()->isActive());
     EXPECT_EQ(Done(), QList<bool>({false, false, false, false}));
 }
@@ -156,10 +156,10 @@ TEST_F(PresetPreviews, WaitFromInsideAPreviewRenderReturnsAtOnceAndThatPreviewIs
     qint64 waited = -1;
     runner.inside = [this, &waited] {
         EXPECT_EQ(dock->previewsInProgress(), 1);
-        QElapsedTimer clock;
-        clock.start();
+        const test_support::CWorkClock clock;
         dock->waitForPreviews();  // someone changes what the render reads
-        waited = clock.elapsed();
+        waited = clock.CpuMs();
+        EXPECT_LT(clock.WallMs(), test_support::CWorkClock::kBlockedMs);
     };
     dock->startPreviewTimer(HDRPresetsDockWidget::kPreviewIntervalMs);
     dock->createOnePreview();
