@@ -25,11 +25,12 @@ RawAdjustFunction CalcFunction()
     return g_pCalcFunction != nullptr ? g_pCalcFunction : &CExposureSeries::CalcRAWAdjustOnBuffer;
 }
 
-// The one ARGB buffer every label converts through.
-Helper::CGrowingBuffer<uint32_t>& DisplayBuffer()
+// The preview's picture blocks outlive its windows, as its scratch buffer does: a new window's first
+// picture finds them warm.
+CRawModuleDisplayBlocks& PreviewBlocks()
 {
-    static Helper::CGrowingBuffer<uint32_t> buffer;
-    return buffer;
+    static CRawModuleDisplayBlocks blocks;
+    return blocks;
 }
 
 }  // namespace raw_calc
@@ -65,6 +66,34 @@ void CRawModuleCalcThread::run()
     values.CopyValuesFrom(m_Job.data);
     raw_calc::CalcFunction()(values, src.pData, dst.pData, src.iWidth, src.iHeight, -1, 0.0f, 1.0f, 1.0f);
 }
+
+// ---- Picture blocks
+
+QImage CRawModuleDisplayBlocks::Take(int width, int height)
+{
+    if (width <= 0 || height <= 0) return QImage();
+    const uint64_t count = uint64_t(width) * uint64_t(height);
+    // A block only the pool refers to is free; one that is large enough already saves a reallocation.
+    std::shared_ptr<SBlock> block;
+    for (const std::shared_ptr<SBlock>& candidate : m_Blocks) {
+        if (candidate.use_count() != 1) continue;
+        if (block == nullptr || candidate->buffer.GetCapacity() >= count) block = candidate;
+        if (block->buffer.GetCapacity() >= count) break;
+    }
+    if (block == nullptr) {
+        if (m_Blocks.size() >= kKeptBlocks) m_Blocks.erase(m_Blocks.begin());
+        m_Blocks.push_back(std::make_shared<SBlock>());
+        block = m_Blocks.back();
+    }
+    block->buffer.tCreate(count, Helper::eCP_NO_CLEAR);
+    auto* holder = new std::shared_ptr<SBlock>(block);
+    QImage image(reinterpret_cast<uchar*>(block->buffer.GetData()), width, height, qsizetype(width) * 4,
+                 QImage::Format_RGB32, &CRawModuleDisplayBlocks::Release, holder);
+    if (image.isNull()) Release(holder);  // Qt refused the size and will not call back
+    return image;
+}
+
+void CRawModuleDisplayBlocks::Release(void* holder) { delete static_cast<std::shared_ptr<SBlock>*>(holder); }
 
 // ---- Label
 
@@ -191,18 +220,23 @@ void CRawModuleLabel::OnCalcFinished()
 void CRawModuleLabel::ShowBuffer(const SRawModuleBufferView& view)
 {
     if (!view.IsUsable()) return;
-    Helper::CGrowingBuffer<uint32_t>& display = raw_calc::DisplayBuffer();
+    CRawModuleDisplayBlocks& blocks = m_bThumbnail ? m_DisplayBlocks : raw_calc::PreviewBlocks();
+    QImage image;
     try {
-        display.tCreate(uint64_t(view.iWidth) * uint64_t(view.iHeight), Helper::eCP_NO_CLEAR);
+        image = blocks.Take(view.iWidth, view.iHeight);
     } catch (const std::exception& error) {
         std::printf("CRawModuleLabel::ShowBuffer -> %s\n", error.what());
         return;
     }
-    MP_ConvertRGB48ToARGB32(view.iWidth, view.iHeight, view.pData, display.GetData());
-    const QImage image(reinterpret_cast<const uchar*>(display.GetData()), view.iWidth, view.iHeight,
-                       qsizetype(view.iWidth) * 4, QImage::Format_ARGB32);
-    CThreadSafePixmap pixmap(image);
-    setPixmap(pixmap.m_Pixmap);
+    if (image.isNull()) return;
+    // The conversion writes opaque pixels (alpha 0xFF), so the picture is RGB32 as it stands and the
+    // pixmap takes the block as it is.
+    MP_ConvertRGB48ToARGB32(view.iWidth, view.iHeight, view.pData, reinterpret_cast<uint32_t*>(image.bits()));
+    {
+        CThreadSafePixmap pixmap(image);
+        image = QImage();  // the pixmap alone holds the block now
+        setPixmap(pixmap.m_Pixmap);
+    }
     OnBufferShown(view);
 }
 

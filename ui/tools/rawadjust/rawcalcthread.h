@@ -5,9 +5,12 @@
 // program; while it runs the window's busy lock swallows the user's input. Half a second after a request
 // that has not finished, a ring of sixteen dots turns over the label every 100 ms; on the preview a pie
 // inside the ring shows the engine's progress.
+#include <QImage>
 #include <QThread>
 #include <QTimer>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "gui/base/buffers.h"
 #include "gui/kit/labels.h"
@@ -64,6 +67,28 @@ protected:
 
 private:
     SRawModuleCalcJob m_Job;
+};
+
+// The blocks behind a label's pixmaps. An opaque 32-bit picture becomes a pixmap without a conversion, so
+// the pixmap shares the block the picture was converted into and holds it for as long as it, or any copy
+// of it, lives; the next picture goes into a block that nothing holds. Two blocks thus serve a label in
+// turn: a new picture costs neither a copy nor fresh memory, and a pixmap kept elsewhere never changes.
+class CRawModuleDisplayBlocks {
+public:
+    // An RGB32 image over a block no picture holds, grown to the size (huge-page advice for large ones);
+    // the block stays taken while the image or anything made from it lives. Throws like the growing
+    // buffers (std::bad_alloc, CExceptionInvalidImageMetric).
+    QImage Take(int width, int height);
+    // How many blocks the pool keeps; a block still held when a new one is needed lives on with its
+    // pictures and is freed with the last of them.
+    static constexpr std::size_t kKeptBlocks = 2;
+
+private:
+    struct SBlock {
+        Helper::CGrowingBuffer<uint32_t> buffer;
+    };
+    static void Release(void* holder);
+    std::vector<std::shared_ptr<SBlock>> m_Blocks;
 };
 
 class CRawModuleLabel : public GUI::CBaseLabel {
@@ -129,6 +154,7 @@ private:
     double m_dRequestMs = 0.0;
     SRawModuleBufferView m_SourceView;
     SRawModuleBufferView m_DestinationView;
+    CRawModuleDisplayBlocks m_DisplayBlocks;  // the thumbnails' own; the preview's live as long as the program
     QTimer m_StepTimer;
     IRawModuleBusyLock* m_pLock;
 };

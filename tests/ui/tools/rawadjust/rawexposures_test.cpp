@@ -1,12 +1,14 @@
 // The calculation thread behind the RAW adjust pictures and the exposure strip: one calculation at a time,
-// lazy thumbnails, the busy ring's timing and size rules, the entries a series gets, and one run of the
-// real adjustment through the thread.
+// lazy thumbnails, the busy ring's timing and size rules, the entries a series gets, shown pictures that
+// stay as they were while later ones are shown, and one run of the real adjustment through the thread.
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/settings/interface.h"
@@ -184,6 +186,61 @@ TEST_F(RawThreadAndStrip, StripListsUsableExposuresSelectsTheMasterAndShortensLo
     views.strip->Rebuild();
     EXPECT_EQ(views.strip->Entries().size(), 1);
     EXPECT_TRUE(views.strip->isHidden());
+}
+
+// Seeded 16-bit RGB pictures of odd sizes and the 8-bit opaque picture each must show.
+struct SPicture {
+    int width, height;
+    std::vector<uint16_t> pixels;
+    SRawModuleBufferView View() { return {pixels.data(), width, height}; }
+    bool Shows(const QPixmap& pixmap) const
+    {
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        if (image.size() != QSize(width, height)) return false;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uint16_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 3];
+                if (image.pixel(x, y) != qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8)) return false;
+            }
+        return true;
+    }
+};
+
+SPicture MakePicture(int width, int height, uint32_t seed)
+{
+    SPicture picture{width, height, std::vector<uint16_t>(size_t(width) * size_t(height) * 3)};
+    for (uint16_t& v : picture.pixels) v = uint16_t((seed = seed * 1103515245u + 12345u) >> 13);
+    return picture;
+}
+
+TEST_F(RawThreadAndStrip, EveryShownPictureKeepsItsPixelsWhileLaterOnesAreShown)
+{
+    std::vector<SPicture> pictures;
+    for (const auto& [w, h] : {std::pair{37, 23}, {37, 23}, {37, 23}, {61, 45}, {19, 11}})
+        pictures.push_back(MakePicture(w, h, uint32_t(pictures.size() + 7)));
+    for (const bool thumbnail : {false, true}) {
+        Lock lock;
+        std::vector<QPixmap> kept;
+        QImage firstAsImage;
+        {
+            std::unique_ptr<CRawModuleLabel> label;
+            if (thumbnail)
+                label = std::make_unique<CRawModuleExposureLabel>(nullptr, &lock);
+            else
+                label = std::make_unique<CRawModuleImage>(nullptr, &lock);
+            for (SPicture& picture : pictures) {
+                label->ShowBuffer(picture.View());
+                ASSERT_TRUE(picture.Shows(label->pixmap())) << thumbnail << " " << kept.size();
+                kept.push_back(label->pixmap());
+                if (firstAsImage.isNull()) firstAsImage = label->pixmap().toImage();
+            }
+            label->ShowBuffer({});  // an unusable view changes nothing
+            EXPECT_TRUE(pictures.back().Shows(label->pixmap())) << thumbnail;
+        }
+        // Every picture kept, from the label that is gone, still shows what it showed.
+        for (size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(pictures[i].Shows(kept[i])) << thumbnail << " " << i;
+        EXPECT_TRUE(pictures[0].Shows(QPixmap::fromImage(firstAsImage))) << thumbnail;
+    }
 }
 
 TEST_F(RawThreadAndStrip, RealAdjustmentThroughTheThreadMatchesADirectRun)
