@@ -185,7 +185,9 @@ int64_t configureTrainer(int subdivide, int permutation, int contrast)
     return MP_NN_GetWeightCount();
 }
 
-// Argument 0: worker threads; argument 1: 1 for the permutation and contrast versions.
+// Argument 0: worker threads; argument 1: 1 for the permutation and contrast versions. The inference at a
+// thread count of 1 runs its two bands per worker on two threads at once: BM_NNInference3x3/1/1 is read
+// against the two-task evaluation (2/0), a one-task evaluation runs on one thread.
 void BM_NNTrainError(benchmark::State& state)
 {
     const TrainPair& p = trainPair();
@@ -208,7 +210,13 @@ void BM_NNTrainError(benchmark::State& state)
     MP_NN_Reset();
     MP_UI_SetThreadCountForTests(saved);
 }
-BENCHMARK(BM_NNTrainError)->Args({1, 0})->Args({8, 0})->Args({1, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NNTrainError)
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({8, 0})
+    ->Args({1, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 std::atomic<int64_t> g_Evaluations{0};
 void countEvaluation(int task)

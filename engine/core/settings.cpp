@@ -646,6 +646,10 @@ uint64_t MP_UI_GetRenderInputsStamp()
     read.calculationRunning = 0;
     read.verbose = 0;
     read.progressBarUpdateDelay = 0;
+    // A browser's thumbnail state reaches the pixels only through the optimizer's denoise, which works on
+    // the image before the stack's operators, and the render hashes that image: the kept steps of the
+    // operators stay valid across the browser's renders and the render after it.
+    read.thumbnailState = 0;
     uint64_t h = mixValue(14695981039346656037ull, read);
     h = mixValue(h, renderInputsTouches);
     h = mixValue(h, MP_threadcount);

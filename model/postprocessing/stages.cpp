@@ -12,6 +12,7 @@
 #include <new>
 
 #include "engine/core/mathutil.h"
+#include "engine/core/services/mirror.h"
 #include "engine/core/settings/calc.h"
 #include "engine/ops/ai/network.h"
 #include "engine/ops/masks/colormodule.h"
@@ -61,11 +62,10 @@ void CPostProcessing::ApplyLUT(int width, int height, uint16_t* image, const SRe
 // flat masking curve (progress stage of the network).
 void CPostProcessing::ApplyNetwork(int width, int height, uint16_t* image, int, int, const SRenderSettings& settings)
 {
-    const size_t samples = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
     uint16_t* copy = RenderStageCopy(width, height);
     if (copy == nullptr) return;
     const double start = MP_GetTimeStamp();
-    std::copy(image, image + samples, copy);
+    MP_MT_CopyImage(image, copy, width, height);
     MP_NN_ApplyCurrent(copy, image, width, height, settings.networkIntensity, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f,
                        1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, CATEGORY_NETWORK, 0.0f, 1.0f);
     if (MP_UI_GetVerbose() != 0) std::printf("%11.4f ms NetworkToImage()\r\n", MP_GetElapsedTime(start));

@@ -297,7 +297,10 @@ void HDRMainWindow::updateCurrentPostProcessing()
 
         if (stack->m_bChanged || stack->m_bForceRecalc) {
             std::optional<HDRProgressThread> progress;
-            if (!video) StartRenderProgress(progress, m_pPostProcessingDockWidget, progressThreadDelay(), 0);
+            // A browser's variant renders run at preview size and the browser shows their progress in the
+            // picture; a progress window built and torn down for each would cost more than the render.
+            if (!video && !variant)
+                StartRenderProgress(progress, m_pPostProcessingDockWidget, progressThreadDelay(), 0);
             stack->SetExposureSeries(m_pExposureSeries);
             PrepareWorkBuffer(image, width, height, width, height, false);
             g_bRenderAgain = false;  // what was asked for until now this render shows

@@ -111,6 +111,15 @@ public:
     {
         const int* n = g_Eval.n;
         for (int i = 0; i < n[0]; ++i) m_Layers[0][i * kBatch + m_iFill] = m_pVector[i];
+        addTarget();
+    }
+
+    // Adds one sample whose input vector was written straight into its lane of the input layer
+    // (value i at lane()[i * kBatch]); the target as for add().
+    float* lane() { return m_Layers[0] + m_iFill; }
+    void addTarget()
+    {
+        const int* n = g_Eval.n;
         for (int i = 0; i < n[4]; ++i) m_pTargets[i * kBatch + m_iFill] = m_pTarget[i];
         if (++m_iFill == kBatch) flush();
     }
@@ -146,6 +155,58 @@ private:
     float m_fSum = 0.0f;
 };
 
+// Whether the input vector is the source block alone (no feature values before it).
+bool SourceOnly(const MP_NN_Description& d)
+{
+    return d.position <= 0 && d.fourier <= 0 && d.gridsize <= 0 && !(d.averages & 0x7F) && !d.convolutionblur;
+}
+
+// The plain input vector of a network that reads its source block alone, value i written at v[i * stride]:
+// the values MP_NN_InputVectorAt gives.
+void SourceBlockInputs(float* v, int stride, const unsigned short* source, int x, int y, int w, int h)
+{
+    const MP_NN_Description& d = MP_NN.d;
+    constexpr float inv = 1.0f / 65535.0f;
+    const int ky0 = -(d.sy / 2), ky1 = d.sy / 2 + d.sy % 2;
+    const int kx0 = -(d.sx / 2), kx1 = d.sx / 2 + d.sx % 2;
+    for (int k = ky0; k < ky1; ++k) {
+        const unsigned short* row = source + size_t(std::clamp(y + k, 0, h - 1)) * size_t(w) * 3;
+        for (int i = kx0; i < kx1; ++i) {
+            const unsigned short* c = row + size_t(std::clamp(x + i, 0, w - 1)) * 3;
+            if (d.sourcechannel == 3) {
+                v[0] = c[0] * inv;
+                v[stride] = c[1] * inv;
+                v[2 * stride] = c[2] * inv;
+                v += 3 * stride;
+            } else if (d.sourcechannel == 1) {
+                *v = float(c[0] + c[1] + c[2]) * 0.333333f * inv;
+                v += stride;
+            }
+        }
+    }
+}
+
+// Asks for the cache lines a grid point reads (its source rows and its target pixel) ahead of their use:
+// the points lie a grid spacing apart, so no sequential prefetch brings them in.
+void PrefetchPoint(const unsigned short* source, const unsigned short* dest, int x, int y, int w, int h)
+{
+    const MP_NN_Description& d = MP_NN.d;
+    const size_t left = size_t(std::clamp(x - d.sx / 2, 0, w - 1)) * 3;
+    const size_t right = size_t(std::clamp(x + (d.sx - 1) / 2, 0, w - 1)) * 3 + 2;
+    for (int k = -(d.sy / 2); k < (d.sy + 1) / 2; ++k) {
+        const unsigned short* row = source + size_t(std::clamp(y + k, 0, h - 1)) * size_t(w) * 3;
+        __builtin_prefetch(row + left);
+        __builtin_prefetch(row + right);
+    }
+    const size_t dleft = size_t(std::clamp(x - d.dx / 2, 0, w - 1)) * 3;
+    const size_t dright = size_t(std::clamp(x + (d.dx - 1) / 2, 0, w - 1)) * 3 + 2;
+    for (int k = -(d.dy / 2); k < (d.dy + 1) / 2; ++k) {
+        const unsigned short* row = dest + size_t(std::clamp(y + k, 0, h - 1)) * size_t(w) * 3;
+        __builtin_prefetch(row + dleft);
+        __builtin_prefetch(row + dright);
+    }
+}
+
 // A version of one sample: rotation (below 0: none) and power.
 struct SVersion {
     int rotation;
@@ -164,10 +225,27 @@ void EvaluateBand(const TaskFuncParams& task, const SVersion (&versions)[V], boo
     const int n = grid.count();
     CBatch batch(e.scratch + int64_t(task.band_index) * e.taskFloats);
     const float tilesW = float(net.traingridsizew), tilesH = float(net.traingridsizeh);
-    for (int g = task.first_row; g < task.end_row; ++g) {
-        if (g % 2 != e.mode) continue;
+    const bool direct = plain && SourceOnly(net.d);
+    if (e.mode != 0 && e.mode != 1) return;  // no point has another parity
+    // The points of this band's parity, each one's lines asked for two batches ahead of its use.
+    const int first = task.first_row + (task.first_row % 2 != e.mode ? 1 : 0);
+    constexpr int kAhead = 4 * kBatch;  // grid indices: both parities count
+    for (int g = first; g < first + kAhead && g < task.end_row; g += 2)
+        PrefetchPoint(e.source, e.dest, grid.x0 + (g % grid.cols) * grid.stepX,
+                      grid.y0 + (g / grid.cols) * grid.stepY, e.w, e.h);
+    for (int g = first; g < task.end_row; g += 2) {
+        const int ahead = g + kAhead;
+        if (ahead < task.end_row)
+            PrefetchPoint(e.source, e.dest, grid.x0 + (ahead % grid.cols) * grid.stepX,
+                          grid.y0 + (ahead / grid.cols) * grid.stepY, e.w, e.h);
         const int x = grid.x0 + (g % grid.cols) * grid.stepX;
         const int y = grid.y0 + (g / grid.cols) * grid.stepY;
+        if (direct) {
+            SourceBlockInputs(batch.lane(), kBatch, e.source, x, y, e.w, e.h);
+            TargetBlock(batch.target(), e.dest, x, y, e.w, e.h, -1, 1.0f);
+            batch.addTarget();
+            continue;
+        }
         const float fx = std::fmod(float(x) / float(e.w) * tilesW, 1.0f);
         const float fy = std::fmod(float(y) / float(e.h) * tilesH, 1.0f);
         for (const SVersion& v : versions) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/settings/interface.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/settings/render_inputs.h"
 #include "engine/core/tables.h"
@@ -185,6 +186,20 @@ TEST_F(RenderKeptSteps, UnchangedStackRunsNoOperatorAndStagesAfterTheOperatorsSt
         EXPECT_EQ(RenderStepsTaken(), 5);
         EXPECT_NE(graded, plain);
         EXPECT_EQ(graded, FullRender(stack));
+    }
+}
+
+TEST_F(RenderKeptSteps, ABrowsersThumbnailStateKeepsTheSteps)
+{
+    // A browser renders its variants with the thumbnail state set and the chosen one after it without.
+    CPostProcessing stack = NineOperators();
+    stack.m_Operators.resize(5);
+    const Image plain = FullRender(stack);
+    for (const int state : {1, 0}) {
+        SCOPED_TRACE(state);
+        MP_UI_SetThumbnailState(state);
+        EXPECT_EQ(Render(stack), plain);
+        EXPECT_EQ(RenderStepsTaken(), 5);
     }
 }
 

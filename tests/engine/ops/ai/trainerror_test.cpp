@@ -90,36 +90,46 @@ TEST_F(TrainError, GridsWithoutPointsOrWithOneGiveTheirParity)
 
 TEST_F(TrainError, EqualsTheSamplesOneByOneForAnyTaskCount)
 {
-    Configure(3, 3, 3, 1, 0, 0, 2);  // two tiles across: positions repeat at x + w / 2
-    Pair p(48, 40);
-    p.pattern();
-    const int step = 8;
-    // Spacing 6 x 5: columns x = 1, 7, ... < 40, rows y = 1, 6, ... < 33.
-    const int stepX = 6, stepY = 5;
-    std::vector<std::pair<int, int>> points;
-    for (int y = 1; y < 40 - stepY - 2; y += stepY)
-        for (int x = 1; x < 48 - stepX - 2; x += stepX) points.emplace_back(x, y);
-    const int n = int(points.size());
-    ASSERT_EQ(MP_NN_TrainGridCount(48, 40, step), n);
-    for (int mode : {0, 1}) {
-        double sum = 0.0;
-        int taken = 0;
-        for (int g = mode; g < n; g += 2, ++taken) {
-            const auto [x, y] = points[size_t(g)];
-            std::vector<float> in(static_cast<size_t>(MP_NN_GetInputNeurons()));
-            MP_NN_InputVectorAt(in.data(), p.source.data(), x, y, p.w, p.h, std::fmod(float(x) / 48.0f * 2.0f, 1.0f),
-                                float(y) / 40.0f);
-            const std::vector<float> out = Forward(in);
-            for (int c = 0; c < 3; ++c) {
-                const float t = p.dest[(size_t(y) * 48 + x) * 3 + c] / 65535.0f;
-                sum += double(t - out[size_t(c)]) * double(t - out[size_t(c)]);
+    // With position features (two tiles across: positions repeat at x + w / 2), and networks reading their
+    // source block alone: colour, and grey with an even block.
+    const struct {
+        int sx, sourcechannel, position;
+    } nets[] = {{3, 3, 1}, {3, 3, 0}, {2, 1, 0}};
+    for (const auto& net : nets) {
+        SCOPED_TRACE(testing::Message() << "block " << net.sx << " channels " << net.sourcechannel << " position "
+                                        << net.position);
+        Configure(net.sx, net.sourcechannel, 3, net.position, 0, 0, 2);
+        Pair p(48, 40);
+        p.pattern();
+        const int step = 8;
+        // Spacing 6 x 5: columns x = 1, 7, ... < 40, rows y = 1, 6, ... < 33.
+        const int stepX = 6, stepY = 5;
+        std::vector<std::pair<int, int>> points;
+        for (int y = 1; y < 40 - stepY - 2; y += stepY)
+            for (int x = 1; x < 48 - stepX - 2; x += stepX) points.emplace_back(x, y);
+        const int n = int(points.size());
+        ASSERT_EQ(MP_NN_TrainGridCount(48, 40, step), n);
+        for (int mode : {0, 1}) {
+            double sum = 0.0;
+            int taken = 0;
+            for (int g = mode; g < n; g += 2, ++taken) {
+                const auto [x, y] = points[size_t(g)];
+                std::vector<float> in(static_cast<size_t>(MP_NN_GetInputNeurons()));
+                MP_NN_InputVectorAt(in.data(), p.source.data(), x, y, p.w, p.h,
+                                    std::fmod(float(x) / 48.0f * 2.0f, 1.0f), float(y) / 40.0f);
+                const std::vector<float> out = Forward(in);
+                for (int c = 0; c < 3; ++c) {
+                    const float t = p.dest[(size_t(y) * 48 + x) * 3 + c] / 65535.0f;
+                    sum += double(t - out[size_t(c)]) * double(t - out[size_t(c)]);
+                }
             }
+            if (mode == 0) {
+                ASSERT_NE(taken % 8, 0);  // a tail batch is run
+            }
+            const double expected = sum / n / 3.0;
+            for (int tasks : {1, 3, 200})
+                EXPECT_NEAR(p.error(tasks, mode, step), expected, expected * 2e-5) << tasks;
         }
-        if (mode == 0) {
-            ASSERT_NE(taken % 8, 0);  // a tail batch is run
-        }
-        const double expected = sum / n / 3.0;
-        for (int tasks : {1, 3, 200}) EXPECT_NEAR(p.error(tasks, mode, step), expected, expected * 2e-5) << tasks;
     }
 }
 
