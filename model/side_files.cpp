@@ -1,7 +1,6 @@
 #include "model/side_files.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -56,22 +55,16 @@ bool MultithreadCompression()
 int WriteSideFilePiece(const unsigned char* data, uint64_t offset, uint64_t length, const QString& path)
 {
     if (data == nullptr && length > 0) return 1;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
     const char* bytes = reinterpret_cast<const char*>(data + offset);
-    qint64 written = 0;
     if (MP_UI_GetProjectCompression() != 0) {
         const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(bytes), qsizetype(length),
                                             MP_UI_GetCompressionLevel());
         if (packed.isEmpty() && length > 0) return 1;  // no memory for the stream
-        written = file.write(packed);
-        if (written != packed.size()) return 1;
-    } else if (length > 0) {
-        written = file.write(bytes, qint64(length));
-        if (written != qint64(length)) return 1;
+        return platform::WriteBeside(path, packed.constData(), packed.size()) ? 0 : 1;
     }
-    // Flush and close: a full disk shows here at the latest.
-    return platform::CommitWhole(file) ? 0 : 1;
+    // Straight from the buffer: no copy, and no wait for the disk per piece (the pieces land in the
+    // project's saving folder, which is put in place only when the whole save succeeded).
+    return platform::WriteBeside(path, bytes, int64_t(length)) ? 0 : 1;
 }
 
 namespace side_files {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -36,4 +38,39 @@ TEST(SaveFile, ACommitOnAFullDiskFailsAndKeepsTheOldFile)
         }
     ASSERT_TRUE(save(QByteArray(628, 'n')));
     EXPECT_EQ(test_support::FileBytes(path), QByteArray(628, 'n'));
+}
+
+// A file written beside and renamed: on a full disk or one with room for part of it the old file stays and
+// nothing is left beside it; a link in its place is replaced, never written through.
+TEST(SaveFile, AFileWrittenBesideReplacesTheOldOneOnlyWhenWhole)
+{
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QStringLiteral("piece.dat"));
+    const QByteArray bigger(300000, 'n');
+    ASSERT_TRUE(platform::WriteBeside(path, "old", 3));
+    for (const int64_t room : {int64_t(0), int64_t(bigger.size() / 2), int64_t(bigger.size() - 1)}) {
+        SCOPED_TRACE(testing::Message() << "room " << room);
+        bool written = true;
+        {
+            test_support::DiskRoom disk(room);
+            ASSERT_TRUE(disk.IsHeld());
+            written = platform::WriteBeside(path, bigger.constData(), bigger.size());
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(test_support::FileBytes(path), QByteArray("old"));
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"piece.dat"});
+    }
+    ASSERT_TRUE(platform::WriteBeside(path, bigger.constData(), bigger.size()));
+    EXPECT_EQ(test_support::FileBytes(path), bigger);
+    ASSERT_TRUE(platform::WriteBeside(path, nullptr, 0));
+    EXPECT_EQ(test_support::FileBytes(path), QByteArray());
+
+    const QString target = temp.filePath(QStringLiteral("target.dat")), link = temp.filePath(QStringLiteral("link.dat"));
+    ASSERT_TRUE(platform::WriteBeside(target, "kept", 4));
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(platform::WriteBeside(link, "new", 3));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(test_support::FileBytes(link), QByteArray("new"));
+    EXPECT_EQ(test_support::FileBytes(target), QByteArray("kept"));
+    EXPECT_FALSE(platform::WriteBeside(temp.filePath(QStringLiteral("missing/piece.dat")), "x", 1));
 }

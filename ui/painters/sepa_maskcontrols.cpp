@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -141,7 +142,16 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* window) : CSePa_Contro
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setSizeConstraint(QLayout::SetFixedSize);
     auto* groupBox = new QGroupBox(tr("Mask control"), content);
-    groupBox->setFixedWidth(width - screenScaled(20) - screenScaled(10));
+    const int groupWidth = width - screenScaled(20) - screenScaled(10);
+    groupBox->setFixedWidth(groupWidth);
+    // The group sits in the middle of what the view shows beside the scroll bar (the border is one pixel
+    // a side), so no strip of it is cut off at the right.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const int side = std::max(0, (width - 2 - bar - groupWidth) / 2);
+    QMargins margins = contentLayout->contentsMargins();
+    margins.setLeft(side);
+    margins.setRight(side);
+    contentLayout->setContentsMargins(margins);
     groupBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     auto* box = new QVBoxLayout(groupBox);
     contentLayout->addWidget(groupBox);

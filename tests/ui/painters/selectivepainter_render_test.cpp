@@ -1,11 +1,12 @@
 // The selective painter inside the main window: a stroke reaches the post-processing render and the RAW
 // geometry run, the dock's switch turns it off, a new project, a clear or a crop leave the render
-// nothing freed to read, and a project save and open bring masks and pictures back before the painter
-// is opened again.
+// nothing freed to read, and a project save and open bring masks, pictures, the mask lists' order and
+// names and the brush and display settings back before the painter is opened again.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QDir>
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,11 +24,16 @@
 #include "model/painter/mask_container.h"
 #include "model/series.h"
 #include "tests/desktop_support.h"
+#include "tests/modal_support.h"
+#include "tests/temp_home.h"
 #include "tests/ui/mainwindow/series_support.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/options/optionswindow.h"
+#include "ui/progress/progress.h"
 #include "ui/painters/painters.h"
 #include "ui/painters/sepa_image.h"
+#include "ui/painters/sepa_maskcontrols.h"
+#include "ui/painters/sepa_maskdisplaycontrols.h"
 #include "ui/painters/sepa_paintcontrols.h"
 #include "ui/postprocessing/postprocessingdock.h"
 
@@ -35,13 +41,39 @@ namespace {
 
 constexpr int kWidth = 400, kHeight = 300;
 
-class PainterInMainWindow : public series_test::WindowTest {
+// One main window serves the suite: building one costs more than any of these tests, and each test starts
+// from a new project with a fresh picture in it.
+class PainterInMainWindow : public ::testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        MP_InitLookupTables();
+        // The painter window is built with the main window at nine tenths of this desktop.
+        s_Desktop = std::make_unique<test_support::DesktopSize>(QSize(1920, 1080));
+        s_Home = std::make_unique<test_support::TempHome>();
+        // No progress window comes up to be taken for one of the questions.
+        s_iProgressDisplay = HDRProgressThread::displaySetting();
+        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
+        SetRealTimeMode(true);
+        SetPreviewMode(true);
+        s_Window = std::make_unique<HDRMainWindow>(-1, QStringList(), QStringLiteral("Linux"));
+        // The options window applies its progress setting while it is built.
+        HDRProgressThread::setDisplaySetting(ePROGRESS_NEVER);
+    }
+    static void TearDownTestSuite()
+    {
+        HDRProgressThread::setDisplaySetting(s_iProgressDisplay);
+        s_Window.reset();
+        FreeWorkBuffers();
+        SetRealTimeMode(true);
+        SetPreviewMode(true);
+        s_Home.reset();
+        s_Desktop.reset();
+    }
+
     void SetUp() override
     {
-        // The painter window is built with the main window at nine tenths of this desktop.
-        m_pDesktop = std::make_unique<test_support::DesktopSize>(QSize(1920, 1080));
-        WindowTest::SetUp();
+        ASSERT_TRUE(ResetProjectQuietly());
         SetPreviewMode(false);
         CExposure* exposure = series_test::MakeExposure(kWidth, kHeight, 20000, 30000, QStringLiteral("/photos/red.tif"));
         for (int y = 100; y < 200; ++y)
@@ -56,6 +88,17 @@ protected:
         Render();
         painter = window->selectivePainter();
         ASSERT_NE(painter, nullptr);
+    }
+
+    // A new project that asks no question about what the last one left unsaved.
+    bool ResetProjectQuietly()
+    {
+        QCheckBox* questions = HDROptionsWindow::instance()->m_pAutoSafeBoxCheckBox;
+        const bool asked = questions->isChecked();
+        questions->setChecked(false);
+        const bool reset = window->resetProject();
+        questions->setChecked(asked);
+        return reset;
     }
 
     // The render works on this test's stack and shows through the post-processing dock.
@@ -105,13 +148,17 @@ protected:
     {
         if (window->postProcessingDock()->m_pPostProcessing == &stack) window->postProcessingDock()->m_pPostProcessing = nullptr;
         if (window->currentPostProcessing() == &stack) window->setCurrentPostProcessing(nullptr);
-        WindowTest::TearDown();
-        m_pDesktop.reset();
+        MP_UI_SetSelectivePainterActive(1);
+        SetPreviewMode(true);
     }
 
+    inline static std::unique_ptr<test_support::DesktopSize> s_Desktop;
+    inline static std::unique_ptr<test_support::TempHome> s_Home;
+    inline static std::unique_ptr<HDRMainWindow> s_Window;
+    inline static int s_iProgressDisplay = 0;
+    HDRMainWindow* const window = s_Window.get();
     CPostProcessing stack;
     CSelectivePainter* painter = nullptr;
-    std::unique_ptr<test_support::DesktopSize> m_pDesktop;
 };
 
 }  // namespace
@@ -164,21 +211,17 @@ TEST_F(PainterInMainWindow, AfterAClearACropOrANewProjectTheRenderReadsNoFreedMa
     PaintStroke();
     ASSERT_FALSE(HasFatalFailure());
     // The new project asks no question about the unsaved stroke.
-    QCheckBox* questions = HDROptionsWindow::instance()->m_pAutoSafeBoxCheckBox;
-    const bool asked = questions->isChecked();
-    questions->setChecked(false);
-    window->resetProject();
-    questions->setChecked(asked);
+    ResetProjectQuietly();
     EXPECT_EQ(painter->paintWidth(), 0);
     EXPECT_EQ(painter->Mask(0), nullptr);
     EXPECT_EQ(RenderSettings().selectivePainter, nullptr);
 }
 
-TEST_F(PainterInMainWindow, AProjectBringsMasksAndPictureBackBeforeThePainterIsOpened)
+TEST_F(PainterInMainWindow, AProjectBringsMasksPictureListsAndSettingsBackBeforeThePainterIsOpened)
 {
     PaintStroke();
     ASSERT_FALSE(HasFatalFailure());
-    // Composite mask 0 gets a blue picture of its own.
+    // Composite mask 0 gets a blue picture of its own; composite mask 1 is painted too, without one.
     uint16_t* picture = painter->Image(0);
     ASSERT_NE(picture, nullptr);
     for (size_t i = 0; i < size_t(kWidth) * kHeight; ++i) {
@@ -187,8 +230,34 @@ TEST_F(PainterInMainWindow, AProjectBringsMasksAndPictureBackBeforeThePainterIsO
     }
     painter->Images()->GetImageBuffer(0)->GetParam()->bOccupied = true;
     painter->Masks()->GetMaskParam(CSePa_MaskDescription(1, 100))->strCOM_ImagePath = QStringLiteral("/pictures/blue.png");
+    ASSERT_NE(painter->Mask(1), nullptr);
+    for (size_t i = 0; i < size_t(kWidth) * kHeight; ++i) painter->Mask(1)[i] = uint16_t(i * 7919 % 65536);
+    painter->MaskParam(1)->bOccupied = painter->MaskParam(1)->bActive = true;
     const std::vector<uint16_t> mask(painter->Mask(0), painter->Mask(0) + size_t(kWidth) * kHeight);
+    const std::vector<uint16_t> secondMask(painter->Mask(1), painter->Mask(1) + size_t(kWidth) * kHeight);
     const std::vector<uint16_t> image(picture, picture + size_t(kWidth) * kHeight * 3);
+
+    // Reordered and renamed list entries, brush and display settings away from their defaults.
+    CSePa_MaskControls* lists = painter->MaskControls();
+    constexpr int kComposite = CSePa_MaskControls::kComposite;
+    lists->SetSubTypeItemPos(kComposite, 0, 5);
+    lists->SetSubTypeItemPos(kComposite, 9, 1);
+    test_support::WhenModal([](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QInputDialog*>(modal)) dialog->setTextValue(QStringLiteral("Himmel über Äckern")), dialog->accept();
+    });
+    lists->RenameSubItem(kComposite, 2);
+    const QVector<unsigned int> order = lists->OrderList(kComposite);
+    const QVector<QString> names = lists->NameList(kComposite);
+    ASSERT_TRUE(names.contains(QStringLiteral("Himmel über Äckern")));
+    CSePa_PaintParam* brush = painter->PaintControls()->GetPaintParam(CSePa_MaskDescription(1, 100));
+    brush->m_Current.m_iPickMode = 3;
+    brush->m_Current.m_fOpacityRel = 0.25f;
+    brush->m_Current.m_fSoftnessRel = 0.75f;
+    const SSePa_PaintSettings brushSettings = brush->m_Current;
+    CSePa_MaskDisplayControls* display = painter->MaskDisplayControls();
+    display->ColorButton(6)->click();
+    display->m_fMaskOpacity = 0.8f;
+    ASSERT_EQ(display->m_iMaskColor, 6);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("painted.quorrelProject"));
@@ -200,13 +269,33 @@ TEST_F(PainterInMainWindow, AProjectBringsMasksAndPictureBackBeforeThePainterIsO
 
     ASSERT_TRUE(window->resetProject());
     EXPECT_EQ(painter->paintWidth(), 0);
+    ASSERT_NE(lists->OrderList(kComposite), order) << "the new project starts from the built-in lists";
+    ASSERT_EQ(display->m_iMaskColor, 3);
     window->openProject(path);
     ASSERT_EQ(painter->paintWidth(), kWidth) << window->lastProjectError().toStdString();
     EXPECT_TRUE(std::equal(mask.begin(), mask.end(), painter->Mask(0)));
+    EXPECT_TRUE(std::equal(secondMask.begin(), secondMask.end(), painter->Mask(1)));
+    EXPECT_TRUE(painter->MaskParam(1)->bOccupied && painter->MaskParam(1)->bActive);
     ASSERT_NE(painter->Image(0), nullptr);
     EXPECT_TRUE(std::equal(image.begin(), image.end(), painter->Image(0)));
-    EXPECT_EQ(painter->GetPaintData()->compositeMask[0], painter->Mask(0)) << "prepared before the painter opens";
-    EXPECT_EQ(painter->GetPaintData()->compositeImage[0], painter->Image(0));
+    EXPECT_FALSE(painter->Images()->GetImageBuffer(1)->GetParam()->bOccupied);
+    EXPECT_EQ(painter->Masks()->GetMaskParam(CSePa_MaskDescription(1, 100))->strCOM_ImagePath, QStringLiteral("/pictures/blue.png"));
+    EXPECT_EQ(lists->OrderList(kComposite), order);
+    EXPECT_EQ(lists->NameList(kComposite), names);
+    const SSePa_PaintSettings& loaded = brush->m_Current;
+    EXPECT_EQ(loaded.m_iPickMode, brushSettings.m_iPickMode);
+    EXPECT_EQ(loaded.m_fBrushSizeRel, brushSettings.m_fBrushSizeRel);
+    EXPECT_EQ(loaded.m_fOpacityRel, brushSettings.m_fOpacityRel);
+    EXPECT_EQ(loaded.m_fSoftnessRel, brushSettings.m_fSoftnessRel);
+    EXPECT_EQ(display->m_iMaskColor, 6);
+    EXPECT_EQ(display->m_fMaskOpacity, 0.8f);
+    // Prepared before the painter opens, each mask at its restored place in the list.
+    const qsizetype first = order.indexOf(0u), second = order.indexOf(1u);
+    ASSERT_GT(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(painter->GetPaintData()->compositeMask[first], painter->Mask(0));
+    EXPECT_EQ(painter->GetPaintData()->compositeImage[first], painter->Image(0));
+    EXPECT_EQ(painter->GetPaintData()->compositeMask[second], painter->Mask(1));
 
     // The render lays the blue picture in where the mask is painted.
     UseStack();

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cstring>
+#include <utility>
 
 #include "gui/base/program.h"
 #include "model/painter/buffer_files.h"
@@ -219,42 +221,50 @@ TEST_F(SePaCompositePage, TheTexturePageWithoutATextureMaskAsksTheSelectorAndSta
     EXPECT_FALSE(controls->TXT_TextureButton()->isEnabled());
 }
 
-// The window with the mask panel showing the composite page of a mask with its own picture (saved as
-// selective_painter_panel.png when QUORREL_SCREENSHOT_DIR is set): the page's thumbnail shows the
-// picture, not the checkerboard, and the page's controls are usable.
+// The window with the mask panel showing the composite page of a mask with its own picture, on a large and
+// a small desktop (saved as selective_painter_panel.png and selective_painter_panel_1366.png when
+// QUORREL_SCREENSHOT_DIR is set): the page's thumbnail shows the picture, not the checkerboard, the
+// page's controls are usable, and the panel's content is no wider than the panel shows.
 TEST(SePaCompositePageShot, ThePageShowsTheMasksPicture)
 {
     MP_InitLookupTables();
-    const Desktop desktop(QSize(1920, 1080));
-    painter_test::FakeHost host(1200, 800);
-    PaintRedPatch(host, 1200);
     QTemporaryDir dir;
     QImage picture(300, 200, QImage::Format_RGB32);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 300; ++x) picture.setPixelColor(x, y, QColor(40 + x / 2, 120 + y / 4, 220));
-    host.openName = dir.filePath("sky.png");
-    ASSERT_TRUE(picture.save(host.openName));
-    CSelectivePainter window(nullptr);
-    ASSERT_TRUE(window.Init(-1));
-    window.show();
-    QApplication::processEvents();
-    window.MaskParam(0)->bActive = true;
-    CSePa_MaskControls* controls = window.MaskControls();
-    controls->COM_OnImageClicked();
-    ASSERT_TRUE(window.Images()->GetImageBuffer(0)->GetParam()->bOccupied);
-    QApplication::processEvents();
+    const QString sky = dir.filePath("sky.png");
+    ASSERT_TRUE(picture.save(sky));
+    for (const auto& [desktopSize, name] : {std::pair(QSize(1920, 1080), "selective_painter_panel.png"),
+                                            std::pair(QSize(1366, 768), "selective_painter_panel_1366.png")}) {
+        SCOPED_TRACE(desktopSize.width());
+        const Desktop desktop(desktopSize);
+        painter_test::FakeHost host(1200, 800);
+        PaintRedPatch(host, 1200);
+        host.openName = sky;
+        CSelectivePainter window(nullptr);
+        ASSERT_TRUE(window.Init(-1));
+        window.show();
+        QApplication::processEvents();
+        window.MaskParam(0)->bActive = true;
+        CSePa_MaskControls* controls = window.MaskControls();
+        controls->COM_OnImageClicked();
+        ASSERT_TRUE(window.Images()->GetImageBuffer(0)->GetParam()->bOccupied);
+        QApplication::processEvents();
 
-    const QImage shot = window.grab().toImage();
-    GUI::CPushButton* selector = controls->COM_ImageSelector();
-    ASSERT_TRUE(selector->isVisible());
-    const QPoint centre = selector->mapTo(&window, selector->rect().center());
-    const QColor shown = shot.pixelColor(centre);
-    EXPECT_GT(shown.blue(), 180) << "the picture, not the grey checkerboard";
-    EXPECT_GT(shown.blue() - shown.red(), 40);
-    EXPECT_TRUE(controls->COM_Slider(1)->isEnabled());
-    const QString folder = qEnvironmentVariable("QUORREL_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/selective_painter_panel.png")));
+        const QImage shot = window.grab().toImage();
+        GUI::CPushButton* selector = controls->COM_ImageSelector();
+        ASSERT_TRUE(selector->isVisible());
+        const QPoint centre = selector->mapTo(&window, selector->rect().center());
+        const QColor shown = shot.pixelColor(centre);
+        EXPECT_GT(shown.blue(), 180) << "the picture, not the grey checkerboard";
+        EXPECT_GT(shown.blue() - shown.red(), 40);
+        EXPECT_TRUE(controls->COM_Slider(1)->isEnabled());
+        EXPECT_LE(controls->widget()->width(), controls->viewport()->width()) << "nothing cut off at the right";
+        EXPECT_FALSE(controls->horizontalScrollBar()->isVisible());
+        const QString folder = qEnvironmentVariable("QUORREL_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + QLatin1String(name)));
+        }
     }
 }
