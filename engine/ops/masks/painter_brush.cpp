@@ -645,6 +645,7 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
                 std::memcpy(window + size_t(first) * S * 3, rawWindow + size_t(first) * S * 3,
                             size_t(end - first) * S * 6);
         };
+        madeRadius = madeEdgeRadius = -1;
         if (h >= 3) {
             copyRows(rowFirst, blurFirst);
             copyRows(blurEnd, rowEnd);
@@ -654,8 +655,11 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
             copyRows(rowFirst, rowEnd);
         }
         MP_SPRunBands(edgeBand, tmpl, s.lo, s.hi, N);
-        madeRadius = h;
-        madeEdgeRadius = R;
+        // Under a cancel request the task pool may have started only some of the bands: nothing is kept.
+        if (MP_UI_GetCancelCalculation() == 0) {
+            madeRadius = h;
+            madeEdgeRadius = R;
+        }
     }
     if (type == 1) {
         s.opacity14 = static_cast<int>(opacity * 16384.0f);

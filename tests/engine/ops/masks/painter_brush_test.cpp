@@ -305,6 +305,25 @@ TEST_F(Brush, AStampFollowsTheImageUnderItWhenTheBrushMovesOrThePictureChanges)
     EXPECT_NE(before, Plane(stamp(), stamp() + size_t(S) * S));
 }
 
+// Under a cancel request the task pool starts no bands, so a build then makes no edge map; the next
+// build of that brush over the same window must not take what the edge map holds for its own.
+TEST_F(Brush, ABuildUnderACancelRequestLeavesNothingTheNextBuildKeeps)
+{
+    const int w = 900, h = 700, x = 450, y = 350;
+    const auto image = busyImage(w, h);
+    MP_UI_SetThreadCountForTests(3);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.3f, 1.0f, 0.5f, 0.3f);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.2f, 1.0f, 0.5f, 0.3f);
+    MP_UI_SetCancelCalculation(1);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.25f, 1.0f, 0.5f, 0.3f);
+    MP_UI_SetCancelCalculation(0);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.25f, 1.0f, 0.5f, 0.3f);
+    const Plane after(stamp(), stamp() + size_t(S) * S);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.05f, 1.0f, 0.5f, 0.3f);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.25f, 1.0f, 0.5f, 0.3f);
+    EXPECT_EQ(after, Plane(stamp(), stamp() + size_t(S) * S));
+}
+
 TEST_F(Brush, ScaleBySizeFollowsTheSquareRootOfTheImageShareOf24Megapixels)
 {
     EXPECT_FLOAT_EQ(MP_UI_ScaleBySize(0.8f, 6000, 4000), 0.8f);
