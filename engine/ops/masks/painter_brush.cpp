@@ -57,6 +57,7 @@ struct BuildState {
     int rays;        // n
     int radiusSquared;
     int lo, hi;      // the square of cells the build can reach: rows and columns lo..hi-1
+    uint8_t reached; // the region map's value of the cells the region reached
     int first, end;  // the square of the stamp that the build writes whole, around lo..hi-1
 };
 
@@ -413,7 +414,7 @@ void regionValueBand(TaskFuncParams t)
         if (j < s->lo || j >= s->hi)
             continue;
         for (int i = s->lo; i < s->hi; ++i) {
-            if (reached[i] != 2)
+            if (reached[i] != s->reached)
                 continue;
             const int dx = i - C;
             out[i] = static_cast<uint16_t>(static_cast<float>(o - dx * dx - dy * dy) * q);
@@ -668,7 +669,15 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
     } else {
         s.opacity = opacity;
         MP_SPRunBands(regionBand, tmpl, s.lo, s.hi, N);
-        growRegion();
+        // Without edges (a threshold above every edge value) the growth reaches the whole disc: a cell
+        // (dx, dy) of a disc around the start is reached along a staircase of cells no farther out than
+        // itself, so wave d holds the disc's cells at city-block distance d, at most 4 x 997 of them, far
+        // below the front's capacity, and no cell is dropped. The region is then every free cell.
+        s.reached = 0;
+        if (s.threshold <= 65535) {
+            growRegion();
+            s.reached = 2;
+        }
         MP_SPRunBands(regionValueBand, tmpl, s.first, s.end, N);
     }
     if (g.blurPasses > 0)
