@@ -1,7 +1,8 @@
 // The selective painter's brush stamp and the mask operations that apply it. The stamp is built in a
 // fixed 1414 x 1414 window around the brush, so its cost does not grow with the image; all storage is
-// static, nothing is allocated per brush position, and the edge cost table is rebuilt only when the edge
-// setting changes.
+// static, nothing is allocated per brush position, the edge cost table is rebuilt only when the edge
+// setting changes, and the smoothed window and edge map only when the image under the brush or the
+// brush's size does (the painting view builds a ray and a region stamp at each position).
 
 #include "engine/ops/masks/painter_brush.h"
 
@@ -29,9 +30,10 @@ uint16_t stamp[S * S];
 uint16_t rawWindow[S * S * 3]; // the image under the brush, border pixels repeated
 uint16_t window[S * S * 3];    // rawWindow after the smoothing blur
 uint16_t edgeMap[S * S];       // largest local channel difference of window; 65535 outside the edge disc
-uint8_t regionMap[S * S];     // region growth: 0 free, 1 outside the disc, 2 reached
-uint16_t blurWork[S * S * 3]; // work image of the window and stamp blurs
-uint16_t patch[S * S];        // the square of the stamp that the softness blur works on
+uint8_t regionMap[S * S];      // region growth: 0 free, 1 outside the disc, 2 reached
+uint16_t blurWork[S * S * 3];  // work image of the window and stamp blurs
+uint16_t patch[S * S];         // the square of the stamp that the softness blur works on, and the rays'
+                               // cells when they run on the calling thread
 int32_t frontCell[2][kFrontCapacity];  // region growth fronts: cell indices j x S + i
 uint16_t edgeCost[65536];
 // The square of rows and columns filledFirst..filledEnd-1 outside which the stamp holds only zeros.
