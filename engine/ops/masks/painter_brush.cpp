@@ -73,31 +73,36 @@ void costBand(TaskFuncParams t)
         edgeCost[i] = static_cast<uint16_t>(std::min(std::pow(static_cast<float>(i) * k, e) * scale, 65535.0f));
 }
 
-// Copies the image under the brush into rawWindow, row by row where a row differs from what it holds,
-// and notes whether any did.
+// Copies the image under the brush into rawWindow where a row differs from what it holds, and notes
+// whether any did.
 void windowBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const BuildState*>(t.shared);
     // Cells i0..i1-1 lie over the image; those before and after repeat its first and last column.
     const int i0 = static_cast<int>(std::clamp<int64_t>(int64_t(C) - s->x, 0, S));
     const int i1 = static_cast<int>(std::clamp<int64_t>(int64_t(s->width) - s->x + C, i0, S));
-    uint16_t row[S * 3];
     bool changed = false;
     for (int j = t.first_row; j < t.end_row; ++j) {
         const int64_t sy = std::clamp<int64_t>(int64_t(s->y) + j - C, 0, s->height - 1);
         const uint16_t* src = s->image + sy * s->width * 3;
-        for (int i = 0; i < i0; ++i)
-            std::memcpy(row + i * 3, src, 6);
-        if (i1 > i0)
-            std::memcpy(row + i0 * 3, src + (int64_t(s->x) + i0 - C) * 3, size_t(i1 - i0) * 6);
         const uint16_t* last = src + (int64_t(s->width) - 1) * 3;
-        for (int i = std::max(i1, i0); i < S; ++i)
-            std::memcpy(row + i * 3, last, 6);
+        const uint16_t* middle = src + (int64_t(s->x) + i0 - C) * 3;
         uint16_t* dst = rawWindow + size_t(j) * S * 3;
-        if (std::memcmp(dst, row, sizeof(row)) != 0) {
-            std::memcpy(dst, row, sizeof(row));
-            changed = true;
-        }
+        // The cells over the image first: after a move of the brush they differ at once.
+        bool same = i1 <= i0 || std::memcmp(dst + i0 * 3, middle, size_t(i1 - i0) * 6) == 0;
+        for (int i = 0; same && i < i0; ++i)
+            same = std::memcmp(dst + i * 3, src, 6) == 0;
+        for (int i = std::max(i1, i0); same && i < S; ++i)
+            same = std::memcmp(dst + i * 3, last, 6) == 0;
+        if (same)
+            continue;
+        changed = true;
+        for (int i = 0; i < i0; ++i)
+            std::memcpy(dst + i * 3, src, 6);
+        if (i1 > i0)
+            std::memcpy(dst + i0 * 3, middle, size_t(i1 - i0) * 6);
+        for (int i = std::max(i1, i0); i < S; ++i)
+            std::memcpy(dst + i * 3, last, 6);
     }
     if (changed)
         windowChanged.store(true, std::memory_order_relaxed);
