@@ -1,6 +1,7 @@
 // The selective painter's engine side on the 24-megapixel image, read against BM_Memcpy of the same
 // bytes: one brush move as the painting view makes it (a ray stamp and a region stamp at the largest
-// size and one paint call) on a 24- and a 1-megapixel mask, the chain with one composite slot over the
+// size and one paint call) on a 24- and a 1-megapixel mask, the same moves along a stroke that shifts
+// the brush by a few pixels each time, the chain with one composite slot over the
 // whole image and with every effect slot over a brush-sized square, a flood fill of a whole mask, and a
 // pick's preparation and a repeated pick.
 #include <benchmark/benchmark.h>
@@ -48,6 +49,29 @@ BENCHMARK(BM_PainterBrushMove)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PainterBrushMoveMegapixel(benchmark::State& state) { brushMove(state, megapixelImage()); }
 BENCHMARK(BM_PainterBrushMoveMegapixel)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Moves at a new position each time, as a stroke makes them: the image under the brush changes between
+// moves and only the two stamps of one move share it.
+void BM_PainterBrushStroke(benchmark::State& state)
+{
+    const bench::Image16& img = bench::fullImage();
+    std::vector<uint16_t> mask(size_t(img.width) * img.height, 0);
+    int step = 0;
+    auto move = [&] {
+        // Back and forth over 400 pixels in steps of 5.
+        const int k = step++ % 160;
+        const int x = img.width / 2 - 200 + 5 * (k < 80 ? k : 160 - k), y = img.height / 2 + (k & 1);
+        MP_UI_CreateBrushStamp(1, x, y, img.width, img.height, img.pixels.data(), 1.0f, 1.0f, 0.3f, 0.2f);
+        MP_UI_CreateBrushStamp(2, x, y, img.width, img.height, img.pixels.data(), 1.0f, 1.0f, 0.3f, 0.2f);
+        MP_UI_PaintMaskAtPos(x, y, img.width, img.height, mask.data());
+    };
+    move();
+    for (auto _ : state) {
+        move();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PainterBrushStroke)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 struct ChainSetup {
     const bench::Image16& img = bench::fullImage();

@@ -10,11 +10,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <FreeImage.h>
 
 #include "bench_image.h"
+#include "engine/core/services/views.h"
 #include "gui/kit/cursors.h"
 #include "model/pictures.h"
 #include "model/series.h"
@@ -81,6 +84,61 @@ void BM_PreviewPixmapFromWorkBuffer(benchmark::State& state)
     bench::setMegapixels(state, image.width, image.height);
 }
 BENCHMARK(BM_PreviewPixmapFromWorkBuffer)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The part of the working buffer that a 1920 x 1080 view shows at 100 %, turned into its place in a
+// full-size picture kept from the last frame, and the whole buffer turned into a picture of the fitted
+// size (1620 x 1080): what the view would convert after a render if it converted only what it shows.
+// Read against BM_PreviewPixmapFromWorkBuffer and BM_Memcpy; the memcpy of the visible part's bytes is
+// BM_PreviewVisiblePartMemcpy.
+constexpr int kViewWidth = 1920;
+constexpr int kViewHeight = 1080;
+
+void BM_PreviewVisiblePartFromWorkBuffer(benchmark::State& state)
+{
+    const bench::Image16& image = bench::fullImage();
+    QImage picture(image.width, image.height, QImage::Format_RGB32);
+    picture.fill(0);
+    const int x0 = (image.width - kViewWidth) / 2, y0 = (image.height - kViewHeight) / 2;
+    auto* words = reinterpret_cast<uint32_t*>(picture.bits()) + size_t(y0) * image.width + x0;
+    for (auto _ : state) {
+        MP_RenderScaledPreview(float(kViewWidth), float(kViewHeight), float(image.width), float(image.width),
+                               float(x0), float(y0), float(x0 + kViewWidth), float(y0 + kViewHeight),
+                               image.pixels.data(), words, 0);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, kViewWidth, kViewHeight);
+}
+BENCHMARK(BM_PreviewVisiblePartFromWorkBuffer)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_PreviewFittedFromWorkBuffer(benchmark::State& state)
+{
+    const bench::Image16& image = bench::fullImage();
+    const int w = kViewHeight * image.width / image.height;
+    QImage picture(w, kViewHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        MP_RenderScaledPreview(float(w), float(kViewHeight), float(w), float(image.width), 0.0f, 0.0f,
+                               float(image.width), float(image.height), image.pixels.data(),
+                               reinterpret_cast<uint32_t*>(picture.bits()), 0);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, w, kViewHeight);
+}
+BENCHMARK(BM_PreviewFittedFromWorkBuffer)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_PreviewVisiblePartMemcpy(benchmark::State& state)
+{
+    const bench::Image16& image = bench::fullImage();
+    std::vector<uint16_t> target(size_t(kViewWidth) * kViewHeight * 3);
+    const int x0 = (image.width - kViewWidth) / 2, y0 = (image.height - kViewHeight) / 2;
+    for (auto _ : state) {
+        for (int y = 0; y < kViewHeight; ++y)
+            std::memcpy(target.data() + size_t(y) * kViewWidth * 3,
+                        image.pixels.data() + (size_t(y0 + y) * image.width + x0) * 3, size_t(kViewWidth) * 6);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, kViewWidth, kViewHeight);
+}
+BENCHMARK(BM_PreviewVisiblePartMemcpy)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PreviewPointerMove(benchmark::State& state)
 {

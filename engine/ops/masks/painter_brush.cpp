@@ -1,11 +1,13 @@
 // The selective painter's brush stamp and the mask operations that apply it. The stamp is built in a
 // fixed 1414 x 1414 window around the brush, so its cost does not grow with the image; all storage is
-// static, nothing is allocated per brush position, and the edge cost table is rebuilt only when the edge
-// setting changes.
+// static, nothing is allocated per brush position, the edge cost table is rebuilt only when the edge
+// setting changes, and the smoothed window and edge map only when the image under the brush or the
+// brush's size does (the painting view builds a ray and a region stamp at each position).
 
 #include "engine/ops/masks/painter_brush.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,17 +27,25 @@ constexpr int kFrontCapacity = 11311;
 constexpr int kMaxWaves = 1999396;
 
 uint16_t stamp[S * S];
-uint16_t window[S * S * 3];   // the image under the brush, border pixels repeated
-uint16_t edgeMap[S * S];      // largest local channel difference; 65535 outside the edge disc
-uint8_t regionMap[S * S];     // region growth: 0 free, 1 outside the disc, 2 reached
-uint16_t blurWork[S * S * 3]; // work image of the window and stamp blurs
-uint16_t patch[S * S];        // the square of the stamp that the softness blur works on
+uint16_t rawWindow[S * S * 3]; // the image under the brush, border pixels repeated
+uint16_t window[S * S * 3];    // rawWindow after the smoothing blur
+uint16_t edgeMap[S * S];       // largest local channel difference of window; 65535 outside the edge disc
+uint8_t regionMap[S * S];      // region growth: 0 free, 1 outside the disc, 2 reached
+uint16_t blurWork[S * S * 3];  // work image of the window and stamp blurs
+uint16_t patch[S * S];         // the square of the stamp that the softness blur works on, and the rays'
+                               // cells when they run on the calling thread
 int32_t frontCell[2][kFrontCapacity];  // region growth fronts: cell indices j x S + i
 uint16_t edgeCost[65536];
 // The square of rows and columns filledFirst..filledEnd-1 outside which the stamp holds only zeros.
 int filledFirst = 0;
 int filledEnd = S;
 float edgeCostExponent = -1.0f;  // the exponent edgeCost was built for (none yet)
+// The brush radii (h, R) that window and edgeMap were last made for, -1 while they hold nothing. A ray
+// stamp and a region stamp at one position read the same window: the second build finds rawWindow
+// unchanged and keeps both.
+int madeRadius = -1;
+int madeEdgeRadius = -1;
+std::atomic<bool> windowChanged{false};
 
 struct BuildState {
     int x, y, width, height;
@@ -49,6 +59,7 @@ struct BuildState {
     int rays;        // n
     int radiusSquared;
     int lo, hi;      // the square of cells the build can reach: rows and columns lo..hi-1
+    uint8_t reached; // the region map's value of the cells the region reached
     int first, end;  // the square of the stamp that the build writes whole, around lo..hi-1
 };
 
@@ -62,24 +73,39 @@ void costBand(TaskFuncParams t)
         edgeCost[i] = static_cast<uint16_t>(std::min(std::pow(static_cast<float>(i) * k, e) * scale, 65535.0f));
 }
 
+// Copies the image under the brush into rawWindow where a row differs from what it holds, and notes
+// whether any did.
 void windowBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const BuildState*>(t.shared);
     // Cells i0..i1-1 lie over the image; those before and after repeat its first and last column.
     const int i0 = static_cast<int>(std::clamp<int64_t>(int64_t(C) - s->x, 0, S));
     const int i1 = static_cast<int>(std::clamp<int64_t>(int64_t(s->width) - s->x + C, i0, S));
+    bool changed = false;
     for (int j = t.first_row; j < t.end_row; ++j) {
         const int64_t sy = std::clamp<int64_t>(int64_t(s->y) + j - C, 0, s->height - 1);
         const uint16_t* src = s->image + sy * s->width * 3;
-        uint16_t* dst = window + size_t(j) * S * 3;
+        const uint16_t* last = src + (int64_t(s->width) - 1) * 3;
+        const uint16_t* middle = src + (int64_t(s->x) + i0 - C) * 3;
+        uint16_t* dst = rawWindow + size_t(j) * S * 3;
+        // The cells over the image first: after a move of the brush they differ at once.
+        bool same = i1 <= i0 || std::memcmp(dst + i0 * 3, middle, size_t(i1 - i0) * 6) == 0;
+        for (int i = 0; same && i < i0; ++i)
+            same = std::memcmp(dst + i * 3, src, 6) == 0;
+        for (int i = std::max(i1, i0); same && i < S; ++i)
+            same = std::memcmp(dst + i * 3, last, 6) == 0;
+        if (same)
+            continue;
+        changed = true;
         for (int i = 0; i < i0; ++i)
             std::memcpy(dst + i * 3, src, 6);
         if (i1 > i0)
-            std::memcpy(dst + i0 * 3, src + (int64_t(s->x) + i0 - C) * 3, size_t(i1 - i0) * 6);
-        const uint16_t* last = src + (int64_t(s->width) - 1) * 3;
+            std::memcpy(dst + i0 * 3, middle, size_t(i1 - i0) * 6);
         for (int i = std::max(i1, i0); i < S; ++i)
             std::memcpy(dst + i * 3, last, 6);
     }
+    if (changed)
+        windowChanged.store(true, std::memory_order_relaxed);
 }
 
 // The 12 neighbours at a city-block distance of 1 or 2.
@@ -147,27 +173,14 @@ Ray rayOf(const BuildState& s, int r)
 
 // The rays of one band and the window cells they can reach, x0..x0+w-1 by y0..y0+h-1, raised into a
 // zeroed block of their own that is then laid into the stamp by the maximum: the stamp is the same for
-// any number of bands, and no two bands write the same memory.
+// any number of bands, and no two bands write the same memory. A ray raises the cells under its steps
+// only; the cross of each step (the cell and its four neighbours) comes afterwards as one maximum over
+// every cell's cross, which is the same as raising each step's cross, since maxima may be taken in any
+// order.
 struct Wedge {
     int first, end;
     int x0, y0, w, h;
     uint16_t* cells;
-
-    void raise(int i, int j, uint16_t v) const
-    {
-        if (i < 0 || i >= S || j < 0 || j >= S)
-            return;
-        uint16_t& cell = cells[size_t(j - y0) * w + (i - x0)];
-        cell = std::max(cell, v);
-    }
-    void raiseCross(int i, int j, uint16_t v) const
-    {
-        raise(i, j, v);
-        raise(i - 1, j, v);
-        raise(i + 1, j, v);
-        raise(i, j - 1, v);
-        raise(i, j + 1, v);
-    }
 };
 
 constexpr int kMaxWedges = 16;
@@ -177,8 +190,8 @@ uint16_t* wedgeMemory = nullptr;  // grow-only, kept between stamps
 size_t wedgeCapacity = 0;
 
 // The cells a band's rays can reach: every ray is a straight run of floor positions from the centre to
-// at most 65535 / loss + 1 steps out, so the corners of its first and last cell bound it; the cross
-// adds one cell on every side.
+// at most 65535 / loss + 1 steps out, so the corners of its first and last cell bound it; one cell more
+// on every side keeps the bound loose.
 void boundWedge(const BuildState& s, Wedge& w)
 {
     int x0 = C - 1, y0 = C - 1, x1 = C + 1, y1 = C + 1;
@@ -201,7 +214,8 @@ void traceRays(const BuildState& s, const Wedge& w)
     for (int r = w.first; r < w.end; ++r) {
         const Ray ray = rayOf(s, r);
         if (ray.centreOnly) {
-            w.raiseCross(C, C, static_cast<uint16_t>((65535 * s.opacity14) >> 14));
+            uint16_t& cell = w.cells[size_t(C - w.y0) * w.w + (C - w.x0)];
+            cell = std::max(cell, static_cast<uint16_t>((65535 * s.opacity14) >> 14));
             continue;
         }
         int strength = 65535;
@@ -213,14 +227,8 @@ void traceRays(const BuildState& s, const Wedge& w)
             if (i < 0 || i >= S || j < 0 || j >= S)
                 break;
             const auto v = static_cast<uint16_t>((strength * s.opacity14) >> 14);
-            if (i >= 1 && i < S - 1 && j >= 1 && j < S - 1) {
-                // The whole cross lies in the window.
-                uint16_t* p = w.cells + size_t(j - w.y0) * w.w + (i - w.x0);
-                for (uint16_t* cell : {p, p - 1, p + 1, p - w.w, p + w.w})
-                    *cell = std::max(*cell, v);
-            } else {
-                w.raiseCross(i, j, v);
-            }
+            uint16_t& cell = w.cells[size_t(j - w.y0) * w.w + (i - w.x0)];
+            cell = std::max(cell, v);
             const int e = edgeMap[size_t(j) * S + i];
             if (e > s.threshold)
                 strength -= edgeCost[e - s.threshold];
@@ -249,21 +257,55 @@ MP_VECTOR_CLONES void maxRow(uint16_t* __restrict to, const uint16_t* __restrict
         to[i] = std::max(to[i], from[i]);
 }
 
+// Row j of the wedges' maximum over the columns first..end-1 (zeros outside the square).
+void mergedRow(const BuildState& s, int j, uint16_t* out)
+{
+    std::fill(out + s.first, out + s.end, uint16_t(0));
+    if (j < s.first || j >= s.end)
+        return;
+    for (int k = 0; k < wedgeCount; ++k) {
+        const Wedge& w = wedges[k];
+        const int a = std::max(w.x0, s.first), b = std::min(w.x0 + w.w, s.end);
+        if (j >= w.y0 && j < w.y0 + w.h && a < b)
+            maxRow(out + a, w.cells + size_t(j - w.y0) * w.w + (a - w.x0), b - a);
+    }
+}
+
+// out[i] = the largest of mid[i - 1], mid[i], mid[i + 1], up[i] and down[i] for i in first..end-1, cells
+// outside first..end-1 counting as zero.
+MP_VECTOR_CLONES void crossRow(const uint16_t* __restrict up, const uint16_t* __restrict mid,
+                               const uint16_t* __restrict down, uint16_t* __restrict out, int first, int end)
+{
+    const auto column = [&](int i) {
+        return std::max(std::max(up[i], down[i]), mid[i]);
+    };
+    if (end - first == 1) {
+        out[first] = column(first);
+        return;
+    }
+    out[first] = std::max(column(first), mid[first + 1]);
+    for (int i = first + 1; i < end - 1; ++i)
+        out[i] = std::max(std::max(mid[i - 1], mid[i + 1]), column(i));
+    out[end - 1] = std::max(column(end - 1), mid[end - 2]);
+}
+
+// The stamp rows of the band: the wedges merged three rows at a time and each cell given the maximum of
+// its cross.
 void wedgeMergeBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const BuildState*>(t.shared);
+    uint16_t rows[3][S];
+    mergedRow(*s, t.first_row - 1, rows[0]);
+    mergedRow(*s, t.first_row, rows[1]);
     for (int j = t.first_row; j < t.end_row; ++j) {
-        std::fill(stamp + size_t(j) * S + s->first, stamp + size_t(j) * S + s->end, uint16_t(0));
-        for (int k = 0; k < wedgeCount; ++k) {
-            const Wedge& w = wedges[k];
-            if (j >= w.y0 && j < w.y0 + w.h)
-                maxRow(stamp + size_t(j) * S + w.x0, w.cells + size_t(j - w.y0) * w.w, w.w);
-        }
+        const int k = j - t.first_row;
+        mergedRow(*s, j + 1, rows[(k + 2) % 3]);
+        crossRow(rows[k % 3], rows[(k + 1) % 3], rows[(k + 2) % 3], stamp + size_t(j) * S, s->first, s->end);
     }
 }
 
 // The rays split into bands of consecutive directions, one wedge each. Without memory for the wedges
-// the rays run on the calling thread straight into the stamp.
+// the rays run on the calling thread in one wedge over the whole window, kept in the patch buffer.
 void castRays(const BuildState& s, int bands)
 {
     wedgeCount = std::clamp(std::min(bands, s.rays), 1, kMaxWedges);
@@ -280,20 +322,23 @@ void castRays(const BuildState& s, int bands)
         wedgeMemory = static_cast<uint16_t*>(std::malloc(cells * 2));
         wedgeCapacity = wedgeMemory ? cells : 0;
     }
+    const TaskFuncParams tmpl = MP_MT_Task(const_cast<BuildState*>(&s));
     if (wedgeCount == 1 || !wedgeMemory) {
+        // The rays reach only cells inside the square first..end-1, the only part of the patch zeroed.
         for (int j = s.first; j < s.end; ++j)
-            std::fill(stamp + size_t(j) * S + s.first, stamp + size_t(j) * S + s.end, uint16_t(0));
-        traceRays(s, Wedge{0, s.rays, 0, 0, S, S, stamp});
-        return;
-    }
-    cells = 0;
-    for (int k = 0; k < wedgeCount; ++k) {
-        wedges[k].cells = wedgeMemory + cells;
-        cells += size_t(wedges[k].w) * wedges[k].h;
+            std::fill(patch + size_t(j) * S + s.first, patch + size_t(j) * S + s.end, uint16_t(0));
+        wedgeCount = 1;
+        wedges[0] = Wedge{0, s.rays, 0, 0, S, S, patch};
+        traceRays(s, wedges[0]);
+    } else {
+        cells = 0;
+        for (int k = 0; k < wedgeCount; ++k) {
+            wedges[k].cells = wedgeMemory + cells;
+            cells += size_t(wedges[k].w) * wedges[k].h;
+        }
+        MP_SPRunBands(rayBand, tmpl, 0, wedgeCount, wedgeCount);
     }
     // The wedges lie inside the reach, and so inside the square that the merge writes.
-    const TaskFuncParams tmpl = MP_MT_Task(const_cast<BuildState*>(&s));
-    MP_SPRunBands(rayBand, tmpl, 0, wedgeCount, wedgeCount);
     MP_SPRunBands(wedgeMergeBand, tmpl, s.first, s.end, bands);
 }
 
@@ -322,10 +367,32 @@ void growRegion()
     constexpr int kStep[4] = {-S, -1, 1, S};
     for (int wave = 0; wave < kMaxWaves && count > 0; ++wave) {
         const int next = 1 - cur;
+        const int32_t* from = frontCell[cur];
         int32_t* to = frontCell[next];
-        int added = 0;
-        for (int k = 0; k < count; ++k) {
-            const int32_t at = frontCell[cur][k];
+        int added = 0, k = 0;
+        // While the next front has room for all four neighbours of a cell, its cells need no capacity check.
+        for (; k < count && added <= kFrontCapacity - 4; ++k) {
+            const int32_t at = from[k];
+            uint8_t* p = regionMap + at;
+            if (p[-S] == 0) {
+                p[-S] = 2;
+                to[added++] = at - S;
+            }
+            if (p[-1] == 0) {
+                p[-1] = 2;
+                to[added++] = at - 1;
+            }
+            if (p[1] == 0) {
+                p[1] = 2;
+                to[added++] = at + 1;
+            }
+            if (p[S] == 0) {
+                p[S] = 2;
+                to[added++] = at + S;
+            }
+        }
+        for (; k < count; ++k) {
+            const int32_t at = from[k];
             for (const int step : kStep) {
                 const int32_t n = at + step;
                 if (regionMap[n] != 0 || added >= kFrontCapacity)
@@ -354,7 +421,7 @@ void regionValueBand(TaskFuncParams t)
         if (j < s->lo || j >= s->hi)
             continue;
         for (int i = s->lo; i < s->hi; ++i) {
-            if (reached[i] != 2)
+            if (reached[i] != s->reached)
                 continue;
             const int dx = i - C;
             out[i] = static_cast<uint16_t>(static_cast<float>(o - dx * dx - dy * dy) * q);
@@ -578,11 +645,30 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
     const int blurFirst = 709 - h, blurEnd = 705 + h;
     const int rowFirst = std::max(0, h >= 3 ? std::min(C - R - 2, blurFirst) : C - R - 2);
     const int rowEnd = std::min(S, h >= 3 ? std::max(C + R + 3, blurEnd) : C + R + 3);
+    windowChanged.store(false, std::memory_order_relaxed);
     MP_SPRunBands(windowBand, tmpl, rowFirst, rowEnd, N);
-    if (h >= 3)
-        MP_MT_BoxBlurRGB48Buf(4, 1, S, blurEnd - blurFirst, window + size_t(blurFirst) * S * 3,
-                              window + size_t(blurFirst) * S * 3, 6, 6, blurWork);
-    MP_SPRunBands(edgeBand, tmpl, s.lo, s.hi, N);
+    if (windowChanged.load(std::memory_order_relaxed) || h != madeRadius || R != madeEdgeRadius) {
+        const auto copyRows = [](int first, int end) {
+            if (end > first)
+                std::memcpy(window + size_t(first) * S * 3, rawWindow + size_t(first) * S * 3,
+                            size_t(end - first) * S * 6);
+        };
+        madeRadius = madeEdgeRadius = -1;
+        if (h >= 3) {
+            copyRows(rowFirst, blurFirst);
+            copyRows(blurEnd, rowEnd);
+            MP_MT_BoxBlurRGB48Buf(4, 1, S, blurEnd - blurFirst, rawWindow + size_t(blurFirst) * S * 3,
+                                  window + size_t(blurFirst) * S * 3, 6, 6, blurWork);
+        } else {
+            copyRows(rowFirst, rowEnd);
+        }
+        MP_SPRunBands(edgeBand, tmpl, s.lo, s.hi, N);
+        // Under a cancel request the task pool may have started only some of the bands: nothing is kept.
+        if (MP_UI_GetCancelCalculation() == 0) {
+            madeRadius = h;
+            madeEdgeRadius = R;
+        }
+    }
     if (type == 1) {
         s.opacity14 = static_cast<int>(opacity * 16384.0f);
         s.rays = g.rays;
@@ -590,7 +676,15 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
     } else {
         s.opacity = opacity;
         MP_SPRunBands(regionBand, tmpl, s.lo, s.hi, N);
-        growRegion();
+        // Without edges (a threshold above every edge value) the growth reaches the whole disc: a cell
+        // (dx, dy) of a disc around the start is reached along a staircase of cells no farther out than
+        // itself, so wave d holds the disc's cells at city-block distance d, at most 4 x 997 of them, far
+        // below the front's capacity, and no cell is dropped. The region is then every free cell.
+        s.reached = 0;
+        if (s.threshold <= 65535) {
+            growRegion();
+            s.reached = 2;
+        }
         MP_SPRunBands(regionValueBand, tmpl, s.first, s.end, N);
     }
     if (g.blurPasses > 0)

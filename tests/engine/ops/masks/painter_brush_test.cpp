@@ -261,6 +261,69 @@ TEST_F(Brush, StampsAndTheirStrokesKeepTheirBits)
     }
 }
 
+// A build keeps the smoothed window and edge map of the last one while the image under the brush is the
+// same. After a build elsewhere, or on a picture changed in place in the same buffer, the stamp must be
+// the one a build from scratch gives (made after a build of another size, which keeps nothing).
+TEST_F(Brush, AStampFollowsTheImageUnderItWhenTheBrushMovesOrThePictureChanges)
+{
+    struct Case {
+        const char* what;
+        int dx, dy;
+        bool paintOver;
+    };
+    const Case cases[] = {
+        {"same place, picture unchanged", 0, 0, false},
+        {"moved by three pixels", 3, 0, false},
+        {"moved by one row", 0, 1, false},
+        {"same place, picture painted over", 0, 0, true},
+    };
+    const int w = 900, h = 700, x = 450, y = 350;
+    const auto original = busyImage(w, h);
+    MP_UI_SetThreadCountForTests(3);
+    for (const auto& c : cases) {
+        for (int type : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", type " << type);
+            auto image = original;
+            MP_UI_CreateBrushStamp(type, x, y, w, h, image.data(), 0.2f, 1.0f, 0.5f, 0.3f);
+            if (c.paintOver)
+                for (int row = y - 40; row < y + 40; ++row)
+                    std::fill_n(image.begin() + (size_t(row) * w + x + 20) * 3, 6 * 3, uint16_t(64000));
+            MP_UI_CreateBrushStamp(type, x + c.dx, y + c.dy, w, h, image.data(), 0.2f, 1.0f, 0.5f, 0.3f);
+            const Plane kept(stamp(), stamp() + size_t(S) * S);
+            MP_UI_CreateBrushStamp(type, x, y, w, h, image.data(), 0.05f, 1.0f, 0.5f, 0.3f);
+            MP_UI_CreateBrushStamp(type, x + c.dx, y + c.dy, w, h, image.data(), 0.2f, 1.0f, 0.5f, 0.3f);
+            EXPECT_EQ(kept, Plane(stamp(), stamp() + size_t(S) * S));
+        }
+    }
+    // The painted bar lies in the brush's way: the stamp differs from the one over the original picture.
+    auto image = original;
+    MP_UI_CreateBrushStamp(2, x, y, w, h, image.data(), 0.2f, 1.0f, 0.5f, 0.3f);
+    const Plane before(stamp(), stamp() + size_t(S) * S);
+    for (int row = y - 40; row < y + 40; ++row)
+        std::fill_n(image.begin() + (size_t(row) * w + x + 20) * 3, 6 * 3, uint16_t(64000));
+    MP_UI_CreateBrushStamp(2, x, y, w, h, image.data(), 0.2f, 1.0f, 0.5f, 0.3f);
+    EXPECT_NE(before, Plane(stamp(), stamp() + size_t(S) * S));
+}
+
+// Under a cancel request the task pool starts no bands, so a build then makes no edge map; the next
+// build of that brush over the same window must not take what the edge map holds for its own.
+TEST_F(Brush, ABuildUnderACancelRequestLeavesNothingTheNextBuildKeeps)
+{
+    const int w = 900, h = 700, x = 450, y = 350;
+    const auto image = busyImage(w, h);
+    MP_UI_SetThreadCountForTests(3);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.3f, 1.0f, 0.5f, 0.3f);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.2f, 1.0f, 0.5f, 0.3f);
+    MP_UI_SetCancelCalculation(1);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.25f, 1.0f, 0.5f, 0.3f);
+    MP_UI_SetCancelCalculation(0);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.25f, 1.0f, 0.5f, 0.3f);
+    const Plane after(stamp(), stamp() + size_t(S) * S);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.05f, 1.0f, 0.5f, 0.3f);
+    MP_UI_CreateBrushStamp(1, x, y, w, h, image.data(), 0.25f, 1.0f, 0.5f, 0.3f);
+    EXPECT_EQ(after, Plane(stamp(), stamp() + size_t(S) * S));
+}
+
 TEST_F(Brush, ScaleBySizeFollowsTheSquareRootOfTheImageShareOf24Megapixels)
 {
     EXPECT_FLOAT_EQ(MP_UI_ScaleBySize(0.8f, 6000, 4000), 0.8f);
