@@ -9,6 +9,7 @@
 
 #include "platform/inifile.h"
 #include "platform/ownfile.h"
+#include "platform/savefile.h"
 
 namespace project {
 std::vector<IProject*>& registry()
@@ -245,6 +246,9 @@ SWriteResult Write(const QString& projectPath, const std::function<bool(QSetting
         written = written && platform::SyncIniChecked(settings);
     }
     if (!written || !QFileInfo(tmpFile).isFile()) return fail(projectPath);
+    // The data files are written without waiting for the disk each; the new project must be on the disk
+    // before the old one is moved aside, so that a crash after the save cannot leave a project of empty files.
+    if (!platform::SyncFileSystemOf(tmpData)) return fail(paths.dataFolder);
 
     const bool hadData = isDir(paths.dataFolder);
     if (hadData && (!stepAllowed(eSTEP_ASIDE) || !renameFolder(paths.dataFolder, aside))) return fail(paths.dataFolder);

@@ -67,4 +67,14 @@ bool WriteBeside(const QString& path, const char* data, int64_t length)
     return true;
 }
 
+bool SyncFileSystemOf(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::syncfs(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 }  // namespace platform

@@ -19,4 +19,9 @@ bool CommitWhole(QSaveFile& file);
 // file at path stays as it was and nothing is left beside it.
 bool WriteBeside(const QString& path, const char* data, int64_t length);
 
+// Waits until everything written to the file system that holds folder is on the disk: one wait for all the
+// files of a save written with WriteBeside, before the save replaces what the user had. False when the folder
+// cannot be opened or the disk reports an error.
+bool SyncFileSystemOf(const QString& folder);
+
 }  // namespace platform
