@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <cstring>
 #include <string>
 
 #include "gui/base/buffers.h"
@@ -130,6 +131,30 @@ TEST(CRGB48Buffer, CheckerboardInSixteenBits)
     EXPECT_EQ(at(16, 16), 0x58 * 257);
     EXPECT_EQ(at(0, 19), 0xA8 * 257);
     EXPECT_EQ(p[(5 * 48 + 20) * 3 + 1], p[(5 * 48 + 20) * 3 + 2]);
+}
+
+// The 16-bit checkerboard is drawn inside its own block; it must hold exactly the 32-bit drawing widened
+// by 257, also where tiles have fractional sides, the last row or column of tiles is cut, or a side is 1.
+TEST(CRGB48Buffer, CheckerboardEqualsTheWidenedPicture)
+{
+    for (const QSize size : {QSize(1, 1), QSize(3, 500), QSize(500, 3), QSize(401, 17), QSize(397, 389), QSize(1000, 999)}) {
+        CRGB48Buffer image;
+        image.Create(size, eCP_NO_CLEAR);
+        std::memset(image.GetData(), 0x5A, size_t(image.GetCapacity()) * 2);
+        ASSERT_TRUE(image.SetCheckerboard()) << size.width() << "x" << size.height();
+        QImage picture(size, QImage::Format_RGB32);
+        ASSERT_TRUE(DrawCheckerboard(picture, 24, QColor(0x58, 0x58, 0x58), QColor(0xA8, 0xA8, 0xA8)));
+        const unsigned short* p = image.GetData();
+        int wrong = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const unsigned short* q = p + (size_t(y) * size_t(size.width()) + size_t(x)) * 3;
+                wrong += q[0] != qRed(row[x]) * 257 || q[1] != qGreen(row[x]) * 257 || q[2] != qBlue(row[x]) * 257;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << size.width() << "x" << size.height();
+    }
 }
 
 TEST(DrawCheckerboard, RefusesWhatItCannotDraw)
