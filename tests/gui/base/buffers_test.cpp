@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -46,6 +47,34 @@ TEST(CGrowingBuffer, FirstUseClearsOnce)
     testing::internal::CaptureStdout();
     EXPECT_EQ(buffer.GetData()[7], 42u);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// A new block needs no clearing pass of its own: whatever the blocks before it held, it reads all zeros
+// under both clearing policies, small and above the huge-page size (2 MiB aligned there).
+TEST(CGrowingBuffer, NewBlocksReadZeroAfterWrittenOnes)
+{
+    struct Case {
+        EClearPolicy policy;
+        std::uint64_t count;
+        std::uintptr_t alignment;
+    };
+    for (const Case c : {Case{eCP_ON_CREATE, 1000, 64}, Case{eCP_ON_FIRST_USE, 1000, 64},
+                         Case{eCP_ON_CREATE, 1500000, 2u << 20}, Case{eCP_ON_FIRST_USE, 1500000, 2u << 20}}) {
+        CGrowingBuffer<unsigned short> buffer;
+        for (std::uint64_t count : {c.count, 2 * c.count, 3 * c.count}) {
+            testing::internal::CaptureStdout();
+            ASSERT_TRUE(buffer.tCreate(count, c.policy));
+            unsigned short* data = buffer.GetData();
+            testing::internal::GetCapturedStdout();
+            ASSERT_NE(data, nullptr);
+            EXPECT_TRUE(buffer.IsCleared());
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(data) % c.alignment, 0u) << count;
+            std::uint64_t nonZero = 0;
+            for (std::uint64_t i = 0; i < count; ++i) nonZero += data[i] != 0;
+            EXPECT_EQ(nonZero, 0u) << int(c.policy) << " " << count;
+            std::memset(data, 0xFF, size_t(count) * sizeof(unsigned short));
+        }
+    }
 }
 
 TEST(CGrowingBuffer, DestroyAndEmptyRequests)
