@@ -31,9 +31,10 @@ public:
     static constexpr std::uint64_t kMaxElements = 0xFFFFFFFFull;
 
 protected:
-    // A block of at least one byte; blocks of 2 MiB and more are 2 MiB aligned and advised for huge
-    // pages, because first-touching fresh 4 KiB pages costs more than most operators take.
-    // Throws std::bad_alloc.
+    // A zeroed block of at least one byte; blocks of 2 MiB and more are 2 MiB aligned and advised for
+    // huge pages, because first-touching fresh 4 KiB pages costs more than most operators take. The block
+    // comes from calloc, which hands out fresh pages without writing them, so a new block needs no
+    // clearing pass of its own. Throws std::bad_alloc.
     static void* AllocateBlock(std::uint64_t bytes);
     static void FreeBlock(void* block);
     static void LogCreate(std::uint64_t bytes, EClearPolicy policy);
@@ -59,9 +60,9 @@ public:
         const std::uint64_t bytes = count * sizeof(T);  // at most 16 GiB: no overflow in 64 bits
         m_pData = static_cast<T*>(AllocateBlock(bytes));
         m_uiCapacity = static_cast<std::uint32_t>(count);
-        m_bCleared = false;
+        m_bCleared = policy == eCP_ON_CREATE && count != 0;  // the new block is all zeros already
+        m_bUntouched = true;
         m_eClearPolicy = policy;
-        if (policy == eCP_ON_CREATE && count != 0) ZeroBlock();
         LogCreate(bytes, policy);
         return true;
     }
@@ -70,6 +71,7 @@ public:
     T* GetData()
     {
         HandleClearPolicy();
+        m_bUntouched = false;
         return (m_pData != nullptr && m_uiCapacity > 0) ? m_pData : nullptr;
     }
 
@@ -79,6 +81,7 @@ public:
         LogDestroy(std::uint64_t(m_uiCapacity) * sizeof(T));
         m_eClearPolicy = eCP_ON_CREATE;
         m_bCleared = false;
+        m_bUntouched = false;
         m_uiCapacity = 0;
         FreeBlock(m_pData);
         m_pData = nullptr;
@@ -93,7 +96,11 @@ protected:
     {
         if (m_bCleared || m_eClearPolicy != eCP_ON_FIRST_USE) return;
         LogClearing();
-        if (m_pData != nullptr && m_uiCapacity > 0) ZeroBlock();
+        // A block nobody has written since its allocation is still all zeros.
+        if (m_bUntouched)
+            m_bCleared = true;
+        else if (m_pData != nullptr && m_uiCapacity > 0)
+            ZeroBlock();
     }
 
     void ZeroBlock()
@@ -104,6 +111,8 @@ protected:
 
     EClearPolicy m_eClearPolicy = eCP_ON_CREATE;
     bool m_bCleared = false;
+    // No pointer to the block was handed out since it was allocated zeroed: every element is still 0.
+    bool m_bUntouched = false;
     std::uint32_t m_uiCapacity = 0;
     T* m_pData = nullptr;
 };

@@ -1,8 +1,9 @@
 #include "model/painter/painter.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "engine/core/runlock.h"
+#include "engine/core/services/mirror.h"
 #include "engine/ops/masks/grey16.h"
 #include "engine/ops/masks/maskatpos.h"
 #include "engine/ops/masks/painter.h"
@@ -67,9 +68,11 @@ void CSePa_Painter::Init(int effectTypes)
     currentRef.Set(current, QSize(cw, ch));
     if (!Helper::IsValidImageRef(seriesRef) || !Helper::IsValidImageRef(currentRef) || seriesRef.m_Size != currentRef.m_Size)
         throw Helper::CExceptionInvalidImageMetric();
-    // Overwritten at once by the copy, so the block is not zeroed first.
+    // Overwritten at once by the copy, so the block is not zeroed first. The copy runs in bands: the
+    // block is fresh after every Release, and its first touch costs more than the copying.
     m_ResultImage.Create(currentRef.m_Size, Helper::eCP_NO_CLEAR);
-    std::memcpy(m_ResultImage.GetData(), current, size_t(cw) * size_t(ch) * 6);
+    MP_EngineRunLock lock;
+    MP_MT_CopyImage(current, m_ResultImage.GetData(), cw, ch);
 }
 
 void CSePa_Painter::Release()

@@ -209,6 +209,7 @@ public:
         std::swap(this->m_pData, other.m_pData);
         std::swap(this->m_uiCapacity, other.m_uiCapacity);
         std::swap(this->m_bCleared, other.m_bCleared);
+        std::swap(this->m_bUntouched, other.m_bUntouched);
         std::swap(this->m_eClearPolicy, other.m_eClearPolicy);
         std::swap(this->m_Size, other.m_Size);
     }
@@ -218,6 +219,7 @@ public:
     {
         this->m_eClearPolicy = policy;
         this->m_bCleared = true;
+        this->m_bUntouched = false;
     }
 
     // Inclusive rectangle inside the buffer; destination of the rectangle's size.

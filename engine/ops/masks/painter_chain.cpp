@@ -13,6 +13,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
 #include "engine/core/runlock.h"
+#include "engine/core/services/mirror.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/texslots.h"
 #include "engine/ops/masks/painter.h"
@@ -65,6 +66,22 @@ void luminanceBand(TaskFuncParams t)
         uint16_t* out = s->plane + size_t(y) * W;
         for (int x = s->left; x < s->right; ++x)
             out[x] = static_cast<uint16_t>(((p[x * 3] + p[x * 3 + 1] + p[x * 3 + 2]) * 5461) >> 14);
+    }
+}
+
+// The result rows of the rectangle start as the source's.
+struct CopyState {
+    const MP_SPPaintData* data;
+    int left, right;
+};
+
+void copyBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const CopyState*>(t.shared);
+    const size_t W = size_t(s->data->width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const size_t at = (size_t(y) * W + size_t(s->left)) * 3;
+        std::memcpy(s->data->result + at, s->data->source + at, size_t(s->right - s->left) * 6);
     }
 }
 
@@ -413,11 +430,12 @@ int MP_UI_CalcSPEffects(const MP_SPPaintData* d, unsigned int flags)
     Chain c{d, toImage(mx0, mw, W), toImage(my0, mh, H), toImage(mx1, mw, W), toImage(my1, mh, H), columnMap, rowMap,
             scratch, Filling::None, MP_UI_GetVerbose() != 0};
 
-    if (d->result != d->source && c.left < c.right)
-        for (int y = c.top; y < c.bottom; ++y) {
-            const size_t at = (size_t(y) * W + c.left) * 3;
-            std::memcpy(d->result + at, d->source + at, size_t(c.right - c.left) * 6);
-        }
+    if (d->result != d->source && c.left < c.right && c.top < c.bottom) {
+        // In bands: a whole-image reset is 144 MB at 24 megapixels, more than one core can move quickly.
+        CopyState copy{d, c.left, c.right};
+        MP_SPRunBands(copyBand, MP_MT_Task(&copy), c.top, c.bottom,
+                      MP_MT_CopyImageBands(MP_UI_GetThreadCount(), c.right - c.left, c.bottom - c.top));
+    }
     if (c.left < c.right && c.top < c.bottom) {
         if (flags & MP_SP_FLAG_EFFECTS) {
             c.effect(MP_SP_BLUR);

@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "gui/base/buffers.h"
@@ -45,6 +47,34 @@ TEST(CGrowingBuffer, FirstUseClearsOnce)
     testing::internal::CaptureStdout();
     EXPECT_EQ(buffer.GetData()[7], 42u);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// A new block needs no clearing pass of its own: whatever the blocks before it held, it reads all zeros
+// under both clearing policies, small and above the huge-page size (2 MiB aligned there).
+TEST(CGrowingBuffer, NewBlocksReadZeroAfterWrittenOnes)
+{
+    struct Case {
+        EClearPolicy policy;
+        std::uint64_t count;
+        std::uintptr_t alignment;
+    };
+    for (const Case c : {Case{eCP_ON_CREATE, 1000, 64}, Case{eCP_ON_FIRST_USE, 1000, 64},
+                         Case{eCP_ON_CREATE, 1500000, 2u << 20}, Case{eCP_ON_FIRST_USE, 1500000, 2u << 20}}) {
+        CGrowingBuffer<unsigned short> buffer;
+        for (std::uint64_t count : {c.count, 2 * c.count, 3 * c.count}) {
+            testing::internal::CaptureStdout();
+            ASSERT_TRUE(buffer.tCreate(count, c.policy));
+            unsigned short* data = buffer.GetData();
+            testing::internal::GetCapturedStdout();
+            ASSERT_NE(data, nullptr);
+            EXPECT_TRUE(buffer.IsCleared());
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(data) % c.alignment, 0u) << count;
+            std::uint64_t nonZero = 0;
+            for (std::uint64_t i = 0; i < count; ++i) nonZero += data[i] != 0;
+            EXPECT_EQ(nonZero, 0u) << int(c.policy) << " " << count;
+            std::memset(data, 0xFF, size_t(count) * sizeof(unsigned short));
+        }
+    }
 }
 
 TEST(CGrowingBuffer, DestroyAndEmptyRequests)
@@ -130,6 +160,30 @@ TEST(CRGB48Buffer, CheckerboardInSixteenBits)
     EXPECT_EQ(at(16, 16), 0x58 * 257);
     EXPECT_EQ(at(0, 19), 0xA8 * 257);
     EXPECT_EQ(p[(5 * 48 + 20) * 3 + 1], p[(5 * 48 + 20) * 3 + 2]);
+}
+
+// The 16-bit checkerboard is drawn inside its own block; it must hold exactly the 32-bit drawing widened
+// by 257, also where tiles have fractional sides, the last row or column of tiles is cut, or a side is 1.
+TEST(CRGB48Buffer, CheckerboardEqualsTheWidenedPicture)
+{
+    for (const QSize size : {QSize(1, 1), QSize(3, 500), QSize(500, 3), QSize(401, 17), QSize(397, 389), QSize(1000, 999)}) {
+        CRGB48Buffer image;
+        image.Create(size, eCP_NO_CLEAR);
+        std::memset(image.GetData(), 0x5A, size_t(image.GetCapacity()) * 2);
+        ASSERT_TRUE(image.SetCheckerboard()) << size.width() << "x" << size.height();
+        QImage picture(size, QImage::Format_RGB32);
+        ASSERT_TRUE(DrawCheckerboard(picture, 24, QColor(0x58, 0x58, 0x58), QColor(0xA8, 0xA8, 0xA8)));
+        const unsigned short* p = image.GetData();
+        int wrong = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const unsigned short* q = p + (size_t(y) * size_t(size.width()) + size_t(x)) * 3;
+                wrong += q[0] != qRed(row[x]) * 257 || q[1] != qGreen(row[x]) * 257 || q[2] != qBlue(row[x]) * 257;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << size.width() << "x" << size.height();
+    }
 }
 
 TEST(DrawCheckerboard, RefusesWhatItCannotDraw)
