@@ -1,5 +1,13 @@
 #include "platform/savefile.h"
 
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 bool CommitWhole(QSaveFile& file)
@@ -12,6 +20,56 @@ bool CommitWhole(QSaveFile& file)
         return false;
     }
     return file.commit();
+}
+
+namespace {
+
+SFileVersion VersionOf(const struct stat& info)
+{
+    return {true, uint64_t(info.st_dev), uint64_t(info.st_ino), int64_t(info.st_size),
+            int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + int64_t(info.st_mtim.tv_nsec)};
+}
+
+}  // namespace
+
+SFileVersion FileVersion(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    return VersionOf(info);
+}
+
+bool ReplaceFile(const QString& path, const QByteArray& bytes, SFileVersion* written)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old {};
+    const bool existed = ::lstat(name.constData(), &old) == 0;
+    const auto fail = [&]() {
+        if (written != nullptr) *written = existed ? FileVersion(path) : SFileVersion();
+        return false;
+    };
+    if (existed && !S_ISREG(old.st_mode)) return fail();
+    QByteArray temp = name + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fail();
+    bool ok = ::fchmod(fd, existed ? (old.st_mode & 07777) : 0644) == 0;
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        done += n > 0 ? n : 0;
+    }
+    // The version of the new file; the rename changes neither its inode nor its modification time.
+    struct stat mine {};
+    ok = ok && ::fstat(fd, &mine) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.constData(), name.constData()) == 0;
+    if (!ok) {
+        ::unlink(temp.constData());
+        return fail();
+    }
+    if (written != nullptr) *written = VersionOf(mine);
+    return true;
 }
 
 }  // namespace platform

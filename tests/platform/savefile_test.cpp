@@ -1,9 +1,12 @@
 // A save file committed only when whole: small files whose last bytes sit in the write buffer and larger
 // ones, with no room, room for half and room for all but two bytes. Before, the commit reported success
-// for the small ones and renamed a cut-short (even empty) file over the old one.
+// for the small ones and renamed a cut-short (even empty) file over the old one. A file replaced by a
+// rename: the same rooms, its permissions, and a link or folder at its place.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -36,4 +39,48 @@ TEST(SaveFile, ACommitOnAFullDiskFailsAndKeepsTheOldFile)
         }
     ASSERT_TRUE(save(QByteArray(628, 'n')));
     EXPECT_EQ(test_support::FileBytes(path), QByteArray(628, 'n'));
+}
+
+TEST(ReplaceFile, AFullDiskKeepsTheOldFileAndLeavesNothingBeside)
+{
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QStringLiteral("counts.ini"));
+    ASSERT_TRUE(platform::ReplaceFile(path, QByteArray(100, 'o')));
+    for (const qint64 room : {qint64(0), qint64(300)}) {
+        SCOPED_TRACE(testing::Message() << "room " << room);
+        bool replaced = true;
+        platform::SFileVersion written;
+        {
+            test_support::DiskRoom disk(room);
+            ASSERT_TRUE(disk.IsHeld());
+            replaced = platform::ReplaceFile(path, QByteArray(600, 'n'), &written);
+        }
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(test_support::FileBytes(path), QByteArray(100, 'o'));
+        EXPECT_EQ(written, platform::FileVersion(path));
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+TEST(ReplaceFile, KeepsPermissionsAndReplacesNoLinkOrFolder)
+{
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QStringLiteral("counts.ini"));
+    ASSERT_TRUE(platform::ReplaceFile(path, "one"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    platform::SFileVersion written;
+    ASSERT_TRUE(platform::ReplaceFile(path, "two", &written));
+    EXPECT_EQ(test_support::FileBytes(path), "two");
+    // A new file would be readable by all.
+    EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_EQ(written, platform::FileVersion(path));
+
+    const QString link = temp.filePath(QStringLiteral("link.ini"));
+    const QString folder = temp.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& place : {link, folder}) EXPECT_FALSE(platform::ReplaceFile(place, "three")) << place.toStdString();
+    EXPECT_EQ(test_support::FileBytes(path), "two");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3);
 }
