@@ -1,11 +1,11 @@
 #include "platform/savefile.h"
 
 #include <QFile>
-#include <QRandomGenerator>
-#include <algorithm>
+
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -22,49 +22,60 @@ bool CommitWhole(QSaveFile& file)
     return file.commit();
 }
 
-namespace savefile {
+namespace {
 
-// A fresh name beside path that nothing holds; -1 when none could be created.
-int CreateBeside(const QString& path, QByteArray* name)
+SFileVersion VersionOf(const struct stat& info)
 {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        *name = QFile::encodeName(path) + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
-        // Exclusive: an entry of that name, a link included, is never opened.
-        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
+    return {true, uint64_t(info.st_dev), uint64_t(info.st_ino), int64_t(info.st_size),
+            int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + int64_t(info.st_mtim.tv_nsec)};
 }
 
-bool WriteAll(int fd, const char* data, int64_t length)
+}  // namespace
+
+SFileVersion FileVersion(const QString& path)
 {
-    while (length > 0) {
-        // Linux moves at most about 2 GB in one call.
-        const ssize_t n = ::write(fd, data, size_t(std::min<int64_t>(length, int64_t(1) << 30)));
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    return VersionOf(info);
+}
+
+bool ReplaceFile(const QString& path, const QByteArray& bytes, SFileVersion* written)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old {};
+    const bool existed = ::lstat(name.constData(), &old) == 0;
+    const auto fail = [&]() {
+        if (written != nullptr) *written = existed ? FileVersion(path) : SFileVersion();
+        return false;
+    };
+    if (existed && !S_ISREG(old.st_mode)) return fail();
+    QByteArray temp = name + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fail();
+    bool ok = ::fchmod(fd, existed ? (old.st_mode & 07777) : 0644) == 0;
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        length -= n;
+        ok = n > 0;
+        done += n > 0 ? n : 0;
     }
+    // The version of the new file; the rename changes neither its inode nor its modification time.
+    struct stat mine {};
+    ok = ok && ::fstat(fd, &mine) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.constData(), name.constData()) == 0;
+    if (!ok) {
+        ::unlink(temp.constData());
+        return fail();
+    }
+    if (written != nullptr) *written = VersionOf(mine);
     return true;
 }
-
-}  // namespace savefile
 
 bool WriteBeside(const QString& path, const char* data, int64_t length)
 {
     if (length < 0 || (data == nullptr && length > 0)) return false;
-    QByteArray temporary;
-    const int fd = savefile::CreateBeside(path, &temporary);
-    if (fd < 0) return false;
-    const bool written = savefile::WriteAll(fd, data, length);
-    // Some file systems report a failed write only when the file is closed.
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        ::unlink(temporary.constData());
-        return false;
-    }
-    return true;
+    return ReplaceFile(path, QByteArray::fromRawData(data, qsizetype(length)));
 }
 
 bool SyncFileSystemOf(const QString& folder)

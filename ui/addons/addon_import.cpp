@@ -9,10 +9,12 @@
 #include <cstdint>
 
 #include "gui/base/program.h"
+#include "platform/inifile.h"
 
 namespace {
 
 const QString kPartSuffix = QStringLiteral(".addonpart");
+const QString kOldSuffix = QStringLiteral(".addonold");
 
 // A name a package may give for a sub-folder or file: no separators, no wildcards, not "." or "..".
 bool IsPlainName(const QString& name)
@@ -92,6 +94,59 @@ int FileSize32(const QString& path)
     return int(uint32_t(uint64_t(file.size())));
 }
 
+// One installed file on its way into place: copied under a temporary name, then moved to its destination,
+// a file it replaces kept under a backup name until the whole installation has succeeded, so that a
+// failure at any later step can put the older installation back.
+struct SPlacedFile {
+    explicit SPlacedFile(const QString& path)
+        : destination(path), part(path + kPartSuffix), backup(path + kOldSuffix)
+    {
+    }
+    QString destination, part, backup;
+    bool movedAside = false;
+    bool placed = false;
+
+    bool Place()
+    {
+        const QFileInfo old(destination);
+        if (old.exists() || old.isSymLink()) {
+            QFile::remove(backup);
+            if (!QFile::rename(destination, backup)) return false;
+            movedAside = true;
+        }
+        placed = QFile::rename(part, destination);
+        return placed;
+    }
+    void Undo() const
+    {
+        QFile::remove(part);
+        if (placed) QFile::remove(destination);
+        if (movedAside) QFile::rename(backup, destination);
+    }
+    void Keep() const
+    {
+        if (movedAside) QFile::remove(backup);
+    }
+};
+
+// Writes the bookkeeping file whole or not at all. Keys of an older bookkeeping file that the new entries
+// do not overwrite stay.
+bool WriteBookkeeping(const SAddonImportPlan& plan)
+{
+    const auto fill = [&plan](QSettings& ini) {
+        ini.setValue(QStringLiteral("Amount"), int(plan.copies.size()));
+        for (int k = 0; k < int(plan.copies.size()); ++k) {
+            const QString& destination = plan.copies[size_t(k)].destination;
+            ini.setValue(QStringLiteral("name%1").arg(k), destination);
+            ini.setValue(QStringLiteral("size%1").arg(k), FileSize32(destination));
+            ini.setValue(QStringLiteral("remove%1").arg(k), k < plan.firstSettings);
+            ini.setValue(QStringLiteral("checksize%1").arg(k), k < plan.firstSettings || k >= plan.firstTexture);
+        }
+        return true;
+    };
+    return platform::WriteIniFile(plan.bookkeepingPath, fill, platform::EIniWrite::kUpdate);
+}
+
 }  // namespace
 
 EAddonImportCheck PlanAddonImport(const QString& rawPath, const SAddonDescription& record,
@@ -161,43 +216,28 @@ bool RunAddonImport(const SAddonImportPlan& plan, const AddonFileCopier& copier)
     if (plan.firstTexture > plan.firstSettings) makeFolder(addons + QStringLiteral("settings"));
     if (int(plan.copies.size()) > plan.firstTexture) makeFolder(addons + QStringLiteral("textures"));
 
-    // First every copy under its temporary name; any failure takes them all back.
-    std::vector<QString> parts;
+    // First every copy under its temporary name.
+    std::vector<SPlacedFile> files;
     bool ok = true;
     for (const SAddonCopy& copy : plan.copies) {
-        const QString part = copy.destination + kPartSuffix;
-        QFile::remove(part);
-        parts.push_back(part);
-        const bool copied = copier ? copier(copy.source, part) : QFile::copy(copy.source, part);
-        if (!copied || FileSize32(part) != FileSize32(copy.source)) {
+        SPlacedFile& file = files.emplace_back(copy.destination);
+        QFile::remove(file.part);
+        const bool copied = copier ? copier(copy.source, file.part) : QFile::copy(copy.source, file.part);
+        if (!copied || FileSize32(file.part) != FileSize32(copy.source)) {
             ok = false;
             break;
         }
     }
-    if (ok) {
-        for (size_t i = 0; i < plan.copies.size() && ok; ++i) {
-            const QString& destination = plan.copies[i].destination;
-            QFile::remove(destination);
-            ok = QFile::rename(parts[i], destination);
-        }
-    }
+    // Then each into place, and last the bookkeeping, which lists them.
+    for (size_t i = 0; i < files.size() && ok; ++i) ok = files[i].Place();
+    if (ok) ok = WriteBookkeeping(plan);
     if (!ok) {
-        for (const QString& part : parts) QFile::remove(part);
+        for (auto file = files.rbegin(); file != files.rend(); ++file) file->Undo();
         for (const QString& folder : created) QDir().rmdir(folder);
         return false;
     }
-
-    QSettings ini(plan.bookkeepingPath, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("Amount"), int(plan.copies.size()));
-    for (int k = 0; k < int(plan.copies.size()); ++k) {
-        const QString& destination = plan.copies[size_t(k)].destination;
-        ini.setValue(QStringLiteral("name%1").arg(k), destination);
-        ini.setValue(QStringLiteral("size%1").arg(k), FileSize32(destination));
-        ini.setValue(QStringLiteral("remove%1").arg(k), k < plan.firstSettings);
-        ini.setValue(QStringLiteral("checksize%1").arg(k), k < plan.firstSettings || k >= plan.firstTexture);
-    }
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    for (const SPlacedFile& file : files) file.Keep();
+    return true;
 }
 
 int RemoveAddonFiles(const QString& userDataFolder, const QString& fileName)

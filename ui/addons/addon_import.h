@@ -5,8 +5,9 @@
 // and destination paths. So those values are taken only as plain names, every source must lie inside the
 // package folder, every destination inside the per-user "Addons/" folder, no symbolic link is followed on
 // either side, and a package chosen from inside "Addons/" itself is refused. Files are copied under
-// temporary names first and replace their destinations only when every copy succeeded, so a failed
-// import changes nothing.
+// temporary names first and replace their destinations only when every copy succeeded; replaced files are
+// kept aside until the bookkeeping file is written, so a failed import, also one whose bookkeeping cannot
+// be written, changes nothing.
 #include <QString>
 #include <QStringList>
 
@@ -46,7 +47,8 @@ EAddonImportCheck PlanAddonImport(const QString& path, const SAddonDescription& 
                                   const QString& userDataFolder, SAddonImportPlan& plan);
 
 // Runs the plan: creates the folders, copies every file under a temporary name, and only when all copies
-// succeeded moves them into place and writes the bookkeeping file. False (with nothing changed) otherwise.
+// succeeded moves them into place and writes the bookkeeping file. False when any step failed, with the
+// older installation and the folders as they were.
 bool RunAddonImport(const SAddonImportPlan& plan, const AddonFileCopier& copier = {});
 
 // Deletes the files a removal deletes at once: the entries marked "remove" of the bookkeeping file of the

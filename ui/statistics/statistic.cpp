@@ -6,9 +6,12 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <limits>
 
 #include "gui/base/program.h"
+#include "platform/ownfile.h"
 
 namespace {
 
@@ -50,6 +53,80 @@ int32_t Saturated(int64_t value)
     return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// The six header keys, written first on every save and never read.
+constexpr std::array<const char*, 6> kHeaderKeys = {"Title", "VERSION_FAMILY", "VERSION", "VERSION_MAJOR",
+                                                    "VERSION_MINOR", "VERSION_BUILD"};
+
+// The longest counter line: the longest key, "=", a signed 32-bit number (11 characters) and the line end.
+constexpr qsizetype LongestCounterLine()
+{
+    size_t longest = 0;
+    for (const char* key : kCounterKeys) longest = std::max(longest, std::char_traits<char>::length(key));
+    return qsizetype(longest) + 1 + 11 + 1;
+}
+constexpr qsizetype kLongestCounterLine = LongestCounterLine();
+
+// A file larger than this is not read: its counters keep their values and the next save replaces it.
+constexpr qint64 kLargestReadFile = 16 << 20;
+
+// The general section's header and the header keys, as the settings reader reads them back.
+const QByteArray& HeaderText()
+{
+    static const QByteArray text = [] {
+        QByteArray t = "[General]\n";
+        const QByteArray values[] = {"This values are generated for support and debug purposes.", "Quorrel Brimvale",
+                                     QByteArray::number(Program::kFamilyVersion * 100),
+                                     QByteArray::number(Program::kVersionMajor), QByteArray::number(Program::kVersionMinor),
+                                     QByteArray::number(Program::kVersionBuild)};
+        for (size_t i = 0; i < kHeaderKeys.size(); ++i) t += QByteArray(kHeaderKeys[i]) + '=' + values[i] + '\n';
+        return t;
+    }();
+    return text;
+}
+
+bool IsOwnKey(const QByteArray& key)
+{
+    const auto same = [&key](const char* own) { return key == own; };
+    return std::any_of(kHeaderKeys.begin(), kHeaderKeys.end(), same) ||
+           std::any_of(kCounterKeys.begin(), kCounterKeys.end(), same);
+}
+
+// A value line ending in an odd number of backslashes goes on in the next line.
+bool ContinuesOnNextLine(const QByteArray& line)
+{
+    qsizetype backslashes = 0;
+    for (qsizetype i = line.size() - 1; i >= 0 && line[i] == '\\'; --i) ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+// Splits a file's text into what the counters do not own: the lines of the general section (before any
+// section header or under "[General]") whose key is none of ours, and every other section whole.
+void SplitForeignLines(const QByteArray& text, QByteArray& general, QByteArray& sections)
+{
+    bool inGeneral = true;
+    bool continued = false;  // the line belongs to the entry before it
+    bool dropping = false;   // that entry is ours
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0) end = text.size();
+        const QByteArray line = text.mid(start, end - start);
+        start = end + 1;
+        const QByteArray trimmed = line.trimmed();
+        if (!continued && trimmed.startsWith('[')) {
+            inGeneral = trimmed == "[General]";
+            if (!inGeneral) sections += line + '\n';
+            continue;
+        }
+        if (!continued) {
+            const qsizetype equals = line.indexOf('=');
+            dropping = inGeneral && (trimmed.isEmpty() || IsOwnKey((equals < 0 ? line : line.left(equals)).trimmed()));
+        }
+        continued = ContinuesOnNextLine(trimmed);
+        if (dropping) continue;
+        (inGeneral ? general : sections) += line + '\n';
+    }
+}
+
 }  // namespace
 
 const std::array<const char*, HDRStatistic::kCounters>& HDRStatistic::Keys() { return kCounterKeys; }
@@ -61,7 +138,8 @@ int HDRStatistic::IndexOf(const QString& key)
     return -1;
 }
 
-HDRStatistic::HDRStatistic(const QString& userDataFolder) : m_strStatisticFolder(userDataFolder)
+HDRStatistic::HDRStatistic(const QString& userDataFolder)
+    : m_strStatisticFolder(userDataFolder), m_strFile(userDataFolder + QStringLiteral("statistic.ini"))
 {
     load();
     save();
@@ -71,8 +149,10 @@ void HDRStatistic::load()
 {
     QMutexLocker lock(&m_Lock);
     if (!QFile::exists(filePath())) return;
-    QSettings file(filePath(), QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) m_bRewriteWhole = true;
+    keepForeignLines();
+    // A folder, pipe or oversized file is not read: the counters keep their values.
+    if (platform::CheckOwnFile(filePath(), kLargestReadFile) != platform::EOwnFile::kOk) return;
+    const QSettings file(filePath(), QSettings::IniFormat);
     for (int i = 0; i < kCounters; ++i) {
         const QString key = QLatin1String(kCounterKeys[size_t(i)]);
         if (!file.contains(key)) continue;
@@ -80,6 +160,20 @@ void HDRStatistic::load()
         const qint64 stored = file.value(key).toLongLong(&ok);
         m_Counters[size_t(i)] = ok ? Saturated(stored) : 0;
     }
+}
+
+void HDRStatistic::keepForeignLines()
+{
+    m_KeptGeneral.clear();
+    m_KeptSections.clear();
+    m_Written = platform::FileVersion(filePath());
+    // A file the settings reader cannot parse is not merged with: it is replaced by ours.
+    QByteArray text;
+    if (platform::CheckOwnFile(filePath(), kLargestReadFile) != platform::EOwnFile::kOk ||
+        QSettings(filePath(), QSettings::IniFormat).status() != QSettings::NoError ||
+        platform::ReadOwnFile(filePath(), kLargestReadFile, &text) != platform::EOwnFile::kOk)
+        return;
+    SplitForeignLines(text, m_KeptGeneral, m_KeptSections);
 }
 
 void HDRStatistic::save()
@@ -90,20 +184,31 @@ void HDRStatistic::save()
 
 void HDRStatistic::saveLocked()
 {
-    // A file the settings reader could not parse is not merged with: it is replaced by ours.
-    if (m_bRewriteWhole) {
-        QFile::remove(filePath());
-        m_bRewriteWhole = false;
+    // Someone else wrote the file since our last write (another instance of the program, the user): the
+    // keys it holds beyond ours are taken over as they are now.
+    const platform::SFileVersion now = platform::FileVersion(filePath());
+    if (now.exists && !(now == m_Written)) keepForeignLines();
+
+    // The counters' lines are formatted into one buffer of the largest size they can take: no allocation
+    // per counter.
+    const QByteArray& header = HeaderText();
+    m_Text.resize(header.size() + kCounters * kLongestCounterLine + m_KeptGeneral.size() + m_KeptSections.size() + 1);
+    char* out = std::copy(header.begin(), header.end(), m_Text.data());
+    for (int i = 0; i < kCounters; ++i) {
+        const char* key = kCounterKeys[size_t(i)];
+        out = std::copy(key, key + std::char_traits<char>::length(key), out);
+        *out++ = '=';
+        out = std::to_chars(out, out + 11, m_Counters[size_t(i)]).ptr;
+        *out++ = '\n';
     }
-    QSettings file(filePath(), QSettings::IniFormat);
-    file.setValue(QStringLiteral("Title"), QStringLiteral("This values are generated for support and debug purposes."));
-    file.setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Quorrel Brimvale"));
-    file.setValue(QStringLiteral("VERSION"), Program::kFamilyVersion * 100);
-    file.setValue(QStringLiteral("VERSION_MAJOR"), Program::kVersionMajor);
-    file.setValue(QStringLiteral("VERSION_MINOR"), Program::kVersionMinor);
-    file.setValue(QStringLiteral("VERSION_BUILD"), Program::kVersionBuild);
-    for (int i = 0; i < kCounters; ++i) file.setValue(QLatin1String(kCounterKeys[size_t(i)]), m_Counters[size_t(i)]);
-    file.sync();
+    out = std::copy(m_KeptGeneral.begin(), m_KeptGeneral.end(), out);
+    if (!m_KeptSections.isEmpty()) {
+        *out++ = '\n';
+        out = std::copy(m_KeptSections.begin(), m_KeptSections.end(), out);
+    }
+    m_Text.truncate(out - m_Text.data());
+    // Written beside the file and renamed over it; a failed write leaves the old file as it was.
+    platform::ReplaceFile(filePath(), m_Text, &m_Written);
 }
 
 void HDRStatistic::addValue(const QString& key, qint64 amount)

@@ -1,7 +1,7 @@
 // Installing and removing add-on packages built in a temporary folder: the bookkeeping of an installation,
 // the package folders it reads, the refusal of packages that name paths outside their own folder or lie
-// inside the add-on folder, a failed copy that changes nothing, and a removal that deletes only inside the
-// add-on folder.
+// inside the add-on folder, a failed copy or bookkeeping write that changes nothing, and a removal that
+// deletes only inside the add-on folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +10,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "gui/base/program.h"
+#include "tests/write_limit.h"
 #include "ui/addons/addon_import.h"
 
 namespace {
@@ -183,6 +186,37 @@ TEST_F(AddonImport, AFailedCopyChangesNothing)
     QFile old(addons + "textures/t1.dat");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
+}
+
+// The disk runs full when the bookkeeping file is written, after every copy succeeded: the installed files
+// go again, the replaced ones of an older installation come back, and its bookkeeping file stays as it was.
+TEST_F(AddonImport, BookkeepingThatCannotBeWrittenUndoesTheInstallation)
+{
+    WriteFullPackage();
+    const QByteArray oldBookkeeping = "[General]\nAmount=1\nname0=old\nkept=1\n";
+    Write(addons + "look.praddon", "old description");
+    Write(addons + "look.ini", oldBookkeeping);
+    Write(addons + "textures/t1.dat", "old");
+    SAddonImportPlan plan;
+    ASSERT_EQ(PlanAddonImport(package + "look.praddon", Describe("cat", "look.xml", "ini", "tex"), user, plan),
+              EAddonImportCheck::kReady);
+    // Room for the largest package file, not for the bookkeeping file that lists all seven.
+    qint64 room = oldBookkeeping.size();
+    for (const SAddonCopy& copy : plan.copies) room = std::max(room, QFileInfo(copy.source).size());
+    ASSERT_LT(room, 400);
+    {
+        const test_support::DiskRoom disk(room);
+        ASSERT_TRUE(disk.IsHeld());
+        EXPECT_FALSE(RunAddonImport(plan));
+    }
+    EXPECT_EQ(Tree(addons), (QStringList{"look.ini", "look.praddon", "textures/t1.dat"}))
+        << Tree(addons).join(' ').toStdString();
+    for (const auto& [file, bytes] : {std::pair{"look.praddon", QByteArray("old description")},
+                                      {"look.ini", oldBookkeeping}, {"textures/t1.dat", QByteArray("old")}}) {
+        QFile old(addons + file);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), bytes) << file;
+    }
 }
 
 // A catalogue the description names but the package lacks: the package is fine, its installation fails and

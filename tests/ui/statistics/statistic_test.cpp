@@ -7,12 +7,50 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <thread>
+
+#include <pthread.h>
+#include <sched.h>
 
 #include "ui/statistics/statistic.h"
 
 namespace {
+
+// The number a line "key=number" of the file holds; -1 without one. Cheaper than a settings reader for
+// reading the file after every count.
+qint64 StoredNumber(const QString& path, const char* key)
+{
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (file == nullptr) return -1;
+    char text[8192];
+    const size_t size = std::fread(text, 1, sizeof(text) - 1, file);
+    std::fclose(file);
+    text[size] = '\0';
+    const std::string prefix = std::string("\n") + key + '=';
+    const char* at = std::strstr(text, prefix.c_str());
+    return at != nullptr ? std::strtoll(at + prefix.size(), nullptr, 10) : -1;
+}
+
+// Keeps the calling thread on the index-th processor it may run on, when there is one.
+void RunOnProcessor(int index)
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &allowed) || index-- > 0) continue;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        pthread_setaffinity_np(pthread_self(), sizeof(one), &one);
+        return;
+    }
+}
 
 class Counters : public ::testing::Test {
 protected:
@@ -35,6 +73,8 @@ TEST_F(Counters, FirstConstructionWritesEveryKeyAndTheStartCount)
     {
         QSettings file(File(), QSettings::IniFormat);
         EXPECT_EQ(file.allKeys().size(), 110);
+        EXPECT_EQ(file.value("Title").toString(), "This values are generated for support and debug purposes.");
+        EXPECT_EQ(file.value("VERSION_FAMILY").toString(), "Quorrel Brimvale");
         EXPECT_EQ(file.value("VERSION").toInt(), 300);
         EXPECT_EQ(file.value("VERSION_BUILD").toInt(), 4078);
         for (const char* key : HDRStatistic::Keys()) EXPECT_EQ(file.value(QLatin1String(key)).toString(), "0") << key;
@@ -90,6 +130,27 @@ TEST_F(Counters, ForeignKeysSurviveAndBadValuesReadAsZero)
     EXPECT_EQ(Stored("VERSION").toInt(), 300);
 }
 
+// Other sections, a value going on over two lines and a key another writer adds while the program runs
+// all survive the counts; a stale copy of one of ours in a second general section does not come back.
+TEST_F(Counters, ForeignSectionsAndLaterForeignKeysSurvive)
+{
+    WriteFile("[General]\nm_iHelpOpened=4\nnote=\"one, two\"\nlong=a\\\nb\n\n[Other]\nx=1\nm_iHelpOpened=9\n"
+              "[General]\nm_iHelpOpened=4\n");
+    const char* foreign[] = {"note", "long", "Other/x", "Other/m_iHelpOpened"};
+    QVariantList before;
+    for (const char* key : foreign) before << Stored(key);
+    HDRStatistic statistic(Folder());
+    statistic.addValue(QStringLiteral("m_iHelpOpened"), 1);
+    QSettings(File(), QSettings::IniFormat).setValue("later", "added");
+    statistic.addValue(QStringLiteral("m_iHelpOpened"), 1);
+    QSettings file(File(), QSettings::IniFormat);
+    EXPECT_EQ(file.allKeys().size(), 110 + 5) << file.allKeys().join(' ').toStdString();
+    EXPECT_EQ(file.value("m_iHelpOpened").toInt(), 6);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(file.value(foreign[i]), before[i]) << foreign[i];
+    EXPECT_EQ(before[0].toString(), "one, two");
+    EXPECT_EQ(file.value("later").toString(), "added");
+}
+
 TEST_F(Counters, ADamagedFileIsRewrittenWhole)
 {
     QByteArray garbage(4096, '\0');
@@ -103,23 +164,40 @@ TEST_F(Counters, ADamagedFileIsRewrittenWhole)
     EXPECT_EQ(file.value("m_iProgramStarted").toInt(), 0);
 }
 
-// Two threads count at once; no count is lost in memory or in the file. Every count rewrites and syncs the
-// whole file (a few milliseconds under the sanitizers), so the case counts a few hundred times each, in a
-// memory-backed folder where one is at hand.
+// Two threads count the same counter at once, one in ones and one in steps of 100,000, so that the sum
+// tells their counts apart. Changes and writes follow each other one at a time and every write carries
+// the whole state, so once a thread's call has returned the file holds at least that thread's count; a
+// write of an older state landing after a newer one would show there. At the end memory and file hold
+// the exact sum.
 TEST_F(Counters, TwoThreadsCountExactly)
 {
-    constexpr int kEach = 200;
+    constexpr int kEach = 10'000;
+    constexpr qint64 kStep = 100'000;
     const QTemporaryDir memory(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/counters-XXXXXX")
                                                                                  : QString());
     HDRStatistic statistic(memory.path() + QStringLiteral("/"));
-    auto count = [&] {
-        for (int i = 0; i < kEach; ++i) statistic.addValue(QStringLiteral("m_iImagesSaved"), 1);
+    std::atomic<int> behind{0};
+    std::atomic<int> started{0};
+    auto count = [&](qint64 amount, int cpu) {
+        // Both begin together on processors of their own, so that the calls overlap from the first: two
+        // threads taking turns on one processor could hide a write of an older state from the other.
+        RunOnProcessor(cpu);
+        ++started;
+        while (started < 2) std::this_thread::yield();
+        for (int i = 1; i <= kEach; ++i) {
+            statistic.addValue(QStringLiteral("m_iImagesSaved"), amount);
+            const qint64 stored = StoredNumber(statistic.filePath(), "m_iImagesSaved");
+            if ((amount == 1 ? stored % kStep : stored / kStep) < i) ++behind;
+        }
     };
-    std::thread batch(count);
-    count();
+    std::thread gui(count, 1, 0);
+    std::thread batch(count, kStep, 1);
+    gui.join();
     batch.join();
-    EXPECT_EQ(statistic.value(QStringLiteral("m_iImagesSaved")), 2 * kEach);
-    EXPECT_EQ(QSettings(statistic.filePath(), QSettings::IniFormat).value("m_iImagesSaved").toInt(), 2 * kEach);
+    EXPECT_EQ(behind, 0);
+    EXPECT_EQ(statistic.value(QStringLiteral("m_iImagesSaved")), kEach * (kStep + 1));
+    EXPECT_EQ(QSettings(statistic.filePath(), QSettings::IniFormat).value("m_iImagesSaved").toLongLong(),
+              kEach * (kStep + 1));
 }
 
 }  // namespace
