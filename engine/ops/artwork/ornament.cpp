@@ -14,9 +14,9 @@
 // that land on it or on one of its mirror images, and the blending reads the cell a pixel folds to. The
 // quarter is cut into tiles, and each tile keeps a value none of its cells is below (cells only rise). A
 // disc passes over a tile when the largest value it can give any point landing there does not exceed
-// that floor: a large disc on a small, well-covered image then touches only the tiles near its centre,
-// where before it walked all of its square for no change. Every cell ends as it would without the quarter
-// and the floors.
+// that floor, and over everything farther than the lowest floor allows: a large disc on a small,
+// well-covered image then touches only the tiles near its centre instead of its whole square. Discs
+// smaller than a tile go point by point. Every cell ends as it would without the quarter and the floors.
 
 #include <algorithm>
 #include <atomic>
