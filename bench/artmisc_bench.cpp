@@ -94,6 +94,10 @@ QUORREL_OP_BENCH(Cubes, "MP_calcPixelCubify", cubeRecord(p));
 QUORREL_OP_BENCH(Chalk, "MP_calcPixelChalkPaint", chalkRecord(p));
 QUORREL_OP_BENCH(Ornament, "MP_calcPixelOrnament", ornamentRecord(p, 0.5f, 0.75f));
 QUORREL_OP_BENCH(OrnamentFortyRaysFullLength, "MP_calcPixelOrnament", ornamentRecord(p, 1.0f, 1.0f));
+// Every slider at its end on a preset thumbnail at full-size scaling: the largest discs on the smallest picture.
+QUORREL_THUMBNAIL_BENCH(OrnamentSliderEnds, "MP_calcPixelOrnament",
+                        bench::sliders(p, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.5f}, 8);
+                        p.p[7][2] = p.p[7][3] = p.p[7][4] = 1.0f);
 
 namespace {
 

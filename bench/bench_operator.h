@@ -97,6 +97,23 @@ inline void runOperator(benchmark::State& state, const char* kernel, const std::
     setMegapixels(state, img.width, img.height);
 }
 
+// A 97 x 61 preset thumbnail at full-size scaling, out of place: what a stored record can ask of the
+// smallest picture the program renders.
+inline void runOnThumbnail(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
+{
+    static const Image16 img = makeImage(97, 61);
+    std::vector<uint16_t> src = img.pixels;
+    std::vector<uint16_t> dst(img.pixels.size());
+    auto params = std::make_unique<MP_Params>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        refill(*params, set);
+        state.ResumeTiming();
+        MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
+        benchmark::ClobberMemory();
+    }
+}
+
 // A first run on the 24-megapixel image: the engine's scratch buffer is released before every run, so
 // the run pays for touching fresh pages.
 inline void runOperatorFirst(benchmark::State& state, const char* kernel, void (*set)(MP_Params&))
@@ -154,6 +171,13 @@ inline void runOperatorOnDevice(benchmark::State& state, const char* kernel, con
 #define QUORREL_OP_BENCH(name, kernel, ...)                                                                        \
     void BM_##name(benchmark::State& state) { bench::runOperator(state, kernel, [](MP_Params& p) { __VA_ARGS__; }); } \
     BENCHMARK(BM_##name)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)
+// BM_<name>Thumbnail: the 97 x 61 thumbnail.
+#define QUORREL_THUMBNAIL_BENCH(name, kernel, ...)                                                                 \
+    void BM_##name##Thumbnail(benchmark::State& state)                                                            \
+    {                                                                                                              \
+        bench::runOnThumbnail(state, kernel, [](MP_Params& p) { __VA_ARGS__; });                                   \
+    }                                                                                                              \
+    BENCHMARK(BM_##name##Thumbnail)->UseRealTime()->Unit(benchmark::kMillisecond)
 // BM_<name>Device: the same on the OpenCL device.
 #define QUORREL_DEVICE_BENCH(name, kernel, ...)                                                                    \
     void BM_##name##Device(benchmark::State& state)                                                               \

@@ -91,6 +91,9 @@ QUORREL_DEVICE_BENCH(HDLumSharpen, "MP_calcPixelHDLumSharpen", controls(p, 0.5f,
 QUORREL_OP_BENCH(UHDLumSharpen, "MP_calcPixelUHDLumSharpen", controls(p, 0.5f, 0.5f));
 QUORREL_OP_BENCH(U2HDLumSharpen, "MP_calcPixelU2HDLumSharpen", controls(p, 0.5f, 0.195f));
 QUORREL_OP_BENCH(HDSharpen, "MP_calcPixelHDSharpen", controls(p, 0.5f, 0.223f));
+// The largest window (quality 1, L 50) on a preset thumbnail, where it is wider than the picture.
+QUORREL_THUMBNAIL_BENCH(DeNoiseU2HDQuality1, "MP_calcPixelDeNoiseU2HD", controls(p, 1.0f, 1.0f));
+QUORREL_THUMBNAIL_BENCH(DeNoiseLumU2HDQuality1, "MP_calcPixelDeNoiseLumU2HD", controls(p, 1.0f, 1.0f));
 
 // The masked operators at their catalogue defaults: curve 7, layer 8, mask controls 2..6.
 void maskedControls(MP_Params& p, float strength, float quality, float level, float smoothing, float invert)

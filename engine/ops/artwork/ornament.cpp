@@ -8,7 +8,18 @@
 // than half a pixel starts afresh in each band, so the split is part of the picture, and a fixed split
 // keeps it the same for every worker count). Bands meet in one stroke plane, which they raise with an
 // atomic maximum: every plane sample ends as the largest disc value that reaches it or its mirror images.
+//
+// That plane is symmetric under both mirrors, so the run keeps only its quarter (columns below
+// ceil(width / 2), rows below ceil(height / 2)): a quarter cell takes the largest value of the disc points
+// that land on it or on one of its mirror images, and the blending reads the cell a pixel folds to. The
+// quarter is cut into tiles, and each tile keeps a value none of its cells is below (cells only rise). A
+// disc passes over a tile when the largest value it can give any point landing there does not exceed
+// that floor, and over everything farther than the lowest floor allows: a large disc on a small,
+// well-covered image then touches only the tiles near its centre instead of its whole square. Discs
+// smaller than a tile go point by point. Every cell ends as it would without the quarter and the floors.
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -29,9 +40,16 @@ constexpr int kPasses = 4;
 constexpr int kBandsPerPass = 16;
 constexpr float kRate = 2e-5f;
 constexpr float kPi = 3.1415927f;
+constexpr int kTile = 8;  // quarter cells a tile side
 
 struct State : MP_BandState {
-    unsigned short* strokes = nullptr;  // S
+    unsigned short* strokes = nullptr;  // S, or its quarter when folded
+    bool folded = false;
+    int quarterWidth = 0;  // ceil(width / 2) when folded, else width
+    int quarterHeight = 0;
+    int tilesAcross = 0;
+    int tilesDown = 0;
+    unsigned short* floors = nullptr;  // per tile: no cell of it is below
     const float* radius = nullptr;      // Rad
     const float* swing = nullptr;       // Sw
     int samples = 1;                    // N
@@ -49,8 +67,8 @@ inline void raise(unsigned short* plane, int width, int column, int row, unsigne
     drawn::raise(plane[static_cast<size_t>(row) * width + column], v);
 }
 
-// A soft disc of radius t at (x, y), raised into the plane at its four mirror images, and, transposed (its
-// column as row), at four more.
+// A soft disc of radius t at (x, y), raised into the whole plane at its four mirror images, and, transposed
+// (its column as row), at four more: the plain drawing the quarter's must match.
 void disc(const State& s, float x, float y, float t)
 {
     const int width = s.width;
@@ -89,6 +107,215 @@ void disc(const State& s, float x, float y, float t)
         }
 }
 
+// The value a disc centred at (x, y) with t2 = t^2 and scale = 65535 / t2 gives the point (k, n); 0 outside
+// and at table indices from `limit` on.
+inline unsigned short pointValue(const State& s, float x, float y, float t2, float scale, int limit, int k, int n)
+{
+    const float dx = static_cast<float>(k) - x;
+    const float dy = static_cast<float>(n) - y;
+    const float d2 = dx * dx + dy * dy;
+    if (!(d2 < t2))
+        return 0;
+    const int index = static_cast<int>(d2 * scale);
+    return index < limit ? static_cast<unsigned short>(s.disc[index]) : 0;
+}
+
+// Raises a cell to v and returns a value it is not below now.
+inline unsigned short raiseSeen(unsigned short& cell, unsigned short v)
+{
+    std::atomic_ref<unsigned short> c(cell);
+    unsigned short old = c.load(std::memory_order_relaxed);
+    while (old < v && !c.compare_exchange_weak(old, v, std::memory_order_relaxed)) {
+    }
+    return old < v ? v : old;
+}
+
+// Distance from p to [lo, hi].
+inline double gap(double p, int lo, int hi) { return p < lo ? lo - p : (p > hi ? p - hi : 0.0); }
+
+// Range of min(c, side - 1 - c) over c in [lo, hi].
+inline void foldRange(int lo, int hi, int side, int& first, int& last)
+{
+    const int a = lo < side - 1 - lo ? lo : side - 1 - lo;
+    const int b = hi < side - 1 - hi ? hi : side - 1 - hi;
+    first = a < b ? a : b;
+    last = 2 * lo <= side - 1 && 2 * hi >= side - 1 ? (side - 1) / 2 : (a > b ? a : b);
+}
+
+// First table index whose value does not exceed v.
+inline int firstAtMost(const int* disc, unsigned short v)
+{
+    return static_cast<int>(std::partition_point(disc, disc + 65536, [v](int d) { return d > v; }) - disc);
+}
+
+// One family of a disc's points in the quarter plane: the direct points (k, n) land on column k, row n; the
+// transposed ones on column n, row k. Points outside [k0, k1] x [n0, n1] are not the disc's.
+struct Family {
+    bool transposed;
+    int k0, k1, n0, n1;
+};
+
+void foldedFamily(const State& s, float x, float y, float t2, float scale, double within, const Family& f)
+{
+    const int width = s.width;
+    const int height = s.height;
+    // Landing columns and rows of the family's points.
+    const int c0 = f.transposed ? f.n0 : f.k0, c1 = f.transposed ? f.n1 : f.k1;
+    const int r0 = f.transposed ? f.k0 : f.n0, r1 = f.transposed ? f.k1 : f.n1;
+    // The disc centre in landing coordinates; no point farther than `within` from it changes a cell.
+    const double cx = f.transposed ? y : x;
+    const double cy = f.transposed ? x : y;
+    const int wc0 = MP_max(c0, static_cast<int>(std::floor(cx - within)));
+    const int wc1 = MP_min(c1, static_cast<int>(std::ceil(cx + within)));
+    const int wr0 = MP_max(r0, static_cast<int>(std::floor(cy - within)));
+    const int wr1 = MP_min(r1, static_cast<int>(std::ceil(cy + within)));
+    if (wc0 > wc1 || wr0 > wr1)
+        return;
+    int a0, a1, b0, b1;
+    foldRange(wc0, wc1, width, a0, a1);
+    foldRange(wr0, wr1, height, b0, b1);
+    const double reach = static_cast<double>(t2);
+    for (int ty = b0 / kTile; ty <= b1 / kTile; ++ty) {
+        const int tb0 = ty * kTile;
+        const int tb1 = tb0 + kTile - 1 < s.quarterHeight ? tb0 + kTile - 1 : s.quarterHeight - 1;
+        for (int tx = a0 / kTile; tx <= a1 / kTile; ++tx) {
+            const int ta0 = tx * kTile;
+            const int ta1 = ta0 + kTile - 1 < s.quarterWidth ? ta0 + kTile - 1 : s.quarterWidth - 1;
+            unsigned short& tileFloor = s.floors[static_cast<size_t>(ty) * s.tilesAcross + tx];
+            const unsigned short floorNow = std::atomic_ref<unsigned short>(tileFloor).load(std::memory_order_relaxed);
+            // The tile's cells land at four places: as they are, mirrored across, mirrored down, or both. A
+            // place counts when some of its points are the disc's and the disc can give one of them more
+            // than the floor: their computed squared distance is at least `nearest` less a few roundings, and
+            // the table falls with its index, so disc[lowest index] bounds their values.
+            bool places[2][2] = {};
+            bool any = false;
+            for (int mirrorRow = 0; mirrorRow < 2; ++mirrorRow)
+                for (int mirrorColumn = 0; mirrorColumn < 2; ++mirrorColumn) {
+                    const int pc0 = mirrorColumn ? width - 1 - ta1 : ta0, pc1 = mirrorColumn ? width - 1 - ta0 : ta1;
+                    const int pr0 = mirrorRow ? height - 1 - tb1 : tb0, pr1 = mirrorRow ? height - 1 - tb0 : tb1;
+                    if (pc1 < c0 || pc0 > c1 || pr1 < r0 || pr0 > r1)
+                        continue;
+                    const double gx = gap(cx, pc0, pc1), gy = gap(cy, pr0, pr1);
+                    const double nearest = (gx * gx + gy * gy) * (1.0 - 1e-6);
+                    if (nearest >= reach)
+                        continue;
+                    const double lowest = nearest * static_cast<double>(scale) - 1.0;
+                    const int index = lowest > 0.0 ? (lowest < 65535.0 ? static_cast<int>(lowest) : 65535) : 0;
+                    if (s.disc[index] <= floorNow)
+                        continue;
+                    places[mirrorRow][mirrorColumn] = true;
+                    any = true;
+                }
+            if (!any)
+                continue;
+            // Table indices from `limit` on give no more than the floor: those points change no cell.
+            const int limit = firstAtMost(s.disc, floorNow);
+            unsigned short least = 65535;
+            for (int b = tb0; b <= tb1; ++b) {
+                unsigned short* row = s.strokes + static_cast<size_t>(b) * s.quarterWidth;
+                for (int a = ta0; a <= ta1; ++a) {
+                    unsigned short v = 0;
+                    for (int mirrorRow = 0; mirrorRow < 2; ++mirrorRow)
+                        for (int mirrorColumn = 0; mirrorColumn < 2; ++mirrorColumn) {
+                            if (!places[mirrorRow][mirrorColumn])
+                                continue;
+                            const int c = mirrorColumn ? width - 1 - a : a;
+                            const int r = mirrorRow ? height - 1 - b : b;
+                            const int k = f.transposed ? r : c;
+                            const int n = f.transposed ? c : r;
+                            if (k < f.k0 || k > f.k1 || n < f.n0 || n > f.n1)
+                                continue;
+                            const unsigned short p = pointValue(s, x, y, t2, scale, limit, k, n);
+                            v = p > v ? p : v;
+                        }
+                    const unsigned short seen =
+                        v > 0 ? raiseSeen(row[a], v)
+                              : std::atomic_ref<unsigned short>(row[a]).load(std::memory_order_relaxed);
+                    least = seen < least ? seen : least;
+                }
+            }
+            drawn::raise(tileFloor, least);
+        }
+    }
+}
+
+// Index in the quarter plane of the cell pixel (column, row) folds to.
+inline size_t foldedIndex(const State& s, int column, int row)
+{
+    column = column < s.width - 1 - column ? column : s.width - 1 - column;
+    row = row < s.height - 1 - row ? row : s.height - 1 - row;
+    return static_cast<size_t>(row) * s.quarterWidth + column;
+}
+
+// The loop bounds of a disc of radius t at (x, y): rows n0..n1 and columns k0..k1 of its square, below the
+// longer side. False when the disc draws nothing.
+inline bool discSquare(const State& s, float x, float y, float t, int& k0, int& k1, int& n0, int& n1)
+{
+    const int ix = static_cast<int>(x);
+    const int iy = static_cast<int>(y);
+    const int u = static_cast<int>(t + 0.5f);
+    const int longer = s.width > s.height ? s.width : s.height;
+    n0 = iy - u > 0 ? iy - u : 0;
+    n1 = iy + u < longer ? iy + u : longer - 1;
+    k0 = ix - u > 0 ? ix - u : 0;
+    k1 = ix + u < longer ? ix + u : longer - 1;
+    return t * t > 0.0f;
+}
+
+// The lowest tile floor: no cell is below it.
+unsigned short lowestFloor(const State& s)
+{
+    unsigned short least = 65535;
+    const size_t tiles = static_cast<size_t>(s.tilesAcross) * static_cast<size_t>(s.tilesDown);
+    for (size_t i = 0; i < tiles; ++i) {
+        const unsigned short v = std::atomic_ref<unsigned short>(s.floors[i]).load(std::memory_order_relaxed);
+        least = v < least ? v : least;
+    }
+    return least;
+}
+
+// A soft disc of radius t at (x, y) into the quarter plane: its points (k, n) below the image size land on
+// (k, n), and below the transposed size on (n, k), each at its mirror images. No cell is below `lowest`,
+// so points whose table index gives no more than that are not looked at.
+void foldedDisc(const State& s, float x, float y, float t, unsigned short lowest)
+{
+    int k0, k1, n0, n1;
+    if (!discSquare(s, x, y, t, k0, k1, n0, n1))
+        return;
+    const float t2 = t * t;
+    const float scale = 65535.0f / t2;
+    if (t < static_cast<float>(kTile)) {
+        // A small disc costs less point by point than tile by tile.
+        for (int n = n0; n <= n1; ++n)
+            for (int k = k0; k <= k1; ++k) {
+                const unsigned short v = pointValue(s, x, y, t2, scale, 65536, k, n);
+                if (v == 0)
+                    continue;
+                if (k < s.width && n < s.height)
+                    drawn::raise(s.strokes[foldedIndex(s, k, n)], v);
+                if (k < s.height && n < s.width)
+                    drawn::raise(s.strokes[foldedIndex(s, n, k)], v);
+            }
+        return;
+    }
+    // A point at a distance of `within` or more has a computed index above firstAtMost(lowest).
+    const double index = static_cast<double>(firstAtMost(s.disc, lowest)) + 1.0;
+    const double within = std::fmin(std::sqrt(index / (static_cast<double>(scale) * (1.0 - 1e-6))), t) + 1.0;
+    auto below = [](int v, int side) { return v < side - 1 ? v : side - 1; };
+    foldedFamily(s, x, y, t2, scale, within, {false, k0, below(k1, s.width), n0, below(n1, s.height)});
+    foldedFamily(s, x, y, t2, scale, within, {true, k0, below(k1, s.height), n0, below(n1, s.width)});
+}
+
+// The stroke sample of pixel (x, y).
+inline unsigned short strokeAt(const State& s, int x, int y)
+{
+    if (s.folded) {
+        x = x < s.width - 1 - x ? x : s.width - 1 - x;
+        y = y < s.height - 1 - y ? y : s.height - 1 - y;
+    }
+    return s.strokes[static_cast<size_t>(y) * s.quarterWidth + x];
+}
+
 // Band j of the current pass draws its samples of every ray, skipping a sample that lies within half a
 // pixel of the one it drew last for that ray.
 void drawBand(TaskFuncParams t)
@@ -102,6 +329,11 @@ void drawBand(TaskFuncParams t)
     const int rayCount = static_cast<int>(s.rays);
     const float width = static_cast<float>(s.width);
     const float height = static_cast<float>(s.height);
+    // The lowest tile floor as last seen, looked at again once the tiles the discs reached since add up to
+    // all tiles.
+    const double tiles = static_cast<double>(s.tilesAcross) * static_cast<double>(s.tilesDown);
+    double reached = tiles;
+    unsigned short lowest = 0;
     for (int r = 0; r < rayCount; ++r) {
         const float share = static_cast<float>(r) / s.rays;
         const float m = (static_cast<float>(r) * 0.5f + 1.9f) * share + 1.0f;
@@ -126,7 +358,17 @@ void drawBand(TaskFuncParams t)
             drawn = true;
             lastX = x;
             lastY = y;
-            disc(s, x, y, s.radius[i]);
+            if (s.folded) {
+                if (reached >= tiles) {
+                    lowest = lowestFloor(s);
+                    reached = 0.0;
+                }
+                const double side = 2.0 * static_cast<double>(s.radius[i]) / kTile + 1.0;
+                reached += side * side;
+                foldedDisc(s, x, y, s.radius[i], lowest);
+            } else {
+                disc(s, x, y, s.radius[i]);
+            }
         }
     }
 }
@@ -139,9 +381,8 @@ void directBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
-        const unsigned short* plane = s.strokes + static_cast<size_t>(y) * s.width;
         for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
-            const int w = plane[x] >> 2;
+            const int w = strokeAt(s, x, y) >> 2;
             for (int c = 0; c < 3; ++c)
                 out[c] = static_cast<unsigned short>((s.colour[c] * w + in[c] * (16384 - w)) >> 14);
         }
@@ -152,7 +393,7 @@ void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        const float w = s.strokes[static_cast<size_t>(y) * s.width + x] * MP_INV65535;
+        const float w = strokeAt(s, x, y) * MP_INV65535;
         for (int k = 0; k < 3; ++k)
             r[k] = (1.0f - w) * c[k] + w * (s.colour[k] * MP_INV65535);
     });
@@ -201,8 +442,21 @@ int MP_calcPixelOrnament(int width, int height, unsigned short* source, unsigned
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
-    std::memset(strokes, 0, pixels * 2);
     s.strokes = strokes;
+    s.folded = MP_FrameShortcuts();
+    s.quarterWidth = s.folded ? (width + 1) / 2 : width;
+    s.quarterHeight = s.folded ? (height + 1) / 2 : height;
+    std::memset(strokes, 0, static_cast<size_t>(s.quarterWidth) * static_cast<size_t>(s.quarterHeight) * 2);
+    if (s.folded) {
+        s.tilesAcross = (s.quarterWidth + kTile - 1) / kTile;
+        s.tilesDown = (s.quarterHeight + kTile - 1) / kTile;
+        const size_t tiles = static_cast<size_t>(s.tilesAcross) * static_cast<size_t>(s.tilesDown);
+        static thread_local MP_FrameBlock floorBlock;
+        s.floors = static_cast<unsigned short*>(floorBlock.get(tiles * 2));
+        if (!s.floors)
+            return MP_OUTOFMEMORY;
+        std::memset(s.floors, 0, tiles * 2);
+    }
 
     const float fluctuation = (artframe::unit(params->p[4][0]) * 2.0f + 0.05f) * 2.0f;
     const float spans[6][2] = {{0.75f, 0.25f}, {0.75f, 0.25f}, {1.5f, 0.5f}, {1.5f, 0.5f}, {2.0f, 1.0f}, {2.0f, 1.0f}};

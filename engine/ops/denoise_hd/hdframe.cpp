@@ -130,6 +130,87 @@ void borderPixel(const float* guide, const float* const* values, int width, int 
     }
 }
 
+// borderPixel with the candidates of one window row measured together: the clipped patch and its weight
+// sum are the pixel's alone, so they are found once, and every candidate's distance adds the same terms in
+// the same order as there (then terms of weight 0 up to the full patch's count, which add nothing), which
+// gives the same weights to the last bit. D holds a row of distances.
+template <int K, int V>
+void borderPixelRows(const float* guide, const float* const* values, int width, int height, int L, int x, int y,
+                     const PatchWeights& pw, float* __restrict D, float& aw, float* ac)
+{
+    constexpr int n = Taps<K>::n;
+    const ptrdiff_t W = width;
+    const int kx0 = MP_max(-K, -x), kx1 = MP_min(K, width - 1 - x);
+    const int ky0 = MP_max(-K, -y), ky1 = MP_min(K, height - 1 - y);
+    const int ly0 = MP_max(0, y + ky0 - L) - (y + ky0);
+    const int ly1 = MP_min(height - 1, y + ky1 + L) - (y + ky1);
+    // The clipped patch in the order borderPixel walks it.
+    ptrdiff_t offset[n] = {};
+    float weight[n] = {};
+    float own[n] = {};
+    int taps = 0;
+    float sw = 0.0f;
+    for (int ky = ky0; ky <= ky1; ++ky) {
+        const int kline = K - std::abs(ky);
+        for (int kx = MP_max(kx0, -kline); kx <= MP_min(kx1, kline); ++kx, ++taps) {
+            offset[taps] = ky * W + kx;
+            weight[taps] = pw.w[ky + 2][kx + 2];
+            own[taps] = guide[(y + ky) * W + x + kx];
+            sw += weight[taps];
+        }
+    }
+    const float norm = 65535.0f / sw;
+    float sumW = 0.0f;
+    float sum[V] = {};
+    for (int j = ly0; j <= ly1; ++j) {
+        const int line = L - std::abs(j);
+        const int dx0 = MP_max(0, x + kx0 - line) - (x + kx0);
+        const int dx1 = MP_min(width - 1, x + kx1 + line) - (x + kx1);
+        const int count = dx1 - dx0 + 1;
+        const ptrdiff_t first = (y + j) * W + x + dx0;
+        const float* candidate[n];
+        for (int k = 0; k < n; ++k)
+            candidate[k] = guide + first + offset[k];
+        // Four candidates at a time: four independent sums keep the arithmetic busy where nothing vectorises.
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            float d0 = 0.0f, d1 = 0.0f, d2 = 0.0f, d3 = 0.0f;
+#pragma GCC unroll 13
+            for (int k = 0; k < n; ++k) {
+                const float* c = candidate[k] + i;
+                const float p = own[k], w = weight[k];
+                const float e0 = c[0] - p, e1 = c[1] - p, e2 = c[2] - p, e3 = c[3] - p;
+                d0 += w * e0 * e0;
+                d1 += w * e1 * e1;
+                d2 += w * e2 * e2;
+                d3 += w * e3 * e3;
+            }
+            D[i] = d0;
+            D[i + 1] = d1;
+            D[i + 2] = d2;
+            D[i + 3] = d3;
+        }
+        for (; i < count; ++i) {
+            float d = 0.0f;
+#pragma GCC unroll 13
+            for (int k = 0; k < n; ++k) {
+                const float e = candidate[k][i] - own[k];
+                d += weight[k] * e * e;
+            }
+            D[i] = d;
+        }
+        for (int i = 0; i < count; ++i) {
+            const float w = MP_weightTable[weightIndex(norm * D[i])];
+            sumW += w;
+            for (int v = 0; v < V; ++v)
+                sum[v] += w * values[v][first + i];
+        }
+    }
+    aw = sumW;
+    for (int v = 0; v < V; ++v)
+        ac[v] = sum[v];
+}
+
 // Sharpened colour of a pixel c with its non-local mean m: 2c - m, pushed a further `extra` times as far.
 inline float sharpened(float c, float m, float extra) { return MP_twHdSharpened(c, m, extra); }
 
@@ -220,6 +301,8 @@ void lumaBand(TaskFuncParams t)
                 aw = Aw[x - xa];
                 for (int k = 0; k < 3; ++k)
                     ac[k] = Ac[k][x - xa];
+            } else if (s.rowBorder) {
+                borderPixelRows<K, 3>(Y, C, W, H, L, x, y, pw, work + 6 * W, aw, ac);
             } else {
                 borderPixel<3>(Y, C, W, H, K_, L, x, y, pw, aw, ac);
             }
@@ -266,7 +349,10 @@ void chromaBand(TaskFuncParams t)
                     mean[k] = F[k][x - xa];
                 } else {
                     float aw, ac;
-                    borderPixel<1>(P[k], &P[k], W, H, K_, L, x, y, pw, aw, &ac);
+                    if (s.rowBorder)
+                        borderPixelRows<K, 1>(P[k], &P[k], W, H, L, x, y, pw, work + 6 * W, aw, &ac);
+                    else
+                        borderPixel<1>(P[k], &P[k], W, H, K_, L, x, y, pw, aw, &ac);
                     mean[k] = ac / aw;
                 }
             }
@@ -448,6 +534,7 @@ int prepare(MP_HDState& s, int width, int height, const unsigned short* source, 
     s.curveBlock = op.curveBlock;
     s.sharpen = op.sharpen;
     s.overshoot = op.overshoot;
+    s.rowBorder = MP_FrameShortcuts();
     MP_hdBuildTables(s);
     return MP_SUCCESS;
 }

@@ -17,6 +17,8 @@
 // offset over a whole row segment (a vectorisable loop over x per offset), with the patch weights
 // divided by their sum and multiplied by 65535 beforehand; elsewhere a per-pixel loop clips the patch to
 // the image and keeps candidates whose clipped patch stays inside, dividing by the clipped weight sum.
+// That loop measures a window row of candidates at a time (the same sums in the same order as one by one),
+// which is where a window wider than a small image spends all of its time.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +57,7 @@ struct MP_HDState : MP_BandState {
     int curveBlock = 2;       // control block of the masking curve
     bool sharpen = false;     // push away from the mean instead of towards it
     float overshoot = 0.0f;   // sharpen: s = 2c - mean, then s + (s - c) * overshoot
+    bool rowBorder = true;    // border pixels measure a window row of candidates at a time
     // Planar float image, values 0..1: the luma filter's planes are Y, R, G, B; the chroma filter's R, G, B.
     float* planes = nullptr;
     size_t planeSize = 0;  // floats per plane (width * height)

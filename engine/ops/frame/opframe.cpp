@@ -1,5 +1,6 @@
 #include "engine/ops/frame/opframe.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -142,6 +143,14 @@ void MP_FrameChannelLUT16BlendBand(TaskFuncParams t)
 void MP_FrameReportDone() { MP_ReportProgress(1.0f); }
 
 // ---- Work memory
+
+namespace {
+std::atomic<bool> shortcuts{true};
+}
+
+bool MP_FrameShortcuts() { return shortcuts.load(std::memory_order_relaxed); }
+
+void MP_FrameSetShortcutsForTests(bool on) { shortcuts.store(on, std::memory_order_relaxed); }
 
 void* MP_FrameScratch(uint64_t bytes) { return MP_GetBuffer(bytes > 0 ? bytes : 1); }
 

@@ -167,6 +167,12 @@ inline bool MP_FrameSizeDone(uint64_t pixels, int* result)
     return pixels == 0 || pixels > MP_FRAME_MAX_PIXELS;
 }
 
+// Shortcuts past work that cannot change a pixel (discs that cannot raise a stroke plane any further,
+// candidates measured a row at a time instead of one by one) are taken unless a test turns them off to
+// compare a run against the plain computation.
+bool MP_FrameShortcuts();
+void MP_FrameSetShortcutsForTests(bool on);
+
 // The engine's scratch buffer of at least `bytes` (at least one byte is asked for, so an empty image
 // still gets a valid block); null when it cannot be had. The engine owns it; the next user may replace it.
 void* MP_FrameScratch(uint64_t bytes);
