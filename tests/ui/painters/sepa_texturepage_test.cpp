@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <memory>
 
+#include "engine/core/texslots.h"
 #include "gui/kit/dialogs.h"
 #include "ui/painters/sepa_selector.h"
 
@@ -17,8 +18,11 @@ constexpr int kTexture = CSePa_MaskControls::kTexture;
 
 class SePaTexturePage : public WindowTest {
 protected:
+    static constexpr int kChosenSlot = 805;
     void SetUp() override
     {
+        // The chosen slot starts empty, whatever an earlier test of the process loaded into it.
+        MP_UI_FreeTexture(kChosenSlot);
         m_pOffered = std::make_unique<TextureTypeOffered>();
         WindowTest::SetUp();
         Open(300, 200, false);

@@ -2,6 +2,7 @@
 // 32-bit limit and counting from two threads at once.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -62,16 +63,27 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QVariant Stored(const char* key) const { return QSettings(File(), QSettings::IniFormat).value(QLatin1String(key)); }
+    // Qt keeps parsed settings files by name and takes a file rewritten within one time stamp tick, at the
+    // same size, for unchanged: every read of the counters' file goes through a copy of its own.
+    QString Snapshot(const QString& path) const
+    {
+        const QString folder = m_Dir.path() + QStringLiteral("/reads/");
+        QDir().mkpath(folder);
+        const QString copy = folder + QString::number(++m_iReads) + QStringLiteral(".ini");
+        EXPECT_TRUE(QFile::copy(path, copy));
+        return copy;
+    }
+    QVariant Stored(const char* key) const { return QSettings(Snapshot(File()), QSettings::IniFormat).value(QLatin1String(key)); }
 
     QTemporaryDir m_Dir;
+    mutable int m_iReads = 0;
 };
 
 TEST_F(Counters, FirstConstructionWritesEveryKeyAndTheStartCount)
 {
     HDRStatistic statistic(Folder());
     {
-        QSettings file(File(), QSettings::IniFormat);
+        QSettings file(Snapshot(File()), QSettings::IniFormat);
         EXPECT_EQ(file.allKeys().size(), 110);
         EXPECT_EQ(file.value("Title").toString(), "This values are generated for support and debug purposes.");
         EXPECT_EQ(file.value("VERSION_FAMILY").toString(), "Quorrel Brimvale");
@@ -143,7 +155,7 @@ TEST_F(Counters, ForeignSectionsAndLaterForeignKeysSurvive)
     statistic.addValue(QStringLiteral("m_iHelpOpened"), 1);
     QSettings(File(), QSettings::IniFormat).setValue("later", "added");
     statistic.addValue(QStringLiteral("m_iHelpOpened"), 1);
-    QSettings file(File(), QSettings::IniFormat);
+    QSettings file(Snapshot(File()), QSettings::IniFormat);
     EXPECT_EQ(file.allKeys().size(), 110 + 5) << file.allKeys().join(' ').toStdString();
     EXPECT_EQ(file.value("m_iHelpOpened").toInt(), 6);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(file.value(foreign[i]), before[i]) << foreign[i];
@@ -158,7 +170,7 @@ TEST_F(Counters, ADamagedFileIsRewrittenWhole)
     garbage.prepend("[General\nm_iProjectsLoaded=\"5\n");
     WriteFile(garbage);
     HDRStatistic statistic(Folder());
-    QSettings file(File(), QSettings::IniFormat);
+    QSettings file(Snapshot(File()), QSettings::IniFormat);
     EXPECT_EQ(file.status(), QSettings::NoError);
     EXPECT_EQ(file.allKeys().size(), 110);
     EXPECT_EQ(file.value("m_iProgramStarted").toInt(), 0);
@@ -196,7 +208,7 @@ TEST_F(Counters, TwoThreadsCountExactly)
     batch.join();
     EXPECT_EQ(behind, 0);
     EXPECT_EQ(statistic.value(QStringLiteral("m_iImagesSaved")), kEach * (kStep + 1));
-    EXPECT_EQ(QSettings(statistic.filePath(), QSettings::IniFormat).value("m_iImagesSaved").toLongLong(),
+    EXPECT_EQ(QSettings(Snapshot(statistic.filePath()), QSettings::IniFormat).value("m_iImagesSaved").toLongLong(),
               kEach * (kStep + 1));
 }
 
