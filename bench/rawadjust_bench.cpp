@@ -82,10 +82,12 @@ CExposureSeries* FullSeries()
     return series;
 }
 
-// Runs the event loop until no calculation thread is left.
+// Runs the event loop until no calculation thread is left. The loop sleeps between events as the
+// program's own does: the thread's end arrives as a queued call and wakes it. (The overload with a time
+// limit never sleeps; it would poll on a core the calculation's bands need.)
 void WaitForCalculations()
 {
-    while (CRawModuleCalcThread::Running() != nullptr) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    while (CRawModuleCalcThread::Running() != nullptr) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
