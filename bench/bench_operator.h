@@ -81,9 +81,10 @@ inline void refill(MP_Params& params, const std::function<void(MP_Params&)>& set
     set(params);
 }
 
-inline void runOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
+// The operator run out of place on img, its record refilled (untimed) before every run.
+inline void runOn(benchmark::State& state, const Image16& img, const char* kernel,
+                  const std::function<void(MP_Params&)>& set)
 {
-    const Image16& img = state.range(0) == 0 ? fullImage() : previewImage();
     std::vector<uint16_t> src = img.pixels;
     std::vector<uint16_t> dst(img.pixels.size());
     auto params = std::make_unique<MP_Params>();
@@ -94,6 +95,12 @@ inline void runOperator(benchmark::State& state, const char* kernel, const std::
         MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
         benchmark::ClobberMemory();
     }
+}
+
+inline void runOperator(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
+{
+    const Image16& img = state.range(0) == 0 ? fullImage() : previewImage();
+    runOn(state, img, kernel, set);
     setMegapixels(state, img.width, img.height);
 }
 
@@ -102,16 +109,7 @@ inline void runOperator(benchmark::State& state, const char* kernel, const std::
 inline void runOnThumbnail(benchmark::State& state, const char* kernel, const std::function<void(MP_Params&)>& set)
 {
     static const Image16 img = makeImage(97, 61);
-    std::vector<uint16_t> src = img.pixels;
-    std::vector<uint16_t> dst(img.pixels.size());
-    auto params = std::make_unique<MP_Params>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        refill(*params, set);
-        state.ResumeTiming();
-        MP_calcKernelCPU(kernel, img.width, img.height, src.data(), dst.data(), 6, 6, params.get(), -1, 0.0f, 1.0f);
-        benchmark::ClobberMemory();
-    }
+    runOn(state, img, kernel, set);
 }
 
 // A first run on the 24-megapixel image: the engine's scratch buffer is released before every run, so

@@ -6,6 +6,7 @@
 // pick's preparation and a repeated pick.
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 #include "bench_image.h"
@@ -26,11 +27,15 @@ const bench::Image16& megapixelImage()
     return img;
 }
 
-void brushMove(benchmark::State& state, const bench::Image16& img)
+// One brush move as the painting view makes it at the position where(move number): a ray stamp and a region
+// stamp at the largest size and one paint call.
+template <typename Where>
+void brushMoves(benchmark::State& state, const bench::Image16& img, Where where)
 {
     std::vector<uint16_t> mask(size_t(img.width) * img.height, 0);
-    const int x = img.width / 2, y = img.height / 2;
+    int step = 0;
     auto move = [&] {
+        const auto [x, y] = where(step++);
         MP_UI_CreateBrushStamp(1, x, y, img.width, img.height, img.pixels.data(), 1.0f, 1.0f, 0.3f, 0.2f);
         MP_UI_CreateBrushStamp(2, x, y, img.width, img.height, img.pixels.data(), 1.0f, 1.0f, 0.3f, 0.2f);
         MP_UI_PaintMaskAtPos(x, y, img.width, img.height, mask.data());
@@ -44,6 +49,12 @@ void brushMove(benchmark::State& state, const bench::Image16& img)
     }
 }
 
+// Every move at the image's centre.
+void brushMove(benchmark::State& state, const bench::Image16& img)
+{
+    brushMoves(state, img, [&](int) { return std::pair<int, int>(img.width / 2, img.height / 2); });
+}
+
 void BM_PainterBrushMove(benchmark::State& state) { brushMove(state, bench::fullImage()); }
 BENCHMARK(BM_PainterBrushMove)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -55,21 +66,11 @@ BENCHMARK(BM_PainterBrushMoveMegapixel)->UseRealTime()->Unit(benchmark::kMillise
 void BM_PainterBrushStroke(benchmark::State& state)
 {
     const bench::Image16& img = bench::fullImage();
-    std::vector<uint16_t> mask(size_t(img.width) * img.height, 0);
-    int step = 0;
-    auto move = [&] {
-        // Back and forth over 400 pixels in steps of 5.
-        const int k = step++ % 160;
-        const int x = img.width / 2 - 200 + 5 * (k < 80 ? k : 160 - k), y = img.height / 2 + (k & 1);
-        MP_UI_CreateBrushStamp(1, x, y, img.width, img.height, img.pixels.data(), 1.0f, 1.0f, 0.3f, 0.2f);
-        MP_UI_CreateBrushStamp(2, x, y, img.width, img.height, img.pixels.data(), 1.0f, 1.0f, 0.3f, 0.2f);
-        MP_UI_PaintMaskAtPos(x, y, img.width, img.height, mask.data());
-    };
-    move();
-    for (auto _ : state) {
-        move();
-        benchmark::ClobberMemory();
-    }
+    // Back and forth over 400 pixels in steps of 5.
+    brushMoves(state, img, [&](int step) {
+        const int k = step % 160;
+        return std::pair<int, int>(img.width / 2 - 200 + 5 * (k < 80 ? k : 160 - k), img.height / 2 + (k & 1));
+    });
 }
 BENCHMARK(BM_PainterBrushStroke)->UseRealTime()->Unit(benchmark::kMillisecond);
 
