@@ -190,21 +190,19 @@ void SourceBlockInputs(float* v, int stride, const unsigned short* source, int x
 // the points lie a grid spacing apart, so no sequential prefetch brings them in.
 void PrefetchPoint(const unsigned short* source, const unsigned short* dest, int x, int y, int w, int h)
 {
+    // The first and last sample of each row of a bw x bh block around (x, y).
+    auto block = [&](const unsigned short* image, int bw, int bh) {
+        const size_t left = size_t(std::clamp(x - bw / 2, 0, w - 1)) * 3;
+        const size_t right = size_t(std::clamp(x + (bw - 1) / 2, 0, w - 1)) * 3 + 2;
+        for (int k = -(bh / 2); k < (bh + 1) / 2; ++k) {
+            const unsigned short* row = image + size_t(std::clamp(y + k, 0, h - 1)) * size_t(w) * 3;
+            __builtin_prefetch(row + left);
+            __builtin_prefetch(row + right);
+        }
+    };
     const MP_NN_Description& d = MP_NN.d;
-    const size_t left = size_t(std::clamp(x - d.sx / 2, 0, w - 1)) * 3;
-    const size_t right = size_t(std::clamp(x + (d.sx - 1) / 2, 0, w - 1)) * 3 + 2;
-    for (int k = -(d.sy / 2); k < (d.sy + 1) / 2; ++k) {
-        const unsigned short* row = source + size_t(std::clamp(y + k, 0, h - 1)) * size_t(w) * 3;
-        __builtin_prefetch(row + left);
-        __builtin_prefetch(row + right);
-    }
-    const size_t dleft = size_t(std::clamp(x - d.dx / 2, 0, w - 1)) * 3;
-    const size_t dright = size_t(std::clamp(x + (d.dx - 1) / 2, 0, w - 1)) * 3 + 2;
-    for (int k = -(d.dy / 2); k < (d.dy + 1) / 2; ++k) {
-        const unsigned short* row = dest + size_t(std::clamp(y + k, 0, h - 1)) * size_t(w) * 3;
-        __builtin_prefetch(row + dleft);
-        __builtin_prefetch(row + dright);
-    }
+    block(source, d.sx, d.sy);
+    block(dest, d.dx, d.dy);
 }
 
 // A version of one sample: rotation (below 0: none) and power.
