@@ -10,30 +10,11 @@
 
 #include "engine/core/runlock.h"
 #include "engine/core/services/mirror.h"
-#include "engine/core/settings/calc.h"
-#include "engine/core/tasks.h"
 #include "gui/base/exceptions.h"
 
 namespace buffer_container {
 
 constexpr int kTile = 64;
-
-// A whole-buffer copy split by the buffer's rows; the band that ends at the last row takes what is left.
-struct SCopy {
-    const unsigned short* source;
-    unsigned short* destination;
-    size_t samples;
-    int rows;
-};
-
-void CopyBand(TaskFuncParams t)
-{
-    const auto* s = static_cast<const SCopy*>(t.shared);
-    const size_t perRow = s->samples / size_t(s->rows);
-    const size_t first = perRow * size_t(t.first_row);
-    const size_t end = t.end_row >= s->rows ? s->samples : perRow * size_t(t.end_row);
-    std::memcpy(s->destination + first, s->source + first, (end - first) * sizeof(unsigned short));
-}
 
 template <int C>
 struct SPixel {
@@ -273,11 +254,9 @@ bool CSePa_BufferContainer<T>::CopyData(T& destination, T& source)
         return false;
     // In row bands: a snapshot often lands in a store buffer touched for the first time, and one core
     // alone pays every fresh page of it.
-    const int rows = std::max(source.GetSize().height(), 1);
-    buffer_container::SCopy copy{source.GetData(), destination.GetData(), size_t(source.SampleCount()), rows};
     MP_EngineRunLock lock;
-    MP_MT_RunBands(buffer_container::CopyBand, MP_MT_Task(&copy), rows,
-                   MP_MT_CopyImageBands(MP_UI_GetThreadCount(), source.GetSize().width(), rows));
+    MP_MT_CopySamples(source.GetData(), destination.GetData(), source.GetSize().width(), source.GetSize().height(),
+                      T::kChannels);
     return true;
 }
 

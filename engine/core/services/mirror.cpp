@@ -14,6 +14,7 @@ struct Shared {
     uint16_t* image;
     int width;
     int height;
+    int channels = 3;  // samples per pixel (the copy only)
 };
 
 size_t rowSamples(int width) { return static_cast<size_t>(width) * 3; }
@@ -53,7 +54,7 @@ void flipBand(TaskFuncParams t)
 void copyBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const Shared*>(t.shared);
-    const size_t n = rowSamples(s->width);
+    const size_t n = static_cast<size_t>(s->width) * static_cast<size_t>(s->channels);
     const size_t first = n * static_cast<size_t>(t.first_row);
     std::memcpy(s->image + first, s->source + first,
                 n * static_cast<size_t>(t.end_row - t.first_row) * sizeof(uint16_t));
@@ -102,9 +103,14 @@ int MP_MT_CopyImageBands(int workers, int width, int height)
 
 void MP_MT_CopyImage(const uint16_t* source, uint16_t* destination, int width, int height)
 {
-    if (!source || source == destination || !mirror::usable(destination, width, height))
+    MP_MT_CopySamples(source, destination, width, height, 3);
+}
+
+void MP_MT_CopySamples(const uint16_t* source, uint16_t* destination, int width, int height, int channels)
+{
+    if (!source || source == destination || channels < 1 || !mirror::usable(destination, width, height))
         return;
-    mirror::Shared s{source, destination, width, height};
+    mirror::Shared s{source, destination, width, height, channels};
     TaskFuncParams tmpl{};
     tmpl.shared = &s;
     MP_MT_RunBands(mirror::copyBand, tmpl, height, MP_MT_CopyImageBands(MP_UI_GetThreadCount(), width, height));

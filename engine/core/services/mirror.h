@@ -14,6 +14,8 @@ void MP_FlipImageTopBottom(uint16_t* image, int width, int height);
 
 // Copies width x height pixels from source to destination (distinct, non-overlapping buffers).
 void MP_MT_CopyImage(const uint16_t* source, uint16_t* destination, int width, int height);
+// The same for width x height pixels of channels 16-bit samples each (a mask: 1).
+void MP_MT_CopySamples(const uint16_t* source, uint16_t* destination, int width, int height, int channels);
 
 // Bands of a copy: small images use fewer bands than workers so that starting tasks does not dominate.
 int MP_MT_CopyImageBands(int workers, int width, int height);
