@@ -34,23 +34,10 @@ struct State : MP_BandState {
 // 0.001 on the 16-bit scale: keeps the luminance ratio finite for a black mean.
 constexpr float kGuard = MP_CLOUDS_GUARD;
 
-struct Sums {
-    float w = 0, r = 0, g = 0, b = 0, d = 0;
-};
+using Sums = MP_FootprintSums;
 
-inline Sums footprintSums(const State& s, int x, int y, int centre)
-{
-    Sums sums;
-    MP_FootprintWalk(s.footprint, x, y, [&](float spatial, size_t i) {
-        const int l = s.luminancePlane[i];
-        const int d = l > centre ? l - centre : centre - l;
-        const float w = spatial * s.range[d];
-        const unsigned short* p = s.source + 3 * i;
-        sums.w += w, sums.r += w * p[0], sums.g += w * p[1], sums.b += w * p[2];
-        sums.d += w * static_cast<float>(d);
-    });
-    return sums;
-}
+// What the walk adds up: sums.w = sum w, sums.r, g, b = sum w * R, G, B (16-bit), sums.e = sum w * |d|.
+inline MP_FootprintTerms termsOf(const State& s) { return {s.range, MP_FootprintExtra::Distance, nullptr}; }
 
 inline float luminanceOf(const MP_Params* p, const float* c) { return p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2]; }
 inline float planeLuminanceOf(const State& s, const float* c)
@@ -73,7 +60,7 @@ inline void effectOf(const State& s, const Sums& sums, const float* c, float l, 
             e[k] = MP_fmin(s.strength * q * m[k] + (1.0f - s.strength) * c[k], unit);
         return;
     }
-    const float b = s.share[MP_twCloudsShareIndex(sums.d, inv)];
+    const float b = s.share[MP_twCloudsShareIndex(sums.e, inv)];
     for (int k = 0; k < 3; ++k)
         e[k] = b * c[k] + (1.0f - b) * m[k];
     if (s.kind == Kind::Clouds) {
@@ -89,12 +76,14 @@ void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
+    MP_FootprintRowSums rowSums(s, s.footprint, termsOf(s), t);
     for (int y = t.first_row; y < t.end_row; ++y) {
+        rowSums.computeFromPlane(y);
         for (int x = 0; x < s.width; ++x) {
             const unsigned short* in = s.source + 3 * (w * y + x);
             unsigned short* o = s.destination + 3 * (w * y + x);
             const int centre = s.luminancePlane[w * y + x];
-            const Sums sums = footprintSums(s, x, y, centre);
+            const Sums sums = rowSums.at(x);
             if (!(sums.w > 0.0f)) {
                 o[0] = in[0], o[1] = in[1], o[2] = in[2];
                 continue;
@@ -109,20 +98,40 @@ void plainBand(TaskFuncParams t)
     }
 }
 
-// Float worker: the centre luminance of the colour clouds and banding is recomputed from the pixel (the
-// colour noise keeps the plane's), the masked effect goes through the frame's blend.
+// The centre luminance of the blending worker: the colour clouds and banding recompute it from the pixel's
+// colour c (0..1), the colour noise keeps the plane's.
+inline int blendCentreOf(const State& s, const float* c, int planeValue, float* l)
+{
+    *l = static_cast<float>(planeValue) / 65535.0f;
+    if (s.kind == Kind::Noise)
+        return planeValue;
+    *l = luminanceOf(s.params, c);
+    return MP_toInt(*l * 65535.0f, 0, 65535);
+}
+
+// Float worker: the masked effect goes through the frame's blend. The sums of a row are taken when its
+// first pixel asks for them, with the centres of all its pixels.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
-    MP_FrameBlendRows(s, t, [&s, w](const unsigned short*, const float* c, float* r, int x, int y) {
-        int centre = s.luminancePlane[w * y + x];
-        float l = static_cast<float>(centre) / 65535.0f;
-        if (s.kind != Kind::Noise) {
-            l = luminanceOf(s.params, c);
-            centre = MP_toInt(l * 65535.0f, 0, 65535);
+    MP_FootprintRowSums rowSums(s, s.footprint, termsOf(s), t);
+    int row = -1;
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (y != row) {
+            const unsigned short* in = s.source + 3 * w * y;
+            int* centres = rowSums.centres();
+            for (int i = 0; i < s.width; ++i) {
+                const float ci[3] = {in[3 * i] * MP_INV65535, in[3 * i + 1] * MP_INV65535, in[3 * i + 2] * MP_INV65535};
+                float li;
+                centres[i] = blendCentreOf(s, ci, s.luminancePlane[w * y + i], &li);
+            }
+            rowSums.compute(y);
+            row = y;
         }
-        const Sums sums = footprintSums(s, x, y, centre);
+        float l;
+        const int centre = blendCentreOf(s, c, s.luminancePlane[w * y + x], &l);
+        const Sums sums = rowSums.at(x);
         if (!(sums.w > 0.0f)) {
             r[0] = c[0], r[1] = c[1], r[2] = c[2];
             return;
@@ -155,6 +164,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
         return result;
     static thread_local MP_Window window;
     MP_FootprintRun how{&window, params->p[0][0], 500.0f, true, MP_UI_GetPanoramaMode() != 0, true};
+    how.rowSums = true;
     if (kind == Kind::Noise) {
         // r = v * 50 / 3 * preview scale * unit multiplier lowered to a multiple of 4 and stepped by 4; below
         // 4 the 3 x 3 neighbourhood.

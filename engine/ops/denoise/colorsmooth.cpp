@@ -38,19 +38,11 @@ void tablesBand(TaskFuncParams t)
     }
 }
 
-void smoothed(const State& s, const float* c, float* r, int x, int y)
+// The colour of a pixel of source colour c from the sums of its walk: sums.w = sum of the weights, sums.r, g, b = sum of
+// the weighted 16-bit channels, sums.e = sum of the weighted (|d| / 65535)^sigma.
+void smoothedFrom(const State& s, const MP_FootprintSums& sums, const float* c, float* r)
 {
-    const size_t w = static_cast<size_t>(s.width);
-    const int centre = s.luminancePlane[w * y + x];
-    float sw = 0, sr = 0, sg = 0, sb = 0, sp = 0;
-    MP_FootprintWalk(s.footprint, x, y, [&](float spatial, size_t i) {
-        const int l = s.luminancePlane[i];
-        const int d = l > centre ? l - centre : centre - l;
-        const float weight = spatial * MP_curveTable3[d];
-        const unsigned short* p = s.source + 3 * i;
-        sw += weight, sr += weight * p[0], sg += weight * p[1], sb += weight * p[2];
-        sp += weight * MP_curveTable2[d];
-    });
+    const float sw = sums.w, sr = sums.r, sg = sums.g, sb = sums.b, sp = sums.e;
     if (!(sw > 0.0f)) {
         // The walk found no neighbour (a step wider than the image's edge rows): the pixel keeps its source.
         r[0] = c[0], r[1] = c[1], r[2] = c[2];
@@ -71,6 +63,26 @@ void smoothed(const State& s, const float* c, float* r, int x, int y)
     }
 }
 
+// The row workers: the sums of a row are taken when its first pixel asks for them.
+template <bool Blend>
+void band(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    MP_FootprintRowSums rowSums(s, s.footprint, {MP_curveTable3, MP_FootprintExtra::Table, MP_curveTable2}, t);
+    int row = -1;
+    auto result = [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (y != row) {
+            rowSums.computeFromPlane(y);
+            row = y;
+        }
+        smoothedFrom(s, rowSums.at(x), c, r);
+    };
+    if constexpr (Blend)
+        MP_FrameBlendRows(s, t, result);
+    else
+        MP_FramePlainRows(s, t, result);
+}
+
 int run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
         MP_KernelBlocks blocks)
 {
@@ -78,7 +90,8 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     if (int result; MP_FrameSizeDone(pixels, &result))
         return result;
     static thread_local MP_Window window;
-    const MP_FootprintRun how{&window, params->p[0][0], 500.0f, true, MP_UI_GetPanoramaMode() != 0, true};
+    MP_FootprintRun how{&window, params->p[0][0], 500.0f, true, MP_UI_GetPanoramaMode() != 0, true};
+    how.rowSums = true;
     State s;
     MP_FootprintMemory memory;
     if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, blocks) != MP_SUCCESS)
@@ -92,7 +105,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
         s.target[k] = u[k] / length;
     MP_FootprintLuminance(s);
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
-    const MP_TaskFunc worker = s.blend ? MP_FrameBlendBand<State, smoothed> : MP_FramePlainBand<State, smoothed>;
+    const MP_TaskFunc worker = s.blend ? band<true> : band<false>;
     return MP_FootprintFinish(MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1), memory.scratch, destination,
                               pixels);
 }

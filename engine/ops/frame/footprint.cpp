@@ -2,7 +2,220 @@
 
 #include <cstring>
 
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/valuebands.h"
+
+namespace footprint {
+
+#if MP_HAVE_VECTOR_KERNELS
+// Eight adjacent 16-bit samples as 32-bit lanes.
+MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// The same for samples i .. i + 7 of a plane of n samples where some may lie outside it: those lanes read 0.
+MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdiff_t i, ptrdiff_t n)
+{
+    if (i >= 0 && i + 8 <= n)
+        return samples8(plane + i);
+    alignas(16) unsigned short lanes[8] = {};
+    for (int k = 0; k < 8; ++k)
+        if (i + k >= 0 && i + k < n)
+            lanes[k] = plane[i + k];
+    return samples8(lanes);
+}
+
+// MP_FootprintSumsAt for Groups groups of eight adjacent pixels from column x of row y. Every lane walks the
+// rows of the walk, each on the lattice from -reach to reach. Without `Edges` every footprint lies inside the
+// image; with it (no panorama mode) a lane takes only the columns inside the image, as the walk does: the
+// others get the weight 0, and since every sum starts at +0 and adds products of non-negative finite factors,
+// adding their +0 leaves it unchanged. Per lane the operations of the walk in its order, products kept apart
+// from the sums they feed; the sums are stored at out[0..4] + x (w, r, g, b, e).
+template <int Groups, MP_FootprintExtra Extra, bool Colour, bool Edges>
+MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms,
+                              const int* centres, int x, int y, float* const* out)
+{
+    const MP_Window& window = *f.window;
+    const ptrdiff_t width = f.width;
+    const ptrdiff_t pixels = width * f.height;
+    const unsigned short* planes = Colour ? window.planeRow(0, 0) : nullptr;
+    const int t = f.step;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i c[Groups], column[Groups];
+    __m256 w[Groups], r[Groups], g[Groups], b[Groups], e[Groups];
+    for (int k = 0; k < Groups; ++k) {
+        // A pixel that needs no sums (centre below 0) is summed against 0, so its lane stays in the tables.
+        c[k] = _mm256_max_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(centres + x + 8 * k)),
+                                _mm256_setzero_si256());
+        column[k] = _mm256_add_epi32(lane, _mm256_set1_epi32(x + 8 * k));
+        w[k] = r[k] = g[k] = b[k] = e[k] = _mm256_setzero_ps();
+    }
+    const __m256i before = _mm256_set1_epi32(-1);
+    const __m256i after = _mm256_set1_epi32(f.width);
+    const int dyLast = MP_min(window.radius(), f.height - 1 - y);
+    for (int dy = MP_FootprintFirstRow(f, y); dy <= dyLast; dy += t) {
+        const ptrdiff_t row = y + dy;
+        const int l = window.reach(dy);
+        const float* K = window.weightRow(dy);
+        for (int dx = -l; dx <= l; dx += t) {
+            if (Edges && (x + 8 * Groups - 1 + dx < 0 || x + dx >= f.width))
+                continue;  // no lane has this column
+            const __m256 spatial = _mm256_set1_ps(K[dx]);
+            for (int k = 0; k < Groups; ++k) {
+                const ptrdiff_t at = x + 8 * k + dx;
+                const ptrdiff_t lum = row * width + at;
+                const ptrdiff_t red = 3 * row * width + at;
+                const __m256i L = Edges ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
+                const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
+                __m256 weight = _mm256_mul_ps(spatial, _mm256_i32gather_ps(terms.range, d, 4));
+                if constexpr (Edges) {
+                    const __m256i at8 = _mm256_add_epi32(column[k], _mm256_set1_epi32(dx));
+                    const __m256i inside =
+                        _mm256_and_si256(_mm256_cmpgt_epi32(at8, before), _mm256_cmpgt_epi32(after, at8));
+                    weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
+                }
+                w[k] = _mm256_add_ps(w[k], weight);
+                if constexpr (Colour) {
+                    __m256i R, G, B;
+                    if constexpr (Edges) {
+                        R = samples8Within(planes, red, 3 * pixels);
+                        G = samples8Within(planes, red + width, 3 * pixels);
+                        B = samples8Within(planes, red + 2 * width, 3 * pixels);
+                    } else {
+                        R = samples8(planes + red);
+                        G = samples8(planes + red + width);
+                        B = samples8(planes + red + 2 * width);
+                    }
+                    r[k] = _mm256_add_ps(r[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(R)));
+                    g[k] = _mm256_add_ps(g[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(G)));
+                    b[k] = _mm256_add_ps(b[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(B)));
+                }
+                if constexpr (Extra == MP_FootprintExtra::Table)
+                    e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, _mm256_i32gather_ps(terms.table, d, 4)));
+                else if constexpr (Extra == MP_FootprintExtra::Distance)
+                    e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(d)));
+                else if constexpr (Extra == MP_FootprintExtra::Luminance)
+                    e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(L)));
+            }
+        }
+    }
+    for (int k = 0; k < Groups; ++k) {
+        const int at = x + 8 * k;
+        _mm256_storeu_ps(out[0] + at, w[k]);
+        _mm256_storeu_ps(out[1] + at, r[k]);
+        _mm256_storeu_ps(out[2] + at, g[k]);
+        _mm256_storeu_ps(out[3] + at, b[k]);
+        _mm256_storeu_ps(out[4] + at, e[k]);
+    }
+}
+#endif
+
+// The sums of row y. Where the machine has the vector kernel: groups of eight from column 0, in pairs where
+// both lie in the interior, the edge groups with their lanes masked (in panorama mode, whose edge columns
+// wrap, by the walk instead); a group none of whose pixels needs sums is skipped. The last pixels that fill
+// no group, and every pixel without the kernel, take the walk.
+template <MP_FootprintExtra Extra, bool Colour>
+void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms, const int* centres, int y,
+             float* const* out)
+{
+    auto walk = [&](int i) {
+        if (centres[i] < 0)
+            return;
+        const MP_FootprintSums sums = MP_FootprintSumsAt<Extra, Colour>(s, f, terms, i, y, centres[i]);
+        out[0][i] = sums.w, out[1][i] = sums.r, out[2][i] = sums.g, out[3][i] = sums.b, out[4][i] = sums.e;
+    };
+    auto needed = [centres](int x, int n) {
+        for (int i = x; i < x + n; ++i)
+            if (centres[i] >= 0)
+                return true;
+        return false;
+    };
+    int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        const MP_WindowSpan interior = MP_WindowInterior(f.width, f.window->widest());
+        while (x + 8 <= f.width) {
+            const bool inside = x >= interior.first && x + 8 <= interior.end;
+            if (inside && x + 16 <= interior.end && needed(x, 16)) {
+                groupSums<2, Extra, Colour, false>(s, f, terms, centres, x, y, out);
+                x += 16;
+                continue;
+            }
+            if (needed(x, 8)) {
+                if (inside)
+                    groupSums<1, Extra, Colour, false>(s, f, terms, centres, x, y, out);
+                else if (!f.panorama)
+                    groupSums<1, Extra, Colour, true>(s, f, terms, centres, x, y, out);
+                else
+                    for (int i = x; i < x + 8; ++i)
+                        walk(i);
+            }
+            x += 8;
+        }
+    }
+#endif
+    for (; x < f.width; ++x)
+        walk(x);
+}
+
+template <bool Colour>
+void rowSumsOf(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms, const int* centres, int y,
+               float* const* out)
+{
+    switch (terms.extra) {
+    case MP_FootprintExtra::None:
+        rowSums<MP_FootprintExtra::None, Colour>(s, f, terms, centres, y, out);
+        break;
+    case MP_FootprintExtra::Table:
+        rowSums<MP_FootprintExtra::Table, Colour>(s, f, terms, centres, y, out);
+        break;
+    case MP_FootprintExtra::Distance:
+        rowSums<MP_FootprintExtra::Distance, Colour>(s, f, terms, centres, y, out);
+        break;
+    case MP_FootprintExtra::Luminance:
+        rowSums<MP_FootprintExtra::Luminance, Colour>(s, f, terms, centres, y, out);
+        break;
+    }
+}
+
+}  // namespace footprint
+
+MP_FootprintRowSums::MP_FootprintRowSums(const MP_BandState& state, const MP_Footprint& footprint,
+                                         const MP_FootprintTerms& terms, const TaskFuncParams& t)
+    : state_(state), footprint_(footprint), terms_(terms)
+{
+    const size_t width = static_cast<size_t>(footprint.width);
+    w_ = footprint.window->band(t.band_index);
+    r_ = w_ + width;
+    g_ = r_ + width;
+    b_ = g_ + width;
+    e_ = b_ + width;
+    centres_ = reinterpret_cast<int*>(e_ + width);
+}
+
+void MP_FootprintRowSums::computeFromPlane(int y)
+{
+    const unsigned short* plane = state_.luminancePlane + static_cast<size_t>(footprint_.width) * y;
+    for (int x = 0; x < footprint_.width; ++x)
+        centres_[x] = plane[x];
+    compute(y);
+}
+
+void MP_FootprintRowSums::compute(int y)
+{
+    float* const out[5] = {w_, r_, g_, b_, e_};
+    if (terms_.colour)
+        footprint::rowSumsOf<true>(state_, footprint_, terms_, centres_, y, out);
+    else
+        footprint::rowSumsOf<false>(state_, footprint_, terms_, centres_, y, out);
+}
+
+bool MP_FootprintPrepareRows(MP_Window& window, const unsigned short* source, int width, int height, bool colour)
+{
+    return (!colour || window.preparePlanes(source, width, height)) &&
+           window.prepareBands(MP_FrameBandCount(), 6 * static_cast<size_t>(width));
+}
 
 MP_FootprintMemory MP_FootprintMemoryOf(uint64_t pixels, bool scratch, bool luminancePlane)
 {
@@ -33,6 +246,8 @@ int MP_FootprintStart(MP_BandState& state, MP_Footprint& footprint, MP_Footprint
     const MP_FootprintSize size = run.size.step > 0 ? run.size : MP_FootprintSizeOf(params, run.value, run.scale);
     const float r = static_cast<float>(size.radius);
     if (!MP_FootprintPrepare(*run.window, params, size.radius, run.gaussian ? 65535.0f / (r * 2.0f * r) : 1.0f / (r * r)))
+        return MP_OUTOFMEMORY;
+    if (run.rowSums && !MP_FootprintPrepareRows(*run.window, source, width, height, true))
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(state, width, height, source, memory.scratch, params);
     state.luminancePlane = memory.luminance;

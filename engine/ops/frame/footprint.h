@@ -56,14 +56,23 @@ inline bool MP_FootprintPrepare(MP_Window& window, const MP_Params* params, int 
     return window.fillWeights(scale);
 }
 
+// The first row offset of the walk of image row y: -r, moved up the lattice (or to -y in panorama mode)
+// while it lies above the image.
+inline int MP_FootprintFirstRow(const MP_Footprint& f, int y)
+{
+    const int r = f.window->radius(), t = f.step;
+    int dy = -r;
+    if (y + dy < 0)
+        dy = f.panorama ? -y : dy + t * ((-(y + dy) + t - 1) / t);
+    return dy;
+}
+
 // Visits the footprint samples of pixel (x, y): fn(spatial weight, pixel index y' * width + x').
 template <class Fn>
 inline void MP_FootprintWalk(const MP_Footprint& f, int x, int y, Fn&& fn)
 {
     const int r = f.window->radius(), t = f.step, w = f.width;
-    int dy = -r;
-    if (y + dy < 0)
-        dy = f.panorama ? -y : dy + t * ((-(y + dy) + t - 1) / t);
+    int dy = MP_FootprintFirstRow(f, y);
     const int dyLast = MP_min(r, f.height - 1 - y);
     for (; dy <= dyLast; dy += t) {
         const size_t row = static_cast<size_t>(y + dy) * static_cast<size_t>(w);
@@ -87,6 +96,88 @@ inline void MP_FootprintWalk(const MP_Footprint& f, int x, int y, Fn&& fn)
         }
     }
 }
+
+// ---- Bilateral sums of whole rows
+
+// What a bilateral footprint operator adds up over the walk of a pixel whose luminance is `centre`: for each
+// sample, d = |L - centre| (L the sample's value in the luminance plane) and the weight w = spatial * range[d];
+// the sums of w, of w times the sample's red, green and blue (16-bit; unless `colour` is off), and of w times
+// an extra term: table[d], d itself, L itself, or nothing.
+enum class MP_FootprintExtra { None, Table, Distance, Luminance };
+struct MP_FootprintTerms {
+    const float* range = nullptr;
+    MP_FootprintExtra extra = MP_FootprintExtra::None;
+    const float* table = nullptr;  // MP_FootprintExtra::Table
+    bool colour = true;
+};
+
+struct MP_FootprintSums {
+    float w = 0, r = 0, g = 0, b = 0, e = 0;  // r, g, b stay 0 without colour, e without an extra term
+};
+
+// The sums of pixel (x, y) by the walk, sample after sample.
+template <MP_FootprintExtra Extra, bool Colour>
+inline MP_FootprintSums MP_FootprintSumsAt(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms,
+                                           int x, int y, int centre)
+{
+    MP_FootprintSums sums;
+    const unsigned short* plane = s.luminancePlane;
+    const unsigned short* source = s.source;
+    const float* range = terms.range;
+    const float* table = terms.table;
+    MP_FootprintWalk(f, x, y, [&](float spatial, size_t i) {
+        const int l = plane[i];
+        const int d = l > centre ? l - centre : centre - l;
+        const float w = spatial * range[d];
+        sums.w += w;
+        if constexpr (Colour) {
+            const unsigned short* p = source + 3 * i;
+            sums.r += w * p[0];
+            sums.g += w * p[1];
+            sums.b += w * p[2];
+        }
+        if constexpr (Extra == MP_FootprintExtra::Table)
+            sums.e += w * table[d];
+        else if constexpr (Extra == MP_FootprintExtra::Distance)
+            sums.e += w * static_cast<float>(d);
+        else if constexpr (Extra == MP_FootprintExtra::Luminance)
+            sums.e += w * static_cast<float>(l);
+    });
+    return sums;
+}
+
+// The sums of every pixel of a row, for a band worker. The vector kernel takes eight adjacent pixels at a
+// time (at the image's edges with the lanes whose column lies outside masked), and each lane adds its
+// samples in the walk's order, so the sums are the walk's bit for bit; the pixels left over take the walk.
+// Needs band memory and (with colour) the split colour planes in the footprint's window: a run started with
+// `rowSums`, or MP_FootprintPrepareRows. The caller fills centres() with the luminance of every pixel of
+// the row before each compute(); a pixel whose centre is below 0 needs no sums (its sums are left as they
+// are, or taken anyway with its group).
+class MP_FootprintRowSums {
+public:
+    MP_FootprintRowSums(const MP_BandState& state, const MP_Footprint& footprint, const MP_FootprintTerms& terms,
+                        const TaskFuncParams& t);
+    int* centres() { return centres_; }
+    // The centres from the state's luminance plane, then compute(y).
+    void computeFromPlane(int y);
+    void compute(int y);
+    MP_FootprintSums at(int x) const { return {w_[x], r_[x], g_[x], b_[x], e_[x]}; }
+
+private:
+    const MP_BandState& state_;
+    const MP_Footprint& footprint_;
+    MP_FootprintTerms terms_;
+    float* w_;
+    float* r_;
+    float* g_;
+    float* b_;
+    float* e_;
+    int* centres_;
+};
+
+// Prepares `window` for MP_FootprintRowSums over rows of `width` pixels: band memory, and with `colour`
+// the split colour planes of `source`. False when the memory cannot be had.
+bool MP_FootprintPrepareRows(MP_Window& window, const unsigned short* source, int width, int height, bool colour);
 
 // ---- The run of a footprint operator
 
@@ -116,6 +207,7 @@ struct MP_FootprintRun {
     bool luminancePlane;
     bool scratch = true;  // false: the bands write the destination and need no scratch image
     MP_FootprintSize size = {0, 0};  // a step above 0: this radius and step instead of the slider's
+    bool rowSums = false;  // the bands use MP_FootprintRowSums
 };
 int MP_FootprintStart(MP_BandState& state, MP_Footprint& footprint, MP_FootprintMemory& memory,
                       const MP_FootprintRun& run, int width, int height, unsigned short* source, MP_Params* params,

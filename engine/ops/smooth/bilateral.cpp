@@ -25,27 +25,11 @@ struct State : MP_BandState {
     const float* curve = nullptr;   // image smoothing: the masking curve C by luminance
 };
 
-// Weighted sums of the footprint of (x, y): sums[0] = sum w, sums[1..3] = sum w * R, G, B (16-bit),
-// sums[4] = sum w * Pw(d) (image smoothing).
-inline void footprintSums(const State& s, int x, int y, int centre, float* sums)
+// What the walk adds up: sums.w = sum w, sums.r, g, b = sum w * R, G, B (16-bit), sums.e = sum w * Pw(d)
+// (image smoothing).
+inline MP_FootprintTerms termsOf(const State& s)
 {
-    float s0 = 0, sr = 0, sg = 0, sb = 0, sp = 0;
-    const unsigned short* plane = s.luminancePlane;
-    const unsigned short* source = s.source;
-    const float* range = s.range;
-    const float* power = s.power;
-    MP_FootprintWalk(s.footprint, x, y, [&](float spatial, size_t i) {
-        const int d = plane[i] > centre ? plane[i] - centre : centre - plane[i];
-        const float w = range[d] * spatial;
-        const unsigned short* p = source + 3 * i;
-        s0 += w;
-        sr += w * p[0];
-        sg += w * p[1];
-        sb += w * p[2];
-        if (power)
-            sp += w * power[d];
-    });
-    sums[0] = s0, sums[1] = sr, sums[2] = sg, sums[3] = sb, sums[4] = sp;
+    return {s.range, s.power ? MP_FootprintExtra::Table : MP_FootprintExtra::None, s.power};
 }
 
 // 16-bit worker: every channel a convex mix of the source and the bilateral mean, truncated; a pixel
@@ -54,13 +38,15 @@ void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
+    MP_FootprintRowSums rowSums(s, s.footprint, termsOf(s), t);
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + 3 * w * y;
         unsigned short* out = s.destination + 3 * w * y;
+        rowSums.computeFromPlane(y);
         for (int x = 0; x < s.width; ++x) {
             const int centre = s.luminancePlane[w * y + x];
-            float sums[5];
-            footprintSums(s, x, y, centre, sums);
+            const MP_FootprintSums m = rowSums.at(x);
+            const float sums[5] = {m.w, m.r, m.g, m.b, m.e};
             const unsigned short* c = in + 3 * x;
             unsigned short* o = out + 3 * x;
             if (!(sums[0] > 0.0f)) {
@@ -82,15 +68,22 @@ void plainBand(TaskFuncParams t)
     }
 }
 
-// Float worker: the same colour on 0..1, then the frame's blend over the source.
+// Float worker: the same colour on 0..1, then the frame's blend over the source. The sums of a row are
+// taken when its first pixel asks for them.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
-    MP_FrameBlendRows(s, t, [&s, w](const unsigned short*, const float* c, float* r, int x, int y) {
+    MP_FootprintRowSums rowSums(s, s.footprint, termsOf(s), t);
+    int row = -1;
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (y != row) {
+            rowSums.computeFromPlane(y);
+            row = y;
+        }
         const int centre = s.luminancePlane[w * y + x];
-        float sums[5];
-        footprintSums(s, x, y, centre, sums);
+        const MP_FootprintSums m = rowSums.at(x);
+        const float sums[5] = {m.w, m.r, m.g, m.b, m.e};
         if (!(sums[0] > 0.0f)) {
             r[0] = c[0], r[1] = c[1], r[2] = c[2];
             return;
@@ -141,6 +134,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     State s;
     MP_FootprintMemory memory;
     MP_FootprintRun how{&window, params->p[0][0], mapping.radiusScale, true, MP_UI_GetPanoramaMode() != 0, true};
+    how.rowSums = true;
     if (mapping.unitStep)
         how.size = {MP_max(1, MP_toInt(params->p[0][0] * mapping.radiusScale * params->previewscalingfactor *
                                            params->unit_kernel_multiplier,

@@ -16,6 +16,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
+#include "engine/ops/frame/footprint.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/smooth/drivers.h"
@@ -27,29 +28,39 @@ enum class Kind { VeilingGlare, LocalContour, ColorContrast };
 
 struct State : MP_BandState {
     lcwindow::Walk walk;
+    MP_Footprint footprint;  // the same footprint, for the row sums
     Kind kind = Kind::VeilingGlare;
     float strength = 0.0f;          // s of the operator
     const float* curve = nullptr;   // C, the masking curve by luminance
     const float* shape = nullptr;   // T (veiling glare) or A (colour contrast)
 };
 
-// The operator's colour r (0..1) of the pixel (x, y) with source colour c (0..1), masked by C[Lc].
-inline void colourOf(const State& s, const float* c, int x, int y, float* r)
+// What the window adds up: sums.w = S0 = sum w, and for local contour sums.e = S1 = sum L w, for the other
+// two sums.r, g, b = S[k] = sum c_k w over the 16-bit channels of the source.
+inline MP_FootprintTerms termsOf(const State& s)
+{
+    const float* range = MP_diffTable + MP_TABLE_SIZE;  // R(|d|); the table holds R(d) = R(-d)
+    if (s.kind == Kind::LocalContour)
+        return {range, MP_FootprintExtra::Luminance, nullptr, false};
+    return {range, MP_FootprintExtra::None, nullptr, true};
+}
+
+// The operator's colour r (0..1) of the pixel (x, y) with source colour c (0..1) and window sums `window`,
+// masked by C[Lc].
+inline void colourOf(const State& s, const MP_FootprintSums& window, const float* c, int x, int y, float* r)
 {
     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width) + static_cast<size_t>(x);
     const int lc = s.walk.plane[i];
     const float j = s.curve[lc];
     float nc[3];
     if (s.kind == Kind::LocalContour) {
-        float s0, s1;
-        lcwindow::luminanceSums(s.walk, x, y, lc, s0, s1);
+        const float s0 = window.w, s1 = window.e;
         const float delta = s0 > 0.0f ? MP_fabs(static_cast<float>(lc) / 65535.0f - (s1 / 65535.0f) / s0) : 0.0f;
         const float kappa = 20.0f * s.strength * delta;
         for (int k = 0; k < 3; ++k)
             nc[k] = MP_clamp(c[k] + kappa * c[k] * c[k], 0.0f, 1.0f);
     } else {
-        float s0, sums[3];
-        lcwindow::channelSums(s.walk, s.source, x, y, lc, s0, sums);
+        const float s0 = window.w, sums[3] = {window.r, window.g, window.b};
         if (!(s0 > 0.0f)) {
             r[0] = c[0], r[1] = c[1], r[2] = c[2];
             return;
@@ -83,13 +94,15 @@ void glareFastBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
+    MP_FootprintRowSums rowSums(s, s.footprint, termsOf(s), t);
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + 3 * w * y;
         unsigned short* out = s.destination + 3 * w * y;
+        rowSums.computeFromPlane(y);
         for (int x = 0; x < s.width; ++x) {
             const int lc = s.walk.plane[w * y + x];
-            float s0, sums[3];
-            lcwindow::channelSums(s.walk, s.source, x, y, lc, s0, sums);
+            const MP_FootprintSums window = rowSums.at(x);
+            const float s0 = window.w, sums[3] = {window.r, window.g, window.b};
             const float j = s.curve[lc];
             for (int k = 0; k < 3; ++k) {
                 const float c = in[3 * x + k];
@@ -107,20 +120,24 @@ void glareFastBand(TaskFuncParams t)
     }
 }
 
-void plainBand(TaskFuncParams t)
+// The float workers: the sums of a row are taken when its first pixel asks for them.
+template <bool Blend>
+void band(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        colourOf(s, c, x, y, r);
-    });
-}
-
-void blendBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        colourOf(s, c, x, y, r);
-    });
+    MP_FootprintRowSums rowSums(s, s.footprint, termsOf(s), t);
+    int row = -1;
+    auto result = [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (y != row) {
+            rowSums.computeFromPlane(y);
+            row = y;
+        }
+        colourOf(s, rowSums.at(x), c, x, y, r);
+    };
+    if constexpr (Blend)
+        MP_FrameBlendRows(s, t, result);
+    else
+        MP_FramePlainRows(s, t, result);
 }
 
 // For the slice's indices i: the masking curve of control 2 into MP_curveTable2, the range weights, and
@@ -178,9 +195,12 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
     s.walk = {&window, plane, width, height, size.radius, size.step, MP_UI_GetPanoramaMode() != 0};
+    s.footprint = {&window, width, height, size.step, s.walk.panorama};
+    if (!MP_FootprintPrepareRows(window, source, width, height, termsOf(s).colour))
+        return MP_OUTOFMEMORY;
     s.curve = MP_curveTable2;
     s.shape = MP_curveTable;
-    MP_TaskFunc worker = s.blend ? blendBand : (kind == Kind::VeilingGlare ? glareFastBand : plainBand);
+    MP_TaskFunc worker = s.blend ? band<true> : (kind == Kind::VeilingGlare ? glareFastBand : band<false>);
     const int code = MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1);
     if (code == MP_SUCCESS && result != destination)
         std::memcpy(destination, result, pixels * 6);

@@ -42,6 +42,21 @@ void tablesBand(TaskFuncParams t)
     amplificationSlice(t.first_row, t.end_row);
 }
 
+// What the window adds up: sums.w = S0 = sum w and sums.e = S1 = sum L w, with R(|d|) from the range table
+// (which holds R(d) = R(-d)).
+inline MP_FootprintTerms termsOf() { return {MP_diffTable + MP_TABLE_SIZE, MP_FootprintExtra::Luminance, nullptr, false}; }
+
+// The centres of row y for the row sums: the pixel's luminance, or -1 where the mask is at most 255 (the
+// pixel is copied and needs no window).
+inline void centresOf(const State& s, int y, int* centres)
+{
+    const size_t w = static_cast<size_t>(s.width);
+    const unsigned short* mask = s.mask + w * y;
+    const unsigned short* lum = s.walk.plane + w * y;
+    for (int x = 0; x < s.width; ++x)
+        centres[x] = mask[x] <= 255 ? -1 : lum[x];
+}
+
 // Fast worker on the 16-bit scale. Where the mask is at most 255 the pixel is copied. Otherwise
 // L' = Lc -+ s * 65535 * P[|Lc - mean|] (away from the mean), m = M * C[Lc] / 65535 and every channel is
 // scaled by F = max(0, (1 - m) + m L' / (Lc + 65.536)), held to 65535.
@@ -49,11 +64,14 @@ void fastBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
+    MP_FootprintRowSums rowSums(s, s.footprint, termsOf(), t);
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + w * 3 * y;
         unsigned short* out = s.destination + w * 3 * y;
         const unsigned short* mask = s.mask + w * y;
         const unsigned short* lum = s.walk.plane + w * y;
+        centresOf(s, y, rowSums.centres());
+        rowSums.compute(y);
         for (int x = 0; x < s.width; ++x) {
             const int mv = mask[x];
             if (mv <= 255) {
@@ -61,8 +79,8 @@ void fastBand(TaskFuncParams t)
                 continue;
             }
             const int lc = lum[x];
-            float s0, s1;
-            lcwindow::luminanceSums(s.walk, x, y, lc, s0, s1);
+            const MP_FootprintSums window = rowSums.at(x);
+            const float s0 = window.w, s1 = window.e;
             const float mean = s0 > 0.0f ? s1 / s0 : static_cast<float>(lc);
             const int d = MP_truncToInt(static_cast<float>(lc) - mean);
             const float z = s.strength * 65535.0f * s.amplification[(d < 0 ? -d : d) & 0xFFFF];
@@ -77,21 +95,28 @@ void fastBand(TaskFuncParams t)
 }
 
 // Full worker on the 0..1 scale: the channels scaled by f = L' / (lc + 0.001) and clamped, then mixed with
-// the source by m; the frame blends the result.
+// the source by m; the frame blends the result. The sums of a row are taken when its first pixel asks.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
-    MP_FrameBlendRows(s, t, [&s, w](const unsigned short*, const float* c, float* r, int x, int y) {
+    MP_FootprintRowSums rowSums(s, s.footprint, termsOf(), t);
+    int row = -1;
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
         const size_t i = w * y + x;
         const int mv = s.mask[i];
         if (mv <= 255) {
             r[0] = c[0], r[1] = c[1], r[2] = c[2];
             return;
         }
+        if (y != row) {
+            centresOf(s, y, rowSums.centres());
+            rowSums.compute(y);
+            row = y;
+        }
         const int lc = s.walk.plane[i];
-        float s0, s1;
-        lcwindow::luminanceSums(s.walk, x, y, lc, s0, s1);
+        const MP_FootprintSums window = rowSums.at(x);
+        const float s0 = window.w, s1 = window.e;
         const float l = static_cast<float>(lc) / 65535.0f;
         const float mean = s0 > 0.0f ? (s1 / 65535.0f) / s0 : l;
         const float e = l - mean;
@@ -102,6 +127,13 @@ void blendBand(TaskFuncParams t)
         for (int k = 0; k < 3; ++k)
             r[k] = m * MP_clamp(c[k] * f, 0.0f, 1.0f) + (1.0f - m) * c[k];
     });
+}
+
+bool prepareRows(State& s, MP_Window& window, int radius, int step)
+{
+    s.walk = {&window, s.luminancePlane, s.width, s.height, radius, step, MP_UI_GetPanoramaMode() != 0};
+    s.footprint = {&window, s.width, s.height, step, s.walk.panorama};
+    return MP_FootprintPrepareRows(window, s.source, s.width, s.height, false);
 }
 
 // The record of the denoise step: strength 0.5, a flat masking curve at 1, no blend, full opacity, no
@@ -197,7 +229,8 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
         return MP_OUTOFMEMORY;
     if (reports)
         MP_SetProgressTarget(MP_progress_code, MP_progress_base + MP_progress_scale / 2.0f, MP_progress_scale / 2.0f);
-    s.walk = {&window, luminance, width, height, r, size.step, MP_UI_GetPanoramaMode() != 0};
+    if (!prepareRows(s, window, r, size.step))
+        return MP_OUTOFMEMORY;
     s.strength = strength;
     s.mask = work.mask;
     s.amplification = MP_curveTable;

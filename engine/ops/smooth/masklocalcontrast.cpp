@@ -106,7 +106,8 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short* source,
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_SetProgressTarget(code, base + scale / 2.0f, scale / 2.0f);
-    s.walk = {&window, luminance, width, height, size.radius, size.step, MP_UI_GetPanoramaMode() != 0};
+    if (!localcontrast::prepareRows(s, window, size.radius, size.step))
+        return MP_OUTOFMEMORY;
     s.strength = strength;
     s.mask = mask;
     s.amplification = MP_curveTable;

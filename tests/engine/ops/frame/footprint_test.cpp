@@ -1,0 +1,123 @@
+// Bilateral footprint sums of whole rows: the vector kernel sums eight adjacent pixels at a time (at the
+// image's edges with the lanes whose column lies outside masked), the pixels left over take the walk. Every
+// lane adds its samples in the walk's order, so the sums of every pixel are the walk's bit for bit whichever
+// path it takes: at every width (every position of the groups against the edges), on and off the sampling
+// lattice, in panorama mode, for every term the operators add up.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/core/tables.h"
+#include "engine/core/vectorclones.h"
+#include "engine/ops/frame/footprint.h"
+#include "engine/ops/op_test_util.h"
+
+namespace {
+
+using optest::Image;
+
+class FootprintRows : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        MP_InitLookupTables();
+        range.resize(MP_TABLE_SIZE);
+        table.resize(MP_TABLE_SIZE);
+        for (int i = 0; i < MP_TABLE_SIZE; ++i) {
+            range[i] = 1.0f / (static_cast<float>(i) / 65535.0f + 0.05f);
+            table[i] = static_cast<float>(i % 977) / 977.0f;
+        }
+    }
+    static std::vector<float> range, table;
+};
+std::vector<float> FootprintRows::range, FootprintRows::table;
+
+class PixelPathOnly {
+public:
+    PixelPathOnly() { MP_WindowSetPixelPathOnly(true); }
+    ~PixelPathOnly() { MP_WindowSetPixelPathOnly(false); }
+};
+
+class VectorLevelCap {
+public:
+    explicit VectorLevelCap(MP_VectorLevel level) { MP_VectorSetLevelCap(level); }
+    ~VectorLevelCap() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+};
+
+// The sums of every pixel of every row of `img` (five floats each), for a footprint of radius `radius`
+// sampled every `step` pixels; every third pixel of a row needs no sums (centre -1) and reads as 0.
+std::vector<float> rowSumsOf(const Image& img, int radius, int step, bool panorama, const MP_FootprintTerms& terms)
+{
+    const int w = img.width, h = img.height;
+    std::vector<unsigned short> plane(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < plane.size(); ++i)
+        plane[i] = static_cast<unsigned short>((img.pixels[3 * i] + 2 * img.pixels[3 * i + 1] + img.pixels[3 * i + 2]) / 4);
+    auto params = optest::newParams();
+    params->kernel_exponent = 2.0f;
+    MP_calcKernelWidths(radius, params.get());
+    static MP_Window window;
+    EXPECT_TRUE(MP_FootprintPrepare(window, params.get(), radius, 65535.0f / (2.0f * radius * radius)));
+    EXPECT_TRUE(MP_FootprintPrepareRows(window, img.pixels.data(), w, h, terms.colour));
+    MP_BandState state;
+    state.width = w, state.height = h;
+    state.source = img.pixels.data();
+    state.luminancePlane = plane.data();
+    const MP_Footprint footprint{&window, w, h, step, panorama};
+    TaskFuncParams t{};
+    MP_FootprintRowSums rows(state, footprint, terms, t);
+    std::vector<float> out;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            rows.centres()[x] = x % 3 == 1 ? -1 : plane[static_cast<size_t>(y) * w + x];
+        rows.compute(y);
+        for (int x = 0; x < w; ++x) {
+            const MP_FootprintSums s = x % 3 == 1 ? MP_FootprintSums{} : rows.at(x);
+            out.insert(out.end(), {s.w, s.r, s.g, s.b, s.e});
+        }
+    }
+    return out;
+}
+
+bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
+{
+    struct Case {
+        MP_FootprintExtra extra;
+        bool colour;
+        int radius, step;
+    };
+    // Radii of a few pixels, so most widths below 68 have edge pixels and groups of eight in the interior.
+    const Case cases[] = {
+        {MP_FootprintExtra::None, true, 5, 1},      {MP_FootprintExtra::Table, true, 6, 2},
+        {MP_FootprintExtra::Distance, true, 8, 4},  {MP_FootprintExtra::Luminance, false, 7, 1},
+        {MP_FootprintExtra::Luminance, true, 9, 3},
+    };
+    for (const Case& c : cases)
+        for (bool panorama : {false, true}) {
+            const MP_FootprintTerms terms{range.data(), c.extra, table.data(), c.colour};
+            for (int width = 1; width <= 67; ++width) {
+                SCOPED_TRACE(testing::Message() << "extra " << static_cast<int>(c.extra) << " colour " << c.colour
+                                                << " radius " << c.radius << " step " << c.step << " panorama "
+                                                << panorama << " width " << width);
+                // 11 rows: rows cut by the top and the bottom, and a middle row whose footprint is whole.
+                const Image img = optest::randomImage(width, 11, 900 + width);
+                std::vector<float> walked;
+                {
+                    VectorLevelCap plain(MP_VECTOR_PLAIN);
+                    walked = rowSumsOf(img, c.radius, c.step, panorama, terms);
+                }
+                EXPECT_TRUE(sameBits(walked, rowSumsOf(img, c.radius, c.step, panorama, terms)));
+                // No interior: every group of eight takes the kernel with its edge lanes masked.
+                PixelPathOnly masked;
+                EXPECT_TRUE(sameBits(walked, rowSumsOf(img, c.radius, c.step, panorama, terms)));
+            }
+        }
+}
+
+}  // namespace
