@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
@@ -106,33 +107,119 @@ inline int threshold(const State& s, int x, int y, int* counts)
     return n;
 }
 
-// Result r = (1 - m) c + m b, b black or white by the threshold, m the curve at the pixel's luminance.
-inline void result(const State& s, const float* c, int x, int y, int* counts, float* r)
+// The histogram of a window that slides along a row, with the threshold kept up to date: level is the
+// smallest level whose prefix holds more than t samples (256 when none does) and below the prefix of the
+// levels under it, so a move of the window costs a few steps instead of a scan of all 256 levels.
+struct Sliding {
+    int counts[256];
+    int samples = 0;
+    int level = 0;
+    int below = 0;
+
+    void clear()
+    {
+        std::memset(counts, 0, sizeof(counts));
+        samples = level = below = 0;
+    }
+    void add(int v)
+    {
+        ++counts[v];
+        ++samples;
+        below += v < level;
+    }
+    void remove(int v)
+    {
+        --counts[v];
+        --samples;
+        below -= v < level;
+    }
+    // N as threshold() finds it for the samples now held.
+    int threshold(float percentile)
+    {
+        const int t = static_cast<int>(static_cast<float>(samples) * percentile);
+        while (level > 0 && below > t)
+            below -= counts[--level];
+        while (level < 256 && below + counts[level] <= t)
+            below += counts[level++];
+        return level < 256 ? level + 1 : 256;
+    }
+};
+
+// The thresholds of every pixel of row y into levels[0..width - 1], the same as threshold() gives. The
+// pixels x = c, c + d, c + 2d ... of one residue c see the same grid columns, shifted by one grid step from
+// one pixel to the next: in every footprint row the window drops its first column and takes one past its
+// last (columns outside the image are no samples; in panorama mode they wrap, as in threshold()).
+void rowThresholds(const State& s, int y, Sliding& h, int* levels)
+{
+    const int width = s.width;
+    const int step = s.step;
+    const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+    const int first = s.panorama ? (s.reach < y ? -s.reach : -y) : firstOnGrid(s.reach, step, -y);
+    auto column = [&](int k) {  // the index in the row of grid column k, or -1 when it is no sample
+        if (!s.panorama)
+            return k >= 0 && k < width ? k : -1;
+        const int m = k % width;
+        return m < 0 ? m + width : m;
+    };
+    for (int c = 0; c < step && c < width; ++c) {
+        h.clear();
+        for (int ky = first; ky <= last; ky += step) {
+            const unsigned char* row = s.levels + static_cast<size_t>(width) * (y + ky);
+            const int half = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+            for (int kx = -half; kx <= half; kx += step)
+                if (const int k = column(c + kx); k >= 0)
+                    h.add(row[k]);
+        }
+        levels[c] = h.threshold(s.percentile);
+        for (int x = c + step; x < width; x += step) {
+            for (int ky = first; ky <= last; ky += step) {
+                const unsigned char* row = s.levels + static_cast<size_t>(width) * (y + ky);
+                const int half = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+                const int from = x - step - half;  // the first grid column of the previous pixel
+                if (const int k = column(from); k >= 0)
+                    h.remove(row[k]);
+                if (const int k = column(from + (2 * half / step + 1) * step); k >= 0)
+                    h.add(row[k]);
+            }
+            levels[x] = h.threshold(s.percentile);
+        }
+    }
+}
+
+// Result r = (1 - m) c + m b, b black or white by the threshold N, m the curve at the pixel's luminance.
+inline void result(const State& s, const float* c, int n, float* r)
 {
     const MP_Params* p = s.params;
     const float v = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-    const float b = v < static_cast<float>(threshold(s, x, y, counts)) * (1.0f / 256.0f) ? 0.0f : 1.0f;
+    const float b = v < static_cast<float>(n) * (1.0f / 256.0f) ? 0.0f : 1.0f;
     const float m = MP_curveTable[tones::wrapIndex(v * 65535.0f)];
     for (int i = 0; i < 3; ++i)
         r[i] = (1.0f - m) * c[i] + m * b;
 }
 
-void directBand(TaskFuncParams t)
+// The row workers: the thresholds of a row are taken when its first pixel asks for them, by the sliding
+// window, or pixel by pixel while the frame's shortcuts are off.
+template <bool Blend>
+void band(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+    static thread_local std::vector<int> levels;
+    levels.resize(static_cast<size_t>(s.width));
+    Sliding sliding;
     int counts[256] = {};
-    MP_FramePlainRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
-        result(s, c, x, y, counts, r);
-    });
-}
-
-void blendBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    int counts[256] = {};
-    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
-        result(s, c, x, y, counts, r);
-    });
+    const bool slide = MP_FrameShortcuts();
+    int row = -1;
+    auto colour = [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (slide && y != row) {
+            rowThresholds(s, y, sliding, levels.data());
+            row = y;
+        }
+        result(s, c, slide ? levels[static_cast<size_t>(x)] : threshold(s, x, y, counts), r);
+    };
+    if constexpr (Blend)
+        MP_FrameBlendRows(s, t, colour);
+    else
+        MP_FramePlainRows(s, t, colour);
 }
 
 }  // namespace blackwhite
@@ -171,6 +258,6 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* source, unsign
     s.w = tones::fixedWeights(params);
     MP_FrameRunRows(blackwhite::levelBand, MP_FrameTask(s), height, MP_FrameBandCount());
     MP_FrameRunValueBands(blackwhite::maskTableBand, MP_FrameTask(s), MP_FrameValueSlices());
-    return artframe::runStandardPasses(s.blend ? blackwhite::blendBand : blackwhite::directBand, MP_FrameTask(s),
+    return artframe::runStandardPasses(s.blend ? blackwhite::band<true> : blackwhite::band<false>, MP_FrameTask(s),
                                        height, artframe::kProgressEveryFourth);
 }

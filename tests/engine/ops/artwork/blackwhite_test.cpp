@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/core/curves.h"
+#include "engine/ops/frame/opframe.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -103,6 +105,39 @@ TEST(BlackWhite, PanoramaFootprintWiderThanTheImageStaysInsideTheRow)
         EXPECT_TRUE(white(out.at(0, y))) << y;
         for (int x = 1; x < 5; ++x)
             EXPECT_TRUE(black(out.at(x, y))) << x << "," << y;
+    }
+}
+
+// The thresholds of a row come from a window that slides along it; they are those of the pixel-by-pixel
+// count at every width (so the footprint meets both sides in every way), on and off a sampling grid, in
+// panorama mode and through the blend.
+TEST(BlackWhite, SlidingWindowMatchesThePixelByPixelCountAtEveryWidth)
+{
+    struct Case {
+        float radius;      // slider 0
+        float multiplier;  // loop-step divisor: 100 samples every pixel, 2 every third one at radius 5
+        float opacity;
+        int panorama;
+    } cases[] = {{0.0101f, 100.0f, 100.0f, 0}, {0.0101f, 2.0f, 100.0f, 1}, {0.0141f, 2.0f, 60.0f, 0},
+                 {0.0141f, 100.0f, 60.0f, 1}};
+    for (const Case& c : cases) {
+        optest::ScopedPanorama panorama(c.panorama);
+        auto p = threshold(0.4f, kCurveOne);
+        p->p[0][0] = c.radius;
+        p->cpu_loopstep_mulitplier = c.multiplier;
+        p->kernel_exponent = 2.0f;
+        optest::setLayer(*p, 3, c.opacity < 100.0f ? 3.0f : 0.0f, c.opacity);
+        MP_calcKernelWidths(static_cast<int>(c.radius * 500.0f), p.get());
+        for (int width = 1; width <= 67; ++width) {
+            SCOPED_TRACE(testing::Message() << "radius " << c.radius << " multiplier " << c.multiplier << " opacity "
+                                            << c.opacity << " panorama " << c.panorama << " width " << width);
+            const optest::Image in = optest::randomImage(width, 15, 300 + width);
+            optest::Image counted;
+            MP_FrameSetShortcutsForTests(false);
+            counted = optest::applied(kBlackWhite, in, *p);
+            MP_FrameSetShortcutsForTests(true);
+            ASSERT_EQ(counted, optest::applied(kBlackWhite, in, *p));
+        }
     }
 }
 
