@@ -39,7 +39,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
     const MP_Window& window = *f.window;
     const ptrdiff_t width = f.width;
     const ptrdiff_t pixels = width * f.height;
-    const unsigned short* planes = Colour ? window.planeRow(0, 0) : nullptr;
+    const unsigned short* planes = f.planes;
     const int t = f.step;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i c[Groups], column[Groups];
@@ -211,10 +211,11 @@ void MP_FootprintRowSums::compute(int y)
         footprint::rowSumsOf<false>(state_, footprint_, terms_, centres_, y, out);
 }
 
-bool MP_FootprintPrepareRows(MP_Window& window, const unsigned short* source, int width, int height, bool colour)
+bool MP_FootprintPrepareRows(MP_Footprint& f, MP_Window& window, const unsigned short* source, bool colour)
 {
-    return (!colour || window.preparePlanes(source, width, height)) &&
-           window.prepareBands(MP_FrameBandCount(), 6 * static_cast<size_t>(width));
+    static thread_local MP_FrameBlock planes;
+    f.planes = colour ? MP_WindowSplitPlanes(planes, source, f.width, f.height) : nullptr;
+    return (!colour || f.planes) && window.prepareBands(MP_FrameBandCount(), 6 * static_cast<size_t>(f.width));
 }
 
 MP_FootprintMemory MP_FootprintMemoryOf(uint64_t pixels, bool scratch, bool luminancePlane)
@@ -247,11 +248,11 @@ int MP_FootprintStart(MP_BandState& state, MP_Footprint& footprint, MP_Footprint
     const float r = static_cast<float>(size.radius);
     if (!MP_FootprintPrepare(*run.window, params, size.radius, run.gaussian ? 65535.0f / (r * 2.0f * r) : 1.0f / (r * r)))
         return MP_OUTOFMEMORY;
-    if (run.rowSums && !MP_FootprintPrepareRows(*run.window, source, width, height, true))
-        return MP_OUTOFMEMORY;
     MP_FrameSetImages(state, width, height, source, memory.scratch, params);
     state.luminancePlane = memory.luminance;
     footprint = {run.window, width, height, size.step, run.panorama};
+    if (run.rowSums && !MP_FootprintPrepareRows(footprint, *run.window, source, true))
+        return MP_OUTOFMEMORY;
     return MP_SUCCESS;
 }
 

@@ -45,6 +45,7 @@ struct MP_Footprint {
     int height = 0;
     int step = 1;
     bool panorama = false;
+    const unsigned short* planes = nullptr;  // the source's split colour rows, for MP_FootprintRowSums
 };
 
 // Prepares `window` for radius r with the record's footprint rows (each held to 0..500) and spatial
@@ -149,8 +150,7 @@ inline MP_FootprintSums MP_FootprintSumsAt(const MP_BandState& s, const MP_Footp
 // The sums of every pixel of a row, for a band worker. The vector kernel takes eight adjacent pixels at a
 // time (at the image's edges with the lanes whose column lies outside masked), and each lane adds its
 // samples in the walk's order, so the sums are the walk's bit for bit; the pixels left over take the walk.
-// Needs band memory and (with colour) the split colour planes in the footprint's window: a run started with
-// `rowSums`, or MP_FootprintPrepareRows. The caller fills centres() with the luminance of every pixel of
+// Needs the footprint prepared by MP_FootprintPrepareRows (a run started with `rowSums` is). The caller fills centres() with the luminance of every pixel of
 // the row before each compute(); a pixel whose centre is below 0 needs no sums (its sums are left as they
 // are, or taken anyway with its group).
 class MP_FootprintRowSums {
@@ -175,9 +175,11 @@ private:
     int* centres_;
 };
 
-// Prepares `window` for MP_FootprintRowSums over rows of `width` pixels: band memory, and with `colour`
-// the split colour planes of `source`. False when the memory cannot be had.
-bool MP_FootprintPrepareRows(MP_Window& window, const unsigned short* source, int width, int height, bool colour);
+// Prepares footprint f, whose window is `window`, for MP_FootprintRowSums: band memory in the window and,
+// with `colour`, the split colour rows of `source` (MP_WindowSplitPlanes). Those are kept in one block per
+// thread for every footprint operator, since an operator reads them only while its own bands run. False
+// when the memory cannot be had.
+bool MP_FootprintPrepareRows(MP_Footprint& f, MP_Window& window, const unsigned short* source, bool colour);
 
 // ---- The run of a footprint operator
 

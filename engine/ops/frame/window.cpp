@@ -100,18 +100,24 @@ bool MP_Window::prepareBands(int bands, size_t floats)
     return bands_ != nullptr;
 }
 
-bool MP_Window::preparePlanes(const unsigned short* rgb, int width, int height)
+unsigned short* MP_WindowSplitPlanes(MP_FrameBlock& block, const unsigned short* rgb, int width, int height)
 {
-    planeWidth_ = width;
     const uint64_t pixels = width > 0 && height > 0 ? static_cast<uint64_t>(width) * static_cast<uint64_t>(height) : 0;
-    planes_ = static_cast<unsigned short*>(planeBlock_.get(pixels * 3 * sizeof(unsigned short)));
-    if (!planes_)
-        return false;
-    window::PlaneSplit split{rgb, planes_, width};
+    auto* planes = static_cast<unsigned short*>(block.get(pixels * 3 * sizeof(unsigned short)));
+    if (!planes)
+        return nullptr;
+    window::PlaneSplit split{rgb, planes, width};
     MP_BandPlan plan;
     plan.total = pixels > 0 ? height : 0;
     MP_MT_Run(window::planeBand, MP_MT_Task(&split), plan);
-    return true;
+    return planes;
+}
+
+bool MP_Window::preparePlanes(const unsigned short* rgb, int width, int height)
+{
+    planeWidth_ = width;
+    planes_ = MP_WindowSplitPlanes(planeBlock_, rgb, width, height);
+    return planes_ != nullptr;
 }
 
 MP_WindowSpan MP_WindowInterior(int width, int halo)

@@ -132,6 +132,10 @@ inline void MP_WindowBlendRows(const MP_BandState& state, const TaskFuncParams& 
     MP_FrameBlendRows(state, strip, result);
 }
 
+// The split copy of preparePlanes in `block`: row y's red, green and blue rows at 3 * width * y, + width,
+// + 2 * width. Filled in row bands on the task pool; null when the block cannot be had.
+unsigned short* MP_WindowSplitPlanes(MP_FrameBlock& block, const unsigned short* rgb, int width, int height);
+
 // The footprint and the per-run tables of one windowed run. A driver keeps one as `static thread_local`,
 // so a repeated run of the same size allocates and first-touches nothing.
 class MP_Window {
@@ -220,8 +224,8 @@ public:
     const int* wrapColumns() const { return wrap_; }
 
     // A copy of an interleaved 16-bit RGB image with each row split into its three channel rows, so the
-    // samples of one channel at adjacent columns are adjacent in memory. Filled in row bands on the task
-    // pool; returns false when the copy cannot be had.
+    // samples of one channel at adjacent columns are adjacent in memory (MP_WindowSplitPlanes). Returns
+    // false when the copy cannot be had.
     bool preparePlanes(const unsigned short* rgb, int width, int height);
     // Channel c (0 red, 1 green, 2 blue) of row y of that copy.
     const unsigned short* planeRow(int y, int c) const

@@ -196,7 +196,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
     s.walk = {&window, plane, width, height, size.radius, size.step, MP_UI_GetPanoramaMode() != 0};
     s.footprint = {&window, width, height, size.step, s.walk.panorama};
-    if (!MP_FootprintPrepareRows(window, source, width, height, termsOf(s).colour))
+    if (!MP_FootprintPrepareRows(s.footprint, window, source, termsOf(s).colour))
         return MP_OUTOFMEMORY;
     s.curve = MP_curveTable2;
     s.shape = MP_curveTable;

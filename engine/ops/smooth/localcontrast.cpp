@@ -133,7 +133,7 @@ bool prepareRows(State& s, MP_Window& window, int radius, int step)
 {
     s.walk = {&window, s.luminancePlane, s.width, s.height, radius, step, MP_UI_GetPanoramaMode() != 0};
     s.footprint = {&window, s.width, s.height, step, s.walk.panorama};
-    return MP_FootprintPrepareRows(window, s.source, s.width, s.height, false);
+    return MP_FootprintPrepareRows(s.footprint, window, s.source, false);
 }
 
 // The record of the denoise step: strength 0.5, a flat masking curve at 1, no blend, full opacity, no

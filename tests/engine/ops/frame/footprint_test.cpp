@@ -59,12 +59,13 @@ std::vector<float> rowSumsOf(const Image& img, int radius, int step, bool panora
     MP_calcKernelWidths(radius, params.get());
     static MP_Window window;
     EXPECT_TRUE(MP_FootprintPrepare(window, params.get(), radius, 65535.0f / (2.0f * radius * radius)));
-    EXPECT_TRUE(MP_FootprintPrepareRows(window, img.pixels.data(), w, h, terms.colour));
+
     MP_BandState state;
     state.width = w, state.height = h;
     state.source = img.pixels.data();
     state.luminancePlane = plane.data();
-    const MP_Footprint footprint{&window, w, h, step, panorama};
+    MP_Footprint footprint{&window, w, h, step, panorama};
+    EXPECT_TRUE(MP_FootprintPrepareRows(footprint, window, img.pixels.data(), terms.colour));
     TaskFuncParams t{};
     MP_FootprintRowSums rows(state, footprint, terms, t);
     std::vector<float> out;
