@@ -105,6 +105,8 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
         s.target[k] = u[k] / length;
     MP_FootprintLuminance(s);
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    if (!MP_FootprintPreparePairs(s.footprint, MP_curveTable3, MP_curveTable2))
+        return MP_OUTOFMEMORY;
     const MP_TaskFunc worker = s.blend ? band<true> : band<false>;
     return MP_FootprintFinish(MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1), memory.scratch, destination,
                               pixels);

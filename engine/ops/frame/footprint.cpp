@@ -40,6 +40,8 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
     const ptrdiff_t width = f.width;
     const ptrdiff_t pixels = width * f.height;
     const unsigned short* planes = f.planes;
+    const double* pairs = reinterpret_cast<const double*>(f.pairs);
+    const __m256i pairOrder = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
     const int t = f.step;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i c[Groups], column[Groups];
@@ -68,7 +70,19 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 const ptrdiff_t red = 3 * row * width + at;
                 const __m256i L = Edges ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
                 const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
-                __m256 weight = _mm256_mul_ps(spatial, _mm256_i32gather_ps(terms.range, d, 4));
+                __m256 range, extra;
+                if constexpr (Extra == MP_FootprintExtra::Table) {
+                    // Lanes 0, 1, 4, 5 of the indices to one 4-pair read, 2, 3, 6, 7 to the other, so the two
+                    // shuffles give range and table in lane order.
+                    const __m256i q = _mm256_permutevar8x32_epi32(d, pairOrder);
+                    const __m256 low = _mm256_castpd_ps(_mm256_i32gather_pd(pairs, _mm256_castsi256_si128(q), 8));
+                    const __m256 high = _mm256_castpd_ps(_mm256_i32gather_pd(pairs, _mm256_extracti128_si256(q, 1), 8));
+                    range = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0));
+                    extra = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1));
+                } else {
+                    range = _mm256_i32gather_ps(terms.range, d, 4);
+                }
+                __m256 weight = _mm256_mul_ps(spatial, range);
                 if constexpr (Edges) {
                     const __m256i at8 = _mm256_add_epi32(column[k], _mm256_set1_epi32(dx));
                     const __m256i inside =
@@ -92,7 +106,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                     b[k] = _mm256_add_ps(b[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(B)));
                 }
                 if constexpr (Extra == MP_FootprintExtra::Table)
-                    e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, _mm256_i32gather_ps(terms.table, d, 4)));
+                    e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, extra));
                 else if constexpr (Extra == MP_FootprintExtra::Distance)
                     e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(d)));
                 else if constexpr (Extra == MP_FootprintExtra::Luminance)
@@ -133,7 +147,7 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
     };
     int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && (Extra != MP_FootprintExtra::Table || f.pairs)) {
         const MP_WindowSpan interior = MP_WindowInterior(f.width, f.window->widest());
         while (x + 8 <= f.width) {
             const bool inside = x >= interior.first && x + 8 <= interior.end;
@@ -216,6 +230,20 @@ bool MP_FootprintPrepareRows(MP_Footprint& f, MP_Window& window, const unsigned 
     static thread_local MP_FrameBlock planes;
     f.planes = colour ? MP_WindowSplitPlanes(planes, source, f.width, f.height) : nullptr;
     return (!colour || f.planes) && window.prepareBands(MP_FrameBandCount(), 6 * static_cast<size_t>(f.width));
+}
+
+bool MP_FootprintPreparePairs(MP_Footprint& f, const float* range, const float* table)
+{
+    static thread_local MP_FrameBlock block;
+    auto* pairs = static_cast<float*>(block.get(2 * MP_TABLE_SIZE * sizeof(float)));
+    f.pairs = pairs;
+    if (!pairs)
+        return false;
+    for (int d = 0; d < MP_TABLE_SIZE; ++d) {
+        pairs[2 * d] = range[d];
+        pairs[2 * d + 1] = table[d];
+    }
+    return true;
 }
 
 MP_FootprintMemory MP_FootprintMemoryOf(uint64_t pixels, bool scratch, bool luminancePlane)

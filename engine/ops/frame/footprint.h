@@ -46,6 +46,7 @@ struct MP_Footprint {
     int step = 1;
     bool panorama = false;
     const unsigned short* planes = nullptr;  // the source's split colour rows, for MP_FootprintRowSums
+    const float* pairs = nullptr;  // range[d] and table[d] side by side at 2 d, for MP_FootprintRowSums
 };
 
 // Prepares `window` for radius r with the record's footprint rows (each held to 0..500) and spatial
@@ -180,6 +181,12 @@ private:
 // thread for every footprint operator, since an operator reads them only while its own bands run. False
 // when the memory cannot be had.
 bool MP_FootprintPrepareRows(MP_Footprint& f, MP_Window& window, const unsigned short* source, bool colour);
+
+// Puts range[d] and table[d] side by side for the vector kernel of MP_FootprintExtra::Table (one 8-byte
+// read a sample instead of two 4-byte ones), once the operator has filled both tables; kept in one block per
+// thread, like the colour rows. Without it the row sums of that term take the walk. False when the block
+// cannot be had.
+bool MP_FootprintPreparePairs(MP_Footprint& f, const float* range, const float* table);
 
 // ---- The run of a footprint operator
 

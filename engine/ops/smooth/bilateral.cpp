@@ -153,6 +153,8 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     }
     s.range = MP_curveTable;
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
+    if (image && !MP_FootprintPreparePairs(s.footprint, s.range, s.power))
+        return MP_OUTOFMEMORY;
     MP_FootprintLuminance(s);
     const int result = MP_FrameRunPasses(s.blend ? blendBand : plainBand, MP_FrameTask(s), height, 1);
     return MP_FootprintFinish(result, memory.scratch, destination, pixels);
