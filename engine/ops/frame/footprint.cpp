@@ -31,7 +31,9 @@ MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdif
 // image; with it (no panorama mode) a lane takes only the columns inside the image, as the walk does: the
 // others get the weight 0, and since every sum starts at +0 and adds products of non-negative finite factors,
 // adding their +0 leaves it unchanged. Per lane the operations of the walk in its order, products kept apart
-// from the sums they feed; the sums are stored at out[0..4] + x (w, r, g, b, e).
+// from the sums they feed; the sums are stored at out[0..4] + x (w, r, g, b, e). The colour comes from the
+// footprint's split colour rows, and with MP_FootprintExtra::Table the range weight and the table from its
+// pairs.
 template <int Groups, MP_FootprintExtra Extra, bool Colour, bool Edges>
 MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms,
                               const int* centres, int x, int y, float* const* out)
