@@ -66,7 +66,8 @@ std::vector<float> rowSumsOf(const Image& img, int radius, int step, bool panora
     state.luminancePlane = plane.data();
     MP_Footprint footprint{&window, w, h, step, panorama};
     EXPECT_TRUE(MP_FootprintPrepareRows(footprint, window, img.pixels.data(), terms.colour));
-    EXPECT_TRUE(MP_FootprintPreparePairs(footprint, terms.range, terms.table));
+    if (terms.extra == MP_FootprintExtra::Table)
+        EXPECT_TRUE(MP_FootprintPreparePairs(footprint, terms.range, terms.table));
     TaskFuncParams t{};
     MP_FootprintRowSums rows(state, footprint, terms, t);
     std::vector<float> out;
