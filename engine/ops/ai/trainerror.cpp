@@ -312,10 +312,10 @@ void EvaluateBand(const TaskFuncParams& task, const SVersion (&versions)[V], boo
         e.errors[task.band_index] = 0.0f;
         return;
     }
-    // The points of this band's parity, each one's lines asked for two batches ahead of its use.
+    // The points of this band's parity, each one's lines asked for a forward pass ahead of its use.
     const int first = task.first_row + (task.first_row % 2 != e.mode ? 1 : 0);
     const int count = first < task.end_row ? (task.end_row - first + 1) / 2 : 0;
-    constexpr int kAhead = 2 * kBatch;  // points of this parity: one pass ahead
+    constexpr int kAhead = kPass;  // points of this parity
     SCursor at(grid, first), ahead(grid, first);
     for (int k = 0; k < count && k < kAhead; ++k, ahead.advance(grid))
         PrefetchPoint(e.source, e.dest, ahead.x(grid), ahead.y(grid), e.w, e.h);
