@@ -96,7 +96,7 @@ TEST_F(TrainError, EqualsTheSamplesOneByOneForAnyTaskCount)
     // puts them one pixel apart, so the 9 x 9 blocks of the last columns and rows reach past the image.
     const struct {
         int sx, sourcechannel, position, step;
-    } nets[] = {{3, 3, 1, 8}, {3, 3, 0, 8}, {2, 1, 0, 8}, {9, 3, 0, 48}};
+    } nets[] = {{3, 3, 1, 8}, {3, 3, 0, 8}, {2, 1, 0, 8}, {9, 1, 0, 48}};
     for (const auto& net : nets) {
         SCOPED_TRACE(testing::Message() << "block " << net.sx << " channels " << net.sourcechannel << " position "
                                         << net.position << " step " << net.step);
