@@ -161,10 +161,11 @@ MP_NN_INLINE Float8 sigma8(const Float8& z) { return splat(1.0f) / (splat(1.0f) 
 
 // One layer for the sixteen pixels of two vectors (a and b): out[j] = sigma(W row j . in + bias j), all
 // value-major. Each weight is broadcast once for both vectors. The eight lanes of the fixed order are summed
-// in two sweeps over the row, lanes 0, 4, 1, 5 and then 2, 6, 3, 7, so the sixteen running sums and the
-// broadcast weight fit the processor's sixteen vector registers; each lane still adds its products in input
-// order, so the sums are those of the order above. Weights enter as scalars, which the compiler broadcasts
-// in one instruction (it builds a vector written out element by element lane by lane).
+// in two sweeps over the row, lanes 0, 4, 1, 5 and then 2, 6, 3, 7, so a sweep's eight running sums (four
+// lanes of both vectors), the broadcast weight and the products fit the sixteen vector registers of AVX2;
+// each lane still adds its products in input order, so the sums are those of the order above. Weights enter
+// as scalars, which the compiler broadcasts in one instruction (it builds a vector written out element by
+// element lane by lane).
 MP_NN_INLINE void layer16(const float* W, const float* inA, const float* inB, int nIn, float* outA, float* outB,
                           int nOut)
 {
