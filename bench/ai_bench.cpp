@@ -5,6 +5,8 @@
 // these networks.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -17,6 +19,16 @@
 #include "engine/ops/ai/network.h"
 
 namespace {
+
+// Seconds of processor time of the whole process (every thread). On a shared machine a benchmark's wall time
+// depends on how many runnable threads it has against the other load of its cores; its processor time does
+// not, so "MAC/cpu-s" compares the work per core of runs with different thread counts.
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 struct BenchNet {
     MP_NN_Description d;
@@ -55,18 +67,21 @@ void runInference(benchmark::State& state, const BenchNet& n)
         MP_UI_SetThreadCountForTests(static_cast<int>(state.range(1)));
     std::vector<uint16_t> dst(img.pixels.size());
     const MP_NN_Description& d = n.d;
+    const double cpu0 = processSeconds();
     for (auto _ : state) {
         MP_NN_Apply(img.pixels.data(), dst.data(), img.width, img.height, 1.0f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1, 1, 1, 1,
                     1, 1, 1, n.W[0].data(), n.W[1].data(), n.W[2].data(), n.W[3].data(), d.sx, d.sy, 3, 1, 1, 3,
                     d.s1, d.s2, d.s3, d.s4, d.se, 0, 0, 0, 0, 0, 0, 1, -1, 0, 0);
         benchmark::ClobberMemory();
     }
+    const double cpu = processSeconds() - cpu0;
     state.counters["threads"] = MP_UI_GetThreadCount();
     MP_UI_SetThreadCountForTests(saved);
     bench::setMegapixels(state, img.width, img.height);
-    state.counters["MAC/s"] = benchmark::Counter(
-        static_cast<double>(n.weights) * img.width * img.height * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    const double macs =
+        static_cast<double>(n.weights) * img.width * img.height * static_cast<double>(state.iterations());
+    state.counters["MAC/s"] = benchmark::Counter(macs, benchmark::Counter::kIsRate);
+    state.counters["MAC/cpu-s"] = macs / cpu;
 }
 
 void BM_NNInference3x3(benchmark::State& state) { runInference(state, makeNet(3, 54)); }
@@ -187,7 +202,8 @@ int64_t configureTrainer(int subdivide, int permutation, int contrast)
 
 // Argument 0: worker threads; argument 1: 1 for the permutation and contrast versions. The inference at a
 // thread count of 1 runs its two bands per worker on two threads at once: BM_NNInference3x3/1/1 is read
-// against the two-task evaluation (2/0), a one-task evaluation runs on one thread.
+// against the two-task evaluation (2/0), a one-task evaluation runs on one thread. Pinned to one core
+// (taskset), "MAC/cpu-s" of the two reads alike whatever their thread counts.
 void BM_NNTrainError(benchmark::State& state)
 {
     const TrainPair& p = trainPair();
@@ -197,16 +213,19 @@ void BM_NNTrainError(benchmark::State& state)
     const int64_t weights = configureTrainer(1, variants ? 1 : 0, variants ? 1 : 0);
     const int points = MP_NN_TrainGridCount(p.w, p.h, 56);
     const int samples = (points + 1) / 2 * (variants ? 5 : 1);
+    const double cpu0 = processSeconds();
     for (auto _ : state) {
         benchmark::DoNotOptimize(MP_NN_CalcTrainError(p.source.data(), p.dest.data(), p.w, p.h, MP_NN_GetWeights1(),
                                                       MP_NN_GetWeights2(), MP_NN_GetWeights3(), MP_NN_GetWeights4(),
                                                       56, MP_UI_GetThreadCount(), 0));
     }
+    const double cpu = processSeconds() - cpu0;
     state.counters["samples"] = samples;
     state.counters["MAC/s"] = benchmark::Counter(double(weights) * samples * double(state.iterations()),
                                                  benchmark::Counter::kIsRate);
     state.counters["MAC/s/worker"] = benchmark::Counter(
         double(weights) * samples * double(state.iterations()) / double(state.range(0)), benchmark::Counter::kIsRate);
+    state.counters["MAC/cpu-s"] = double(weights) * samples * double(state.iterations()) / cpu;
     MP_NN_Reset();
     MP_UI_SetThreadCountForTests(saved);
 }

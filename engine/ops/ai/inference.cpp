@@ -59,15 +59,16 @@ private:
 // ((l0 + l4) + (l1 + l5)) + ((l2 + l6) + (l3 + l7)), then the remaining products one by one into a tail
 // that is added last. Products are rounded before they are added (no fused multiply-add).
 //
-// The pass runs eight neighbouring pixels at once, one pixel per lane of an eight-float vector: a layer's
-// values are stored value-major (value i of pixel p at 8 i + p), so every weight is loaded once for eight
-// pixels and the eight lanes, the tail, the activation and its exponential all run as plain vector
-// arithmetic, each lane doing exactly the scalar operations of its pixel. The block functions are compiled
-// for AVX2 and for the baseline processor (vectorclones.h); the two give the same bits.
+// The pass runs sixteen neighbouring pixels at once, one pixel per lane of two eight-float vectors: a
+// layer's values are stored value-major per vector (value i of pixel p at 8 i + p), so every weight is
+// loaded once for sixteen pixels and the eight lanes, the tail, the activation and its exponential all run
+// as plain vector arithmetic, each lane doing exactly the scalar operations of its pixel. The block
+// functions are compiled for AVX2 and for the baseline processor (vectorclones.h); the two give the same
+// bits.
 
-// Pixels of one vector, and vectors of one forward block: two independent chains of layers keep the
-// processor busy while the other waits for its exponentials and divisions (small networks are bound by
-// that wait).
+// Pixels of one vector, and vectors of one forward block: the two vectors' sums and activations are
+// independent, which keeps the processor busy while one waits for its exponentials and divisions (small
+// networks are bound by that wait).
 constexpr int kBlock = 8;
 constexpr int kGroups = 2;
 constexpr int kPixels = kBlock * kGroups;
@@ -158,25 +159,43 @@ MP_NN_INLINE Float8 exp8(const Float8& argument)
 // sigma(z) = 1 / (1 + exp(-z / 2)) in single precision, eight at a time.
 MP_NN_INLINE Float8 sigma8(const Float8& z) { return splat(1.0f) / (splat(1.0f) + exp8(-z * 0.5f)); }
 
-// One layer for the eight pixels of a vector: out[j] = sigma(W row j . in + bias j), both value-major.
-// Weights enter as scalars, which the compiler broadcasts in one instruction (it builds a vector written
-// out element by element lane by lane).
-MP_NN_INLINE void layer8(const float* W, const float* in, int nIn, float* out, int nOut)
+// One layer for the sixteen pixels of two vectors (a and b): out[j] = sigma(W row j . in + bias j), all
+// value-major. Each weight is broadcast once for both vectors. The eight lanes of the fixed order are summed
+// in two sweeps over the row, lanes 0, 4, 1, 5 and then 2, 6, 3, 7, so a sweep's eight running sums (four
+// lanes of both vectors), the broadcast weight and the products fit the sixteen vector registers of AVX2;
+// each lane still adds its products in input order, so the sums are those of the order above. Weights enter
+// as scalars, which the compiler broadcasts in one instruction (it builds a vector written out element by
+// element lane by lane).
+MP_NN_INLINE void layer16(const float* W, const float* inA, const float* inB, int nIn, float* outA, float* outB,
+                          int nOut)
 {
     const float* bias = W + static_cast<int64_t>(nOut) * nIn;
     const int full = nIn & ~7;
+    // The lanes k0, k0 + 4, k1, k1 + 4 of both vectors, joined as (l(k0) + l(k0 + 4)) + (l(k1) + l(k1 + 4)).
+    auto sweep = [&](const float* w, int k0, int k1, Float8& a, Float8& b) {
+        Float8 la[4] = {}, lb[4] = {};
+        const int ks[4] = {k0, k0 + 4, k1, k1 + 4};
+        for (int i = 0; i < full; i += 8)
+            for (int m = 0; m < 4; ++m) {
+                const float wk = w[i + ks[m]];
+                la[m] += load8(inA + 8 * (i + ks[m])) * wk;
+                lb[m] += load8(inB + 8 * (i + ks[m])) * wk;
+            }
+        a = (la[0] + la[1]) + (la[2] + la[3]);
+        b = (lb[0] + lb[1]) + (lb[2] + lb[3]);
+    };
     for (int j = 0; j < nOut; ++j) {
         const float* w = W + static_cast<int64_t>(j) * nIn;
-        Float8 lane[8] = {};
-        for (int i = 0; i < full; i += 8)
-            for (int k = 0; k < 8; ++k)
-                lane[k] += load8(in + 8 * (i + k)) * w[i + k];
-        Float8 tail = {};
-        for (int i = full; i < nIn; ++i)
-            tail += load8(in + 8 * i) * w[i];
-        const Float8 sum = (((lane[0] + lane[4]) + (lane[1] + lane[5])) + ((lane[2] + lane[6]) + (lane[3] + lane[7]))) +
-                           tail;
-        store8(out + 8 * j, sigma8(sum + bias[j]));
+        Float8 a01, b01, a23, b23;
+        sweep(w, 0, 1, a01, b01);
+        sweep(w, 2, 3, a23, b23);
+        Float8 tailA = {}, tailB = {};
+        for (int i = full; i < nIn; ++i) {
+            tailA += load8(inA + 8 * i) * w[i];
+            tailB += load8(inB + 8 * i) * w[i];
+        }
+        store8(outA + 8 * j, sigma8((a01 + a23) + tailA + bias[j]));
+        store8(outB + 8 * j, sigma8((b01 + b23) + tailB + bias[j]));
     }
 }
 
@@ -285,9 +304,9 @@ MP_NN_INLINE void forwardBlock(const ForwardNet& net, float* work, const unsigne
     for (int g = 0; g < kGroups; ++g)
         for (int k = 0; k < 5; ++k)
             v[g][k] = net.layer(work, g, k);
+    static_assert(kGroups == 2, "the layers run both groups at once");
     for (int k = 0; k < 4; ++k)
-        for (int g = 0; g < kGroups; ++g)
-            layer8(net.W[k], v[g][k], net.n[k], v[g][k + 1], net.n[k + 1]);
+        layer16(net.W[k], v[0][k], v[1][k], net.n[k], v[0][k + 1], v[1][k + 1], net.n[k + 1]);
 }
 
 MP_VECTOR_CLONES void forwardBlockClone(const ForwardNet& net, float* work, const unsigned short* source, int x0,
@@ -440,10 +459,11 @@ void applyBand(TaskFuncParams t)
 
 }  // namespace
 
-MP_VECTOR_CLONES void MP_NN_ForwardEight(const float* const* W, const int* sizes, float* const* layers)
+MP_VECTOR_CLONES void MP_NN_ForwardSixteen(const float* const* W, const int* sizes, float* const* a,
+                                           float* const* b)
 {
     for (int k = 0; k < 4; ++k)
-        layer8(W[k], layers[k], sizes[k], layers[k + 1], sizes[k + 1]);
+        layer16(W[k], a[k], b[k], sizes[k], a[k + 1], b[k + 1], sizes[k + 1]);
 }
 
 int MP_NN_PassCount(int w, int h, int64_t weights)

@@ -48,7 +48,7 @@ inline int64_t MP_NN_MatrixCount(int nIn, int nOut) { return (int64_t(nIn) + 1) 
 // Flag bit of plane k (1..29).
 uint64_t MP_NN_PlaneBit(int k);
 
-// Forward pass of eight samples held value-major (value i of sample p at 8 i + p): layers[0] holds the
-// inputs, layers[1..4] receive the layer values; the arithmetic of inference, so a sample's outputs do not
-// depend on its neighbours.
-void MP_NN_ForwardEight(const float* const* W, const int* sizes, float* const* layers);
+// Forward pass of sixteen samples in two groups of eight, each group value-major (value i of sample p at
+// 8 i + p): a[0] and b[0] hold the inputs, a[1..4] and b[1..4] receive the layer values; the arithmetic of
+// inference, so a sample's outputs do not depend on its neighbours.
+void MP_NN_ForwardSixteen(const float* const* W, const int* sizes, float* const* a, float* const* b);

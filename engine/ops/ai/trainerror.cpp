@@ -8,7 +8,9 @@
 #include <new>
 #include <vector>
 
+#include "engine/core/settings/calc.h"
 #include "engine/core/tasks.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/ai/network.h"
 #include "engine/ops/ai/network_state.h"
 
@@ -16,7 +18,9 @@ void (*MP_NN_TrainErrorBandHook)(int task) = nullptr;
 
 namespace {
 
-constexpr int kBatch = 8;  // samples per forward pass (lanes of the inference's layer routine)
+constexpr int kBatch = 8;    // samples per vector (lanes of the inference's layer routine)
+constexpr int kVectors = 2;  // vectors per forward pass: each weight is loaded once for sixteen samples
+constexpr int kPass = kBatch * kVectors;
 
 // What an evaluation hands its tasks; filled before the tasks start, never written by them.
 struct SEvaluation {
@@ -51,11 +55,12 @@ SGrid MakeGrid(int w, int h, int step, int sx, int sy)
     return g;
 }
 
-// Floats of one task's work area: the eight-lane layers and a vector for building one sample.
+// Floats of one task's work area: the layers and targets of both groups and a vector for building one
+// sample.
 int64_t TaskFloats(const int* n)
 {
     const int64_t layers = int64_t(n[0]) + n[1] + n[2] + n[3] + 2 * int64_t(n[4]);
-    return kBatch * layers + n[0] + n[4];
+    return kPass * layers + n[0] + n[4];
 }
 
 // A version of the target block: rotation k (below 0: none) or power p.
@@ -87,20 +92,22 @@ int TargetBlock(float* t, const unsigned short* dest, int x, int y, int w, int h
     return at;
 }
 
-// One task's work: eight-lane layers, targets and a staging vector; samples are gathered and run eight at
-// a time.
+// One task's work: the layers and targets of two groups of eight lanes and a staging vector; samples are
+// gathered and run sixteen at a time, sample q in lane q % 8 of group q / 8.
 class CBatch {
 public:
-    explicit CBatch(float* area) : m_pArea(area)
+    explicit CBatch(float* area)
     {
         const int* n = g_Eval.n;
         float* at = area;
-        for (int k = 0; k < 5; ++k) {
-            m_Layers[k] = at;
-            at += int64_t(kBatch) * n[k];
+        for (int g = 0; g < kVectors; ++g) {
+            for (int k = 0; k < 5; ++k) {
+                m_Layers[g][k] = at;
+                at += int64_t(kBatch) * n[k];
+            }
+            m_pTargets[g] = at;
+            at += int64_t(kBatch) * n[4];
         }
-        m_pTargets = at;
-        at += int64_t(kBatch) * n[4];
         m_pVector = at;
         at += n[0];
         m_pTarget = at;
@@ -110,18 +117,12 @@ public:
     void add()
     {
         const int* n = g_Eval.n;
-        for (int i = 0; i < n[0]; ++i) m_Layers[0][i * kBatch + m_iFill] = m_pVector[i];
-        addTarget();
-    }
-
-    // Adds one sample whose input vector was written straight into its lane of the input layer
-    // (value i at lane()[i * kBatch]); the target as for add().
-    float* lane() { return m_Layers[0] + m_iFill; }
-    void addTarget()
-    {
-        const int* n = g_Eval.n;
-        for (int i = 0; i < n[4]; ++i) m_pTargets[i * kBatch + m_iFill] = m_pTarget[i];
-        if (++m_iFill == kBatch) flush();
+        float* in = m_Layers[m_iFill / kBatch][0] + m_iFill % kBatch;
+        for (int i = 0; i < n[0]; ++i) in[i * kBatch] = m_pVector[i];
+        const float* t = m_pTarget;
+        float* to = m_pTargets[m_iFill / kBatch] + m_iFill % kBatch;
+        for (int i = 0; i < n[4]; ++i) to[i * kBatch] = t[i];
+        if (++m_iFill == kPass) flush();
     }
 
     // Runs the gathered samples and adds their squared errors.
@@ -130,15 +131,31 @@ public:
         if (m_iFill == 0) return;
         const int* n = g_Eval.n;
         // Unused lanes repeat the first sample; they are not counted.
-        for (int p = m_iFill; p < kBatch; ++p)
-            for (int i = 0; i < n[0]; ++i) m_Layers[0][i * kBatch + p] = m_Layers[0][i * kBatch];
-        MP_NN_ForwardEight(g_Eval.W, n, m_Layers);
-        for (int p = 0; p < m_iFill; ++p)
+        for (int q = m_iFill; q < kPass; ++q)
+            for (int i = 0; i < n[0]; ++i)
+                m_Layers[q / kBatch][0][i * kBatch + q % kBatch] = m_Layers[0][0][i * kBatch];
+        run(m_iFill);
+        m_iFill = 0;
+    }
+
+    // The input layer and target block of group g, value i of lane p at i * kBatch + p, for callers that
+    // fill all lanes themselves and then call run().
+    float* inputs(int g) { return m_Layers[g][0]; }
+    float* targets(int g) { return m_pTargets[g]; }
+
+    // Runs the forward pass of all lanes and adds the squared errors of the first `count` samples.
+    void run(int count)
+    {
+        const int* n = g_Eval.n;
+        MP_NN_ForwardSixteen(g_Eval.W, n, m_Layers[0], m_Layers[1]);
+        for (int q = 0; q < count; ++q) {
+            const float* t = m_pTargets[q / kBatch] + q % kBatch;
+            const float* o = m_Layers[q / kBatch][4] + q % kBatch;
             for (int i = 0; i < n[4]; ++i) {
-                const float e = m_pTargets[i * kBatch + p] - m_Layers[4][i * kBatch + p];
+                const float e = t[i * kBatch] - o[i * kBatch];
                 m_fSum += e * e;
             }
-        m_iFill = 0;
+        }
     }
 
     float* vector() { return m_pVector; }
@@ -146,9 +163,8 @@ public:
     float sum() const { return m_fSum; }
 
 private:
-    float* m_pArea;
-    float* m_Layers[5] = {};
-    float* m_pTargets = nullptr;
+    float* m_Layers[kVectors][5] = {};
+    float* m_pTargets[kVectors] = {};
     float* m_pVector = nullptr;
     float* m_pTarget = nullptr;
     int m_iFill = 0;
@@ -161,30 +177,98 @@ bool SourceOnly(const MP_NN_Description& d)
     return d.position <= 0 && d.fourier <= 0 && d.gridsize <= 0 && !(d.averages & 0x7F) && !d.convolutionblur;
 }
 
-// The plain input vector of a network that reads its source block alone, value i written at v[i * stride]:
-// the values MP_NN_InputVectorAt gives.
-void SourceBlockInputs(float* v, int stride, const unsigned short* source, int x, int y, int w, int h)
+// Lane values of the blocks of the eight grid points of a batch: the bw x bh block around (xs[p], ys[p]) (first
+// column x - bw / 2, first row y - bh / 2), coordinates clamped to the image; rows outer, then columns, then
+// the three channels in storage order or, with one channel, their sum. Value i of point p goes to
+// out[i * kBatch + p] as scale(value). Batches whose blocks lie inside the image, nearly all of them, read
+// every value at one offset from each point's first pixel.
+template <typename Scale>
+inline __attribute__((always_inline)) void GatherEight(float* __restrict out, const int* xs, const int* ys,
+                                                       const unsigned short* image, int w, int h, int bw, int bh,
+                                                       int channels, Scale scale)
 {
-    const MP_NN_Description& d = MP_NN.d;
-    constexpr float inv = 1.0f / 65535.0f;
-    const int ky0 = -(d.sy / 2), ky1 = d.sy / 2 + d.sy % 2;
-    const int kx0 = -(d.sx / 2), kx1 = d.sx / 2 + d.sx % 2;
-    for (int k = ky0; k < ky1; ++k) {
-        const unsigned short* row = source + size_t(std::clamp(y + k, 0, h - 1)) * size_t(w) * 3;
-        for (int i = kx0; i < kx1; ++i) {
-            const unsigned short* c = row + size_t(std::clamp(x + i, 0, w - 1)) * 3;
-            if (d.sourcechannel == 3) {
-                v[0] = c[0] * inv;
-                v[stride] = c[1] * inv;
-                v[2 * stride] = c[2] * inv;
-                v += 3 * stride;
-            } else if (d.sourcechannel == 1) {
-                *v = float(c[0] + c[1] + c[2]) * 0.333333f * inv;
-                v += stride;
+    if (channels != 1 && channels != 3) return;
+    const int ox = -(bw / 2), oy = -(bh / 2);
+    bool inside = true;
+    for (int p = 0; p < kBatch; ++p)
+        inside = inside && xs[p] + ox >= 0 && xs[p] + ox + bw <= w && ys[p] + oy >= 0 && ys[p] + oy + bh <= h;
+    auto put = [&](const unsigned short* const* c) {
+        int32_t v[kBatch];
+        if (channels == 3) {
+            for (int ch = 0; ch < 3; ++ch, out += kBatch) {
+                for (int p = 0; p < kBatch; ++p) v[p] = c[p][ch];
+                for (int p = 0; p < kBatch; ++p) out[p] = scale(v[p]);
             }
+        } else {
+            for (int p = 0; p < kBatch; ++p) v[p] = c[p][0] + c[p][1] + c[p][2];
+            for (int p = 0; p < kBatch; ++p) out[p] = scale(v[p]);
+            out += kBatch;
+        }
+    };
+    const unsigned short* c[kBatch];
+    if (inside) {
+        const unsigned short* first[kBatch];
+        for (int p = 0; p < kBatch; ++p) first[p] = image + (size_t(ys[p] + oy) * size_t(w) + size_t(xs[p] + ox)) * 3;
+        for (int ky = 0; ky < bh; ++ky)
+            for (int kx = 0; kx < bw; ++kx) {
+                const size_t at = (size_t(ky) * size_t(w) + size_t(kx)) * 3;
+                for (int p = 0; p < kBatch; ++p) c[p] = first[p] + at;
+                put(c);
+            }
+        return;
+    }
+    for (int ky = 0; ky < bh; ++ky) {
+        const unsigned short* rows[kBatch];
+        for (int p = 0; p < kBatch; ++p)
+            rows[p] = image + size_t(std::clamp(ys[p] + oy + ky, 0, h - 1)) * size_t(w) * 3;
+        for (int kx = 0; kx < bw; ++kx) {
+            for (int p = 0; p < kBatch; ++p) c[p] = rows[p] + size_t(std::clamp(xs[p] + ox + kx, 0, w - 1)) * 3;
+            put(c);
         }
     }
 }
+
+// The source blocks of a batch's points for a network that reads its source block alone: the values
+// MP_NN_InputVectorAt gives, value i of point p at in[i * kBatch + p].
+MP_VECTOR_CLONES void SourceBlocksEight(float* __restrict in, const int* xs, const int* ys,
+                                        const unsigned short* source, int w, int h, int sx, int sy, int channels)
+{
+    constexpr float inv = 1.0f / 65535.0f;
+    if (channels == 3)
+        GatherEight(in, xs, ys, source, w, h, sx, sy, 3, [](int32_t v) { return float(v) * inv; });
+    else
+        GatherEight(in, xs, ys, source, w, h, sx, sy, channels,
+                    [](int32_t v) { return float(v) * 0.333333f * inv; });
+}
+
+// The plain target blocks (no rotation, power 1) of a batch's points: the values TargetBlock gives, value i
+// of point p at t[i * kBatch + p].
+MP_VECTOR_CLONES void TargetBlocksEight(float* __restrict t, const int* xs, const int* ys,
+                                        const unsigned short* dest, int w, int h, int dx, int dy, int channels)
+{
+    if (channels == 3)
+        GatherEight(t, xs, ys, dest, w, h, dx, dy, 3, [](int32_t v) { return float(v) / 65535.0f; });
+    else
+        GatherEight(t, xs, ys, dest, w, h, dx, dy, channels,
+                    [](int32_t v) { return float(v) * 0.333333f / 65535.0f; });
+}
+
+// The grid points of one parity in grid order: column and row of the current point, advanced two grid
+// indices at a time without a division per point.
+struct SCursor {
+    int c = 0, r = 0;
+    SCursor(const SGrid& grid, int g) : c(g % grid.cols), r(g / grid.cols) {}
+    void advance(const SGrid& grid)
+    {
+        c += 2;
+        while (c >= grid.cols) {
+            c -= grid.cols;
+            ++r;
+        }
+    }
+    int x(const SGrid& grid) const { return grid.x0 + c * grid.stepX; }
+    int y(const SGrid& grid) const { return grid.y0 + r * grid.stepY; }
+};
 
 // Asks for the cache lines a grid point reads (its source rows and its target pixel) ahead of their use:
 // the points lie a grid spacing apart, so no sequential prefetch brings them in.
@@ -224,26 +308,52 @@ void EvaluateBand(const TaskFuncParams& task, const SVersion (&versions)[V], boo
     CBatch batch(e.scratch + int64_t(task.band_index) * e.taskFloats);
     const float tilesW = float(net.traingridsizew), tilesH = float(net.traingridsizeh);
     const bool direct = plain && SourceOnly(net.d);
-    if (e.mode != 0 && e.mode != 1) return;  // no point has another parity
-    // The points of this band's parity, each one's lines asked for two batches ahead of its use.
+    if (n == 0 || (e.mode != 0 && e.mode != 1)) {  // no point has another parity
+        e.errors[task.band_index] = 0.0f;
+        return;
+    }
+    // The points of this band's parity, each one's lines asked for a forward pass ahead of its use.
     const int first = task.first_row + (task.first_row % 2 != e.mode ? 1 : 0);
-    constexpr int kAhead = 4 * kBatch;  // grid indices: both parities count
-    for (int g = first; g < first + kAhead && g < task.end_row; g += 2)
-        PrefetchPoint(e.source, e.dest, grid.x0 + (g % grid.cols) * grid.stepX,
-                      grid.y0 + (g / grid.cols) * grid.stepY, e.w, e.h);
-    for (int g = first; g < task.end_row; g += 2) {
-        const int ahead = g + kAhead;
-        if (ahead < task.end_row)
-            PrefetchPoint(e.source, e.dest, grid.x0 + (ahead % grid.cols) * grid.stepX,
-                          grid.y0 + (ahead / grid.cols) * grid.stepY, e.w, e.h);
-        const int x = grid.x0 + (g % grid.cols) * grid.stepX;
-        const int y = grid.y0 + (g / grid.cols) * grid.stepY;
-        if (direct) {
-            SourceBlockInputs(batch.lane(), kBatch, e.source, x, y, e.w, e.h);
-            TargetBlock(batch.target(), e.dest, x, y, e.w, e.h, -1, 1.0f);
-            batch.addTarget();
-            continue;
+    const int count = first < task.end_row ? (task.end_row - first + 1) / 2 : 0;
+    constexpr int kAhead = kPass;  // points of this parity
+    SCursor at(grid, first), ahead(grid, first);
+    for (int k = 0; k < count && k < kAhead; ++k, ahead.advance(grid))
+        PrefetchPoint(e.source, e.dest, ahead.x(grid), ahead.y(grid), e.w, e.h);
+    if (direct) {
+        // Sixteen points at a time, straight into the lanes; a short last pass repeats its first point.
+        int xs[kPass], ys[kPass];
+        for (int k = 0; k < count;) {
+            const int m = std::min(kPass, count - k);
+            for (int p = 0; p < m; ++p, ++k, at.advance(grid)) {
+                xs[p] = at.x(grid);
+                ys[p] = at.y(grid);
+                if (k + kAhead < count) {
+                    PrefetchPoint(e.source, e.dest, ahead.x(grid), ahead.y(grid), e.w, e.h);
+                    ahead.advance(grid);
+                }
+            }
+            for (int p = m; p < kPass; ++p) {
+                xs[p] = xs[0];
+                ys[p] = ys[0];
+            }
+            for (int g = 0; g < kVectors; ++g) {
+                const int* gx = xs + g * kBatch;
+                const int* gy = ys + g * kBatch;
+                SourceBlocksEight(batch.inputs(g), gx, gy, e.source, e.w, e.h, net.d.sx, net.d.sy,
+                                  net.d.sourcechannel);
+                TargetBlocksEight(batch.targets(g), gx, gy, e.dest, e.w, e.h, net.d.dx, net.d.dy,
+                                  net.d.destchannel);
+            }
+            batch.run(m);
         }
+    }
+    for (int k = direct ? count : 0; k < count; ++k, at.advance(grid)) {
+        if (k + kAhead < count) {
+            PrefetchPoint(e.source, e.dest, ahead.x(grid), ahead.y(grid), e.w, e.h);
+            ahead.advance(grid);
+        }
+        const int x = at.x(grid);
+        const int y = at.y(grid);
         const float fx = std::fmod(float(x) / float(e.w) * tilesW, 1.0f);
         const float fy = std::fmod(float(y) / float(e.h) * tilesH, 1.0f);
         for (const SVersion& v : versions) {
@@ -333,7 +443,11 @@ float MP_NN_CalcTrainError(const unsigned short* source, const unsigned short* d
     plan.bands = T;
     plan.axis = MP_BandAxis::Values;
     plan.split = MP_BandSplit::Float;
-    if (plan.total > 0) MP_MT_Run(band, MP_MT_Task(&g_Eval), plan);
+    // A single band runs on the calling thread: handing it to a pool thread and waiting for it costs two
+    // thread switches an evaluation and changes nothing else. A cancel starts it no more than a pooled one.
+    if (T == 1) plan.group = -1;
+    if (plan.total > 0 && (plan.group >= 0 || MP_UI_GetCancelCalculation() == 0))
+        MP_MT_Run(band, MP_MT_Task(&g_Eval), plan);
 
     float sum = 0.0f;
     for (float e : errors) sum += e;

@@ -2,6 +2,7 @@
 // and the rotated and contrast versions of the samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -91,22 +92,22 @@ TEST_F(TrainError, GridsWithoutPointsOrWithOneGiveTheirParity)
 TEST_F(TrainError, EqualsTheSamplesOneByOneForAnyTaskCount)
 {
     // With position features (two tiles across: positions repeat at x + w / 2), and networks reading their
-    // source block alone: colour, and grey with an even block.
+    // source block alone: colour, and grey with an even block. Step 8 spaces the points 6 x 5 apart; step 48
+    // puts them one pixel apart, so the 9 x 9 blocks of the last columns and rows reach past the image.
     const struct {
-        int sx, sourcechannel, position;
-    } nets[] = {{3, 3, 1}, {3, 3, 0}, {2, 1, 0}};
+        int sx, sourcechannel, position, step;
+    } nets[] = {{3, 3, 1, 8}, {3, 3, 0, 8}, {2, 1, 0, 8}, {9, 1, 0, 48}};
     for (const auto& net : nets) {
         SCOPED_TRACE(testing::Message() << "block " << net.sx << " channels " << net.sourcechannel << " position "
-                                        << net.position);
+                                        << net.position << " step " << net.step);
         Configure(net.sx, net.sourcechannel, 3, net.position, 0, 0, 2);
         Pair p(48, 40);
         p.pattern();
-        const int step = 8;
-        // Spacing 6 x 5: columns x = 1, 7, ... < 40, rows y = 1, 6, ... < 33.
-        const int stepX = 6, stepY = 5;
+        const int step = net.step;
+        const int stepX = std::max(1, 48 / step), stepY = std::max(1, 40 / step);
         std::vector<std::pair<int, int>> points;
-        for (int y = 1; y < 40 - stepY - 2; y += stepY)
-            for (int x = 1; x < 48 - stepX - 2; x += stepX) points.emplace_back(x, y);
+        for (int y = net.sx / 2; y < 40 - stepY - 2; y += stepY)
+            for (int x = net.sx / 2; x < 48 - stepX - 2; x += stepX) points.emplace_back(x, y);
         const int n = int(points.size());
         ASSERT_EQ(MP_NN_TrainGridCount(48, 40, step), n);
         for (int mode : {0, 1}) {
