@@ -278,8 +278,13 @@ TEST_F(RawModuleRecord, SwitchesReadFromBoolsTextAndNumbers)
         const char* value;
         bool expected;  // fallback is on
     } cases[] = {{"true", true}, {"false", false}, {"0", false}, {"1", true}, {"nan", true}, {"maybe", true}};
+    // One file per case: "0" and "1" rewritten in place within one time-stamp tick keep the file's size and
+    // time, and the settings cache would hand back the earlier parse.
+    int n = 0;
     for (const auto& c : cases) {
-        const R data = Loaded(WriteText("s.prf", QByteArray("[Param]\nePANORAMA_MODE=") + c.value + "\n"), Fallback());
+        const QString name = QString("s%1.prf").arg(n++);
+        const R data = Loaded(WriteText(qPrintable(name), QByteArray("[Param]\nePANORAMA_MODE=") + c.value + "\n"),
+                              Fallback());
         EXPECT_EQ(data.GetSwitch(R::ePANORAMA_MODE), c.expected) << c.value;
         EXPECT_EQ(*data.GetBoolPtr(R::ePANORAMA_MODE), c.expected ? 1 : 0) << c.value;
     }
