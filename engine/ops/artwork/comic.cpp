@@ -288,21 +288,23 @@ int MP_calcPixelComicPaint(int width, int height, unsigned short* source, unsign
     const uint64_t pixels = MP_FramePixels(width, height);
     if (MP_FrameSizeDone(pixels, &result))
         return result;
-    // The luminance plane, then the three channel planes of the vector worker.
+    State s;
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    s.vector = MP_VectorLevelNow();
+    // The luminance plane, then the three channel planes of the vector worker (not in panorama mode).
+    const bool split = s.vector != MP_VECTOR_PLAIN && !s.panorama;
     static thread_local MP_FrameBlock planeBlock;
-    auto* plane = static_cast<unsigned short*>(planeBlock.get(pixels * 8));
+    auto* plane = static_cast<unsigned short*>(planeBlock.get(pixels * (split ? 8 : 2)));
     auto* scratch = plane ? static_cast<unsigned short*>(MP_FrameScratch(pixels * 6)) : nullptr;
     if (!scratch)
         return MP_OUTOFMEMORY;
 
-    State s;
     s.reach = reachOf(params);
     s.power = powerOf(params->p[1][0]);
     s.fold = foldOf(params->p[2][0]);
     s.step = stepOf(params->p[3][0]);
     for (int k = 0; k < 3; ++k)
         s.ink[k] = artframe::unit(params->p[4][2 + k]);
-    s.panorama = MP_UI_GetPanoramaMode() != 0;
     for (int i = 0; i < MP_LX_SIZE; ++i)
         s.halfWidths[i] = static_cast<short>(MP_twSketchHalfWidth(params->lx[i]));
     s.luminancePlane = plane;
@@ -310,8 +312,7 @@ int MP_calcPixelComicPaint(int width, int height, unsigned short* source, unsign
         const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
         s.widest = n > s.widest ? n : s.widest;
     }
-    s.vector = MP_VectorLevelNow();
-    if (s.vector != MP_VECTOR_PLAIN && !s.panorama)
+    if (split)
         for (int k = 0; k < 3; ++k)
             s.channels[k] = plane + pixels * static_cast<uint64_t>(1 + k);
 
