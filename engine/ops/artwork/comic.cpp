@@ -7,6 +7,10 @@
 //
 // The disc reads the source's colours around each pixel, so the passes write into the scratch image, which
 // is copied into the destination after the last pass: the operator runs in place.
+//
+// The direct worker takes eight adjacent pixels at a time whose discs lie inside the row (AVX2): each lane
+// adds the same samples in the same order as the plain loop, from planes of the three channels split off
+// the source beside the luminance plane, so the result has the same bits at every vector level.
 
 #include <cmath>
 #include <cstddef>
@@ -17,10 +21,15 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorclones.h"
 #include "engine/core/twins/sketch_twin.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+
+#if MP_HAVE_VECTOR_KERNELS
+#include <immintrin.h>
+#endif
 
 namespace comic {
 
@@ -35,6 +44,9 @@ struct State : MP_BandState {
     float step = 0.15f;       // Q
     float ink[3] = {0.01f, 0.01f, 0.01f};
     short halfWidths[MP_LX_SIZE] = {};
+    int widest = 0;  // the largest half-width of the disc's rows
+    MP_VectorLevel vector = MP_VECTOR_PLAIN;
+    unsigned short* channels[3] = {};  // R, G and B planes of the source for the vector worker, else null
     // D[65536 + d] = (|d| / 65535)^(P + 0.001); Lg = log2(1 + x); Fd the fold; St the step factor
     // (x = i / 65535).
     float* differenceTable = MP_RunTable<State, 0, float, 2 * MP_TABLE_SIZE>();
@@ -72,6 +84,59 @@ void tableBand(TaskFuncParams t)
         const float floor = 0.001f;
         const float stepped = x - std::fmod(x, s.step);
         s.stepTable[i] = (stepped > floor ? stepped : floor) / (x > floor ? x : floor);
+    }
+}
+
+// Splits rows first_row .. end_row - 1 into the luminance plane and, for the vector worker, the channel
+// planes.
+void planeBand(TaskFuncParams t)
+{
+    artframe::luminancePlaneBand(t);
+    const State& s = MP_FrameState<State>(t);
+    if (!s.channels[0])
+        return;
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        unsigned short* r = s.channels[0] + width * y;
+        unsigned short* g = s.channels[1] + width * y;
+        unsigned short* b = s.channels[2] + width * y;
+        for (size_t x = 0; x < width; ++x, in += 3) {
+            r[x] = in[0];
+            g[x] = in[1];
+            b[x] = in[2];
+        }
+    }
+}
+
+// The comic colour e from the disc's colour sums, its difference sum and its number of samples, for a
+// centre luminance l0.
+inline void effectOf(const State& s, const float* sum, float differences, int count, int l0, float* e)
+{
+    float a[3] = {sum[0], sum[1], sum[2]};
+    float mean = differences;
+    if (count > 0) {
+        const float scale = (1.0f / static_cast<float>(count)) * (1.0f / 65535.0f);
+        for (float& c : a)
+            c *= scale;
+        mean = differences / static_cast<float>(count);
+    }
+    const float fold = s.foldTable[l0];
+    if (fold > 0.0f && l0 > 0) {
+        MP_normalize3(a, a);
+        float largest = a[0] > a[1] ? a[0] : a[1];
+        largest = largest > a[2] ? largest : a[2];
+        for (float& c : a)
+            c = c / largest * fold;
+    }
+    const float m = (mean - 0.5f) * 2.0f;
+    const float w = m < 0.0f ? 0.0f : std::sqrt(std::sqrt(m));
+    const float v = (1.0f - w) * (1.0f - w);
+    const float step = s.stepTable[l0];
+    for (int k = 0; k < 3; ++k) {
+        const float index = a[k] * 65535.0f;
+        const int i = index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0;
+        e[k] = (v * s.logTable[i] + (1.0f - v) * s.ink[k]) * step;
     }
 }
 
@@ -115,46 +180,92 @@ inline void effectAt(const State& s, int x, int y, int l0, float* e)
             }
         }
     }
-    float a[3] = {sum[0], sum[1], sum[2]};
-    float mean = differences;
-    if (count > 0) {
-        const float scale = (1.0f / static_cast<float>(count)) * (1.0f / 65535.0f);
-        for (float& c : a)
-            c *= scale;
-        mean = differences / static_cast<float>(count);
+    effectOf(s, sum, differences, count, l0, e);
+}
+
+inline void store(const float* e, unsigned short* out)
+{
+    out[0] = MP_FrameTo16(e[0]);
+    out[1] = MP_FrameTo16(e[1]);
+    out[2] = MP_FrameTo16(e[2]);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Eight adjacent 16-bit samples as 32-bit lanes.
+MP_TARGET_AVX2 inline __m256i samples(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// Pixels x .. x + 7 of row y, whose disc rows all lie inside the row, into out: per lane the samples of
+// effectAt in its order, the colours from the channel planes and the differences gathered from the table.
+MP_TARGET_AVX2 void groupEffect(const State& s, int x, int y, unsigned short* out)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const int first = -s.reach > -y ? -s.reach : -y;
+    const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+    const unsigned short* centre = s.luminancePlane + width * y + x;
+    const __m256i base = _mm256_sub_epi32(_mm256_set1_epi32(MP_TABLE_SIZE), samples(centre));
+    __m256 r = _mm256_setzero_ps(), g = _mm256_setzero_ps(), b = _mm256_setzero_ps();
+    __m256 differences = _mm256_setzero_ps();
+    int count = 0;
+    for (int ky = first; ky <= last; ky += 2) {
+        const size_t row = width * static_cast<size_t>(y + ky) + static_cast<size_t>(x);
+        const unsigned short* plane = s.luminancePlane + row;
+        const unsigned short* red = s.channels[0] + row;
+        const unsigned short* green = s.channels[1] + row;
+        const unsigned short* blue = s.channels[2] + row;
+        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        for (int kx = -n; kx <= n; kx += 2) {
+            r = _mm256_add_ps(r, _mm256_cvtepi32_ps(samples(red + kx)));
+            g = _mm256_add_ps(g, _mm256_cvtepi32_ps(samples(green + kx)));
+            b = _mm256_add_ps(b, _mm256_cvtepi32_ps(samples(blue + kx)));
+            const __m256i at = _mm256_add_epi32(base, samples(plane + kx));
+            differences = _mm256_add_ps(differences, _mm256_i32gather_ps(s.differenceTable, at, 4));
+            ++count;
+        }
     }
-    const float fold = s.foldTable[l0];
-    if (fold > 0.0f && l0 > 0) {
-        MP_normalize3(a, a);
-        float largest = a[0] > a[1] ? a[0] : a[1];
-        largest = largest > a[2] ? largest : a[2];
-        for (float& c : a)
-            c = c / largest * fold;
-    }
-    const float m = (mean - 0.5f) * 2.0f;
-    const float w = m < 0.0f ? 0.0f : std::sqrt(std::sqrt(m));
-    const float v = (1.0f - w) * (1.0f - w);
-    const float step = s.stepTable[l0];
-    for (int k = 0; k < 3; ++k) {
-        const float index = a[k] * 65535.0f;
-        const int i = index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0;
-        e[k] = (v * s.logTable[i] + (1.0f - v) * s.ink[k]) * step;
+    alignas(32) float sums[3][8];
+    alignas(32) float d[8];
+    _mm256_store_ps(sums[0], r);
+    _mm256_store_ps(sums[1], g);
+    _mm256_store_ps(sums[2], b);
+    _mm256_store_ps(d, differences);
+    for (int i = 0; i < 8; ++i) {
+        const float sum[3] = {sums[0][i], sums[1][i], sums[2][i]};
+        float e[3];
+        effectOf(s, sum, d[i], count, centre[i], e);
+        store(e, out + 3 * i);
     }
 }
+#endif
 
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t width = static_cast<size_t>(s.width);
+    // Groups of eight from column `widest` while their last pixel's disc ends inside the row.
+    const bool vector = s.vector != MP_VECTOR_PLAIN && s.channels[0];
+    const int groupsEnd = vector ? s.width - s.widest - 7 : 0;
     for (int y = t.first_row; y < t.end_row; ++y) {
         unsigned short* out = s.destination + width * 3 * y;
         const unsigned short* plane = s.luminancePlane + width * y;
-        for (int x = 0; x < s.width; ++x, out += 3) {
+        int x = 0;
+        if (vector && s.widest < groupsEnd) {
+            for (; x < s.widest; ++x) {
+                float e[3];
+                effectAt(s, x, y, plane[x], e);
+                store(e, out + 3 * static_cast<size_t>(x));
+            }
+#if MP_HAVE_VECTOR_KERNELS
+            for (; x < groupsEnd; x += 8)
+                groupEffect(s, x, y, out + 3 * static_cast<size_t>(x));
+#endif
+        }
+        for (; x < s.width; ++x) {
             float e[3];
             effectAt(s, x, y, plane[x], e);
-            out[0] = MP_FrameTo16(e[0]);
-            out[1] = MP_FrameTo16(e[1]);
-            out[2] = MP_FrameTo16(e[2]);
+            store(e, out + 3 * static_cast<size_t>(x));
         }
     }
 }
@@ -177,26 +288,36 @@ int MP_calcPixelComicPaint(int width, int height, unsigned short* source, unsign
     const uint64_t pixels = MP_FramePixels(width, height);
     if (MP_FrameSizeDone(pixels, &result))
         return result;
+    State s;
+    s.panorama = MP_UI_GetPanoramaMode() != 0;
+    s.vector = MP_VectorLevelNow();
+    // The luminance plane, then the three channel planes of the vector worker (not in panorama mode).
+    const bool split = s.vector != MP_VECTOR_PLAIN && !s.panorama;
     static thread_local MP_FrameBlock planeBlock;
-    auto* plane = static_cast<unsigned short*>(planeBlock.get(pixels * 2));
+    auto* plane = static_cast<unsigned short*>(planeBlock.get(pixels * (split ? 8 : 2)));
     auto* scratch = plane ? static_cast<unsigned short*>(MP_FrameScratch(pixels * 6)) : nullptr;
     if (!scratch)
         return MP_OUTOFMEMORY;
 
-    State s;
     s.reach = reachOf(params);
     s.power = powerOf(params->p[1][0]);
     s.fold = foldOf(params->p[2][0]);
     s.step = stepOf(params->p[3][0]);
     for (int k = 0; k < 3; ++k)
         s.ink[k] = artframe::unit(params->p[4][2 + k]);
-    s.panorama = MP_UI_GetPanoramaMode() != 0;
     for (int i = 0; i < MP_LX_SIZE; ++i)
         s.halfWidths[i] = static_cast<short>(MP_twSketchHalfWidth(params->lx[i]));
     s.luminancePlane = plane;
+    for (int ky = -s.reach; ky <= s.reach; ++ky) {
+        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        s.widest = n > s.widest ? n : s.widest;
+    }
+    if (split)
+        for (int k = 0; k < 3; ++k)
+            s.channels[k] = plane + pixels * static_cast<uint64_t>(1 + k);
 
     result = artframe::runPlaneTableImage(s, width, height, source, scratch, params, MP_GetKernelBlocks(__func__),
-                                          artframe::luminancePlaneBand, tableBand, directBand, blendBand);
+                                          planeBand, tableBand, directBand, blendBand);
     if (result == MP_SUCCESS)
         std::memcpy(destination, scratch, pixels * 6);
     return result;

@@ -6,6 +6,10 @@
 //
 // The luminance plane is complete before any output is written and every output pixel reads only its own
 // source pixel besides the plane, so the drivers run in place.
+//
+// The direct worker takes eight adjacent pixels at a time whose footprints lie inside the row (AVX2): each
+// lane gathers the same table entries and adds them in the same order as the plain loop, so every vector
+// level gives the same bits.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +17,15 @@
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorclones.h"
 #include "engine/core/twins/sketch_twin.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+
+#if MP_HAVE_VECTOR_KERNELS
+#include <immintrin.h>
+#endif
 
 namespace pencil {
 
@@ -27,6 +36,8 @@ struct State : MP_BandState {
     float power = 0.261f;      // P + 0.001
     float hardness = 0.65f;    // H
     short halfWidths[MP_LX_SIZE] = {};
+    int widest = 0;  // the largest half-width of the footprint's rows
+    MP_VectorLevel vector = MP_VECTOR_PLAIN;
     // D[65536 + d] = (|d| / 65535)^(P + 0.001) for a luminance difference d; S[i] = (i / 65535)^H; V the curve.
     float* differenceTable = MP_RunTable<State, 0, float, 2 * MP_TABLE_SIZE>();
     float* strengthTable = MP_RunTable<State, 1, float, MP_TABLE_SIZE>();
@@ -44,6 +55,13 @@ void tableBand(TaskFuncParams t)
     MP_FrameCurveSlice(t.first_row, t.end_row, s.curveTable, s.params, 2);
     for (int i = t.first_row; i < t.end_row; ++i)
         s.strengthTable[i] = MP_twPencilStrengthAt(i, s.hardness);
+}
+
+// Line strength f from the footprint's sum of table entries over count samples.
+inline float strengthOf(const State& s, float sum, int count)
+{
+    const int index = MP_twPencilStrengthIndex(count > 0 ? sum / static_cast<float>(count) : 0.0f);
+    return index < 0 ? 0.0f : s.strengthTable[index];
 }
 
 // Line strength f of pixel (x, y) with plane value l0.
@@ -74,31 +92,85 @@ inline float strengthAt(const State& s, int x, int y, int l0)
             count += 2 * n + 1;
         }
     }
-    const int index = MP_twPencilStrengthIndex(count > 0 ? sum / static_cast<float>(count) : 0.0f);
-    return index < 0 ? 0.0f : s.strengthTable[index];
+    return strengthOf(s, sum, count);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Eight adjacent 16-bit samples as 32-bit lanes.
+MP_TARGET_AVX2 inline __m256i samples(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// Line strengths of pixels x .. x + 7 of row y, whose footprint rows all lie inside the row, into f: per
+// lane the table entries of strengthAt gathered and added in its order.
+MP_TARGET_AVX2 void groupStrengths(const State& s, int x, int y, float* f)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const int first = -s.reach > -y ? -s.reach : -y;
+    const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+    const unsigned short* centre = s.luminancePlane + width * static_cast<size_t>(y) + static_cast<size_t>(x);
+    const __m256i base = _mm256_sub_epi32(_mm256_set1_epi32(MP_TABLE_SIZE), samples(centre));
+    __m256 sum = _mm256_setzero_ps();
+    int count = 0;
+    for (int ky = first; ky <= last; ++ky) {
+        const unsigned short* row = s.luminancePlane + width * static_cast<size_t>(y + ky) + static_cast<size_t>(x);
+        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        for (int kx = -n; kx <= n; ++kx)
+            sum = _mm256_add_ps(sum, _mm256_i32gather_ps(s.differenceTable, _mm256_add_epi32(base, samples(row + kx)), 4));
+        count += 2 * n + 1;
+    }
+    alignas(32) float sums[8];
+    _mm256_store_ps(sums, sum);
+    for (int i = 0; i < 8; ++i)
+        f[i] = strengthOf(s, sums[i], count);
+}
+#endif
+
+// Pixel i of a row with line strength f and plane value l0.
+inline void drawn(const State& s, const unsigned short* in, unsigned short* out, int l0, float f)
+{
+    const float v = s.curveTable[l0];
+    if (!s.colour) {
+        const float paper = (1.0f - f) * 65535.0f * v;
+        for (int c = 0; c < 3; ++c)
+            out[c] = MP_FrameClamp16(static_cast<float>(in[c]) * (1.0f - v) + paper);
+    } else {
+        for (int c = 0; c < 3; ++c)
+            out[c] = MP_FrameTo16(MP_twPencilEffect(static_cast<float>(in[c]) * MP_INV65535, f, v, 1));
+    }
 }
 
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t width = static_cast<size_t>(s.width);
+    // Groups of eight from column `widest` while their last pixel's footprint ends inside the row.
+    const bool vector = s.vector != MP_VECTOR_PLAIN && !s.panorama;
+    const int groupsEnd = vector ? s.width - s.widest - 7 : 0;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + width * 3 * y;
         unsigned short* out = s.destination + width * 3 * y;
         const unsigned short* plane = s.luminancePlane + width * y;
-        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
-            const int l0 = plane[x];
-            const float f = strengthAt(s, x, y, l0);
-            const float v = s.curveTable[l0];
-            if (!s.colour) {
-                const float paper = (1.0f - f) * 65535.0f * v;
-                for (int c = 0; c < 3; ++c)
-                    out[c] = MP_FrameClamp16(static_cast<float>(in[c]) * (1.0f - v) + paper);
-            } else {
-                for (int c = 0; c < 3; ++c)
-                    out[c] = MP_FrameTo16(MP_twPencilEffect(static_cast<float>(in[c]) * MP_INV65535, f, v, 1));
+        int x = 0;
+        const auto plain = [&](int end) {
+            for (; x < end; ++x)
+                drawn(s, in + 3 * static_cast<size_t>(x), out + 3 * static_cast<size_t>(x), plane[x],
+                      strengthAt(s, x, y, plane[x]));
+        };
+        if (vector && s.widest < groupsEnd) {
+            plain(s.widest);
+#if MP_HAVE_VECTOR_KERNELS
+            for (; x < groupsEnd; x += 8) {
+                float f[8];
+                groupStrengths(s, x, y, f);
+                for (int i = 0; i < 8; ++i)
+                    drawn(s, in + 3 * static_cast<size_t>(x + i), out + 3 * static_cast<size_t>(x + i), plane[x + i],
+                          f[i]);
             }
+#endif
         }
+        plain(s.width);
     }
 }
 
@@ -133,6 +205,11 @@ int run(bool colour, int width, int height, unsigned short* source, unsigned sho
     s.panorama = MP_UI_GetPanoramaMode() != 0;
     for (int i = 0; i < MP_LX_SIZE; ++i)
         s.halfWidths[i] = static_cast<short>(MP_twSketchHalfWidth(params->lx[i]));
+    for (int ky = -s.reach; ky <= s.reach; ++ky) {
+        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        s.widest = n > s.widest ? n : s.widest;
+    }
+    s.vector = MP_VectorLevelNow();
 
     s.luminancePlane = plane;
     return artframe::runPlaneTableImage(s, width, height, source, destination, params, blocks,

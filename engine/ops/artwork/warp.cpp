@@ -6,6 +6,10 @@
 //
 // Every pixel reads others, so the result goes into the scratch image and is copied into the destination
 // after the last pass.
+//
+// The direct worker walks the paths of eight adjacent pixels at a time (AVX2): each lane moves its point
+// with the same float steps as the plain loop and gathers its samples into exact integer sums, a lane whose
+// path has ended adding nothing, so every vector level gives the same bits.
 
 #include <cmath>
 #include <cstddef>
@@ -16,9 +20,14 @@
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/twins/sketch_twin.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+
+#if MP_HAVE_VECTOR_KERNELS
+#include <immintrin.h>
+#endif
 
 namespace warp {
 
@@ -27,6 +36,7 @@ struct State : MP_BandState {
     float glow = 0.8f;
     float cx = 0.0f, cy = 0.0f;
     float diagonal = 1.0f;
+    bool vector = false;  // the direct worker walks the paths in groups of eight
     // The masking curve of the streaks, refilled by every run.
     float* maskTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
@@ -37,15 +47,19 @@ void maskBand(TaskFuncParams t)
     MP_FrameCurveSlice(t.first_row, t.end_row, s.maskTable, s.params, 3);
 }
 
-// The streak effect of source colour c at pixel (x, y) into r.
-inline void streakAt(const State& s, const float* c, float* r, int x, int y)
+// The sample count of the path of pixel (x, y) and the share of the remaining way each step covers.
+inline int pathOf(const State& s, int x, int y, float* step)
 {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float d = std::sqrt((s.cx - fx) * (s.cx - fx) + (s.cy - fy) * (s.cy - fy));
     const int count = MP_twWarpCount(s.pathLength, s.diagonal, d);
-    const float step = static_cast<float>(s.pathLength) * 0.0003f / static_cast<float>(count);
-    unsigned int sum[3];
-    MP_twWarpPathSums(s.source, s.width, x, y, s.cx, s.cy, count, step, sum);
+    *step = static_cast<float>(s.pathLength) * 0.0003f / static_cast<float>(count);
+    return count;
+}
+
+// The streak effect of source colour c with path sums `sum` over count samples into r.
+inline void streakOf(const State& s, const float* c, const unsigned int* sum, int count, float* r)
+{
     const MP_Params* params = s.params;
     const float luminance = c[0] * params->lumr + c[1] * params->lumg + c[2] * params->lumb;
     const float m = s.maskTable[MP_twWarpMaskIndex(luminance)];
@@ -55,12 +69,113 @@ inline void streakAt(const State& s, const float* c, float* r, int x, int y)
     }
 }
 
+// The streak effect of source colour c at pixel (x, y) into r.
+inline void streakAt(const State& s, const float* c, float* r, int x, int y)
+{
+    float step;
+    const int count = pathOf(s, x, y, &step);
+    unsigned int sum[3];
+    MP_twWarpPathSums(s.source, s.width, x, y, s.cx, s.cy, count, step, sum);
+    streakOf(s, c, sum, count, r);
+}
+
+// Pixels per step of the direct worker.
+constexpr int kBlock = 64;
+
+#if MP_HAVE_VECTOR_KERNELS
+// The path sums of pixels x .. x + 7 of row y (MP_twWarpPathSums per lane) into sums (three per pixel),
+// given each lane's count and step. Every lane moves its point on until the longest path ends; the gathers
+// of a lane past its own end are masked off. A 32-bit gather at a sample's red reads red and green, one at
+// its green reads green and blue, so no read passes the pixel.
+MP_TARGET_AVX2 void groupSums(const State& s, int x, int y, const int* counts, const float* steps,
+                              unsigned int* sums)
+{
+    const auto* image = reinterpret_cast<const int*>(s.source);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i count = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(counts));
+    const __m256 step = _mm256_loadu_ps(steps);
+    const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy);
+    const __m256i width3 = _mm256_set1_epi32(3 * s.width);
+    const __m256i three = _mm256_set1_epi32(3);
+    const __m256i low = _mm256_set1_epi32(0xFFFF);
+    __m256 px = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes));
+    __m256 py = _mm256_set1_ps(static_cast<float>(y));
+    const __m256i start = _mm256_add_epi32(_mm256_set1_epi32(3 * s.width * y + 3 * x), _mm256_mullo_epi32(lanes, three));
+    const __m256i rg0 = _mm256_i32gather_epi32(image, start, 2);
+    const __m256i gb0 = _mm256_i32gather_epi32(image, _mm256_add_epi32(start, _mm256_set1_epi32(1)), 2);
+    __m256i r = _mm256_and_si256(rg0, low);
+    __m256i g = _mm256_srli_epi32(rg0, 16);
+    __m256i b = _mm256_srli_epi32(gb0, 16);
+    int longest = 1;
+    for (int i = 0; i < 8; ++i)
+        longest = counts[i] > longest ? counts[i] : longest;
+    for (int i = 1; i < longest; ++i) {
+        py = _mm256_add_ps(py, _mm256_mul_ps(_mm256_sub_ps(cy, py), step));
+        px = _mm256_add_ps(px, _mm256_mul_ps(_mm256_sub_ps(cx, px), step));
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(py), width3),
+                                            _mm256_mullo_epi32(_mm256_cvttps_epi32(px), three));
+        const __m256i live = _mm256_cmpgt_epi32(count, _mm256_set1_epi32(i));
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i rg = _mm256_mask_i32gather_epi32(zero, image, at, live, 2);
+        const __m256i gb = _mm256_mask_i32gather_epi32(zero, image, _mm256_add_epi32(at, _mm256_set1_epi32(1)), live, 2);
+        r = _mm256_add_epi32(r, _mm256_and_si256(rg, low));
+        g = _mm256_add_epi32(g, _mm256_srli_epi32(rg, 16));
+        b = _mm256_add_epi32(b, _mm256_srli_epi32(gb, 16));
+    }
+    alignas(32) unsigned int lanesR[8], lanesG[8], lanesB[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanesR), r);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanesG), g);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanesB), b);
+    for (int i = 0; i < 8; ++i) {
+        sums[3 * i] = lanesR[i];
+        sums[3 * i + 1] = lanesG[i];
+        sums[3 * i + 2] = lanesB[i];
+    }
+}
+#endif
+
+// The direct worker: per block of a row the counts and steps of the paths, their sums (whole groups of
+// eight through the vector kernel, the rest one by one), then the streaks, masked and stored as
+// MP_FramePlainRows stores them.
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        streakAt(s, c, r, x, y);
-    });
+    if (!s.vector) {
+        MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+            streakAt(s, c, r, x, y);
+        });
+        return;
+    }
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (int x0 = 0; x0 < s.width; x0 += kBlock) {
+            const int n = s.width - x0 < kBlock ? s.width - x0 : kBlock;
+            int counts[kBlock];
+            float steps[kBlock];
+            unsigned int sums[3 * kBlock];
+            for (int i = 0; i < n; ++i)
+                counts[i] = pathOf(s, x0 + i, y, &steps[i]);
+            int i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+            for (; i + 8 <= n; i += 8)
+                groupSums(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
+#endif
+            for (; i < n; ++i)
+                MP_twWarpPathSums(s.source, s.width, x0 + i, y, s.cx, s.cy, counts[i], steps[i], sums + 3 * i);
+            for (int k = 0; k < n; ++k) {
+                const size_t at = 3 * static_cast<size_t>(x0 + k);
+                const float c[3] = {in[at] * MP_INV65535, in[at + 1] * MP_INV65535, in[at + 2] * MP_INV65535};
+                float r[3];
+                streakOf(s, c, sums + 3 * k, counts[k], r);
+                MP_FrameMask(s, c, r, x0 + k, y);
+                out[at] = MP_FrameTo16(r[0]);
+                out[at + 1] = MP_FrameTo16(r[1]);
+                out[at + 2] = MP_FrameTo16(r[2]);
+            }
+        }
+    }
 }
 
 void blendBand(TaskFuncParams t)
@@ -93,6 +208,9 @@ int MP_calcPixelWarp(int width, int height, unsigned short* source, unsigned sho
     s.cy = MP_twWarpCentre(params->p[2][1], height);
     s.diagonal = std::sqrt(static_cast<float>(width) * static_cast<float>(width) +
                            static_cast<float>(height) * static_cast<float>(height));
+
+    // The vector worker's sample offsets are 32-bit.
+    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && MP_FramePixels(width, height) * 3 < (uint64_t{1} << 31);
 
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;

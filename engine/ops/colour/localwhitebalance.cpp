@@ -389,6 +389,97 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
     }
 }
 
+// groupSums256 for pixels near the left or right edge (outside panorama mode), with factorsAt's clipping:
+// a lane adds a sample only where it lies inside the image. The taps at which no lane lies inside are
+// stepped over, those at which every lane does take the plain step, and at the few others the samples of
+// the lanes inside are copied into a short row (the others read 0) and their sums kept by a blend. Sums
+// at `sums` in rows of `stride`.
+template <int Groups>
+MP_TARGET_AVX2 void edgeGroupSums256(const State& s, int y, int x, float* sums, size_t stride)
+{
+    const int f = s.step;
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    const __m256 bias = _mm256_set1_ps(0.001f);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    __m256i l0[Groups];
+    __m256 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
+    const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
+    for (int g = 0; g < Groups; ++g) {
+        l0[g] = samples8(own + 8 * g);
+        sr[g] = sg[g] = sb[g] = sw[g] = _mm256_setzero_ps();
+    }
+    int y1, y2;
+    rowRange(s, y, &y1, &y2);
+    for (int ky = y1; ky <= y2; ky += f) {
+        const Rows r = footprintRow(s, y + ky, x);
+        const float* spatial = s.window->weightRow(ky);
+        const int l = s.window->reach(ky);
+        int first = -l;
+        const int low = -x - (8 * Groups - 1);
+        if (first < low)
+            first += f * ((low - first + f - 1) / f);
+        const int end = MP_min(l, s.width - 1 - x);
+        for (int kx = first; kx <= end; kx += f) {
+            const __m256 sp = _mm256_set1_ps(spatial[kx]);
+            const bool whole = x + kx >= 0 && x + kx + 8 * Groups <= s.width;
+            for (int g = 0; g < Groups; ++g) {
+                const int at = kx + 8 * g;
+                const unsigned short* lum = r.lum + at;
+                const unsigned short* red = r.red + at;
+                const unsigned short* green = r.green + at;
+                const unsigned short* blue = r.blue + at;
+                alignas(16) unsigned short part[4][8] = {};
+                alignas(32) int inside[8] = {};
+                if (!whole) {
+                    bool any = false;
+                    for (int i = 0; i < 8; ++i) {
+                        const int col = x + at + i;
+                        if (col < 0 || col >= s.width)
+                            continue;
+                        part[0][i] = lum[i];
+                        part[1][i] = red[i];
+                        part[2][i] = green[i];
+                        part[3][i] = blue[i];
+                        inside[i] = -1;
+                        any = true;
+                    }
+                    if (!any)
+                        continue;
+                    lum = part[0];
+                    red = part[1];
+                    green = part[2];
+                    blue = part[3];
+                }
+                const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(samples8(lum), l0[g]));
+                const __m256 t = _mm256_add_ps(_mm256_div_ps(_mm256_cvtepi32_ps(d), scale), bias);
+                const __m256 weight = _mm256_mul_ps(_mm256_div_ps(one, t), sp);
+                const __m256 nr = _mm256_add_ps(sr[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(red)), weight));
+                const __m256 ng = _mm256_add_ps(sg[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(green)), weight));
+                const __m256 nb = _mm256_add_ps(sb[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(blue)), weight));
+                const __m256 nw = _mm256_add_ps(sw[g], weight);
+                if (whole) {
+                    sr[g] = nr;
+                    sg[g] = ng;
+                    sb[g] = nb;
+                    sw[g] = nw;
+                } else {
+                    const __m256 keep = _mm256_castsi256_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(inside)));
+                    sr[g] = _mm256_blendv_ps(sr[g], nr, keep);
+                    sg[g] = _mm256_blendv_ps(sg[g], ng, keep);
+                    sb[g] = _mm256_blendv_ps(sb[g], nb, keep);
+                    sw[g] = _mm256_blendv_ps(sw[g], nw, keep);
+                }
+            }
+        }
+    }
+    for (int g = 0; g < Groups; ++g) {
+        _mm256_storeu_ps(sums + 8 * g, sr[g]);
+        _mm256_storeu_ps(sums + stride + 8 * g, sg[g]);
+        _mm256_storeu_ps(sums + 2 * stride + 8 * g, sb[g]);
+        _mm256_storeu_ps(sums + 3 * stride + 8 * g, sw[g]);
+    }
+}
+
 // Whole groups of the block x0 .. x0 + n - 1 through the kernel of the run's level, widest groups first,
 // and a block that ends inside a group with one more group flush with its end (its pixels before that are
 // summed again, to the same values); returns the number of pixels done from the start of the block, the
@@ -465,6 +556,17 @@ void edgeGroupFactors(const State& s, int x, int y, float* m)
         factors16(s, sums + 16 * g, 16 * Groups, m + 48 * g);
 }
 
+// The channel factors of the 8 x Groups edge pixels from x of row y through the clipped AVX2 kernel, into m.
+template <int Groups>
+void edgeGroupFactors256(const State& s, int x, int y, float* m)
+{
+    constexpr int n = 8 * Groups;
+    float sums[4 * n];
+    edgeGroupSums256<Groups>(s, y, x, sums, n);
+    for (int i = 0; i < n; ++i)
+        factors(s, sums[i], sums[n + i], sums[2 * n + i], sums[3 * n + i], m + 3 * i);
+}
+
 // The factors of the pixels 0 .. done - 1 of a block, whose sums the kernel of the run's level stored;
 // returns how many it did.
 inline int vectorFactors(const State& s, int done, const Scratch& scratch, float* m)
@@ -484,6 +586,10 @@ inline int vectorSums(const State&, int, int, int, const Scratch&) { return 0; }
 inline int vectorFactors(const State&, int, const Scratch&, float*) { return 0; }
 template <int Groups>
 inline void edgeGroupFactors(const State&, int, int, float*)
+{
+}
+template <int Groups>
+inline void edgeGroupFactors256(const State&, int, int, float*)
 {
 }
 #endif
@@ -512,7 +618,8 @@ void factorsInterior(const State& s, int y, int x0, int x1, float* m, const Scra
 
 // The channel factors of the edge pixels start .. end - 1 of row y into m (three per pixel, from start):
 // with the AVX-512 kernel outside panorama mode in whole groups of 32 and 16 and a last group flush with
-// the end, otherwise (and on a side narrower than a group) one pixel at a time.
+// the end, or the AVX2 kernel in groups of 16 and 8 the same way, otherwise (and on a side narrower than a
+// group) one pixel at a time.
 void edgeFactors(const State& s, int y, int start, int end, float* m)
 {
     int x = start;
@@ -523,6 +630,15 @@ void edgeFactors(const State& s, int y, int start, int end, float* m)
             edgeGroupFactors<1>(s, x, y, m + 3 * (x - start));
         if (x < end && end - start >= 16) {
             edgeGroupFactors<1>(s, end - 16, y, m + 3 * (end - 16 - start));
+            x = end;
+        }
+    } else if (s.vector == MP_VECTOR_AVX2 && !s.panorama) {
+        for (; x + 16 <= end; x += 16)
+            edgeGroupFactors256<2>(s, x, y, m + 3 * (x - start));
+        for (; x + 8 <= end; x += 8)
+            edgeGroupFactors256<1>(s, x, y, m + 3 * (x - start));
+        if (x < end && end - start >= 8) {
+            edgeGroupFactors256<1>(s, end - 8, y, m + 3 * (end - 8 - start));
             x = end;
         }
     }

@@ -6,6 +6,11 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/twins/denoise_hd_twin.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorclones.h"
+
+#if MP_HAVE_VECTOR_KERNELS
+#include <immintrin.h>
+#endif
 
 namespace hdframe {
 
@@ -88,6 +93,87 @@ void interiorRow(const float* guide, const float* const* values, int width, int 
             }
         }
     }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// interiorRow for eight pixels at a time (AVX2), the rest of the segment as there: per pixel the same
+// products and sums in the same order, the weight index held and truncated as weightIndex does it (not a
+// number gives the last entry) and the weights gathered from the table.
+template <int K, int V>
+MP_TARGET_AVX2 void interiorRow256(const float* guide, const float* const* values, int width, int y, int L, int xa,
+                                   int xb, const Taps<K>& taps, float* __restrict Aw, float* const* Ac)
+{
+    constexpr int n = Taps<K>::n;
+    const int count = xb - xa;
+    const ptrdiff_t W = width;
+    for (int i = 0; i < count; ++i)
+        Aw[i] = 0.0f;
+    for (int v = 0; v < V; ++v)
+        for (int i = 0; i < count; ++i)
+            Ac[v][i] = 0.0f;
+    const float* own[n];
+    for (int k = 0; k < n; ++k)
+        own[k] = guide + (y + taps.ky[k]) * W + xa + taps.kx[k];
+    const __m256 last = _mm256_set1_ps(65535.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256i lastIndex = _mm256_set1_epi32(65535);
+    for (int oy = -L; oy <= L; ++oy) {
+        const int r = L - std::abs(oy);
+        for (int ox = -r; ox <= r; ++ox) {
+            const ptrdiff_t shift = oy * W + ox;
+            const ptrdiff_t at = (y + oy) * W + xa + ox;
+            int i = 0;
+            for (; i + 8 <= count; i += 8) {
+                __m256 d = zero;
+#pragma GCC unroll 13
+                for (int k = 0; k < n; ++k) {
+                    const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(own[k] + i + shift), _mm256_loadu_ps(own[k] + i));
+                    d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(taps.w[k]), e), e));
+                }
+                const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(d, last, _CMP_LT_OQ));
+                const __m256i above = _mm256_castps_si256(_mm256_cmp_ps(d, zero, _CMP_GT_OQ));
+                const __m256i index = _mm256_blendv_epi8(
+                    lastIndex, _mm256_and_si256(_mm256_cvttps_epi32(d), above), below);
+                alignas(32) int at8[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(at8), index);
+                const float* table = MP_weightTable;
+                const __m256 w = _mm256_setr_ps(table[at8[0]], table[at8[1]], table[at8[2]], table[at8[3]],
+                                                table[at8[4]], table[at8[5]], table[at8[6]], table[at8[7]]);
+                _mm256_storeu_ps(Aw + i, _mm256_add_ps(_mm256_loadu_ps(Aw + i), w));
+                for (int v = 0; v < V; ++v)
+                    _mm256_storeu_ps(Ac[v] + i, _mm256_add_ps(_mm256_loadu_ps(Ac[v] + i),
+                                                              _mm256_mul_ps(w, _mm256_loadu_ps(values[v] + at + i))));
+            }
+            for (; i < count; ++i) {
+                float d = 0.0f;
+                for (int k = 0; k < n; ++k) {
+                    const float e = own[k][i + shift] - own[k][i];
+                    d += taps.w[k] * e * e;
+                }
+                const float w = MP_weightTable[weightIndex(d)];
+                Aw[i] += w;
+                for (int v = 0; v < V; ++v)
+                    Ac[v][i] += w * values[v][at + i];
+            }
+        }
+    }
+}
+#endif
+
+// interiorRow through the widest kernel the run may use.
+template <int K, int V>
+inline void interiorRowAt(MP_VectorLevel level, const float* guide, const float* const* values, int width, int y,
+                          int L, int xa, int xb, const Taps<K>& taps, float* __restrict D, float* __restrict Aw,
+                          float* const* Ac)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (level != MP_VECTOR_PLAIN) {
+        interiorRow256<K, V>(guide, values, width, y, L, xa, xb, taps, Aw, Ac);
+        return;
+    }
+#endif
+    (void)level;
+    interiorRow<K, V>(guide, values, width, y, L, xa, xb, taps, D, Aw, Ac);
 }
 
 // Pixel (x, y) near the border: the patch clipped to the image, the window rows and columns limited so
@@ -294,7 +380,10 @@ void lumaBand(TaskFuncParams t)
     const float* C[3] = {Y + s.planeSize, Y + 2 * s.planeSize, Y + 3 * s.planeSize};
     const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
     filterRows<Blend>(
-        s, t, C, [&](int y, int xa, int xb) { interiorRow<K, 3>(Y, C, W, y, L, xa, xb, taps, D, Aw, Ac); },
+        s, t, C,
+        [&, level = MP_VectorLevelNow()](int y, int xa, int xb) {
+            interiorRowAt<K, 3>(level, Y, C, W, y, L, xa, xb, taps, D, Aw, Ac);
+        },
         [&](int x, int y, int xa, int xb, const float* c, float* r) {
             float aw, ac[3];
             if (x >= xa && x < xb) {
@@ -335,9 +424,9 @@ void chromaBand(TaskFuncParams t)
     const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
     filterRows<Blend>(
         s, t, P,
-        [&](int y, int xa, int xb) {
+        [&, level = MP_VectorLevelNow()](int y, int xa, int xb) {
             for (int k = 0; k < 3; ++k) {
-                interiorRow<K, 1>(P[k], &P[k], W, y, L, xa, xb, taps, D, Aw, &Ac);
+                interiorRowAt<K, 1>(level, P[k], &P[k], W, y, L, xa, xb, taps, D, Aw, &Ac);
                 for (int i = 0; i < xb - xa; ++i)
                     F[k][i] = Ac[i] / Aw[i];
             }

@@ -8,6 +8,10 @@
 // The height field lives in the scratch image, so the bands write the destination directly. Its
 // smoothing wraps around all four edges; the slope window wraps its columns in panorama mode (by
 // arithmetic, so a window wider than the image wraps more than once) and is clipped otherwise.
+//
+// The direct worker takes groups of eight adjacent pixels whose windows lie inside the row (AVX2): each lane
+// adds the same terms in the same order as the plain loop, and the weight sum nx, the same for every such
+// pixel of a row, is made once per row in the same order, so every vector level gives the same bits.
 #include <cmath>
 #include <cstdint>
 
@@ -18,9 +22,14 @@
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/smooth/drivers.h"
+
+#if MP_HAVE_VECTOR_KERNELS
+#include <immintrin.h>
+#endif
 
 namespace relief {
 
@@ -38,6 +47,8 @@ struct State : MP_BandState {
     int reach[2 * kReach + 1] = {};  // the footprint row half-widths, held to 0..500
     float signedWeight[2 * kReach + 1] = {};    // K1[k] = sign(k) R / (|k| + 1)
     float absoluteWeight[2 * kReach + 1] = {};  // K2[k] = |K1[k]|
+    int widest = 0;                             // the largest half-width of the window's rows
+    bool vector = false;                        // the direct worker takes groups of eight pixels
 };
 
 // Half the 14-bit luminance, 0..32767, as signed 16-bit samples.
@@ -81,6 +92,23 @@ inline void tintStep(const State& s, const float* v, const float* shaded, float*
         out[c] = k * u[c] + (1.0f - s.amount) * shaded[c];
 }
 
+// The shaded and tinted colour r of source colour c from the window's sums.
+inline void shadeOf(const State& s, const float* c, float sx, float nx, float sy, float ny, float* r)
+{
+    const float gx = nx > 0.0f ? 40.0f * sx / nx : sx;
+    const float gy = ny > 0.0f ? 40.0f * sy / ny : sy;
+    const float cosine = (gx * s.light[0] + gy * s.light[1] + s.light[2]) /
+                         (std::sqrt(gx * gx + gy * gy + 1.0f) * s.lightLength);
+    // Light from behind shades like light from the front.
+    const float shade = MP_curveTable[MP_toInt(MP_fabs(cosine) * 65535.0f, 0, 65535)];
+    const float shaded[3] = {shade * c[0], shade * c[1], shade * c[2]};
+    float once[3];
+    tintStep(s, shaded, shaded, once);
+    tintStep(s, once, shaded, r);
+    for (int k = 0; k < 3; ++k)
+        r[k] = MP_clamp(r[k], 0.0f, 1.0f);
+}
+
 void reliefOf(const State& s, const float* c, float* r, int x, int y)
 {
     const int w = s.width, hgt = s.height, radius = s.radius;
@@ -108,18 +136,122 @@ void reliefOf(const State& s, const float* c, float* r, int x, int y)
         sy += s.signedWeight[kReach + j] * rowSum;
         ny += static_cast<float>(k1 - k0 + 1 > 0 ? k1 - k0 + 1 : 0) * s.absoluteWeight[kReach + j];
     }
-    const float gx = nx > 0.0f ? 40.0f * sx / nx : sx;
-    const float gy = ny > 0.0f ? 40.0f * sy / ny : sy;
-    const float cosine = (gx * s.light[0] + gy * s.light[1] + s.light[2]) /
-                         (std::sqrt(gx * gx + gy * gy + 1.0f) * s.lightLength);
-    // Light from behind shades like light from the front.
-    const float shade = MP_curveTable[MP_toInt(MP_fabs(cosine) * 65535.0f, 0, 65535)];
-    const float shaded[3] = {shade * c[0], shade * c[1], shade * c[2]};
-    float once[3];
-    tintStep(s, shaded, shaded, once);
-    tintStep(s, once, shaded, r);
-    for (int k = 0; k < 3; ++k)
-        r[k] = MP_clamp(r[k], 0.0f, 1.0f);
+    shadeOf(s, c, sx, nx, sy, ny, r);
+}
+
+// The weight sums nx and ny of reliefOf for a pixel of row y whose window lies inside the row.
+inline void interiorWeights(const State& s, int y, float* nx, float* ny)
+{
+    const int j0 = MP_max(-s.radius, -y), j1 = MP_min(s.radius, s.height - 1 - y);
+    *nx = *ny = 0.0f;
+    for (int j = j0; j <= j1; ++j) {
+        const int reach = s.reach[kReach + j];
+        for (int k = -reach; k <= reach; ++k)
+            *nx += s.absoluteWeight[kReach + k];
+        *ny += static_cast<float>(2 * reach + 1) * s.absoluteWeight[kReach + j];
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// The slope sums sx and sy of reliefOf for pixels x .. x + 8 Groups - 1 of row y, whose windows lie inside
+// the row, with their own luminances e: per lane the terms in reliefOf's order, the products kept apart
+// from the sums they feed.
+template <int Groups>
+MP_TARGET_AVX2 void groupSums(const State& s, int x, int y, const float* e, float* sx, float* sy)
+{
+    const size_t w = static_cast<size_t>(s.width);
+    const int j0 = MP_max(-s.radius, -y), j1 = MP_min(s.radius, s.height - 1 - y);
+    __m256 own[Groups], x8[Groups], y8[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        own[g] = _mm256_loadu_ps(e + 8 * g);
+        x8[g] = y8[g] = _mm256_setzero_ps();
+    }
+    for (int j = j0; j <= j1; ++j) {
+        const int reach = s.reach[kReach + j];
+        const float* row = s.heights + static_cast<size_t>(y + j) * w + static_cast<size_t>(x);
+        __m256 rowSum[Groups];
+        for (int g = 0; g < Groups; ++g)
+            rowSum[g] = _mm256_setzero_ps();
+        for (int k = -reach; k <= reach; ++k) {
+            const __m256 weight = _mm256_set1_ps(s.signedWeight[kReach + k]);
+            for (int g = 0; g < Groups; ++g) {
+                const __m256 d = _mm256_sub_ps(own[g], _mm256_loadu_ps(row + k + 8 * g));
+                x8[g] = _mm256_add_ps(x8[g], _mm256_mul_ps(d, weight));
+                rowSum[g] = _mm256_add_ps(rowSum[g], d);
+            }
+        }
+        const __m256 weight = _mm256_set1_ps(s.signedWeight[kReach + j]);
+        for (int g = 0; g < Groups; ++g)
+            y8[g] = _mm256_add_ps(y8[g], _mm256_mul_ps(weight, rowSum[g]));
+    }
+    for (int g = 0; g < Groups; ++g) {
+        _mm256_storeu_ps(sx + 8 * g, x8[g]);
+        _mm256_storeu_ps(sy + 8 * g, y8[g]);
+    }
+}
+#endif
+
+// The direct worker: edge pixels through reliefOf, the interior in blocks whose slope sums come from the
+// vector kernel (whole groups) or reliefOf (the rest); masked and stored as MP_FramePlainRows stores them.
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    if (!s.vector) {
+        MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+            reliefOf(s, c, r, x, y);
+        });
+        return;
+    }
+    constexpr int kBlock = 64;
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const int interiorEnd = s.width - s.widest;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        float nx, ny;
+        interiorWeights(s, y, &nx, &ny);
+        const auto pixel = [&](int x, const float* sums) {
+            const size_t at = 3 * static_cast<size_t>(x);
+            const float c[3] = {in[at] * MP_INV65535, in[at + 1] * MP_INV65535, in[at + 2] * MP_INV65535};
+            float r[3];
+            if (sums)
+                shadeOf(s, c, sums[0], nx, sums[1], ny, r);
+            else
+                reliefOf(s, c, r, x, y);
+            MP_FrameMask(s, c, r, x, y);
+            out[at] = MP_FrameTo16(r[0]);
+            out[at + 1] = MP_FrameTo16(r[1]);
+            out[at + 2] = MP_FrameTo16(r[2]);
+        };
+        int x = 0;
+        for (; x < s.width && (x < s.widest || x >= interiorEnd); ++x)
+            pixel(x, nullptr);
+        while (x < interiorEnd) {
+            const int end = x + kBlock < interiorEnd ? x + kBlock : interiorEnd;
+            float e[kBlock], sx[kBlock], sy[kBlock];
+            for (int i = x; i < end; ++i) {
+                const size_t at = 3 * static_cast<size_t>(i);
+                const float c[3] = {in[at] * MP_INV65535, in[at + 1] * MP_INV65535, in[at + 2] * MP_INV65535};
+                e[i - x] = luminanceOf(s.params, c);
+            }
+            int i = x;
+#if MP_HAVE_VECTOR_KERNELS
+            for (; i + 16 <= end; i += 16)
+                groupSums<2>(s, i, y, e + (i - x), sx + (i - x), sy + (i - x));
+            for (; i + 8 <= end; i += 8)
+                groupSums<1>(s, i, y, e + (i - x), sx + (i - x), sy + (i - x));
+#endif
+            for (int k = x; k < i; ++k) {
+                const float sums[2] = {sx[k - x], sy[k - x]};
+                pixel(k, sums);
+            }
+            for (; i < end; ++i)
+                pixel(i, nullptr);
+            x = end;
+        }
+        for (; x < s.width; ++x)
+            pixel(x, nullptr);
+    }
 }
 
 }  // namespace relief
@@ -171,6 +303,9 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short* source, unsign
         s.tint[k] = params->p[5][2 + k];
     s.amount = MP_clamp(params->p[3][0], 0.0f, 1.0f);
     s.panorama = MP_UI_GetPanoramaMode() != 0;
-    const MP_TaskFunc worker = s.blend ? MP_FrameBlendBand<State, reliefOf> : MP_FramePlainBand<State, reliefOf>;
+    for (int j = -s.radius; j <= s.radius; ++j)
+        s.widest = MP_max(s.widest, s.reach[kReach + j]);
+    s.vector = !s.panorama && MP_VectorLevelNow() != MP_VECTOR_PLAIN && MP_HAVE_VECTOR_KERNELS;
+    const MP_TaskFunc worker = s.blend ? MP_FrameBlendBand<State, reliefOf> : directBand;
     return MP_FrameRunPasses(worker, MP_FrameTask(s), height, 1);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -125,6 +126,33 @@ TEST(Comic, HalfOpacityLiesHalfwayBetweenSourceAndDirectResult)
     const optest::Image blended = optest::applied(kComic, in, *p);
     for (size_t i = 0; i < in.pixels.size(); ++i)
         ASSERT_NEAR(blended.pixels[i], (in.pixels[i] + direct.pixels[i]) / 2.0, 4.0) << i;
+}
+
+// The vector worker takes the discs of eight pixels at a time where they lie inside the row; at every
+// width from 1 to 67 (no group, one group beside edge pixels, several groups) its picture has the same bits
+// as the plain loop's, for a short reach with wide rows and for a reach beyond the rows' width.
+TEST(Comic, VectorWorkerMatchesThePlainLoopAtEveryWidth)
+{
+    struct PlainLoop {
+        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
+        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    for (float radius : {0.06f, 0.24f})
+        for (int width = 1; width <= 67; ++width) {
+            SCOPED_TRACE(testing::Message() << radius << " " << width);
+            const auto p = comicRecord(radius);
+            // A gradient with noise of 1/32: both the mean colour and the ink show in the picture.
+            optest::Image in = optest::randomImage(width, 29, 7 + width);
+            for (int y = 0; y < in.height; ++y)
+                for (int x = 0; x < width; ++x)
+                    for (int k = 0; k < 3; ++k) {
+                        uint16_t& v = in.at(x, y)[k];
+                        v = static_cast<uint16_t>(8000 * k + 300 * x + 300 * y + (v >> 5));
+                    }
+            const optest::Image vector = optest::applied(kComic, in, *p);
+            PlainLoop plain;
+            ASSERT_EQ(vector, optest::applied(kComic, in, *p));
+        }
 }
 
 }  // namespace

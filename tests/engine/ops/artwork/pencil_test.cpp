@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/codes.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -122,6 +123,28 @@ TEST(PencilPaint, TheReachIsAtLeastTwoAtTinyPreviewScales)
     p->previewscalingfactor = 0.01f;
     p->lx[502] = 4;
     EXPECT_LT(optest::applied(kPencil, in, *p).at(4, 0)[0], 60000);
+}
+
+// The vector worker takes the footprints of eight pixels at a time where they lie inside the row; at every
+// width from 1 to 67 both drawings have the same bits as with the plain loop, for narrow and wide rows and
+// a reach of 2 and of 5.
+TEST(PencilPaint, VectorWorkerMatchesThePlainLoopAtEveryWidth)
+{
+    struct PlainLoop {
+        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
+        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    for (const char* kernel : {kPencil, kColourPencil})
+        for (int half : {1, 6})
+            for (int width = 1; width <= 67; ++width) {
+                SCOPED_TRACE(testing::Message() << kernel << " " << half << " " << width);
+                auto p = drawing(0.5f, 0.4f, half);
+                p->previewscalingfactor = half == 1 ? 0.1f : 0.2f;  // reach 2 or 5
+                const optest::Image in = optest::randomImage(width, 15, 9 + width);
+                const optest::Image vector = optest::applied(kernel, in, *p);
+                PlainLoop plain;
+                ASSERT_EQ(vector, optest::applied(kernel, in, *p));
+            }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/codes.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -92,6 +93,26 @@ TEST(Warp, AZeroMaskCurveLeavesThePicture)
     const optest::Image out = optest::applied(kWarp, in, *warp(0.8f, 0.8f, 0.3f, 0.6f, 0.0f));
     for (size_t i = 0; i < in.pixels.size(); ++i)
         ASSERT_EQ(out.pixels[i], optest::roundTrip(in.pixels[i]));
+}
+
+// The vector worker walks the paths of eight pixels at a time; at every width from 1 to 67 (no group, a
+// group beside single pixels, whole blocks) the picture has the same bits as with the plain loop, for a
+// centre inside, one on the last column and row, and one in the first corner.
+TEST(Warp, VectorWorkerMatchesThePlainLoopAtEveryWidth)
+{
+    struct PlainLoop {
+        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
+        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    for (const float centre : {0.4f, 1.0f, 0.0f})
+        for (int width = 1; width <= 67; ++width) {
+            SCOPED_TRACE(testing::Message() << centre << " " << width);
+            const auto p = warp(0.05f, 0.5f, centre, 1.0f - centre);
+            const optest::Image in = optest::randomImage(width, 11, 3 + width);
+            const optest::Image vector = optest::applied(kWarp, in, *p);
+            PlainLoop plain;
+            ASSERT_EQ(vector, optest::applied(kWarp, in, *p));
+        }
 }
 
 }  // namespace

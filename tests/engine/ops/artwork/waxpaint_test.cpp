@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/codes.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -108,6 +109,27 @@ TEST(WaxPaint, AReachAboveTheFootprintTableIsHeldAt500)
         held->unit_kernel_multiplier = 10.0f;
         EXPECT_EQ(optest::applied(kernel, in, *far), optest::applied(kernel, in, *held)) << kernel;
     }
+}
+
+// The vector worker lights groups of pixels whose windows lie inside the row; at every width from 1 to 67
+// (edge pixels only, one group of eight, groups of sixteen and eight beside a rest) wax paint and foil have
+// the same bits as with the plain loop, for narrow and wide window rows.
+TEST(WaxPaint, VectorWorkerMatchesThePlainLoopAtEveryWidth)
+{
+    struct PlainLoop {
+        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
+        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    for (const char* kernel : {kWax, kFoil})
+        for (int half : {2, 9})
+            for (int width = 1; width <= 67; ++width) {
+                SCOPED_TRACE(testing::Message() << kernel << " " << half << " " << width);
+                const auto p = relief(0.08f, 0.3f, 0.8f, half);
+                const optest::Image in = optest::randomImage(width, 13, 5 + width);
+                const optest::Image vector = optest::applied(kernel, in, *p);
+                PlainLoop plain;
+                ASSERT_EQ(vector, optest::applied(kernel, in, *p));
+            }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/curves.h"
 #include "engine/core/runtables.h"
 #include "engine/core/twins/denoise_hd_twin.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/denoise_hd/hdframe.h"
 #include "engine/ops/denoise_hd/hd_test_util.h"
 
@@ -152,6 +153,27 @@ TEST(HDFrameDrivers, InPlaceAndThreadCountsGiveTheSameResult)
         optest::expectInPlaceEqualsOutOfPlace(k.name, in, *p);
         optest::expectSameForEveryThreadCount(k.name, in, *p);
     }
+}
+
+// The interior rows go through a vector kernel eight pixels at a time where the processor has one; at every
+// width from 1 to 67 (no interior, interiors of one group, of groups and a rest) the luma and the
+// per-channel filters give the same pixels as the plain loop.
+TEST(HDFrameDrivers, VectorInteriorMatchesThePlainLoopAtEveryWidth)
+{
+    struct PlainLoop {
+        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
+        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    for (const char* name : {"MP_calcPixelDeNoiseHD", "MP_calcPixelHDLumSharpen"})
+        for (int width = 1; width <= 67; ++width) {
+            SCOPED_TRACE(testing::Message() << name << " " << width);
+            const auto p = hdtest::record(kernelNamed(name), 0.8f, 0.3f);
+            const Image in =
+                hdtest::noisy(width, 13, 3000.0, width, [](int x, int y) { return 20000.0 + 600.0 * x + 300.0 * y; });
+            const Image vector = optest::applied(name, in, *p);
+            PlainLoop plain;
+            ASSERT_EQ(vector, optest::applied(name, in, *p));
+        }
 }
 
 // A quality far outside the slider's range runs as the slider's end.

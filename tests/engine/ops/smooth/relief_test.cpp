@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/curves.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -88,6 +89,30 @@ TEST(SoftRelief, SmoothingWrapsAroundTheEdgesWithoutPanorama)
     const Image dark = optest::applied(kRelief, grey(60, 20, [](int, int) { return 20000; }), *p);
     const Image lit = optest::applied(kRelief, grey(60, 20, [](int x, int) { return x == 0 ? 60000 : 20000; }), *p);
     EXPECT_NE(lit.at(59, 10)[0], dark.at(59, 10)[0]);
+}
+
+// The vector worker takes groups of pixels whose windows lie inside the row; at every width from 1 to 67
+// (edge pixels only, one group of eight, groups of sixteen and eight beside a rest) the picture has the same
+// bits as with the plain loop, with and without a tint and a smoothed height field.
+TEST(SoftRelief, VectorWorkerMatchesThePlainLoopAtEveryWidth)
+{
+    struct PlainLoop {
+        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
+        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    };
+    for (const float tint : {0.0f, 0.6f})
+        for (int width = 1; width <= 67; ++width) {
+            SCOPED_TRACE(testing::Message() << tint << " " << width);
+            auto p = record(0.8f, 0.3f, 0.75f, tint > 0.0f ? 0.2f : 0.0f);
+            p->p[3][0] = tint;
+            p->p[5][2] = 0.9f;
+            p->p[5][3] = 0.5f;
+            p->p[5][4] = 0.1f;
+            const Image in = optest::randomImage(width, 14, 21 + width);
+            const Image vector = optest::applied(kRelief, in, *p);
+            PlainLoop plain;
+            ASSERT_EQ(vector, optest::applied(kRelief, in, *p));
+        }
 }
 
 }  // namespace
