@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,6 +36,17 @@ uint16_t blurWork[S * S * 3];  // work image of the window and stamp blurs
 uint16_t patch[S * S];         // the square of the stamp that the softness blur works on, and the rays'
                                // cells when they run on the calling thread
 int32_t frontCell[2][kFrontCapacity];  // region growth fronts: cell indices j x S + i
+// The region's direct cells (see growRegionFast): along the four axes from the centre (+x, -x, +y, -y,
+// offsets 0..h) and how many lie in each wave, per quadrant (the axes and the centre in slot 4).
+uint8_t axisReach[4][C + 1];
+int directWaves[5][2 * C + 3];
+// Free cells beside direct ones, as the bands of seedBand found them (seedCount[k] of them from seedCell +
+// seedRow[k] x S for band k) and ordered by wave.
+int32_t seedCell[S * S];
+int32_t seedOrder[S * S];
+constexpr int kMaxSeedBands = 64;
+int seedRow[kMaxSeedBands];
+int seedCount[kMaxSeedBands];
 uint16_t edgeCost[65536];
 // The square of rows and columns filledFirst..filledEnd-1 outside which the stamp holds only zeros.
 int filledFirst = 0;
@@ -359,7 +371,7 @@ void regionBand(TaskFuncParams t)
 
 // Region growth on the calling thread: waves of 4-neighbours that are free and not on an edge. Only the
 // map is written here; regionValueBand then gives each reached cell its value.
-void growRegion()
+void growRegion(int capacity)
 {
     regionMap[size_t(C) * S + C] = 2;
     int cur = 0, count = 1;
@@ -371,7 +383,7 @@ void growRegion()
         int32_t* to = frontCell[next];
         int added = 0, k = 0;
         // While the next front has room for all four neighbours of a cell, its cells need no capacity check.
-        for (; k < count && added <= kFrontCapacity - 4; ++k) {
+        for (; k < count && added <= capacity - 4; ++k) {
             const int32_t at = from[k];
             uint8_t* p = regionMap + at;
             if (p[-S] == 0) {
@@ -395,13 +407,193 @@ void growRegion()
             const int32_t at = from[k];
             for (const int step : kStep) {
                 const int32_t n = at + step;
-                if (regionMap[n] != 0 || added >= kFrontCapacity)
+                if (regionMap[n] != 0 || added >= capacity)
                     continue;
                 regionMap[n] = 2;
                 to[added++] = n;
             }
         }
         cur = next;
+        count = added;
+    }
+}
+
+// ---- The same growth, most of it in parallel
+//
+// growRegion's wave d holds the cells whose shortest path from the centre through free cells has d steps,
+// unless a wave outgrows the front's capacity and drops cells. So while every wave fits, the region is
+// every free cell connected to the centre, and it can be found in another order:
+//  - A direct cell is one reached along a staircase from the centre that never turns back (its path has
+//    |dx| + |dy| steps, the least possible). Within each quadrant a free cell is direct when the cell
+//    before it, towards the centre, in its row or in its column is direct: the four quadrants run in
+//    parallel, one row after the other outwards, and count their cells per wave.
+//  - Any other reached cell lies behind an edge. Its path has at least |dx| + |dy| + 2 steps (paths keep
+//    the parity of |dx| + |dy|, and one of exactly |dx| + |dy| steps is a staircase). A free cell beside a
+//    direct one is such a cell with exactly that many steps: a direct neighbour nearer the centre would
+//    make it direct, so its direct neighbour lies one step farther out. These seeds (found in parallel)
+//    start a growth through the remaining free cells, wave by wave, each seed joining in its own wave.
+// Every wave is counted, direct and grown cells together; should one hold more than the front's capacity,
+// the map is made anew and growRegion runs, dropping the cells it drops.
+
+// The direct cells off the axes of quadrants first_row..end_row-1 (bit 0: x falls, bit 1: y falls).
+void directBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const BuildState*>(t.shared);
+    const int h = s->radius, o = s->radiusSquared;
+    for (int q = t.first_row; q < t.end_row; ++q) {
+        const int sx = (q & 1) ? -1 : 1;
+        const ptrdiff_t sy = (q & 2) ? -S : S;
+        int* waves = directWaves[q];
+        std::fill(waves, waves + 2 * h + 3, 0);
+        const uint8_t* column = axisReach[2 + (q >> 1)];
+        uint8_t prev[C + 1];  // the row before, towards the centre: direct or not, by offset from the axis
+        std::memcpy(prev, axisReach[q & 1], size_t(h) + 1);
+        int half = h;
+        for (int a = 1; a <= h; ++a) {
+            // The disc's cells of this row: b x b + a x a <= h x h.
+            while (half > 0 && half * half > o - a * a)
+                --half;
+            if (half == 0)
+                break;
+            uint8_t* centre = regionMap + size_t(C) * S + C + sy * a;
+            uint8_t left = column[a];
+            for (int b = 1; b <= half; ++b) {
+                uint8_t& m = centre[sx * b];
+                const uint8_t direct = static_cast<uint8_t>((m == 0) & (prev[b] | left));
+                prev[b] = direct;
+                left = direct;
+                m = static_cast<uint8_t>(m | (direct << 1));
+                waves[a + b] += direct;
+            }
+        }
+    }
+}
+
+// Free cells beside a direct one in the disc's rows of the band, listed from seedCell + first row x S.
+void seedBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const BuildState*>(t.shared);
+    const int o = s->radiusSquared;
+    int32_t* out = seedCell + size_t(t.first_row) * S;
+    int n = 0;
+    for (int j = t.first_row; j < t.end_row; ++j) {
+        const int dy = j - C;
+        int half = static_cast<int>(std::sqrt(static_cast<float>(o - dy * dy)));
+        while (half * half > o - dy * dy)
+            --half;
+        while ((half + 1) * (half + 1) <= o - dy * dy)
+            ++half;
+        const uint8_t* row = regionMap + size_t(j) * S;
+        for (int i = C - half; i <= C + half; ++i) {
+            if (row[i] != 0)
+                continue;
+            if (row[i - 1] == 2 || row[i + 1] == 2 || row[i - S] == 2 || row[i + S] == 2)
+                out[n++] = j * S + i;
+        }
+    }
+    seedRow[t.band_index] = t.first_row;
+    seedCount[t.band_index] = n;
+}
+
+// The direct cells on the axes and the centre, on the calling thread before the quadrants.
+void directAxes(const BuildState& s)
+{
+    constexpr int kStep[4] = {1, -1, S, -S};
+    int* waves = directWaves[4];
+    std::fill(waves, waves + 2 * s.radius + 3, 0);
+    regionMap[size_t(C) * S + C] = 2;
+    waves[0] = 1;
+    for (int d = 0; d < 4; ++d) {
+        axisReach[d][0] = 1;
+        uint8_t reach = 1;
+        for (int b = 1; b <= s.radius; ++b) {
+            uint8_t& m = regionMap[size_t(C) * S + C + kStep[d] * b];
+            reach = static_cast<uint8_t>(reach & (m == 0));
+            axisReach[d][b] = reach;
+            m = static_cast<uint8_t>(m | (reach << 1));
+            waves[b] += reach;
+        }
+    }
+}
+
+// The region of growRegion, or false when a wave would outgrow the front (the map then holds marks of
+// this attempt and must be made anew).
+bool growRegionFast(const BuildState& s, int bands, int capacity)
+{
+    const int h = s.radius;
+    const TaskFuncParams tmpl = MP_MT_Task(const_cast<BuildState*>(&s));
+    directAxes(s);
+    MP_SPRunBands(directBand, tmpl, 0, 4, 4);
+    const int maxWave = 2 * h + 2;
+    int waves[2 * C + 3];
+    for (int d = 0; d <= maxWave; ++d) {
+        waves[d] = directWaves[0][d] + directWaves[1][d] + directWaves[2][d] + directWaves[3][d] + directWaves[4][d];
+        // At most 4d direct cells in wave d, within the build's capacity; a smaller one may not hold them.
+        if (waves[d] > capacity)
+            return false;
+    }
+    // The seeds, each band's list in its own part of seedCell.
+    const int first = C - h, end = C + h + 1;
+    bands = std::clamp(bands, 1, kMaxSeedBands);
+    std::fill(seedRow, seedRow + bands, first);
+    std::fill(seedCount, seedCount + bands, 0);
+    MP_SPRunBands(seedBand, tmpl, first, end, bands);
+    // Ordered by wave |dx| + |dy| + 2 (at most 2h + 2).
+    const auto waveOf = [](int at) { return std::abs(at / S - C) + std::abs(at % S - C) + 2; };
+    int perWave[2 * C + 4] = {};
+    int total = 0;
+    for (int k = 0; k < bands; ++k) {
+        const int32_t* list = seedCell + size_t(seedRow[k]) * S;
+        for (int n = 0; n < seedCount[k]; ++n)
+            ++perWave[waveOf(list[n]) + 1];
+        total += seedCount[k];
+    }
+    if (total == 0)
+        return true;
+    // perWave[d] becomes where wave d's seeds start.
+    for (int d = 1; d <= maxWave + 1; ++d)
+        perWave[d] += perWave[d - 1];
+    int fill[2 * C + 4];
+    std::copy(perWave, perWave + maxWave + 2, fill);
+    for (int k = 0; k < bands; ++k) {
+        const int32_t* list = seedCell + size_t(seedRow[k]) * S;
+        for (int n = 0; n < seedCount[k]; ++n)
+            seedOrder[fill[waveOf(list[n])]++] = list[n];
+    }
+    // Waves of the cells behind edges: wave d is what wave d - 1 reached and the seeds of wave d.
+    constexpr int kStep[4] = {-S, -1, 1, S};
+    int cur = 0, count = 0;
+    for (int d = 2;; ++d) {
+        int32_t* front = frontCell[cur];
+        if (d <= maxWave)
+            for (int k = perWave[d]; k < perWave[d + 1]; ++k) {
+                const int at = seedOrder[k];
+                if (regionMap[at] != 0)
+                    continue;
+                if (count >= capacity)
+                    return false;
+                regionMap[at] = 2;
+                front[count++] = at;
+            }
+        if (count + (d <= maxWave ? waves[d] : 0) > capacity)
+            return false;
+        if (count == 0 && d >= maxWave)
+            return true;
+        int32_t* to = frontCell[1 - cur];
+        int added = 0;
+        for (int k = 0; k < count; ++k) {
+            const int32_t at = front[k];
+            for (const int step : kStep) {
+                const int32_t n = at + step;
+                if (regionMap[n] != 0)
+                    continue;
+                if (added >= capacity)
+                    return false;
+                regionMap[n] = 2;
+                to[added++] = n;
+            }
+        }
+        cur = 1 - cur;
         count = added;
     }
 }
@@ -461,16 +653,19 @@ MP_VECTOR_CLONES void lowerRow(const uint16_t* __restrict st, uint16_t* __restri
     }
 }
 
+// Both applications of a call, one after the other on each row.
 void applyBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const ApplyState*>(t.shared);
     for (int j = t.first_row; j < t.end_row; ++j) {
         const uint16_t* st = stamp + size_t(j) * S + s->i0;
         uint16_t* m = s->mask + (int64_t(s->y) + j - C) * s->width + (int64_t(s->x) - C) + s->i0;
-        if (s->direction > 0)
-            raiseRow(st, m, s->i1 - s->i0, s->level);
-        else
-            lowerRow(st, m, s->i1 - s->i0, s->level);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (s->direction > 0)
+                raiseRow(st, m, s->i1 - s->i0, s->level);
+            else
+                lowerRow(st, m, s->i1 - s->i0, s->level);
+        }
     }
 }
 
@@ -597,6 +792,24 @@ int MP_BrushStampReach(float size, float softness)
     return std::min(C, rayReach(g.radius) + g.blurRadius);
 }
 
+void MP_BrushGrowRegionForTests(uint8_t* map, int radius, int capacity, bool plain)
+{
+    using namespace sp_brush;
+    if (!map || radius < 1 || radius > MP_BRUSH_MAXRADIUS)
+        return;
+    MP_EngineRunLock lock;
+    capacity = std::clamp(capacity, 4, kFrontCapacity);
+    std::memcpy(regionMap, map, sizeof(regionMap));
+    BuildState s{};
+    s.radius = radius;
+    s.radiusSquared = radius * radius;
+    if (plain || !growRegionFast(s, MP_UI_GetThreadCount(), capacity)) {
+        std::memcpy(regionMap, map, sizeof(regionMap));
+        growRegion(capacity);
+    }
+    std::memcpy(map, regionMap, sizeof(regionMap));
+}
+
 float MP_UI_ScaleBySize(float value, int width, int height)
 {
     using namespace sp_brush;
@@ -682,7 +895,10 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
         // below the front's capacity, and no cell is dropped. The region is then every free cell.
         s.reached = 0;
         if (s.threshold <= 65535) {
-            growRegion();
+            if (!growRegionFast(s, N, kFrontCapacity)) {
+                MP_SPRunBands(regionBand, tmpl, s.lo, s.hi, N);
+                growRegion(kFrontCapacity);
+            }
             s.reached = 2;
         }
         MP_SPRunBands(regionValueBand, tmpl, s.first, s.end, N);
@@ -703,9 +919,14 @@ void MP_ApplyBrushStampAtPos(int x, int y, int width, int height, uint16_t* mask
         return;
     s.x = x, s.y = y, s.width = width, s.height = height, s.mask = mask, s.level = level;
     s.direction = direction;
-    const int N = MP_UI_GetThreadCount();
-    MP_SPRunBands(applyBand, MP_MT_Task(&s), j0, j1, N);
-    MP_SPRunBands(applyBand, MP_MT_Task(&s), j0, j1, N);
+    // A weight of zero leaves a value as it is: only the square that the last build filled is applied.
+    s.i0 = std::max(s.i0, filledFirst);
+    s.i1 = std::min(s.i1, filledEnd);
+    j0 = std::max(j0, filledFirst);
+    j1 = std::min(j1, filledEnd);
+    if (s.i0 >= s.i1 || j0 >= j1)
+        return;
+    MP_SPRunBands(applyBand, MP_MT_Task(&s), j0, j1, MP_UI_GetThreadCount());
 }
 
 void MP_UI_PaintMaskAtPos(int x, int y, int width, int height, uint16_t* mask)

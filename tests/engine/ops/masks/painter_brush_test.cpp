@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/core/boxblur.h"
@@ -358,6 +359,48 @@ TEST_F(Brush, SmoothingBlendsWithTheBoxMeanOfTheUnchangedCopy)
     const Plane kept = mask;
     MP_UI_SmoothMaskAtPos(20, 15, w, h, mask.data());
     EXPECT_EQ(mask, kept);
+}
+
+// The region's growth as the build runs it (direct cells by quadrant, then the cells behind edges) must
+// reach the cells of the plain wave-by-wave growth: on maps of random blocked cells around the density at
+// which free cells stop joining up, with the centre blocked too, and with fronts so small that waves drop
+// cells (the build then grows wave by wave itself). Behind a wall three columns right of the centre, with
+// a gap 50 rows down, the cells grown around it and the direct ones fit a front of 134 on their own but
+// not together.
+TEST_F(Brush, TheRegionGrowsToTheSameCellsAsWaveByWave)
+{
+    struct Case {
+        int radius;
+        double blocked;  // share of the disc's cells
+        int capacity;
+        bool centreBlocked;
+        bool wall;
+    };
+    const Case cases[] = {
+        {705, 0.0, 11311, false, false}, {705, 0.1, 11311, false, false}, {705, 0.38, 11311, false, false},
+        {705, 0.41, 11311, true, false}, {300, 0.3, 60, false, false},    {300, 0.45, 11311, false, false},
+        {40, 0.2, 11311, true, false},   {2, 0.0, 11311, false, false},   {1, 0.5, 4, false, false},
+        {200, 0.0, 16, false, false},    {200, 0.25, 40, false, false},   {60, 0.0, 134, false, true},
+        {60, 0.0, 140, false, true},
+    };
+    MP_UI_SetThreadCountForTests(3);
+    std::mt19937 rng(7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " blocked " << c.blocked << " capacity "
+                                        << c.capacity << (c.wall ? " wall" : ""));
+        std::vector<uint8_t> map(size_t(S) * S, 1);
+        std::bernoulli_distribution blocked(c.blocked);
+        for (int j = C - c.radius; j <= C + c.radius; ++j)
+            for (int i = C - c.radius; i <= C + c.radius; ++i)
+                if ((i - C) * (i - C) + (j - C) * (j - C) <= c.radius * c.radius)
+                    map[size_t(j) * S + i] = blocked(rng) || (c.wall && i == C + 3 && (j < C + 50 || j > C + 52));
+        map[size_t(C) * S + C] = c.centreBlocked ? 1 : 0;
+        auto plain = map;
+        MP_BrushGrowRegionForTests(plain.data(), c.radius, c.capacity, true);
+        MP_BrushGrowRegionForTests(map.data(), c.radius, c.capacity, false);
+        EXPECT_EQ(map, plain);
+        EXPECT_GT(std::count(plain.begin(), plain.end(), uint8_t(2)), 0);
+    }
 }
 
 TEST_F(Brush, TinyImagesAndCornerBrushesStayInBounds)
