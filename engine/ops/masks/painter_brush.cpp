@@ -221,29 +221,44 @@ void boundWedge(const BuildState& s, Wedge& w)
     w.w = std::min(x1, S - 1) - w.x0 + 1, w.h = std::min(y1, S - 1) - w.y0 + 1;
 }
 
+// Steps k = 0, 1, ... of a ray whose fixed-point position along one axis starts at the centre and moves
+// by `step` per step: those with 0 <= (C x 65536 + k x step) >> 16 < S.
+int stepsInside(int step)
+{
+    const int64_t start = int64_t(C) * 65536;
+    if (step > 0)
+        return static_cast<int>((int64_t(S) * 65536 - start + step - 1) / step);
+    if (step < 0)
+        return static_cast<int>(start / -step + 1);
+    return S * 65536;
+}
+
 void traceRays(const BuildState& s, const Wedge& w)
 {
+    // Cell (i, j) of the window lies at cells[j x w.w + i - origin] of the wedge.
+    const ptrdiff_t origin = ptrdiff_t(w.y0) * w.w + w.x0;
+    uint16_t* const cells = w.cells;
+    const int threshold = s.threshold, opacity14 = s.opacity14;
     for (int r = w.first; r < w.end; ++r) {
         const Ray ray = rayOf(s, r);
         if (ray.centreOnly) {
-            uint16_t& cell = w.cells[size_t(C - w.y0) * w.w + (C - w.x0)];
-            cell = std::max(cell, static_cast<uint16_t>((65535 * s.opacity14) >> 14));
+            uint16_t& cell = cells[ptrdiff_t(C) * w.w + C - origin];
+            cell = std::max(cell, static_cast<uint16_t>((65535 * opacity14) >> 14));
             continue;
         }
+        // A ray whose loss per step rounds down can run a few cells past the radius; it ends at the
+        // window's border.
+        const int steps = std::min(stepsInside(ray.stepX), stepsInside(ray.stepY));
         int strength = 65535;
         int col = C * 65536, row = C * 65536;
-        for (;;) {
+        for (int k = 0; k < steps; ++k) {
             const int i = col >> 16, j = row >> 16;
-            // A ray whose loss per step rounds down can run a few cells past the radius; it ends at the
-            // window's border.
-            if (i < 0 || i >= S || j < 0 || j >= S)
-                break;
-            const auto v = static_cast<uint16_t>((strength * s.opacity14) >> 14);
-            uint16_t& cell = w.cells[size_t(j - w.y0) * w.w + (i - w.x0)];
+            const auto v = static_cast<uint16_t>((strength * opacity14) >> 14);
+            uint16_t& cell = cells[ptrdiff_t(j) * w.w + i - origin];
             cell = std::max(cell, v);
-            const int e = edgeMap[size_t(j) * S + i];
-            if (e > s.threshold)
-                strength -= edgeCost[e - s.threshold];
+            const int e = edgeMap[ptrdiff_t(j) * S + i];
+            if (e > threshold)
+                strength -= edgeCost[e - threshold];
             strength -= ray.loss;
             if (strength <= 0)
                 break;
@@ -598,6 +613,19 @@ bool growRegionFast(const BuildState& s, int bands, int capacity)
     }
 }
 
+// Cells lo..hi-1 of a stamp row: (rest - dx x dx) x q where the region map holds `mark`, else 0, with
+// rest = o - dy x dy. Reached cells lie in the disc, so their rest - dx x dx is never negative; the others
+// are held at 0 before the conversion.
+MP_VECTOR_CLONES void regionValueRow(const uint8_t* __restrict reached, uint16_t* __restrict out, int lo, int hi,
+                                     int rest, float q, uint8_t mark)
+{
+    for (int i = lo; i < hi; ++i) {
+        const int dx = i - C;
+        const auto v = static_cast<uint16_t>(static_cast<float>(std::max(rest - dx * dx, 0)) * q);
+        out[i] = reached[i] == mark ? v : uint16_t(0);
+    }
+}
+
 // Each reached cell takes the parabola value of its distance from the centre, the centre the opacity.
 void regionValueBand(TaskFuncParams t)
 {
@@ -607,17 +635,14 @@ void regionValueBand(TaskFuncParams t)
     const float q = top * (1.0f / static_cast<float>(o));
     for (int j = t.first_row; j < t.end_row; ++j) {
         const int dy = j - C;
-        const uint8_t* reached = regionMap + size_t(j) * S;
         uint16_t* out = stamp + size_t(j) * S;
-        std::fill(out + s->first, out + s->end, uint16_t(0));
-        if (j < s->lo || j >= s->hi)
+        if (j < s->lo || j >= s->hi) {
+            std::fill(out + s->first, out + s->end, uint16_t(0));
             continue;
-        for (int i = s->lo; i < s->hi; ++i) {
-            if (reached[i] != s->reached)
-                continue;
-            const int dx = i - C;
-            out[i] = static_cast<uint16_t>(static_cast<float>(o - dx * dx - dy * dy) * q);
         }
+        std::fill(out + s->first, out + s->lo, uint16_t(0));
+        std::fill(out + s->hi, out + s->end, uint16_t(0));
+        regionValueRow(regionMap + size_t(j) * S, out, s->lo, s->hi, o - dy * dy, q, s->reached);
     }
     if (t.first_row <= C && C < t.end_row)
         stamp[size_t(C) * S + C] = static_cast<uint16_t>(top);
