@@ -369,18 +369,25 @@ void castRays(const BuildState& s, int bands)
     MP_SPRunBands(wedgeMergeBand, tmpl, s.first, s.end, bands);
 }
 
+// One row of the region map, cells lo..hi-1: 1 where the region may not grow (outside the disc, where
+// rest - dx x dx < 0 with rest = o - dy x dy, or on an edge), 0 where it may.
+MP_VECTOR_CLONES void regionRow(const uint16_t* __restrict edge, uint8_t* __restrict out, int lo, int hi, int rest,
+                                int threshold)
+{
+    for (int i = lo; i < hi; ++i) {
+        const int dx = i - C;
+        out[i] = static_cast<uint8_t>((dx * dx > rest) | (edge[i] >= threshold));
+    }
+}
+
 // Region map of the box: 1 where the region may not grow (outside the disc or on an edge), 0 where it may.
 void regionBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const BuildState*>(t.shared);
     for (int j = t.first_row; j < t.end_row; ++j) {
         const int dy = j - C;
-        uint8_t* out = regionMap + size_t(j) * S;
-        const uint16_t* edge = edgeMap + size_t(j) * S;
-        for (int i = s->lo; i < s->hi; ++i) {
-            const int dx = i - C;
-            out[i] = dx * dx + dy * dy > s->radiusSquared || edge[i] >= s->threshold ? 1 : 0;
-        }
+        regionRow(edgeMap + size_t(j) * S, regionMap + size_t(j) * S, s->lo, s->hi, s->radiusSquared - dy * dy,
+                  s->threshold);
     }
 }
 
@@ -621,8 +628,10 @@ MP_VECTOR_CLONES void regionValueRow(const uint8_t* __restrict reached, uint16_t
 {
     for (int i = lo; i < hi; ++i) {
         const int dx = i - C;
-        const auto v = static_cast<uint16_t>(static_cast<float>(std::max(rest - dx * dx, 0)) * q);
-        out[i] = reached[i] == mark ? v : uint16_t(0);
+        // Below 65536, so through int as directly; worked out for every cell and kept by a mask, so that
+        // the loop has no branch.
+        const int v = static_cast<int>(static_cast<float>(std::max(rest - dx * dx, 0)) * q);
+        out[i] = static_cast<uint16_t>(v & -static_cast<int>(reached[i] == mark));
     }
 }
 
