@@ -457,6 +457,8 @@ void growRegion(int capacity)
 // Every wave is counted, direct and grown cells together; should one hold more than the front's capacity,
 // the map is made anew and growRegion runs, dropping the cells it drops.
 
+constexpr uint64_t kEightOnes = 0x0101010101010101ull;
+
 // The direct cells off the axes of quadrants first_row..end_row-1 (bit 0: x falls, bit 1: y falls).
 void directBand(TaskFuncParams t)
 {
@@ -467,6 +469,8 @@ void directBand(TaskFuncParams t)
         const ptrdiff_t sy = (q & 2) ? -S : S;
         int* waves = directWaves[q];
         std::fill(waves, waves + 2 * h + 3, 0);
+        int steps[2 * C + 12];  // runs of eight cells: +1 where a run's waves start, -1 after its last
+        std::fill(steps, steps + 2 * h + 11, 0);
         const uint8_t* column = axisReach[2 + (q >> 1)];
         uint8_t prev[C + 1];  // the row before, towards the centre: direct or not, by offset from the axis
         std::memcpy(prev, axisReach[q & 1], size_t(h) + 1);
@@ -479,14 +483,37 @@ void directBand(TaskFuncParams t)
                 break;
             uint8_t* centre = regionMap + size_t(C) * S + C + sy * a;
             uint8_t left = column[a];
-            for (int b = 1; b <= half; ++b) {
+            for (int b = 1; b <= half;) {
+                // Eight free cells whose neighbours towards the centre in the row before are all direct
+                // are all direct themselves: one test and one store, their waves a + b .. a + b + 7 counted
+                // through the differences.
+                if (b + 7 <= half) {
+                    uint8_t* eight = sx > 0 ? centre + b : centre - b - 7;
+                    uint64_t cells, before;
+                    std::memcpy(&cells, eight, 8);
+                    std::memcpy(&before, prev + b, 8);
+                    if (cells == 0 && before == kEightOnes) {
+                        const uint64_t reached = 2 * kEightOnes;
+                        std::memcpy(eight, &reached, 8);
+                        left = 1;
+                        ++steps[a + b];
+                        --steps[a + b + 8];
+                        b += 8;
+                        continue;
+                    }
+                }
                 uint8_t& m = centre[sx * b];
                 const uint8_t direct = static_cast<uint8_t>((m == 0) & (prev[b] | left));
                 prev[b] = direct;
                 left = direct;
                 m = static_cast<uint8_t>(m | (direct << 1));
                 waves[a + b] += direct;
+                ++b;
             }
+        }
+        for (int d = 0, run = 0; d <= 2 * h + 2; ++d) {
+            run += steps[d];
+            waves[d] += run;
         }
     }
 }
