@@ -534,6 +534,15 @@ void seedBand(TaskFuncParams t)
             ++half;
         const uint8_t* row = regionMap + size_t(j) * S;
         for (int i = C - half; i <= C + half; ++i) {
+            // Eight cells without a free one are passed over at once.
+            if (i + 7 <= C + half) {
+                uint64_t eight;
+                std::memcpy(&eight, row + i, 8);
+                if (((eight - kEightOnes) & ~eight & (kEightOnes << 7)) == 0) {
+                    i += 7;
+                    continue;
+                }
+            }
             if (row[i] != 0)
                 continue;
             if (row[i - 1] == 2 || row[i + 1] == 2 || row[i - S] == 2 || row[i + S] == 2)
