@@ -793,22 +793,142 @@ void clearStamp(int first, int end)
     filledEnd = end;
 }
 
-// The softness blur. Weights lie within `reach` of the centre and the blur carries them at most its
-// radius further, so a square with two more cells of zeros around that gives the same values as the
-// whole window: where the square is cut by the window, its edge is the window's edge.
-void blurStamp(int first, int end, const MP_BrushGeometry& g)
+// ---- The softness blur
+//
+// The engine's box blur of a 16-bit plane (MP_MT_BoxBlurUShortBuf): each of its passes of radius
+// r = radius / passes sums the 2r + 1 samples around each one along the row, borders repeated, scales the
+// sum by q = 65536 / (2r + 1) as (q x (sum >> 8)) >> 8, and then does the same down the columns. Integer
+// sums do not depend on their order, so for radii up to kDirectBlurRadius the row sums here are taken
+// directly, 2r + 1 shifted copies of a padded row added across the row, a loop that vectorises where the
+// engine's blur keeps one running sum along the row; the column sums run down each band's rows as there.
+// Both halves of a pass run in one launch, each band making the rows of the horizontal half it needs.
+
+constexpr int kDirectBlurRadius = 8;
+constexpr int kMaxBlurBands = 64;
+
+struct BlurPass {
+    const uint16_t* src;
+    ptrdiff_t srcStride;
+    uint16_t* dst;
+    ptrdiff_t dstStride;
+    int n;  // the square's side
+    int r;
+    uint32_t q;
+    uint16_t* lines;  // band k's rows max(first - r, 0)..min(end + r + 1, n)-1 of the horizontal half,
+                      // from lines + (first + (2r + 1) k) x n
+};
+
+template <int R>
+MP_VECTOR_CLONES void rowWindowSums(const uint16_t* __restrict pad, uint16_t* __restrict out, int n, uint32_t q)
 {
-    if (first == 0 && end == S) {
+    for (int x = 0; x < n; ++x) {
+        uint32_t sum = 0;
+        for (int k = 0; k <= 2 * R; ++k)
+            sum += pad[x + k];
+        out[x] = static_cast<uint16_t>((q * (sum >> 8)) >> 8);
+    }
+}
+
+MP_VECTOR_CLONES void columnStep(const uint16_t* __restrict enter, const uint16_t* __restrict leave,
+                                 uint32_t* __restrict acc, uint16_t* __restrict out, int n, uint32_t q)
+{
+    for (int x = 0; x < n; ++x) {
+        out[x] = static_cast<uint16_t>((q * (acc[x] >> 8)) >> 8);
+        acc[x] += static_cast<uint32_t>(enter[x]) - static_cast<uint32_t>(leave[x]);
+    }
+}
+
+MP_VECTOR_CLONES void addSamples(uint32_t* __restrict acc, const uint16_t* __restrict row, int n)
+{
+    for (int x = 0; x < n; ++x)
+        acc[x] += row[x];
+}
+
+template <int R>
+void directBlurBand(TaskFuncParams t)
+{
+    const auto* b = static_cast<const BlurPass*>(t.shared);
+    const int n = b->n;
+    // The column sums of rows first..end-1 read rows first - R..end + R (the last one entering after the
+    // band's last row), clamped to the square.
+    const int h0 = std::max(t.first_row - R, 0), h1 = std::min(t.end_row + R + 1, n);
+    uint16_t* lines = b->lines + size_t(t.first_row + (2 * R + 1) * t.band_index) * n;
+    const auto line = [&](int y) { return lines + size_t(std::clamp(y, 0, n - 1) - h0) * n; };
+    uint16_t pad[S + 2 * kDirectBlurRadius];
+    for (int y = h0; y < h1; ++y) {
+        const uint16_t* row = b->src + y * b->srcStride;
+        std::fill(pad, pad + R, row[0]);
+        std::memcpy(pad + R, row, size_t(n) * 2);
+        std::fill(pad + R + n, pad + 2 * R + n, row[n - 1]);
+        rowWindowSums<R>(pad, lines + size_t(y - h0) * n, n, b->q);
+    }
+    uint32_t acc[S];
+    std::fill(acc, acc + n, 0u);
+    for (int k = -R; k <= R; ++k)
+        addSamples(acc, line(t.first_row + k), n);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        columnStep(line(y + R + 1), line(y - R), acc, b->dst + y * b->dstStride, n, b->q);
+}
+
+template <int R>
+void runDirectBlur(BlurPass& pass, int bands)
+{
+    MP_SPRunBands(directBlurBand<R>, MP_MT_Task(&pass), 0, pass.n, bands);
+}
+
+// The blur of the side x side square of the stamp at (first, first), in place.
+void blurSquare(int first, int side, const MP_BrushGeometry& g)
+{
+    uint16_t* square = stamp + size_t(first) * S + first;
+    const int r = std::min(g.blurRadius / g.blurPasses, side - 1);
+    if (r >= 1 && r <= kDirectBlurRadius) {
+        // Passes alternate between the square and a copy in blurWork; the bands' rows of the horizontal
+        // half follow the copy there (side x side + (side + (2r + 1) x 64) x side samples, within
+        // S x S x 3).
+        uint16_t* copy = blurWork;
+        BlurPass pass{};
+        pass.n = side;
+        pass.r = r;
+        pass.q = static_cast<uint32_t>(65536 / (2 * r + 1));
+        pass.lines = blurWork + size_t(side) * side;
+        const int bands = std::clamp(MP_UI_GetThreadCount(), 1, kMaxBlurBands);
+        for (int p = 0; p < g.blurPasses; ++p) {
+            const bool fromSquare = p % 2 == 0;
+            pass.src = fromSquare ? square : copy;
+            pass.srcStride = fromSquare ? S : side;
+            pass.dst = fromSquare ? copy : square;
+            pass.dstStride = fromSquare ? side : S;
+            switch (r) {
+            case 1: runDirectBlur<1>(pass, bands); break;
+            case 2: runDirectBlur<2>(pass, bands); break;
+            case 3: runDirectBlur<3>(pass, bands); break;
+            case 4: runDirectBlur<4>(pass, bands); break;
+            case 5: runDirectBlur<5>(pass, bands); break;
+            case 6: runDirectBlur<6>(pass, bands); break;
+            case 7: runDirectBlur<7>(pass, bands); break;
+            default: runDirectBlur<8>(pass, bands); break;
+            }
+        }
+        if (g.blurPasses % 2 == 1)
+            for (int j = 0; j < side; ++j)
+                std::memcpy(square + size_t(j) * S, copy + size_t(j) * side, size_t(side) * 2);
+        return;
+    }
+    if (side == S) {
         MP_MT_BoxBlurUShortBuf(g.blurRadius, g.blurPasses, S, S, stamp, stamp, 2, 2, blurWork);
         return;
     }
-    const int side = end - first;
     for (int j = 0; j < side; ++j)
-        std::memcpy(patch + size_t(j) * side, stamp + size_t(first + j) * S + first, size_t(side) * 2);
+        std::memcpy(patch + size_t(j) * side, square + size_t(j) * S, size_t(side) * 2);
     MP_MT_BoxBlurUShortBuf(g.blurRadius, g.blurPasses, side, side, patch, patch, 2, 2, blurWork);
     for (int j = 0; j < side; ++j)
-        std::memcpy(stamp + size_t(first + j) * S + first, patch + size_t(j) * side, size_t(side) * 2);
+        std::memcpy(square + size_t(j) * S, patch + size_t(j) * side, size_t(side) * 2);
 }
+
+// The softness blur. Weights lie within `reach` of the centre and the blur carries them at most its
+// radius further, so a square with two more cells of zeros around that gives the same values as the
+// whole window: where the square is cut by the window, its edge is the window's edge.
+void blurStamp(int first, int end, const MP_BrushGeometry& g) { blurSquare(first, end - first, g); }
 
 // The exponent f of the edge cost; an edge below 0.001 counts as none.
 float edgeExponent(float edge) { return std::pow(edge < 0.001f ? 0.0f : std::min(edge, 1.0f), 0.166f); }

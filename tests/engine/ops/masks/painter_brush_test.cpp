@@ -182,6 +182,38 @@ TEST_F(Brush, SoftnessBlursTheStampWithTheBoxBlur)
     EXPECT_EQ(Plane(stamp(), stamp() + size_t(S) * S), expected);
 }
 
+// The softness blur takes small radii its own way; the stamp must be the engine's box blur of the stamp
+// without softness, whatever the square the build blurs (the whole window or a smaller one around the
+// brush), for per-pass radii 1 to 8 and beyond, one pass and two.
+TEST_F(Brush, SoftnessOfEveryRadiusIsTheBoxBlurOfTheSharpStamp)
+{
+    struct Case {
+        int type;
+        float size, softness;
+        int radius, passes;  // of the softness blur, as the geometry gives them
+    };
+    const Case cases[] = {
+        {2, 1.0f, 0.2f, 6, 2},   {1, 1.0f, 0.2f, 6, 2},   {2, 1.0f, 0.37f, 15, 2}, {2, 1.0f, 0.4f, 17, 2},
+        {2, 1.0f, 0.42f, 19, 2}, {2, 0.3f, 0.6f, 9, 2},   {1, 0.09f, 1.0f, 6, 2},  {2, 0.05f, 0.7f, 2, 2},
+        {2, 0.05f, 0.45f, 1, 1}, {2, 0.5f, 0.45f, 10, 2}, {1, 0.02f, 1.0f, 1, 1},
+    };
+    const int w = 900, h = 700;
+    const auto image = ringImage(w, h);
+    MP_UI_SetThreadCountForTests(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " size " << c.size << " softness " << c.softness);
+        const MP_BrushGeometry g = MP_BrushGeometryOf(c.size, 0.3f, c.softness);
+        ASSERT_EQ(g.blurRadius, c.radius);
+        ASSERT_EQ(g.blurPasses, c.passes);
+        MP_UI_CreateBrushStamp(c.type, 450, 350, w, h, image.data(), c.size, 1.0f, 0.3f, 0.0f);
+        Plane expected(stamp(), stamp() + size_t(S) * S);
+        Plane work(expected.size());
+        MP_MT_BoxBlurUShortBuf(g.blurRadius, g.blurPasses, S, S, expected.data(), expected.data(), 2, 2, work.data());
+        MP_UI_CreateBrushStamp(c.type, 450, 350, w, h, image.data(), c.size, 1.0f, 0.3f, c.softness);
+        EXPECT_EQ(Plane(MP_UI_BrushStamp(), MP_UI_BrushStamp() + size_t(S) * S), expected);
+    }
+}
+
 // A picture with gradients, noise, a bright ring and blocks of stripes: edges of every strength.
 std::vector<uint16_t> busyImage(int w, int h)
 {
