@@ -293,6 +293,36 @@ int MP_MT_Run(MP_TaskFunc worker, const TaskFuncParams& tmpl, const MP_BandPlan&
     return started;
 }
 
+int MP_MT_RunPrepared(MP_TaskFunc worker, const TaskFuncParams* bands, int count)
+{
+    // The bands that start, in order: a cancel raised while they are listed stops the rest.
+    constexpr int kListed = 64;
+    TaskFuncParams listed[kListed];
+    TaskGroup& group = defaultGroup();
+    int started = 0;
+    for (int b = 0; b < count; ++b) {
+        if (MP_UI_GetCancelCalculation() != 0)
+            break;
+        if (count <= kListed)
+            listed[started] = bands[b];
+        else
+            group.add(pooled(worker, bands[b]));
+        ++started;
+    }
+    if (count <= kListed) {
+        if (started == 1 && group.count == 0) {
+            worker(listed[0]);
+            return started;
+        }
+        const bool crewed = group.count == 0 && started > 1 && Crew::instance().run(worker, listed, started);
+        if (!crewed)
+            for (int b = 0; b < started; ++b)
+                group.add(pooled(worker, listed[b]));
+    }
+    group.wait();
+    return started;
+}
+
 void MP_MT_StartTask(MP_TaskFunc worker, const TaskFuncParams* params) { start(defaultGroup(), worker, params); }
 
 void MP_MT_WaitTasks() { defaultGroup().wait(); }

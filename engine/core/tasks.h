@@ -81,6 +81,12 @@ inline TaskFuncParams MP_MT_Task(void* shared, MP_Params* params = nullptr)
     return t;
 }
 
+// Runs bands the caller has laid out (each with its own range and indices), as one pass: the crew takes
+// them when it is free and the calling thread's default list is empty, the calling thread working on them
+// too; otherwise they go to the thread pool and the default list is waited for. A band starts only while
+// the cancel flag is down, as with MP_MT_StartTask. Returns the number of bands started.
+int MP_MT_RunPrepared(MP_TaskFunc worker, const TaskFuncParams* bands, int count);
+
 // The short forms below are MP_MT_Run with one pass of the Float rule.
 
 // The launcher pattern: splits 0..total into `bands` contiguous ranges (band k of n ends at

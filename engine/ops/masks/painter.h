@@ -204,5 +204,6 @@ int MP_SPCompositeContrastFactor(float contrast);
 
 // Runs the worker over rows first..end-1 split into `bands` bands (band i of n ends at
 // min(end, first + trunc(i x (end - first) / n)) in single precision; empty bands are not started) and
-// waits for all of them. The template's other fields reach every band unchanged.
+// waits for all of them. The template's other fields reach every band unchanged. The calling thread works
+// on the bands too (MP_MT_RunPrepared).
 void MP_SPRunBands(MP_TaskFunc worker, TaskFuncParams tmpl, int first, int end, int bands);

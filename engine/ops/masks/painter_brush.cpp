@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,6 +36,17 @@ uint16_t blurWork[S * S * 3];  // work image of the window and stamp blurs
 uint16_t patch[S * S];         // the square of the stamp that the softness blur works on, and the rays'
                                // cells when they run on the calling thread
 int32_t frontCell[2][kFrontCapacity];  // region growth fronts: cell indices j x S + i
+// The region's direct cells (see growRegionFast): along the four axes from the centre (+x, -x, +y, -y,
+// offsets 0..h) and how many lie in each wave, per quadrant (the axes and the centre in slot 4).
+uint8_t axisReach[4][C + 1];
+int directWaves[5][2 * C + 3];
+// Free cells beside direct ones, as the bands of seedBand found them (seedCount[k] of them from seedCell +
+// seedRow[k] x S for band k) and ordered by wave.
+int32_t seedCell[S * S];
+int32_t seedOrder[S * S];
+constexpr int kMaxSeedBands = 64;
+int seedRow[kMaxSeedBands];
+int seedCount[kMaxSeedBands];
 uint16_t edgeCost[65536];
 // The square of rows and columns filledFirst..filledEnd-1 outside which the stamp holds only zeros.
 int filledFirst = 0;
@@ -209,29 +221,44 @@ void boundWedge(const BuildState& s, Wedge& w)
     w.w = std::min(x1, S - 1) - w.x0 + 1, w.h = std::min(y1, S - 1) - w.y0 + 1;
 }
 
+// Steps k = 0, 1, ... of a ray whose fixed-point position along one axis starts at the centre and moves
+// by `step` per step: those with 0 <= (C x 65536 + k x step) >> 16 < S.
+int stepsInside(int step)
+{
+    const int64_t start = int64_t(C) * 65536;
+    if (step > 0)
+        return static_cast<int>((int64_t(S) * 65536 - start + step - 1) / step);
+    if (step < 0)
+        return static_cast<int>(start / -step + 1);
+    return S * 65536;
+}
+
 void traceRays(const BuildState& s, const Wedge& w)
 {
+    // Cell (i, j) of the window lies at cells[j x w.w + i - origin] of the wedge.
+    const ptrdiff_t origin = ptrdiff_t(w.y0) * w.w + w.x0;
+    uint16_t* const cells = w.cells;
+    const int threshold = s.threshold, opacity14 = s.opacity14;
     for (int r = w.first; r < w.end; ++r) {
         const Ray ray = rayOf(s, r);
         if (ray.centreOnly) {
-            uint16_t& cell = w.cells[size_t(C - w.y0) * w.w + (C - w.x0)];
-            cell = std::max(cell, static_cast<uint16_t>((65535 * s.opacity14) >> 14));
+            uint16_t& cell = cells[ptrdiff_t(C) * w.w + C - origin];
+            cell = std::max(cell, static_cast<uint16_t>((65535 * opacity14) >> 14));
             continue;
         }
+        // A ray whose loss per step rounds down can run a few cells past the radius; it ends at the
+        // window's border.
+        const int steps = std::min(stepsInside(ray.stepX), stepsInside(ray.stepY));
         int strength = 65535;
         int col = C * 65536, row = C * 65536;
-        for (;;) {
+        for (int k = 0; k < steps; ++k) {
             const int i = col >> 16, j = row >> 16;
-            // A ray whose loss per step rounds down can run a few cells past the radius; it ends at the
-            // window's border.
-            if (i < 0 || i >= S || j < 0 || j >= S)
-                break;
-            const auto v = static_cast<uint16_t>((strength * s.opacity14) >> 14);
-            uint16_t& cell = w.cells[size_t(j - w.y0) * w.w + (i - w.x0)];
+            const auto v = static_cast<uint16_t>((strength * opacity14) >> 14);
+            uint16_t& cell = cells[ptrdiff_t(j) * w.w + i - origin];
             cell = std::max(cell, v);
-            const int e = edgeMap[size_t(j) * S + i];
-            if (e > s.threshold)
-                strength -= edgeCost[e - s.threshold];
+            const int e = edgeMap[ptrdiff_t(j) * S + i];
+            if (e > threshold)
+                strength -= edgeCost[e - threshold];
             strength -= ray.loss;
             if (strength <= 0)
                 break;
@@ -342,24 +369,31 @@ void castRays(const BuildState& s, int bands)
     MP_SPRunBands(wedgeMergeBand, tmpl, s.first, s.end, bands);
 }
 
+// One row of the region map, cells lo..hi-1: 1 where the region may not grow (outside the disc, where
+// rest - dx x dx < 0 with rest = o - dy x dy, or on an edge), 0 where it may.
+MP_VECTOR_CLONES void regionRow(const uint16_t* __restrict edge, uint8_t* __restrict out, int lo, int hi, int rest,
+                                int threshold)
+{
+    for (int i = lo; i < hi; ++i) {
+        const int dx = i - C;
+        out[i] = static_cast<uint8_t>((dx * dx > rest) | (edge[i] >= threshold));
+    }
+}
+
 // Region map of the box: 1 where the region may not grow (outside the disc or on an edge), 0 where it may.
 void regionBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const BuildState*>(t.shared);
     for (int j = t.first_row; j < t.end_row; ++j) {
         const int dy = j - C;
-        uint8_t* out = regionMap + size_t(j) * S;
-        const uint16_t* edge = edgeMap + size_t(j) * S;
-        for (int i = s->lo; i < s->hi; ++i) {
-            const int dx = i - C;
-            out[i] = dx * dx + dy * dy > s->radiusSquared || edge[i] >= s->threshold ? 1 : 0;
-        }
+        regionRow(edgeMap + size_t(j) * S, regionMap + size_t(j) * S, s->lo, s->hi, s->radiusSquared - dy * dy,
+                  s->threshold);
     }
 }
 
 // Region growth on the calling thread: waves of 4-neighbours that are free and not on an edge. Only the
 // map is written here; regionValueBand then gives each reached cell its value.
-void growRegion()
+void growRegion(int capacity)
 {
     regionMap[size_t(C) * S + C] = 2;
     int cur = 0, count = 1;
@@ -371,7 +405,7 @@ void growRegion()
         int32_t* to = frontCell[next];
         int added = 0, k = 0;
         // While the next front has room for all four neighbours of a cell, its cells need no capacity check.
-        for (; k < count && added <= kFrontCapacity - 4; ++k) {
+        for (; k < count && added <= capacity - 4; ++k) {
             const int32_t at = from[k];
             uint8_t* p = regionMap + at;
             if (p[-S] == 0) {
@@ -395,7 +429,7 @@ void growRegion()
             const int32_t at = from[k];
             for (const int step : kStep) {
                 const int32_t n = at + step;
-                if (regionMap[n] != 0 || added >= kFrontCapacity)
+                if (regionMap[n] != 0 || added >= capacity)
                     continue;
                 regionMap[n] = 2;
                 to[added++] = n;
@@ -403,6 +437,237 @@ void growRegion()
         }
         cur = next;
         count = added;
+    }
+}
+
+// ---- The same growth, most of it in parallel
+//
+// growRegion's wave d holds the cells whose shortest path from the centre through free cells has d steps,
+// unless a wave outgrows the front's capacity and drops cells. So while every wave fits, the region is
+// every free cell connected to the centre, and it can be found in another order:
+//  - A direct cell is one reached along a staircase from the centre that never turns back (its path has
+//    |dx| + |dy| steps, the least possible). Within each quadrant a free cell is direct when the cell
+//    before it, towards the centre, in its row or in its column is direct: the four quadrants run in
+//    parallel, one row after the other outwards, and count their cells per wave.
+//  - Any other reached cell lies behind an edge. Its path has at least |dx| + |dy| + 2 steps (paths keep
+//    the parity of |dx| + |dy|, and one of exactly |dx| + |dy| steps is a staircase). A free cell beside a
+//    direct one is such a cell with exactly that many steps: a direct neighbour nearer the centre would
+//    make it direct, so its direct neighbour lies one step farther out. These seeds (found in parallel)
+//    start a growth through the remaining free cells, wave by wave, each seed joining in its own wave.
+// Every wave is counted, direct and grown cells together; should one hold more than the front's capacity,
+// the map is made anew and growRegion runs, dropping the cells it drops.
+
+constexpr uint64_t kEightOnes = 0x0101010101010101ull;
+
+// The direct cells off the axes of quadrants first_row..end_row-1 (bit 0: x falls, bit 1: y falls).
+void directBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const BuildState*>(t.shared);
+    const int h = s->radius, o = s->radiusSquared;
+    for (int q = t.first_row; q < t.end_row; ++q) {
+        const int sx = (q & 1) ? -1 : 1;
+        const ptrdiff_t sy = (q & 2) ? -S : S;
+        int* waves = directWaves[q];
+        std::fill(waves, waves + 2 * h + 3, 0);
+        int steps[2 * C + 12];  // runs of eight cells: +1 where a run's waves start, -1 after its last
+        std::fill(steps, steps + 2 * h + 11, 0);
+        const uint8_t* column = axisReach[2 + (q >> 1)];
+        uint8_t prev[C + 1];  // the row before, towards the centre: direct or not, by offset from the axis
+        std::memcpy(prev, axisReach[q & 1], size_t(h) + 1);
+        int half = h;
+        for (int a = 1; a <= h; ++a) {
+            // The disc's cells of this row: b x b + a x a <= h x h.
+            while (half > 0 && half * half > o - a * a)
+                --half;
+            if (half == 0)
+                break;
+            uint8_t* centre = regionMap + size_t(C) * S + C + sy * a;
+            uint8_t left = column[a];
+            for (int b = 1; b <= half;) {
+                // Eight free cells whose neighbours towards the centre in the row before are all direct
+                // are all direct themselves: one test and one store, their waves a + b .. a + b + 7 counted
+                // through the differences.
+                if (b + 7 <= half) {
+                    uint8_t* eight = sx > 0 ? centre + b : centre - b - 7;
+                    uint64_t cells, before;
+                    std::memcpy(&cells, eight, 8);
+                    std::memcpy(&before, prev + b, 8);
+                    if (cells == 0 && before == kEightOnes) {
+                        const uint64_t reached = 2 * kEightOnes;
+                        std::memcpy(eight, &reached, 8);
+                        left = 1;
+                        ++steps[a + b];
+                        --steps[a + b + 8];
+                        b += 8;
+                        continue;
+                    }
+                }
+                uint8_t& m = centre[sx * b];
+                const uint8_t direct = static_cast<uint8_t>((m == 0) & (prev[b] | left));
+                prev[b] = direct;
+                left = direct;
+                m = static_cast<uint8_t>(m | (direct << 1));
+                waves[a + b] += direct;
+                ++b;
+            }
+        }
+        for (int d = 0, run = 0; d <= 2 * h + 2; ++d) {
+            run += steps[d];
+            waves[d] += run;
+        }
+    }
+}
+
+// Free cells beside a direct one in the disc's rows of the band, listed from seedCell + first row x S.
+void seedBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const BuildState*>(t.shared);
+    const int o = s->radiusSquared;
+    int32_t* out = seedCell + size_t(t.first_row) * S;
+    int n = 0;
+    for (int j = t.first_row; j < t.end_row; ++j) {
+        const int dy = j - C;
+        int half = static_cast<int>(std::sqrt(static_cast<float>(o - dy * dy)));
+        while (half * half > o - dy * dy)
+            --half;
+        while ((half + 1) * (half + 1) <= o - dy * dy)
+            ++half;
+        const uint8_t* row = regionMap + size_t(j) * S;
+        for (int i = C - half; i <= C + half; ++i) {
+            // Eight cells without a free one are passed over at once.
+            if (i + 7 <= C + half) {
+                uint64_t eight;
+                std::memcpy(&eight, row + i, 8);
+                if (((eight - kEightOnes) & ~eight & (kEightOnes << 7)) == 0) {
+                    i += 7;
+                    continue;
+                }
+            }
+            if (row[i] != 0)
+                continue;
+            if (row[i - 1] == 2 || row[i + 1] == 2 || row[i - S] == 2 || row[i + S] == 2)
+                out[n++] = j * S + i;
+        }
+    }
+    seedRow[t.band_index] = t.first_row;
+    seedCount[t.band_index] = n;
+}
+
+// The direct cells on the axes and the centre, on the calling thread before the quadrants.
+void directAxes(const BuildState& s)
+{
+    constexpr int kStep[4] = {1, -1, S, -S};
+    int* waves = directWaves[4];
+    std::fill(waves, waves + 2 * s.radius + 3, 0);
+    regionMap[size_t(C) * S + C] = 2;
+    waves[0] = 1;
+    for (int d = 0; d < 4; ++d) {
+        axisReach[d][0] = 1;
+        uint8_t reach = 1;
+        for (int b = 1; b <= s.radius; ++b) {
+            uint8_t& m = regionMap[size_t(C) * S + C + kStep[d] * b];
+            reach = static_cast<uint8_t>(reach & (m == 0));
+            axisReach[d][b] = reach;
+            m = static_cast<uint8_t>(m | (reach << 1));
+            waves[b] += reach;
+        }
+    }
+}
+
+// The region of growRegion, or false when a wave would outgrow the front (the map then holds marks of
+// this attempt and must be made anew).
+bool growRegionFast(const BuildState& s, int bands, int capacity)
+{
+    const int h = s.radius;
+    const TaskFuncParams tmpl = MP_MT_Task(const_cast<BuildState*>(&s));
+    directAxes(s);
+    MP_SPRunBands(directBand, tmpl, 0, 4, 4);
+    const int maxWave = 2 * h + 2;
+    int waves[2 * C + 3];
+    for (int d = 0; d <= maxWave; ++d) {
+        waves[d] = directWaves[0][d] + directWaves[1][d] + directWaves[2][d] + directWaves[3][d] + directWaves[4][d];
+        // At most 4d direct cells in wave d, within the build's capacity; a smaller one may not hold them.
+        if (waves[d] > capacity)
+            return false;
+    }
+    // The seeds, each band's list in its own part of seedCell.
+    const int first = C - h, end = C + h + 1;
+    bands = std::clamp(bands, 1, kMaxSeedBands);
+    std::fill(seedRow, seedRow + bands, first);
+    std::fill(seedCount, seedCount + bands, 0);
+    MP_SPRunBands(seedBand, tmpl, first, end, bands);
+    // Ordered by wave |dx| + |dy| + 2 (at most 2h + 2).
+    const auto waveOf = [](int at) { return std::abs(at / S - C) + std::abs(at % S - C) + 2; };
+    int perWave[2 * C + 4] = {};
+    int total = 0;
+    for (int k = 0; k < bands; ++k) {
+        const int32_t* list = seedCell + size_t(seedRow[k]) * S;
+        for (int n = 0; n < seedCount[k]; ++n)
+            ++perWave[waveOf(list[n]) + 1];
+        total += seedCount[k];
+    }
+    if (total == 0)
+        return true;
+    // perWave[d] becomes where wave d's seeds start.
+    for (int d = 1; d <= maxWave + 1; ++d)
+        perWave[d] += perWave[d - 1];
+    int fill[2 * C + 4];
+    std::copy(perWave, perWave + maxWave + 2, fill);
+    for (int k = 0; k < bands; ++k) {
+        const int32_t* list = seedCell + size_t(seedRow[k]) * S;
+        for (int n = 0; n < seedCount[k]; ++n)
+            seedOrder[fill[waveOf(list[n])]++] = list[n];
+    }
+    // Waves of the cells behind edges: wave d is what wave d - 1 reached and the seeds of wave d.
+    constexpr int kStep[4] = {-S, -1, 1, S};
+    int cur = 0, count = 0;
+    for (int d = 2;; ++d) {
+        int32_t* front = frontCell[cur];
+        if (d <= maxWave)
+            for (int k = perWave[d]; k < perWave[d + 1]; ++k) {
+                const int at = seedOrder[k];
+                if (regionMap[at] != 0)
+                    continue;
+                if (count >= capacity)
+                    return false;
+                regionMap[at] = 2;
+                front[count++] = at;
+            }
+        if (count + (d <= maxWave ? waves[d] : 0) > capacity)
+            return false;
+        if (count == 0 && d >= maxWave)
+            return true;
+        int32_t* to = frontCell[1 - cur];
+        int added = 0;
+        for (int k = 0; k < count; ++k) {
+            const int32_t at = front[k];
+            for (const int step : kStep) {
+                const int32_t n = at + step;
+                if (regionMap[n] != 0)
+                    continue;
+                if (added >= capacity)
+                    return false;
+                regionMap[n] = 2;
+                to[added++] = n;
+            }
+        }
+        cur = 1 - cur;
+        count = added;
+    }
+}
+
+// Cells lo..hi-1 of a stamp row: (rest - dx x dx) x q where the region map holds `mark`, else 0, with
+// rest = o - dy x dy. Reached cells lie in the disc, so their rest - dx x dx is never negative; the others
+// are held at 0 before the conversion.
+MP_VECTOR_CLONES void regionValueRow(const uint8_t* __restrict reached, uint16_t* __restrict out, int lo, int hi,
+                                     int rest, float q, uint8_t mark)
+{
+    for (int i = lo; i < hi; ++i) {
+        const int dx = i - C;
+        // Below 65536, so through int as directly; worked out for every cell and kept by a mask, so that
+        // the loop has no branch.
+        const int v = static_cast<int>(static_cast<float>(std::max(rest - dx * dx, 0)) * q);
+        out[i] = static_cast<uint16_t>(v & -static_cast<int>(reached[i] == mark));
     }
 }
 
@@ -415,17 +680,14 @@ void regionValueBand(TaskFuncParams t)
     const float q = top * (1.0f / static_cast<float>(o));
     for (int j = t.first_row; j < t.end_row; ++j) {
         const int dy = j - C;
-        const uint8_t* reached = regionMap + size_t(j) * S;
         uint16_t* out = stamp + size_t(j) * S;
-        std::fill(out + s->first, out + s->end, uint16_t(0));
-        if (j < s->lo || j >= s->hi)
+        if (j < s->lo || j >= s->hi) {
+            std::fill(out + s->first, out + s->end, uint16_t(0));
             continue;
-        for (int i = s->lo; i < s->hi; ++i) {
-            if (reached[i] != s->reached)
-                continue;
-            const int dx = i - C;
-            out[i] = static_cast<uint16_t>(static_cast<float>(o - dx * dx - dy * dy) * q);
         }
+        std::fill(out + s->first, out + s->lo, uint16_t(0));
+        std::fill(out + s->hi, out + s->end, uint16_t(0));
+        regionValueRow(regionMap + size_t(j) * S, out, s->lo, s->hi, o - dy * dy, q, s->reached);
     }
     if (t.first_row <= C && C < t.end_row)
         stamp[size_t(C) * S + C] = static_cast<uint16_t>(top);
@@ -461,16 +723,19 @@ MP_VECTOR_CLONES void lowerRow(const uint16_t* __restrict st, uint16_t* __restri
     }
 }
 
+// Both applications of a call, one after the other on each row.
 void applyBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const ApplyState*>(t.shared);
     for (int j = t.first_row; j < t.end_row; ++j) {
         const uint16_t* st = stamp + size_t(j) * S + s->i0;
         uint16_t* m = s->mask + (int64_t(s->y) + j - C) * s->width + (int64_t(s->x) - C) + s->i0;
-        if (s->direction > 0)
-            raiseRow(st, m, s->i1 - s->i0, s->level);
-        else
-            lowerRow(st, m, s->i1 - s->i0, s->level);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (s->direction > 0)
+                raiseRow(st, m, s->i1 - s->i0, s->level);
+            else
+                lowerRow(st, m, s->i1 - s->i0, s->level);
+        }
     }
 }
 
@@ -528,22 +793,142 @@ void clearStamp(int first, int end)
     filledEnd = end;
 }
 
-// The softness blur. Weights lie within `reach` of the centre and the blur carries them at most its
-// radius further, so a square with two more cells of zeros around that gives the same values as the
-// whole window: where the square is cut by the window, its edge is the window's edge.
-void blurStamp(int first, int end, const MP_BrushGeometry& g)
+// ---- The softness blur
+//
+// The engine's box blur of a 16-bit plane (MP_MT_BoxBlurUShortBuf): each of its passes of radius
+// r = radius / passes sums the 2r + 1 samples around each one along the row, borders repeated, scales the
+// sum by q = 65536 / (2r + 1) as (q x (sum >> 8)) >> 8, and then does the same down the columns. Integer
+// sums do not depend on their order, so for radii up to kDirectBlurRadius the row sums here are taken
+// directly, 2r + 1 shifted copies of a padded row added across the row, a loop that vectorises where the
+// engine's blur keeps one running sum along the row; the column sums run down each band's rows as there.
+// Both halves of a pass run in one launch, each band making the rows of the horizontal half it needs.
+
+constexpr int kDirectBlurRadius = 8;
+constexpr int kMaxBlurBands = 64;
+
+struct BlurPass {
+    const uint16_t* src;
+    ptrdiff_t srcStride;
+    uint16_t* dst;
+    ptrdiff_t dstStride;
+    int n;  // the square's side
+    int r;
+    uint32_t q;
+    uint16_t* lines;  // band k's rows max(first - r, 0)..min(end + r + 1, n)-1 of the horizontal half,
+                      // from lines + (first + (2r + 1) k) x n
+};
+
+template <int R>
+MP_VECTOR_CLONES void rowWindowSums(const uint16_t* __restrict pad, uint16_t* __restrict out, int n, uint32_t q)
 {
-    if (first == 0 && end == S) {
+    for (int x = 0; x < n; ++x) {
+        uint32_t sum = 0;
+        for (int k = 0; k <= 2 * R; ++k)
+            sum += pad[x + k];
+        out[x] = static_cast<uint16_t>((q * (sum >> 8)) >> 8);
+    }
+}
+
+MP_VECTOR_CLONES void columnStep(const uint16_t* __restrict enter, const uint16_t* __restrict leave,
+                                 uint32_t* __restrict acc, uint16_t* __restrict out, int n, uint32_t q)
+{
+    for (int x = 0; x < n; ++x) {
+        out[x] = static_cast<uint16_t>((q * (acc[x] >> 8)) >> 8);
+        acc[x] += static_cast<uint32_t>(enter[x]) - static_cast<uint32_t>(leave[x]);
+    }
+}
+
+MP_VECTOR_CLONES void addSamples(uint32_t* __restrict acc, const uint16_t* __restrict row, int n)
+{
+    for (int x = 0; x < n; ++x)
+        acc[x] += row[x];
+}
+
+template <int R>
+void directBlurBand(TaskFuncParams t)
+{
+    const auto* b = static_cast<const BlurPass*>(t.shared);
+    const int n = b->n;
+    // The column sums of rows first..end-1 read rows first - R..end + R (the last one entering after the
+    // band's last row), clamped to the square.
+    const int h0 = std::max(t.first_row - R, 0), h1 = std::min(t.end_row + R + 1, n);
+    uint16_t* lines = b->lines + size_t(t.first_row + (2 * R + 1) * t.band_index) * n;
+    const auto line = [&](int y) { return lines + size_t(std::clamp(y, 0, n - 1) - h0) * n; };
+    uint16_t pad[S + 2 * kDirectBlurRadius];
+    for (int y = h0; y < h1; ++y) {
+        const uint16_t* row = b->src + y * b->srcStride;
+        std::fill(pad, pad + R, row[0]);
+        std::memcpy(pad + R, row, size_t(n) * 2);
+        std::fill(pad + R + n, pad + 2 * R + n, row[n - 1]);
+        rowWindowSums<R>(pad, lines + size_t(y - h0) * n, n, b->q);
+    }
+    uint32_t acc[S];
+    std::fill(acc, acc + n, 0u);
+    for (int k = -R; k <= R; ++k)
+        addSamples(acc, line(t.first_row + k), n);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        columnStep(line(y + R + 1), line(y - R), acc, b->dst + y * b->dstStride, n, b->q);
+}
+
+template <int R>
+void runDirectBlur(BlurPass& pass, int bands)
+{
+    MP_SPRunBands(directBlurBand<R>, MP_MT_Task(&pass), 0, pass.n, bands);
+}
+
+// The blur of the side x side square of the stamp at (first, first), in place.
+void blurSquare(int first, int side, const MP_BrushGeometry& g)
+{
+    uint16_t* square = stamp + size_t(first) * S + first;
+    const int r = std::min(g.blurRadius / g.blurPasses, side - 1);
+    if (r >= 1 && r <= kDirectBlurRadius) {
+        // Passes alternate between the square and a copy in blurWork; the bands' rows of the horizontal
+        // half follow the copy there (side x side + (side + (2r + 1) x 64) x side samples, within
+        // S x S x 3).
+        uint16_t* copy = blurWork;
+        BlurPass pass{};
+        pass.n = side;
+        pass.r = r;
+        pass.q = static_cast<uint32_t>(65536 / (2 * r + 1));
+        pass.lines = blurWork + size_t(side) * side;
+        const int bands = std::clamp(MP_UI_GetThreadCount(), 1, kMaxBlurBands);
+        for (int p = 0; p < g.blurPasses; ++p) {
+            const bool fromSquare = p % 2 == 0;
+            pass.src = fromSquare ? square : copy;
+            pass.srcStride = fromSquare ? S : side;
+            pass.dst = fromSquare ? copy : square;
+            pass.dstStride = fromSquare ? side : S;
+            switch (r) {
+            case 1: runDirectBlur<1>(pass, bands); break;
+            case 2: runDirectBlur<2>(pass, bands); break;
+            case 3: runDirectBlur<3>(pass, bands); break;
+            case 4: runDirectBlur<4>(pass, bands); break;
+            case 5: runDirectBlur<5>(pass, bands); break;
+            case 6: runDirectBlur<6>(pass, bands); break;
+            case 7: runDirectBlur<7>(pass, bands); break;
+            default: runDirectBlur<8>(pass, bands); break;
+            }
+        }
+        if (g.blurPasses % 2 == 1)
+            for (int j = 0; j < side; ++j)
+                std::memcpy(square + size_t(j) * S, copy + size_t(j) * side, size_t(side) * 2);
+        return;
+    }
+    if (side == S) {
         MP_MT_BoxBlurUShortBuf(g.blurRadius, g.blurPasses, S, S, stamp, stamp, 2, 2, blurWork);
         return;
     }
-    const int side = end - first;
     for (int j = 0; j < side; ++j)
-        std::memcpy(patch + size_t(j) * side, stamp + size_t(first + j) * S + first, size_t(side) * 2);
+        std::memcpy(patch + size_t(j) * side, square + size_t(j) * S, size_t(side) * 2);
     MP_MT_BoxBlurUShortBuf(g.blurRadius, g.blurPasses, side, side, patch, patch, 2, 2, blurWork);
     for (int j = 0; j < side; ++j)
-        std::memcpy(stamp + size_t(first + j) * S + first, patch + size_t(j) * side, size_t(side) * 2);
+        std::memcpy(square + size_t(j) * S, patch + size_t(j) * side, size_t(side) * 2);
 }
+
+// The softness blur. Weights lie within `reach` of the centre and the blur carries them at most its
+// radius further, so a square with two more cells of zeros around that gives the same values as the
+// whole window: where the square is cut by the window, its edge is the window's edge.
+void blurStamp(int first, int end, const MP_BrushGeometry& g) { blurSquare(first, end - first, g); }
 
 // The exponent f of the edge cost; an edge below 0.001 counts as none.
 float edgeExponent(float edge) { return std::pow(edge < 0.001f ? 0.0f : std::min(edge, 1.0f), 0.166f); }
@@ -595,6 +980,24 @@ int MP_BrushStampReach(float size, float softness)
     using namespace sp_brush;
     const MP_BrushGeometry g = MP_BrushGeometryOf(size, 0.0f, softness);
     return std::min(C, rayReach(g.radius) + g.blurRadius);
+}
+
+void MP_BrushGrowRegionForTests(uint8_t* map, int radius, int capacity, bool plain)
+{
+    using namespace sp_brush;
+    if (!map || radius < 1 || radius > MP_BRUSH_MAXRADIUS)
+        return;
+    MP_EngineRunLock lock;
+    capacity = std::clamp(capacity, 4, kFrontCapacity);
+    std::memcpy(regionMap, map, sizeof(regionMap));
+    BuildState s{};
+    s.radius = radius;
+    s.radiusSquared = radius * radius;
+    if (plain || !growRegionFast(s, MP_UI_GetThreadCount(), capacity)) {
+        std::memcpy(regionMap, map, sizeof(regionMap));
+        growRegion(capacity);
+    }
+    std::memcpy(map, regionMap, sizeof(regionMap));
 }
 
 float MP_UI_ScaleBySize(float value, int width, int height)
@@ -682,7 +1085,10 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
         // below the front's capacity, and no cell is dropped. The region is then every free cell.
         s.reached = 0;
         if (s.threshold <= 65535) {
-            growRegion();
+            if (!growRegionFast(s, N, kFrontCapacity)) {
+                MP_SPRunBands(regionBand, tmpl, s.lo, s.hi, N);
+                growRegion(kFrontCapacity);
+            }
             s.reached = 2;
         }
         MP_SPRunBands(regionValueBand, tmpl, s.first, s.end, N);
@@ -703,9 +1109,14 @@ void MP_ApplyBrushStampAtPos(int x, int y, int width, int height, uint16_t* mask
         return;
     s.x = x, s.y = y, s.width = width, s.height = height, s.mask = mask, s.level = level;
     s.direction = direction;
-    const int N = MP_UI_GetThreadCount();
-    MP_SPRunBands(applyBand, MP_MT_Task(&s), j0, j1, N);
-    MP_SPRunBands(applyBand, MP_MT_Task(&s), j0, j1, N);
+    // A weight of zero leaves a value as it is: only the square that the last build filled is applied.
+    s.i0 = std::max(s.i0, filledFirst);
+    s.i1 = std::min(s.i1, filledEnd);
+    j0 = std::max(j0, filledFirst);
+    j1 = std::min(j1, filledEnd);
+    if (s.i0 >= s.i1 || j0 >= j1)
+        return;
+    MP_SPRunBands(applyBand, MP_MT_Task(&s), j0, j1, MP_UI_GetThreadCount());
 }
 
 void MP_UI_PaintMaskAtPos(int x, int y, int width, int height, uint16_t* mask)

@@ -45,6 +45,13 @@ int MP_BrushStampReach(float size, float softness);
 void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const uint16_t* image, float size,
                             float opacity, float edge, float softness);
 
+// The region stamp's growth over a map of the caller's, for tests: `map` holds 1414 x 1414 cells, 0 free
+// and 1 blocked, the disc of the radius around the centre ringed by blocked cells; the cells the region
+// reaches receive 2. A front holds at most `capacity` cells (4..11311; the build's is 11311), and a wave
+// that outgrows it drops cells. `plain` grows wave by wave on the calling thread; otherwise the growth
+// runs as the build runs it, which must reach the same cells.
+void MP_BrushGrowRegionForTests(uint8_t* map, int radius, int capacity, bool plain);
+
 // value x clamp(sqrt(width x height / 24,000,000), 0, 1): brush values scaled down on small images.
 float MP_UI_ScaleBySize(float value, int width, int height);
 

@@ -25,6 +25,11 @@ void MP_SPRunBands(MP_TaskFunc worker, TaskFuncParams tmpl, int first, int end, 
         return;
     bands = std::max(bands, 1);
     const float total = static_cast<float>(end - first);
+    // Up to 64 bands are laid out here and run as one pass (see MP_MT_RunPrepared); more go to the pool
+    // one by one.
+    constexpr int kListed = 64;
+    TaskFuncParams list[kListed];
+    int count = 0;
     int begin = first;
     tmpl.band_count = bands;
     for (int i = 1; i <= bands; ++i) {
@@ -36,10 +41,16 @@ void MP_SPRunBands(MP_TaskFunc worker, TaskFuncParams tmpl, int first, int end, 
         tmpl.first_row = begin;
         tmpl.end_row = stop;
         tmpl.band_index = i - 1;
-        MP_MT_StartTask(worker, &tmpl);
+        if (bands <= kListed)
+            list[count++] = tmpl;
+        else
+            MP_MT_StartTask(worker, &tmpl);
         begin = stop;
     }
-    MP_MT_WaitTasks();
+    if (bands <= kListed)
+        MP_MT_RunPrepared(worker, list, count);
+    else
+        MP_MT_WaitTasks();
 }
 
 namespace sp_chain {

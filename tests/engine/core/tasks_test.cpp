@@ -76,7 +76,38 @@ TEST(TaskPool, CancelFlagStartsNoTask)
     MP_MT_StartTask(countCall, &tmpl);
     MP_MT_WaitTasks();
     EXPECT_EQ(MP_MT_RunBands(countCall, tmpl, 100), 0);
+    const TaskFuncParams prepared[3] = {tmpl, tmpl, tmpl};
+    EXPECT_EQ(MP_MT_RunPrepared(countCall, prepared, 3), 0);
     EXPECT_EQ(rec.calls.load(), 0);
+}
+
+// Laid-out bands run once each whether the calling thread takes a lone band, the crew takes them, or the
+// pool does (more than 64 bands, or a task of the calling thread still pending, which is waited for too).
+TEST(TaskPool, PreparedBandsRunOnceEach)
+{
+    ThreadCountGuard guard;
+    MP_UI_SetThreadCountForTests(8);
+    for (const int count : {1, 2, 8, 64, 65, 200}) {
+        for (const bool pending : {false, true}) {
+            Recorder rec;
+            std::vector<TaskFuncParams> bands(size_t(count), MP_MT_Task(&rec));
+            std::vector<std::pair<int, int>> expected;
+            for (int b = 0; b < count; ++b) {
+                bands[size_t(b)].first_row = 3 * b;
+                bands[size_t(b)].end_row = 3 * b + 2;
+                expected.emplace_back(3 * b, 3 * b + 2);
+            }
+            if (pending) {
+                TaskFuncParams extra = MP_MT_Task(&rec);
+                extra.first_row = -1;
+                MP_MT_StartTask(recordBand, &extra);
+                expected.emplace(expected.begin(), -1, 0);
+            }
+            EXPECT_EQ(MP_MT_RunPrepared(recordBand, bands.data(), count), count);
+            std::sort(rec.ranges.begin(), rec.ranges.end());
+            EXPECT_EQ(rec.ranges, expected) << count << (pending ? " with a pending task" : "");
+        }
+    }
 }
 
 TEST(TaskPool, WorkerGetsRecordAsItWasAtStart)

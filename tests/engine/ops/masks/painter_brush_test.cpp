@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/core/boxblur.h"
@@ -179,6 +180,38 @@ TEST_F(Brush, SoftnessBlursTheStampWithTheBoxBlur)
     MP_MT_BoxBlurUShortBuf(70, 2, S, S, expected.data(), expected.data(), 2, 2, work.data());
     MP_UI_CreateBrushStamp(2, 750, 750, 1500, 1500, image.data(), 1.0f, 1.0f, 0.0f, 1.0f);
     EXPECT_EQ(Plane(stamp(), stamp() + size_t(S) * S), expected);
+}
+
+// The softness blur takes small radii its own way; the stamp must be the engine's box blur of the stamp
+// without softness, whatever the square the build blurs (the whole window or a smaller one around the
+// brush), for per-pass radii 1 to 8 and beyond, one pass and two.
+TEST_F(Brush, SoftnessOfEveryRadiusIsTheBoxBlurOfTheSharpStamp)
+{
+    struct Case {
+        int type;
+        float size, softness;
+        int radius, passes;  // of the softness blur, as the geometry gives them
+    };
+    const Case cases[] = {
+        {2, 1.0f, 0.2f, 6, 2},   {1, 1.0f, 0.2f, 6, 2},   {2, 1.0f, 0.37f, 15, 2}, {2, 1.0f, 0.4f, 17, 2},
+        {2, 1.0f, 0.42f, 19, 2}, {2, 0.3f, 0.6f, 9, 2},   {1, 0.09f, 1.0f, 6, 2},  {2, 0.05f, 0.7f, 2, 2},
+        {2, 0.05f, 0.45f, 1, 1}, {2, 0.5f, 0.45f, 10, 2}, {1, 0.02f, 1.0f, 1, 1},
+    };
+    const int w = 900, h = 700;
+    const auto image = ringImage(w, h);
+    MP_UI_SetThreadCountForTests(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " size " << c.size << " softness " << c.softness);
+        const MP_BrushGeometry g = MP_BrushGeometryOf(c.size, 0.3f, c.softness);
+        ASSERT_EQ(g.blurRadius, c.radius);
+        ASSERT_EQ(g.blurPasses, c.passes);
+        MP_UI_CreateBrushStamp(c.type, 450, 350, w, h, image.data(), c.size, 1.0f, 0.3f, 0.0f);
+        Plane expected(stamp(), stamp() + size_t(S) * S);
+        Plane work(expected.size());
+        MP_MT_BoxBlurUShortBuf(g.blurRadius, g.blurPasses, S, S, expected.data(), expected.data(), 2, 2, work.data());
+        MP_UI_CreateBrushStamp(c.type, 450, 350, w, h, image.data(), c.size, 1.0f, 0.3f, c.softness);
+        EXPECT_EQ(Plane(MP_UI_BrushStamp(), MP_UI_BrushStamp() + size_t(S) * S), expected);
+    }
 }
 
 // A picture with gradients, noise, a bright ring and blocks of stripes: edges of every strength.
@@ -358,6 +391,48 @@ TEST_F(Brush, SmoothingBlendsWithTheBoxMeanOfTheUnchangedCopy)
     const Plane kept = mask;
     MP_UI_SmoothMaskAtPos(20, 15, w, h, mask.data());
     EXPECT_EQ(mask, kept);
+}
+
+// The region's growth as the build runs it (direct cells by quadrant, then the cells behind edges) must
+// reach the cells of the plain wave-by-wave growth: on maps of random blocked cells around the density at
+// which free cells stop joining up, with the centre blocked too, and with fronts so small that waves drop
+// cells (the build then grows wave by wave itself). Behind a wall three columns right of the centre, with
+// a gap 50 rows down, the cells grown around it and the direct ones fit a front of 134 on their own but
+// not together.
+TEST_F(Brush, TheRegionGrowsToTheSameCellsAsWaveByWave)
+{
+    struct Case {
+        int radius;
+        double blocked;  // share of the disc's cells
+        int capacity;
+        bool centreBlocked;
+        bool wall;
+    };
+    const Case cases[] = {
+        {705, 0.0, 11311, false, false}, {705, 0.1, 11311, false, false}, {705, 0.38, 11311, false, false},
+        {705, 0.41, 11311, true, false}, {300, 0.3, 60, false, false},    {300, 0.45, 11311, false, false},
+        {40, 0.2, 11311, true, false},   {2, 0.0, 11311, false, false},   {1, 0.5, 4, false, false},
+        {200, 0.0, 16, false, false},    {200, 0.25, 40, false, false},   {60, 0.0, 134, false, true},
+        {60, 0.0, 140, false, true},
+    };
+    MP_UI_SetThreadCountForTests(3);
+    std::mt19937 rng(7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " blocked " << c.blocked << " capacity "
+                                        << c.capacity << (c.wall ? " wall" : ""));
+        std::vector<uint8_t> map(size_t(S) * S, 1);
+        std::bernoulli_distribution blocked(c.blocked);
+        for (int j = C - c.radius; j <= C + c.radius; ++j)
+            for (int i = C - c.radius; i <= C + c.radius; ++i)
+                if ((i - C) * (i - C) + (j - C) * (j - C) <= c.radius * c.radius)
+                    map[size_t(j) * S + i] = blocked(rng) || (c.wall && i == C + 3 && (j < C + 50 || j > C + 52));
+        map[size_t(C) * S + C] = c.centreBlocked ? 1 : 0;
+        auto plain = map;
+        MP_BrushGrowRegionForTests(plain.data(), c.radius, c.capacity, true);
+        MP_BrushGrowRegionForTests(map.data(), c.radius, c.capacity, false);
+        EXPECT_EQ(map, plain);
+        EXPECT_GT(std::count(plain.begin(), plain.end(), uint8_t(2)), 0);
+    }
 }
 
 TEST_F(Brush, TinyImagesAndCornerBrushesStayInBounds)
