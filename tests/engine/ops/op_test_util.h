@@ -16,7 +16,9 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorclones.h"
 #include "engine/exec/dispatcher.h"
+#include "engine/ops/frame/window.h"
 
 namespace optest {
 
@@ -105,6 +107,24 @@ inline Image applied(const char* kernel, const Image& source, const MP_Params& p
 inline uint16_t roundTrip(uint16_t v) { return static_cast<uint16_t>(v * 1.5259022e-05f * 65535.0f); }
 
 // The engine's panorama switch and artefact-filter mask for one scope.
+// Caps the hand-written vector kernels at `level` (the plain loops by default) for the life of the object.
+class ScopedVectorCap {
+public:
+    explicit ScopedVectorCap(MP_VectorLevel level = MP_VECTOR_PLAIN) { MP_VectorSetLevelCap(level); }
+    ~ScopedVectorCap() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
+    ScopedVectorCap(const ScopedVectorCap&) = delete;
+    ScopedVectorCap& operator=(const ScopedVectorCap&) = delete;
+};
+
+// Makes the window walks take the pixel-by-pixel path for the life of the object.
+class ScopedWindowPixelPath {
+public:
+    ScopedWindowPixelPath() { MP_WindowSetPixelPathOnly(true); }
+    ~ScopedWindowPixelPath() { MP_WindowSetPixelPathOnly(false); }
+    ScopedWindowPixelPath(const ScopedWindowPixelPath&) = delete;
+    ScopedWindowPixelPath& operator=(const ScopedWindowPixelPath&) = delete;
+};
+
 class ScopedPanorama {
 public:
     explicit ScopedPanorama(int mode = 1) : saved_(MP_UI_GetPanoramaMode()) { MP_UI_SetPanoramaMode(mode); }

@@ -133,10 +133,6 @@ TEST(Comic, HalfOpacityLiesHalfwayBetweenSourceAndDirectResult)
 // as the plain loop's, for a short reach with wide rows and for a reach beyond the rows' width.
 TEST(Comic, VectorWorkerMatchesThePlainLoopAtEveryWidth)
 {
-    struct PlainLoop {
-        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
-        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
-    };
     for (float radius : {0.06f, 0.24f})
         for (int width = 1; width <= 67; ++width) {
             SCOPED_TRACE(testing::Message() << radius << " " << width);
@@ -150,7 +146,7 @@ TEST(Comic, VectorWorkerMatchesThePlainLoopAtEveryWidth)
                         v = static_cast<uint16_t>(8000 * k + 300 * x + 300 * y + (v >> 5));
                     }
             const optest::Image vector = optest::applied(kComic, in, *p);
-            PlainLoop plain;
+            optest::ScopedVectorCap plain;
             ASSERT_EQ(vector, optest::applied(kComic, in, *p));
         }
 }

@@ -130,10 +130,6 @@ TEST(PencilPaint, TheReachIsAtLeastTwoAtTinyPreviewScales)
 // a reach of 2 and of 5.
 TEST(PencilPaint, VectorWorkerMatchesThePlainLoopAtEveryWidth)
 {
-    struct PlainLoop {
-        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
-        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
-    };
     for (const char* kernel : {kPencil, kColourPencil})
         for (int half : {1, 6})
             for (int width = 1; width <= 67; ++width) {
@@ -142,7 +138,7 @@ TEST(PencilPaint, VectorWorkerMatchesThePlainLoopAtEveryWidth)
                 p->previewscalingfactor = half == 1 ? 0.1f : 0.2f;  // reach 2 or 5
                 const optest::Image in = optest::randomImage(width, 15, 9 + width);
                 const optest::Image vector = optest::applied(kernel, in, *p);
-                PlainLoop plain;
+                optest::ScopedVectorCap plain;
                 ASSERT_EQ(vector, optest::applied(kernel, in, *p));
             }
 }

@@ -100,17 +100,13 @@ TEST(Warp, AZeroMaskCurveLeavesThePicture)
 // centre inside, one on the last column and row, and one in the first corner.
 TEST(Warp, VectorWorkerMatchesThePlainLoopAtEveryWidth)
 {
-    struct PlainLoop {
-        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
-        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
-    };
     for (const float centre : {0.4f, 1.0f, 0.0f})
         for (int width = 1; width <= 67; ++width) {
             SCOPED_TRACE(testing::Message() << centre << " " << width);
             const auto p = warp(0.05f, 0.5f, centre, 1.0f - centre);
             const optest::Image in = optest::randomImage(width, 11, 3 + width);
             const optest::Image vector = optest::applied(kWarp, in, *p);
-            PlainLoop plain;
+            optest::ScopedVectorCap plain;
             ASSERT_EQ(vector, optest::applied(kWarp, in, *p));
         }
 }

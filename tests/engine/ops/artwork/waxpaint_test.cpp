@@ -116,10 +116,6 @@ TEST(WaxPaint, AReachAboveTheFootprintTableIsHeldAt500)
 // the same bits as with the plain loop, for narrow and wide window rows.
 TEST(WaxPaint, VectorWorkerMatchesThePlainLoopAtEveryWidth)
 {
-    struct PlainLoop {
-        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
-        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
-    };
     for (const char* kernel : {kWax, kFoil})
         for (int half : {2, 9})
             for (int width = 1; width <= 67; ++width) {
@@ -127,7 +123,7 @@ TEST(WaxPaint, VectorWorkerMatchesThePlainLoopAtEveryWidth)
                 const auto p = relief(0.08f, 0.3f, 0.8f, half);
                 const optest::Image in = optest::randomImage(width, 13, 5 + width);
                 const optest::Image vector = optest::applied(kernel, in, *p);
-                PlainLoop plain;
+                optest::ScopedVectorCap plain;
                 ASSERT_EQ(vector, optest::applied(kernel, in, *p));
             }
 }

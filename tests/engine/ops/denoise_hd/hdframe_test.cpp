@@ -18,6 +18,7 @@
 #include "engine/core/vectorclones.h"
 #include "engine/ops/denoise_hd/hdframe.h"
 #include "engine/ops/denoise_hd/hd_test_util.h"
+#include "engine/ops/op_test_util.h"
 
 namespace {
 
@@ -160,10 +161,6 @@ TEST(HDFrameDrivers, InPlaceAndThreadCountsGiveTheSameResult)
 // per-channel filters give the same pixels as the plain loop.
 TEST(HDFrameDrivers, VectorInteriorMatchesThePlainLoopAtEveryWidth)
 {
-    struct PlainLoop {
-        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
-        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
-    };
     for (const char* name : {"MP_calcPixelDeNoiseHD", "MP_calcPixelHDLumSharpen"})
         for (int width = 1; width <= 67; ++width) {
             SCOPED_TRACE(testing::Message() << name << " " << width);
@@ -171,7 +168,7 @@ TEST(HDFrameDrivers, VectorInteriorMatchesThePlainLoopAtEveryWidth)
             const Image in =
                 hdtest::noisy(width, 13, 3000.0, width, [](int x, int y) { return 20000.0 + 600.0 * x + 300.0 * y; });
             const Image vector = optest::applied(name, in, *p);
-            PlainLoop plain;
+            optest::ScopedVectorCap plain;
             ASSERT_EQ(vector, optest::applied(name, in, *p));
         }
 }

@@ -34,18 +34,6 @@ protected:
 };
 std::vector<float> FootprintRows::range, FootprintRows::table;
 
-class PixelPathOnly {
-public:
-    PixelPathOnly() { MP_WindowSetPixelPathOnly(true); }
-    ~PixelPathOnly() { MP_WindowSetPixelPathOnly(false); }
-};
-
-class VectorLevelCap {
-public:
-    explicit VectorLevelCap(MP_VectorLevel level) { MP_VectorSetLevelCap(level); }
-    ~VectorLevelCap() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
-};
-
 // The sums of every pixel of every row of `img` (five floats each), for a footprint of radius `radius`
 // sampled every `step` pixels; every third pixel of a row needs no sums (centre -1) and reads as 0.
 std::vector<float> rowSumsOf(const Image& img, int radius, int step, bool panorama, const MP_FootprintTerms& terms)
@@ -112,12 +100,12 @@ TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
                 const Image img = optest::randomImage(width, 11, 900 + width);
                 std::vector<float> walked;
                 {
-                    VectorLevelCap plain(MP_VECTOR_PLAIN);
+                    optest::ScopedVectorCap plain(MP_VECTOR_PLAIN);
                     walked = rowSumsOf(img, c.radius, c.step, panorama, terms);
                 }
                 EXPECT_TRUE(sameBits(walked, rowSumsOf(img, c.radius, c.step, panorama, terms)));
                 // No interior: every group of eight takes the kernel with its edge lanes masked.
-                PixelPathOnly masked;
+                optest::ScopedWindowPixelPath masked;
                 EXPECT_TRUE(sameBits(walked, rowSumsOf(img, c.radius, c.step, panorama, terms)));
             }
         }

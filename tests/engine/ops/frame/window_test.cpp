@@ -22,19 +22,6 @@ protected:
     static void SetUpTestSuite() { MP_InitLookupTables(); }
 };
 
-class PixelPathOnly {
-public:
-    PixelPathOnly() { MP_WindowSetPixelPathOnly(true); }
-    ~PixelPathOnly() { MP_WindowSetPixelPathOnly(false); }
-};
-
-// Caps the hand-written vector kernels at a level for the life of the object.
-class VectorLevelCap {
-public:
-    explicit VectorLevelCap(MP_VectorLevel level) { MP_VectorSetLevelCap(level); }
-    ~VectorLevelCap() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
-};
-
 struct Case {
     const char* kernel;
     float radius;         // slider of control block 0
@@ -87,15 +74,15 @@ TEST_F(WindowWalker, BlockPathMatchesThePixelPathAtEveryWidth)
                     const Image in = optest::randomImage(width, 37, 500 + width);
                     Image pixelPath;
                     {
-                        PixelPathOnly pixels;
-                        VectorLevelCap plain(MP_VECTOR_PLAIN);
+                        optest::ScopedWindowPixelPath pixels;
+                        optest::ScopedVectorCap plain(MP_VECTOR_PLAIN);
                         pixelPath = optest::applied(c.kernel, in, *params);
                     }
                     // Every vector kernel the machine has (local white balance also takes the edge columns in
                     // groups with AVX-512), and the plain block loop.
                     for (MP_VectorLevel level : {MP_VECTOR_AVX512, MP_VECTOR_AVX2, MP_VECTOR_PLAIN}) {
                         SCOPED_TRACE(testing::Message() << "vector level " << level);
-                        VectorLevelCap cap(level);
+                        optest::ScopedVectorCap cap(level);
                         ASSERT_EQ(pixelPath, optest::applied(c.kernel, in, *params));
                     }
                 }

@@ -96,10 +96,6 @@ TEST(SoftRelief, SmoothingWrapsAroundTheEdgesWithoutPanorama)
 // bits as with the plain loop, with and without a tint and a smoothed height field.
 TEST(SoftRelief, VectorWorkerMatchesThePlainLoopAtEveryWidth)
 {
-    struct PlainLoop {
-        PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_PLAIN); }
-        ~PlainLoop() { MP_VectorSetLevelCap(MP_VECTOR_AVX512); }
-    };
     for (const float tint : {0.0f, 0.6f})
         for (int width = 1; width <= 67; ++width) {
             SCOPED_TRACE(testing::Message() << tint << " " << width);
@@ -110,7 +106,7 @@ TEST(SoftRelief, VectorWorkerMatchesThePlainLoopAtEveryWidth)
             p->p[5][4] = 0.1f;
             const Image in = optest::randomImage(width, 14, 21 + width);
             const Image vector = optest::applied(kRelief, in, *p);
-            PlainLoop plain;
+            optest::ScopedVectorCap plain;
             ASSERT_EQ(vector, optest::applied(kRelief, in, *p));
         }
 }
