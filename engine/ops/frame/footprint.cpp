@@ -35,7 +35,7 @@ MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdif
 // at out[0..4] + x (w, r, g, b, e). The colour comes from the footprint's split colour rows, and with
 // MP_FootprintExtra::Table or SignedTable the range weight and the table from its pairs (the signed term flips
 // the table's sign bit where the sample is below the centre).
-template <int Groups, MP_FootprintExtra Extra, bool Colour, bool Edges>
+template <int Groups, MP_FootprintExtra Extra, bool Colour, bool Edges, bool Rational>
 MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms,
                               const int* centres, int x, int y, float* const* out)
 {
@@ -58,6 +58,8 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
         w[k] = _mm256_set1_ps(terms.weightStart);
     }
     const __m256 signBit = _mm256_set1_ps(-0.0f);
+    const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f);
+    const __m256 offset = _mm256_set1_ps(terms.rangeOffset);
     const __m256i before = _mm256_set1_epi32(-1);
     const __m256i after = _mm256_set1_epi32(f.width);
     const int dyLast = MP_min(window.radius(), f.height - 1 - y);
@@ -76,7 +78,16 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 const __m256i L = Edges ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
                 const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
                 __m256 range, extra;
-                if constexpr (Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable) {
+                if constexpr (Rational) {
+                    // The same two correctly rounded divisions as the range table's entry.
+                    range = _mm256_div_ps(one, _mm256_add_ps(_mm256_div_ps(_mm256_cvtepi32_ps(d), full), offset));
+                    if constexpr (Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable)
+                        extra = _mm256_i32gather_ps(terms.table, d, 4);
+                    if constexpr (Extra == MP_FootprintExtra::SignedTable) {
+                        const __m256 below = _mm256_castsi256_ps(_mm256_cmpgt_epi32(c[k], L));
+                        extra = _mm256_xor_ps(extra, _mm256_and_ps(below, signBit));
+                    }
+                } else if constexpr (Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable) {
                     // Lanes 0, 1, 4, 5 of the indices to one 4-pair read, 2, 3, 6, 7 to the other, so the two
                     // shuffles give range and table in lane order.
                     const __m256i q = _mm256_permutevar8x32_epi32(d, pairOrder);
@@ -157,20 +168,27 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
     int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
     constexpr bool pairTerm = Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable;
-    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && (!pairTerm || f.pairs)) {
+    const bool rational = terms.rangeOffset > 0.0f;
+    auto group = [&]<int Groups, bool Edges>(int at) {
+        if (rational)
+            groupSums<Groups, Extra, Colour, Edges, true>(s, f, terms, centres, at, y, out);
+        else
+            groupSums<Groups, Extra, Colour, Edges, false>(s, f, terms, centres, at, y, out);
+    };
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && (!pairTerm || f.pairs || rational)) {
         const MP_WindowSpan interior = MP_WindowInterior(f.width, f.window->widest());
         while (x + 8 <= f.width) {
             const bool inside = x >= interior.first && x + 8 <= interior.end;
             if (inside && x + 16 <= interior.end && needed(x, 16)) {
-                groupSums<2, Extra, Colour, false>(s, f, terms, centres, x, y, out);
+                group.template operator()<2, false>(x);
                 x += 16;
                 continue;
             }
             if (needed(x, 8)) {
                 if (inside)
-                    groupSums<1, Extra, Colour, false>(s, f, terms, centres, x, y, out);
+                    group.template operator()<1, false>(x);
                 else if (!f.panorama)
-                    groupSums<1, Extra, Colour, true>(s, f, terms, centres, x, y, out);
+                    group.template operator()<1, true>(x);
                 else
                     for (int i = x; i < x + 8; ++i)
                         walk(i);

@@ -114,6 +114,9 @@ struct MP_FootprintTerms {
     const float* table = nullptr;  // MP_FootprintExtra::Table and SignedTable
     bool colour = true;
     float weightStart = 0.0f;  // finite
+    // Above 0: every range[d] is 1.0f / (d / 65535.0f + rangeOffset), two divisions in single precision, and
+    // the vector kernel computes it instead of reading the table (no pairs needed).
+    float rangeOffset = 0.0f;
 };
 
 struct MP_FootprintSums {

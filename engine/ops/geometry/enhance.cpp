@@ -76,17 +76,17 @@ void rangeTableBand(TaskFuncParams t)
 
 // The detail sums around a centre c: sums.w = sum w (from 0.0001 for ColorEnhance) and sums.e = sum w Q(L - c),
 // the signed table read by |L - c| from its half above the centre. W is even, so its half above the centre
-// serves every difference.
+// serves every difference, and its entries are the rational form the row kernel computes itself.
 inline MP_FootprintTerms detailTerms(const OperatorBandState& s)
 {
     return {s.rangeWeight + kDiffZero, MP_FootprintExtra::SignedTable, s.rangeDetail + kDiffZero, false,
-            s.kind == Kind::Color ? 0.0001f : 0.0f};
+            s.kind == Kind::Color ? 0.0001f : 0.0f, MP_EPSILON};
 }
 
 // ArtworkEnhance's first sums: sums.w = sum w and sums.e = sum w L.
 inline MP_FootprintTerms meanTerms(const OperatorBandState& s)
 {
-    return {s.rangeWeight + kDiffZero, MP_FootprintExtra::Luminance, nullptr, false};
+    return {s.rangeWeight + kDiffZero, MP_FootprintExtra::Luminance, nullptr, false, 0.0f, MP_EPSILON};
 }
 
 // ColorEnhance's hue match t of colour c (0..1) with e = 1 / (|c| + epsilon); the pixel takes the operator
@@ -253,8 +253,6 @@ int run(Kind kind, int width, int height, unsigned short* source, unsigned short
         return MP_OUTOFMEMORY;
     const int slices = kind == Kind::Enhance ? MP_FrameValueSlicesCapped() : MP_FrameValueSlices();
     MP_FrameRunValueBands(rangeTableBand, MP_FrameTask(s), slices);
-    if (!MP_FootprintPreparePairs(s.footprint, s.rangeWeight + kDiffZero, s.rangeDetail + kDiffZero))
-        return MP_OUTOFMEMORY;
     return MP_FrameRunPasses(s.blend ? band<true> : band<false>, MP_FrameTask(s), height, 1);
 }
 

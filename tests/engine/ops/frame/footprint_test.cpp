@@ -96,21 +96,30 @@ TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
         bool colour;
         int radius, step;
         float weightStart = 0.0f;
+        float rangeOffset = 0.0f;  // 0.05: the range computed, as the range table holds it
     };
     // Radii of a few pixels, so most widths below 68 have edge pixels and groups of eight in the interior.
     const Case cases[] = {
-        {MP_FootprintExtra::None, true, 5, 1},         {MP_FootprintExtra::Table, true, 6, 2},
-        {MP_FootprintExtra::Distance, true, 8, 4},     {MP_FootprintExtra::Luminance, false, 7, 1},
-        {MP_FootprintExtra::Luminance, true, 9, 3},    {MP_FootprintExtra::SignedTable, false, 7, 1},
-        {MP_FootprintExtra::SignedTable, false, 6, 3, 0.0001f}, {MP_FootprintExtra::SignedTable, true, 5, 2},
+        {MP_FootprintExtra::None, true, 5, 1},
+        {MP_FootprintExtra::Table, true, 6, 2},
+        {MP_FootprintExtra::Distance, true, 8, 4},
+        {MP_FootprintExtra::Luminance, false, 7, 1},
+        {MP_FootprintExtra::Luminance, true, 9, 3},
+        {MP_FootprintExtra::SignedTable, false, 7, 1},
+        {MP_FootprintExtra::SignedTable, false, 6, 3, 0.0001f},
+        {MP_FootprintExtra::SignedTable, true, 5, 2},
+        {MP_FootprintExtra::SignedTable, false, 7, 1, 0.0001f, 0.05f},
+        {MP_FootprintExtra::Luminance, false, 6, 2, 0.0f, 0.05f},
+        {MP_FootprintExtra::Table, true, 5, 3, 0.0f, 0.05f},
     };
     for (const Case& c : cases)
         for (bool panorama : {false, true}) {
-            const MP_FootprintTerms terms{range.data(), c.extra, table.data(), c.colour, c.weightStart};
+            const MP_FootprintTerms terms{range.data(), c.extra, table.data(), c.colour, c.weightStart, c.rangeOffset};
             for (int width = 1; width <= 67; ++width) {
                 SCOPED_TRACE(testing::Message() << "extra " << static_cast<int>(c.extra) << " colour " << c.colour
-                                                << " start " << c.weightStart << " radius " << c.radius << " step "
-                                                << c.step << " panorama " << panorama << " width " << width);
+                                                << " start " << c.weightStart << " offset " << c.rangeOffset
+                                                << " radius " << c.radius << " step " << c.step << " panorama "
+                                                << panorama << " width " << width);
                 // 11 rows: rows cut by the top and the bottom, and a middle row whose footprint is whole.
                 const Image img = optest::randomImage(width, 11, 900 + width);
                 std::vector<float> walked;
