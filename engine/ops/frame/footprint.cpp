@@ -29,12 +29,13 @@ MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdif
 // MP_FootprintSumsAt for Groups groups of eight adjacent pixels from column x of row y. Every lane walks the
 // rows of the walk, each on the lattice from -reach to reach. Without `Edges` every footprint lies inside the
 // image; with it (no panorama mode) a lane takes only the columns inside the image, as the walk does: the
-// others get the weight 0, and since every sum starts at +0 and adds products of non-negative finite factors,
-// adding their +0 leaves it unchanged. Per lane the operations of the walk in its order, products kept apart
-// from the sums they feed; the sums are stored at out[0..4] + x (w, r, g, b, e). The colour comes from the
-// footprint's split colour rows, and with MP_FootprintExtra::Table the range weight and the table from its
-// pairs.
-template <int Groups, MP_FootprintExtra Extra, bool Colour, bool Edges>
+// others get the weight +0. Every sum starts finite (the weight sum at weightStart, the others at +0) and a
+// masked product is +0 or -0 (a signed table), which leaves any finite sum as it is (+0 + -0 is +0). Per lane
+// the operations of the walk in its order, products kept apart from the sums they feed; the sums are stored
+// at out[0..4] + x (w, r, g, b, e). The colour comes from the footprint's split colour rows, and with
+// MP_FootprintExtra::Table or SignedTable the range weight and the table from its pairs (the signed term flips
+// the table's sign bit where the sample is below the centre).
+template <int Groups, MP_FootprintExtra Extra, bool Colour, bool Edges, bool Rational>
 MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms,
                               const int* centres, int x, int y, float* const* out)
 {
@@ -53,8 +54,12 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
         c[k] = _mm256_max_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(centres + x + 8 * k)),
                                 _mm256_setzero_si256());
         column[k] = _mm256_add_epi32(lane, _mm256_set1_epi32(x + 8 * k));
-        w[k] = r[k] = g[k] = b[k] = e[k] = _mm256_setzero_ps();
+        r[k] = g[k] = b[k] = e[k] = _mm256_setzero_ps();
+        w[k] = _mm256_set1_ps(terms.weightStart);
     }
+    const __m256 signBit = _mm256_set1_ps(-0.0f);
+    const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f);
+    const __m256 offset = _mm256_set1_ps(terms.rangeOffset);
     const __m256i before = _mm256_set1_epi32(-1);
     const __m256i after = _mm256_set1_epi32(f.width);
     const int dyLast = MP_min(window.radius(), f.height - 1 - y);
@@ -73,7 +78,16 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 const __m256i L = Edges ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
                 const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
                 __m256 range, extra;
-                if constexpr (Extra == MP_FootprintExtra::Table) {
+                if constexpr (Rational) {
+                    // The same two correctly rounded divisions as the range table's entry.
+                    range = _mm256_div_ps(one, _mm256_add_ps(_mm256_div_ps(_mm256_cvtepi32_ps(d), full), offset));
+                    if constexpr (Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable)
+                        extra = _mm256_i32gather_ps(terms.table, d, 4);
+                    if constexpr (Extra == MP_FootprintExtra::SignedTable) {
+                        const __m256 below = _mm256_castsi256_ps(_mm256_cmpgt_epi32(c[k], L));
+                        extra = _mm256_xor_ps(extra, _mm256_and_ps(below, signBit));
+                    }
+                } else if constexpr (Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable) {
                     // Lanes 0, 1, 4, 5 of the indices to one 4-pair read, 2, 3, 6, 7 to the other, so the two
                     // shuffles give range and table in lane order.
                     const __m256i q = _mm256_permutevar8x32_epi32(d, pairOrder);
@@ -81,6 +95,10 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                     const __m256 high = _mm256_castpd_ps(_mm256_i32gather_pd(pairs, _mm256_extracti128_si256(q, 1), 8));
                     range = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0));
                     extra = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1));
+                    if constexpr (Extra == MP_FootprintExtra::SignedTable) {
+                        const __m256 below = _mm256_castsi256_ps(_mm256_cmpgt_epi32(c[k], L));
+                        extra = _mm256_xor_ps(extra, _mm256_and_ps(below, signBit));
+                    }
                 } else {
                     range = _mm256_i32gather_ps(terms.range, d, 4);
                 }
@@ -107,7 +125,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                     g[k] = _mm256_add_ps(g[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(G)));
                     b[k] = _mm256_add_ps(b[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(B)));
                 }
-                if constexpr (Extra == MP_FootprintExtra::Table)
+                if constexpr (Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable)
                     e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, extra));
                 else if constexpr (Extra == MP_FootprintExtra::Distance)
                     e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(d)));
@@ -149,20 +167,28 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
     };
     int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && (Extra != MP_FootprintExtra::Table || f.pairs)) {
+    constexpr bool pairTerm = Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable;
+    const bool rational = terms.rangeOffset > 0.0f;
+    auto group = [&]<int Groups, bool Edges>(int at) {
+        if (rational)
+            groupSums<Groups, Extra, Colour, Edges, true>(s, f, terms, centres, at, y, out);
+        else
+            groupSums<Groups, Extra, Colour, Edges, false>(s, f, terms, centres, at, y, out);
+    };
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && (!pairTerm || f.pairs || rational)) {
         const MP_WindowSpan interior = MP_WindowInterior(f.width, f.window->widest());
         while (x + 8 <= f.width) {
             const bool inside = x >= interior.first && x + 8 <= interior.end;
             if (inside && x + 16 <= interior.end && needed(x, 16)) {
-                groupSums<2, Extra, Colour, false>(s, f, terms, centres, x, y, out);
+                group.template operator()<2, false>(x);
                 x += 16;
                 continue;
             }
             if (needed(x, 8)) {
                 if (inside)
-                    groupSums<1, Extra, Colour, false>(s, f, terms, centres, x, y, out);
+                    group.template operator()<1, false>(x);
                 else if (!f.panorama)
-                    groupSums<1, Extra, Colour, true>(s, f, terms, centres, x, y, out);
+                    group.template operator()<1, true>(x);
                 else
                     for (int i = x; i < x + 8; ++i)
                         walk(i);
@@ -191,6 +217,9 @@ void rowSumsOf(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintT
         break;
     case MP_FootprintExtra::Luminance:
         rowSums<MP_FootprintExtra::Luminance, Colour>(s, f, terms, centres, y, out);
+        break;
+    case MP_FootprintExtra::SignedTable:
+        rowSums<MP_FootprintExtra::SignedTable, Colour>(s, f, terms, centres, y, out);
         break;
     }
 }

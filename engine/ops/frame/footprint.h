@@ -103,14 +103,20 @@ inline void MP_FootprintWalk(const MP_Footprint& f, int x, int y, Fn&& fn)
 
 // What a bilateral footprint operator adds up over the walk of a pixel whose luminance is `centre`: for each
 // sample, d = |L - centre| (L the sample's value in the luminance plane) and the weight w = spatial * range[d];
-// the sums of w, of w times the sample's red, green and blue (16-bit; unless `colour` is off), and of w times
-// an extra term: table[d], d itself, L itself, or nothing.
-enum class MP_FootprintExtra { None, Table, Distance, Luminance };
+// the sums of w (starting from weightStart), of w times the sample's red, green and blue (16-bit; unless
+// `colour` is off), and of w times an extra term: table[d], table[d] signed by the difference (-table[d] for
+// a sample darker than the centre, so a table of the differences above the centre gives an odd function of
+// L - centre), d itself, L itself, or nothing.
+enum class MP_FootprintExtra { None, Table, Distance, Luminance, SignedTable };
 struct MP_FootprintTerms {
     const float* range = nullptr;
     MP_FootprintExtra extra = MP_FootprintExtra::None;
-    const float* table = nullptr;  // MP_FootprintExtra::Table
+    const float* table = nullptr;  // MP_FootprintExtra::Table and SignedTable
     bool colour = true;
+    float weightStart = 0.0f;  // finite
+    // Above 0: every range[d] is 1.0f / (d / 65535.0f + rangeOffset), two divisions in single precision, and
+    // the vector kernel computes it instead of reading the table (no pairs needed).
+    float rangeOffset = 0.0f;
 };
 
 struct MP_FootprintSums {
@@ -123,6 +129,7 @@ inline MP_FootprintSums MP_FootprintSumsAt(const MP_BandState& s, const MP_Footp
                                            int x, int y, int centre)
 {
     MP_FootprintSums sums;
+    sums.w = terms.weightStart;
     const unsigned short* plane = s.luminancePlane;
     const unsigned short* source = s.source;
     const float* range = terms.range;
@@ -144,6 +151,8 @@ inline MP_FootprintSums MP_FootprintSumsAt(const MP_BandState& s, const MP_Footp
             sums.e += w * static_cast<float>(d);
         else if constexpr (Extra == MP_FootprintExtra::Luminance)
             sums.e += w * static_cast<float>(l);
+        else if constexpr (Extra == MP_FootprintExtra::SignedTable)
+            sums.e += w * (l < centre ? -table[d] : table[d]);
     });
     return sums;
 }
@@ -182,10 +191,10 @@ private:
 // when the memory cannot be had.
 bool MP_FootprintPrepareRows(MP_Footprint& f, MP_Window& window, const unsigned short* source, bool colour);
 
-// Puts range[d] and table[d] side by side for the vector kernel of MP_FootprintExtra::Table (one 8-byte
-// read a sample instead of two 4-byte ones), once the operator has filled both tables; kept in one block per
-// thread, like the colour rows. Without it the row sums of that term take the walk. False when the block
-// cannot be had.
+// Puts range[d] and table[d] side by side for the vector kernel of MP_FootprintExtra::Table and SignedTable
+// (one 8-byte read a sample instead of two 4-byte ones), once the operator has filled both tables; kept in one
+// block per thread, like the colour rows. Without it the row sums of that term take the walk. False when the
+// block cannot be had.
 bool MP_FootprintPreparePairs(MP_Footprint& f, const float* range, const float* table);
 
 // ---- The run of a footprint operator

@@ -11,9 +11,10 @@
 //   ArtworkEnhance: the bilateral mean A first, then the weighted signed power of the differences from A
 //                  exaggerates each pixel's departure from it.
 // The neighbourhood is thinned by the loop step s (rows and columns on the step grid), walked over the
-// kernel footprint lx of the record; luminances come from a 16-bit plane, weights from prebuilt tables, so
-// a sample costs two table reads and two multiply-adds. The result is always a multiple of the source
-// colour, so black stays black. A pixel whose neighbourhood holds no sample keeps its source value.
+// kernel footprint lx of the record; luminances come from a 16-bit plane, weights from prebuilt tables. The
+// sums of a row are taken together by the footprint row kernel, which adds every pixel's samples in the
+// walk's order. The result is always a multiple of the source colour, so black stays black. A pixel whose
+// neighbourhood holds no sample keeps its source value.
 
 #include <cmath>
 #include <cstddef>
@@ -25,6 +26,7 @@
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/ops/frame/footprint.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/geometry/drivers.h"
@@ -45,7 +47,7 @@ struct OperatorBandState : MP_BandState {
     float macro = 0.0f;  // Makrodetail (Enhance)
     float power = 1.0f;  // exponent of the signed power
     float hue[3] = {0.0f, 0.0f, 0.0f};  // normalised colour (ColorEnhance)
-    const short* footprint = nullptr;   // lx, centre at 500
+    MP_Footprint footprint;
     // Range tables indexed by kDiffZero + d, d = neighbour luminance - centre luminance; the per-value table
     // is the masking curve (Enhance) or the hue table (ColorEnhance). The run's own tables.
     float* rangeWeight = MP_RunTable<OperatorBandState, 0, float, 2 * kDiffZero>();
@@ -72,101 +74,75 @@ void rangeTableBand(TaskFuncParams t)
         MP_FrameCurveSlice(t.first_row, t.end_row, s.valueTable, s.params, 3);
 }
 
-// Calls sample(L, spatial) for every neighbour of (x, y) on the step grid inside the image (columns wrap
-// in panorama mode, rows never).
-template <class Sample>
-inline void walk(const OperatorBandState& s, int x, int y, Sample&& sample)
+// The detail sums around a centre c: sums.w = sum w (from 0.0001 for ColorEnhance) and sums.e = sum w Q(L - c),
+// the signed table read by |L - c| from its half above the centre. W is even, so its half above the centre
+// serves every difference, and its entries are the rational form the row kernel computes itself.
+inline MP_FootprintTerms detailTerms(const OperatorBandState& s)
 {
-    const int r = s.radius, step = s.step, width = s.width, height = s.height;
-    int dy = -r;
-    if (!s.panorama) {
-        if (y + dy < 0)
-            dy += (-(y + dy) + step - 1) / step * step;
-    } else if (y - r < 0) {
-        dy = -y;
-    }
-    const int lastDy = y + r < height - 1 ? r : height - 1 - y;
-    for (; dy <= lastDy; dy += step) {
-        const int f = MP_clampInt(s.footprint[500 + dy], 0, s.windowRadius);
-        const unsigned short* plane = s.luminancePlane + static_cast<size_t>(y + dy) * width;
-        const float* spatial = MP_kernelWeightTable + (500 + dy) * 1001 + 500;
-        if (!s.panorama) {
-            int dx = -f;
-            if (x + dx < 0)
-                dx += (-(x + dx) + step - 1) / step * step;
-            const int lastDx = x + f < width - 1 ? f : width - 1 - x;
-            for (; dx <= lastDx; dx += step)
-                sample(plane[x + dx], spatial[dx]);
-        } else {
-            for (int dx = -f; dx <= f; dx += step) {
-                int column = (x + dx) % width;
-                column += column < 0 ? width : 0;
-                sample(plane[column], spatial[dx]);
-            }
-        }
-    }
+    return {s.rangeWeight + kDiffZero, MP_FootprintExtra::SignedTable, s.rangeDetail + kDiffZero, false,
+            s.kind == Kind::Color ? 0.0001f : 0.0f, MP_EPSILON};
 }
 
-// The operator's colour r of pixel (x, y) with colour c (0..1); false where the pixel keeps its source.
-inline bool result(const OperatorBandState& s, const float* c, float* r, int x, int y)
+// ArtworkEnhance's first sums: sums.w = sum w and sums.e = sum w L.
+inline MP_FootprintTerms meanTerms(const OperatorBandState& s)
 {
-    const int l0 = s.luminancePlane[static_cast<size_t>(y) * s.width + x];
-    const float length = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    return {s.rangeWeight + kDiffZero, MP_FootprintExtra::Luminance, nullptr, false, 0.0f, MP_EPSILON};
+}
+
+// ColorEnhance's hue match t of colour c (0..1) with e = 1 / (|c| + epsilon); the pixel takes the operator
+// where t > 0.
+inline float hueMatch(const OperatorBandState& s, const float* c, float e)
+{
+    const float t0 =
+        (std::fabs(s.hue[0] - c[0] * e) + std::fabs(s.hue[1] - c[1] * e) + std::fabs(s.hue[2] - c[2] * e)) * 0.333333f;
+    const float match = s.valueTable[static_cast<unsigned short>(static_cast<int>((1.0f - t0) * 65535.0f))];
+    return (match - 0.1f) / 0.9f;
+}
+
+inline float lengthOf(const float* c) { return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]); }
+
+// Whether a pixel of colour c (0..1) takes the walk at all: all of them, except ColorEnhance's pixels off
+// the chosen hue.
+inline bool takesWalk(const OperatorBandState& s, const float* c)
+{
+    return s.kind != Kind::Color || hueMatch(s, c, 1.0f / (lengthOf(c) + MP_EPSILON)) > 0.0f;
+}
+
+// The operator's colour r of a pixel with colour c (0..1) and luminance l0 from its detail sums; false where
+// the pixel keeps its source.
+inline bool result(const OperatorBandState& s, const float* c, float* r, int l0, const MP_FootprintSums& sums)
+{
+    const float length = lengthOf(c);
     float m;
     if (s.kind == Kind::Enhance) {
-        float sumW = 0.0f, sumQ = 0.0f;
-        walk(s, x, y, [&](int l, float spatial) {
-            const float w = spatial * s.rangeWeight[kDiffZero + l - l0];
-            sumW += w;
-            sumQ += w * s.rangeDetail[kDiffZero + l - l0];
-        });
-        if (!(sumW > 0.0f))
+        if (!(sums.w > 0.0f))
             return false;
-        const float det = sumQ / sumW;
+        const float det = sums.e / sums.w;
         const float microTerm = (5.0f * det / (length + MP_EPSILON) + 1.0f) * s.micro;
         const float macroTerm = (1.3f * det + 1.0f) * (1.0f - s.micro);
         const float mask = s.valueTable[l0];
         m = ((microTerm + macroTerm) * s.macro + (1.0f - s.macro)) * mask + (1.0f - mask);
     } else if (s.kind == Kind::Color) {
         const float e = 1.0f / (length + MP_EPSILON);
-        const float t0 = (std::fabs(s.hue[0] - c[0] * e) + std::fabs(s.hue[1] - c[1] * e) +
-                          std::fabs(s.hue[2] - c[2] * e)) * 0.333333f;
-        const float match = s.valueTable[static_cast<unsigned short>(static_cast<int>((1.0f - t0) * 65535.0f))];
-        const float t = (match - 0.1f) / 0.9f;
-        if (!(t > 0.0f))
-            return false;
-        float sumW = 0.0001f, sumP = 0.0f;
-        walk(s, x, y, [&](int l, float spatial) {
-            const float w = spatial * s.rangeWeight[kDiffZero + l - l0];
-            sumW += w;
-            sumP += w * s.rangeDetail[kDiffZero + l - l0];
-        });
-        const float sum = sumP / sumW;
+        const float t = hueMatch(s, c, e);
+        const float sum = sums.e / sums.w;
         m = ((sum + 1.0f) * (1.0f - s.micro) + (5.0f * sum * e + 1.0f) * s.micro) * t + (1.0f - t);
     } else {
-        float sumW = 0.0f, sumL = 0.0f;
-        walk(s, x, y, [&](int l, float spatial) {
-            const float w = spatial * s.rangeWeight[kDiffZero + l - l0];
-            sumW += w;
-            sumL += w * static_cast<float>(l);
-        });
-        if (!(sumW > 0.0f))
-            return false;
-        const int mean = MP_clampInt(static_cast<int>(sumL / sumW), 0, 65535);
-        float sumW2 = 0.0f, sumP = 0.0f;
-        walk(s, x, y, [&](int l, float spatial) {
-            const float w = spatial * s.rangeWeight[kDiffZero + l - mean];
-            sumW2 += w;
-            sumP += w * s.rangeDetail[kDiffZero + l - mean];
-        });
-        m = 1.0f + sumP / sumW2;
+        m = 1.0f + sums.e / sums.w;
     }
     r[0] = c[0] * m, r[1] = c[1] * m, r[2] = c[2] * m;
     return true;
 }
 
+inline void colourOf(const unsigned short* in, float* c)
+{
+    c[0] = in[0] * MP_INV65535, c[1] = in[1] * MP_INV65535, c[2] = in[2] * MP_INV65535;
+}
+
 // Plain worker: the result clamped and stored; the blending one ends each pixel with the frame's blend,
-// a pixel outside every shape (or one that keeps its source) copied as it is.
+// a pixel outside every shape (or one that keeps its source) copied as it is. Row by row: the centres of
+// the pixels that take the walk (-1 for the others), for ArtworkEnhance the bilateral means A as the centres
+// of its second sums (-1 where the first found no weight), the detail sums, then every pixel.
 template <bool Blend>
 void band(TaskFuncParams t)
 {
@@ -175,51 +151,51 @@ void band(TaskFuncParams t)
     const size_t rowLength = static_cast<size_t>(width) * 3;
     const MP_Params* params = s.params;
     const bool shapes = Blend && params->geometry_needed != 0;
+    auto opacity = [&](int x, int y) {
+        return shapes ? MP_calcGeometryMethodOpacity(x, y, width, s.height, s.geometryControl, params) : 1.0f;
+    };
+    // Both share the band's memory: the means are taken before the detail sums of the same row.
+    MP_FootprintRowSums detail(s, s.footprint, detailTerms(s), t);
+    MP_FootprintRowSums means(s, s.footprint, meanTerms(s), t);
+    int* centres = detail.centres();
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
-        for (int x = 0; x < width; ++x, in += 3, out += 3) {
-            const float g =
-                shapes ? MP_calcGeometryMethodOpacity(x, y, width, s.height, s.geometryControl, params) : 1.0f;
-            const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
-            float r[3];
-            if (!(g > 0.0f) || !result(s, c, r, x, y)) {
-                out[0] = in[0], out[1] = in[1], out[2] = in[2];
+        const unsigned short* luminance = s.luminancePlane + static_cast<size_t>(width) * y;
+        for (int x = 0; x < width; ++x) {
+            float c[3];
+            colourOf(in + 3 * x, c);
+            centres[x] = opacity(x, y) > 0.0f && takesWalk(s, c) ? luminance[x] : -1;
+        }
+        if (s.kind == Kind::Artwork) {
+            means.compute(y);
+            for (int x = 0; x < width; ++x) {
+                if (centres[x] < 0)
+                    continue;
+                const MP_FootprintSums sums = means.at(x);
+                centres[x] = sums.w > 0.0f ? MP_clampInt(static_cast<int>(sums.e / sums.w), 0, 65535) : -1;
+            }
+        }
+        detail.compute(y);
+        for (int x = 0; x < width; ++x) {
+            const unsigned short* p = in + 3 * x;
+            unsigned short* o = out + 3 * x;
+            float c[3], r[3];
+            colourOf(p, c);
+            if (centres[x] < 0 || !result(s, c, r, luminance[x], detail.at(x))) {
+                o[0] = p[0], o[1] = p[1], o[2] = p[2];
                 continue;
             }
             if (Blend) {
                 MP_calcLayerMethodOpacity(c, r, s.blendMode, s.opacity);
-                if (g < 1.0f)
+                if (const float g = opacity(x, y); g < 1.0f)
                     MP_calcGeometryMethodBlend(c, r, g);
             }
-            out[0] = MP_FrameTo16(r[0]);
-            out[1] = MP_FrameTo16(r[1]);
-            out[2] = MP_FrameTo16(r[2]);
+            o[0] = MP_FrameTo16(r[0]);
+            o[1] = MP_FrameTo16(r[1]);
+            o[2] = MP_FrameTo16(r[2]);
         }
     }
-}
-
-// Window rows -e..e of the spatial weights (e the window radius) in `slices` tasks; task j ends at
-// -e + trunc(j (2e + 1) / m).
-void fillWindow(OperatorBandState& s, int slices)
-{
-    TaskFuncParams tmpl = MP_FrameTask(s);
-    const int e = s.windowRadius;
-    const int rows = 2 * e + 1;
-    int first = -e;
-    for (int j = 1; j <= slices; ++j) {
-        const int end = MP_min(e, -e + static_cast<int>(static_cast<float>(j) *
-                                                                        static_cast<float>(rows) /
-                                                                        static_cast<float>(slices)));
-        TaskFuncParams task = tmpl;
-        task.first_row = first;
-        task.end_row = end;
-        task.band_index = j - 1;
-        task.band_count = slices;
-        MP_MT_StartTask(MP_calcRadialWeightTableBand, &task);
-        first = end;
-    }
-    MP_MT_WaitTasks();
 }
 
 int run(Kind kind, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
@@ -245,7 +221,6 @@ int run(Kind kind, int width, int height, unsigned short* source, unsigned short
     s.windowRadius = MP_min(s.radius + 1, kMaxRadius);
     s.windowScale = kind == Kind::Artwork ? 65535.0f / r2 : 65535.0f / (2.0f * r2);
     s.panorama = MP_UI_GetPanoramaMode() != 0;
-    s.footprint = params->lx;
     if (kind == Kind::Enhance) {
         s.macro = MP_clamp(params->p[1][0], 0.0f, 1.0f);
         s.micro = MP_clamp(params->p[2][0], 0.0f, 1.0f);
@@ -268,8 +243,15 @@ int run(Kind kind, int width, int height, unsigned short* source, unsigned short
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.luminancePlane = plane;
     MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_UI_GetThreadCount());
+    // The footprint rows held to the window radius; the spatial weights of the window's scale.
+    static thread_local MP_Window window;
+    window.setFootprint(params, s.radius, [&s](int l) { return MP_clampInt(l, 0, s.windowRadius); });
+    if (!window.fillWeights(s.windowScale))
+        return MP_OUTOFMEMORY;
+    s.footprint = {&window, width, height, s.step, s.panorama};
+    if (!MP_FootprintPrepareRows(s.footprint, window, source, false))
+        return MP_OUTOFMEMORY;
     const int slices = kind == Kind::Enhance ? MP_FrameValueSlicesCapped() : MP_FrameValueSlices();
-    fillWindow(s, slices);
     MP_FrameRunValueBands(rangeTableBand, MP_FrameTask(s), slices);
     return MP_FrameRunPasses(s.blend ? band<true> : band<false>, MP_FrameTask(s), height, 1);
 }

@@ -54,8 +54,9 @@ std::vector<float> rowSumsOf(const Image& img, int radius, int step, bool panora
     state.luminancePlane = plane.data();
     MP_Footprint footprint{&window, w, h, step, panorama};
     EXPECT_TRUE(MP_FootprintPrepareRows(footprint, window, img.pixels.data(), terms.colour));
-    if (terms.extra == MP_FootprintExtra::Table)
+    if (terms.extra == MP_FootprintExtra::Table || terms.extra == MP_FootprintExtra::SignedTable) {
         EXPECT_TRUE(MP_FootprintPreparePairs(footprint, terms.range, terms.table));
+    }
     TaskFuncParams t{};
     MP_FootprintRowSums rows(state, footprint, terms, t);
     std::vector<float> out;
@@ -82,18 +83,29 @@ TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
         MP_FootprintExtra extra;
         bool colour;
         int radius, step;
+        float weightStart = 0.0f;
+        float rangeOffset = 0.0f;  // 0.05: the range computed, as the range table holds it
     };
     // Radii of a few pixels, so most widths below 68 have edge pixels and groups of eight in the interior.
     const Case cases[] = {
-        {MP_FootprintExtra::None, true, 5, 1},      {MP_FootprintExtra::Table, true, 6, 2},
-        {MP_FootprintExtra::Distance, true, 8, 4},  {MP_FootprintExtra::Luminance, false, 7, 1},
+        {MP_FootprintExtra::None, true, 5, 1},
+        {MP_FootprintExtra::Table, true, 6, 2},
+        {MP_FootprintExtra::Distance, true, 8, 4},
+        {MP_FootprintExtra::Luminance, false, 7, 1},
         {MP_FootprintExtra::Luminance, true, 9, 3},
+        {MP_FootprintExtra::SignedTable, false, 7, 1},
+        {MP_FootprintExtra::SignedTable, false, 6, 3, 0.0001f},
+        {MP_FootprintExtra::SignedTable, true, 5, 2},
+        {MP_FootprintExtra::SignedTable, false, 7, 1, 0.0001f, 0.05f},
+        {MP_FootprintExtra::Luminance, false, 6, 2, 0.0f, 0.05f},
+        {MP_FootprintExtra::Table, true, 5, 3, 0.0f, 0.05f},
     };
     for (const Case& c : cases)
         for (bool panorama : {false, true}) {
-            const MP_FootprintTerms terms{range.data(), c.extra, table.data(), c.colour};
+            const MP_FootprintTerms terms{range.data(), c.extra, table.data(), c.colour, c.weightStart, c.rangeOffset};
             for (int width = 1; width <= 67; ++width) {
                 SCOPED_TRACE(testing::Message() << "extra " << static_cast<int>(c.extra) << " colour " << c.colour
+                                                << " start " << c.weightStart << " offset " << c.rangeOffset
                                                 << " radius " << c.radius << " step " << c.step << " panorama "
                                                 << panorama << " width " << width);
                 // 11 rows: rows cut by the top and the bottom, and a middle row whose footprint is whole.
