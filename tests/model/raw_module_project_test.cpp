@@ -34,7 +34,7 @@ protected:
         ::testing::internal::GetCapturedStdout();
         CRawModuleContentManagement::Instance().ClearAll();
     }
-    QString Data() const { return dir.path() + QStringLiteral("/p.quorreldata"); }
+    QString Data() const { return dir.path() + "/" + dataName; }
     QString Folder() const { return RawModuleProject::Folder(Data()); }
     // A profile as the program writes it, checked against the file name it is stored under.
     SRawModuleProjectProfile Profile(const QString& base, float contrast) const
@@ -56,6 +56,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString dataName = QStringLiteral("p.quorreldata");
     R defaults;
 };
 
@@ -179,8 +180,12 @@ TEST_F(RawModuleProjectFolder, DamagedFoldersLoadWhatIsValid)
          damagedValues, true, 1, 3, 0.5f, true},
         {"binary ini", binary, "Video Profile.prf", valid, false, 0, 0, 1.0f, true},
     };
+    // Each case reads its own project: two ini files of one size rewritten at one path within a time-stamp
+    // tick would let the settings cache hand back the earlier case's parse.
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        dataName = QStringLiteral("case%1.quorreldata").arg(n++);
         QDir(Folder()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(Folder()));
         WriteFile(RawModuleProject::IniFileName(Folder()), c.ini);
