@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
+#include <iostream>
 #include <string>
 
 #include "gui/base/exceptions.h"
@@ -31,7 +32,9 @@ protected:
     }
     void TearDown() override
     {
-        ::testing::internal::GetCapturedStdout();
+        // The capture also holds the test's own failure messages: show them when there are any.
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        if (HasFailure()) std::cerr << out;
         CRawModuleContentManagement::Instance().ClearAll();
     }
     QString Data() const { return dir.path() + "/" + dataName; }
