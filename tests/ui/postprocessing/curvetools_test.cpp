@@ -131,10 +131,14 @@ TEST(CurveTools, CurveFilesAreReadAsNumbersClampedOrderedOrRefused)
         {"a lone x is no knot", "x4=0.5\n", curve_tools::eREAD_NOTHING,
          {0, 0, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1}},
     };
+    // Each case its own file: files of one size rewritten at one path within a time-stamp tick would let
+    // the settings cache hand back the earlier case's parse.
+    int n = 0;
     for (const auto& c : cases) {
-        WriteIni(path, QString::fromLatin1(c.text));
+        const QString casePath = dir.filePath(QStringLiteral("curve%1.ini").arg(n++));
+        WriteIni(casePath, QString::fromLatin1(c.text));
         Curve curve = linear;
-        EXPECT_EQ(curve_tools::ReadFile(path, curve.data()), c.result) << c.name;
+        EXPECT_EQ(curve_tools::ReadFile(casePath, curve.data()), c.result) << c.name;
         for (int i = 0; i < 12; ++i) EXPECT_NEAR(curve[size_t(i)], c.knots[size_t(i)], 1e-6f) << c.name << " " << i;
     }
     Curve curve = linear;
