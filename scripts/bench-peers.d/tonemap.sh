@@ -1,8 +1,8 @@
 # Peers of the tone-mapping benchmarks (bench/tonemap_bench.cpp), sourced by scripts/bench-peers, which
 # provides PEER_DIR, PEER_IMG16, PEER_IMG8, PEER_THREADS, peer_time and peer_memcpy_ms. Hand-run only.
 #   BM_TMfattal          against pfstmo_fattal02 on the same image as a pfs stream (from the page cache)
-#   BM_TMmean*           against OpenCV's Reinhard tone mapper on the float image (time inside Python)
-#   BM_Retinex*          against G'MIC's retinex (time inside G'MIC with tic/toc)
+#   BM_TMmean*           against OpenCV's Reinhard tone mapper on the float image (time inside Python, printed after the line with load)
+#   BM_Retinex*          against G'MIC's retinex (time inside G'MIC with tic/toc, printed after it)
 
 tonemap_sudo=""
 [ "$(id -u)" -eq 0 ] || tonemap_sudo=sudo
@@ -25,7 +25,11 @@ tm = cv2.createTonemapReinhard(1.0, 0.0, 1.0, 0.0)
 best = min((lambda t0: (tm.process(img), time.perf_counter() - t0)[1])(time.perf_counter()) for _ in range(3))
 print("  opencv reinhard, inside python: %.1f ms" % (best * 1000.0))
 PY
-peer_time "opencv createTonemapReinhard (with load)" python3 "$PEER_DIR/reinhard.py" "$PEER_IMG16" "$PEER_THREADS"
+peer_time "opencv createTonemapReinhard (with load)" "$PEER_PYTHON" "$PEER_DIR/reinhard.py" "$PEER_IMG16" "$PEER_THREADS"
+"$PEER_PYTHON" "$PEER_DIR/reinhard.py" "$PEER_IMG16" "$PEER_THREADS"
 
-peer_time "gmic retinex (with load; tic/toc prints the filter alone)" \
-    env OMP_NUM_THREADS="$PEER_THREADS" gmic "$PEER_IMG16" tic retinex toc
+# retinex takes optional arguments: the empty argument (",") asks for its defaults, so toc stays a command.
+peer_time "gmic retinex (with load)" \
+    env OMP_NUM_THREADS="$PEER_THREADS" gmic -v -1 "$PEER_IMG16" tic retinex , toc rm
+printf '  gmic retinex alone: %s\n' "$(env OMP_NUM_THREADS="$PEER_THREADS" gmic -v -1 "$PEER_IMG16" tic retinex , toc rm 2>&1 |
+    grep -o 'Elapsed time: [0-9.]* s')"
