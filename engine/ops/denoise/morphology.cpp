@@ -4,11 +4,10 @@
 // taken from the masking curve at the pixel's luminance. The radius slider gives F = 10 p passes of full
 // strength and a last one of strength F - trunc(F), so the radius acts continuously.
 //
-// Each pass reads the working image and its luminance plane and writes the result image, which becomes
-// the next working image; the result reaches the destination only at the end, so the operator runs in
-// place.
+// Each pass reads its input image (the source, then the previous pass's result) and its luminance plane and
+// writes a work image, which becomes the next pass's input; only the last pass may write the destination,
+// and only when it is not its input, so the operator runs in place.
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
@@ -19,6 +18,7 @@
 #include "engine/ops/denoise/drivers.h"
 #include "engine/ops/frame/footprint.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 
 namespace morphology {
@@ -32,52 +32,121 @@ struct State : MP_BandState {
     bool panorama = false;
 };
 
-void passBand(TaskFuncParams t)
+// The pass result of pixel (x, y).
+inline void passPixel(const State& s, int x, int y)
 {
-    const State& s = MP_FrameState<State>(t);
     const int w = s.width, h = s.height;
     const size_t row = static_cast<size_t>(w) * 3;
     const MP_Params* p = s.params;
     const float strength = s.strength;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        // Rows outside the image are left out of the window.
-        const int y0 = y > 0 ? -1 : 0, y1 = y + 1 < h ? 1 : 0;
-        for (int x = 0; x < w; ++x) {
-            const unsigned short* c = s.working + row * y + 3 * static_cast<size_t>(x);
-            const float lf = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-            // Luminance weights that sum above 1 would point past the masking table.
-            const int a = MP_toInt(lf, 0, 65535);
-            float ws = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
-            for (int dy = y0; dy <= y1; ++dy) {
-                const size_t r = static_cast<size_t>(y + dy);
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int cx = x + dx;
-                    if (cx < 0 || cx >= w) {
-                        if (!s.panorama)
-                            continue;
-                        cx = cx < 0 ? cx + w : cx - w;
-                    }
-                    const int lq = s.luminancePlane[r * static_cast<size_t>(w) + cx];
-                    if (s.dilate ? !(lq > a) : !(lq < a))
-                        continue;
-                    const float wq = s.weight[dy + 1][dx + 1];
-                    const unsigned short* q = s.working + r * row + 3 * static_cast<size_t>(cx);
-                    ws += wq;
-                    sum[0] += wq * q[0], sum[1] += wq * q[1], sum[2] += wq * q[2];
-                }
+    // Rows outside the image are left out of the window.
+    const int y0 = y > 0 ? -1 : 0, y1 = y + 1 < h ? 1 : 0;
+    const unsigned short* c = s.working + row * y + 3 * static_cast<size_t>(x);
+    const float lf = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
+    // Luminance weights that sum above 1 would point past the masking table.
+    const int a = MP_toInt(lf, 0, 65535);
+    float ws = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
+    for (int dy = y0; dy <= y1; ++dy) {
+        const size_t r = static_cast<size_t>(y + dy);
+        for (int dx = -1; dx <= 1; ++dx) {
+            int cx = x + dx;
+            if (cx < 0 || cx >= w) {
+                if (!s.panorama)
+                    continue;
+                cx = cx < 0 ? cx + w : cx - w;
             }
-            unsigned short* out = s.result + row * y + 3 * static_cast<size_t>(x);
-            if (!(ws > 0.0f)) {
-                out[0] = c[0], out[1] = c[1], out[2] = c[2];
+            const int lq = s.luminancePlane[r * static_cast<size_t>(w) + cx];
+            if (s.dilate ? !(lq > a) : !(lq < a))
                 continue;
-            }
-            const float m = s.maskingCurve[a];
-            const float share = m / ws;
-            for (int k = 0; k < 3; ++k) {
-                const float v = static_cast<float>(c[k]);
-                out[k] = MP_FrameClamp16(((1.0f - m) * v + sum[k] * share) * strength + (1.0f - strength) * v);
-            }
+            const float wq = s.weight[dy + 1][dx + 1];
+            const unsigned short* q = s.working + r * row + 3 * static_cast<size_t>(cx);
+            ws += wq;
+            sum[0] += wq * q[0], sum[1] += wq * q[1], sum[2] += wq * q[2];
         }
+    }
+    unsigned short* out = s.result + row * y + 3 * static_cast<size_t>(x);
+    if (!(ws > 0.0f)) {
+        out[0] = c[0], out[1] = c[1], out[2] = c[2];
+        return;
+    }
+    const float m = s.maskingCurve[a];
+    const float share = m / ws;
+    for (int k = 0; k < 3; ++k) {
+        const float v = static_cast<float>(c[k]);
+        out[k] = MP_FrameClamp16(((1.0f - m) * v + sum[k] * share) * strength + (1.0f - strength) * v);
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// passPixel for the eight pixels x .. x + 7 of row y, all with both neighbour columns inside the image
+// (1 <= x, x + 9 <= width). A neighbour outside the window's test adds the weight +0 and products +0,
+// which leave the sums (never -0) as they are, so every lane adds in the plain order; a lane whose weight
+// sum stays 0 keeps its colour.
+MP_TARGET_AVX2 void block8(const State& s, int x, int y)
+{
+    const int w = s.width, h = s.height;
+    const size_t row = static_cast<size_t>(w) * 3;
+    const MP_Params* p = s.params;
+    const size_t at = 3 * static_cast<size_t>(x);
+    const MP_RgbPixels8 centre = MP_RgbLoad8(s.working + row * y + at);
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = MP_RgbChannel(centre, k);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 lf = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p->lumr), c[0]),
+                                                  _mm256_mul_ps(_mm256_set1_ps(p->lumg), c[1])),
+                                    _mm256_mul_ps(_mm256_set1_ps(p->lumb), c[2]));
+    // MP_toInt(lf, 0, 65535): NaN goes to 0 (max returns its second operand).
+    const __m256i a = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(lf, zero), _mm256_set1_ps(65535.0f)));
+    __m256 ws = zero, sum[3] = {zero, zero, zero};
+    const int y0 = y > 0 ? -1 : 0, y1 = y + 1 < h ? 1 : 0;
+    for (int dy = y0; dy <= y1; ++dy) {
+        const size_t r = static_cast<size_t>(y + dy);
+        for (int dx = -1; dx <= 1; ++dx) {
+            const unsigned short* l = s.luminancePlane + r * static_cast<size_t>(w) + x + dx;
+            const __m256i lq = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l)));
+            const __m256i taken = s.dilate ? _mm256_cmpgt_epi32(lq, a) : _mm256_cmpgt_epi32(a, lq);
+            const __m256 wq = _mm256_and_ps(_mm256_castsi256_ps(taken), _mm256_set1_ps(s.weight[dy + 1][dx + 1]));
+            const MP_RgbPixels8 q = MP_RgbLoad8(s.working + r * row + at + 3 * dx);
+            ws = _mm256_add_ps(ws, wq);
+            for (int k = 0; k < 3; ++k)
+                sum[k] = _mm256_add_ps(sum[k], _mm256_mul_ps(wq, MP_RgbChannel(q, k)));
+        }
+    }
+    const __m256 some = _mm256_cmp_ps(ws, zero, _CMP_GT_OQ);
+    const __m256 m = _mm256_i32gather_ps(s.maskingCurve, a, 4);
+    const __m256 share = _mm256_div_ps(m, ws);
+    const __m256 strength = _mm256_set1_ps(s.strength), rest = _mm256_set1_ps(1.0f - s.strength);
+    const __m256 keep = _mm256_sub_ps(one, m);
+    __m128i out[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(keep, c[k]), _mm256_mul_ps(sum[k], share));
+        const __m256 moved = _mm256_add_ps(_mm256_mul_ps(mixed, strength), _mm256_mul_ps(rest, c[k]));
+        out[k] = MP_RgbClamped16(_mm256_blendv_ps(c[k], moved, some));
+    }
+    MP_RgbStore8(s.result + row * y + at, out[0], out[1], out[2]);
+}
+#endif
+
+void passBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        // The edge columns (wrapped in panorama mode) take the plain pixel; the leftovers a last block that
+        // overlaps the one before (it writes the same values again, and a pass never writes its input).
+        if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && s.width >= 10) {
+            passPixel(s, 0, y);
+            for (x = 1; x + 9 <= s.width; x += 8)
+                block8(s, x, y);
+            if (x < s.width - 1)
+                block8(s, s.width - 9, y);
+            x = s.width - 1;
+        }
+#endif
+        for (; x < s.width; ++x)
+            passPixel(s, x, y);
     }
 }
 
@@ -108,7 +177,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     State s;
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_FrameSetImages(s, width, height, working, destination, params);
+    MP_FrameSetImages(s, width, height, source, destination, params);
     const float kappa = (MP_clamp(params->p[1][0], 0.0f, 1.0f) * 0.98f * 2.0f + 1.0f) * 0.5f;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
@@ -117,26 +186,36 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     s.panorama = MP_UI_GetPanoramaMode() != 0;
     MP_FrameRunValueBands(MP_calcCurveLUTBandC2, MP_FrameTask(s), MP_FrameValueSlices());
     s.maskingCurve = MP_curveTable2;
-    s.working = working;
-    s.result = result;
     s.luminancePlane = plane;
-    std::memcpy(working, source, pixels * 6);
     const float f = MP_clamp(params->p[0][0], 0.0f, 1.0f) * 10.0f;
     const int n = static_cast<int>(f);
+    // A last pass of strength 0 gives every pixel its own colour back (the masking curve is finite, so is
+    // the moved colour, and 0 times it leaves the colour), so after a whole number of passes it is left out.
+    const int passes = n > 0 && f == static_cast<float>(n) ? n : n + 1;
+    // The first pass reads the source; each pass writes a work image other than its input, the last one
+    // the destination itself where nothing is blended and the destination is not its input.
+    const unsigned short* input = source;
+    unsigned short* output = nullptr;
     float left = f;  // F - k
-    for (int k = 0; k <= n; ++k) {
+    for (int k = 0; k < passes; ++k) {
+        if (k + 1 == passes && !s.blend && destination != input)
+            output = destination;
+        else
+            output = input == working ? result : working;
+        s.source = input;
+        s.working = input;
+        s.result = output;
         MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), height, MP_FrameBandCount());
         s.strength = left > 1.0f ? 1.0f : MP_clamp(left, 0.0f, 1.0f);
         if (const int code = MP_FrameRunPasses(passBand, MP_FrameTask(s), height, 0); code != MP_SUCCESS)
             return code;
-        if (k < n)
-            std::memcpy(working, result, pixels * 6);
+        input = output;
         left -= 1.0f;
-        // Passes done of the n + 1 that run, so the last report is the whole range and no more.
-        MP_ReportProgress(static_cast<float>(k + 1) / static_cast<float>(n + 1));
+        // Passes done of those that run, so the last report is the whole range and no more.
+        MP_ReportProgress(static_cast<float>(k + 1) / static_cast<float>(passes));
     }
     if (!s.blend)
-        return MP_FootprintFinish(MP_SUCCESS, result, destination, pixels);
+        return MP_FootprintFinish(MP_SUCCESS, output, destination, pixels);
     s.source = source;
     s.maskingCurve = nullptr;
     return MP_FrameRunPasses(finishBand, MP_FrameTask(s), height, 0);
