@@ -30,6 +30,7 @@ struct State : MP_BandState {
     float strength = 0.0f;                    // t
     bool dilate = false;
     bool panorama = false;
+    float* planes = nullptr;  // per band, three rows of float planes for the vector rows
 };
 
 // The pass result of pixel (x, y).
@@ -78,20 +79,32 @@ inline void passPixel(const State& s, int x, int y)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
+// The vector rows read the input as planes: each band keeps the float red, green and blue rows of three
+// image rows (slot r % 3 for row r), each row split once, where the window would split it nine times.
+MP_TARGET_AVX2 void splitRow(const unsigned short* in, float* planes, int w)
+{
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * static_cast<size_t>(x));
+        for (int k = 0; k < 3; ++k)
+            _mm256_storeu_ps(planes + static_cast<size_t>(k) * w + x, MP_RgbChannel(p, k));
+    }
+    for (; x < w; ++x)
+        for (int k = 0; k < 3; ++k)
+            planes[static_cast<size_t>(k) * w + x] = static_cast<float>(in[3 * static_cast<size_t>(x) + k]);
+}
+
 // passPixel for the eight pixels x .. x + 7 of row y, all with both neighbour columns inside the image
-// (1 <= x, x + 9 <= width). A neighbour outside the window's test adds the weight +0 and products +0,
-// which leave the sums (never -0) as they are, so every lane adds in the plain order; a lane whose weight
-// sum stays 0 keeps its colour.
-MP_TARGET_AVX2 void block8(const State& s, int x, int y)
+// (1 <= x, x + 9 <= width); rows[dy + 1] holds the planes of row y + dy where that row is in the window. A
+// neighbour outside the window's test adds the weight +0 and products +0, which leave the sums (never -0)
+// as they are, so every lane adds in the plain order; a lane whose weight sum stays 0 keeps its colour.
+MP_TARGET_AVX2 void block8(const State& s, const float* const* rows, int x, int y)
 {
     const int w = s.width, h = s.height;
-    const size_t row = static_cast<size_t>(w) * 3;
     const MP_Params* p = s.params;
-    const size_t at = 3 * static_cast<size_t>(x);
-    const MP_RgbPixels8 centre = MP_RgbLoad8(s.working + row * y + at);
     __m256 c[3];
     for (int k = 0; k < 3; ++k)
-        c[k] = MP_RgbChannel(centre, k);
+        c[k] = _mm256_loadu_ps(rows[1] + static_cast<size_t>(k) * w + x);
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
     const __m256 lf = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p->lumr), c[0]),
                                                   _mm256_mul_ps(_mm256_set1_ps(p->lumg), c[1])),
@@ -101,16 +114,15 @@ MP_TARGET_AVX2 void block8(const State& s, int x, int y)
     __m256 ws = zero, sum[3] = {zero, zero, zero};
     const int y0 = y > 0 ? -1 : 0, y1 = y + 1 < h ? 1 : 0;
     for (int dy = y0; dy <= y1; ++dy) {
-        const size_t r = static_cast<size_t>(y + dy);
+        const unsigned short* l = s.luminancePlane + static_cast<size_t>(y + dy) * static_cast<size_t>(w) + x;
+        const float* q = rows[dy + 1] + x;
         for (int dx = -1; dx <= 1; ++dx) {
-            const unsigned short* l = s.luminancePlane + r * static_cast<size_t>(w) + x + dx;
-            const __m256i lq = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l)));
+            const __m256i lq = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l + dx)));
             const __m256i taken = s.dilate ? _mm256_cmpgt_epi32(lq, a) : _mm256_cmpgt_epi32(a, lq);
             const __m256 wq = _mm256_and_ps(_mm256_castsi256_ps(taken), _mm256_set1_ps(s.weight[dy + 1][dx + 1]));
-            const MP_RgbPixels8 q = MP_RgbLoad8(s.working + r * row + at + 3 * dx);
             ws = _mm256_add_ps(ws, wq);
             for (int k = 0; k < 3; ++k)
-                sum[k] = _mm256_add_ps(sum[k], _mm256_mul_ps(wq, MP_RgbChannel(q, k)));
+                sum[k] = _mm256_add_ps(sum[k], _mm256_mul_ps(wq, _mm256_loadu_ps(q + static_cast<size_t>(k) * w + dx)));
         }
     }
     const __m256 some = _mm256_cmp_ps(ws, zero, _CMP_GT_OQ);
@@ -124,30 +136,45 @@ MP_TARGET_AVX2 void block8(const State& s, int x, int y)
         const __m256 moved = _mm256_add_ps(_mm256_mul_ps(mixed, strength), _mm256_mul_ps(rest, c[k]));
         out[k] = MP_RgbClamped16(_mm256_blendv_ps(c[k], moved, some));
     }
-    MP_RgbStore8(s.result + row * y + at, out[0], out[1], out[2]);
+    MP_RgbStore8(s.result + static_cast<size_t>(w) * 3 * y + 3 * static_cast<size_t>(x), out[0], out[1], out[2]);
+}
+
+// The band's rows: the edge columns (wrapped in panorama mode) take the plain pixel; the leftovers a last
+// block that overlaps the one before (it writes the same values again, and a pass never writes its input).
+MP_TARGET_AVX2 void vectorBand(const State& s, const TaskFuncParams& t)
+{
+    const int w = s.width, h = s.height;
+    const size_t slot = 3 * static_cast<size_t>(w);
+    float* planes = s.planes + static_cast<size_t>(t.band_index) * 3 * slot;
+    int next = t.first_row > 0 ? t.first_row - 1 : 0;  // the next row to split
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        for (const int last = y + 1 < h ? y + 1 : y; next <= last; ++next)
+            splitRow(s.working + slot * static_cast<size_t>(next), planes + slot * (next % 3), w);
+        const float* rows[3] = {y > 0 ? planes + slot * ((y - 1) % 3) : nullptr, planes + slot * (y % 3),
+                                y + 1 < h ? planes + slot * ((y + 1) % 3) : nullptr};
+        passPixel(s, 0, y);
+        int x = 1;
+        for (; x + 9 <= w; x += 8)
+            block8(s, rows, x, y);
+        if (x < w - 1)
+            block8(s, rows, w - 9, y);
+        passPixel(s, w - 1, y);
+    }
 }
 #endif
 
 void passBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        // The edge columns (wrapped in panorama mode) take the plain pixel; the leftovers a last block that
-        // overlaps the one before (it writes the same values again, and a pass never writes its input).
-        if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && s.width >= 10) {
-            passPixel(s, 0, y);
-            for (x = 1; x + 9 <= s.width; x += 8)
-                block8(s, x, y);
-            if (x < s.width - 1)
-                block8(s, s.width - 9, y);
-            x = s.width - 1;
-        }
-#endif
-        for (; x < s.width; ++x)
-            passPixel(s, x, y);
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && s.width >= 10) {
+        vectorBand(s, t);
+        return;
     }
+#endif
+    for (int y = t.first_row; y < t.end_row; ++y)
+        for (int x = 0; x < s.width; ++x)
+            passPixel(s, x, y);
 }
 
 // The result over the operator's source, through the layer, opacity and shapes (masking happened in the
@@ -172,7 +199,10 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     auto* plane = static_cast<unsigned short*>(planeBlock.get(pixels * 2));
     auto* working = static_cast<unsigned short*>(plane ? workingBlock.get(pixels * 6) : nullptr);
     auto* result = static_cast<unsigned short*>(working ? MP_FrameScratch(pixels * 6) : nullptr);
-    if (!result)
+    static thread_local MP_FrameBlock planesBlock;
+    const uint64_t planeBytes = static_cast<uint64_t>(MP_FrameBandCount()) * 9 * static_cast<uint64_t>(width) * 4;
+    auto* planes = static_cast<float*>(result ? planesBlock.get(planeBytes) : nullptr);
+    if (!planes)
         return MP_OUTOFMEMORY;
     State s;
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
@@ -187,6 +217,7 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     MP_FrameRunValueBands(MP_calcCurveLUTBandC2, MP_FrameTask(s), MP_FrameValueSlices());
     s.maskingCurve = MP_curveTable2;
     s.luminancePlane = plane;
+    s.planes = planes;
     const float f = MP_clamp(params->p[0][0], 0.0f, 1.0f) * 10.0f;
     const int n = static_cast<int>(f);
     // A last pass of strength 0 gives every pixel its own colour back (the masking curve is finite, so is
