@@ -25,6 +25,7 @@ struct State : MP_BandState {
     // Share 1 and the curve at 1 everywhere: v = median * 1 + 0 * c is the median itself and never masked,
     // so the vector rows store the medians as they are.
     bool pureMedian = false;
+    bool flatCurve = false;  // every curve entry is the first one, so the vector rows read it once
 };
 
 // The fifth smallest of nine values by a nineteen-exchange network that orders only what the middle needs.
@@ -100,7 +101,7 @@ MP_TARGET_AVX2 inline __m256i medianOf9x16(__m256i* p)
 // plainPixel for the sixteen pixels x .. x + 15 of row y, all with both neighbour columns inside the image
 // (1 <= x, x + 17 <= width). The medians are taken on the interleaved samples, whose neighbours of the same
 // channel lie three samples away; the mix runs per channel on eight pixels at a time in the plain order.
-template <bool Pure>
+template <bool Pure, bool FlatCurve>
 MP_TARGET_AVX2 void block16(const State& s, int x, int y)
 {
     const size_t w3 = 3 * static_cast<size_t>(s.width);
@@ -137,7 +138,7 @@ MP_TARGET_AVX2 void block16(const State& s, int x, int y)
                                        _mm256_mul_ps(channel[2], lb));
         // MP_toInt(l, 0, 65535): NaN goes to 0 (max returns its second operand).
         const __m256i index = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(l, zero), top));
-        const __m256 m = _mm256_i32gather_ps(s.curve, index, 4);
+        const __m256 m = FlatCurve ? _mm256_set1_ps(s.curve[0]) : _mm256_i32gather_ps(s.curve, index, 4);
         const __m256 masked = _mm256_cmp_ps(m, one, _CMP_LT_OQ);
         const __m256 keep = _mm256_sub_ps(one, m);
         __m128i o[3];
@@ -160,7 +161,9 @@ void plainBand(TaskFuncParams t)
         // The edge columns (wrapped in panorama mode) take the plain pixel; the leftovers a last block that
         // overlaps the one before (it writes the same values again, and the bands never write their source).
         if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && s.width >= 18) {
-            auto block = s.pureMedian ? block16<true> : block16<false>;
+            auto block = s.pureMedian  ? block16<true, true>
+                         : s.flatCurve ? block16<false, true>
+                                       : block16<false, false>;
             plainPixel(s, 0, y);
             for (x = 1; x + 17 <= s.width; x += 16)
                 block(s, x, y);
@@ -210,7 +213,8 @@ int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short* source, uns
     MP_FrameRunValueBands(curveBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     s.curve = MP_curveTable2;
     s.maskingCurve = MP_curveTable2;
-    s.pureMedian = s.share == 1.0f && std::all_of(s.curve, s.curve + MP_TABLE_SIZE, [](float m) { return m >= 1.0f; });
+    s.flatCurve = std::all_of(s.curve, s.curve + MP_TABLE_SIZE, [m = s.curve[0]](float v) { return v == m; });
+    s.pureMedian = s.share == 1.0f && s.flatCurve && s.curve[0] >= 1.0f;
     const int result = MP_FrameRunPasses(s.blend ? blendBand : plainBand, MP_FrameTask(s), height, 8);
     return MP_FootprintFinish(result, target, destination, pixels);
 }

@@ -7,6 +7,7 @@
 // Each pass reads its input image (the source, then the previous pass's result) and its luminance plane and
 // writes a work image, which becomes the next pass's input; only the last pass may write the destination,
 // and only when it is not its input, so the operator runs in place.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/codes.h"
@@ -31,6 +32,7 @@ struct State : MP_BandState {
     bool dilate = false;
     bool panorama = false;
     float* planes = nullptr;  // per band, three rows of float planes for the vector rows
+    bool flatCurve = false;   // every masking curve entry is the first one, so the vector rows read it once
 };
 
 // The pass result of pixel (x, y).
@@ -98,6 +100,7 @@ MP_TARGET_AVX2 void splitRow(const unsigned short* in, float* planes, int w)
 // (1 <= x, x + 9 <= width); rows[dy + 1] holds the planes of row y + dy where that row is in the window. A
 // neighbour outside the window's test adds the weight +0 and products +0, which leave the sums (never -0)
 // as they are, so every lane adds in the plain order; a lane whose weight sum stays 0 keeps its colour.
+template <bool FlatCurve>
 MP_TARGET_AVX2 void block8(const State& s, const float* const* rows, int x, int y)
 {
     const int w = s.width, h = s.height;
@@ -126,7 +129,7 @@ MP_TARGET_AVX2 void block8(const State& s, const float* const* rows, int x, int 
         }
     }
     const __m256 some = _mm256_cmp_ps(ws, zero, _CMP_GT_OQ);
-    const __m256 m = _mm256_i32gather_ps(s.maskingCurve, a, 4);
+    const __m256 m = FlatCurve ? _mm256_set1_ps(s.maskingCurve[0]) : _mm256_i32gather_ps(s.maskingCurve, a, 4);
     const __m256 share = _mm256_div_ps(m, ws);
     const __m256 strength = _mm256_set1_ps(s.strength), rest = _mm256_set1_ps(1.0f - s.strength);
     const __m256 keep = _mm256_sub_ps(one, m);
@@ -141,6 +144,7 @@ MP_TARGET_AVX2 void block8(const State& s, const float* const* rows, int x, int 
 
 // The band's rows: the edge columns (wrapped in panorama mode) take the plain pixel; the leftovers a last
 // block that overlaps the one before (it writes the same values again, and a pass never writes its input).
+template <bool FlatCurve>
 MP_TARGET_AVX2 void vectorBand(const State& s, const TaskFuncParams& t)
 {
     const int w = s.width, h = s.height;
@@ -155,9 +159,9 @@ MP_TARGET_AVX2 void vectorBand(const State& s, const TaskFuncParams& t)
         passPixel(s, 0, y);
         int x = 1;
         for (; x + 9 <= w; x += 8)
-            block8(s, rows, x, y);
+            block8<FlatCurve>(s, rows, x, y);
         if (x < w - 1)
-            block8(s, rows, w - 9, y);
+            block8<FlatCurve>(s, rows, w - 9, y);
         passPixel(s, w - 1, y);
     }
 }
@@ -168,7 +172,10 @@ void passBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
 #if MP_HAVE_VECTOR_KERNELS
     if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && s.width >= 10) {
-        vectorBand(s, t);
+        if (s.flatCurve)
+            vectorBand<true>(s, t);
+        else
+            vectorBand<false>(s, t);
         return;
     }
 #endif
@@ -216,6 +223,8 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     s.panorama = MP_UI_GetPanoramaMode() != 0;
     MP_FrameRunValueBands(MP_calcCurveLUTBandC2, MP_FrameTask(s), MP_FrameValueSlices());
     s.maskingCurve = MP_curveTable2;
+    s.flatCurve = std::all_of(MP_curveTable2, MP_curveTable2 + MP_TABLE_SIZE,
+                              [m = MP_curveTable2[0]](float v) { return v == m; });
     s.luminancePlane = plane;
     s.planes = planes;
     const float f = MP_clamp(params->p[0][0], 0.0f, 1.0f) * 10.0f;

@@ -87,6 +87,7 @@ TEST(MedianDenoise, VectorRowsEqualThePlainRows)
     const Case cases[] = {
         {"full", frametest::flatKnots(1.0f), 1.0f, 0.0f, 1},
         {"curve", optest::kDiagonalKnots, 0.8f, 0.0f, 1},
+        {"share only", frametest::flatKnots(1.0f), 0.6f, 0.0f, 1},
         {"half mask", frametest::flatKnots(0.4f), 0.35f, 0.0f, 1},
         {"bright weights", optest::kDiagonalKnots, 0.6f, 0.6f, 1},
         {"few levels", optest::kDiagonalKnots, 0.9f, 0.0f, 16384},
