@@ -7,6 +7,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/tables.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 
 void MP_calcCurveLUTBandC3(TaskFuncParams t) { MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, 3); }
 
@@ -65,15 +66,49 @@ LuminanceWeights luminanceWeights(const MP_Params* p)
 
 }  // namespace
 
+#if MP_HAVE_VECTOR_KERNELS
+// Eight pixels a step of the row below. The weights are 0..16384 and the samples 0..65535, so the sum of
+// the three products stays below 2^32 and unsigned 32-bit lanes give the 64-bit sum's value; the rest of
+// the row goes back to the caller.
+MP_TARGET_AVX2 size_t luminanceRowAVX2(const LuminanceWeights& w, const unsigned short* in, unsigned short* out,
+                                       size_t width)
+{
+    const __m256i wr = _mm256_set1_epi32(static_cast<int>(w.r)), wg = _mm256_set1_epi32(static_cast<int>(w.g)),
+                  wb = _mm256_set1_epi32(static_cast<int>(w.b));
+    const __m256i top = _mm256_set1_epi32(65535);
+    size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * x);
+        const __m256i r = _mm256_cvtepu16_epi32(MP_RgbChannel16(p, 0));
+        const __m256i g = _mm256_cvtepu16_epi32(MP_RgbChannel16(p, 1));
+        const __m256i b = _mm256_cvtepu16_epi32(MP_RgbChannel16(p, 2));
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, r), _mm256_mullo_epi32(wg, g)),
+                                             _mm256_mullo_epi32(wb, b));
+        const __m256i l = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_packus_epi32(_mm256_castsi256_si128(l), _mm256_extracti128_si256(l, 1)));
+    }
+    return x;
+}
+#endif
+
 void MP_calcLuminanceBand(TaskFuncParams t)
 {
     const MP_BandState& s = *static_cast<const MP_BandState*>(t.shared);
     const LuminanceWeights w = luminanceWeights(t.params);
     const size_t width = static_cast<size_t>(s.width);
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + width * 3 * y;
         unsigned short* out = s.luminancePlane + width * y;
-        for (size_t x = 0; x < width; ++x) {
+        size_t x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            x = luminanceRowAVX2(w, in, out, width);
+#endif
+        for (; x < width; ++x) {
             const int64_t l = (w.r * in[3 * x] + w.g * in[3 * x + 1] + w.b * in[3 * x + 2]) >> 14;
             out[x] = static_cast<unsigned short>(l < 0 ? 0 : (l > 65535 ? 65535 : l));
         }

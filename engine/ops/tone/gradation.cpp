@@ -9,6 +9,7 @@
 #include "engine/core/vectorclones.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/tone/drivers.h"
 
 namespace gradation {
@@ -81,57 +82,6 @@ MP_VECTOR_CLONES void gainRow(const State& s, const unsigned short* in, const un
 
 #if MP_HAVE_VECTOR_KERNELS
 
-// Byte shuffles between eight interleaved RGB pixels (24 samples in three 16-byte registers) and their
-// three channels (eight samples each). split[c][r] moves channel c's samples found in register r to their
-// pixel's place, merge[r][c] moves channel c's samples to their place in output register r; -128 clears.
-struct Shuffles {
-    alignas(16) signed char split[3][3][16];
-    alignas(16) signed char merge[3][3][16];
-};
-
-constexpr Shuffles makeShuffles()
-{
-    Shuffles m{};
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r)
-            for (int b = 0; b < 16; ++b)
-                m.split[c][r][b] = m.merge[r][c][b] = -128;
-    for (int p = 0; p < 8; ++p)
-        for (int c = 0; c < 3; ++c) {
-            const int sample = 3 * p + c, r = sample / 8, q = sample % 8;
-            m.split[c][r][2 * p] = static_cast<signed char>(2 * q);
-            m.split[c][r][2 * p + 1] = static_cast<signed char>(2 * q + 1);
-            m.merge[r][c][2 * q] = static_cast<signed char>(2 * p);
-            m.merge[r][c][2 * q + 1] = static_cast<signed char>(2 * p + 1);
-        }
-    return m;
-}
-
-constexpr Shuffles kShuffles = makeShuffles();
-
-MP_TARGET_AVX2 inline __m128i shuffled(__m128i v, const signed char* mask)
-{
-    return _mm_shuffle_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i*>(mask)));
-}
-
-// Channel c of eight pixels from their three registers, as floats.
-MP_TARGET_AVX2 inline __m256 channel(__m128i a0, __m128i a1, __m128i a2, int c)
-{
-    const __m128i v = _mm_or_si128(
-        _mm_or_si128(shuffled(a0, kShuffles.split[c][0]), shuffled(a1, kShuffles.split[c][1])),
-        shuffled(a2, kShuffles.split[c][2]));
-    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
-}
-
-// trunc(min(max(v, 0), 65535)) of eight floats as eight 16-bit samples, with NaN going to 0 as in
-// MP_FrameClamp16 (max returns its second operand when the first is NaN).
-MP_TARGET_AVX2 inline __m128i clamped16(__m256 v)
-{
-    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
-    const __m256i i = _mm256_cvttps_epi32(v);
-    return _mm_packus_epi32(_mm256_castsi256_si128(i), _mm256_extracti128_si256(i, 1));
-}
-
 // gainRow by the header weights, eight pixels a step, with the plain row's arithmetic in its order (no
 // fused multiply-add), so that every sample comes out bit for bit as there; the last n % 8 pixels go to
 // gainRow. The channels are split and joined by byte shuffles instead of the compiler's permute chains.
@@ -144,9 +94,8 @@ MP_TARGET_AVX2 void gainRowAVX2(const State& s, const unsigned short* in, unsign
     const __m256i low16 = _mm256_set1_epi32(0xFFFF);
     int x = 0;
     for (; x + 8 <= n; x += 8) {
-        const __m128i* a = reinterpret_cast<const __m128i*>(in + 3 * static_cast<size_t>(x));
-        const __m128i a0 = _mm_loadu_si128(a), a1 = _mm_loadu_si128(a + 1), a2 = _mm_loadu_si128(a + 2);
-        const __m256 r = channel(a0, a1, a2, 0), g = channel(a0, a1, a2, 1), b = channel(a0, a1, a2, 2);
+        const MP_RgbPixels8 a = MP_RgbLoad8(in + 3 * static_cast<size_t>(x));
+        const __m256 r = MP_RgbChannel(a, 0), g = MP_RgbChannel(a, 1), b = MP_RgbChannel(a, 2);
         __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, r), _mm256_mul_ps(lg, g)), _mm256_mul_ps(lb, b));
         // MP_clamp(l, 0, 16777215): NaN goes to 0 as there.
         l = _mm256_min_ps(_mm256_max_ps(l, zero), top);
@@ -155,13 +104,8 @@ MP_TARGET_AVX2 void gainRowAVX2(const State& s, const unsigned short* in, unsign
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
         const __m256 k = _mm256_setr_ps(gain[at[0]], gain[at[1]], gain[at[2]], gain[at[3]], gain[at[4]], gain[at[5]],
                                         gain[at[6]], gain[at[7]]);
-        const __m128i ro = clamped16(_mm256_mul_ps(k, r)), go = clamped16(_mm256_mul_ps(k, g)),
-                      bo = clamped16(_mm256_mul_ps(k, b));
-        __m128i* o = reinterpret_cast<__m128i*>(out + 3 * static_cast<size_t>(x));
-        for (int j = 0; j < 3; ++j)
-            _mm_storeu_si128(o + j, _mm_or_si128(_mm_or_si128(shuffled(ro, kShuffles.merge[j][0]),
-                                                              shuffled(go, kShuffles.merge[j][1])),
-                                                 shuffled(bo, kShuffles.merge[j][2])));
+        MP_RgbStore8(out + 3 * static_cast<size_t>(x), MP_RgbClamped16(_mm256_mul_ps(k, r)),
+                     MP_RgbClamped16(_mm256_mul_ps(k, g)), MP_RgbClamped16(_mm256_mul_ps(k, b)));
     }
     if (x < n)
         gainRow(s, in + 3 * static_cast<size_t>(x), nullptr, out + 3 * static_cast<size_t>(x), n - x);

@@ -1,8 +1,11 @@
 // Median denoise: the pure 3 x 3 median against a naive one (edge rows and columns repeated, columns
-// wrapped in panorama mode), a speckle on a flat area with a straight edge, and the share 0.
+// wrapped in panorama mode), a speckle on a flat area with a straight edge, the share 0, and the vector rows
+// against the plain ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <memory>
 
 #include "engine/ops/frame/frame_test_util.h"
@@ -66,6 +69,47 @@ TEST(MedianDenoise, RemovesASpeckleAndKeepsAStraightEdge)
     std::fill(speckled.at(4, 5), speckled.at(4, 5) + 3, 60000);
     EXPECT_EQ(optest::applied(kMedian, speckled, *record(1.0f)), in);
     EXPECT_EQ(optest::applied(kMedian, speckled, *record(0.0f)), speckled);
+}
+
+// The vector rows against the plain ones, bit for bit: every width up to 67 (no vector block, one, several,
+// with leftovers of every length), heights 1 to 5, both edge modes, and masking curves that keep, mix in
+// and drop the median, shares between 0 and 1, luminance weights that sum above 1 (the index held at the
+// table's end) and an image of a few levels (many equal samples in a window).
+TEST(MedianDenoise, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        std::array<float, 12> knots;
+        float share;
+        float lumWeight;  // all three; 0 keeps the record's
+        uint16_t levelStep;  // samples rounded down to multiples of it; 1 keeps them
+    };
+    const Case cases[] = {
+        {"full", frametest::flatKnots(1.0f), 1.0f, 0.0f, 1},
+        {"curve", optest::kDiagonalKnots, 0.8f, 0.0f, 1},
+        {"share only", frametest::flatKnots(1.0f), 0.6f, 0.0f, 1},
+        {"half mask", frametest::flatKnots(0.4f), 0.35f, 0.0f, 1},
+        {"bright weights", optest::kDiagonalKnots, 0.6f, 0.6f, 1},
+        {"few levels", optest::kDiagonalKnots, 0.9f, 0.0f, 16384},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.share);
+        optest::setCurve(*p, 1, c.knots);
+        if (c.lumWeight > 0.0f)
+            p->lumr = p->lumg = p->lumb = c.lumWeight;
+        for (int w = 1; w <= 67; ++w) {
+            Image in = optest::randomImage(w, 1 + w % 5, 100 + w);
+            for (uint16_t& v : in.pixels)
+                v = static_cast<uint16_t>(v - v % c.levelStep);
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const Image vector = optest::applied(kMedian, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kMedian, in, *p));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Erode and dilate: radius 0 keeps the image, the window weights exp(-kappa) and exp(-2 kappa) at both
-// ends of the sharpness slider, the fractional last pass, and a flat image.
+// ends of the sharpness slider, the fractional last pass, a flat image, and the vector rows against the
+// plain ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
@@ -96,6 +99,40 @@ TEST(ErodeDilate, FlatImageAndZeroMaskingKeepTheImage)
         auto masked = record(1.0f, 0.5f);
         optest::setCurve(*masked, 2, frametest::flatKnots(0.0f));
         EXPECT_EQ(optest::applied(kernel, noise, *masked), noise);
+    }
+}
+
+// The vector rows against the plain ones, bit for bit: every width up to 67 (no vector block, one, several,
+// with leftovers of every length), heights 1 to 5, both edge modes, one pass and three (strengths 1, 1 and
+// 0.5), both ends of the sharpness slider, and masking curves that keep, mix in and drop the move.
+TEST(ErodeDilate, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float radius, sharpness;
+        std::array<float, 12> knots;
+    };
+    const Case cases[] = {
+        {"one pass", 0.1f, 0.75f, frametest::flatKnots(1.0f)},
+        {"partial passes", 0.25f, 0.0f, optest::kDiagonalKnots},
+        {"half mask", 0.1f, 1.0f, frametest::flatKnots(0.5f)},
+        {"no mask", 0.1f, 0.5f, frametest::flatKnots(0.0f)},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.radius, c.sharpness);
+        optest::setCurve(*p, 2, c.knots);
+        for (int w = 1; w <= 67; ++w) {
+            const Image in = optest::randomImage(w, 1 + w % 5, 200 + w);
+            for (const char* kernel : {kErode, kDilate})
+                for (bool panorama : {false, true}) {
+                    SCOPED_TRACE(std::string(c.name) + " " + kernel + " width " + std::to_string(w) +
+                                 (panorama ? " panorama" : ""));
+                    optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                    const Image vector = optest::applied(kernel, in, *p);
+                    optest::ScopedVectorCap plain;
+                    ASSERT_EQ(vector, optest::applied(kernel, in, *p));
+                }
+        }
     }
 }
 

@@ -1,7 +1,10 @@
-// The shared table and plane band workers: exact values at hand-computed entries.
+// The shared table and plane band workers: exact values at hand-computed entries, and the luminance plane's
+// vector rows against the plain ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,6 +91,33 @@ TEST(ValueBands, LuminanceWeightsAboveOneSaturateInsteadOfOverflowing)
     s.luminancePlane = &l;
     MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), 1, 1);
     EXPECT_EQ(l, 65535);
+}
+
+// The vector rows against the plain ones, bit for bit: widths up to 35 (no vector step, one, several, with
+// leftovers), random samples with white and black among them, and weights from zero to sums far above 1.
+TEST(ValueBands, LuminanceVectorRowsEqualThePlainRows)
+{
+    const float weights[][3] = {{0.3333f, 0.3334f, 0.3333f}, {0.299f, 0.587f, 0.114f}, {1.0f, 1.0f, 1.0f},
+                                {20.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 0.0f}};
+    for (const auto& wt : weights) {
+        auto p = optest::newParams();
+        p->lumr = wt[0], p->lumg = wt[1], p->lumb = wt[2];
+        for (int w = 1; w <= 35; ++w) {
+            SCOPED_TRACE(std::to_string(wt[0]) + " width " + std::to_string(w));
+            optest::Image in = optest::randomImage(w, 2, 300 + w);
+            std::fill(in.at(0, 1), in.at(0, 1) + 3, 65535);
+            std::fill(in.at(w - 1, 1), in.at(w - 1, 1) + 3, 0);
+            std::vector<unsigned short> vector(2 * w), plain(2 * w);
+            MP_BandState s;
+            MP_FrameSetImages(s, w, 2, in.pixels.data(), nullptr, p.get());
+            s.luminancePlane = vector.data();
+            MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), 2, 1);
+            optest::ScopedVectorCap cap;
+            s.luminancePlane = plain.data();
+            MP_FrameRunRows(MP_calcLuminanceBand, MP_FrameTask(s), 2, 1);
+            ASSERT_EQ(vector, plain);
+        }
+    }
 }
 
 TEST(ValueBands, WhiteWithTheVideoWeightsIsJustBelowWhite)

@@ -32,6 +32,7 @@ struct Case {
     int layer;
     int geometry;
     bool joinsColumns;  // reads across the left and right edge in panorama mode, shift-invariantly
+    bool allocates;     // needs memory out of place (the median writes the destination directly)
 };
 
 // The header the run-kernel operation fills for a footprint operator of border `border`.
@@ -53,6 +54,7 @@ std::vector<Case> cases()
         std::vector<std::pair<int, float>> sliders;
         int border;
         bool joinsColumns;
+        bool allocates = true;
     };
     const Base bases[] = {
         {"MP_calcPixelChannelSmooth", 4, 5, -1, {{0, 0.012f}, {1, 0.9f}, {2, 0.5f}, {3, 1.0f}}, 6, true},
@@ -62,7 +64,7 @@ std::vector<Case> cases()
         {"MP_calcPixelDeNoiseColor", 3, 4, 2, {{0, 0.5f}, {1, 1.0f}}, 8, true},
         {"MP_calcPixelFocus", 3, 4, -1, {{0, 0.012f}, {1, 0.3f}, {2, 0.3f}}, 6, false},
         {"MP_calcPixelImageBloom", 4, 5, 3, {{0, 0.012f}, {1, 0.8f}, {2, 0.2f}}, 6, true},
-        {"MP_calcPixelDeNoiseMedian", 2, 3, 1, {{0, 0.8f}}, 1, true},
+        {"MP_calcPixelDeNoiseMedian", 2, 3, 1, {{0, 0.8f}}, 1, true, false},
         {"MP_calcPixelGaussSmooth", 1, 2, -1, {{0, 0.6f}}, 0, false},
         {"MP_calcPixelGaussSaturationSmooth", 1, 2, -1, {{0, 0.6f}}, 0, false},
         // The segment's sample positions are truncated toward zero from float sums that depend on the
@@ -103,7 +105,7 @@ std::vector<Case> cases()
                 std::copy(shape, shape + 8, p->p[b.geometry]);
             }
             out.push_back({std::string(b.kernel) + (blended ? " blended" : ""), b.kernel, p, b.layer, b.geometry,
-                           b.joinsColumns});
+                           b.joinsColumns, b.allocates});
         }
     }
     return out;
@@ -205,6 +207,8 @@ TEST_F(SmoothingFamily, RunThatCannotWorkSaysWhyAndLeavesTheDestination)
     Image in = picture(21, 30, 9);
     for (const Stop& stop : stops) {
         for (const Case& c : cases()) {
+            if (stop.code == MP_OUTOFMEMORY && !c.allocates)
+                continue;
             SCOPED_TRACE(c.label + ", " + stop.label);
             Image out = optest::randomImage(21, 30, 10);
             const Image before = out;
