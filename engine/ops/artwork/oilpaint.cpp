@@ -7,13 +7,21 @@
 // on a grid of step S that grows with the radius (S = loop step + K / loop-step divisor). Brightness is the
 // plain integer sum R + G + B. Every pixel reads others, so the result goes into the scratch image and is
 // copied into the destination after the last pass.
+//
+// Where the processor has AVX2, a row's neighbourhoods are gathered sixteen or eight pixels at a time: the
+// brightness of every source pixel is summed once into a plane, and for each sampled offset the pixels of a
+// group read as many adjacent brightness values and RGB triples. Counts and integer sums come out the same in
+// any order, and the colour of a pixel is then finished by the same code as on the plain path, so both give
+// the same bits.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/record.h"
 #include "engine/ops/artwork/drivers.h"
@@ -27,6 +35,8 @@ struct State : MP_BandState {
     int step = 1;                           // S: sampling step of rows and columns
     bool panorama = false;                  // columns wrap around the sides
     short halfWidths[MP_LX_SIZE] = {};      // lx of the record, held inside 0..500
+    short gridColumns[MP_LX_SIZE] = {};     // columns of the grid -half, -half + S, ..., half of each row
+    int32_t* brightness = nullptr;          // R + G + B of every source pixel, for the vector rows; or null
 };
 
 // 64-bit sums: a neighbourhood of up to 1001 x 1001 samples of 65535 overflows 32 bits.
@@ -96,15 +106,207 @@ inline bool keepsCentre(const Sums& n)
     return n.samples == 0 || (n.darker > (n.samples >> 2) && n.darker < ((3 * n.samples) >> 2));
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Samples that the 32-bit channel sums of the vector rows take in before they are added into 64-bit sums:
+// well inside the 65536 samples of 65535 that 32 bits hold, and more than one row (at most 1001 samples).
+constexpr int kSamplesPer32BitRun = 1024;
+
+// The 32-bit channel sums of V groups of eight pixels added into the 64-bit ones, and cleared.
+template <int V>
+MP_TARGET_AVX2 inline void addRun(__m256i* run, __m256i* total)
+{
+    for (int k = 0; k < 3 * V; ++k) {
+        total[2 * k] = _mm256_add_epi64(total[2 * k], _mm256_cvtepu32_epi64(_mm256_castsi256_si128(run[k])));
+        total[2 * k + 1] =
+            _mm256_add_epi64(total[2 * k + 1], _mm256_cvtepu32_epi64(_mm256_extracti128_si256(run[k], 1)));
+        run[k] = _mm256_setzero_si256();
+    }
+}
+
+// The samples of columns c .. c + 8 V - 1 of a row for 8 V pixels at once.
+template <int V>
+MP_TARGET_AVX2 inline void addColumns(const int32_t* bright, const unsigned short* row, int c, const __m256i* centre,
+                                      __m256i* darker, __m256i* run)
+{
+    const unsigned short* p = row + static_cast<size_t>(c) * 3;
+    for (int v = 0; v < V; ++v) {
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bright + c + 8 * v));
+        darker[v] = _mm256_sub_epi32(darker[v], _mm256_cmpgt_epi32(centre[v], b));
+    }
+    for (int k = 0; k < 3 * V; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8 * k));
+        run[k] = _mm256_add_epi32(run[k], _mm256_cvtepu16_epi32(v));
+    }
+}
+
+// The sample of column c of a row for one pixel.
+inline void addOne(Sums& m, const int32_t* bright, const unsigned short* row, int c, int32_t centre)
+{
+    const unsigned short* p = row + static_cast<size_t>(c) * 3;
+    m.r += p[0];
+    m.g += p[1];
+    m.b += p[2];
+    m.darker += bright[c] < centre;
+    ++m.samples;
+}
+
+// gather for the 8 V pixels x0 .. x0 + 8 V - 1 of row y (all inside the image) into n[0 .. 8 V - 1]. Offsets
+// that every one of these pixels samples run on vectors; the few at the sides of the image that only some
+// of them sample (or, in panorama mode, whose columns wrap around the right side) run per pixel.
+template <int V>
+MP_TARGET_AVX2 void gatherGroup(const State& s, int x0, int y, Sums* n)
+{
+    constexpr int L = 8 * V;
+    const int width = s.width;
+    const int step = s.step;
+    const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+    const int first = s.panorama ? (s.reach < y ? -s.reach : -y) : firstOnGrid(s.reach, step, -y);
+    const size_t rowLength = static_cast<size_t>(width) * 3;
+    const int32_t* centres = s.brightness + static_cast<size_t>(width) * y + x0;
+
+    // The channel sums hold the interleaved channels of the pixels: lane k of the 32-bit sums (eight lanes
+    // a vector) is channel k % 3 of pixel k / 3, as in the source rows, and likewise across the 64-bit sums
+    // (four lanes a vector).
+    __m256i centre[V], darker[V], run[3 * V], total[6 * V];
+    for (int v = 0; v < V; ++v) {
+        centre[v] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(centres + 8 * v));
+        darker[v] = _mm256_setzero_si256();
+    }
+    for (int k = 0; k < 3 * V; ++k)
+        run[k] = _mm256_setzero_si256();
+    for (int k = 0; k < 6 * V; ++k)
+        total[k] = _mm256_setzero_si256();
+    int inRun = 0;      // samples in the 32-bit sums
+    int everyLane = 0;  // samples taken by the vectors
+    Sums single[L];     // samples taken per pixel
+
+    for (int ky = first; ky <= last; ky += step) {
+        const unsigned short* row = s.source + rowLength * (y + ky);
+        const int32_t* bright = s.brightness + static_cast<size_t>(width) * (y + ky);
+        const int half = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        const int columns = s.gridColumns[MP_MAX_KERNEL_HEIGHT + ky];
+        if (inRun + columns > kSamplesPer32BitRun) {
+            addRun<V>(run, total);
+            inRun = 0;
+        }
+        int vectors = 0;
+        if (!s.panorama) {
+            // Pixel x0 + i samples column x0 + i - half + j S (j = 0 .. columns - 1) when it lies inside
+            // the image; all of them do for j = jFirst .. jLast.
+            int jFirst = 0;
+            int jLast = columns - 1;
+            if (x0 < half)
+                jFirst = (half - x0 + step - 1) / step;
+            if (x0 + L - 1 + half > width - 1) {
+                const int room = width - L - x0 + half;
+                jLast = room < 0 ? -1 : (room / step < columns - 1 ? room / step : columns - 1);
+            }
+            const int leftEnd = jFirst < columns ? jFirst : columns;
+            for (int j = 0; j < leftEnd; ++j)
+                for (int i = 0; i < L; ++i)
+                    if (const int c = x0 + i - half + j * step; c >= 0 && c < width)
+                        addOne(single[i], bright, row, c, centres[i]);
+            for (int j = jFirst; j <= jLast; ++j)
+                addColumns<V>(bright, row, x0 - half + j * step, centre, darker, run);
+            vectors = jLast >= jFirst ? jLast - jFirst + 1 : 0;
+            for (int j = jLast + 1 > jFirst ? jLast + 1 : jFirst; j < columns; ++j)
+                for (int i = 0; i < L; ++i)
+                    if (const int c = x0 + i - half + j * step; c >= 0 && c < width)
+                        addOne(single[i], bright, row, c, centres[i]);
+        } else {
+            // Pixel x0 + i samples column (c + i) modulo the width, c = (x0 - half + j S) modulo the width.
+            int c = x0 - half;
+            while (c < 0)
+                c += width;
+            for (int j = 0; j < columns; ++j, c += step) {
+                while (c >= width)
+                    c -= width;
+                if (c + L - 1 < width) {
+                    addColumns<V>(bright, row, c, centre, darker, run);
+                    ++vectors;
+                } else {
+                    for (int i = 0; i < L; ++i)
+                        addOne(single[i], bright, row, c + i < width ? c + i : c + i - width, centres[i]);
+                }
+            }
+        }
+        inRun += vectors;
+        everyLane += vectors;
+    }
+    addRun<V>(run, total);
+
+    alignas(32) int64_t channels[3 * L];
+    alignas(32) int32_t counts[L];
+    for (int k = 0; k < 6 * V; ++k)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(channels + 4 * k), total[k]);
+    for (int v = 0; v < V; ++v)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(counts + 8 * v), darker[v]);
+    for (int i = 0; i < L; ++i) {
+        n[i].r = channels[3 * i] + single[i].r;
+        n[i].g = channels[3 * i + 1] + single[i].g;
+        n[i].b = channels[3 * i + 2] + single[i].b;
+        n[i].darker = counts[i] + single[i].darker;
+        n[i].samples = everyLane + single[i].samples;
+    }
+}
+#endif
+
+// The neighbourhood sums of every pixel of row y.
+void rowSums(const State& s, int y, Sums* n)
+{
+    int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    // Groups of sixteen, then one of eight; the leftovers take a last group of eight that overlaps the one
+    // before (it finds the same sums again).
+    if (s.brightness) {
+        for (; x + 16 <= s.width; x += 16)
+            gatherGroup<2>(s, x, y, n + x);
+        if (x + 8 <= s.width) {
+            gatherGroup<1>(s, x, y, n + x);
+            x += 8;
+        }
+        if (x < s.width)
+            gatherGroup<1>(s, s.width - 8, y, n + s.width - 8);
+        return;
+    }
+#endif
+    const unsigned short* in = s.source + static_cast<size_t>(s.width) * 3 * y;
+    for (; x < s.width; ++x, in += 3)
+        n[x] = gather(s, x, y, in[0] + in[1] + in[2]);
+}
+
+// A worker's row of sums, kept between its bands.
+Sums* rowBuffer(int width)
+{
+    static thread_local std::vector<Sums> buffer;
+    if (buffer.size() < static_cast<size_t>(width))
+        buffer.resize(static_cast<size_t>(width));
+    return buffer.data();
+}
+
+void brightnessBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        int32_t* out = s.brightness + width * y;
+        for (size_t x = 0; x < width; ++x, in += 3)
+            out[x] = in[0] + in[1] + in[2];
+    }
+}
+
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    Sums* sums = rowBuffer(s.width);
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
+        rowSums(s, y, sums);
         for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
-            const Sums n = gather(s, x, y, in[0] + in[1] + in[2]);
+            const Sums& n = sums[x];
             if (keepsCentre(n)) {
                 out[0] = in[0];
                 out[1] = in[1];
@@ -122,8 +324,14 @@ void directBand(TaskFuncParams t)
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short* in, const float* c, float* r, int x, int y) {
-        const Sums n = gather(s, x, y, in[0] + in[1] + in[2]);
+    Sums* sums = rowBuffer(s.width);
+    int row = -1;  // the row whose sums the buffer holds; rows that local shapes hide entirely are skipped
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (y != row) {
+            rowSums(s, y, sums);
+            row = y;
+        }
+        const Sums& n = sums[x];
         if (keepsCentre(n)) {
             r[0] = c[0];
             r[1] = c[1];
@@ -165,11 +373,22 @@ int MP_calcPixelOilpaint(int width, int height, unsigned short* source, unsigned
     for (int i = 0; i < MP_LX_SIZE; ++i) {
         const short v = params->lx[i];
         s.halfWidths[i] = v < 0 ? 0 : (v > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : v);
+        s.gridColumns[i] = static_cast<short>(2 * s.halfWidths[i] / step + 1);
     }
 
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, scratch, params);
+#if MP_HAVE_VECTOR_KERNELS
+    // The brightness plane of the vector rows, kept between runs; without it the plain rows do the work.
+    static thread_local MP_FrameBlock brightnessBlock;
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && width >= 8 &&
+        (s.brightness = static_cast<int32_t*>(brightnessBlock.get(MP_FramePixels(width, height) * 4)))) {
+        if (artframe::runPasses(oilpaint::brightnessBand, MP_FrameTask(s), height, 1, artframe::kProgressNever) !=
+            MP_SUCCESS)
+            return MP_CANCELLED;
+    }
+#endif
     const int result = artframe::runStandardPasses(s.blend ? oilpaint::blendBand : oilpaint::directBand,
                                                    MP_FrameTask(s), height, artframe::kProgressEveryPass);
     if (result != MP_SUCCESS)

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/codes.h"
+#include "engine/core/curves.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -140,6 +142,62 @@ TEST(Oilpaint, APixelWithoutSamplesKeepsItsColourInsteadOfAMeanOfNothing)
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(out.at(0, 0)[c], in.at(0, 0)[c]);
         EXPECT_EQ(out.at(2, 0)[c], in.at(0, 0)[c]);  // its one sample, column 0
+    }
+}
+
+// The vector rows against the plain rows on random images of the widths up to 67: footprints narrower and
+// wider than the image, sparse grids, ties of brightness, the blend, and neighbourhoods of more than 1024
+// samples, with and without the panorama wrap.
+TEST(Oilpaint, VectorRowsEqualThePlainRows)
+{
+    enum Footprint { Square, Disc, Ragged };
+    struct Case {
+        const char* name;
+        int reach;
+        int half;  // of the square; the disc's radius is the reach, the ragged rows draw 0 .. half
+        Footprint footprint;
+        float stepDivisor;
+        float opacity;
+        uint16_t levelStep;  // samples rounded down to multiples of it; 1 keeps them
+        int rows;            // image height: rows + width % 5
+        int firstWidth;
+    };
+    const Case cases[] = {
+        {"three by three", 1, 1, Square, 1000.0f, 100.0f, 1, 2, 1},
+        {"disc", 6, 0, Disc, 1000.0f, 100.0f, 1, 5, 1},
+        {"ragged rows", 9, 12, Ragged, 1000.0f, 100.0f, 1, 8, 1},
+        {"ties", 4, 5, Square, 1000.0f, 100.0f, 16384, 4, 1},
+        {"sparse grid", 30, 0, Disc, 7.0f, 100.0f, 1, 20, 1},
+        {"sparse ragged", 40, 70, Ragged, 13.0f, 100.0f, 1, 24, 1},
+        {"blended", 5, 0, Disc, 2.0f, 60.0f, 1, 6, 1},
+        {"long runs", 500, 500, Square, 1000.0f, 100.0f, 1, 16, 60},  // every pixel samples the whole image
+    };
+    for (const Case& c : cases) {
+        auto p = oilpaint(c.reach, c.half);
+        p->cpu_loopstep_mulitplier = c.stepDivisor;
+        optest::setLayer(*p, 1, 0.0f, c.opacity);
+        if (c.footprint == Disc) {
+            p->kernel_exponent = 1.0f;
+            MP_calcKernelWidths(c.reach, p.get());
+        } else if (c.footprint == Ragged) {
+            uint32_t seed = 7;
+            for (short& n : p->lx) {
+                seed = seed * 1664525u + 1013904223u;
+                n = static_cast<short>((seed >> 16) % static_cast<uint32_t>(c.half + 1));
+            }
+        }
+        for (int w = c.firstWidth; w <= 67; ++w) {
+            optest::Image in = optest::randomImage(w, c.rows + w % 5, 300 + w);
+            for (uint16_t& v : in.pixels)
+                v = static_cast<uint16_t>(v - v % c.levelStep);
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const optest::Image vector = optest::applied(kOilpaint, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kOilpaint, in, *p));
+            }
+        }
     }
 }
 
