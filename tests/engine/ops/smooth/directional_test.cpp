@@ -1,10 +1,11 @@
 // Directional blur and sharpening: a line of length 0, lines along a row or a column, the sample count of
-// a preview, the thinned samples of a long line, and panorama columns.
+// a preview, the thinned samples of a long line, panorama columns, and the vector path against the plain one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
@@ -105,6 +106,45 @@ TEST(Directional, PanoramaWrapsTheSegmentAroundTheImage)
     }
     optest::ScopedPanorama on;
     EXPECT_GT(optest::applied(kBlur, in, *p).at(0, 1)[0], 12000);
+}
+
+// The vector path against the plain one, bit for bit: every width up to 67 (no group of eight, one,
+// several, with leftovers of every length), both operators, horizontal, vertical, shallow, steep and
+// backward lines, one long enough to leave the image at both sides, a line of length 0, a layer opacity
+// below 100 (the blending worker) and both edge modes.
+TEST(Directional, VectorPathEqualsThePlainPath)
+{
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;
+        float opacity;
+    };
+    const Case cases[] = {
+        {"horizontal", 0.1f, 0.5f, 0.9f, 0.5f, 100.0f},
+        {"vertical", 0.5f, 0.0f, 0.5f, 1.0f, 100.0f},
+        {"shallow", 0.2f, 0.55f, 0.8f, 0.4f, 100.0f},
+        {"steep backward", 0.7f, 0.1f, 0.6f, 0.95f, 100.0f},
+        {"across the image", 1.0f, 0.3f, 0.0f, 0.7f, 100.0f},
+        {"point", 0.3f, 0.3f, 0.3f, 0.3f, 100.0f},
+        {"blended", 0.15f, 0.2f, 0.85f, 0.9f, 70.0f},
+    };
+    for (const Case& c : cases) {
+        for (const char* kernel : {kBlur, kSharpen}) {
+            auto p = record(0.6f, c.x1, c.y1, c.x2, c.y2);
+            optest::setLayer(*p, 3, 0.0f, c.opacity);
+            for (int w = 1; w <= 67; ++w) {
+                const Image in = optest::randomImage(w, 1 + w % 9, 300 + w);
+                for (bool panorama : {false, true}) {
+                    SCOPED_TRACE(std::string(kernel) + " " + c.name + " width " + std::to_string(w) +
+                                 (panorama ? " panorama" : ""));
+                    optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                    const Image vector = optest::applied(kernel, in, *p);
+                    optest::ScopedVectorCap plain;
+                    ASSERT_EQ(vector, optest::applied(kernel, in, *p));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
