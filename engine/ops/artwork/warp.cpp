@@ -24,6 +24,7 @@
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 
 #if MP_HAVE_VECTOR_KERNELS
 #include <immintrin.h>
@@ -122,15 +123,7 @@ MP_TARGET_AVX2 void groupSums(const State& s, int x, int y, const int* counts, c
         g = _mm256_add_epi32(g, _mm256_srli_epi32(rg, 16));
         b = _mm256_add_epi32(b, _mm256_srli_epi32(gb, 16));
     }
-    alignas(32) unsigned int lanesR[8], lanesG[8], lanesB[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanesR), r);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanesG), g);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanesB), b);
-    for (int i = 0; i < 8; ++i) {
-        sums[3 * i] = lanesR[i];
-        sums[3 * i + 1] = lanesG[i];
-        sums[3 * i + 2] = lanesB[i];
-    }
+    MP_RgbStoreSums(sums, r, g, b);
 }
 #endif
 

@@ -82,4 +82,16 @@ MP_TARGET_AVX2 inline __m128i MP_RgbClamped16(__m256 v)
     return _mm_packus_epi32(_mm256_castsi256_si128(i), _mm256_extracti128_si256(i, 1));
 }
 
+// Eight 32-bit sums of each channel stored as eight interleaved triples at sums.
+MP_TARGET_AVX2 inline void MP_RgbStoreSums(unsigned int* sums, __m256i r, __m256i g, __m256i b)
+{
+    alignas(32) unsigned int lanes[3][8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[0]), r);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[1]), g);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[2]), b);
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            sums[3 * i + c] = lanes[c][i];
+}
+
 #endif

@@ -20,6 +20,7 @@
 #include "engine/core/vectorclones.h"
 #include "engine/ops/frame/footprint.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/smooth/drivers.h"
 
@@ -97,15 +98,7 @@ MP_TARGET_AVX2 void groupSums(const State& s, int x, int y, unsigned int* sums)
         px = _mm256_add_ps(px, ix);
         py += s.iy;
     }
-    alignas(32) unsigned int lanesR[8], lanesG[8], lanesB[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanesR), r);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanesG), g);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lanesB), b);
-    for (int i = 0; i < 8; ++i) {
-        sums[3 * i] = lanesR[i];
-        sums[3 * i + 1] = lanesG[i];
-        sums[3 * i + 2] = lanesB[i];
-    }
+    MP_RgbStoreSums(sums, r, g, b);
 }
 #endif
 
