@@ -19,6 +19,7 @@
 #include "engine/core/settings/record.h"
 #include "engine/core/shapes.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
 
@@ -110,33 +111,130 @@ bool gathered(const State& s, int x, int y, int kernel, float* out)
     return true;
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// gathered() for the eight pixels x .. x + 7 of row y, whose kernels lie inside the row (so every one trims
+// each kernel row to the same columns): the same sums per lane in the same order, into sums[4][8] (red,
+// green, blue, weight) by pixel. The lanes hold the pixels in the order 0, 2, 4, 6, 1, 3, 5, 7, as the
+// transpose of the weighted colours leaves them.
+MP_TARGET_AVX2 void gatheredEight(const State& s, int x, int y, int kernel, float (*sums)[8])
+{
+    const int w = s.reducedWidth, h = s.reducedHeight, tw = s.texWidth, th = s.texHeight;
+    const int half = kernel >> 1;
+    const int64_t step = static_cast<int64_t>(static_cast<double>(tw) / kernel * 65536.0);
+    const int64_t inverse = (int64_t{1} << 31) / step;
+    const int64_t span = static_cast<int64_t>(kernel) * tw / kernel;
+    __m256 r = _mm256_setzero_ps(), g = r, b = r, weight = r;
+    const int i0 = MP_max(0, half - y), i1 = MP_min(kernel, h - (y - half));
+    for (int i = i0; i < i1; ++i) {
+        const int v = static_cast<int>(static_cast<int64_t>(i) * th / kernel);
+        const int left = s.left[v], right = s.right[v];
+        if (left >= tw)
+            continue;
+        int first = 0, end = kernel;
+        if (0 < left)
+            first = static_cast<int>((left * inverse) >> 15);
+        if (right < span)
+            end = kernel - static_cast<int>((inverse * (span - right)) >> 15);
+        if (first >= end)
+            continue;
+        const unsigned char* maskRow = s.mask + static_cast<size_t>(v) * static_cast<size_t>(tw);
+        const Weighted* row = s.weighted + static_cast<size_t>(y - half + i) * static_cast<size_t>(w);
+        int64_t z = static_cast<int64_t>(first) * tw / kernel * 65536;
+        for (int k = first; k < end; ++k, z += step) {
+            const int column = static_cast<int>(MP_min(static_cast<int>(z >> 16), tw - 1));
+            const float* q = &row[x - half + k].r;
+            const __m256 a = _mm256_loadu_ps(q), c = _mm256_loadu_ps(q + 8);
+            const __m256 d = _mm256_loadu_ps(q + 16), e = _mm256_loadu_ps(q + 24);
+            const __m256 lowAC = _mm256_unpacklo_ps(a, c), highAC = _mm256_unpackhi_ps(a, c);
+            const __m256 lowDE = _mm256_unpacklo_ps(d, e), highDE = _mm256_unpackhi_ps(d, e);
+            const __m256 qr = _mm256_shuffle_ps(lowAC, lowDE, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m256 qg = _mm256_shuffle_ps(lowAC, lowDE, _MM_SHUFFLE(3, 2, 3, 2));
+            const __m256 qb = _mm256_shuffle_ps(highAC, highDE, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m256 qw = _mm256_shuffle_ps(highAC, highDE, _MM_SHUFFLE(3, 2, 3, 2));
+            const __m256 m = _mm256_mul_ps(_mm256_set1_ps(static_cast<float>(maskRow[column])), qw);
+            r = _mm256_add_ps(r, _mm256_mul_ps(m, qr));
+            g = _mm256_add_ps(g, _mm256_mul_ps(m, qg));
+            b = _mm256_add_ps(b, _mm256_mul_ps(m, qb));
+            weight = _mm256_add_ps(weight, m);
+        }
+    }
+    alignas(32) float lanes[4][8];
+    _mm256_store_ps(lanes[0], r);
+    _mm256_store_ps(lanes[1], g);
+    _mm256_store_ps(lanes[2], b);
+    _mm256_store_ps(lanes[3], weight);
+    constexpr int pixelOf[8] = {0, 2, 4, 6, 1, 3, 5, 7};
+    for (int c = 0; c < 4; ++c)
+        for (int j = 0; j < 8; ++j)
+            sums[c][pixelOf[j]] = lanes[c][j];
+}
+#endif
+
 void gatherBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const MP_Params* p = s.params;
     const bool shapes = p->geometry_needed != 0;
     const size_t w = static_cast<size_t>(s.reducedWidth);
-    for (int y = t.first_row; y < t.end_row; ++y)
-        for (int x = 0; x < s.reducedWidth; ++x) {
-            const unsigned short* in = s.reducedSource + 3 * (w * y + x);
-            unsigned short* o = s.reducedResult + 3 * (w * y + x);
-            const float f = shapes ? MP_calcGeometryMethodOpacity(x, y, s.reducedWidth, s.reducedHeight,
-                                                                  s.geometryControl, p)
-                                   : 1.0f;
-            const float size = static_cast<float>(s.texWidth) * f * f * s.blurSize;
-            int kernel = MP_toInt(size, 0, 1 << 29);
-            if (s.evenKernel)
-                kernel &= ~1;
-            float g[3];
-            if ((s.evenKernel && kernel < 2) || kernel < 1 || !gathered(s, x, y, kernel, g)) {
-                o[0] = in[0], o[1] = in[1], o[2] = in[2];
-                continue;
-            }
-            for (int k = 0; k < 3; ++k) {
-                const float v = f < 1.0f ? f * g[k] + (1.0f - f) * static_cast<float>(in[k]) : g[k];
-                o[k] = MP_FrameClamp16(v);
+    auto pixel = [&](int x, int y) {
+        const unsigned short* in = s.reducedSource + 3 * (w * y + x);
+        unsigned short* o = s.reducedResult + 3 * (w * y + x);
+        const float f = shapes ? MP_calcGeometryMethodOpacity(x, y, s.reducedWidth, s.reducedHeight,
+                                                              s.geometryControl, p)
+                               : 1.0f;
+        const float size = static_cast<float>(s.texWidth) * f * f * s.blurSize;
+        int kernel = MP_toInt(size, 0, 1 << 29);
+        if (s.evenKernel)
+            kernel &= ~1;
+        float g[3];
+        if ((s.evenKernel && kernel < 2) || kernel < 1 || !gathered(s, x, y, kernel, g)) {
+            o[0] = in[0], o[1] = in[1], o[2] = in[2];
+            return;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const float v = f < 1.0f ? f * g[k] + (1.0f - f) * static_cast<float>(in[k]) : g[k];
+            o[k] = MP_FrameClamp16(v);
+        }
+    };
+    // Without shapes every pixel has the same kernel, and the pixels whose kernels lie inside the row can
+    // go eight at a time.
+    int kernel = 0;
+    if (!shapes) {
+        kernel = MP_toInt(static_cast<float>(s.texWidth) * s.blurSize, 0, 1 << 29);
+        if (s.evenKernel)
+            kernel &= ~1;
+        if (kernel < (s.evenKernel ? 2 : 1) || static_cast<int64_t>(static_cast<double>(s.texWidth) / kernel * 65536.0) <= 0)
+            kernel = 0;
+    }
+    const int half = kernel >> 1;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (kernel > 0 && MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+            for (; x < s.reducedWidth; ++x) {
+                if (x < half || x + 7 - half + kernel > s.reducedWidth) {
+                    pixel(x, y);
+                    continue;
+                }
+                float sums[4][8];
+                gatheredEight(s, x, y, kernel, sums);
+                for (int j = 0; j < 8; ++j) {
+                    const unsigned short* in = s.reducedSource + 3 * (w * y + x + j);
+                    unsigned short* o = s.reducedResult + 3 * (w * y + x + j);
+                    if (!(sums[3][j] > 0.0f)) {
+                        o[0] = in[0], o[1] = in[1], o[2] = in[2];
+                        continue;
+                    }
+                    for (int k = 0; k < 3; ++k)
+                        o[k] = MP_FrameClamp16(sums[k][j] / sums[3][j]);
+                }
+                x += 7;
             }
         }
+#endif
+        for (; x < s.reducedWidth; ++x)
+            pixel(x, y);
+    }
 }
 
 // The saturation-adjusted bokeh at full-size pixel (x, y): the reduced result enlarged bilinearly.

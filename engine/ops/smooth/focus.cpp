@@ -31,20 +31,20 @@ inline float sharpShare(const State& s, int x, int y)
     return g2 * g2 / (q * q);
 }
 
-// Bilateral mean of (x, y) on the 16-bit scale into mean[0..2]; false when the walk found no weight.
-inline bool bilateralMean(const State& s, int x, int y, float* mean)
+// What the walk adds up: sums.w = sum w, sums.r, g, b = sum w * R, G, B (16-bit).
+inline MP_FootprintTerms termsOf(const State& s)
 {
-    const int centre = s.luminancePlane[static_cast<size_t>(y) * static_cast<size_t>(s.width) + x];
-    float s0 = 0, sr = 0, sg = 0, sb = 0;
-    MP_FootprintWalk(s.footprint, x, y, [&](float spatial, size_t i) {
-        const int l = s.luminancePlane[i];
-        const float w = s.range[l > centre ? l - centre : centre - l] * spatial;
-        const unsigned short* p = s.source + 3 * i;
-        s0 += w, sr += w * p[0], sg += w * p[1], sb += w * p[2];
-    });
-    if (!(s0 > 0.0f))
+    return {s.range, MP_FootprintExtra::None};
+}
+
+// Bilateral mean of column x of the row in `sums` on the 16-bit scale into mean[0..2]; false when the walk
+// found no weight.
+inline bool bilateralMean(const MP_FootprintRowSums& sums, int x, float* mean)
+{
+    const MP_FootprintSums m = sums.at(x);
+    if (!(m.w > 0.0f))
         return false;
-    mean[0] = sr / s0, mean[1] = sg / s0, mean[2] = sb / s0;
+    mean[0] = m.r / m.w, mean[1] = m.g / m.w, mean[2] = m.b / m.w;
     return true;
 }
 
@@ -52,12 +52,14 @@ void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
+    MP_FootprintRowSums rowSums(s, s.footprint, termsOf(s), t);
     for (int y = t.first_row; y < t.end_row; ++y) {
+        rowSums.computeFromPlane(y);
         for (int x = 0; x < s.width; ++x) {
             const unsigned short* c = s.source + 3 * (w * y + x);
             unsigned short* o = s.destination + 3 * (w * y + x);
             float mean[3];
-            if (!bilateralMean(s, x, y, mean)) {
+            if (!bilateralMean(rowSums, x, mean)) {
                 o[0] = c[0], o[1] = c[1], o[2] = c[2];
                 continue;
             }
@@ -68,12 +70,19 @@ void plainBand(TaskFuncParams t)
     }
 }
 
+// The sums of a row are taken when its first pixel asks for them.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+    MP_FootprintRowSums rowSums(s, s.footprint, termsOf(s), t);
+    int row = -1;
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (y != row) {
+            rowSums.computeFromPlane(y);
+            row = y;
+        }
         float mean[3];
-        if (!bilateralMean(s, x, y, mean)) {
+        if (!bilateralMean(rowSums, x, mean)) {
             r[0] = c[0], r[1] = c[1], r[2] = c[2];
             return;
         }
@@ -101,7 +110,8 @@ int MP_calcPixelFocus(int width, int height, unsigned short* source, unsigned sh
     static thread_local MP_Window window;
     State s;
     MP_FootprintMemory memory;
-    const MP_FootprintRun how{&window, params->p[0][0], 500.0f, true, false, true};
+    MP_FootprintRun how{&window, params->p[0][0], 500.0f, true, false, true};
+    how.rowSums = true;
     if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, MP_GetKernelBlocks(__func__)) !=
         MP_SUCCESS)
         return MP_OUTOFMEMORY;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/buffers.h"
@@ -221,6 +222,36 @@ TEST_F(Bokeh, EveryDriverProperty)
             MP_RefuseNextAllocations(0);
             EXPECT_EQ(out, before);
         }
+}
+
+// The vector gather takes eight reduced pixels at a time whose kernels lie inside the row; at every reduced
+// width from 1 to 67 (kernels wider than the row, one group, groups beside edge pixels) the picture has the
+// same bits as with the plain loop, for even and odd kernels, a small and a wide shape and the light.
+TEST_F(Bokeh, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        const char* kernel;
+        float shape;
+        float size;
+    };
+    const Case cases[] = {
+        {"disc", kBlur, 0.0f, 0.1f},
+        {"hexagon", kBlur, 1.0f / 31.0f, 0.2f},
+        {"wide shape", kBlur, 4.0f / 31.0f, 0.02f},
+        {"light", kLight, 0.0f, 0.11f},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.shape, 0.4f, 0.3f, 1.0f);
+        p->p[1][0] = c.size;
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " reduced width " + std::to_string(w));
+            const Image in = optest::randomImage(2 * w, 2 * (3 + w % 5), 400 + w);
+            const Image vector = optest::applied(c.kernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(c.kernel, in, *p));
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/core/curves.h"
 #include "engine/core/tables.h"
@@ -65,6 +66,39 @@ TEST_F(Focus, FlatImageStaysFlat)
         const Image out = optest::applied(kFocus, in, *record(0.02f, zone));
         for (size_t i = 0; i < out.pixels.size(); ++i)
             ASSERT_LE(std::abs(out.pixels[i] - 33333), 1) << i;
+    }
+}
+
+// The vector sums take groups of eight or sixteen pixels whose footprints lie inside the row, with masked
+// lanes at the edges; at every width from 1 to 67 the picture has the same bits as with the plain loop, for
+// a unit and a wider lattice step and through the blending worker.
+TEST_F(Focus, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float blur;
+        float zone;
+        int loopstep;
+        float opacity;
+    };
+    const Case cases[] = {
+        {"small", 0.01f, 0.5f, 1, 100.0f},
+        {"wide", 0.02f, 0.0f, 1, 100.0f},
+        {"lattice", 0.03f, 0.8f, 3, 100.0f},
+        {"blend", 0.02f, 0.3f, 1, 60.0f},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.blur, c.zone);
+        p->loopstep = c.loopstep;
+        optest::setLayer(*p, 3, 0.0f, c.opacity);
+        p->p[2][0] = 0.3f, p->p[2][1] = 0.6f;
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 2 + w % 7, 300 + w);
+            const Image vector = optest::applied(kFocus, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kFocus, in, *p));
+        }
     }
 }
 
