@@ -1,10 +1,13 @@
-// Sharpen and SubSharpen by kernel name: hand-computed stretches, neutral flat areas, the masking curve and
-// the darkening of dark flat areas by SubSharpen.
+// Sharpen and SubSharpen by kernel name: hand-computed stretches, neutral flat areas, the masking curve, the
+// darkening of dark flat areas by SubSharpen, and the vector rows against the plain ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
 
+#include "engine/ops/denoise/driver_checks.h"
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
 
@@ -104,6 +107,67 @@ TEST(SubSharpen, PullZeroIgnoresTheNeighbourhood)
             for (int k = 0; k < 3; ++k)
                 ASSERT_EQ(out.at(x, y)[k], single.pixels[k]) << x << "," << y;
         }
+}
+
+// The kernel's vector rows against its plain rows, bit for bit: every width up to 67 (no vector block, one,
+// several, with leftovers of every length), heights 1 to 5, both edge modes, on random images and on images
+// of four levels (flat windows and black centres).
+void expectVectorRowsEqualPlainRows(const char* kernel, const MP_Params& p, const std::string& name)
+{
+    for (uint16_t levelStep : {1, 16384})
+        for (int w = 1; w <= 67; ++w) {
+            Image in = optest::randomImage(w, 1 + w % 5, 200 + w);
+            for (uint16_t& v : in.pixels)
+                v = static_cast<uint16_t>(v - v % levelStep);
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(name + " width " + std::to_string(w) + " step " + std::to_string(levelStep) +
+                             (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const Image vector = optest::applied(kernel, in, p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kernel, in, p));
+            }
+        }
+}
+
+// Strengths from full to slight, with masking curves that keep, mix in and weaken the stretch.
+TEST(Sharpen, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float strength;
+        std::array<float, 12> knots;
+    } cases[] = {
+        {"full", 1.0f, frametest::flatKnots(1.0f)},
+        {"curve", 0.7f, optest::kDiagonalKnots},
+        {"half mask", 0.3f, frametest::flatKnots(0.4f)},
+    };
+    for (const Case& c : cases) {
+        auto p = sharpen(c.strength);
+        optest::setCurve(*p, 1, c.knots);
+        expectVectorRowsEqualPlainRows("MP_calcPixelSharpen", *p, c.name);
+    }
+}
+
+// Pulls from none to the largest, with and without a soft shape (blocks wholly inside, partly and outside).
+TEST(SubSharpen, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float amount, pull;
+        bool shape;
+    } cases[] = {
+        {"no pull", 0.8f, 0.0f, false},
+        {"pull", 0.6f, 0.7f, false},
+        {"largest pull", 1.0f, 1.5f, false},
+        {"shape", 0.6f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        auto p = subSharpen(c.amount, c.pull);
+        if (c.shape)
+            driverchecks::addShape(*p, 2);
+        expectVectorRowsEqualPlainRows("MP_calcPixelSubSharpen", *p, c.name);
+    }
 }
 
 }  // namespace
