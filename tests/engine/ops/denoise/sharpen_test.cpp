@@ -109,9 +109,9 @@ TEST(SubSharpen, PullZeroIgnoresTheNeighbourhood)
         }
 }
 
-// The kernel's vector rows against its plain rows, bit for bit: every width up to 67 (no vector block, one,
-// several, with leftovers of every length), heights 1 to 5, both edge modes, on random images and on images
-// of four levels (flat windows and black centres).
+// The kernel's vector rows, out of place and in place, against its plain rows, bit for bit: every width up
+// to 67 (no vector block, one, several, with leftovers of every length), heights 1 to 5, both edge modes,
+// on random images and on images of four levels (flat windows and black centres).
 void expectVectorRowsEqualPlainRows(const char* kernel, const MP_Params& p, const std::string& name)
 {
     for (uint16_t levelStep : {1, 16384})
@@ -124,8 +124,13 @@ void expectVectorRowsEqualPlainRows(const char* kernel, const MP_Params& p, cons
                              (panorama ? " panorama" : ""));
                 optest::ScopedPanorama scoped(panorama ? 1 : 0);
                 const Image vector = optest::applied(kernel, in, p);
+                Image inPlace = in;
+                auto record = std::make_unique<MP_Params>(p);
+                ASSERT_EQ(optest::run(kernel, inPlace, inPlace, *record), MP_SUCCESS);
                 optest::ScopedVectorCap plain;
-                ASSERT_EQ(vector, optest::applied(kernel, in, p));
+                const Image expected = optest::applied(kernel, in, p);
+                ASSERT_EQ(vector, expected);
+                ASSERT_EQ(inPlace, expected);
             }
         }
 }
