@@ -100,17 +100,16 @@ private:
 // Whether the vector rows run: an AVX2 processor and a row that holds a block besides its edge columns.
 inline bool vectorRowsRun(int width) { return MP_VectorLevelNow() >= MP_VECTOR_AVX2 && width >= 10; }
 
-// The rings of `bands` bands of a row of `width` pixels from the driver's block, where the vector rows run
-// out of place; else the plane is needed. False when the rings are needed and cannot be had.
-inline bool takeRings(MP_FrameBlock& block, int width, int bands, const unsigned short* source,
-                      const unsigned short* destination, unsigned short*& rings)
+// Work rows of the vector bands: `bands` blocks of `samples` values of T from the driver's block when
+// `wanted`, else null. False when they are wanted and cannot be had.
+template <class T>
+inline bool takeBandRows(MP_FrameBlock& block, uint64_t samples, int bands, bool wanted, T*& rows)
 {
-    rings = nullptr;
-    if (source == destination || !vectorRowsRun(width))
+    rows = nullptr;
+    if (!wanted)
         return true;
-    const uint64_t samples = static_cast<uint64_t>(bands) * 3 * static_cast<uint64_t>(width);
-    rings = static_cast<unsigned short*>(block.get(samples * sizeof(unsigned short)));
-    return rings != nullptr;
+    rows = static_cast<T*>(block.get(samples * static_cast<uint64_t>(bands) * sizeof(T)));
+    return rows != nullptr;
 }
 
 // The ring of band t, or null for the plane.
@@ -124,6 +123,7 @@ struct State : MP_BandState {
     bool panorama = false;
     bool flatCurve = false;           // every masking curve entry is the first one, so the vector rows read it once
     unsigned short* rings = nullptr;  // three luminance rows per band (BandRows), or null for the plane
+    float* gainRows = nullptr;        // one row of gains per band for the vector blending rows, or null
 };
 
 // Gain of the pixel at column x of plane row `mid`: 1 in a flat neighbourhood; otherwise
@@ -250,7 +250,45 @@ MP_TARGET_AVX2 void vectorRows(const State& s, const TaskFuncParams& t)
             rowPixel(s, window, in + 3 * x, out + 3 * x, x);
     }
 }
+
+// gain() of every pixel of plane row y into g, eight at a time between the edge columns.
+MP_TARGET_AVX2 void gainRow(const State& s, int y, float* g)
+{
+    const size_t w = static_cast<size_t>(s.width);
+    const unsigned short* plane = s.luminancePlane;
+    const WindowRows rows = {plane + w * MP_max(y - 1, 0), plane + w * y, plane + w * MP_min(y + 1, s.height - 1)};
+    g[0] = gain(s, rows.up, rows.mid, rows.down, 0);
+    int x = 1;
+    for (; x + 9 <= s.width; x += 8)
+        _mm256_storeu_ps(g + x, gain8(s, range8(rows, x)));
+    for (; x < s.width; ++x)
+        g[x] = gain(s, rows.up, rows.mid, rows.down, x);
+}
 #endif
+
+// The blending rows. With gain rows the first pixel of a row that runs the operator takes the gains of the
+// whole row eight at a time; the frame's blend is the same.
+void blendBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.gainRows) {
+        float* gains = s.gainRows + static_cast<size_t>(s.width) * static_cast<size_t>(t.band_index);
+        int row = -1;
+        MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+            if (y != row) {
+                gainRow(s, y, gains);
+                row = y;
+            }
+            r[0] = gains[x] * c[0];
+            r[1] = gains[x] * c[1];
+            r[2] = gains[x] * c[2];
+        });
+        return;
+    }
+#endif
+    MP_FrameBlendBand<State, stretched>(t);
+}
 
 // The unblended rows: eight pixels at a time where the processor has AVX2 and a row holds a block.
 void rowsBand(TaskFuncParams t)
@@ -430,9 +468,13 @@ int MP_calcPixelSharpen(int width, int height, unsigned short* source, unsigned 
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.strength = MP_clamp(params->p[0][0], 0.0f, 1.0f);
     s.panorama = MP_UI_GetPanoramaMode() != 0;
-    // The blending rows mask by the plane; the vector rows take their luminance from a ring where they can.
-    static thread_local MP_FrameBlock rings;
-    if (!s.blend && !takeRings(rings, width, MP_FrameBandCount(), source, destination, s.rings))
+    // The blending rows mask by the plane; the unblended vector rows take their luminance from a ring
+    // where they write a separate image.
+    static thread_local MP_FrameBlock rows;
+    const bool vector = vectorRowsRun(width);
+    const int bands = MP_FrameBandCount();
+    if (s.blend ? !takeBandRows(rows, static_cast<uint64_t>(width), bands, vector, s.gainRows)
+                : !takeBandRows(rows, 3 * static_cast<uint64_t>(width), bands, vector && source != destination, s.rings))
         return MP_OUTOFMEMORY;
     if (!s.rings && !filledPlane(s, pixels))
         return MP_OUTOFMEMORY;
@@ -440,7 +482,7 @@ int MP_calcPixelSharpen(int width, int height, unsigned short* source, unsigned 
     s.maskingCurve = MP_curveTable2;
     s.flatCurve = std::all_of(MP_curveTable2, MP_curveTable2 + MP_TABLE_SIZE,
                               [first = MP_curveTable2[0]](float m) { return m == first; });
-    return MP_FrameRunPasses(s.blend ? MP_FrameBlendBand<State, stretched> : rowsBand, MP_FrameTask(s), height, 8);
+    return MP_FrameRunPasses(s.blend ? blendBand : rowsBand, MP_FrameTask(s), height, 8);
 }
 
 int MP_calcPixelSubSharpen(int width, int height, unsigned short* source, unsigned short* destination, int, int,
@@ -459,7 +501,8 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short* source, unsign
     s.panorama = MP_UI_GetPanoramaMode() != 0;
     s.shapes = params->geometry_needed != 0;
     static thread_local MP_FrameBlock rings;
-    if (!takeRings(rings, width, MP_FrameBandCount(), source, destination, s.rings))
+    if (!takeBandRows(rings, 3 * static_cast<uint64_t>(width), MP_FrameBandCount(),
+                      vectorRowsRun(width) && source != destination, s.rings))
         return MP_OUTOFMEMORY;
     if (!s.rings && !filledPlane(s, pixels))
         return MP_OUTOFMEMORY;

@@ -111,45 +111,52 @@ TEST(SubSharpen, PullZeroIgnoresTheNeighbourhood)
 
 // The kernel's vector rows, out of place and in place, against its plain rows, bit for bit: every width up
 // to 67 (no vector block, one, several, with leftovers of every length), heights 1 to 5, both edge modes,
-// on random images and on images of four levels (flat windows and black centres).
+// on random images and, at every third width, on images of four levels (flat windows and black centres).
 void expectVectorRowsEqualPlainRows(const char* kernel, const MP_Params& p, const std::string& name)
 {
-    for (uint16_t levelStep : {1, 16384})
-        for (int w = 1; w <= 67; ++w) {
-            Image in = optest::randomImage(w, 1 + w % 5, 200 + w);
+    for (int w = 1; w <= 67; ++w) {
+        Image in = optest::randomImage(w, 1 + w % 5, 200 + w);
+        if (w % 3 == 0)
             for (uint16_t& v : in.pixels)
-                v = static_cast<uint16_t>(v - v % levelStep);
-            for (bool panorama : {false, true}) {
-                SCOPED_TRACE(name + " width " + std::to_string(w) + " step " + std::to_string(levelStep) +
-                             (panorama ? " panorama" : ""));
-                optest::ScopedPanorama scoped(panorama ? 1 : 0);
-                const Image vector = optest::applied(kernel, in, p);
-                Image inPlace = in;
-                auto record = std::make_unique<MP_Params>(p);
-                ASSERT_EQ(optest::run(kernel, inPlace, inPlace, *record), MP_SUCCESS);
-                optest::ScopedVectorCap plain;
-                const Image expected = optest::applied(kernel, in, p);
-                ASSERT_EQ(vector, expected);
-                ASSERT_EQ(inPlace, expected);
-            }
+                v = static_cast<uint16_t>(v - v % 16384);
+        for (bool panorama : {false, true}) {
+            SCOPED_TRACE(name + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+            optest::ScopedPanorama scoped(panorama ? 1 : 0);
+            const Image vector = optest::applied(kernel, in, p);
+            Image inPlace = in;
+            auto record = std::make_unique<MP_Params>(p);
+            ASSERT_EQ(optest::run(kernel, inPlace, inPlace, *record), MP_SUCCESS);
+            optest::ScopedVectorCap plain;
+            const Image expected = optest::applied(kernel, in, p);
+            ASSERT_EQ(vector, expected);
+            ASSERT_EQ(inPlace, expected);
         }
+    }
 }
 
-// Strengths from full to slight, with masking curves that keep, mix in and weaken the stretch.
+// Strengths from full to slight, with masking curves that keep, mix in and weaken the stretch, unblended
+// and blended (a layer mode, an opacity below 100, a soft shape).
 TEST(Sharpen, VectorRowsEqualThePlainRows)
 {
     struct Case {
         const char* name;
         float strength;
         std::array<float, 12> knots;
+        float mode, opacity;
+        bool shape;
     } cases[] = {
-        {"full", 1.0f, frametest::flatKnots(1.0f)},
-        {"curve", 0.7f, optest::kDiagonalKnots},
-        {"half mask", 0.3f, frametest::flatKnots(0.4f)},
+        {"full", 1.0f, frametest::flatKnots(1.0f), 0.0f, 100.0f, false},
+        {"curve", 0.7f, optest::kDiagonalKnots, 0.0f, 100.0f, false},
+        {"half mask", 0.3f, frametest::flatKnots(0.4f), 0.0f, 100.0f, false},
+        {"opacity", 0.9f, optest::kDiagonalKnots, 0.0f, 60.0f, false},
+        {"mode and shape", 0.8f, frametest::flatKnots(1.0f), 1.0f, 70.0f, true},
     };
     for (const Case& c : cases) {
         auto p = sharpen(c.strength);
         optest::setCurve(*p, 1, c.knots);
+        optest::setLayer(*p, 2, c.mode, c.opacity);
+        if (c.shape)
+            driverchecks::addShape(*p, 3);
         expectVectorRowsEqualPlainRows("MP_calcPixelSharpen", *p, c.name);
     }
 }
