@@ -1,10 +1,13 @@
-// Sharpen and SubSharpen by kernel name: hand-computed stretches, neutral flat areas, the masking curve and
-// the darkening of dark flat areas by SubSharpen.
+// Sharpen and SubSharpen by kernel name: hand-computed stretches, neutral flat areas, the masking curve, the
+// darkening of dark flat areas by SubSharpen, and the vector rows against the plain ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
 
+#include "engine/ops/denoise/driver_checks.h"
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
 
@@ -104,6 +107,79 @@ TEST(SubSharpen, PullZeroIgnoresTheNeighbourhood)
             for (int k = 0; k < 3; ++k)
                 ASSERT_EQ(out.at(x, y)[k], single.pixels[k]) << x << "," << y;
         }
+}
+
+// The kernel's vector rows, out of place and in place, against its plain rows, bit for bit: every width up
+// to 67 (no vector block, one, several, with leftovers of every length), heights 1 to 5, both edge modes,
+// on random images and, at every third width, on images of four levels (flat windows and black centres).
+void expectVectorRowsEqualPlainRows(const char* kernel, const MP_Params& p, const std::string& name)
+{
+    for (int w = 1; w <= 67; ++w) {
+        Image in = optest::randomImage(w, 1 + w % 5, 200 + w);
+        if (w % 3 == 0)
+            for (uint16_t& v : in.pixels)
+                v = static_cast<uint16_t>(v - v % 16384);
+        for (bool panorama : {false, true}) {
+            SCOPED_TRACE(name + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+            optest::ScopedPanorama scoped(panorama ? 1 : 0);
+            const Image vector = optest::applied(kernel, in, p);
+            Image inPlace = in;
+            auto record = std::make_unique<MP_Params>(p);
+            ASSERT_EQ(optest::run(kernel, inPlace, inPlace, *record), MP_SUCCESS);
+            optest::ScopedVectorCap plain;
+            const Image expected = optest::applied(kernel, in, p);
+            ASSERT_EQ(vector, expected);
+            ASSERT_EQ(inPlace, expected);
+        }
+    }
+}
+
+// Strengths from full to slight, with masking curves that keep, mix in and weaken the stretch, unblended
+// and blended (a layer mode, an opacity below 100, a soft shape).
+TEST(Sharpen, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float strength;
+        std::array<float, 12> knots;
+        float mode, opacity;
+        bool shape;
+    } cases[] = {
+        {"full", 1.0f, frametest::flatKnots(1.0f), 0.0f, 100.0f, false},
+        {"curve", 0.7f, optest::kDiagonalKnots, 0.0f, 100.0f, false},
+        {"half mask", 0.3f, frametest::flatKnots(0.4f), 0.0f, 100.0f, false},
+        {"opacity", 0.9f, optest::kDiagonalKnots, 0.0f, 60.0f, false},
+        {"mode and shape", 0.8f, frametest::flatKnots(1.0f), 1.0f, 70.0f, true},
+    };
+    for (const Case& c : cases) {
+        auto p = sharpen(c.strength);
+        optest::setCurve(*p, 1, c.knots);
+        optest::setLayer(*p, 2, c.mode, c.opacity);
+        if (c.shape)
+            driverchecks::addShape(*p, 3);
+        expectVectorRowsEqualPlainRows("MP_calcPixelSharpen", *p, c.name);
+    }
+}
+
+// Pulls from none to the largest, with and without a soft shape (blocks wholly inside, partly and outside).
+TEST(SubSharpen, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float amount, pull;
+        bool shape;
+    } cases[] = {
+        {"no pull", 0.8f, 0.0f, false},
+        {"pull", 0.6f, 0.7f, false},
+        {"largest pull", 1.0f, 1.5f, false},
+        {"shape", 0.6f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        auto p = subSharpen(c.amount, c.pull);
+        if (c.shape)
+            driverchecks::addShape(*p, 2);
+        expectVectorRowsEqualPlainRows("MP_calcPixelSubSharpen", *p, c.name);
+    }
 }
 
 }  // namespace
