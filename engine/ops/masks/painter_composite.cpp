@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/blend.h"
 #include "engine/core/buffers.h"
@@ -97,6 +98,25 @@ void composeBand(TaskFuncParams t)
     for (int c = 0; c < 3; ++c)
         for (int f = t.first_row; f < t.end_row; ++f)
             composedTables[c][f] = MP_spCompositeTables.ct[std::clamp(tabled(c, f), 0, 65535)];
+}
+
+// What the shared tables were last built from. A stroke redraws a slot over a small area many times with
+// the same controls; rebuilding 65536-entry tables each time would cost more than the area itself. Only
+// this file writes the tables, so a matching key means they still hold what a rebuild would give.
+struct BuiltFrom {
+    bool valid = false;
+    float key[6] = {};
+    uint64_t curve = 0;  // generation of CT the composed tables were made with
+};
+bool ctValid = false;
+float ctGamma = 0.0f;
+uint64_t ctGeneration = 0;
+BuiltFrom colourTables;  // temperature, balance and light-and-shadow tables
+BuiltFrom composed;      // composedTables
+
+bool sameKey(const float* a, const float* b)
+{
+    return std::memcmp(a, b, 6 * sizeof(float)) == 0;
 }
 
 bool nearOne(const float* e) { return std::fabs(e[0] - 1.0f) < 0.001f && std::fabs(e[1] - 1.0f) < 0.001f && std::fabs(e[2] - 1.0f) < 0.001f; }
@@ -210,7 +230,20 @@ void MP_CalcSPCompositeTable(const MP_SPPaintData* data, int slot)
     const float b = 2.0f - data->compositeLuminance[slot];
     TableState s{};
     s.gamma = b > 1.0f ? b * b * b * b : (b - 1.0f) * 0.98f + 1.0f;
+    if (ctValid && std::memcmp(&ctGamma, &s.gamma, sizeof(float)) == 0)
+        return;
     MP_SPRunBands(brightnessBand, MP_MT_Task(&s), 0, 65536, MP_UI_GetThreadCount());
+    ctValid = true;
+    ctGamma = s.gamma;
+    ++ctGeneration;
+}
+
+void MP_SPForgetCompositeTables()
+{
+    using namespace sp_composite;
+    ctValid = false;
+    colourTables.valid = false;
+    composed.valid = false;
 }
 
 int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top, int right, int bottom,
@@ -239,12 +272,15 @@ int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top,
         const float dt = T - 0.35f;
         p[0] = 1.0f - dt * 0.7f / 0.65f, p[1] = 1.0f - dt * 0.12f / 0.65f, p[2] = 1.0f + dt * 0.6f / 0.65f;
     }
+    const float key[6] = {T, balance[0], balance[1], balance[2], light, shadow};
     TableState s{};
     s.exponent[0] = std::clamp(p[0] - (std::fabs(1.0f - p[1]) - std::fabs(1.0f - p[2])) * 0.5f, 0.0f, 4.0f);
     s.exponent[1] = std::clamp(p[1] - (std::fabs(1.0f - p[0]) - std::fabs(1.0f - p[2])) * 0.5f, 0.0f, 4.0f);
     s.exponent[2] = std::clamp(p[2] - (std::fabs(1.0f - p[0]) - std::fabs(1.0f - p[1])) * 0.5f, 0.0f, 4.0f);
     s.identity = nearOne(s.exponent);
-    MP_SPRunBands(temperatureBand, MP_MT_Task(&s), 0, 65536, tableBands);
+    const bool tablesKept = colourTables.valid && sameKey(colourTables.key, key);
+    if (!tablesKept)
+        MP_SPRunBands(temperatureBand, MP_MT_Task(&s), 0, 65536, tableBands);
 
     for (int c = 0; c < 3; ++c)
         s.exponent[c] = (1.0f - balance[c]) * 1.99f + 0.005f;
@@ -253,8 +289,18 @@ int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top,
     const float knots[6] = {0.0f, 0.2f + 0.17f * Sh, 0.4f + 0.08f * Sh + 0.03f * Li, 0.6f + 0.03f * Sh + 0.08f * Li,
                             0.8f + 0.17f * Li, 1.0f};
     std::copy(knots, knots + 6, s.lightKnots);
-    MP_SPRunBands(balanceBand, MP_MT_Task(&s), 0, 65536, tableBands);
-    MP_SPRunBands(composeBand, MP_MT_Task(&s), 0, 65536, tableBands);
+    if (!tablesKept) {
+        MP_SPRunBands(balanceBand, MP_MT_Task(&s), 0, 65536, tableBands);
+        colourTables.valid = true;
+        std::copy(key, key + 6, colourTables.key);
+    }
+    // Without a CT of known making (a slot drawn without its table step) the composition is always redone.
+    if (!(ctValid && composed.valid && composed.curve == ctGeneration && sameKey(composed.key, key))) {
+        MP_SPRunBands(composeBand, MP_MT_Task(&s), 0, 65536, tableBands);
+        composed.valid = ctValid;
+        composed.curve = ctGeneration;
+        std::copy(key, key + 6, composed.key);
+    }
 
     const int W = d->width, H = d->height, MW = d->maskWidth, MH = d->maskHeight;
     PassState ps{};
