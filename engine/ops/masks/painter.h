@@ -110,8 +110,8 @@ struct MP_SPPaintData {
 };
 
 // Applies the block's enabled slots to its result image, inside the work rectangle (the area around
-// (areaX, areaY), or the whole image), after copying that rectangle from the source when the result is
-// another buffer. Order: Blur, EffectBlend (flags bit 0); composite slots 0..11 (bit 2); texture slots
+// (areaX, areaY) scaled to the image and reaching every image pixel whose map entry lies in it, or the
+// whole image), after copying that rectangle from the source when the result is another buffer. Order: Blur, EffectBlend (flags bit 0); composite slots 0..11 (bit 2); texture slots
 // 0..15 (bit 3); then OriginalBlend, Redeyes, Beauty, Expose_Neg, Expose, Details, Details_Neg,
 // ColorShift, ColorIntensity, ColorIntensity_Neg, Contrast, Contrast_Neg, Sharpen (bit 0).
 // The chain keeps its maps and scratch between calls (MP_SPFreeWorkBuffers releases them).
