@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/core/buffers.h"
@@ -10,6 +11,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/ops/masks/painter.h"
 #include "painter_test_util.h"
+#include "tests/engine/ops/op_test_util.h"
 
 namespace {
 
@@ -256,6 +258,39 @@ TEST_F(Composite, EveryControlTheTablesComeFromRebuildsThem)
     MP_SPForgetCompositeTables();
     ASSERT_EQ(other.run(), MP_SUCCESS);
     EXPECT_EQ(other.result, kept);
+}
+
+TEST_F(Composite, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float contrast, saturation, luminance, temperature, zoom, scrollH, scrollV, intensity;
+    };
+    const Case cases[] = {
+        {"neutral", 0.5f, 0.5f, 1.0f, 0.35f, 1.0f, 0.0f, 0.0f, 1.0f},
+        {"strong tone", 1.0f, 1.0f, 1.6f, 0.8f, 1.0f, 0.0f, 0.0f, 0.8f},
+        {"flat tone", 0.0f, 0.0f, 0.4f, 0.1f, 1.1f, 0.1f, -0.1f, 0.6f},
+        {"zoomed out and scrolled", 0.7f, 0.3f, 1.2f, 0.5f, 0.7f, 0.6f, -0.4f, 1.0f},
+        {"zoomed in", 0.3f, 0.8f, 0.9f, 0.2f, 1.4f, -0.3f, 0.2f, 0.9f},
+    };
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const int h = 1 + w % 5, MW = std::max(1, 2 * w / 3), MH = h + 1;
+            const Plane picture = randomImage(MW, MH, 500 + w);
+            Block b(w, h, MW, MH, 600 + w);
+            Plane& mask = b.composite(0, picture, -1, c.intensity);
+            for (size_t i = 0; i < mask.size(); i += 3)
+                mask[i] = 0;  // some pixels keep their colour
+            b.d.compositeContrast[0] = c.contrast, b.d.compositeSaturation[0] = c.saturation;
+            b.d.compositeLuminance[0] = c.luminance, b.d.compositeTemperature[0] = c.temperature;
+            b.d.compositeZoom[0] = c.zoom, b.d.compositeScrollH[0] = c.scrollH, b.d.compositeScrollV[0] = c.scrollV;
+            ASSERT_EQ(b.run(MP_SP_FLAG_COMPOSITES), MP_SUCCESS);
+            const Plane vector = b.result;
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(b.run(MP_SP_FLAG_COMPOSITES), MP_SUCCESS);
+            ASSERT_EQ(vector, b.result);
+        }
 }
 
 }  // namespace
