@@ -2,8 +2,8 @@
 // bytes: one brush move as the painting view makes it (a ray stamp and a region stamp at the largest
 // size and one paint call) on a 24- and a 1-megapixel mask, the same moves along a stroke that shifts
 // the brush by a few pixels each time, the chain with one composite slot over the
-// whole image and with every effect slot over a brush-sized square, a flood fill of a whole mask, and a
-// pick's preparation and a repeated pick.
+// whole image and over a stroke's square, with every effect slot over a brush-sized square, a flood fill
+// of a whole mask, and a pick's preparation, a repeated pick and a pick after a stroke changed the picture.
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -114,6 +114,34 @@ void BM_PainterCompositeSlot(benchmark::State& state)
 }
 BENCHMARK(BM_PainterCompositeSlot)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The same slot after a stroke, as the painter redraws it: its own result image, and only the square of
+// half side 250 mask pixels around the stroke (500 x 500 of the 24 megapixels).
+void BM_PainterCompositeSlotAfterStroke(benchmark::State& state)
+{
+    ChainSetup s;
+    s.d.compositeMask[0] = s.mask.data();
+    s.d.compositeImage[0] = const_cast<uint16_t*>(s.img.pixels.data());
+    s.d.compositeActive[0] = 1;
+    s.d.compositeIntensity[0] = 0.8f;
+    s.d.compositeZoom[0] = 1.1f;
+    s.d.compositeLuminance[0] = 1.0f;
+    s.d.compositeContrast[0] = s.d.compositeSaturation[0] = 0.6f;
+    s.d.compositeTemperature[0] = 0.4f;
+    s.d.compositeBalanceRed[0] = s.d.compositeBalanceGreen[0] = s.d.compositeBalanceBlue[0] = 0.5f;
+    s.d.compositeBalanceLight[0] = s.d.compositeBalanceShadow[0] = 0.5f;
+    s.d.compositeAspect[0] = 1.0f;
+    MP_UI_CalcSPEffects(&s.d, MP_SP_FLAG_COMPOSITES);  // the whole image once, as the painter opens
+    s.d.areaX = s.img.width / 3;
+    s.d.areaY = s.img.height / 3;
+    s.d.areaScale = 250.5f / 707.0f;
+    for (auto _ : state) {
+        MP_UI_CalcSPEffects(&s.d, MP_SP_FLAG_COMPOSITES);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, 500, 500);
+}
+BENCHMARK(BM_PainterCompositeSlotAfterStroke)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void BM_PainterEffectsBrushArea(benchmark::State& state)
 {
     ChainSetup s;
@@ -177,5 +205,27 @@ void BM_PainterPickRepeat(benchmark::State& state)
     bench::setMegapixels(state, img.width, img.height);
 }
 BENCHMARK(BM_PainterPickRepeat)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A pick after a stroke changed a 512 x 512 square of the picture in place: the preparation is brought up
+// to date over that square (and the blur's reach) and the pick runs as a repeated one.
+void BM_PainterPickAfterStroke(benchmark::State& state)
+{
+    const bench::Image16& img = bench::fullImage();
+    std::vector<uint16_t> picture = img.pixels;
+    std::vector<uint16_t> mask(size_t(img.width) * img.height, 0);
+    MP_UI_CreateMaskAtPosFromColor(1, 100, 100, img.width, img.height, mask.data(), picture.data(), 0.4f);
+    const int left = img.width / 2, top = img.height / 2, side = 512;
+    for (auto _ : state) {
+        for (int y = top; y < top + side; ++y)
+            for (int i = left * 3; i < (left + side) * 3; ++i)
+                picture[size_t(y) * img.width * 3 + i] ^= 0x2525;
+        MP_UI_UpdateCreateMaskBuffer(picture.data(), img.width, img.height, left, top, left + side, top + side);
+        MP_UI_CreateMaskAtPosFromColor(1, 100, 100, img.width, img.height, mask.data(), picture.data(), 0.4f);
+        benchmark::ClobberMemory();
+    }
+    MP_UI_ReleaseCreateMaskBuffer();
+    bench::setMegapixels(state, img.width, img.height);
+}
+BENCHMARK(BM_PainterPickAfterStroke)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -327,7 +327,23 @@ void CSePa_Painter::CalcStrokeArea()
     SePa_Trace(QStringLiteral("CSePa_Painter::CalcResult() -> Stroke area only: %1 x %2")
                    .arg(m_Touched.width())
                    .arg(m_Touched.height()));
-    Calculate(centre, AreaScale(m_Touched, centre));
+    // The engine redraws squares. A long, narrow stroke is covered by squares of its short side laid
+    // along it (the last one flush with its end), so the work follows the stroke's rectangle rather than
+    // the square around it; where squares overlap they give the same pixels twice.
+    const int side = std::min(m_Touched.width(), m_Touched.height());
+    const bool wide = m_Touched.width() >= m_Touched.height();
+    const int length = wide ? m_Touched.width() : m_Touched.height();
+    if (length >= 2 * side) {
+        for (int offset = 0;; offset += side) {
+            const int start = std::min(offset, length - side);
+            const QRect square = wide ? QRect(m_Touched.left() + start, m_Touched.top(), side, side)
+                                     : QRect(m_Touched.left(), m_Touched.top() + start, side, side);
+            Calculate(square.center(), AreaScale(square, square.center()));
+            if (start + side >= length) break;
+        }
+    }
+    // The last call leaves the whole stroke's square in the block: the view converts the rows it spans.
+    Calculate(centre, AreaScale(m_Touched, centre), length < 2 * side);
 }
 
 void CSePa_Painter::CalcResult(const SSePa_BrushCursor& request)
@@ -338,12 +354,13 @@ void CSePa_Painter::CalcResult(const SSePa_BrushCursor& request)
     Calculate(request.ImagePixel, request.fBrushRel);
 }
 
-void CSePa_Painter::Calculate(const QPoint& centre, float scale)
+void CSePa_Painter::Calculate(const QPoint& centre, float scale, bool run)
 {
     PrepareData(true);
     m_PaintData.areaX = centre.x();
     m_PaintData.areaY = centre.y();
     m_PaintData.areaScale = scale;
+    if (!run) return;
     const int code = MP_UI_CalcSPEffects(&m_PaintData, unsigned(m_iEffectTypes));
     QString name;
     switch (code) {

@@ -92,11 +92,13 @@ private:
     CSePa_PaintParam* SelectedPaintParam();
     void BeginBlock(const char* name, const char* inactiveText, int state);
     bool EndBlockRecalculating(int mode, int state, const char* name);
-    // The square around the touched area when the chain gives there what it gives over the whole image,
-    // else the whole image.
+    // The touched area, in squares along it, when the chain gives there what it gives over the whole
+    // image, else the whole image.
     void CalcStrokeArea();
-    // The chain over the engine's square around the centre, or the whole image for (-1, -1).
-    void Calculate(const QPoint& centre, float scale);
+    // The chain over the engine's square around the centre (half side trunc(707 x scale) mask pixels),
+    // or the whole image for (-1, -1); with run false the square is only recorded in the block as the
+    // area last redrawn.
+    void Calculate(const QPoint& centre, float scale, bool run = true);
     CSePa_MaskDescription DescriptionAt(int type, int position) const;
 
     CSePa_MaskContainer* m_pMasks = nullptr;

@@ -37,6 +37,7 @@ double msSince(Clock::time_point start)
 // The picture the create-mask buffer was prepared from.
 const unsigned short* createmaskImage = nullptr;
 uint64_t createmaskFingerprint = 0;
+bool createmaskBlurred = false;  // false: the buffer was left unblurred for want of work memory
 
 // Fall-off of the pick: entry k = (f x 65535 - k x 65535) / f for the current limit f.
 int falloff[65536];
@@ -328,27 +329,64 @@ void colourDirectionBand(TaskFuncParams t)
     }
 }
 
+// Local detail of image row y, columns x0..x1-1, into out (x1 - x0 pixels): each channel's mean absolute
+// difference from its eight neighbours, neighbours beyond the image's border repeating the border.
+void localDetailRow(const unsigned short* image, int W, int H, int y, int x0, int x1, unsigned short* out)
+{
+    const unsigned short* rows[3];
+    for (int r = -1; r <= 1; ++r)
+        rows[r + 1] = image + size_t(std::clamp(y + r, 0, H - 1)) * W * 3;
+    for (int x = x0; x < x1; ++x) {
+        const int cols[3] = {std::max(x - 1, 0) * 3, x * 3, std::min(x + 1, W - 1) * 3};
+        for (int c = 0; c < 3; ++c) {
+            const int centre = rows[1][x * 3 + c];
+            int sum = 0;
+            for (int r = 0; r < 3; ++r)
+                for (int q = 0; q < 3; ++q)
+                    if (r != 1 || q != 1)
+                        sum += std::abs(centre - int(rows[r][cols[q] + c]));
+            out[(x - x0) * 3 + c] = static_cast<unsigned short>(sum / 8);
+        }
+    }
+}
+
 void localDetailBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const PrepareState*>(t.shared);
-    const int W = s->width, H = s->height;
+    for (int y = t.first_row; y < t.end_row; ++y)
+        localDetailRow(s->image, s->width, s->height, y, 0, s->width, s->out + size_t(y) * s->width * 3);
+}
+
+// Total radius of the box blur that smooths the prepared image: larger pictures take a wider one.
+int prepareBlurRadius(int width, int height)
+{
+    const float mp = static_cast<float>(int64_t(width) * height) / 1000000.0f;
+    return mp < 3.0f ? 2 : (mp < 18.0f ? 4 : 6);
+}
+
+// A window of the prepared image: columns x0..x1-1 and rows y0..y1-1 of the picture, prepared as the whole
+// picture would be there (the local detail reads its neighbours across the window's edge), into a block
+// of (x1 - x0) x (y1 - y0) pixels.
+struct WindowState {
+    int width, height, type;
+    const unsigned short* image;
+    int x0, x1, y0;
+    unsigned short* out;
+};
+
+void prepareWindowBand(TaskFuncParams t)
+{
+    const auto* s = static_cast<const WindowState*>(t.shared);
+    const int w = s->x1 - s->x0;
     for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* rows[3];
-        for (int r = -1; r <= 1; ++r)
-            rows[r + 1] = s->image + size_t(std::clamp(y + r, 0, H - 1)) * W * 3;
-        unsigned short* out = s->out + size_t(y) * W * 3;
-        for (int x = 0; x < W; ++x) {
-            const int cols[3] = {std::max(x - 1, 0) * 3, x * 3, std::min(x + 1, W - 1) * 3};
-            for (int c = 0; c < 3; ++c) {
-                const int centre = rows[1][x * 3 + c];
-                int sum = 0;
-                for (int r = 0; r < 3; ++r)
-                    for (int q = 0; q < 3; ++q)
-                        if (r != 1 || q != 1)
-                            sum += std::abs(centre - int(rows[r][cols[q] + c]));
-                out[x * 3 + c] = static_cast<unsigned short>(sum / 8);
-            }
-        }
+        const unsigned short* in = s->image + (size_t(y) * s->width + s->x0) * 3;
+        unsigned short* out = s->out + size_t(y - s->y0) * w * 3;
+        if (s->type == 1)
+            colourDirectionRow(in, out, w);
+        else if (s->type == 2)
+            localDetailRow(s->image, s->width, s->height, y, s->x0, s->x1, out);
+        else
+            std::memcpy(out, in, size_t(w) * 6);
     }
 }
 
@@ -540,13 +578,61 @@ unsigned short* MP_UI_AllocCreateMaskBuffer(int width, int height, const unsigne
         MP_SPRunBands(localDetailBand, MP_MT_Task(&s), 0, height, N);
     else
         std::memcpy(buffer, image, bytes);
-    const float mp = static_cast<float>(int64_t(width) * height) / 1000000.0f;
-    const int b = mp < 3.0f ? 2 : (mp < 18.0f ? 4 : 6);
+    const int b = prepareBlurRadius(width, height);
     // Without work memory for the blur the buffer stays unblurred.
-    MP_MT_BoxBlurRGB48(b, 2, width, height, buffer, buffer, 6, 6);
+    createmaskBlurred = MP_MT_BoxBlurRGB48(b, 2, width, height, buffer, buffer, 6, 6) == 0;
     if (MP_UI_GetVerbose() == 1)
         std::printf("MP ---> MP_UI_AllocCreateMaskBuffer - Blursize: %d \r\n", b);
     return buffer;
+}
+
+int MP_UI_UpdateCreateMaskBuffer(const unsigned short* image, int width, int height, int left, int top, int right,
+                                 int bottom)
+{
+    using namespace sp_pick;
+    MP_EngineRunLock lock;
+    if (!image || !MP_createmask_buffer || image != createmaskImage || width != MP_createmask_width ||
+        height != MP_createmask_height)
+        return 0;
+    if (!createmaskBlurred) {
+        MP_UI_ReleaseCreateMaskBuffer();
+        return 0;
+    }
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::min(right, width), bottom = std::min(bottom, height);
+    if (left >= right || top >= bottom)
+        return 1;
+    // A changed pixel moves the prepared pixels within the preparation's reach (one pixel for the local
+    // detail) plus the blur's total radius: those are recomputed. They in turn read the prepared image
+    // one blur radius further, so the window prepared and blurred reaches that far; its own edges, where
+    // they lie inside the picture, are clamped by the blur and spoil only that outer ring.
+    const int b = prepareBlurRadius(width, height);
+    const int reach = b + (MP_createmask_type == 2 ? 1 : 0);
+    const int ox0 = std::max(0, left - reach), ox1 = std::min(width, right + reach);
+    const int oy0 = std::max(0, top - reach), oy1 = std::min(height, bottom + reach);
+    const int gx0 = std::max(0, ox0 - b), gx1 = std::min(width, ox1 + b);
+    const int gy0 = std::max(0, oy0 - b), gy1 = std::min(height, oy1 + b);
+    const int gw = gx1 - gx0, gh = gy1 - gy0;
+    auto* window = MP_AllocationRefused() ? nullptr
+                                          : static_cast<unsigned short*>(std::malloc(uint64_t(gw) * uint64_t(gh) * 6));
+    if (!window) {
+        // The next pick then prepares the whole picture.
+        MP_UI_ReleaseCreateMaskBuffer();
+        return 0;
+    }
+    WindowState s{width, height, MP_createmask_type, image, gx0, gx1, gy0, window};
+    MP_SPRunBands(prepareWindowBand, MP_MT_Task(&s), gy0, gy1, MP_UI_GetThreadCount());
+    if (MP_MT_BoxBlurRGB48(b, 2, gw, gh, window, window, 6, 6) != 0) {
+        std::free(window);
+        MP_UI_ReleaseCreateMaskBuffer();
+        return 0;
+    }
+    for (int y = oy0; y < oy1; ++y)
+        std::memcpy(MP_createmask_buffer + (size_t(y) * width + ox0) * 3,
+                    window + (size_t(y - gy0) * gw + (ox0 - gx0)) * 3, size_t(ox1 - ox0) * 6);
+    std::free(window);
+    createmaskFingerprint = fingerprint(image, width, height);
+    return 1;
 }
 
 void MP_CalcMeanColorAtPos(int x, int y, int width, int height, const unsigned short* buffer, int radius, int* red,

@@ -57,6 +57,14 @@ int MP_UI_CreateMaskAtPosFromDetail(int replace, int x, int y, int width, int he
 // old picture. Null when it cannot be allocated.
 unsigned short* MP_UI_AllocCreateMaskBuffer(int width, int height, const unsigned short* image, int type);
 
+// The picture the create-mask buffer was prepared from changed in place, and only inside columns
+// left..right-1 and rows top..bottom-1 (the caller vouches for that): the buffer is brought up to date by
+// preparing again only the part that change reaches, with the bits a whole preparation would give.
+// Returns 1 when the buffer is up to date; 0 when there is no buffer for this picture and size (or no
+// work memory, which releases the buffer), so that the next pick prepares the whole picture.
+int MP_UI_UpdateCreateMaskBuffer(const unsigned short* image, int width, int height, int left, int top, int right,
+                                 int bottom);
+
 // Integer means of the three channels over the (2r + 1) x (2r + 1) box around (x, y), coordinates
 // clamped to the image; all 0 for a null buffer.
 void MP_CalcMeanColorAtPos(int x, int y, int width, int height, const unsigned short* buffer, int radius, int* red,

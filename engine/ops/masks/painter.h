@@ -110,8 +110,8 @@ struct MP_SPPaintData {
 };
 
 // Applies the block's enabled slots to its result image, inside the work rectangle (the area around
-// (areaX, areaY), or the whole image), after copying that rectangle from the source when the result is
-// another buffer. Order: Blur, EffectBlend (flags bit 0); composite slots 0..11 (bit 2); texture slots
+// (areaX, areaY) scaled to the image and reaching every image pixel whose map entry lies in it, or the
+// whole image), after copying that rectangle from the source when the result is another buffer. Order: Blur, EffectBlend (flags bit 0); composite slots 0..11 (bit 2); texture slots
 // 0..15 (bit 3); then OriginalBlend, Redeyes, Beauty, Expose_Neg, Expose, Details, Details_Neg,
 // ColorShift, ColorIntensity, ColorIntensity_Neg, Contrast, Contrast_Neg, Sharpen (bit 0).
 // The chain keeps its maps and scratch between calls (MP_SPFreeWorkBuffers releases them).
@@ -171,8 +171,10 @@ void MP_CalcSPEffects_EffectBlend(const MP_SPPaintData* d, int slot, int left, i
 
 // ---- Composite slots
 
-// The tables of one composite slot, rebuilt by every slot: the brightness curve CT (16-bit), the
-// temperature and balance tables on the 0..65535 scale and the light and shadow curve LS (0..1).
+// The tables of one composite slot, made for every slot: the brightness curve CT (16-bit), the
+// temperature and balance tables on the 0..65535 scale and the light and shadow curve LS (0..1). Tables
+// that already hold what a slot's controls make are kept rather than rebuilt, so redrawing a small area
+// costs no table work; only the composite steps write them.
 struct MP_SPCompositeTables {
     uint16_t ct[65536];
     float temperature[3][65536];
@@ -180,6 +182,9 @@ struct MP_SPCompositeTables {
     float lightShadow[65536];
 };
 extern MP_SPCompositeTables MP_spCompositeTables;
+
+// Makes the next composite steps build their tables anew (MP_SPFreeWorkBuffers does this too).
+void MP_SPForgetCompositeTables();
 
 // Fills CT for the slot's luminance l (neutral 1): CT[i] = trunc((i / 65535)^g x 65535) with b = 2 - l,
 // g = b^4 when b > 1 (darkening) and (b - 1) x 0.98 + 1 otherwise (brightening).

@@ -380,6 +380,7 @@ void MP_SPFreeWorkBuffers()
     std::free(chainMemory);
     chainMemory = nullptr;
     chainCapacity = 0;
+    MP_SPForgetCompositeTables();
 }
 
 int MP_UI_CalcSPEffects(const MP_SPPaintData* d, unsigned int flags)
@@ -438,8 +439,22 @@ int MP_UI_CalcSPEffects(const MP_SPPaintData* d, unsigned int flags)
         const float v = static_cast<float>(m) / static_cast<float>(maskSize) * static_cast<float>(imageSize);
         return std::clamp(static_cast<int>(v), 0, imageSize);
     };
-    Chain c{d, toImage(mx0, mw, W), toImage(my0, mh, H), toImage(mx1, mw, W), toImage(my1, mh, H), columnMap, rowMap,
-            scratch, Filling::None, MP_UI_GetVerbose() != 0};
+    // The rectangle also takes every image pixel whose map entry falls into the area: scaled back from a
+    // coarser mask, the area's end can land short of the pixels that still read its last mask column or
+    // row, which would keep what they showed before the stroke.
+    auto firstReading = [](const int* map, int n, int m) { return static_cast<int>(std::lower_bound(map, map + n, m) - map); };
+    Chain c{d,
+            std::min(toImage(mx0, mw, W), firstReading(columnMap, W, mx0)),
+            std::min(toImage(my0, mh, H), firstReading(rowMap, H, my0)),
+            std::max(toImage(mx1, mw, W), firstReading(columnMap, W, mx1)),
+            std::max(toImage(my1, mh, H), firstReading(rowMap, H, my1)),
+            columnMap,
+            rowMap,
+            scratch,
+            Filling::None,
+            MP_UI_GetVerbose() != 0};
+    if (mx0 >= mx1 || my0 >= my1)
+        c.right = c.left, c.bottom = c.top;  // an empty area stays empty
 
     if (d->result != d->source && c.left < c.right && c.top < c.bottom) {
         // In bands: a whole-image reset is 144 MB at 24 megapixels, more than one core can move quickly.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/blend.h"
 #include "engine/core/buffers.h"
@@ -14,6 +15,8 @@
 #include "engine/core/samplers.h"
 #include "engine/core/services/mirror.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorintrinsics.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/masks/painter.h"
 
 MP_SPCompositeTables MP_spCompositeTables;
@@ -89,14 +92,34 @@ inline int tabled(int c, int f)
 
 // The slot's four tables and its brightness curve in one per channel: entry f is CT of what the tables
 // make of f (a curve value outside 0..65535 held to it), so a pixel takes one lookup per channel in place
-// of four scattered over 1.8 MB.
-uint16_t composedTables[3][65536];
+// of four scattered over 1.8 MB. Two spare entries per channel let the vector path read each entry as
+// the low half of a 32-bit word.
+uint16_t composedTables[3][65536 + 2];
 
 void composeBand(TaskFuncParams t)
 {
     for (int c = 0; c < 3; ++c)
         for (int f = t.first_row; f < t.end_row; ++f)
             composedTables[c][f] = MP_spCompositeTables.ct[std::clamp(tabled(c, f), 0, 65535)];
+}
+
+// What the shared tables were last built from. A stroke redraws a slot over a small area many times with
+// the same controls; rebuilding 65536-entry tables each time would cost more than the area itself. Only
+// this file writes the tables, so a matching key means they still hold what a rebuild would give.
+struct BuiltFrom {
+    bool valid = false;
+    float key[6] = {};
+    uint64_t curve = 0;  // generation of CT the composed tables were made with
+};
+bool ctValid = false;
+float ctGamma = 0.0f;
+uint64_t ctGeneration = 0;
+BuiltFrom colourTables;  // temperature, balance and light-and-shadow tables
+BuiltFrom composed;      // composedTables
+
+bool sameKey(const float* a, const float* b)
+{
+    return std::memcmp(a, b, 6 * sizeof(float)) == 0;
 }
 
 bool nearOne(const float* e) { return std::fabs(e[0] - 1.0f) < 0.001f && std::fabs(e[1] - 1.0f) < 0.001f && std::fabs(e[2] - 1.0f) < 0.001f; }
@@ -112,7 +135,122 @@ struct PassState {
     int contrast, saturation, o14;
     bool tiling;
     int blendMode;
+    bool vector;  // AVX2 lanes for the plain mix of an untiled, undisplaced composite
 };
+
+#if MP_HAVE_VECTOR_KERNELS
+// Eight pixels at a time of the plain mix in one row that lies over the composite (cy inside it): the
+// same integer steps as the plain loop, and the same float steps in its order for the composite's
+// coordinates; pixels whose mask is 0 or that fall outside the composite keep their colour. Returns the
+// first column left for the plain loop.
+MP_TARGET_AVX2 int compositeLanes(const PassState& s, float cy, const uint16_t* maskRow, uint16_t* row)
+{
+    const MP_SPPaintData* d = s.d;
+    const int W = d->width, MW = d->maskWidth, MH = d->maskHeight;
+    const uint16_t* image = d->compositeImage[s.slot];
+    // The row's taps, as MP_tapsClamp makes them for a coordinate inside the composite.
+    const MP_BilinearTaps rowTaps = MP_tapsClamp(0.0f, cy, MW, MH);
+    const int y0 = rowTaps.o00 / (3 * MW), y1 = rowTaps.o01 / (3 * MW);
+    const __m256i wy = _mm256_set1_epi32(rowTaps.wy), wy1 = _mm256_set1_epi32(16384 - rowTaps.wy);
+    const __m256i top = _mm256_set1_epi32(y0 * MW * 3), bottom = _mm256_set1_epi32(y1 * MW * 3);
+    const __m256 imageW = _mm256_set1_ps(static_cast<float>(W)), half = _mm256_set1_ps(0.5f);
+    const __m256 fx = _mm256_set1_ps(s.fx), sh = _mm256_set1_ps(s.sh), mw = _mm256_set1_ps(static_cast<float>(MW));
+    const __m256 lastColumn = _mm256_set1_ps(static_cast<float>(MW - 1));
+    const __m256i lastIndex = _mm256_set1_epi32(MW - 1), three = _mm256_set1_epi32(3), one = _mm256_set1_epi32(1);
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF), zero = _mm256_setzero_si256();
+    const __m256i contrast = _mm256_set1_epi32(s.contrast), saturation = _mm256_set1_epi32(s.saturation);
+    const __m256i mid = _mm256_set1_epi32(32768), c1023 = _mm256_set1_epi32(1023), c1024 = _mm256_set1_epi32(1024);
+    const __m256i c16383 = _mm256_set1_epi32(16383), c16384 = _mm256_set1_epi32(16384);
+    const __m256i o14 = _mm256_set1_epi32(s.o14);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const int* img = reinterpret_cast<const int*>(image);
+    int x = s.left;
+    for (; x + 8 <= s.right; x += 8) {
+        alignas(32) int k[8];
+        bool any = false;
+        for (int i = 0; i < 8; ++i) {
+            k[i] = maskRow[s.columnMap[x + i]];
+            any = any || k[i] != 0;
+        }
+        if (!any)
+            continue;
+        const __m256i kv = _mm256_load_si256(reinterpret_cast<const __m256i*>(k));
+        const __m256 xf = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes));
+        const __m256 cx = _mm256_mul_ps(
+            _mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_div_ps(xf, imageW), half), fx), half), sh), mw);
+        const __m256 insideF = _mm256_and_ps(_mm256_cmp_ps(cx, _mm256_setzero_ps(), _CMP_GE_OQ),
+                                             _mm256_cmp_ps(cx, lastColumn, _CMP_LE_OQ));
+        const __m256i on = _mm256_andnot_si256(_mm256_cmpeq_epi32(kv, zero), _mm256_castps_si256(insideF));
+        if (_mm256_testz_si256(on, on))
+            continue;
+        // Columns and weights; lanes that are not drawn read column 0.
+        const __m256 cxOn = _mm256_and_ps(cx, _mm256_castsi256_ps(on));
+        const __m256i x0 = _mm256_cvttps_epi32(cxOn);
+        const __m256i x1 = _mm256_min_epi32(_mm256_add_epi32(x0, one), lastIndex);
+        const __m256i wx = _mm256_cvttps_epi32(
+            _mm256_mul_ps(_mm256_sub_ps(cxOn, _mm256_cvtepi32_ps(x0)), _mm256_set1_ps(16384.0f)));
+        const __m256i wx1 = _mm256_sub_epi32(c16384, wx);
+        const __m256i c0 = _mm256_mullo_epi32(x0, three), c1 = _mm256_mullo_epi32(x1, three);
+        const __m256i taps[4] = {_mm256_add_epi32(top, c0), _mm256_add_epi32(top, c1), _mm256_add_epi32(bottom, c0),
+                                 _mm256_add_epi32(bottom, c1)};
+        // Per tap: red and green from one 32-bit word, blue as the high half of the word one sample on.
+        __m256i p[4][3];
+        for (int t = 0; t < 4; ++t) {
+            const __m256i rg = _mm256_i32gather_epi32(img, taps[t], 2);
+            const __m256i gb = _mm256_i32gather_epi32(img, _mm256_add_epi32(taps[t], one), 2);
+            p[t][0] = _mm256_and_si256(rg, low16);
+            p[t][1] = _mm256_srli_epi32(rg, 16);
+            p[t][2] = _mm256_srli_epi32(gb, 16);
+        }
+        __m256i v[3];
+        for (int c = 0; c < 3; ++c) {
+            const __m256i left = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(wy, p[2][c]), _mm256_mullo_epi32(wy1, p[0][c])), 14);
+            const __m256i right = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(wy, p[3][c]), _mm256_mullo_epi32(wy1, p[1][c])), 14);
+            v[c] = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(wx, right), _mm256_mullo_epi32(wx1, left)), 14);
+        }
+        // Contrast fading out towards black and white, then saturation around the mean.
+        __m256i e[3];
+        for (int c = 0; c < 3; ++c) {
+            const __m256i cv = _mm256_add_epi32(
+                _mm256_srai_epi32(_mm256_mullo_epi32(contrast, _mm256_sub_epi32(v[c], mid)), 10), mid);
+            const __m256i m =
+                _mm256_srai_epi32(_mm256_sub_epi32(mid, _mm256_abs_epi32(_mm256_sub_epi32(mid, v[c]))), 5);
+            const __m256i n = _mm256_sub_epi32(c1023, m);
+            const __m256i kk = _mm256_sub_epi32(c1023, _mm256_srai_epi32(_mm256_mullo_epi32(n, n), 10));
+            e[c] = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(v[c], _mm256_sub_epi32(c1024, kk)), _mm256_mullo_epi32(cv, kk)), 10);
+        }
+        // The sum's magnitude stays below 2^19, where a float quotient truncates to the integer quotient.
+        const __m256i mean = _mm256_cvttps_epi32(_mm256_div_ps(
+            _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(e[0], e[1]), e[2])), _mm256_set1_ps(3.0f)));
+        const __m256i w = _mm256_srli_epi32(_mm256_mullo_epi32(kv, o14), 16);
+        const __m256i w1 = _mm256_sub_epi32(c16383, w);
+        uint16_t* px = row + size_t(x) * 3;
+        const MP_RgbPixels8 base = MP_RgbLoad8(px);
+        __m128i out[3];
+        const __m128i on16 = _mm_packs_epi32(_mm256_castsi256_si128(on), _mm256_extracti128_si256(on, 1));
+        for (int c = 0; c < 3; ++c) {
+            __m256i f = _mm256_add_epi32(
+                e[c], _mm256_srai_epi32(_mm256_mullo_epi32(saturation, _mm256_sub_epi32(e[c], mean)), 10));
+            f = _mm256_min_epi32(_mm256_max_epi32(f, zero), low16);
+            f = _mm256_and_si256(f, on);
+            const __m256i tabled = _mm256_and_si256(
+                _mm256_i32gather_epi32(reinterpret_cast<const int*>(composedTables[c]), f, 2), low16);
+            const __m128i b16 = MP_RgbChannel16(base, c);
+            const __m256i b = _mm256_cvtepu16_epi32(b16);
+            const __m256i mixed = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(b, w1), _mm256_mullo_epi32(tabled, w)), 14);
+            const __m128i m16 = _mm_packus_epi32(_mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1));
+            out[c] = _mm_blendv_epi8(b16, m16, on16);
+        }
+        MP_RgbStore8(px, out[0], out[1], out[2]);
+    }
+    return x;
+}
+#endif
 
 template <bool Layer>
 void compositeBand(TaskFuncParams t)
@@ -129,7 +267,13 @@ void compositeBand(TaskFuncParams t)
         const bool rowInside = !(cy < 0.0f || cy > static_cast<float>(MH - 1));
         const uint16_t* maskRow = mask + size_t(s.rowMap[y]) * MW;
         uint16_t* row = d->result + size_t(y) * W * 3;
-        for (int x = s.left; x < s.right; ++x) {
+        int x = s.left;
+#if MP_HAVE_VECTOR_KERNELS
+        if constexpr (!Layer)
+            if (s.vector && rowInside && !s.copy && !s.tiling)
+                x = compositeLanes(s, cy, maskRow, row);
+#endif
+        for (; x < s.right; ++x) {
             const int k = maskRow[s.columnMap[x]];
             if (k == 0)
                 continue;
@@ -210,7 +354,20 @@ void MP_CalcSPCompositeTable(const MP_SPPaintData* data, int slot)
     const float b = 2.0f - data->compositeLuminance[slot];
     TableState s{};
     s.gamma = b > 1.0f ? b * b * b * b : (b - 1.0f) * 0.98f + 1.0f;
+    if (ctValid && std::memcmp(&ctGamma, &s.gamma, sizeof(float)) == 0)
+        return;
     MP_SPRunBands(brightnessBand, MP_MT_Task(&s), 0, 65536, MP_UI_GetThreadCount());
+    ctValid = true;
+    ctGamma = s.gamma;
+    ++ctGeneration;
+}
+
+void MP_SPForgetCompositeTables()
+{
+    using namespace sp_composite;
+    ctValid = false;
+    colourTables.valid = false;
+    composed.valid = false;
 }
 
 int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top, int right, int bottom,
@@ -239,12 +396,15 @@ int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top,
         const float dt = T - 0.35f;
         p[0] = 1.0f - dt * 0.7f / 0.65f, p[1] = 1.0f - dt * 0.12f / 0.65f, p[2] = 1.0f + dt * 0.6f / 0.65f;
     }
+    const float key[6] = {T, balance[0], balance[1], balance[2], light, shadow};
     TableState s{};
     s.exponent[0] = std::clamp(p[0] - (std::fabs(1.0f - p[1]) - std::fabs(1.0f - p[2])) * 0.5f, 0.0f, 4.0f);
     s.exponent[1] = std::clamp(p[1] - (std::fabs(1.0f - p[0]) - std::fabs(1.0f - p[2])) * 0.5f, 0.0f, 4.0f);
     s.exponent[2] = std::clamp(p[2] - (std::fabs(1.0f - p[0]) - std::fabs(1.0f - p[1])) * 0.5f, 0.0f, 4.0f);
     s.identity = nearOne(s.exponent);
-    MP_SPRunBands(temperatureBand, MP_MT_Task(&s), 0, 65536, tableBands);
+    const bool tablesKept = colourTables.valid && sameKey(colourTables.key, key);
+    if (!tablesKept)
+        MP_SPRunBands(temperatureBand, MP_MT_Task(&s), 0, 65536, tableBands);
 
     for (int c = 0; c < 3; ++c)
         s.exponent[c] = (1.0f - balance[c]) * 1.99f + 0.005f;
@@ -253,8 +413,18 @@ int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top,
     const float knots[6] = {0.0f, 0.2f + 0.17f * Sh, 0.4f + 0.08f * Sh + 0.03f * Li, 0.6f + 0.03f * Sh + 0.08f * Li,
                             0.8f + 0.17f * Li, 1.0f};
     std::copy(knots, knots + 6, s.lightKnots);
-    MP_SPRunBands(balanceBand, MP_MT_Task(&s), 0, 65536, tableBands);
-    MP_SPRunBands(composeBand, MP_MT_Task(&s), 0, 65536, tableBands);
+    if (!tablesKept) {
+        MP_SPRunBands(balanceBand, MP_MT_Task(&s), 0, 65536, tableBands);
+        colourTables.valid = true;
+        std::copy(key, key + 6, colourTables.key);
+    }
+    // Without a CT of known making (a slot drawn without its table step) the composition is always redone.
+    if (!(ctValid && composed.valid && composed.curve == ctGeneration && sameKey(composed.key, key))) {
+        MP_SPRunBands(composeBand, MP_MT_Task(&s), 0, 65536, tableBands);
+        composed.valid = ctValid;
+        composed.curve = ctGeneration;
+        std::copy(key, key + 6, composed.key);
+    }
 
     const int W = d->width, H = d->height, MW = d->maskWidth, MH = d->maskHeight;
     PassState ps{};
@@ -292,6 +462,9 @@ int MP_CalcSPCompositeMask(const MP_SPPaintData* d, int slot, int left, int top,
     ps.o14 = static_cast<int>(std::clamp(d->compositeIntensity[slot], 0.0f, 1.0f) * 16384.0f);
     ps.tiling = d->compositeTiling[slot] != 0;
     ps.blendMode = d->compositeBlendMode[slot];
+#if MP_HAVE_VECTOR_KERNELS
+    ps.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#endif
     MP_SPRunBands(ps.blendMode > 0 ? compositeBand<true> : compositeBand<false>, MP_MT_Task(&ps), top, bottom, 3 * N);
     return MP_SUCCESS;
 }

@@ -202,6 +202,7 @@ TEST(SePaPainter, StrokeAreaRecalculationEqualsTheWholeImage)
         int mode, stamps;
         float softness;
         bool displaced;
+        int dx = 9, dy = 4;  // brush steps between stamps
     } cases[] = {
         {"hard click", 1, 1, 0.0f, false},
         {"soft click", 1, 1, 1.0f, false},
@@ -209,6 +210,8 @@ TEST(SePaPainter, StrokeAreaRecalculationEqualsTheWholeImage)
         {"subtract-to-level stroke", 4, 8, 1.0f, false},
         {"smoothing stroke", 5, 8, 0.3f, false},
         {"stroke over a displaced composite", 1, 8, 0.5f, true},
+        {"long level stroke, redrawn square by square", 1, 30, 0.5f, false, 9, 0},
+        {"long upright stroke, redrawn square by square", 2, 20, 0.2f, false, 1, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,8 +227,24 @@ TEST(SePaPainter, StrokeAreaRecalculationEqualsTheWholeImage)
         f.painter.CalcResult(SSePa_BrushCursor());
         f.painter.SetActive(c.mode, -1);
         f.Press(QPoint(120, 140));
-        for (int i = 1; i < c.stamps; ++i) f.Move(QPoint(120 + 9 * i, 140 + 4 * i));
+        for (int i = 1; i < c.stamps; ++i) f.Move(QPoint(120 + c.dx * i, 140 + c.dy * i));
+        // A long stroke is redrawn in squares along it: a pixel beside it, inside the square around the
+        // whole stroke, is not drawn again.
+        const QRect touched = f.painter.GetTouchedArea();
+        const bool level = touched.width() >= 2 * touched.height(), upright = touched.height() >= 2 * touched.width();
+        const QPoint beside = level ? QPoint(touched.center().x(), touched.bottom() + 4)
+                                    : QPoint(touched.right() + 4, touched.center().y());
+        uint16_t kept = 0;
+        if (level || upright) {
+            ASSERT_TRUE(beside.x() < kW && beside.y() < kH);
+            kept = *f.Result(beside.x(), beside.y());
+            *f.Result(beside.x(), beside.y()) = uint16_t(kept ^ 0x5555);
+        }
         ASSERT_TRUE(f.painter.EndDrawBlock());
+        if (level || upright) {
+            EXPECT_EQ(*f.Result(beside.x(), beside.y()), uint16_t(kept ^ 0x5555));
+            *f.Result(beside.x(), beside.y()) = kept;
+        }
         ASSERT_EQ(f.painter.GetStampCount(), unsigned(c.stamps));
         Helper::CRGB48Buffer& result = f.painter.GetResultImage();
         const size_t samples = size_t(kW) * kH * 3;

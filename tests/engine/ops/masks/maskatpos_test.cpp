@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -246,6 +247,86 @@ TEST_F(MaskAtPos, DetailPickMarksFlatAreasAwayFromTheEdge)
     EXPECT_EQ(mask[0], 65535);                      // flat: no detail, like the clicked spot
     EXPECT_EQ(mask[size_t(h) * w - 1], 65535);
     EXPECT_EQ(mask[size_t(h / 2) * w + w / 2], 0);  // at the edge
+}
+
+// The prepared picture of a whole preparation, copied out.
+Plane wholePreparation(const Plane& image, int w, int h, int type)
+{
+    MP_UI_ReleaseCreateMaskBuffer();
+    const unsigned short* buffer = MP_UI_AllocCreateMaskBuffer(w, h, image.data(), type);
+    return buffer ? Plane(buffer, buffer + size_t(w) * h * 3) : Plane();
+}
+
+TEST_F(MaskAtPos, UpdatingAChangedAreaGivesTheBitsOfAWholePreparation)
+{
+    struct Area {
+        int left, top, right, bottom;
+    };
+    // Corners and edges, a single pixel, a band across the bands' borders, rows past the picture, all of it.
+    const int w = 67, h = 45;
+    const Area areas[] = {{0, 0, 9, 7},   {60, 0, 67, 6},  {0, 39, 5, 45},  {58, 37, 67, 45}, {30, 0, 40, 3},
+                          {0, 20, 4, 26}, {64, 18, 67, 30}, {33, 22, 34, 23}, {10, 5, 50, 40}, {20, -5, 30, 60},
+                          {0, 0, w, h}};
+    for (const int threads : {1, 8}) {
+        MP_UI_SetThreadCountForTests(threads);
+        for (const int type : {0, 1, 2}) {
+            Plane image = randomImage(w, h, 70 + type);
+            const Plane original = image;
+            const Plane originalPrepared = wholePreparation(image, w, h, type);
+            uint32_t seed = 90;
+            for (const Area& a : areas) {
+                SCOPED_TRACE(::testing::Message() << "threads " << threads << " type " << type << " area "
+                                                  << a.left << "," << a.top << " - " << a.right << "," << a.bottom);
+                // A stroke changes the area in place; the painter reports it.
+                const Plane stroke = randomImage(w, h, ++seed);
+                for (int y = std::max(a.top, 0); y < std::min(a.bottom, h); ++y)
+                    for (int i = a.left * 3; i < a.right * 3; ++i)
+                        image[size_t(y) * w * 3 + i] = stroke[size_t(y) * w * 3 + i];
+                ASSERT_EQ(MP_UI_UpdateCreateMaskBuffer(image.data(), w, h, a.left, a.top, a.right, a.bottom), 1);
+                const Plane updated(MP_createmask_buffer, MP_createmask_buffer + image.size());
+                ASSERT_EQ(updated, wholePreparation(image, w, h, type));
+                // Undo puts the area back: the update gives the original picture's preparation again.
+                image = original;
+                ASSERT_EQ(MP_UI_UpdateCreateMaskBuffer(image.data(), w, h, a.left, a.top, a.right, a.bottom), 1);
+                ASSERT_EQ(Plane(MP_createmask_buffer, MP_createmask_buffer + image.size()), originalPrepared);
+                const unsigned short* kept = MP_createmask_buffer;
+                EXPECT_EQ(MP_UI_AllocCreateMaskBuffer(w, h, image.data(), type), kept);  // a pick reuses it
+            }
+        }
+    }
+}
+
+TEST_F(MaskAtPos, AWiderBlurOfALargerPictureUpdatesWithTheSameBits)
+{
+    // Three megapixels take the blur of radius 4; the detail preparation reaches one pixel further.
+    const int w = 2000, h = 1500;
+    Plane image = randomImage(w, h, 5);
+    wholePreparation(image, w, h, 2);
+    for (int y = 700; y < 760; ++y)
+        for (int i = 0; i < 40 * 3; ++i)
+            image[(size_t(y) * w + 980) * 3 + i] ^= 0x5A5A;
+    ASSERT_EQ(MP_UI_UpdateCreateMaskBuffer(image.data(), w, h, 980, 700, 1020, 760), 1);
+    const Plane updated(MP_createmask_buffer, MP_createmask_buffer + image.size());
+    EXPECT_TRUE(updated == wholePreparation(image, w, h, 2));
+}
+
+TEST_F(MaskAtPos, AnotherPictureSizeOrNoBufferLeavesTheUpdateToTheNextPick)
+{
+    const int w = 20, h = 12;
+    Plane image = randomImage(w, h, 3);
+    EXPECT_EQ(MP_UI_UpdateCreateMaskBuffer(image.data(), w, h, 0, 0, 4, 4), 0);  // nothing prepared yet
+    wholePreparation(image, w, h, 1);
+    Plane other = image;
+    EXPECT_EQ(MP_UI_UpdateCreateMaskBuffer(other.data(), w, h, 0, 0, 4, 4), 0);  // a new picture
+    EXPECT_EQ(MP_UI_UpdateCreateMaskBuffer(image.data(), w, h - 1, 0, 0, 4, 4), 0);  // another size
+    EXPECT_EQ(MP_UI_UpdateCreateMaskBuffer(image.data(), w, h, 5, 5, 5, 9), 1);   // an empty area changes nothing
+    // Without work memory the buffer goes, and the next pick prepares the whole picture.
+    image[0] ^= 0xFFFF;
+    MP_RefuseNextAllocations(1);
+    EXPECT_EQ(MP_UI_UpdateCreateMaskBuffer(image.data(), w, h, 0, 0, 1, 1), 0);
+    EXPECT_EQ(MP_createmask_buffer, nullptr);
+    MP_RefuseNextAllocations(0);
+    EXPECT_EQ(MP_UI_UpdateCreateMaskBuffer(image.data(), w, h, 0, 0, 1, 1), 0);
 }
 
 TEST_F(MaskAtPos, MeanColourClampsItsBoxToTheImage)

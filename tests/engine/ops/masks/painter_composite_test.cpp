@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "engine/core/buffers.h"
@@ -9,6 +11,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/ops/masks/painter.h"
 #include "painter_test_util.h"
+#include "tests/engine/ops/op_test_util.h"
 
 namespace {
 
@@ -145,6 +148,149 @@ TEST_F(Composite, TiledScrolledAndBentCompositesReadOnlyTheMaskSizedPicture)
         EXPECT_EQ(b.run(), MP_SUCCESS);
         EXPECT_NE(b.result, b.source);
     }
+}
+
+// Two composite slots with controls of their own over a block whose masks are coarser than the image.
+struct TwoSlots {
+    static constexpr int W = 67, H = 45, MW = 50, MH = 33;
+    Plane first = randomImage(MW, MH, 21), second = randomImage(MW, MH, 22);
+    Block b{W, H, MW, MH, 4};
+    Plane* masks[2];
+
+    TwoSlots()
+    {
+        masks[0] = &b.composite(0, first, -1, 0.9f);
+        masks[1] = &b.composite(1, second, -1, 0.7f);
+        MP_SPPaintData& d = b.d;
+        d.compositeLuminance[0] = 1.3f, d.compositeContrast[0] = 0.7f, d.compositeSaturation[0] = 0.3f;
+        d.compositeTemperature[0] = 0.6f, d.compositeBalanceRed[0] = 0.4f, d.compositeBalanceLight[0] = 0.7f;
+        d.compositeZoom[0] = 1.1f, d.compositeScrollH[0] = 0.2f;
+        d.compositeLuminance[1] = 0.8f, d.compositeTemperature[1] = 0.2f, d.compositeBalanceBlue[1] = 0.6f;
+        d.compositeBalanceShadow[1] = 0.3f, d.compositeTiling[1] = 1, d.compositeZoom[1] = 0.7f;
+        d.compositeBlendMode[1] = 3;
+    }
+
+    // The whole image drawn into a result of its own, from tables built anew.
+    Plane whole()
+    {
+        Plane out(b.result.size(), 0);
+        MP_SPPaintData d = b.d;
+        d.areaX = d.areaY = -1;
+        d.result = out.data();
+        MP_SPForgetCompositeTables();
+        EXPECT_EQ(MP_UI_CalcSPEffects(&d, ~0u), MP_SUCCESS);
+        return out;
+    }
+};
+
+// The masks are coarser than the image: image pixels past the area's scaled end that still read its last
+// mask column or row are redrawn too (they used to keep the colour from before the stroke).
+TEST_F(Composite, RedrawingAStrokesAreaGivesTheBitsOfTheWholeImageRedrawn)
+{
+    struct Stroke {
+        int slot, x, y, half;  // centre and half side in mask pixels
+        bool undo;             // puts the mask back as it was before the stroke
+    };
+    const Stroke strokes[] = {{0, 0, 0, 4, false},   {1, 49, 0, 3, false},  {0, 0, 32, 5, false},
+                              {1, 49, 32, 4, false}, {0, 25, 0, 2, false},  {1, 0, 16, 3, false},
+                              {0, 25, 16, 14, false}, {1, 30, 10, 9, true}, {0, 7, 28, 1, true}};
+    for (const int threads : {1, 8}) {
+        MP_UI_SetThreadCountForTests(threads);
+        TwoSlots t;
+        const Plane first = t.whole();
+        std::copy(first.begin(), first.end(), t.b.result.begin());
+        std::mt19937 rng(7);
+        for (const Stroke& s : strokes) {
+            SCOPED_TRACE(::testing::Message() << "threads " << threads << " slot " << s.slot << " at " << s.x << ","
+                                              << s.y << " half " << s.half);
+            Plane& mask = *t.masks[s.slot];
+            const Plane before = mask;
+            // The stroke paints inside the area's square, centre - half .. centre + half - 1.
+            for (int y = std::max(0, s.y - s.half); y < std::min(t.MH, s.y + s.half); ++y)
+                for (int x = std::max(0, s.x - s.half); x < std::min(t.MW, s.x + s.half); ++x)
+                    mask[size_t(y) * t.MW + x] = static_cast<uint16_t>(rng() & 0xFFFF);
+            for (const bool undoing : {false, s.undo}) {
+                if (undoing)
+                    mask = before;
+                t.b.d.areaX = s.x, t.b.d.areaY = s.y;
+                t.b.d.areaScale = (static_cast<float>(s.half) + 0.5f) / 707.0f;
+                ASSERT_EQ(t.b.run(), MP_SUCCESS);
+                ASSERT_EQ(t.b.result, t.whole());
+                if (!s.undo)
+                    break;
+            }
+        }
+    }
+}
+
+TEST_F(Composite, EveryControlTheTablesComeFromRebuildsThem)
+{
+    // Each change is drawn over the whole image after the tables of the last controls were kept; the
+    // result matches tables built from nothing.
+    const std::vector<void (*)(MP_SPPaintData&)> changes = {
+        [](MP_SPPaintData& d) { d.compositeLuminance[0] = 1.6f; },
+        [](MP_SPPaintData& d) { d.compositeLuminance[0] = 0.4f; },
+        [](MP_SPPaintData& d) { d.compositeTemperature[0] = 0.1f; },
+        [](MP_SPPaintData& d) { d.compositeBalanceRed[0] = 0.9f; },
+        [](MP_SPPaintData& d) { d.compositeBalanceGreen[0] = 0.2f; },
+        [](MP_SPPaintData& d) { d.compositeBalanceBlue[0] = 0.8f; },
+        [](MP_SPPaintData& d) { d.compositeBalanceLight[0] = 0.1f; },
+        [](MP_SPPaintData& d) { d.compositeBalanceShadow[0] = 0.95f; },
+        [](MP_SPPaintData& d) { d.compositeActive[1] = 0; },  // slot 0's tables alone from here on
+        [](MP_SPPaintData& d) { d.compositeTemperature[0] = 0.35f; },
+    };
+    TwoSlots t;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i](t.b.d);
+        ASSERT_EQ(t.b.run(), MP_SUCCESS);
+        const Plane kept = t.b.result;
+        ASSERT_EQ(kept, t.whole());
+    }
+    // A picture of another size over the same slots, drawn with the tables the last one kept.
+    Block other(31, 50, TwoSlots::MW, TwoSlots::MH, 8);
+    MP_SPPaintData d = t.b.d;
+    d.width = other.W, d.height = other.H;
+    d.source = other.d.source, d.unprocessed = other.d.unprocessed, d.result = other.d.result;
+    other.d = d;
+    ASSERT_EQ(other.run(), MP_SUCCESS);
+    const Plane kept = other.result;
+    MP_SPForgetCompositeTables();
+    ASSERT_EQ(other.run(), MP_SUCCESS);
+    EXPECT_EQ(other.result, kept);
+}
+
+TEST_F(Composite, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float contrast, saturation, luminance, temperature, zoom, scrollH, scrollV, intensity;
+    };
+    const Case cases[] = {
+        {"neutral", 0.5f, 0.5f, 1.0f, 0.35f, 1.0f, 0.0f, 0.0f, 1.0f},
+        {"strong tone", 1.0f, 1.0f, 1.6f, 0.8f, 1.0f, 0.0f, 0.0f, 0.8f},
+        {"flat tone", 0.0f, 0.0f, 0.4f, 0.1f, 1.1f, 0.1f, -0.1f, 0.6f},
+        {"zoomed out and scrolled", 0.7f, 0.3f, 1.2f, 0.5f, 0.7f, 0.6f, -0.4f, 1.0f},
+        {"zoomed in", 0.3f, 0.8f, 0.9f, 0.2f, 1.4f, -0.3f, 0.2f, 0.9f},
+    };
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const int h = 1 + w % 5, MW = std::max(1, 2 * w / 3), MH = h + 1;
+            const Plane picture = randomImage(MW, MH, 500 + w);
+            Block b(w, h, MW, MH, 600 + w);
+            Plane& mask = b.composite(0, picture, -1, c.intensity);
+            for (size_t i = 0; i < mask.size(); i += 3)
+                mask[i] = 0;  // some pixels keep their colour
+            b.d.compositeContrast[0] = c.contrast, b.d.compositeSaturation[0] = c.saturation;
+            b.d.compositeLuminance[0] = c.luminance, b.d.compositeTemperature[0] = c.temperature;
+            b.d.compositeZoom[0] = c.zoom, b.d.compositeScrollH[0] = c.scrollH, b.d.compositeScrollV[0] = c.scrollV;
+            ASSERT_EQ(b.run(MP_SP_FLAG_COMPOSITES), MP_SUCCESS);
+            const Plane vector = b.result;
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(b.run(MP_SP_FLAG_COMPOSITES), MP_SUCCESS);
+            ASSERT_EQ(vector, b.result);
+        }
 }
 
 }  // namespace
