@@ -1,0 +1,149 @@
+#pragma once
+// Eight-lane helpers of the geometry operators' AVX2 workers: the plain worker's bilinear sample of eight
+// source positions, and near values of atan2 and log for eight lanes.
+//
+// The near functions work in double precision and round once to float, which gives the correctly rounded
+// value but where the exact value lies within about 1e-9 of a float's width of the halfway point between
+// two floats. The C library's float atan2 and log are not always correctly rounded either, but stay
+// within one float step of it. A caller therefore evaluates what it derives from the value at the float
+// one step below and the one above the near value (neighbours): where every derived integer (table index,
+// pixel and weight) is the same at both, it is the same for the library's value, because each step from the
+// value to those integers rounds monotonically. Lanes where they disagree are redone with the library.
+#include <cstddef>
+
+#include "engine/core/vectorintrinsics.h"
+
+#if MP_HAVE_VECTOR_KERNELS
+
+namespace geolanes {
+
+// The plain worker's pixel for eight source positions: the 16-bit bilinear sample with 14-bit weights
+// (MP_tex2D16intBilinearShort) where the position lies inside the source (0 <= x < width, 0 <= y < height),
+// black elsewhere; stored as eight interleaved pixels at out. The samples are read pixel by pixel: on the
+// processors measured, scalar reads beat gathers two to one.
+MP_TARGET_AVX2 inline void sample8(const unsigned short* image, int width, int height, __m256 sx, __m256 sy,
+                                   unsigned short* out)
+{
+    alignas(32) float xs[8], ys[8];
+    _mm256_store_ps(xs, sx);
+    _mm256_store_ps(ys, sy);
+    const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+    for (int i = 0; i < 8; ++i, out += 3) {
+        const float x = xs[i], y = ys[i];
+        if (!(x >= 0.0f && x < fw && y >= 0.0f && y < fh)) {
+            out[0] = out[1] = out[2] = 0;
+            continue;
+        }
+        // MP_tapsClamp and MP_blendTaps for a position inside: no clamp below, and every product stays
+        // below 2^30.
+        const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+        const int wx = static_cast<int>((x - static_cast<float>(x0)) * 16384.0f);
+        const int wy = static_cast<int>((y - static_cast<float>(y0)) * 16384.0f);
+        const int x1 = x0 + 1 < width ? x0 + 1 : width - 1;
+        const int y1 = y0 + 1 < height ? y0 + 1 : height - 1;
+        const unsigned short* p00 = image + (static_cast<size_t>(y0) * width + x0) * 3;
+        const unsigned short* p10 = image + (static_cast<size_t>(y0) * width + x1) * 3;
+        const unsigned short* p01 = image + (static_cast<size_t>(y1) * width + x0) * 3;
+        const unsigned short* p11 = image + (static_cast<size_t>(y1) * width + x1) * 3;
+        for (int c = 0; c < 3; ++c) {
+            const int left = (wy * p01[c] + (16384 - wy) * p00[c]) >> 14;
+            const int right = (wy * p11[c] + (16384 - wy) * p10[c]) >> 14;
+            out[c] = static_cast<unsigned short>((wx * right + (16384 - wx) * left) >> 14);
+        }
+    }
+}
+
+// atan of four values 0 <= t <= 1: reduced by the nearest of the angles 0, pi/8, pi/4 to |u| <= tan(pi/16),
+// where the series to u^15 leaves an error far below a float step.
+MP_TARGET_AVX2 inline __m256d atanUnit(__m256d t)
+{
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d above1 = _mm256_cmp_pd(t, _mm256_set1_pd(0.19891236737965800691), _CMP_GT_OQ);
+    const __m256d above2 = _mm256_cmp_pd(t, _mm256_set1_pd(0.66817863791929891999), _CMP_GT_OQ);
+    const __m256d c = _mm256_blendv_pd(_mm256_blendv_pd(_mm256_setzero_pd(), _mm256_set1_pd(0.41421356237309504880),
+                                                        above1),
+                                       one, above2);
+    const __m256d angle = _mm256_blendv_pd(
+        _mm256_blendv_pd(_mm256_setzero_pd(), _mm256_set1_pd(0.39269908169872415481), above1),
+        _mm256_set1_pd(0.78539816339744830962), above2);
+    const __m256d u = _mm256_div_pd(_mm256_sub_pd(t, c), _mm256_add_pd(one, _mm256_mul_pd(t, c)));
+    const __m256d z = _mm256_mul_pd(u, u);
+    __m256d p = _mm256_set1_pd(-1.0 / 15.0);
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 13.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(-1.0 / 11.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 9.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(-1.0 / 7.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 5.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(-1.0 / 3.0));
+    return _mm256_add_pd(angle, _mm256_add_pd(u, _mm256_mul_pd(_mm256_mul_pd(u, z), p)));
+}
+
+// atan2(y, x) of four lanes given as doubles; NaN where both are 0.
+MP_TARGET_AVX2 inline __m256d atan2Quad(__m256d y, __m256d x)
+{
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d ax = _mm256_andnot_pd(sign, x), ay = _mm256_andnot_pd(sign, y);
+    const __m256d steep = _mm256_cmp_pd(ay, ax, _CMP_GT_OQ);
+    const __m256d r0 = atanUnit(_mm256_div_pd(_mm256_min_pd(ax, ay), _mm256_max_pd(ax, ay)));
+    __m256d r = _mm256_blendv_pd(r0, _mm256_sub_pd(_mm256_set1_pd(1.57079632679489661923), r0), steep);
+    r = _mm256_blendv_pd(r, _mm256_sub_pd(_mm256_set1_pd(3.14159265358979323846), r), x);  // x < 0
+    return _mm256_or_pd(r, _mm256_and_pd(y, sign));
+}
+
+// Near atan2(y, x) of eight lanes; NaN where both are 0.
+MP_TARGET_AVX2 inline __m256 atan2Near(__m256 y, __m256 x)
+{
+    const __m256d lo = atan2Quad(_mm256_cvtps_pd(_mm256_castps256_ps128(y)), _mm256_cvtps_pd(_mm256_castps256_ps128(x)));
+    const __m256d hi = atan2Quad(_mm256_cvtps_pd(_mm256_extractf128_ps(y, 1)), _mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)));
+    return _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
+}
+
+// log of four values m in [sqrt(1/2), sqrt(2)), plus e ln 2: 2 atanh((m - 1) / (m + 1)) by its series to
+// the 15th power.
+MP_TARGET_AVX2 inline __m256d logQuad(__m256d m, __m256d e)
+{
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d s = _mm256_div_pd(_mm256_sub_pd(m, one), _mm256_add_pd(m, one));
+    const __m256d z = _mm256_mul_pd(s, s);
+    __m256d p = _mm256_set1_pd(1.0 / 15.0);
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 13.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 11.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 9.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 7.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 5.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 3.0));
+    const __m256d series = _mm256_add_pd(s, _mm256_mul_pd(_mm256_mul_pd(s, z), p));
+    return _mm256_add_pd(_mm256_mul_pd(e, _mm256_set1_pd(0.69314718055994530942)), _mm256_add_pd(series, series));
+}
+
+// Near log(q) of eight lanes; meaningful only for normal positive finite q (the caller redoes the others).
+MP_TARGET_AVX2 inline __m256 logNear(__m256 q)
+{
+    const __m256i bits = _mm256_castps_si256(q);
+    // q = 2^e m with m in [sqrt(1/2), sqrt(2)): the mantissa is taken against 1 and halved above sqrt(2).
+    const __m256i offset = _mm256_set1_epi32(0x3F3504F3);  // sqrt(1/2)
+    const __m256i shifted = _mm256_sub_epi32(bits, offset);
+    const __m256i e = _mm256_srai_epi32(shifted, 23);
+    const __m256i mbits = _mm256_add_epi32(_mm256_and_si256(shifted, _mm256_set1_epi32(0x007FFFFF)), offset);
+    const __m256 m = _mm256_castsi256_ps(mbits);
+    const __m256 ef = _mm256_cvtepi32_ps(e);
+    const __m256d lo = logQuad(_mm256_cvtps_pd(_mm256_castps256_ps128(m)), _mm256_cvtps_pd(_mm256_castps256_ps128(ef)));
+    const __m256d hi = logQuad(_mm256_cvtps_pd(_mm256_extractf128_ps(m, 1)), _mm256_cvtps_pd(_mm256_extractf128_ps(ef, 1)));
+    return _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
+}
+
+// The floats one step below and one above v in each lane (in either order for a negative v), or v itself
+// where it is zero: both functions give an exact zero only for an exact result 0 (atan2 of y = 0 and
+// x > 0, log of 1).
+MP_TARGET_AVX2 inline void neighbours(__m256 v, __m256& low, __m256& high)
+{
+    const __m256i bits = _mm256_castps_si256(v);
+    const __m256i zero = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_EQ_OQ));
+    const __m256i step = _mm256_andnot_si256(zero, _mm256_set1_epi32(1));
+    low = _mm256_castsi256_ps(_mm256_sub_epi32(bits, step));
+    high = _mm256_castsi256_ps(_mm256_add_epi32(bits, step));
+}
+
+}  // namespace geolanes
+
+#endif
