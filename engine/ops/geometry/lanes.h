@@ -20,35 +20,36 @@ namespace geolanes {
 // The plain worker's pixel for eight source positions: the 16-bit bilinear sample with 14-bit weights
 // (MP_tex2D16intBilinearShort) where the position lies inside the source (0 <= x < width, 0 <= y < height),
 // black elsewhere; stored as eight interleaved pixels at out. The samples are read pixel by pixel: on the
-// processors measured, scalar reads beat gathers two to one.
-MP_TARGET_AVX2 inline void sample8(const unsigned short* image, int width, int height, __m256 sx, __m256 sy,
-                                   unsigned short* out)
+// processors measured, scalar reads beat gathers two to one. Always inlined: a call that takes its
+// positions in vector registers costs more than the samples.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void sample8(const unsigned short* image, int width, int height,
+                                                                  __m256 sx, __m256 sy, unsigned short* out)
 {
     alignas(32) float xs[8], ys[8];
     _mm256_store_ps(xs, sx);
     _mm256_store_ps(ys, sy);
-    const float fw = static_cast<float>(width), fh = static_cast<float>(height);
-    for (int i = 0; i < 8; ++i, out += 3) {
+    for (int i = 0; i < 8; ++i) {
         const float x = xs[i], y = ys[i];
-        if (!(x >= 0.0f && x < fw && y >= 0.0f && y < fh)) {
-            out[0] = out[1] = out[2] = 0;
-            continue;
-        }
-        // MP_tapsClamp and MP_blendTaps for a position inside: no clamp below, and every product stays
-        // below 2^30.
-        const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
-        const int wx = static_cast<int>((x - static_cast<float>(x0)) * 16384.0f);
-        const int wy = static_cast<int>((y - static_cast<float>(y0)) * 16384.0f);
-        const int x1 = x0 + 1 < width ? x0 + 1 : width - 1;
-        const int y1 = y0 + 1 < height ? y0 + 1 : height - 1;
-        const unsigned short* p00 = image + (static_cast<size_t>(y0) * width + x0) * 3;
-        const unsigned short* p10 = image + (static_cast<size_t>(y0) * width + x1) * 3;
-        const unsigned short* p01 = image + (static_cast<size_t>(y1) * width + x0) * 3;
-        const unsigned short* p11 = image + (static_cast<size_t>(y1) * width + x1) * 3;
-        for (int c = 0; c < 3; ++c) {
-            const int left = (wy * p01[c] + (16384 - wy) * p00[c]) >> 14;
-            const int right = (wy * p11[c] + (16384 - wy) * p10[c]) >> 14;
-            out[c] = static_cast<unsigned short>((wx * right + (16384 - wx) * left) >> 14);
+        unsigned short* o = out + 3 * i;
+        if (x >= 0.0f && x < static_cast<float>(width) && y >= 0.0f && y < static_cast<float>(height)) {
+            // MP_tapsClamp and MP_blendTaps for a position inside: no clamp below, and every product stays
+            // below 2^30.
+            const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+            const int wx = static_cast<int>((x - static_cast<float>(x0)) * 16384.0f);
+            const int wy = static_cast<int>((y - static_cast<float>(y0)) * 16384.0f);
+            const int x1 = x0 + 1 < width ? x0 + 1 : width - 1;
+            const int y1 = y0 + 1 < height ? y0 + 1 : height - 1;
+            const unsigned short* p00 = image + (y0 * width + x0) * 3;
+            const unsigned short* p10 = image + (y0 * width + x1) * 3;
+            const unsigned short* p01 = image + (y1 * width + x0) * 3;
+            const unsigned short* p11 = image + (y1 * width + x1) * 3;
+            for (int c = 0; c < 3; ++c) {
+                const int left = (wy * p01[c] + (16384 - wy) * p00[c]) >> 14;
+                const int right = (wy * p11[c] + (16384 - wy) * p10[c]) >> 14;
+                o[c] = static_cast<unsigned short>((wx * right + (16384 - wx) * left) >> 14);
+            }
+        } else {
+            o[0] = o[1] = o[2] = 0;
         }
     }
 }

@@ -91,8 +91,9 @@ MP_TARGET_AVX2 inline __m256i sameTaps(__m256 a, __m256 b, float size)
 }
 
 // PerspectiveMap's plain worker for pixels x .. x + 7 of a row.
-MP_TARGET_AVX2 void perspectiveGroup(const GeometryBandState& s, const PerspectiveMap::Row& row, int x, int y,
-                                     unsigned short* out)
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void perspectiveGroup(const GeometryBandState& s,
+                                                                           const PerspectiveMap::Row& row, int x,
+                                                                           int y, unsigned short* out)
 {
     const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy);
     const __m256 fx =
@@ -129,6 +130,16 @@ MP_TARGET_AVX2 void perspectiveGroup(const GeometryBandState& s, const Perspecti
     }
     geolanes::sample8(s.source, s.width, s.height, _mm256_load_ps(xs), _mm256_load_ps(ys), out);
 }
+
+// The groups of eight of a row; returns where they stop.
+MP_TARGET_AVX2 int perspectiveGroups(const GeometryBandState& s, const PerspectiveMap::Row& row, int y,
+                                     unsigned short* out)
+{
+    int x = 0;
+    for (; x + 8 <= s.width; x += 8, out += 24)
+        perspectiveGroup(s, row, x, y, out);
+    return x;
+}
 #endif
 
 // PerspectiveMap's plain worker, eight pixels at a time where it can.
@@ -141,8 +152,8 @@ void perspectiveVectorBand(TaskFuncParams t)
         unsigned short* out = s.destination + rowLength * y;
         int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        for (; x + 8 <= s.width; x += 8, out += 24)
-            perspectiveGroup(s, row, x, y, out);
+        x = perspectiveGroups(s, row, y, out);
+        out += 3 * static_cast<size_t>(x);
 #endif
         for (; x < s.width; ++x, out += 3)
             perspectivePixel(s, row, x, y, out);

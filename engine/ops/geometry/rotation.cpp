@@ -92,7 +92,8 @@ inline void rotatePixel(const GeometryBandState& s, const RotateMap::Row& row, i
 
 #if MP_HAVE_VECTOR_KERNELS
 // RotateMap's plain worker for pixels x .. x + 7 of a row dy = y - cy below the centre.
-MP_TARGET_AVX2 void rotateGroup(const GeometryBandState& s, int x, float dy, unsigned short* out)
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const GeometryBandState& s, int x, float dy,
+                                                                      unsigned short* out)
 {
     const __m256 dx = _mm256_sub_ps(
         _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
@@ -132,6 +133,14 @@ MP_TARGET_AVX2 void rotateGroup(const GeometryBandState& s, int x, float dy, uns
     const __m256 sy = _mm256_add_ps(_mm256_mul_ps(len, cosine), _mm256_set1_ps(s.cy));
     geolanes::sample8(s.source, s.width, s.height, sx, sy, out);
 }
+
+// The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
+MP_TARGET_AVX2 int rotateGroups(const GeometryBandState& s, int x, int end, float dy, unsigned short* out)
+{
+    for (; x + 8 <= end; x += 8, out += 24)
+        rotateGroup(s, x, dy, out);
+    return x;
+}
 #endif
 
 // RotateMap's plain worker, strip by strip, eight pixels at a time where it can.
@@ -146,8 +155,8 @@ void rotateVectorBand(TaskFuncParams t)
             unsigned short* out = s.destination + rowLength * y + 3 * static_cast<size_t>(x0);
             int x = x0;
 #if MP_HAVE_VECTOR_KERNELS
-            for (; x + 8 <= x1; x += 8, out += 24)
-                rotateGroup(s, x, row.dy, out);
+            x = rotateGroups(s, x0, x1, row.dy, out);
+            out += 3 * static_cast<size_t>(x - x0);
 #endif
             for (; x < x1; ++x, out += 3)
                 rotatePixel(s, row, x, y, out);

@@ -129,7 +129,9 @@ MP_TARGET_AVX2 int roundTrip16(const unsigned short* in, unsigned short* out, in
 
 // HorMirror for pixels x .. x + 7 of a row inside the span, whose mirror pixels 2a - x - 7 .. 2a - x lie
 // inside the row.
-MP_TARGET_AVX2 void horMirrorGroup(const unsigned short* row, unsigned short* out, int x, int a, float amount)
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void horMirrorGroup(const unsigned short* row,
+                                                                         unsigned short* out, int x, int a,
+                                                                         float amount)
 {
     const __m128i reverse = _mm_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1);
     const MP_RgbPixels8 pixels = MP_RgbLoad8(row + 3 * static_cast<size_t>(x));
@@ -145,6 +147,15 @@ MP_TARGET_AVX2 void horMirrorGroup(const unsigned short* row, unsigned short* ou
         channels[k] = MP_RgbClamped16(_mm256_mul_ps(r, scale));
     }
     MP_RgbStore8(out + 3 * static_cast<size_t>(x), channels[0], channels[1], channels[2]);
+}
+
+// The groups of eight of the span x .. end - 1 of a row; returns where they stop.
+MP_TARGET_AVX2 int horMirrorGroups(const unsigned short* row, unsigned short* out, int x, int end, int a,
+                                   float amount)
+{
+    for (; x + 8 <= end; x += 8)
+        horMirrorGroup(row, out, x, a, amount);
+    return x;
 }
 #endif
 
@@ -174,9 +185,7 @@ void horMirrorPlainBand(TaskFuncParams t)
                 out[i] = MP_FrameTo16(in[i] * MP_INV65535);
         };
         unchanged(0, begin);
-        int x = begin;
-        for (; x + 8 <= end; x += 8)
-            horMirrorGroup(in, out, x, a, amount);
+        int x = horMirrorGroups(in, out, begin, end, a, amount);
         for (; x < end; ++x)
             horMirrorPixel(s, in + 3 * static_cast<size_t>(x), out + 3 * static_cast<size_t>(x), x, y);
         unchanged(end, s.width);
