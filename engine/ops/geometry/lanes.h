@@ -17,40 +17,77 @@
 
 namespace geolanes {
 
+// One channel pair blend of the bilinear sampler, (w * a + (16384 - w) * b) >> 14 for 0 <= a, b <= 65535
+// and 0 <= w <= 16384, from pairs (a - 32768, b - 32768) of 16-bit lanes and the weight pair (w, 16384 - w):
+// the offsets add 16384 x 32768 = 2^29 to the exact 32-bit sum, which is added back before the shift.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m128i blendPairs(__m128i pairs, __m128i weights)
+{
+    return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, weights), _mm_set1_epi32(1 << 29)), 14);
+}
+
+// The 16-bit bilinear sample (MP_tapsClamp, MP_blendTaps) of a position 0 <= x < width, 0 <= y < height into
+// out[0..2]. Where column x0 + 1 exists and eight samples can be read from the pixel of the lower row, both
+// rows' pixel pairs come in one read each and the blends run on 16-bit lanes; else sample by sample.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleInside(const unsigned short* image, int width,
+                                                                       int height, size_t samples, float x,
+                                                                       float y, unsigned short* out)
+{
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int wx = static_cast<int>((x - static_cast<float>(x0)) * 16384.0f);
+    const int wy = static_cast<int>((y - static_cast<float>(y0)) * 16384.0f);
+    const int y1 = y0 + 1 < height ? y0 + 1 : height - 1;
+    const size_t o0 = (static_cast<size_t>(y0) * width + x0) * 3, o1 = (static_cast<size_t>(y1) * width + x0) * 3;
+    if (x0 + 1 < width && o1 + 8 <= samples) {
+        const __m128i offset = _mm_set1_epi16(static_cast<short>(0x8000));
+        const __m128i top = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + o0)), offset);
+        const __m128i bottom = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + o1)), offset);
+        // Vertical pairs (lower row, upper row) of R G B of both columns.
+        const __m128i vertical = _mm_set1_epi32((16384 - wy) << 16 | wy);
+        const __m128i first = blendPairs(_mm_unpacklo_epi16(bottom, top), vertical);   // L_R L_G L_B R_R
+        const __m128i second = blendPairs(_mm_unpackhi_epi16(bottom, top), vertical);  // R_G R_B
+        const __m128i half = _mm_set1_epi32(32768);
+        const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
+        // Horizontal pairs (right column, left column) per channel.
+        const __m128i pairs = _mm_shuffle_epi8(both, _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1));
+        const __m128i v = blendPairs(pairs, _mm_set1_epi32((16384 - wx) << 16 | wx));
+        const __m128i packed = _mm_packus_epi32(v, v);
+        out[0] = static_cast<unsigned short>(_mm_extract_epi16(packed, 0));
+        out[1] = static_cast<unsigned short>(_mm_extract_epi16(packed, 1));
+        out[2] = static_cast<unsigned short>(_mm_extract_epi16(packed, 2));
+        return;
+    }
+    const int x1 = x0 + 1 < width ? x0 + 1 : width - 1;
+    const unsigned short* p00 = image + o0;
+    const unsigned short* p10 = image + (static_cast<size_t>(y0) * width + x1) * 3;
+    const unsigned short* p01 = image + o1;
+    const unsigned short* p11 = image + (static_cast<size_t>(y1) * width + x1) * 3;
+    for (int c = 0; c < 3; ++c) {
+        // Every product stays below 2^30.
+        const int left = (wy * p01[c] + (16384 - wy) * p00[c]) >> 14;
+        const int right = (wy * p11[c] + (16384 - wy) * p10[c]) >> 14;
+        out[c] = static_cast<unsigned short>((wx * right + (16384 - wx) * left) >> 14);
+    }
+}
+
 // The plain worker's pixel for eight source positions: the 16-bit bilinear sample with 14-bit weights
 // (MP_tex2D16intBilinearShort) where the position lies inside the source (0 <= x < width, 0 <= y < height),
 // black elsewhere; stored as eight interleaved pixels at out. The samples are read pixel by pixel: on the
-// processors measured, scalar reads beat gathers two to one. Always inlined: a call that takes its
-// positions in vector registers costs more than the samples.
+// processors measured, that beats gathers two to one. Always inlined: a call that takes its positions in
+// vector registers costs more than the samples.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void sample8(const unsigned short* image, int width, int height,
                                                                   __m256 sx, __m256 sy, unsigned short* out)
 {
     alignas(32) float xs[8], ys[8];
     _mm256_store_ps(xs, sx);
     _mm256_store_ps(ys, sy);
+    const size_t samples = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
     for (int i = 0; i < 8; ++i) {
         const float x = xs[i], y = ys[i];
         unsigned short* o = out + 3 * i;
-        if (x >= 0.0f && x < static_cast<float>(width) && y >= 0.0f && y < static_cast<float>(height)) {
-            // MP_tapsClamp and MP_blendTaps for a position inside: no clamp below, and every product stays
-            // below 2^30.
-            const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
-            const int wx = static_cast<int>((x - static_cast<float>(x0)) * 16384.0f);
-            const int wy = static_cast<int>((y - static_cast<float>(y0)) * 16384.0f);
-            const int x1 = x0 + 1 < width ? x0 + 1 : width - 1;
-            const int y1 = y0 + 1 < height ? y0 + 1 : height - 1;
-            const unsigned short* p00 = image + (y0 * width + x0) * 3;
-            const unsigned short* p10 = image + (y0 * width + x1) * 3;
-            const unsigned short* p01 = image + (y1 * width + x0) * 3;
-            const unsigned short* p11 = image + (y1 * width + x1) * 3;
-            for (int c = 0; c < 3; ++c) {
-                const int left = (wy * p01[c] + (16384 - wy) * p00[c]) >> 14;
-                const int right = (wy * p11[c] + (16384 - wy) * p10[c]) >> 14;
-                o[c] = static_cast<unsigned short>((wx * right + (16384 - wx) * left) >> 14);
-            }
-        } else {
+        if (x >= 0.0f && x < static_cast<float>(width) && y >= 0.0f && y < static_cast<float>(height))
+            sampleInside(image, width, height, samples, x, y, o);
+        else
             o[0] = o[1] = o[2] = 0;
-        }
     }
 }
 
