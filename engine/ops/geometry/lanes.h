@@ -3,8 +3,8 @@
 // source positions, and near values of atan2 and log for eight lanes.
 //
 // The near functions work in double precision and round once to float, which gives the correctly rounded
-// value but where the exact value lies within about 1e-9 of a float's width of the halfway point between
-// two floats. The C library's float atan2 and log are not always correctly rounded either, but stay
+// value except where the exact value lies within about a billionth of a float step of the halfway point
+// between two floats. The C library's float atan2 and log are not always correctly rounded, but stay
 // within one float step of it. A caller therefore evaluates what it derives from the value at the float
 // one step below and the one above the near value (neighbours): where every derived integer (table index,
 // pixel and weight) is the same at both, it is the same for the library's value, because each step from the
@@ -48,7 +48,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleInside(const uns
         const __m128i half = _mm_set1_epi32(32768);
         const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
         // Horizontal pairs (right column, left column) per channel.
-        const __m128i pairs = _mm_shuffle_epi8(both, _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1));
+        const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
+        const __m128i pairs = _mm_shuffle_epi8(both, order);
         const __m128i v = blendPairs(pairs, _mm_set1_epi32((16384 - wx) << 16 | wx));
         const __m128i packed = _mm_packus_epi32(v, v);
         out[0] = static_cast<unsigned short>(_mm_extract_epi16(packed, 0));
@@ -131,8 +132,10 @@ MP_TARGET_AVX2 inline __m256d atan2Quad(__m256d y, __m256d x)
 // Near atan2(y, x) of eight lanes; NaN where both are 0.
 MP_TARGET_AVX2 inline __m256 atan2Near(__m256 y, __m256 x)
 {
-    const __m256d lo = atan2Quad(_mm256_cvtps_pd(_mm256_castps256_ps128(y)), _mm256_cvtps_pd(_mm256_castps256_ps128(x)));
-    const __m256d hi = atan2Quad(_mm256_cvtps_pd(_mm256_extractf128_ps(y, 1)), _mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)));
+    const __m256d lo =
+        atan2Quad(_mm256_cvtps_pd(_mm256_castps256_ps128(y)), _mm256_cvtps_pd(_mm256_castps256_ps128(x)));
+    const __m256d hi =
+        atan2Quad(_mm256_cvtps_pd(_mm256_extractf128_ps(y, 1)), _mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)));
     return _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
 }
 
@@ -165,8 +168,10 @@ MP_TARGET_AVX2 inline __m256 logNear(__m256 q)
     const __m256i mbits = _mm256_add_epi32(_mm256_and_si256(shifted, _mm256_set1_epi32(0x007FFFFF)), offset);
     const __m256 m = _mm256_castsi256_ps(mbits);
     const __m256 ef = _mm256_cvtepi32_ps(e);
-    const __m256d lo = logQuad(_mm256_cvtps_pd(_mm256_castps256_ps128(m)), _mm256_cvtps_pd(_mm256_castps256_ps128(ef)));
-    const __m256d hi = logQuad(_mm256_cvtps_pd(_mm256_extractf128_ps(m, 1)), _mm256_cvtps_pd(_mm256_extractf128_ps(ef, 1)));
+    const __m256d lo =
+        logQuad(_mm256_cvtps_pd(_mm256_castps256_ps128(m)), _mm256_cvtps_pd(_mm256_castps256_ps128(ef)));
+    const __m256d hi =
+        logQuad(_mm256_cvtps_pd(_mm256_extractf128_ps(m, 1)), _mm256_cvtps_pd(_mm256_extractf128_ps(ef, 1)));
     return _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
 }
 
