@@ -27,10 +27,11 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) __m128i blendPairs(__m128i 
 
 // The 16-bit bilinear sample (MP_tapsClamp, MP_blendTaps) of a position 0 <= x < width, 0 <= y < height into
 // out[0..2]. Where column x0 + 1 exists and eight samples can be read from the pixel of the lower row, both
-// rows' pixel pairs come in one read each and the blends run on 16-bit lanes; else sample by sample.
+// rows' pixel pairs come in one read each and the blends run on 16-bit lanes; else sample by sample. With
+// spill the lanes' store may also write out[3], which the caller writes afterwards.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleInside(const unsigned short* image, int width,
                                                                        int height, size_t samples, float x,
-                                                                       float y, unsigned short* out)
+                                                                       float y, unsigned short* out, bool spill)
 {
     const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
     const int wx = static_cast<int>((x - static_cast<float>(x0)) * 16384.0f);
@@ -52,6 +53,10 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleInside(const uns
         const __m128i pairs = _mm_shuffle_epi8(both, order);
         const __m128i v = blendPairs(pairs, _mm_set1_epi32((16384 - wx) << 16 | wx));
         const __m128i packed = _mm_packus_epi32(v, v);
+        if (spill) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
+            return;
+        }
         out[0] = static_cast<unsigned short>(_mm_extract_epi16(packed, 0));
         out[1] = static_cast<unsigned short>(_mm_extract_epi16(packed, 1));
         out[2] = static_cast<unsigned short>(_mm_extract_epi16(packed, 2));
@@ -86,7 +91,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void sample8(const unsigned
         const float x = xs[i], y = ys[i];
         unsigned short* o = out + 3 * i;
         if (x >= 0.0f && x < static_cast<float>(width) && y >= 0.0f && y < static_cast<float>(height))
-            sampleInside(image, width, height, samples, x, y, o);
+            sampleInside(image, width, height, samples, x, y, o, i < 7);
         else
             o[0] = o[1] = o[2] = 0;
     }
