@@ -2,13 +2,22 @@
 // stretching (Trapez), a logarithmic perspective about a centre (Perspective), a shear (Scissor) and a
 // stretch about a centre (Stretch), the last three with a zoom. At their defaults every factor is 0 and
 // the zoom 1, so each reproduces the source exactly (the sampler's weights are 0 at whole positions).
+//
+// Perspective has an AVX2 worker for the plain case: eight pixels at a time, the logarithm of each pixel
+// from a near log taken at its two neighbouring floats as geolanes describes (lanes whose source pixel or
+// weights they leave open take the library log), then the bilinear samples; so it gives the plain loop's
+// bits.
 
+#include <cfloat>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/params.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/geometry/drivers.h"
 #include "engine/ops/geometry/frame.h"
 #include "engine/ops/geometry/keystone.h"
+#include "engine/ops/geometry/lanes.h"
 
 namespace planewarp {
 
@@ -53,6 +62,103 @@ struct PerspectiveMap {
         }
     };
 };
+
+// One pixel of PerspectiveMap's plain worker.
+inline void perspectivePixel(const GeometryBandState& s, const PerspectiveMap::Row& row, int x, int y,
+                             unsigned short* out)
+{
+    float sx, sy;
+    row.position(s, x, y, sx, sy);
+    if (geoframe::inside(sx, sy, s.width, s.height))
+        MP_tex2D16intBilinearShort(sx, sy, s.width, s.height, s.source, out, out + 1, out + 2);
+    else
+        out[0] = out[1] = out[2] = 0;
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Whether the sampler takes the same pixel and weight from positions a and b of eight lanes, and both lie
+// inside (0 <= v < size) or both outside.
+MP_TARGET_AVX2 inline __m256i sameTaps(__m256 a, __m256 b, float size)
+{
+    const __m256 zero = _mm256_setzero_ps(), end = _mm256_set1_ps(size), scale = _mm256_set1_ps(16384.0f);
+    const __m256 insideA = _mm256_and_ps(_mm256_cmp_ps(a, zero, _CMP_GE_OQ), _mm256_cmp_ps(a, end, _CMP_LT_OQ));
+    const __m256 insideB = _mm256_and_ps(_mm256_cmp_ps(b, zero, _CMP_GE_OQ), _mm256_cmp_ps(b, end, _CMP_LT_OQ));
+    const __m256i ia = _mm256_cvttps_epi32(a), ib = _mm256_cvttps_epi32(b);
+    const __m256i wa = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(a, _mm256_cvtepi32_ps(ia)), scale));
+    const __m256i wb = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(b, _mm256_cvtepi32_ps(ib)), scale));
+    const __m256i same = _mm256_and_si256(_mm256_cmpeq_epi32(ia, ib), _mm256_cmpeq_epi32(wa, wb));
+    return _mm256_andnot_si256(_mm256_castps_si256(_mm256_xor_ps(insideA, insideB)), same);
+}
+
+// PerspectiveMap's plain worker for pixels x .. x + 7 of a row.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void perspectiveGroup(const GeometryBandState& s,
+                                                                           const PerspectiveMap::Row& row, int x,
+                                                                           int y, unsigned short* out)
+{
+    const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy);
+    const __m256 fx =
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    __m256 gx = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(fx, cx), _mm256_set1_ps(s.zoom)), cx);
+    gx = _mm256_sub_ps(gx, _mm256_mul_ps(_mm256_sub_ps(gx, cx), _mm256_set1_ps(row.kv)));
+    const __m256 rx = _mm256_sub_ps(gx, cx);
+    const __m256 q = _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(s.b), rx),
+                                                 _mm256_set1_ps(static_cast<float>(s.width))),
+                                   _mm256_set1_ps(1.0f));
+    // The near log holds for normal positive finite arguments only.
+    const __m256 normal = _mm256_and_ps(_mm256_cmp_ps(q, _mm256_set1_ps(FLT_MIN), _CMP_GE_OQ),
+                                        _mm256_cmp_ps(q, _mm256_set1_ps(FLT_MAX), _CMP_LE_OQ));
+    __m256 low, high;
+    geolanes::neighbours(geolanes::logNear(q), low, high);
+    const __m256 gy = _mm256_set1_ps(row.gy), ry = _mm256_set1_ps(row.gy - s.cy);
+    const __m256 sx = _mm256_sub_ps(gx, _mm256_mul_ps(rx, low));
+    const __m256 sy = _mm256_sub_ps(gy, _mm256_mul_ps(ry, low));
+    const __m256i same = _mm256_and_si256(
+        _mm256_castps_si256(normal),
+        _mm256_and_si256(sameTaps(sx, _mm256_sub_ps(gx, _mm256_mul_ps(rx, high)), static_cast<float>(s.width)),
+                         sameTaps(sy, _mm256_sub_ps(gy, _mm256_mul_ps(ry, high)), static_cast<float>(s.height))));
+    unsigned open = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu;
+    if (!open) {
+        geolanes::sample8(s.source, s.width, s.height, sx, sy, out);
+        return;
+    }
+    alignas(32) float xs[8], ys[8];
+    _mm256_store_ps(xs, sx);
+    _mm256_store_ps(ys, sy);
+    for (; open; open &= open - 1) {
+        const int i = __builtin_ctz(open);
+        row.position(s, x + i, y, xs[i], ys[i]);
+    }
+    geolanes::sample8(s.source, s.width, s.height, _mm256_load_ps(xs), _mm256_load_ps(ys), out);
+}
+
+// The groups of eight of a row; returns where they stop.
+MP_TARGET_AVX2 int perspectiveGroups(const GeometryBandState& s, const PerspectiveMap::Row& row, int y,
+                                     unsigned short* out)
+{
+    int x = 0;
+    for (; x + 8 <= s.width; x += 8, out += 24)
+        perspectiveGroup(s, row, x, y, out);
+    return x;
+}
+#endif
+
+// PerspectiveMap's plain worker, eight pixels at a time where it can.
+void perspectiveVectorBand(TaskFuncParams t)
+{
+    const auto& s = MP_FrameState<GeometryBandState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const PerspectiveMap::Row row(s, y);
+        unsigned short* out = s.destination + rowLength * y;
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        x = perspectiveGroups(s, row, y, out);
+        out += 3 * static_cast<size_t>(x);
+#endif
+        for (; x < s.width; ++x, out += 3)
+            perspectivePixel(s, row, x, y, out);
+    }
+}
 
 // Scissor: factor a = qv, b = qh.
 struct ScissorMap {
@@ -107,8 +213,11 @@ int MP_calcPixelPerspective(int width, int height, unsigned short* source, unsig
     s.a = 0.5f - geoframe::unit(params->p[0][0]);
     s.b = 0.5f - geoframe::unit(params->p[1][0]);
     geoframe::zoomAndCentre(s, params, 2, 3, width, height);
-    return geoframe::runResample<planewarp::PerspectiveMap>(s, width, height, source, destination, params,
-                                                            MP_GetKernelBlocks(__func__));
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+    return MP_GeometryRun(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__),
+                          vector ? planewarp::perspectiveVectorBand
+                                 : geoframe::resamplePlainBand<planewarp::PerspectiveMap>,
+                          geoframe::resampleBlendBand<planewarp::PerspectiveMap>);
 }
 
 int MP_calcPixelScissor(int width, int height, unsigned short* source, unsigned short* destination, int, int,

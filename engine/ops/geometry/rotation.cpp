@@ -3,13 +3,23 @@
 // radius. All three zoom by 0.9995 / z about the centre, so at zoom 1 the outermost pixels are sampled a
 // little inside the border and no black edge shows. Angles are read from one-turn sine tables of 65536
 // entries at 10430.378 steps per radian (65536 / 2 pi); the cosine is the entry a quarter turn further.
+//
+// Rotate and Horizon have an AVX2 worker for the plain case: eight pixels at a time, the angle from a near
+// atan2 taken at its two neighbouring floats as geolanes describes (lanes whose table index they leave
+// open take the library atan2), then the bilinear samples; so it gives the plain loop's bits. It walks a
+// band in strips of columns: a turned row crosses many source rows, and a strip keeps the source it reads
+// in the cache.
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/core/params.h"
 #include "engine/core/tables.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/geometry/drivers.h"
 #include "engine/ops/geometry/frame.h"
+#include "engine/ops/geometry/lanes.h"
 
 namespace rotation {
 
@@ -66,6 +76,105 @@ struct TwirlMap {
     };
 };
 
+// Columns per strip of the vector worker.
+constexpr int kStripColumns = 64;
+
+// One pixel of RotateMap's plain worker.
+inline void rotatePixel(const GeometryBandState& s, const RotateMap::Row& row, int x, int y, unsigned short* out)
+{
+    float sx, sy;
+    row.position(s, x, y, sx, sy);
+    if (geoframe::inside(sx, sy, s.width, s.height))
+        MP_tex2D16intBilinearShort(sx, sy, s.width, s.height, s.source, out, out + 1, out + 2);
+    else
+        out[0] = out[1] = out[2] = 0;
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// RotateMap's plain worker for pixels x .. x + 7 of a row dy = y - cy below the centre.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const GeometryBandState& s, int x, float dy,
+                                                                      unsigned short* out)
+{
+    const __m256 dx = _mm256_sub_ps(
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+        _mm256_set1_ps(s.cx));
+    const __m256 ry = _mm256_set1_ps(dy);
+    const __m256 len = _mm256_mul_ps(
+        _mm256_mul_ps(_mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(ry, ry))),
+                      _mm256_set1_ps(s.zoom)),
+        _mm256_set1_ps(0.9995f));
+    const __m256 turn = _mm256_mul_ps(len, _mm256_set1_ps(s.twist));
+    const __m256 angle = _mm256_set1_ps(s.angle), perRadian = _mm256_set1_ps(kStepsPerRadian);
+    __m256 low, high;
+    geolanes::neighbours(geolanes::atan2Near(ry, dx), low, high);
+    const __m256i index = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(low, angle), turn), perRadian));
+    const __m256i last = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(high, angle), turn), perRadian));
+    const __m256i invalid = _mm256_set1_epi32(INT32_MIN);  // outside int range, or not a number
+    const __m256i same = _mm256_andnot_si256(_mm256_cmpeq_epi32(index, invalid),
+                                             _mm256_cmpeq_epi32(index, last));
+    alignas(32) int indices[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(indices), index);
+    unsigned open = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu;
+    if (open) {
+        alignas(32) float dxs[8], lens[8];
+        _mm256_store_ps(dxs, dx);
+        _mm256_store_ps(lens, len);
+        for (; open; open &= open - 1) {
+            const int i = __builtin_ctz(open);
+            indices[i] = MP_SineIndex((std::atan2(dy, dxs[i]) + s.angle + lens[i] * s.twist) * kStepsPerRadian);
+        }
+    }
+    const __m256i mask = _mm256_set1_epi32(0xFFFF);
+    const __m256i sineIndex = _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(indices)), mask);
+    const __m256i cosineIndex = _mm256_and_si256(_mm256_add_epi32(sineIndex, _mm256_set1_epi32(16384)), mask);
+    const __m256 sine = _mm256_i32gather_ps(s.sine, sineIndex, 4);
+    const __m256 cosine = _mm256_i32gather_ps(s.sine, cosineIndex, 4);
+    const __m256 sx = _mm256_sub_ps(_mm256_set1_ps(s.cx), _mm256_mul_ps(len, sine));
+    const __m256 sy = _mm256_add_ps(_mm256_mul_ps(len, cosine), _mm256_set1_ps(s.cy));
+    geolanes::sample8(s.source, s.width, s.height, sx, sy, out);
+}
+
+// The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
+MP_TARGET_AVX2 int rotateGroups(const GeometryBandState& s, int x, int end, float dy, unsigned short* out)
+{
+    for (; x + 8 <= end; x += 8, out += 24)
+        rotateGroup(s, x, dy, out);
+    return x;
+}
+#endif
+
+// RotateMap's plain worker, strip by strip, eight pixels at a time where it can.
+void rotateVectorBand(TaskFuncParams t)
+{
+    const auto& s = MP_FrameState<GeometryBandState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int x0 = 0; x0 < s.width; x0 += kStripColumns) {
+        const int x1 = s.width - x0 < kStripColumns ? s.width : x0 + kStripColumns;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const RotateMap::Row row(s, y);
+            unsigned short* out = s.destination + rowLength * y + 3 * static_cast<size_t>(x0);
+            int x = x0;
+#if MP_HAVE_VECTOR_KERNELS
+            x = rotateGroups(s, x0, x1, row.dy, out);
+            out += 3 * static_cast<size_t>(x - x0);
+#endif
+            for (; x < x1; ++x, out += 3)
+                rotatePixel(s, row, x, y, out);
+        }
+    }
+}
+
+// Rotate and Horizon through the frame, with the vector worker for the plain case where the processor has
+// it.
+int runRotate(GeometryBandState& s, int width, int height, unsigned short* source, unsigned short* destination,
+              MP_Params* params, MP_KernelBlocks blocks)
+{
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+    return MP_GeometryRun(s, width, height, source, destination, params, blocks,
+                          vector ? rotateVectorBand : geoframe::resamplePlainBand<RotateMap>,
+                          geoframe::resampleBlendBand<RotateMap>);
+}
+
 }  // namespace rotation
 
 int MP_calcPixelRotate(int width, int height, unsigned short* source, unsigned short* destination, int, int,
@@ -77,8 +186,7 @@ int MP_calcPixelRotate(int width, int height, unsigned short* source, unsigned s
     s.twist = (1.0f - geoframe::unit(params->p[1][0]) - 0.5f) * 0.01f / geoframe::previewDivisor(params);
     geoframe::zoomAndCentre(s, params, 2, 3, width, height);
     s.sine = MP_TurnSineTable();
-    return geoframe::runResample<rotation::RotateMap>(s, width, height, source, destination, params,
-                                                      MP_GetKernelBlocks(__func__));
+    return rotation::runRotate(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
 }
 
 int MP_calcPixelHorizon(int width, int height, unsigned short* source, unsigned short* destination, int, int,
@@ -89,8 +197,7 @@ int MP_calcPixelHorizon(int width, int height, unsigned short* source, unsigned 
     s.angle = (1.0f - (geoframe::unit(params->p[0][0]) - 0.5f) / 18.0f + 0.5f - 0.75f) * 2.0f * kPi;
     geoframe::zoomAndCentre(s, params, 1, 2, width, height);
     s.sine = MP_SineTable();
-    return geoframe::runResample<rotation::RotateMap>(s, width, height, source, destination, params,
-                                                       MP_GetKernelBlocks(__func__));
+    return rotation::runRotate(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__));
 }
 
 int MP_calcPixelTwirl(int width, int height, unsigned short* source, unsigned short* destination, int, int,

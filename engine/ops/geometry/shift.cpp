@@ -1,10 +1,17 @@
 // Moves of the whole picture: Offset shifts it with wrap-around, the two mirrors copy one side of an axis
 // onto the other (mixed by the amount of the direction control), AddFrame shrinks it about a centre into a
 // black frame. All four run in the geometry frame (frame.h).
+//
+// HorMirror has an AVX2 worker for the plain case without a masking curve: the columns outside the
+// mirrored span take the frame's round trip of their samples sixteen at a time, the span mixes eight
+// pixels with their eight mirror pixels (read as one block and reversed) at a time, each with the plain
+// loop's float steps, so every level gives the same bits.
 
 #include <cstddef>
 
 #include "engine/core/params.h"
+#include "engine/core/vectorclones.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/geometry/drivers.h"
 #include "engine/ops/geometry/frame.h"
 
@@ -69,6 +76,121 @@ void verMirrorColour(const GeometryBandState& s, const float* c, float* r, int x
     r[0] = c[0], r[1] = c[1], r[2] = c[2];
     if ((d < 0.0f && y < a && m < s.height) || (d > 0.0f && y > a && m >= 0))
         mirrorMix(s.source + (static_cast<size_t>(m) * s.width + x) * 3, c, r, d < 0.0f ? -d : d);
+}
+
+// The columns [begin, end) that HorMirror replaces, the same on every row.
+inline void horMirrorSpan(const GeometryBandState& s, int& begin, int& end)
+{
+    const int a = static_cast<int>(s.cx);
+    begin = end = 0;
+    if (s.direction < 0.0f) {
+        begin = 2 * a - s.width + 1 > 0 ? 2 * a - s.width + 1 : 0;
+        end = a < s.width ? a : s.width;
+    } else if (s.direction > 0.0f) {
+        begin = a + 1;
+        end = 2 * a + 1 < s.width ? 2 * a + 1 : s.width;
+    }
+    begin = begin < s.width ? begin : s.width;
+    end = end > begin ? end : begin;
+}
+
+// One pixel of HorMirror's plain worker without a masking curve.
+inline void horMirrorPixel(const GeometryBandState& s, const unsigned short* in, unsigned short* out, int x, int y)
+{
+    const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+    float r[3];
+    horMirrorColour(s, c, r, x, y);
+    out[0] = MP_FrameTo16(r[0]);
+    out[1] = MP_FrameTo16(r[1]);
+    out[2] = MP_FrameTo16(r[2]);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// The float round trip trunc(v * MP_INV65535 * 65535) of eight samples.
+MP_TARGET_AVX2 inline __m128i trip(__m128i v)
+{
+    const __m256 c = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v)), _mm256_set1_ps(MP_INV65535));
+    return MP_RgbClamped16(_mm256_mul_ps(c, _mm256_set1_ps(65535.0f)));
+}
+
+// The round trip of `count` samples, sixteen at a time; returns how many it did.
+MP_TARGET_AVX2 int roundTrip16(const unsigned short* in, unsigned short* out, int count)
+{
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const auto* p = reinterpret_cast<const __m128i*>(in + i);
+        auto* o = reinterpret_cast<__m128i*>(out + i);
+        const __m128i a = trip(_mm_loadu_si128(p)), b = trip(_mm_loadu_si128(p + 1));
+        _mm_storeu_si128(o, a);
+        _mm_storeu_si128(o + 1, b);
+    }
+    return i;
+}
+
+// HorMirror for pixels x .. x + 7 of a row inside the span, whose mirror pixels 2a - x - 7 .. 2a - x lie
+// inside the row.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void horMirrorGroup(const unsigned short* row,
+                                                                         unsigned short* out, int x, int a,
+                                                                         float amount)
+{
+    const __m128i reverse = _mm_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1);
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(row + 3 * static_cast<size_t>(x));
+    const MP_RgbPixels8 mirrors = MP_RgbLoad8(row + 3 * static_cast<size_t>(2 * a - x - 7));
+    const __m256 unit = _mm256_set1_ps(MP_INV65535), scale = _mm256_set1_ps(65535.0f);
+    const __m256 mirrorShare = _mm256_set1_ps(amount), ownShare = _mm256_set1_ps(1.0f - amount);
+    __m128i channels[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 c = _mm256_mul_ps(MP_RgbChannel(pixels, k), unit);
+        const __m256 m = _mm256_cvtepi32_ps(
+            _mm256_cvtepu16_epi32(_mm_shuffle_epi8(MP_RgbChannel16(mirrors, k), reverse)));
+        const __m256 r = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(m, unit), mirrorShare), _mm256_mul_ps(c, ownShare));
+        channels[k] = MP_RgbClamped16(_mm256_mul_ps(r, scale));
+    }
+    MP_RgbStore8(out + 3 * static_cast<size_t>(x), channels[0], channels[1], channels[2]);
+}
+
+// The groups of eight of the span x .. end - 1 of a row; returns where they stop.
+MP_TARGET_AVX2 int horMirrorGroups(const unsigned short* row, unsigned short* out, int x, int end, int a,
+                                   float amount)
+{
+    for (; x + 8 <= end; x += 8)
+        horMirrorGroup(row, out, x, a, amount);
+    return x;
+}
+#endif
+
+// HorMirror's plain worker: the frame's plain rows with a masking curve or without AVX2, else the span
+// and the columns around it as described at the top.
+void horMirrorPlainBand(TaskFuncParams t)
+{
+    const GeometryBandState& s = MP_FrameState<GeometryBandState>(t);
+    if (s.maskingCurve || MP_VectorLevelNow() == MP_VECTOR_PLAIN) {
+        MP_FramePlainBand<GeometryBandState, horMirrorColour>(t);
+        return;
+    }
+#if MP_HAVE_VECTOR_KERNELS
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const int a = static_cast<int>(s.cx);
+    const float amount = s.direction < 0.0f ? -s.direction : s.direction;
+    int begin, end;
+    horMirrorSpan(s, begin, end);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        // Columns before the span, the span, the columns after it.
+        const auto unchanged = [&](int from, int to) {
+            const int done = roundTrip16(in + 3 * static_cast<size_t>(from), out + 3 * static_cast<size_t>(from),
+                                         3 * (to - from));
+            for (int i = 3 * from + done; i < 3 * to; ++i)
+                out[i] = MP_FrameTo16(in[i] * MP_INV65535);
+        };
+        unchanged(0, begin);
+        int x = horMirrorGroups(in, out, begin, end, a, amount);
+        for (; x < end; ++x)
+            horMirrorPixel(s, in + 3 * static_cast<size_t>(x), out + 3 * static_cast<size_t>(x), x, y);
+        unchanged(end, s.width);
+    }
+#endif
 }
 
 int runMirror(GeometryBandState& s, int width, int height, unsigned short* source, unsigned short* destination,
@@ -144,8 +266,7 @@ int MP_calcPixelHorMirror(int width, int height, unsigned short* source, unsigne
 {
     GeometryBandState s;
     return shift::runMirror(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__),
-                            MP_FramePlainBand<GeometryBandState, shift::horMirrorColour>,
-                            MP_FrameBlendBand<GeometryBandState, shift::horMirrorColour>);
+                            shift::horMirrorPlainBand, MP_FrameBlendBand<GeometryBandState, shift::horMirrorColour>);
 }
 
 int MP_calcPixelVerMirror(int width, int height, unsigned short* source, unsigned short* destination, int, int,

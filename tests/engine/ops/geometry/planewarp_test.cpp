@@ -2,6 +2,8 @@
 // the coordinate image follow the hand-computed ranges of the keystone, the stretch and the shear.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ops/geometry/geometry_test_util.h"
 
 namespace {
@@ -66,6 +68,36 @@ TEST(GeometryPlaneWarp, PerspectiveWithTheCentreAtTheTopStaysDefinedOnEveryRow)
     const optest::Image out = optest::applied("MP_calcPixelPerspective", in, *p);
     EXPECT_EQ(out.at(15, 0)[0], 12345);
     EXPECT_EQ(out.at(15, 29)[0], 12345);
+}
+
+// Perspective's vector worker against the plain loop, bit for bit: every width up to 67 (no group of
+// eight, one, several, with every leftover), a few heights, both factors at their ends and in between,
+// zooms and centres (one on the corner), and a larger picture whose many pixels put source positions
+// on both sides of the bracket of the near logarithm.
+TEST(GeometryPlaneWarp, PerspectiveVectorRowsEqualThePlainRows)
+{
+    struct Case {
+        float vertical, horizontal, zoom, cx, cy;
+    };
+    const Case cases[] = {
+        {0.3f, 0.6f, 0.1f, 0.5f, 0.5f}, {0.0f, 1.0f, 0.0f, 0.5f, 0.5f}, {1.0f, 0.0f, 0.4f, 0.2f, 0.7f},
+        {0.5f, 0.9f, 0.0f, 0.0f, 1.0f}, {0.7f, 0.5f, 1.0f, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        auto p = warp({c.vertical, c.horizontal, c.zoom});
+        geotest::setPosition(*p, 3, c.cx, c.cy);
+        const auto check = [&](int w, int h) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " factors " + std::to_string(c.vertical) +
+                         ", " + std::to_string(c.horizontal));
+            const optest::Image in = optest::randomImage(w, h, 11 + w);
+            const optest::Image vector = optest::applied("MP_calcPixelPerspective", in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied("MP_calcPixelPerspective", in, *p));
+        };
+        for (int w = 1; w <= 67; ++w)
+            check(w, 1 + w % 7);
+        check(240, 160);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/ops/geometry/geometry_test_util.h"
 
@@ -110,6 +111,42 @@ TEST(GeometryRotation, AtZoomOneNoRotationShowsABlackEdge)
         const optest::Image out = optest::applied(c.kernel, in, *p);
         for (uint16_t v : out.pixels)
             ASSERT_NE(v, 0) << c.kernel;
+    }
+}
+
+// The vector workers of Rotate and Horizon against the plain loop, bit for bit: every width up to 67 (no
+// group of eight, one, several, with every leftover), a few heights, turns, twists, zooms and centres
+// (one outside the picture), and a larger picture whose many pixels put table indices on both sides of
+// the bracket of the near angle.
+TEST(GeometryRotation, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* kernel;
+        int layer;
+        std::initializer_list<float> sliders;
+        float cx, cy;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelRotate", 4, {0.45f, 0.5f, 0.1f}, 0.5f, 0.5f},
+        {"MP_calcPixelRotate", 4, {0.9f, 0.8f, 0.0f}, 0.3f, 0.7f},
+        {"MP_calcPixelRotate", 4, {0.2f, 0.1f, 0.6f}, 1.0f, 0.0f},
+        {"MP_calcPixelRotate", 4, {0.75f, 0.5f, 0.0f}, 0.5f, 0.5f},
+        {"MP_calcPixelHorizon", 3, {0.8f, 0.3f}, 0.4f, 0.6f},
+    };
+    for (const Case& c : cases) {
+        auto p = geotest::sliders(c.layer, c.sliders);
+        geotest::setPosition(*p, c.layer - 1, c.cx, c.cy);
+        const auto check = [&](int w, int h) {
+            SCOPED_TRACE(std::string(c.kernel) + " " + std::to_string(w) + " x " + std::to_string(h) + " angle " +
+                         std::to_string(*c.sliders.begin()));
+            const optest::Image in = optest::randomImage(w, h, 7 + w);
+            const optest::Image vector = optest::applied(c.kernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(c.kernel, in, *p));
+        };
+        for (int w = 1; w <= 67; ++w)
+            check(w, 1 + w % 7);
+        check(240, 160);
     }
 }
 

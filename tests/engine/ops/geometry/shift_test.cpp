@@ -1,6 +1,8 @@
 // Offset, the mirrors and AddFrame: their defining cases with exact results.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ops/geometry/geometry_test_util.h"
 
 namespace {
@@ -78,6 +80,29 @@ TEST(GeometryShift, AddFrameAtZoomZeroShowsHalfThePictureInABlackFrame)
             const bool picture = x >= 10 && x <= 30 && y >= 10 && y <= 30;
             ASSERT_EQ(out.at(x, y)[0], picture ? 40000 : 0) << x << "," << y;
         }
+}
+
+// HorMirror's vector worker against the plain loop, bit for bit: every width up to 67 (spans with no group
+// of eight, one, several, with every leftover, and columns on both sides), both directions at full and
+// partial amount, axes at the edges and inside.
+TEST(GeometryShift, HorMirrorVectorRowsEqualThePlainRows)
+{
+    struct Case {
+        float direction, axis;
+    };
+    const Case cases[] = {{0.0f, 0.5f}, {1.0f, 0.5f}, {0.2f, 0.3f}, {0.9f, 0.8f}, {0.0f, 1.0f}, {1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        auto p = geotest::sliders(2, {c.direction});
+        geotest::setPosition(*p, 1, c.axis, 0.5f);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE("width " + std::to_string(w) + " direction " + std::to_string(c.direction) + " axis " +
+                         std::to_string(c.axis));
+            const optest::Image in = optest::randomImage(w, 1 + w % 5, 31 + w);
+            const optest::Image vector = optest::applied("MP_calcPixelHorMirror", in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied("MP_calcPixelHorMirror", in, *p));
+        }
+    }
 }
 
 }  // namespace
