@@ -83,14 +83,22 @@ void filtered(const State& s, const float* c, float* r, int x, int y)
 // One source row split for the vector worker, at padded index x + 1 for column x: the three channels and
 // the 14-bit luminance (not held to 65535, as the filter takes it) of columns -1 .. width, the outer two the
 // neighbour columns of the edge columns (repeated, or wrapped in panorama mode), then zeros, so that a block
-// of eight starting at any column reads inside the row.
+// of eight starting at any column reads inside the row; and per channel the sums of the three samples
+// around each column, which the three rows of a window add up.
 struct SplitRow {
     unsigned short* channel[3];
     int* luminance;
+    int* rowSum[3];
     int row;
 };
 
 constexpr int kSplitSpare = 10;  // the two neighbour columns and eight lanes past the last column
+
+// Eight 16-bit samples from q as 32-bit lanes.
+MP_TARGET_AVX2 inline __m256i load16(const unsigned short* q)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)));
+}
 
 MP_TARGET_AVX2 void splitRow(const State& s, int y, SplitRow& r)
 {
@@ -131,13 +139,14 @@ MP_TARGET_AVX2 void splitRow(const State& s, int y, SplitRow& r)
             r.channel[k][i] = 0;
         r.luminance[i] = 0;
     }
+    // The last block may sum past the last column: those lanes are never stored.
+    for (int i = 1; i <= width; i += 8)
+        for (int k = 0; k < 3; ++k) {
+            const unsigned short* c = r.channel[k] + i;
+            const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(load16(c - 1), load16(c)), load16(c + 1));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.rowSum[k] + i), sum);
+        }
     r.row = y;
-}
-
-// Eight 16-bit samples from q as 32-bit lanes.
-MP_TARGET_AVX2 inline __m256i load16(const unsigned short* q)
-{
-    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)));
 }
 
 // filtered, masked and stored as in the plain rows, for the eight pixels x .. x + 7 of the centre row
@@ -159,16 +168,17 @@ MP_TARGET_AVX2 void block8(const State& s, const SplitRow* const* rows, int x, u
     const __m256i lc = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(l, _mm256_setzero_ps()), top));
     const __m256i low16 = _mm256_set1_epi32(0xFFFF);
     __m256 weight = _mm256_setzero_ps();
-    __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
     for (int i = 0; i < 3; ++i)
         for (int dx = 0; dx < 3; ++dx) {
-            const int at = x + dx;
-            const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[i]->luminance + at));
+            const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[i]->luminance + x + dx));
             const __m256i d = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(lc, ln)), low16);
             weight = _mm256_add_ps(weight, _mm256_i32gather_ps(s.weightTable, d, 4));
-            for (int k = 0; k < 3; ++k)
-                sum[k] = _mm256_add_epi32(sum[k], load16(rows[i]->channel[k] + at));
         }
+    __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k)
+            sum[k] = _mm256_add_epi32(
+                sum[k], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[i]->rowSum[k] + x + 1)));
     const __m256 a = _mm256_mul_ps(weight, _mm256_set1_ps(0.11111111f));
     const __m256 rest = _mm256_sub_ps(one, a);
     const __m256 m = FlatCurve ? _mm256_set1_ps(s.maskingCurve[0]) : _mm256_i32gather_ps(s.maskingCurve, lc, 4);
@@ -185,16 +195,15 @@ MP_TARGET_AVX2 void block8(const State& s, const SplitRow* const* rows, int x, u
 }
 #endif
 
-// Plain worker; with AVX2 each band splits the source rows it needs into channel and luminance rows (three
-// kept, each split once) and filters eight pixels at a time, the edge columns and the last short block
-// included.
+// Plain worker; with AVX2 each band splits the source rows it needs (three kept, each split once) and
+// filters eight pixels at a time, the edge columns and a short last block included.
 void plainBand(TaskFuncParams t)
 {
 #if MP_HAVE_VECTOR_KERNELS
     const State& s = MP_FrameState<State>(t);
     static thread_local MP_FrameBlock splitBlock;
     const size_t stride = (static_cast<size_t>(s.width) + kSplitSpare + 15) & ~size_t{15};
-    void* memory = MP_VectorLevelNow() >= MP_VECTOR_AVX2 ? splitBlock.get(stride * 3 * 10) : nullptr;
+    void* memory = MP_VectorLevelNow() >= MP_VECTOR_AVX2 ? splitBlock.get(stride * 3 * 22) : nullptr;
     if (memory) {
         SplitRow split[3];
         auto* samples = static_cast<unsigned short*>(memory);
@@ -202,7 +211,9 @@ void plainBand(TaskFuncParams t)
         for (int i = 0; i < 3; ++i) {
             for (int k = 0; k < 3; ++k)
                 split[i].channel[k] = samples + stride * (3 * i + k);
-            split[i].luminance = luminance + stride * i;
+            split[i].luminance = luminance + stride * 4 * i;
+            for (int k = 0; k < 3; ++k)
+                split[i].rowSum[k] = luminance + stride * (4 * i + 1 + k);
             split[i].row = -1;
         }
         const auto block = s.flatCurve ? block8<true> : block8<false>;
@@ -301,12 +312,25 @@ void subBand(TaskFuncParams t)
     }
 }
 
-// Ends a run that built its result in the scratch image: the copy to the destination, unless the bands
-// were cancelled (the partial result is then dropped).
-int finish(int result, const unsigned short* scratch, unsigned short* destination, uint64_t pixels)
+// Copies rows first_row .. end_row - 1 of the state's source image to its destination.
+void copyBand(TaskFuncParams t)
 {
-    if (result == MP_SUCCESS)
-        std::memcpy(destination, scratch, pixels * 6);
+    const MP_BandState& s = MP_FrameState<MP_BandState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const size_t first = rowLength * static_cast<size_t>(t.first_row);
+    std::memcpy(s.destination + first, s.source + first,
+                sizeof(unsigned short) * rowLength * static_cast<size_t>(t.end_row - t.first_row));
+}
+
+// Ends a run that built its result in the scratch image (the state's destination): the copy to the
+// destination in row bands, unless the bands were cancelled (the partial result is then dropped).
+int finish(int result, const MP_BandState& s, unsigned short* destination)
+{
+    if (result != MP_SUCCESS)
+        return result;
+    MP_BandState copy;
+    MP_FrameSetImages(copy, s.width, s.height, s.destination, destination, s.params);
+    MP_FrameRunRows(copyBand, MP_FrameTask(copy), s.height, MP_FrameBandCount());
     return result;
 }
 
@@ -337,7 +361,7 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
     s.flatCurve = std::all_of(s.maskingCurve, s.maskingCurve + MP_TABLE_SIZE,
                               [m = s.maskingCurve[0]](float v) { return v == m; });
     const MP_TaskFunc worker = s.blend ? MP_FrameBlendBand<State, filtered> : plainBand;
-    return finish(MP_FrameRunPasses(worker, MP_FrameTask(s), height, 4), scratch, destination, pixels);
+    return finish(MP_FrameRunPasses(worker, MP_FrameTask(s), height, 4), s, destination);
 }
 
 int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source, unsigned short* destination, int,
@@ -361,5 +385,5 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
     s.share14 = static_cast<int>(s.share * 16384.0f);
     s.panorama = MP_UI_GetPanoramaMode() != 0;
     s.shapes = params->geometry_needed != 0;
-    return finish(MP_FrameRunPasses(subBand, MP_FrameTask(s), height, 8), scratch, destination, pixels);
+    return finish(MP_FrameRunPasses(subBand, MP_FrameTask(s), height, 8), s, destination);
 }
