@@ -122,8 +122,9 @@ MP_TARGET_AVX2 void splitRow(const State& s, int y, SplitRow& r)
         const unsigned short* p = in + 3 * x;
         for (int k = 0; k < 3; ++k)
             r.channel[k][x + 1] = p[k];
-        r.luminance[x + 1] = static_cast<int>((p[0] * static_cast<uint32_t>(s.w.r) + p[1] * static_cast<uint32_t>(s.w.g) +
-                                               p[2] * static_cast<uint32_t>(s.w.b)) >> 14);
+        const uint32_t sum = p[0] * static_cast<uint32_t>(s.w.r) + p[1] * static_cast<uint32_t>(s.w.g) +
+                             p[2] * static_cast<uint32_t>(s.w.b);
+        r.luminance[x + 1] = static_cast<int>(sum >> 14);
     }
     int left, right, unused;
     MP_FrameNeighbourColumns(0, width, s.panorama, left, unused);
