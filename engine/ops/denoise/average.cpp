@@ -14,6 +14,7 @@
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/services/mirror.h"
 #include "engine/core/shapes.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/denoise/drivers.h"
@@ -313,25 +314,12 @@ void subBand(TaskFuncParams t)
     }
 }
 
-// Copies rows first_row .. end_row - 1 of the state's source image to its destination.
-void copyBand(TaskFuncParams t)
-{
-    const MP_BandState& s = MP_FrameState<MP_BandState>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    const size_t first = rowLength * static_cast<size_t>(t.first_row);
-    std::memcpy(s.destination + first, s.source + first,
-                sizeof(unsigned short) * rowLength * static_cast<size_t>(t.end_row - t.first_row));
-}
-
 // Ends a run that built its result in the scratch image (the state's destination): the copy to the
 // destination in row bands, unless the bands were cancelled (the partial result is then dropped).
 int finish(int result, const MP_BandState& s, unsigned short* destination)
 {
-    if (result != MP_SUCCESS)
-        return result;
-    MP_BandState copy;
-    MP_FrameSetImages(copy, s.width, s.height, s.destination, destination, s.params);
-    MP_FrameRunRows(copyBand, MP_FrameTask(copy), s.height, MP_FrameBandCount());
+    if (result == MP_SUCCESS)
+        MP_MT_CopyImage(s.destination, destination, s.width, s.height);
     return result;
 }
 
