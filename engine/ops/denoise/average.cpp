@@ -198,7 +198,10 @@ MP_TARGET_AVX2 void block8(const State& s, const SplitRow* const* rows, int x, u
 #endif
 
 // Plain worker; with AVX2 each band splits the source rows it needs (three kept, each split once) and
-// filters eight pixels at a time, the edge columns and a short last block included.
+// filters eight pixels at a time, the edge columns and a short last block included. The split rows live in
+// a block of the worker thread, not one per band: the bands a thread runs one after the other then reuse
+// rows its cache already holds (a block per band of a pass measured slower at 24 megapixels). Without the
+// block the band takes the plain rows, which give the same values.
 void plainBand(TaskFuncParams t)
 {
 #if MP_HAVE_VECTOR_KERNELS
