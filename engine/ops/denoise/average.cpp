@@ -4,6 +4,7 @@
 // SubDeNoiseAverage building block of the passes after a tone mapper does the same in integer steps with
 // the share set by its caller. Both read neighbourhoods of the source and build their result in the
 // engine scratch buffer, copied to the destination at the end, so they may run in place.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -13,10 +14,12 @@
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/services/mirror.h"
 #include "engine/core/shapes.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/denoise/drivers.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 
 namespace average {
@@ -36,6 +39,7 @@ struct State : MP_BandState {
     Weights14 w{};
     bool panorama = false;
     const float* weightTable = nullptr;  // W[d] = (d / 65535)^e
+    bool flatCurve = false;              // every masking curve entry is the first one
 };
 
 // W = (i / 65535)^e into MP_curveTable (the state's powerExponent) and the masking curve of control 1 into
@@ -74,6 +78,175 @@ void filtered(const State& s, const float* c, float* r, int x, int y)
     // 1.6954469e-6 = 1 / (9 * 65535): the window mean on the 0..1 scale.
     for (int k = 0; k < 3; ++k)
         r[k] = (1.0f - a) * static_cast<float>(sum[k]) * 1.6954469e-6f + a * c[k];
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// One source row split for the vector worker, at padded index x + 1 for column x: the three channels and
+// the 14-bit luminance (not held to 65535, as the filter takes it) of columns -1 .. width, the outer two the
+// neighbour columns of the edge columns (repeated, or wrapped in panorama mode), then zeros, so that a block
+// of eight starting at any column reads inside the row; and per channel the sums of the three samples
+// around each column, which the three rows of a window add up.
+struct SplitRow {
+    unsigned short* channel[3];
+    int* luminance;
+    int* rowSum[3];
+    int row;
+};
+
+constexpr int kSplitSpare = 10;  // the two neighbour columns and eight lanes past the last column
+
+// Eight 16-bit samples from q as 32-bit lanes.
+MP_TARGET_AVX2 inline __m256i load16(const unsigned short* q)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)));
+}
+
+MP_TARGET_AVX2 void splitRow(const State& s, int y, SplitRow& r)
+{
+    const int width = s.width;
+    const unsigned short* in = s.source + static_cast<size_t>(width) * 3 * y;
+    const __m256i wr = _mm256_set1_epi32(s.w.r), wg = _mm256_set1_epi32(s.w.g), wb = _mm256_set1_epi32(s.w.b);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * x);
+        __m256i lum = _mm256_setzero_si256();
+        const __m256i weights[3] = {wr, wg, wb};
+        for (int k = 0; k < 3; ++k) {
+            const __m128i v = MP_RgbChannel16(p, k);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(r.channel[k] + x + 1), v);
+            // Unsigned 32-bit products and sum, as in the plain filter.
+            lum = _mm256_add_epi32(lum, _mm256_mullo_epi32(_mm256_cvtepu16_epi32(v), weights[k]));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.luminance + x + 1), _mm256_srli_epi32(lum, 14));
+    }
+    for (; x < width; ++x) {
+        const unsigned short* p = in + 3 * x;
+        for (int k = 0; k < 3; ++k)
+            r.channel[k][x + 1] = p[k];
+        const uint32_t sum = p[0] * static_cast<uint32_t>(s.w.r) + p[1] * static_cast<uint32_t>(s.w.g) +
+                             p[2] * static_cast<uint32_t>(s.w.b);
+        r.luminance[x + 1] = static_cast<int>(sum >> 14);
+    }
+    int left, right, unused;
+    MP_FrameNeighbourColumns(0, width, s.panorama, left, unused);
+    MP_FrameNeighbourColumns(width - 1, width, s.panorama, unused, right);
+    const int copies[2][2] = {{0, left + 1}, {width + 1, right + 1}};  // {to, from}
+    for (const auto& copy : copies) {
+        for (int k = 0; k < 3; ++k)
+            r.channel[k][copy[0]] = r.channel[k][copy[1]];
+        r.luminance[copy[0]] = r.luminance[copy[1]];
+    }
+    for (int i = width + 2; i < width + kSplitSpare; ++i) {
+        for (int k = 0; k < 3; ++k)
+            r.channel[k][i] = 0;
+        r.luminance[i] = 0;
+    }
+    // The last block may sum past the last column: those lanes are never stored.
+    for (int i = 1; i <= width; i += 8)
+        for (int k = 0; k < 3; ++k) {
+            const unsigned short* c = r.channel[k] + i;
+            const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(load16(c - 1), load16(c)), load16(c + 1));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.rowSum[k] + i), sum);
+        }
+    r.row = y;
+}
+
+// filtered, masked and stored as in the plain rows, for the eight pixels x .. x + 7 of the centre row
+// rows[1] (rows[0] and rows[2] its clamped neighbours), in the plain order of operations; the integer
+// channel sums are exact in any order, the weights are added in the window's order. Writes 24 samples.
+template <bool FlatCurve>
+MP_TARGET_AVX2 void block8(const State& s, const SplitRow* const* rows, int x, unsigned short* out)
+{
+    const MP_Params* p = s.params;
+    const __m256 one = _mm256_set1_ps(1.0f), top = _mm256_set1_ps(65535.0f);
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm256_mul_ps(_mm256_cvtepi32_ps(load16(rows[1]->channel[k] + x + 1)), _mm256_set1_ps(MP_INV65535));
+    const __m256 l = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(p->lumr)),
+                                                               _mm256_mul_ps(c[1], _mm256_set1_ps(p->lumg))),
+                                                 _mm256_mul_ps(c[2], _mm256_set1_ps(p->lumb))),
+                                   top);
+    // MP_FrameLuminanceIndex: NaN goes to 0 (max returns its second operand).
+    const __m256i lc = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(l, _mm256_setzero_ps()), top));
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    __m256 weight = _mm256_setzero_ps();
+    for (int i = 0; i < 3; ++i)
+        for (int dx = 0; dx < 3; ++dx) {
+            const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[i]->luminance + x + dx));
+            const __m256i d = _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(lc, ln)), low16);
+            weight = _mm256_add_ps(weight, _mm256_i32gather_ps(s.weightTable, d, 4));
+        }
+    __m256i sum[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k)
+            sum[k] = _mm256_add_epi32(
+                sum[k], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[i]->rowSum[k] + x + 1)));
+    const __m256 a = _mm256_mul_ps(weight, _mm256_set1_ps(0.11111111f));
+    const __m256 rest = _mm256_sub_ps(one, a);
+    const __m256 m = FlatCurve ? _mm256_set1_ps(s.maskingCurve[0]) : _mm256_i32gather_ps(s.maskingCurve, lc, 4);
+    const __m256 keep = _mm256_sub_ps(one, m);
+    __m128i o[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 mean =
+            _mm256_mul_ps(_mm256_mul_ps(rest, _mm256_cvtepi32_ps(sum[k])), _mm256_set1_ps(1.6954469e-6f));
+        const __m256 r = _mm256_add_ps(mean, _mm256_mul_ps(a, c[k]));
+        const __m256 masked = _mm256_add_ps(_mm256_mul_ps(keep, c[k]), _mm256_mul_ps(m, r));
+        o[k] = MP_RgbClamped16(_mm256_mul_ps(masked, top));
+    }
+    MP_RgbStore8(out, o[0], o[1], o[2]);
+}
+#endif
+
+// Plain worker; with AVX2 each band splits the source rows it needs (three kept, each split once) and
+// filters eight pixels at a time, the edge columns and a short last block included. The split rows live in
+// a block of the worker thread, not one per band: the bands a thread runs one after the other then reuse
+// rows its cache already holds (a block per band of a pass measured slower at 24 megapixels). Without the
+// block the band takes the plain rows, which give the same values.
+void plainBand(TaskFuncParams t)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    const State& s = MP_FrameState<State>(t);
+    static thread_local MP_FrameBlock splitBlock;
+    const size_t stride = (static_cast<size_t>(s.width) + kSplitSpare + 15) & ~size_t{15};
+    void* memory = MP_VectorLevelNow() >= MP_VECTOR_AVX2 ? splitBlock.get(stride * 3 * 22) : nullptr;
+    if (memory) {
+        SplitRow split[3];
+        auto* samples = static_cast<unsigned short*>(memory);
+        auto* luminance = reinterpret_cast<int*>(samples + stride * 9);
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 3; ++k)
+                split[i].channel[k] = samples + stride * (3 * i + k);
+            split[i].luminance = luminance + stride * 4 * i;
+            for (int k = 0; k < 3; ++k)
+                split[i].rowSum[k] = luminance + stride * (4 * i + 1 + k);
+            split[i].row = -1;
+        }
+        const auto block = s.flatCurve ? block8<true> : block8<false>;
+        const size_t rowLength = static_cast<size_t>(s.width) * 3;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const int wanted[3] = {MP_max(y - 1, 0), y, MP_min(y + 1, s.height - 1)};
+            const SplitRow* rows[3];
+            for (int i = 0; i < 3; ++i) {
+                // Three consecutive rows fall in three different slots.
+                SplitRow& slot = split[wanted[i] % 3];
+                if (slot.row != wanted[i])
+                    splitRow(s, wanted[i], slot);
+                rows[i] = &slot;
+            }
+            unsigned short* out = s.destination + rowLength * y;
+            int x = 0;
+            for (; x + 8 <= s.width; x += 8)
+                block(s, rows, x, out + 3 * x);
+            if (x < s.width) {
+                alignas(16) unsigned short last[24];
+                block(s, rows, x, last);
+                std::memcpy(out + 3 * x, last, sizeof(unsigned short) * 3 * static_cast<size_t>(s.width - x));
+            }
+        }
+        return;
+    }
+#endif
+    MP_FramePlainBand<State, filtered>(t);
 }
 
 // ---- SubDeNoiseAverage
@@ -144,12 +317,12 @@ void subBand(TaskFuncParams t)
     }
 }
 
-// Ends a run that built its result in the scratch image: the copy to the destination, unless the bands
-// were cancelled (the partial result is then dropped).
-int finish(int result, const unsigned short* scratch, unsigned short* destination, uint64_t pixels)
+// Ends a run that built its result in the scratch image (the state's destination): the copy to the
+// destination in row bands, unless the bands were cancelled (the partial result is then dropped).
+int finish(int result, const MP_BandState& s, unsigned short* destination)
 {
     if (result == MP_SUCCESS)
-        std::memcpy(destination, scratch, pixels * 6);
+        MP_MT_CopyImage(s.destination, destination, s.width, s.height);
     return result;
 }
 
@@ -177,8 +350,10 @@ int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* source, un
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlices());
     s.weightTable = MP_curveTable;
     s.maskingCurve = MP_curveTable2;
-    const MP_TaskFunc worker = s.blend ? MP_FrameBlendBand<State, filtered> : MP_FramePlainBand<State, filtered>;
-    return finish(MP_FrameRunPasses(worker, MP_FrameTask(s), height, 4), scratch, destination, pixels);
+    s.flatCurve = std::all_of(s.maskingCurve, s.maskingCurve + MP_TABLE_SIZE,
+                              [m = s.maskingCurve[0]](float v) { return v == m; });
+    const MP_TaskFunc worker = s.blend ? MP_FrameBlendBand<State, filtered> : plainBand;
+    return finish(MP_FrameRunPasses(worker, MP_FrameTask(s), height, 4), s, destination);
 }
 
 int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source, unsigned short* destination, int,
@@ -202,5 +377,5 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* source,
     s.share14 = static_cast<int>(s.share * 16384.0f);
     s.panorama = MP_UI_GetPanoramaMode() != 0;
     s.shapes = params->geometry_needed != 0;
-    return finish(MP_FrameRunPasses(subBand, MP_FrameTask(s), height, 8), scratch, destination, pixels);
+    return finish(MP_FrameRunPasses(subBand, MP_FrameTask(s), height, 8), s, destination);
 }

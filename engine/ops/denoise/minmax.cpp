@@ -2,6 +2,8 @@
 // factor that moves its luminance towards the mean of its 3 x 3 neighbourhood: fully where the
 // neighbourhood is flat, less the larger its spread (maximum minus minimum), not at all across an edge.
 // One factor for all channels keeps hue and saturation.
+#include <algorithm>
+
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
@@ -11,6 +13,7 @@
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/denoise/drivers.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 
 namespace minmax {
@@ -20,6 +23,7 @@ struct State : MP_BandState {
     float spreadGain = 1.0f;  // g = (1 - s^4) * 10 + 1: how fast a spread turns the pull off
     bool panorama = false;
     const float* ratio = nullptr;  // Q[i] = 0.111111 / (i + 0.001): a ninth of 1 / luminance
+    bool flatCurve = false;        // every masking curve entry is the first one
 };
 
 // Masking curve of control 1 into MP_curveTable2 and Q into MP_curveTable, for the slice's indices.
@@ -66,22 +70,81 @@ inline Rows planeRows(const State& s, int y)
             s.luminancePlane + w * MP_min(y + 1, s.height - 1)};
 }
 
-// Plain worker on the 16-bit scale: out = channel * (m f + 1 - m), clamped and truncated.
+// Pixel x of row y on the 16-bit scale: out = channel * (m f + 1 - m), clamped and truncated.
+inline void plainPixel(const State& s, const Rows& r, const unsigned short* in, unsigned short* out, int x)
+{
+    const float m = s.maskingCurve[r.mid[x]];
+    const float f = m * factor(s, r.up, r.mid, r.down, x) + (1.0f - m);
+    out[3 * x] = MP_FrameClamp16(in[3 * x] * f);
+    out[3 * x + 1] = MP_FrameClamp16(in[3 * x + 1] * f);
+    out[3 * x + 2] = MP_FrameClamp16(in[3 * x + 2] * f);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// plainPixel for the eight pixels x .. x + 7, all with both neighbour columns inside the image
+// (1 <= x, x + 9 <= width), in the plain order of operations. The spread and the sum come from the nine
+// plane rows of eight samples; the integer sum is exact in any order. In place `in` and `out` are the same
+// row: the block reads its pixels before it writes them.
+template <bool FlatCurve>
+MP_TARGET_AVX2 void block8(const State& s, const Rows& r, const unsigned short* in, unsigned short* out, int x)
+{
+    const __m128i centre = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.mid + x));
+    __m128i hi = centre, lo = centre;
+    __m256i sum = _mm256_setzero_si256();
+    for (const unsigned short* row : {r.up, r.mid, r.down})
+        for (int dx = -1; dx <= 1; ++dx) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + dx));
+            hi = _mm_max_epu16(hi, v);
+            lo = _mm_min_epu16(lo, v);
+            sum = _mm256_add_epi32(sum, _mm256_cvtepu16_epi32(v));
+        }
+    const __m256i l0 = _mm256_cvtepu16_epi32(centre);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 spread = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_sub_epi16(hi, lo)));
+    // MP_fmin(1, v) is min(v, 1) for every value that is a number.
+    const __m256 j = _mm256_min_ps(
+        _mm256_mul_ps(_mm256_div_ps(spread, _mm256_set1_ps(65535.0f)), _mm256_set1_ps(s.spreadGain)), one);
+    const __m256 ratio = _mm256_i32gather_ps(s.ratio, l0, 4);
+    const __m256 pull =
+        _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(sum), ratio), _mm256_sub_ps(one, j)), j);
+    __m256 f = _mm256_add_ps(_mm256_set1_ps(1.0f - s.mix), _mm256_mul_ps(pull, _mm256_set1_ps(s.mix)));
+    // A black pixel or a flat neighbourhood keeps the factor 1.
+    const __m128i keep16 = _mm_or_si128(_mm_cmpeq_epi16(centre, _mm_setzero_si128()), _mm_cmpeq_epi16(hi, lo));
+    f = _mm256_blendv_ps(f, one, _mm256_castsi256_ps(_mm256_cvtepi16_epi32(keep16)));
+    const __m256 m = FlatCurve ? _mm256_set1_ps(s.maskingCurve[0]) : _mm256_i32gather_ps(s.maskingCurve, l0, 4);
+    f = _mm256_add_ps(_mm256_mul_ps(m, f), _mm256_sub_ps(one, m));
+    const MP_RgbPixels8 c = MP_RgbLoad8(in + 3 * static_cast<size_t>(x));
+    __m128i o[3];
+    for (int i = 0; i < 3; ++i)
+        o[i] = MP_RgbClamped16(_mm256_mul_ps(MP_RgbChannel(c, i), f));
+    MP_RgbStore8(out + 3 * static_cast<size_t>(x), o[0], o[1], o[2]);
+}
+#endif
+
+// Plain worker; with AVX2 the inner columns go eight at a time, the edge columns (wrapped in panorama
+// mode) and the leftovers pixel by pixel.
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && s.width >= 10;
+    const auto block = s.flatCurve ? block8<true> : block8<false>;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const Rows r = planeRows(s, y);
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
-        for (int x = 0; x < s.width; ++x) {
-            const float m = s.maskingCurve[r.mid[x]];
-            const float f = m * factor(s, r.up, r.mid, r.down, x) + (1.0f - m);
-            out[3 * x] = MP_FrameClamp16(in[3 * x] * f);
-            out[3 * x + 1] = MP_FrameClamp16(in[3 * x + 1] * f);
-            out[3 * x + 2] = MP_FrameClamp16(in[3 * x + 2] * f);
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector) {
+            plainPixel(s, r, in, out, 0);
+            for (x = 1; x + 9 <= s.width; x += 8)
+                block(s, r, in, out, x);
         }
+#endif
+        for (; x < s.width; ++x)
+            plainPixel(s, r, in, out, x);
     }
 }
 
@@ -125,6 +188,8 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* source, uns
     MP_FrameRunValueBands(tablesBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
     s.maskingCurve = MP_curveTable2;
     s.ratio = MP_curveTable;
+    s.flatCurve = std::all_of(s.maskingCurve, s.maskingCurve + MP_TABLE_SIZE,
+                              [m = s.maskingCurve[0]](float v) { return v == m; });
     // Neighbourhoods come from the plane, so the bands write the destination directly.
     return MP_FrameRunPasses(s.blend ? MP_FrameBlendBand<State, factored> : plainBand, MP_FrameTask(s), height, 8);
 }

@@ -1,10 +1,12 @@
-// Average denoise and SubDeNoiseAverage by kernel name: hand-computed blends, neutral settings and the
-// held range of the building block.
+// Average denoise and SubDeNoiseAverage by kernel name: hand-computed blends, neutral settings, the held
+// range of the building block, and the vector rows of average denoise against the plain ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
@@ -59,6 +61,48 @@ TEST(DeNoiseAverage, OneRowImageRepeatsItsRow)
     const Image middle = optest::applied("MP_calcPixelDeNoiseAverage", three, *average(0.4f));
     EXPECT_TRUE(std::equal(one.pixels.begin(), one.pixels.end(), middle.at(0, 1)));
     EXPECT_NE(one, row);
+}
+
+// The vector rows against the plain ones, bit for bit: every width up to 67 (one short block, whole blocks,
+// a short last block of every length), heights 1 to 5, both edge modes, softness from 0 to 1, masking curves
+// that keep, mix in and drop the filter, luminance weights that sum above 1 (window luminances past 65535,
+// the centre's index held at the table's end), and images of full-range noise, low noise and a few levels.
+TEST(DeNoiseAverage, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        std::array<float, 12> knots;
+        float softness;
+        float lumWeight;          // all three; 0 keeps the record's
+        int offset, range, step;  // samples become offset + (v % range) rounded down to a multiple of step
+    };
+    const Case cases[] = {
+        {"noise", frametest::flatKnots(1.0f), 0.1f, 0.0f, 0, 65536, 1},
+        {"curve", optest::kDiagonalKnots, 0.5f, 0.0f, 0, 65536, 1},
+        {"low noise", frametest::flatKnots(0.4f), 1.0f, 0.0f, 20000, 900, 1},
+        {"bright weights", optest::kDiagonalKnots, 0.3f, 0.6f, 0, 65536, 1},
+        {"few levels", frametest::flatKnots(1.0f), 0.0f, 0.0f, 0, 65536, 16384},
+    };
+    for (const Case& c : cases) {
+        auto p = average(c.softness);
+        optest::setCurve(*p, 1, c.knots);
+        if (c.lumWeight > 0.0f)
+            p->lumr = p->lumg = p->lumb = c.lumWeight;
+        for (int w = 1; w <= 67; ++w) {
+            Image in = optest::randomImage(w, 1 + w % 5, 300 + w);
+            for (uint16_t& v : in.pixels) {
+                const int s = v % c.range;
+                v = static_cast<uint16_t>(c.offset + s - s % c.step);
+            }
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const Image vector = optest::applied("MP_calcPixelDeNoiseAverage", in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied("MP_calcPixelDeNoiseAverage", in, *p));
+            }
+        }
+    }
 }
 
 // f = 0 keeps every pixel exactly; a = 0 keeps it up to the rounding of (1 - q) + q.

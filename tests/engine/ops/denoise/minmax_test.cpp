@@ -1,7 +1,10 @@
-// Min-max denoise by kernel name: neutral cases, the pull towards a flat neighbourhood's mean, kept colour.
+// Min-max denoise by kernel name: neutral cases, the pull towards a flat neighbourhood's mean, kept colour,
+// and the vector rows against the plain ones.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
@@ -75,6 +78,46 @@ TEST(DeNoiseMinMax, ChannelRatiosArePreserved)
         const double f = static_cast<double>(out.pixels[i]) / in.pixels[i];
         EXPECT_NEAR(out.pixels[i + 1], in.pixels[i + 1] * f, 1.5) << i;
         EXPECT_NEAR(out.pixels[i + 2], in.pixels[i + 2] * f, 1.5) << i;
+    }
+}
+
+// The vector rows against the plain ones, bit for bit: every width up to 67 (no vector block, one, several,
+// with leftovers of every length), heights 1 to 5, both edge modes, strengths from weak to full, masking
+// curves that keep, mix in and drop the factor, and images of full-range noise (edges), low noise (partial
+// pulls), a few levels (flat windows) and near-black samples (luminance 0).
+TEST(DeNoiseMinMax, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        std::array<float, 12> knots;
+        float strength;
+        int offset, range, step;  // samples become offset + (v % range) rounded down to a multiple of step
+    };
+    const Case cases[] = {
+        {"noise", frametest::flatKnots(1.0f), 0.5f, 0, 65536, 1},
+        {"curve", optest::kDiagonalKnots, 0.8f, 0, 65536, 1},
+        {"low noise", frametest::flatKnots(0.4f), 1.0f, 20000, 900, 1},
+        {"weak", optest::kDiagonalKnots, 0.05f, 20000, 3000, 1},
+        {"few levels", frametest::flatKnots(1.0f), 0.7f, 0, 65536, 16384},
+        {"near black", optest::kDiagonalKnots, 0.6f, 0, 4, 1},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.strength);
+        optest::setCurve(*p, 1, c.knots);
+        for (int w = 1; w <= 67; ++w) {
+            Image in = optest::randomImage(w, 1 + w % 5, 200 + w);
+            for (uint16_t& v : in.pixels) {
+                const int s = v % c.range;
+                v = static_cast<uint16_t>(c.offset + s - s % c.step);
+            }
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const Image vector = optest::applied(kKernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+            }
+        }
     }
 }
 
