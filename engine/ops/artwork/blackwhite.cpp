@@ -7,6 +7,14 @@
 // side in row ky, sampled every d pixels (d grows with the radius through the loop-step divisor). With
 // t = trunc(L phi) for L samples, the threshold N is the smallest level count whose histogram prefix
 // holds more than t samples: one above the (t + 1)-th darkest sample, 256 when no prefix does.
+//
+// Only the side of N the pixel falls on matters: with K = floor(256 v) for the pixel's luminance v, v lies
+// below N / 256 exactly when N > K, that is when at most t samples lie below level K (K from 1 to 255;
+// below 1 the pixel is always black, from 256 on or not a number always white). The vector rows (AVX2)
+// count those samples directly for 32 adjacent pixels at a time: a footprint sample of pixel x + i is the
+// byte i of a 32-byte load from its row, compared with the 32 levels K. They read a level plane with
+// margins at both sides of every row (levels that never count without panorama mode, the wrapped row in
+// it), so no lane needs a test for the image's sides.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +25,12 @@
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/artwork/tones.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 
 namespace blackwhite {
 
@@ -34,6 +44,12 @@ struct State : MP_BandState {
     float percentile = 0.5f;
     bool panorama = false;
     short halfWidths[MP_LX_SIZE] = {};  // lx of the record, held inside 0..500
+    // The vector rows: the level plane with `margin` columns before every row and margin + 32 after it,
+    // rows `stride` bytes apart, each level stored as level - 128 (a signed byte).
+    bool vector = false;
+    signed char* marginLevels = nullptr;
+    int margin = 0;
+    size_t stride = 0;
 };
 
 void levelBand(TaskFuncParams t)
@@ -186,16 +202,319 @@ void rowThresholds(const State& s, int y, Sliding& h, int* levels)
     }
 }
 
-// Result r = (1 - m) c + m b, b black or white by the threshold N, m the curve at the pixel's luminance.
-inline void result(const State& s, const float* c, int n, float* r)
+// Luminance v of colour c, as the result below takes it.
+inline float luminance(const State& s, const float* c)
 {
     const MP_Params* p = s.params;
-    const float v = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-    const float b = v < static_cast<float>(n) * (1.0f / 256.0f) ? 0.0f : 1.0f;
+    return p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
+}
+
+// r = (1 - m) c + m b for luminance v and black or white b (0 or 1), m the curve at the luminance.
+inline void mix(const float* c, float v, float b, float* r)
+{
     const float m = MP_curveTable[tones::wrapIndex(v * 65535.0f)];
     for (int i = 0; i < 3; ++i)
         r[i] = (1.0f - m) * c[i] + m * b;
 }
+
+// Result r = (1 - m) c + m b, b black or white by the threshold N, m the curve at the pixel's luminance.
+inline void result(const State& s, const float* c, int n, float* r)
+{
+    const float v = luminance(s, c);
+    mix(c, v, v < static_cast<float>(n) * (1.0f / 256.0f) ? 0.0f : 1.0f, r);
+}
+
+// Whether luminance v turns black when `below` of the footprint's samples lie below level K = floor(256 v)
+// and t is the percentile's sample count: v < N / 256 (256 v is exact, N whole).
+inline bool blackBy(float v, int below, int t)
+{
+    const float k = v * 256.0f;
+    return k < 1.0f || (k < 256.0f && below <= t);
+}
+
+// The work of the vector rows of one band worker: per pixel of the row the level K as a signed byte (the
+// row rounded up to 32 pixels), the samples below it and the percentile's sample count t; t depends only
+// on the footprint's rows (first, last) and the column, so it is kept while they stay.
+struct RowWork {
+    std::vector<signed char> levels;
+    std::vector<unsigned short> below;
+    std::vector<int> limits;
+    std::vector<int> columnSamples;
+    int first = 1, last = 0;  // the rows the limits are for; none yet
+};
+
+// The footprint's rows of row y: offsets first, first + step ... up to last.
+inline void footprintRows(const State& s, int y, int& first, int& last)
+{
+    last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+    first = s.panorama ? (s.reach < y ? -s.reach : -y) : firstOnGrid(s.reach, s.step, -y);
+}
+
+// The grid columns of a footprint row of half-width `half`: -half, -half + step ... up to half.
+inline int rowColumns(const State& s, int half) { return 2 * half / s.step + 1; }
+
+// The limits t of every column for footprint rows first..last. In panorama mode every pixel has all its
+// samples; otherwise grid column j of a row of half-width h lies inside the image for the pixels
+// x = h - j step .. width - 1 + h - j step, so the sample counts are the running sum of those ranges.
+void rowLimits(const State& s, int first, int last, RowWork& work)
+{
+    const int width = s.width;
+    int* count = work.columnSamples.data();
+    std::memset(count, 0, (static_cast<size_t>(width) + 1) * sizeof(int));
+    for (int ky = first; ky <= last; ky += s.step) {
+        const int half = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        const int columns = rowColumns(s, half);
+        if (s.panorama) {
+            count[0] += columns;
+            count[width] -= columns;
+            continue;
+        }
+        for (int j = 0; j < columns; ++j) {
+            const int from = half - j * s.step;
+            const int lo = from > 0 ? from : 0;
+            const int hi = from < 0 ? width + from : width;  // one past the last pixel
+            if (lo < hi) {
+                ++count[lo];
+                --count[hi];
+            }
+        }
+    }
+    int samples = 0;
+    for (int x = 0; x < width; ++x) {
+        samples += count[x];
+        work.limits[static_cast<size_t>(x)] = static_cast<int>(static_cast<float>(samples) * s.percentile);
+    }
+    work.first = first;
+    work.last = last;
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Row y of the level plane and its margins: (wr R + wg G + wb B) >> 22 of every pixel, as levelBand takes
+// it, less 128; the margins hold 127 (level 255, below no K) or, in panorama mode, the row's columns
+// taken modulo the width.
+MP_TARGET_AVX2 void marginLevelRow(const State& s, int y)
+{
+    const int width = s.width;
+    const unsigned short* in = s.source + static_cast<size_t>(width) * 3 * y;
+    signed char* out = s.marginLevels + s.stride * static_cast<size_t>(y) + s.margin;
+    const __m256i wr = _mm256_set1_epi32(static_cast<int>(s.w.r));
+    const __m256i wg = _mm256_set1_epi32(static_cast<int>(s.w.g));
+    const __m256i wb = _mm256_set1_epi32(static_cast<int>(s.w.b));
+    const __m256i low = _mm256_set1_epi32(0xFF), bias = _mm256_set1_epi32(128);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 v = MP_RgbLoad8(in + 3 * static_cast<size_t>(x));
+        const __m256i sum = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(wr, _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 0))),
+                             _mm256_mullo_epi32(wg, _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 1)))),
+            _mm256_mullo_epi32(wb, _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 2))));
+        const __m256i level = _mm256_sub_epi32(_mm256_and_si256(_mm256_srli_epi32(sum, 22), low), bias);
+        const __m128i words =
+            _mm_packs_epi32(_mm256_castsi256_si128(level), _mm256_extracti128_si256(level, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packs_epi16(words, words));
+    }
+    for (const unsigned short* p = in + 3 * static_cast<size_t>(x); x < width; ++x, p += 3)
+        out[x] = static_cast<signed char>(
+            static_cast<unsigned char>((s.w.r * p[0] + s.w.g * p[1] + s.w.b * p[2]) >> 22) - 128);
+    const int after = s.margin + 32;
+    if (!s.panorama) {
+        std::memset(out - s.margin, 127, static_cast<size_t>(s.margin));
+        std::memset(out + width, 127, static_cast<size_t>(after));
+        return;
+    }
+    // Filled outwards, so a margin wider than the row repeats it from the columns already filled.
+    for (int i = 0; i < after; ++i)
+        out[width + i] = out[i];
+    for (int i = 1; i <= s.margin; ++i)
+        out[-i] = out[width - i];
+}
+
+void marginLevelBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int y = t.first_row; y < t.end_row; ++y)
+        marginLevelRow(s, y);
+}
+
+// The levels K = floor(256 v) of row y, held inside 0..255 (the others never ask for a count), less 128.
+MP_TARGET_AVX2 void rowLevels(const State& s, int y, signed char* levels)
+{
+    const int width = s.width;
+    const unsigned short* in = s.source + static_cast<size_t>(width) * 3 * y;
+    const MP_Params* p = s.params;
+    const __m256 lr = _mm256_set1_ps(p->lumr), lg = _mm256_set1_ps(p->lumg), lb = _mm256_set1_ps(p->lumb);
+    const __m256 unit = _mm256_set1_ps(MP_INV65535), scale = _mm256_set1_ps(256.0f), top = _mm256_set1_ps(255.0f);
+    const __m256i bias = _mm256_set1_epi32(128);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 px = MP_RgbLoad8(in + 3 * static_cast<size_t>(x));
+        const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, _mm256_mul_ps(MP_RgbChannel(px, 0), unit)),
+                                                     _mm256_mul_ps(lg, _mm256_mul_ps(MP_RgbChannel(px, 1), unit))),
+                                       _mm256_mul_ps(lb, _mm256_mul_ps(MP_RgbChannel(px, 2), unit)));
+        const __m256 k = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(v, scale), _mm256_setzero_ps()), top);
+        const __m256i level = _mm256_sub_epi32(_mm256_cvttps_epi32(k), bias);
+        const __m128i words =
+            _mm_packs_epi32(_mm256_castsi256_si128(level), _mm256_extracti128_si256(level, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(levels + x), _mm_packs_epi16(words, words));
+    }
+    for (const unsigned short* q = in + 3 * static_cast<size_t>(x); x < width; ++x, q += 3) {
+        const float c[3] = {q[0] * MP_INV65535, q[1] * MP_INV65535, q[2] * MP_INV65535};
+        const float k = luminance(s, c) * 256.0f;
+        levels[x] = static_cast<signed char>((k > 0.0f ? (k < 255.0f ? static_cast<int>(k) : 255) : 0) - 128);
+    }
+    for (int rest = (width + 31) / 32 * 32; x < rest; ++x)
+        levels[x] = -128;
+}
+
+// The byte counters a and b of 32 pixels added into their 16-bit counts (pixels 0..15 in low, 16..31 in
+// high) and cleared.
+MP_TARGET_AVX2 inline void addBytes(__m256i& a, __m256i& b, __m256i& low, __m256i& high)
+{
+    low = _mm256_add_epi16(low, _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(a)),
+                                                 _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b))));
+    high = _mm256_add_epi16(high, _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(a, 1)),
+                                                   _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1))));
+    a = b = _mm256_setzero_si256();
+}
+
+// Per pixel of row y the footprint's samples below its level K (rowLevels), 32 pixels at a time: every grid
+// column of every footprint row is one 32-byte load of the margin plane, compared with the 32 levels.
+// Two byte counters take turns and move into 16-bit counts before either passes 255.
+MP_TARGET_AVX2 void rowBelow(const State& s, int y, const signed char* levels, unsigned short* below)
+{
+    int first, last;
+    footprintRows(s, y, first, last);
+    const size_t step = static_cast<size_t>(s.step);
+    for (int x0 = 0; x0 < s.width; x0 += 32) {
+        const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(levels + x0));
+        __m256i a = _mm256_setzero_si256(), b = _mm256_setzero_si256();
+        __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
+        int inA = 0, inB = 0;
+        for (int ky = first; ky <= last; ky += s.step) {
+            const int half = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+            const signed char* p =
+                s.marginLevels + s.stride * static_cast<size_t>(y + ky) + s.margin + x0 - half;
+            for (int left = rowColumns(s, half); left > 0;) {
+                const int n = left < 254 ? left : 254;
+                if (inA + (n + 1) / 2 > 255 || inB + n / 2 > 255) {
+                    addBytes(a, b, low, high);
+                    inA = inB = 0;
+                }
+                inA += (n + 1) / 2;
+                inB += n / 2;
+                left -= n;
+                int j = 0;
+                for (; j + 2 <= n; j += 2, p += 2 * step) {
+                    a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
+                    b = _mm256_sub_epi8(
+                        b, _mm256_cmpgt_epi8(k, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + step))));
+                }
+                if (j < n) {
+                    a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
+                    p += step;
+                }
+            }
+        }
+        addBytes(a, b, low, high);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + x0), low);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + x0 + 16), high);
+    }
+}
+
+// Levels, counts below them and limits of row y.
+MP_TARGET_AVX2 void prepareRow(const State& s, int y, RowWork& work)
+{
+    const size_t rounded = (static_cast<size_t>(s.width) + 31) / 32 * 32;
+    if (work.levels.size() < rounded) {
+        work.levels.resize(rounded);
+        work.below.resize(rounded);
+        work.limits.resize(rounded);
+        work.columnSamples.resize(rounded + 1);
+        work.first = 1;
+        work.last = 0;
+    }
+    int first, last;
+    footprintRows(s, y, first, last);
+    if (first != work.first || last != work.last)
+        rowLimits(s, first, last, work);
+    rowLevels(s, y, work.levels.data());
+    rowBelow(s, y, work.levels.data(), work.below.data());
+}
+
+// Row y written directly, eight pixels at a time, from its prepared counts; the leftovers one by one.
+MP_TARGET_AVX2 void directRow(const State& s, int y, const RowWork& work)
+{
+    const int width = s.width;
+    const size_t rowLength = static_cast<size_t>(width) * 3;
+    const unsigned short* in = s.source + rowLength * y;
+    unsigned short* out = s.destination + rowLength * y;
+    const MP_Params* p = s.params;
+    const __m256 lr = _mm256_set1_ps(p->lumr), lg = _mm256_set1_ps(p->lumg), lb = _mm256_set1_ps(p->lumb);
+    const __m256 unit = _mm256_set1_ps(MP_INV65535), scale = _mm256_set1_ps(256.0f);
+    const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f), top = _mm256_set1_ps(256.0f);
+    const __m256i wrap = _mm256_set1_epi32(0xFFFF);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 px = MP_RgbLoad8(in + 3 * static_cast<size_t>(x));
+        const __m256 c[3] = {_mm256_mul_ps(MP_RgbChannel(px, 0), unit), _mm256_mul_ps(MP_RgbChannel(px, 1), unit),
+                             _mm256_mul_ps(MP_RgbChannel(px, 2), unit)};
+        const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, c[0]), _mm256_mul_ps(lg, c[1])),
+                                       _mm256_mul_ps(lb, c[2]));
+        const __m256 k = _mm256_mul_ps(v, scale);
+        const __m256i below = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&work.below[x])));
+        const __m256i limit = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&work.limits[x]));
+        const __m256 within = _mm256_castsi256_ps(_mm256_cmpgt_epi32(below, limit));  // more than t: white
+        const __m256 black = _mm256_or_ps(_mm256_cmp_ps(k, one, _CMP_LT_OQ),
+                                          _mm256_andnot_ps(within, _mm256_cmp_ps(k, top, _CMP_LT_OQ)));
+        const __m256 b = _mm256_andnot_ps(black, one);
+        const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(v, full)), wrap);
+        const __m256 m = _mm256_i32gather_ps(MP_curveTable, index, 4);
+        const __m256 keep = _mm256_sub_ps(one, m), mb = _mm256_mul_ps(m, b);
+        __m128i o[3];
+        for (int i = 0; i < 3; ++i)
+            o[i] = MP_RgbClamped16(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(keep, c[i]), mb), full));
+        MP_RgbStore8(out + 3 * static_cast<size_t>(x), o[0], o[1], o[2]);
+    }
+    for (; x < width; ++x) {
+        const unsigned short* q = in + 3 * static_cast<size_t>(x);
+        const float c[3] = {q[0] * MP_INV65535, q[1] * MP_INV65535, q[2] * MP_INV65535};
+        const float v = luminance(s, c);
+        float r[3];
+        mix(c, v, blackBy(v, work.below[x], work.limits[x]) ? 0.0f : 1.0f, r);
+        unsigned short* o = out + 3 * static_cast<size_t>(x);
+        o[0] = MP_FrameTo16(r[0]);
+        o[1] = MP_FrameTo16(r[1]);
+        o[2] = MP_FrameTo16(r[2]);
+    }
+}
+
+// The vector row workers: rows written directly, or through the blend from the prepared counts.
+template <bool Blend>
+void vectorBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    static thread_local RowWork work;
+    work.first = 1;
+    work.last = 0;
+    if constexpr (!Blend) {
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            prepareRow(s, y, work);
+            directRow(s, y, work);
+        }
+    } else {
+        int row = -1;
+        MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+            if (y != row) {
+                prepareRow(s, y, work);
+                row = y;
+            }
+            const float v = luminance(s, c);
+            mix(c, v, blackBy(v, work.below[static_cast<size_t>(x)], work.limits[static_cast<size_t>(x)]) ? 0.0f : 1.0f,
+                r);
+        });
+    }
+}
+#endif
 
 // The row workers: the thresholds of a row are taken when its first pixel asks for them, by the sliding
 // window, or pixel by pixel while the frame's shortcuts are off.
@@ -203,6 +522,12 @@ template <bool Blend>
 void band(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector) {
+        vectorBand<Blend>(t);
+        return;
+    }
+#endif
     static thread_local std::vector<int> levels;
     levels.resize(static_cast<size_t>(s.width));
     Sliding sliding;
@@ -231,9 +556,6 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* source, unsign
     const uint64_t pixels = MP_FramePixels(width, height);
     if (MP_FrameSizeDone(pixels, &result))
         return result;
-    auto* levels = static_cast<unsigned char*>(MP_FrameScratch(pixels));
-    if (!levels)
-        return MP_OUTOFMEMORY;
     blackwhite::State s;
     // r0 = trunc(radius * 500 * preview scale * unit multiplier), at most the 500 rows lx describes; the
     // step d grows with r0, and the reach is trimmed to the grid so it ends on a sampled row.
@@ -251,12 +573,34 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* source, unsign
         const short v = params->lx[i];
         s.halfWidths[i] = v < 0 ? 0 : (v > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : v);
     }
+    // The vector rows keep their counts in 16 bits, so they take footprints of at most 65535 samples; the
+    // margins reach the widest footprint row.
+    int widest = 0;
+    for (int ky = -s.reach; ky <= s.reach; ++ky)
+        widest = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky] > widest ? s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky] : widest;
+    const uint64_t samples = static_cast<uint64_t>(2 * s.reach / step + 1) * static_cast<uint64_t>(2 * widest / step + 1);
+    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && MP_FrameShortcuts() && samples <= 65535;
+    s.margin = widest;
+    s.stride = static_cast<size_t>(width) + 2 * static_cast<size_t>(widest) + 32;
+    void* plane = MP_FrameScratch(s.vector ? s.stride * static_cast<uint64_t>(height) : pixels);
+    if (!plane && s.vector) {
+        s.vector = false;
+        plane = MP_FrameScratch(pixels);
+    }
+    if (!plane)
+        return MP_OUTOFMEMORY;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
-    s.levels = levels;
+    s.levels = static_cast<unsigned char*>(plane);
+    s.marginLevels = static_cast<signed char*>(plane);
     s.w = tones::fixedWeights(params);
+#if MP_HAVE_VECTOR_KERNELS
+    MP_FrameRunRows(s.vector ? blackwhite::marginLevelBand : blackwhite::levelBand, MP_FrameTask(s), height,
+                    MP_FrameBandCount());
+#else
     MP_FrameRunRows(blackwhite::levelBand, MP_FrameTask(s), height, MP_FrameBandCount());
+#endif
     MP_FrameRunValueBands(blackwhite::maskTableBand, MP_FrameTask(s), MP_FrameValueSlices());
     return artframe::runStandardPasses(s.blend ? blackwhite::band<true> : blackwhite::band<false>, MP_FrameTask(s),
                                        height, artframe::kProgressEveryFourth);
