@@ -50,6 +50,9 @@ struct State : MP_BandState {
     signed char* marginLevels = nullptr;
     int margin = 0;
     size_t stride = 0;
+    // The mixing curve when it has one value everywhere (its table then needs no look-up).
+    bool curveFlat = false;
+    float flatCurve = 0.0f;
 };
 
 void levelBand(TaskFuncParams t)
@@ -232,6 +235,15 @@ inline bool blackBy(float v, int below, int t)
     return k < 1.0f || (k < 256.0f && below <= t);
 }
 
+// A run of at most 254 grid columns of one footprint row: the column of the run's first sample for pixel 0
+// and the run's length; `flush` moves the byte counters into the 16-bit counts before the run, so neither
+// of the two passes 255.
+struct Run {
+    const signed char* first;
+    int columns;
+    bool flush;
+};
+
 // The work of the vector rows of one band worker: per pixel of the row the level K as a signed byte (the
 // row rounded up to 32 pixels), the samples below it and the percentile's sample count t; t depends only
 // on the footprint's rows (first, last) and the column, so it is kept while they stay.
@@ -240,6 +252,7 @@ struct RowWork {
     std::vector<unsigned short> below;
     std::vector<int> limits;
     std::vector<int> columnSamples;
+    std::vector<Run> runs;
     int first = 1, last = 0;  // the rows the limits are for; none yet
 };
 
@@ -336,6 +349,19 @@ void marginLevelBand(TaskFuncParams t)
         marginLevelRow(s, y);
 }
 
+// The levels of pixels x..end - 1 of a row (`in` its source) one by one, and -128 up to the next multiple of 32.
+inline void tailLevels(const State& s, const unsigned short* in, int x, int end, signed char* levels)
+{
+    const int rest = (end + 31) / 32 * 32;
+    for (const unsigned short* q = in + 3 * static_cast<size_t>(x); x < end; ++x, q += 3) {
+        const float c[3] = {q[0] * MP_INV65535, q[1] * MP_INV65535, q[2] * MP_INV65535};
+        const float k = luminance(s, c) * 256.0f;
+        levels[x] = static_cast<signed char>((k > 0.0f ? (k < 255.0f ? static_cast<int>(k) : 255) : 0) - 128);
+    }
+    for (; x < rest; ++x)
+        levels[x] = -128;
+}
+
 // The levels K = floor(256 v) of row y, held inside 0..255 (the others never ask for a count), less 128.
 MP_TARGET_AVX2 void rowLevels(const State& s, int y, signed char* levels)
 {
@@ -357,13 +383,7 @@ MP_TARGET_AVX2 void rowLevels(const State& s, int y, signed char* levels)
             _mm_packs_epi32(_mm256_castsi256_si128(level), _mm256_extracti128_si256(level, 1));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(levels + x), _mm_packs_epi16(words, words));
     }
-    for (const unsigned short* q = in + 3 * static_cast<size_t>(x); x < width; ++x, q += 3) {
-        const float c[3] = {q[0] * MP_INV65535, q[1] * MP_INV65535, q[2] * MP_INV65535};
-        const float k = luminance(s, c) * 256.0f;
-        levels[x] = static_cast<signed char>((k > 0.0f ? (k < 255.0f ? static_cast<int>(k) : 255) : 0) - 128);
-    }
-    for (int rest = (width + 31) / 32 * 32; x < rest; ++x)
-        levels[x] = -128;
+    tailLevels(s, in, x, width, levels);
 }
 
 // The byte counters a and b of 32 pixels added into their 16-bit counts (pixels 0..15 in low, 16..31 in
@@ -377,52 +397,79 @@ MP_TARGET_AVX2 inline void addBytes(__m256i& a, __m256i& b, __m256i& low, __m256
     a = b = _mm256_setzero_si256();
 }
 
-// Per pixel of row y the footprint's samples below its level K (rowLevels), 32 pixels at a time: every grid
-// column of every footprint row is one 32-byte load of the margin plane, compared with the 32 levels.
-// Two byte counters take turns and move into 16-bit counts before either passes 255.
-MP_TARGET_AVX2 void rowBelow(const State& s, int y, const signed char* levels, unsigned short* below)
+// The runs of row y's footprint.
+void footprintRuns(const State& s, int y, std::vector<Run>& runs)
 {
     int first, last;
     footprintRows(s, y, first, last);
-    const size_t step = static_cast<size_t>(s.step);
-    for (int x0 = 0; x0 < s.width; x0 += 32) {
-        const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(levels + x0));
-        __m256i a = _mm256_setzero_si256(), b = _mm256_setzero_si256();
-        __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
-        int inA = 0, inB = 0;
-        for (int ky = first; ky <= last; ky += s.step) {
-            const int half = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
-            const signed char* p =
-                s.marginLevels + s.stride * static_cast<size_t>(y + ky) + s.margin + x0 - half;
-            for (int left = rowColumns(s, half); left > 0;) {
-                const int n = left < 254 ? left : 254;
-                if (inA + (n + 1) / 2 > 255 || inB + n / 2 > 255) {
-                    addBytes(a, b, low, high);
-                    inA = inB = 0;
-                }
-                inA += (n + 1) / 2;
-                inB += n / 2;
-                left -= n;
-                int j = 0;
-                for (; j + 2 <= n; j += 2, p += 2 * step) {
-                    a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
-                    b = _mm256_sub_epi8(
-                        b, _mm256_cmpgt_epi8(k, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + step))));
-                }
-                if (j < n) {
-                    a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))));
-                    p += step;
-                }
-            }
+    runs.clear();
+    int inA = 0, inB = 0;
+    for (int ky = first; ky <= last; ky += s.step) {
+        const int half = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        const signed char* p = s.marginLevels + s.stride * static_cast<size_t>(y + ky) + s.margin - half;
+        for (int left = rowColumns(s, half); left > 0;) {
+            const int n = left < 254 ? left : 254;
+            const bool flush = inA + (n + 1) / 2 > 255 || inB + n / 2 > 255;
+            if (flush)
+                inA = inB = 0;
+            inA += (n + 1) / 2;
+            inB += n / 2;
+            runs.push_back({p, n, flush});
+            p += static_cast<size_t>(n) * static_cast<size_t>(s.step);
+            left -= n;
         }
-        addBytes(a, b, low, high);
+    }
+}
+
+MP_TARGET_AVX2 inline __m256i at(const signed char* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// The footprint's samples below the levels k of the 32 pixels from x0 (bytes less 128): every grid column of
+// every footprint row is one 32-byte load of the margin plane, compared with the 32 levels. Two byte
+// counters take turns (samples 0, 2, 4 ... of a run in a, 1, 3, 5 ... in b); the counts of pixels 0..15
+// go into low, 16..31 into high.
+MP_TARGET_AVX2 inline void blockBelow(const std::vector<Run>& runs, ptrdiff_t step, int x0, __m256i k, __m256i& low,
+                                      __m256i& high)
+{
+    __m256i a = _mm256_setzero_si256(), b = _mm256_setzero_si256();
+    low = high = _mm256_setzero_si256();
+    for (const Run& run : runs) {
+        if (run.flush)
+            addBytes(a, b, low, high);
+        const signed char* p = run.first + x0;
+        int j = 0;
+        for (; j + 4 <= run.columns; j += 4, p += 4 * step) {
+            a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, at(p)));
+            b = _mm256_sub_epi8(b, _mm256_cmpgt_epi8(k, at(p + step)));
+            a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, at(p + 2 * step)));
+            b = _mm256_sub_epi8(b, _mm256_cmpgt_epi8(k, at(p + 3 * step)));
+        }
+        for (; j + 2 <= run.columns; j += 2, p += 2 * step) {
+            a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, at(p)));
+            b = _mm256_sub_epi8(b, _mm256_cmpgt_epi8(k, at(p + step)));
+        }
+        if (j < run.columns)
+            a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, at(p)));
+    }
+    addBytes(a, b, low, high);
+}
+
+// Per pixel of row y the footprint's samples below its level K (rowLevels).
+MP_TARGET_AVX2 void rowBelow(const State& s, const std::vector<Run>& runs, const signed char* levels,
+                             unsigned short* below)
+{
+    for (int x0 = 0; x0 < s.width; x0 += 32) {
+        __m256i low, high;
+        blockBelow(runs, s.step, x0, at(levels + x0), low, high);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + x0), low);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + x0 + 16), high);
     }
 }
 
-// Levels, counts below them and limits of row y.
-MP_TARGET_AVX2 void prepareRow(const State& s, int y, RowWork& work)
+// The limits and runs of row y.
+void prepareFootprint(const State& s, int y, RowWork& work)
 {
     const size_t rounded = (static_cast<size_t>(s.width) + 31) / 32 * 32;
     if (work.levels.size() < rounded) {
@@ -437,11 +484,20 @@ MP_TARGET_AVX2 void prepareRow(const State& s, int y, RowWork& work)
     footprintRows(s, y, first, last);
     if (first != work.first || last != work.last)
         rowLimits(s, first, last, work);
-    rowLevels(s, y, work.levels.data());
-    rowBelow(s, y, work.levels.data(), work.below.data());
+    footprintRuns(s, y, work.runs);
 }
 
-// Row y written directly, eight pixels at a time, from its prepared counts; the leftovers one by one.
+// Limits, runs, levels and the counts below them of row y.
+void prepareRow(const State& s, int y, RowWork& work)
+{
+    prepareFootprint(s, y, work);
+    rowLevels(s, y, work.levels.data());
+    rowBelow(s, work.runs, work.levels.data(), work.below.data());
+}
+
+// Rows written directly, 32 pixels at a time: their colours and levels, the counts below the levels, then
+// per group of eight the black or white, the curve and the stores. The pixels after the last whole block
+// take their levels and counts the same way and their colours one by one.
 MP_TARGET_AVX2 void directRow(const State& s, int y, const RowWork& work)
 {
     const int width = s.width;
@@ -450,37 +506,63 @@ MP_TARGET_AVX2 void directRow(const State& s, int y, const RowWork& work)
     unsigned short* out = s.destination + rowLength * y;
     const MP_Params* p = s.params;
     const __m256 lr = _mm256_set1_ps(p->lumr), lg = _mm256_set1_ps(p->lumg), lb = _mm256_set1_ps(p->lumb);
-    const __m256 unit = _mm256_set1_ps(MP_INV65535), scale = _mm256_set1_ps(256.0f);
-    const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f), top = _mm256_set1_ps(256.0f);
-    const __m256i wrap = _mm256_set1_epi32(0xFFFF);
+    const __m256 unit = _mm256_set1_ps(MP_INV65535), scale = _mm256_set1_ps(256.0f), top = _mm256_set1_ps(255.0f);
+    const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f), past = _mm256_set1_ps(256.0f);
+    const __m256i bias = _mm256_set1_epi32(128), wrap = _mm256_set1_epi32(0xFFFF);
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256 flat = _mm256_set1_ps(s.flatCurve);
     int x = 0;
-    for (; x + 8 <= width; x += 8) {
-        const MP_RgbPixels8 px = MP_RgbLoad8(in + 3 * static_cast<size_t>(x));
-        const __m256 c[3] = {_mm256_mul_ps(MP_RgbChannel(px, 0), unit), _mm256_mul_ps(MP_RgbChannel(px, 1), unit),
-                             _mm256_mul_ps(MP_RgbChannel(px, 2), unit)};
-        const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, c[0]), _mm256_mul_ps(lg, c[1])),
-                                       _mm256_mul_ps(lb, c[2]));
-        const __m256 k = _mm256_mul_ps(v, scale);
-        const __m256i below = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&work.below[x])));
-        const __m256i limit = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&work.limits[x]));
-        const __m256 within = _mm256_castsi256_ps(_mm256_cmpgt_epi32(below, limit));  // more than t: white
-        const __m256 black = _mm256_or_ps(_mm256_cmp_ps(k, one, _CMP_LT_OQ),
-                                          _mm256_andnot_ps(within, _mm256_cmp_ps(k, top, _CMP_LT_OQ)));
-        const __m256 b = _mm256_andnot_ps(black, one);
-        const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(v, full)), wrap);
-        const __m256 m = _mm256_i32gather_ps(MP_curveTable, index, 4);
-        const __m256 keep = _mm256_sub_ps(one, m), mb = _mm256_mul_ps(m, b);
-        __m128i o[3];
-        for (int i = 0; i < 3; ++i)
-            o[i] = MP_RgbClamped16(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(keep, c[i]), mb), full));
-        MP_RgbStore8(out + 3 * static_cast<size_t>(x), o[0], o[1], o[2]);
+    for (; x + 32 <= width; x += 32) {
+        __m256 c[4][3], v[4];
+        __m256i level[4];
+        for (int g = 0; g < 4; ++g) {
+            const MP_RgbPixels8 px = MP_RgbLoad8(in + 3 * static_cast<size_t>(x + 8 * g));
+            for (int i = 0; i < 3; ++i)
+                c[g][i] = _mm256_mul_ps(MP_RgbChannel(px, i), unit);
+            v[g] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, c[g][0]), _mm256_mul_ps(lg, c[g][1])),
+                                 _mm256_mul_ps(lb, c[g][2]));
+            const __m256 k = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(v[g], scale), _mm256_setzero_ps()), top);
+            level[g] = _mm256_sub_epi32(_mm256_cvttps_epi32(k), bias);
+        }
+        const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(level[0], level[1]),
+                                                 _mm256_packs_epi32(level[2], level[3]));
+        __m256i low, high;
+        blockBelow(work.runs, s.step, x, _mm256_permutevar8x32_epi32(bytes, order), low, high);
+        const __m128i counts[4] = {_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1),
+                                   _mm256_castsi256_si128(high), _mm256_extracti128_si256(high, 1)};
+        for (int g = 0; g < 4; ++g) {
+            const __m256 k = _mm256_mul_ps(v[g], scale);
+            const __m256i limit = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&work.limits[x + 8 * g]));
+            const __m256 over = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_cvtepu16_epi32(counts[g]), limit));
+            const __m256 black = _mm256_or_ps(_mm256_cmp_ps(k, one, _CMP_LT_OQ),
+                                              _mm256_andnot_ps(over, _mm256_cmp_ps(k, past, _CMP_LT_OQ)));
+            const __m256 b = _mm256_andnot_ps(black, one);
+            const __m256 m =
+                s.curveFlat ? flat
+                            : _mm256_i32gather_ps(MP_curveTable,
+                                                  _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(v[g], full)), wrap), 4);
+            const __m256 keep = _mm256_sub_ps(one, m), mb = _mm256_mul_ps(m, b);
+            __m128i o[3];
+            for (int i = 0; i < 3; ++i)
+                o[i] = MP_RgbClamped16(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(keep, c[g][i]), mb), full));
+            MP_RgbStore8(out + 3 * static_cast<size_t>(x + 8 * g), o[0], o[1], o[2]);
+        }
     }
-    for (; x < width; ++x) {
+    if (x == width)
+        return;
+    alignas(32) signed char levels[32];
+    alignas(32) unsigned short below[32];
+    tailLevels(s, in + 3 * static_cast<size_t>(x), 0, width - x, levels);
+    __m256i low, high;
+    blockBelow(work.runs, s.step, x, at(levels), low, high);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(below), low);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(below + 16), high);
+    for (int i = 0; x < width; ++x, ++i) {
         const unsigned short* q = in + 3 * static_cast<size_t>(x);
         const float c[3] = {q[0] * MP_INV65535, q[1] * MP_INV65535, q[2] * MP_INV65535};
         const float v = luminance(s, c);
         float r[3];
-        mix(c, v, blackBy(v, work.below[x], work.limits[x]) ? 0.0f : 1.0f, r);
+        mix(c, v, blackBy(v, below[i], work.limits[static_cast<size_t>(x)]) ? 0.0f : 1.0f, r);
         unsigned short* o = out + 3 * static_cast<size_t>(x);
         o[0] = MP_FrameTo16(r[0]);
         o[1] = MP_FrameTo16(r[1]);
@@ -498,7 +580,7 @@ void vectorBand(TaskFuncParams t)
     work.last = 0;
     if constexpr (!Blend) {
         for (int y = t.first_row; y < t.end_row; ++y) {
-            prepareRow(s, y, work);
+            prepareFootprint(s, y, work);
             directRow(s, y, work);
         }
     } else {
@@ -602,6 +684,10 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* source, unsign
     MP_FrameRunRows(blackwhite::levelBand, MP_FrameTask(s), height, MP_FrameBandCount());
 #endif
     MP_FrameRunValueBands(blackwhite::maskTableBand, MP_FrameTask(s), MP_FrameValueSlices());
+    s.curveFlat = true;
+    for (int i = 1; i < MP_TABLE_SIZE && s.curveFlat; ++i)
+        s.curveFlat = std::memcmp(&MP_curveTable[i], &MP_curveTable[0], sizeof(float)) == 0;
+    s.flatCurve = MP_curveTable[0];
     return artframe::runStandardPasses(s.blend ? blackwhite::band<true> : blackwhite::band<false>, MP_FrameTask(s),
                                        height, artframe::kProgressEveryFourth);
 }

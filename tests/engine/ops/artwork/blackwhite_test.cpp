@@ -146,7 +146,7 @@ TEST(BlackWhite, SlidingWindowMatchesThePixelByPixelCountAtEveryWidth)
 // several, leftovers of every length, footprints wider than the picture), rows cut by the top and bottom,
 // both edge modes, on and off a sampling grid, the percentile's ends, images of few levels (many samples
 // equal to a pixel's own level), luminance weights that sum above 1 (luminances from 1 on), footprint rows
-// of 601 samples and footprints of more than 510, a mixing curve and the blend.
+// of 601 samples and footprints of more than 510, a rising and a flat mixing curve, and the blend.
 TEST(BlackWhite, VectorRowsEqualThePlainRows)
 {
     struct Case {
@@ -158,6 +158,7 @@ TEST(BlackWhite, VectorRowsEqualThePlainRows)
         float lumWeight;     // all three; 0 keeps the record's
         uint16_t levelStep;  // samples rounded down to multiples of it; 1 keeps them
         short wideRows;      // half-width of every footprint row, 0 for the disc of the radius
+        bool flat = false;   // the curve 1 everywhere instead of the diagonal
     };
     const Case cases[] = {
         {"every pixel", 0.0201f, 100.0f, 0.5f, 100.0f, 0.0f, 1, 0},
@@ -169,9 +170,10 @@ TEST(BlackWhite, VectorRowsEqualThePlainRows)
         {"many samples", 0.0401f, 100.0f, 0.55f, 100.0f, 0.0f, 1, 0},
         {"wide rows", 0.0201f, 100.0f, 0.5f, 100.0f, 0.0f, 2048, 300},
         {"blend", 0.0201f, 3.0f, 0.45f, 60.0f, 0.0f, 1, 0},
+        {"flat curve", 0.0141f, 100.0f, 0.5f, 100.0f, 0.0f, 1, 0, true},
     };
     for (const Case& c : cases) {
-        auto p = threshold(c.whitePoint, optest::kDiagonalKnots);
+        auto p = threshold(c.whitePoint, c.flat ? kCurveOne : optest::kDiagonalKnots);
         p->p[0][0] = c.radius;
         p->cpu_loopstep_mulitplier = c.multiplier;
         p->kernel_exponent = 1.0f;
