@@ -511,6 +511,8 @@ MP_TARGET_AVX2 void directRow(const State& s, int y, const RowWork& work)
     const __m256i bias = _mm256_set1_epi32(128), wrap = _mm256_set1_epi32(0xFFFF);
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     const __m256 flat = _mm256_set1_ps(s.flatCurve);
+    // A curve of 1 everywhere gives r = 0 c + b = b: the colour is black or white as it stands.
+    const bool pure = s.curveFlat && s.flatCurve == 1.0f;
     int x = 0;
     for (; x + 32 <= width; x += 32) {
         __m256 c[4][3], v[4];
@@ -537,6 +539,11 @@ MP_TARGET_AVX2 void directRow(const State& s, int y, const RowWork& work)
             const __m256 black = _mm256_or_ps(_mm256_cmp_ps(k, one, _CMP_LT_OQ),
                                               _mm256_andnot_ps(over, _mm256_cmp_ps(k, past, _CMP_LT_OQ)));
             const __m256 b = _mm256_andnot_ps(black, one);
+            if (pure) {
+                const __m128i o = MP_RgbClamped16(_mm256_mul_ps(b, full));
+                MP_RgbStore8(out + 3 * static_cast<size_t>(x + 8 * g), o, o, o);
+                continue;
+            }
             const __m256 m =
                 s.curveFlat ? flat
                             : _mm256_i32gather_ps(MP_curveTable,
@@ -661,14 +668,14 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* source, unsign
     for (int ky = -s.reach; ky <= s.reach; ++ky)
         widest = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky] > widest ? s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky] : widest;
     const uint64_t samples = static_cast<uint64_t>(2 * s.reach / step + 1) * static_cast<uint64_t>(2 * widest / step + 1);
-    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && MP_FrameShortcuts() && samples <= 65535;
+    // The margins add 2 x the widest row + 32 bytes to every row, which a narrow picture does not get
+    // beyond four bytes a pixel (or 64 MiB).
     s.margin = widest;
     s.stride = static_cast<size_t>(width) + 2 * static_cast<size_t>(widest) + 32;
-    void* plane = MP_FrameScratch(s.vector ? s.stride * static_cast<uint64_t>(height) : pixels);
-    if (!plane && s.vector) {
-        s.vector = false;
-        plane = MP_FrameScratch(pixels);
-    }
+    const uint64_t planeBytes = s.stride * static_cast<uint64_t>(height);
+    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && MP_FrameShortcuts() && samples <= 65535 &&
+               (planeBytes <= 4 * pixels || planeBytes <= (uint64_t{64} << 20));
+    void* plane = MP_FrameScratch(s.vector ? planeBytes : pixels);
     if (!plane)
         return MP_OUTOFMEMORY;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
