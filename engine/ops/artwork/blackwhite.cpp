@@ -426,34 +426,34 @@ MP_TARGET_AVX2 inline __m256i at(const signed char* p)
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-// The footprint's samples below the levels k of the 32 pixels from x0 (bytes less 128): every grid column of
-// every footprint row is one 32-byte load of the margin plane, compared with the 32 levels. Two byte
-// counters take turns (samples 0, 2, 4 ... of a run in a, 1, 3, 5 ... in b); the counts of pixels 0..15
-// go into low, 16..31 into high.
-MP_TARGET_AVX2 inline void blockBelow(const std::vector<Run>& runs, ptrdiff_t step, int x0, __m256i k, __m256i& low,
-                                      __m256i& high)
+// The footprint's samples below the levels k[i] of the 32 pixels from x0 + 32 i, i < Blocks (bytes less 128):
+// every grid column of every footprint row is one 32-byte load of the margin plane per block, compared
+// with its 32 levels. Two byte counters per block take turns (samples 0, 2, 4 ... of a run in a, 1, 3,
+// 5 ... in b); the counts of pixels 0..15 of a block go into low, 16..31 into high.
+template <int Blocks>
+MP_TARGET_AVX2 inline void blockBelow(const std::vector<Run>& runs, ptrdiff_t step, int x0, const __m256i* k,
+                                      __m256i* low, __m256i* high)
 {
-    __m256i a = _mm256_setzero_si256(), b = _mm256_setzero_si256();
-    low = high = _mm256_setzero_si256();
+    __m256i a[Blocks], b[Blocks];
+    for (int i = 0; i < Blocks; ++i)
+        a[i] = b[i] = low[i] = high[i] = _mm256_setzero_si256();
     for (const Run& run : runs) {
         if (run.flush)
-            addBytes(a, b, low, high);
+            for (int i = 0; i < Blocks; ++i)
+                addBytes(a[i], b[i], low[i], high[i]);
         const signed char* p = run.first + x0;
         int j = 0;
-        for (; j + 4 <= run.columns; j += 4, p += 4 * step) {
-            a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, at(p)));
-            b = _mm256_sub_epi8(b, _mm256_cmpgt_epi8(k, at(p + step)));
-            a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, at(p + 2 * step)));
-            b = _mm256_sub_epi8(b, _mm256_cmpgt_epi8(k, at(p + 3 * step)));
-        }
-        for (; j + 2 <= run.columns; j += 2, p += 2 * step) {
-            a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, at(p)));
-            b = _mm256_sub_epi8(b, _mm256_cmpgt_epi8(k, at(p + step)));
-        }
+        for (; j + 2 <= run.columns; j += 2, p += 2 * step)
+            for (int i = 0; i < Blocks; ++i) {
+                a[i] = _mm256_sub_epi8(a[i], _mm256_cmpgt_epi8(k[i], at(p + 32 * i)));
+                b[i] = _mm256_sub_epi8(b[i], _mm256_cmpgt_epi8(k[i], at(p + step + 32 * i)));
+            }
         if (j < run.columns)
-            a = _mm256_sub_epi8(a, _mm256_cmpgt_epi8(k, at(p)));
+            for (int i = 0; i < Blocks; ++i)
+                a[i] = _mm256_sub_epi8(a[i], _mm256_cmpgt_epi8(k[i], at(p + 32 * i)));
     }
-    addBytes(a, b, low, high);
+    for (int i = 0; i < Blocks; ++i)
+        addBytes(a[i], b[i], low[i], high[i]);
 }
 
 // Per pixel of row y the footprint's samples below its level K (rowLevels).
@@ -461,8 +461,9 @@ MP_TARGET_AVX2 void rowBelow(const State& s, const std::vector<Run>& runs, const
                              unsigned short* below)
 {
     for (int x0 = 0; x0 < s.width; x0 += 32) {
+        const __m256i k = at(levels + x0);
         __m256i low, high;
-        blockBelow(runs, s.step, x0, at(levels + x0), low, high);
+        blockBelow<1>(runs, s.step, x0, &k, &low, &high);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + x0), low);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + x0 + 16), high);
     }
@@ -495,73 +496,89 @@ void prepareRow(const State& s, int y, RowWork& work)
     rowBelow(s, work.runs, work.levels.data(), work.below.data());
 }
 
-// Rows written directly, 32 pixels at a time: their colours and levels, the counts below the levels, then
-// per group of eight the black or white, the curve and the stores. The pixels after the last whole block
-// take their levels and counts the same way and their colours one by one.
+// Pixels x .. x + 32 Blocks - 1 of a row written directly (`in` and `out` its source and destination): their
+// colours and levels, the counts below the levels, then per group of eight the black or white, the curve
+// and the stores.
+template <int Blocks>
+MP_TARGET_AVX2 inline void directBlocks(const State& s, const RowWork& work, const unsigned short* in,
+                                        unsigned short* out, int x)
+{
+    constexpr int kGroups = 4 * Blocks;
+    const MP_Params* p = s.params;
+    const __m256 lr = _mm256_set1_ps(p->lumr), lg = _mm256_set1_ps(p->lumg), lb = _mm256_set1_ps(p->lumb);
+    const __m256 unit = _mm256_set1_ps(MP_INV65535), scale = _mm256_set1_ps(256.0f), top = _mm256_set1_ps(255.0f);
+    const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f), past = _mm256_set1_ps(256.0f);
+    const __m256i bias = _mm256_set1_epi32(128), wrap = _mm256_set1_epi32(0xFFFF);
+    // A curve of 1 everywhere gives r = 0 c + b = b: the colour is black or white as it stands.
+    const bool pure = s.curveFlat && s.flatCurve == 1.0f;
+    __m256 c[kGroups][3], v[kGroups];
+    __m256i level[kGroups];
+    for (int g = 0; g < kGroups; ++g) {
+        const MP_RgbPixels8 px = MP_RgbLoad8(in + 3 * static_cast<size_t>(x + 8 * g));
+        for (int i = 0; i < 3; ++i)
+            c[g][i] = _mm256_mul_ps(MP_RgbChannel(px, i), unit);
+        v[g] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, c[g][0]), _mm256_mul_ps(lg, c[g][1])),
+                             _mm256_mul_ps(lb, c[g][2]));
+        const __m256 k = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(v[g], scale), _mm256_setzero_ps()), top);
+        level[g] = _mm256_sub_epi32(_mm256_cvttps_epi32(k), bias);
+    }
+    __m256i k[Blocks], low[Blocks], high[Blocks];
+    for (int i = 0; i < Blocks; ++i) {
+        const __m256i* l = level + 4 * i;
+        const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(l[0], l[1]), _mm256_packs_epi32(l[2], l[3]));
+        k[i] = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+    }
+    blockBelow<Blocks>(work.runs, s.step, x, k, low, high);
+    for (int g = 0; g < kGroups; ++g) {
+        const __m256i half = g % 4 < 2 ? low[g / 4] : high[g / 4];
+        const __m128i counts = g % 2 == 0 ? _mm256_castsi256_si128(half) : _mm256_extracti128_si256(half, 1);
+        const __m256 kf = _mm256_mul_ps(v[g], scale);
+        const __m256i limit = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&work.limits[x + 8 * g]));
+        const __m256 over = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_cvtepu16_epi32(counts), limit));
+        const __m256 black = _mm256_or_ps(_mm256_cmp_ps(kf, one, _CMP_LT_OQ),
+                                          _mm256_andnot_ps(over, _mm256_cmp_ps(kf, past, _CMP_LT_OQ)));
+        const __m256 b = _mm256_andnot_ps(black, one);
+        unsigned short* o = out + 3 * static_cast<size_t>(x + 8 * g);
+        if (pure) {
+            const __m128i w = MP_RgbClamped16(_mm256_mul_ps(b, full));
+            MP_RgbStore8(o, w, w, w);
+            continue;
+        }
+        const __m256 m =
+            s.curveFlat ? _mm256_set1_ps(s.flatCurve)
+                        : _mm256_i32gather_ps(MP_curveTable,
+                                              _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(v[g], full)), wrap), 4);
+        const __m256 keep = _mm256_sub_ps(one, m), mb = _mm256_mul_ps(m, b);
+        __m128i r[3];
+        for (int i = 0; i < 3; ++i)
+            r[i] = MP_RgbClamped16(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(keep, c[g][i]), mb), full));
+        MP_RgbStore8(o, r[0], r[1], r[2]);
+    }
+}
+
+// Row y written directly, 64 or 32 pixels at a time; the pixels after the last whole block take their levels
+// and counts the same way and their colours one by one.
 MP_TARGET_AVX2 void directRow(const State& s, int y, const RowWork& work)
 {
     const int width = s.width;
     const size_t rowLength = static_cast<size_t>(width) * 3;
     const unsigned short* in = s.source + rowLength * y;
     unsigned short* out = s.destination + rowLength * y;
-    const MP_Params* p = s.params;
-    const __m256 lr = _mm256_set1_ps(p->lumr), lg = _mm256_set1_ps(p->lumg), lb = _mm256_set1_ps(p->lumb);
-    const __m256 unit = _mm256_set1_ps(MP_INV65535), scale = _mm256_set1_ps(256.0f), top = _mm256_set1_ps(255.0f);
-    const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f), past = _mm256_set1_ps(256.0f);
-    const __m256i bias = _mm256_set1_epi32(128), wrap = _mm256_set1_epi32(0xFFFF);
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    const __m256 flat = _mm256_set1_ps(s.flatCurve);
-    // A curve of 1 everywhere gives r = 0 c + b = b: the colour is black or white as it stands.
-    const bool pure = s.curveFlat && s.flatCurve == 1.0f;
     int x = 0;
-    for (; x + 32 <= width; x += 32) {
-        __m256 c[4][3], v[4];
-        __m256i level[4];
-        for (int g = 0; g < 4; ++g) {
-            const MP_RgbPixels8 px = MP_RgbLoad8(in + 3 * static_cast<size_t>(x + 8 * g));
-            for (int i = 0; i < 3; ++i)
-                c[g][i] = _mm256_mul_ps(MP_RgbChannel(px, i), unit);
-            v[g] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, c[g][0]), _mm256_mul_ps(lg, c[g][1])),
-                                 _mm256_mul_ps(lb, c[g][2]));
-            const __m256 k = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(v[g], scale), _mm256_setzero_ps()), top);
-            level[g] = _mm256_sub_epi32(_mm256_cvttps_epi32(k), bias);
-        }
-        const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(level[0], level[1]),
-                                                 _mm256_packs_epi32(level[2], level[3]));
-        __m256i low, high;
-        blockBelow(work.runs, s.step, x, _mm256_permutevar8x32_epi32(bytes, order), low, high);
-        const __m128i counts[4] = {_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1),
-                                   _mm256_castsi256_si128(high), _mm256_extracti128_si256(high, 1)};
-        for (int g = 0; g < 4; ++g) {
-            const __m256 k = _mm256_mul_ps(v[g], scale);
-            const __m256i limit = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&work.limits[x + 8 * g]));
-            const __m256 over = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_cvtepu16_epi32(counts[g]), limit));
-            const __m256 black = _mm256_or_ps(_mm256_cmp_ps(k, one, _CMP_LT_OQ),
-                                              _mm256_andnot_ps(over, _mm256_cmp_ps(k, past, _CMP_LT_OQ)));
-            const __m256 b = _mm256_andnot_ps(black, one);
-            if (pure) {
-                const __m128i o = MP_RgbClamped16(_mm256_mul_ps(b, full));
-                MP_RgbStore8(out + 3 * static_cast<size_t>(x + 8 * g), o, o, o);
-                continue;
-            }
-            const __m256 m =
-                s.curveFlat ? flat
-                            : _mm256_i32gather_ps(MP_curveTable,
-                                                  _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(v[g], full)), wrap), 4);
-            const __m256 keep = _mm256_sub_ps(one, m), mb = _mm256_mul_ps(m, b);
-            __m128i o[3];
-            for (int i = 0; i < 3; ++i)
-                o[i] = MP_RgbClamped16(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(keep, c[g][i]), mb), full));
-            MP_RgbStore8(out + 3 * static_cast<size_t>(x + 8 * g), o[0], o[1], o[2]);
-        }
+    for (; x + 64 <= width; x += 64)
+        directBlocks<2>(s, work, in, out, x);
+    if (x + 32 <= width) {
+        directBlocks<1>(s, work, in, out, x);
+        x += 32;
     }
     if (x == width)
         return;
     alignas(32) signed char levels[32];
     alignas(32) unsigned short below[32];
     tailLevels(s, in + 3 * static_cast<size_t>(x), 0, width - x, levels);
+    const __m256i k = at(levels);
     __m256i low, high;
-    blockBelow(work.runs, s.step, x, at(levels), low, high);
+    blockBelow<1>(work.runs, s.step, x, &k, &low, &high);
     _mm256_store_si256(reinterpret_cast<__m256i*>(below), low);
     _mm256_store_si256(reinterpret_cast<__m256i*>(below + 16), high);
     for (int i = 0; x < width; ++x, ++i) {
