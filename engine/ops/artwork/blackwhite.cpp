@@ -14,7 +14,10 @@
 // count those samples directly for 32 adjacent pixels at a time: a footprint sample of pixel x + i is the
 // byte i of a 32-byte load from its row, compared with the 32 levels K. They read a level plane with
 // margins at both sides of every row (levels that never count without panorama mode, the wrapped row in
-// it), so no lane needs a test for the image's sides.
+// it), so no lane needs a test for the image's sides. The direct rows take the colours, levels, counts and
+// stores of 64 or 32 pixels together; the blending rows count a whole row first and blend pixel by pixel.
+// Footprints of more than 65535 samples, and margins that would outgrow a narrow picture, keep the plain
+// rows: a histogram that slides along the row.
 
 #include <cstddef>
 #include <cstdint>
