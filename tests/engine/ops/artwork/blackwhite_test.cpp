@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/curves.h"
 #include "engine/ops/frame/opframe.h"
@@ -137,6 +138,64 @@ TEST(BlackWhite, SlidingWindowMatchesThePixelByPixelCountAtEveryWidth)
             counted = optest::applied(kBlackWhite, in, *p);
             MP_FrameSetShortcutsForTests(true);
             ASSERT_EQ(counted, optest::applied(kBlackWhite, in, *p));
+        }
+    }
+}
+
+// The vector rows against the plain ones, bit for bit: every width up to 67 (no block of 32 pixels, one,
+// several, leftovers of every length, footprints wider than the picture), rows cut by the top and bottom,
+// both edge modes, on and off a sampling grid, the percentile's ends, images of few levels (many samples
+// equal to a pixel's own level), luminance weights that sum above 1 (luminances from 1 on), footprint rows
+// of 601 samples and footprints of more than 510, a rising and a flat mixing curve, and the blend.
+TEST(BlackWhite, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float radius;      // slider 0
+        float multiplier;  // loop-step divisor
+        float whitePoint;
+        float opacity;
+        float lumWeight;     // all three; 0 keeps the record's
+        uint16_t levelStep;  // samples rounded down to multiples of it; 1 keeps them
+        short wideRows;      // half-width of every footprint row, 0 for the disc of the radius
+        bool flat = false;   // the curve 1 everywhere instead of the diagonal
+    };
+    const Case cases[] = {
+        {"every pixel", 0.0201f, 100.0f, 0.5f, 100.0f, 0.0f, 1, 0},
+        {"grid of four", 0.0141f, 2.0f, 0.3f, 100.0f, 0.0f, 1, 0},
+        {"grid of three, few levels", 0.0201f, 4.0f, 0.5f, 100.0f, 0.0f, 4096, 0},
+        {"white point 0", 0.0101f, 100.0f, 0.0f, 100.0f, 0.0f, 1, 0},
+        {"white point 1", 0.0101f, 100.0f, 1.0f, 100.0f, 0.0f, 1, 0},
+        {"bright weights", 0.0141f, 100.0f, 0.6f, 100.0f, 0.6f, 1, 0},
+        {"many samples", 0.0401f, 100.0f, 0.55f, 100.0f, 0.0f, 1, 0},
+        {"wide rows", 0.0201f, 100.0f, 0.5f, 100.0f, 0.0f, 2048, 300},
+        {"blend", 0.0201f, 3.0f, 0.45f, 60.0f, 0.0f, 1, 0},
+        {"flat curve", 0.0141f, 100.0f, 0.5f, 100.0f, 0.0f, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        auto p = threshold(c.whitePoint, c.flat ? kCurveOne : optest::kDiagonalKnots);
+        p->p[0][0] = c.radius;
+        p->cpu_loopstep_mulitplier = c.multiplier;
+        p->kernel_exponent = 1.0f;
+        optest::setLayer(*p, 3, c.opacity < 100.0f ? 3.0f : 0.0f, c.opacity);
+        if (c.lumWeight > 0.0f)
+            p->lumr = p->lumg = p->lumb = c.lumWeight;
+        const int r0 = static_cast<int>(c.radius * 500.0f);
+        MP_calcKernelWidths(r0, p.get());
+        if (c.wideRows > 0)
+            for (int dy = -r0; dy <= r0; ++dy)
+                p->lx[MP_MAX_KERNEL_HEIGHT + dy] = c.wideRows;
+        for (int w = 1; w <= 67; ++w) {
+            optest::Image in = optest::randomImage(w, 12 + w % 5, 500 + w);
+            for (uint16_t& v : in.pixels)
+                v = static_cast<uint16_t>(v - v % c.levelStep);
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const optest::Image vector = optest::applied(kBlackWhite, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kBlackWhite, in, *p));
+            }
         }
     }
 }
