@@ -61,12 +61,15 @@ struct MP_HDState : MP_BandState {
     // Planar float image, values 0..1: the luma filter's planes are Y, R, G, B; the chroma filter's R, G, B.
     float* planes = nullptr;
     size_t planeSize = 0;  // floats per plane (width * height)
-    // Per band: kHDWorkRows rows of `width` floats of accumulators, band index * workStride into `work`.
+    // Per band, band index * workStride into `work`: kHDWorkRows rows of `width` floats of accumulators, then
+    // the interior blocks' 5 kHDBlockRows rows of accumulators and means and kHDBlockTermFloats of patch terms.
     float* work = nullptr;
     size_t workStride = 0;
 };
 
 constexpr int kHDWorkRows = 8;
+constexpr int kHDBlockRows = 16;
+constexpr size_t kHDBlockTermFloats = 8192;
 
 // Work memory of a run: the accumulator rows of every band (a block kept between runs) and the float
 // image (the engine's scratch buffer, `floatBytesPerPixel` bytes a pixel, at least `scratchBytesPerPixel`).
