@@ -193,6 +193,12 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
     const __m256i lastIndex = _mm256_set1_epi32(65535);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const int guideRows = rows + 2 * K;
+    // The classes each guide row serves: the first and last rows only the taps of the patch's ends.
+    unsigned used[kHDBlockRows + 2 * K] = {};
+    for (int j = 0; j < rows; ++j)
+        for (int k = 0; k < n; ++k)
+            used[j + K + TapClasses<K>::layout.ky[k]] |=
+                1u << TapClasses<K>::of(TapClasses<K>::layout.kx[k], TapClasses<K>::layout.ky[k]);
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
         x1 = MP_min(x0 + kTile, count);
         if (count - x1 < 8)
@@ -206,11 +212,13 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
                 for (int r = 0; r < guideRows; ++r) {
                     const float* g = guide + (y0 - K + r) * W + xa + x0 - K;
                     float* q = terms + r * C * kTermPitch;
+                    const unsigned mask = used[r];
                     for (int c0 = 0;; c0 += 8) {
                         const int c = MP_min(c0, span - 8);
                         const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(g + c + shift), _mm256_loadu_ps(g + c));
                         for (int t = 0; t < C; ++t)
-                            _mm256_storeu_ps(q + t * kTermPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
+                            if (mask >> t & 1u)
+                                _mm256_storeu_ps(q + t * kTermPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
                         if (c0 + 8 >= span)
                             break;
                     }

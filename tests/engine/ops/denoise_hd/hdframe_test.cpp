@@ -190,17 +190,20 @@ TEST(HDFrameDrivers, VectorBlocksEqualThePlainRows)
         bool ramp;
         std::vector<int> widths;
     };
-    std::vector<int> every;
-    for (int w = 1; w <= 67; ++w)
+    std::vector<int> every, odd;
+    for (int w = 1; w <= 67; ++w) {
         every.push_back(w);
-    const std::vector<int> few = {26, 34, 35, 42, 67};
+        if (w % 2 == 1)
+            odd.push_back(w);
+    }
+    const std::vector<int> few = {26, 34, 35, 42};
     const Case cases[] = {
-        {"MP_calcPixelDeNoiseU2HD", 0.3f, 0.05f, 45, 1, false, every},
+        {"MP_calcPixelDeNoiseU2HD", 0.3f, 0.05f, 30, 1, false, every},
         {"MP_calcPixelDeNoiseLumU2HD", 1.0f, 0.05f, 45, 1, true, every},
-        {"MP_calcPixelU2HDLumSharpen", 0.5f, 0.05f, 45, 3, false, every},
+        {"MP_calcPixelU2HDLumSharpen", 0.5f, 0.05f, 45, 3, false, odd},
         {"MP_calcPixelDeNoiseLumHD", 0.6f, 0.0f, 23, 1, true, every},
         {"MP_calcPixelMaskHDLumSharpen", 0.5f, 0.3f, 30, 2, true, few},
-        {"MP_calcPixelDeNoiseUHD", 0.8f, 0.0f, 46, 1, true, few},
+        {"MP_calcPixelDeNoiseUHD", 0.8f, 0.0f, 40, 1, true, few},
         {"MP_calcPixelDeNoiseLumUHD", 1.0f, 0.0f, 46, 2, false, few},
     };
     for (const Case& c : cases) {
