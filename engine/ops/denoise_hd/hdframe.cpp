@@ -193,12 +193,6 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
     const __m256i lastIndex = _mm256_set1_epi32(65535);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const int guideRows = rows + 2 * K;
-    // The classes each guide row serves: the first and last rows only the taps of the patch's ends.
-    unsigned used[kHDBlockRows + 2 * K] = {};
-    for (int j = 0; j < rows; ++j)
-        for (int k = 0; k < n; ++k)
-            used[j + K + TapClasses<K>::layout.ky[k]] |=
-                1u << TapClasses<K>::of(TapClasses<K>::layout.kx[k], TapClasses<K>::layout.ky[k]);
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
         x1 = MP_min(x0 + kTile, count);
         if (count - x1 < 8)
@@ -212,13 +206,11 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
                 for (int r = 0; r < guideRows; ++r) {
                     const float* g = guide + (y0 - K + r) * W + xa + x0 - K;
                     float* q = terms + r * C * kTermPitch;
-                    const unsigned mask = used[r];
                     for (int c0 = 0;; c0 += 8) {
                         const int c = MP_min(c0, span - 8);
                         const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(g + c + shift), _mm256_loadu_ps(g + c));
                         for (int t = 0; t < C; ++t)
-                            if (mask >> t & 1u)
-                                _mm256_storeu_ps(q + t * kTermPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
+                            _mm256_storeu_ps(q + t * kTermPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
                         if (c0 + 8 >= span)
                             break;
                     }
@@ -401,17 +393,21 @@ void borderPixelRows(const float* guide, const float* const* values, int width, 
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// The segment [xa, xb) of a row near the top or bottom whose pixels and candidates lie inside the image
-// horizontally, eight pixels at a time (AVX2), at least eight pixels: what borderPixelRows gives every
-// pixel of it. The patch is clipped to the image vertically only, so all its pixels share the clipped taps,
-// their weight sum and the window rows; per candidate the taps' products and sums in the same order, the
-// distance times 65535 over the weight sum, the weight gathered from the table at weightIndex's index, the
-// sums in the window's order. The last group overlaps the one before, its lanes already done adding 0.
-template <int K, int V>
-MP_TARGET_AVX2 void borderRow256(const float* guide, const float* const* values, int width, int height, int L, int y,
-                                 int xa, int xb, const PatchWeights& pw, float* Aw, float* const* Ac)
+// Pixels [xs, xe) of row y (K <= xs, xe <= width - K, at least eight) outside the interior, eight at a time
+// (AVX2): what borderPixelRows gives each of them. Their patches are clipped to the image vertically only,
+// so they share the clipped taps, the weight sum and the window rows; a window row's candidates whose
+// clipped patch would leave the image differ from pixel to pixel, and such a candidate adds weight 0 to its
+// pixel (reading nothing outside the image), which leaves the sums as they are. Per candidate the taps'
+// products and sums in the same order, the distance times 65535 over the weight sum, the weight gathered
+// from the table at weightIndex's index, the sums in the window's order. Aw and Ac are indexed by x; a last
+// group overlaps the one before and writes the same sums again.
+// Whole: the row's patch is whole (K <= y < height - K), its taps known when compiled.
+template <int K, int V, bool Whole>
+MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* values, int width, int height, int L,
+                                    int y, int xs, int xe, const PatchWeights& pw, float* Aw, float* const* Ac)
 {
     constexpr int maxTaps = Taps<K>::n;
+    using Layout = TapClasses<K>;
     const ptrdiff_t W = width;
     const int ky0 = MP_max(-K, -y), ky1 = MP_min(K, height - 1 - y);
     ptrdiff_t offset[maxTaps] = {};
@@ -426,70 +422,121 @@ MP_TARGET_AVX2 void borderRow256(const float* guide, const float* const* values,
             sw += pw.w[ky + 2][kx + 2];
         }
     }
+    // The whole patch's weights by class (taps at one distance carry one weight).
+    __m256 classWeight[Layout::count];
+    for (int k = 0; k < maxTaps; ++k)
+        classWeight[Layout::of(Layout::layout.kx[k], Layout::layout.ky[k])] =
+            _mm256_set1_ps(pw.w[Layout::layout.ky[k] + 2][Layout::layout.kx[k] + 2]);
     const __m256 norm = _mm256_set1_ps(65535.0f / sw);
     const int ly0 = MP_max(0, y + ky0 - L) - (y + ky0);
     const int ly1 = MP_min(height - 1, y + ky1 + L) - (y + ky1);
-    const int count = xb - xa;
-    for (int i = 0; i < count; ++i)
-        Aw[i] = 0.0f;
-    for (int v = 0; v < V; ++v)
-        for (int i = 0; i < count; ++i)
-            Ac[v][i] = 0.0f;
     const float* table = MP_weightTable;
-    const float* own = guide + y * W + xa;
     const __m256 last = _mm256_set1_ps(65535.0f);
     const __m256 zero = _mm256_setzero_ps();
     const __m256i lastIndex = _mm256_set1_epi32(65535);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int j = ly0; j <= ly1; ++j) {
-        const int line = L - std::abs(j);
-        for (int dx = -line; dx <= line; ++dx) {
-            const ptrdiff_t shift = j * W + dx;
-            const ptrdiff_t at = (y + j) * W + xa + dx;
-            for (int i0 = 0; i0 < count; i0 += 8) {
-                const int i = MP_min(i0, count - 8);
+    for (int g = xs; g < xe; g += 8) {
+        const int x = MP_min(g, xe - 8);
+        const float* own = guide + y * W + x;
+        const float* rows[2 * K + 1] = {};
+        if constexpr (Whole)
+            for (int ky = -K; ky <= K; ++ky)
+                rows[ky + K] = own + ky * W;
+        const __m256i xl = _mm256_add_epi32(_mm256_set1_epi32(x), lane);
+        __m256 aw = zero;
+        __m256 ac[V];
+        for (int v = 0; v < V; ++v)
+            ac[v] = zero;
+        for (int j = ly0; j <= ly1; ++j) {
+            const int line = L - std::abs(j);
+            // Per pixel the candidate columns dx0 .. dx1 (borderPixelRows' limits with the full patch width);
+            // [lo, hi] holds them all, [common0, common1] is every pixel's.
+            const __m256i dx0 = _mm256_max_epi32(_mm256_sub_epi32(_mm256_set1_epi32(K), xl), _mm256_set1_epi32(-line));
+            const __m256i dx1 =
+                _mm256_min_epi32(_mm256_sub_epi32(_mm256_set1_epi32(width - 1 - K), xl), _mm256_set1_epi32(line));
+            const int lo = MP_max(K - (x + 7), -line), hi = MP_min(width - 1 - K - x, line);
+            const int common0 = MP_max(K - x, -line), common1 = MP_min(width - 1 - K - (x + 7), line);
+            const float* const* vrow = values;
+            const ptrdiff_t row = (y + j) * W + x;
+            for (int dx = lo; dx <= hi; ++dx) {
+                const ptrdiff_t shift = j * W + dx;
+                const bool every = dx >= common0 && dx <= common1;
+                const __m256i dxv = _mm256_set1_epi32(dx);
+                const __m256i valid = _mm256_andnot_si256(
+                    _mm256_or_si256(_mm256_cmpgt_epi32(dx0, dxv), _mm256_cmpgt_epi32(dxv, dx1)), _mm256_set1_epi32(-1));
                 __m256 d = zero;
-                for (int k = 0; k < n; ++k) {
-                    const float* p = own + offset[k] + i;
-                    const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(p + shift), _mm256_loadu_ps(p));
-                    d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_mul_ps(weight[k], e), e));
+                if constexpr (Whole) {
+#pragma GCC unroll 13
+                    for (int k = 0; k < maxTaps; ++k) {
+                        constexpr auto& l = Layout::layout;
+                        const float* p = rows[l.ky[k] + K] + l.kx[k];
+                        const __m256 c = every ? _mm256_loadu_ps(p + shift) : _mm256_maskload_ps(p + shift, valid);
+                        const __m256 e = _mm256_sub_ps(c, _mm256_loadu_ps(p));
+                        d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_mul_ps(classWeight[Layout::of(l.kx[k], l.ky[k])], e), e));
+                    }
+                } else {
+                    for (int k = 0; k < n; ++k) {
+                        const float* p = own + offset[k];
+                        const __m256 c = every ? _mm256_loadu_ps(p + shift) : _mm256_maskload_ps(p + shift, valid);
+                        const __m256 e = _mm256_sub_ps(c, _mm256_loadu_ps(p));
+                        d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_mul_ps(weight[k], e), e));
+                    }
                 }
                 d = _mm256_mul_ps(norm, d);
                 const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(d, last, _CMP_LT_OQ));
                 const __m256i above = _mm256_castps_si256(_mm256_cmp_ps(d, zero, _CMP_GT_OQ));
                 const __m256i index =
                     _mm256_blendv_epi8(lastIndex, _mm256_and_si256(_mm256_cvttps_epi32(d), above), below);
-                __m256 w = _mm256_i32gather_ps(table, index, 4);
-                if (i != i0)
-                    w = _mm256_and_ps(w, _mm256_castsi256_ps(_mm256_cmpgt_epi32(lane, _mm256_set1_epi32(i0 - i - 1))));
-                _mm256_storeu_ps(Aw + i, _mm256_add_ps(_mm256_loadu_ps(Aw + i), w));
-                for (int v = 0; v < V; ++v)
-                    _mm256_storeu_ps(Ac[v] + i, _mm256_add_ps(_mm256_loadu_ps(Ac[v] + i),
-                                                              _mm256_mul_ps(w, _mm256_loadu_ps(values[v] + at + i))));
+                const __m256 w = _mm256_and_ps(_mm256_i32gather_ps(table, index, 4), _mm256_castsi256_ps(valid));
+                aw = _mm256_add_ps(aw, w);
+                for (int v = 0; v < V; ++v) {
+                    const float* at = vrow[v] + row + dx;
+                    ac[v] = _mm256_add_ps(ac[v], _mm256_mul_ps(w, every ? _mm256_loadu_ps(at)
+                                                                        : _mm256_maskload_ps(at, valid)));
+                }
             }
         }
+        _mm256_storeu_ps(Aw + x, aw);
+        for (int v = 0; v < V; ++v)
+            _mm256_storeu_ps(Ac[v] + x, ac[v]);
     }
 }
 #endif
 
-// Widens the empty span of a row near the top or bottom to the segment whose pixels and candidates lie
-// inside the image horizontally and fills its accumulators there, where the run may use the vector kernel
-// and the segment holds a group of eight; true when it did.
+// The pixels of row y outside the interior span [xa, xb) whose patches are whole across (K <= x < width - K),
+// by the vector kernel into Aw and Ac (indexed by x), where the run may use it and those columns hold a
+// group of eight; true when it did. A part narrower than eight takes interior pixels along, unused.
 template <int K, int V>
-inline bool borderRowAt(MP_VectorLevel level, const MP_HDState& s, const float* guide, const float* const* values,
-                        const PatchWeights& pw, int y, int& xa, int& xb, float* Aw, float* const* Ac)
+inline bool borderPixelsAt(MP_VectorLevel level, const MP_HDState& s, const float* guide, const float* const* values,
+                           const PatchWeights& pw, int y, int xa, int xb, float* Aw, float* const* Ac)
 {
 #if MP_HAVE_VECTOR_KERNELS
-    const int reach = s.search + K;
-    if (level != MP_VECTOR_PLAIN && s.rowBorder && s.width - 2 * reach >= 8) {
-        xa = reach;
-        xb = s.width - reach;
-        borderRow256<K, V>(guide, values, s.width, s.height, s.search, y, xa, xb, pw, Aw, Ac);
-        return true;
+    const int W = s.width, first = K, end = s.width - K;
+    if (level == MP_VECTOR_PLAIN || !s.rowBorder || end - first < 8)
+        return false;
+    const auto part = [&](int from, int to) {
+        if (from >= to)
+            return;
+        if (to - from < 8) {
+            to = MP_min(from + 8, end);
+            from = to - 8;
+        }
+        if (y >= K && y < s.height - K)
+            borderPixels256<K, V, true>(guide, values, W, s.height, s.search, y, from, to, pw, Aw, Ac);
+        else
+            borderPixels256<K, V, false>(guide, values, W, s.height, s.search, y, from, to, pw, Aw, Ac);
+    };
+    if (xa >= xb) {
+        part(first, end);
+    } else {
+        part(first, xa);
+        part(xb, end);
     }
-#endif
+    return true;
+#else
     (void)level, (void)s, (void)guide, (void)values, (void)pw, (void)y, (void)xa, (void)xb, (void)Aw, (void)Ac;
     return false;
+#endif
 }
 
 // Sharpened colour of a pixel c with its non-local mean m: 2c - m, pushed a further `extra` times as far.
@@ -524,7 +571,8 @@ inline void interiorSpan(const MP_HDState& s, int y, int& xa, int& xb)
 }
 
 // Row loop of both filters over the band's rows. Per row, prepare(y, xa, xb) fills the accumulators of the
-// interior segment [xa, xb), or of a segment it may set in a row without one; per pixel, with c its unfiltered colour, result(x, y, xa, xb, c, r) writes the
+// interior segment [xa, xb) (empty near the top and bottom) and may fill those of the pixels outside it; per
+// pixel, with c its unfiltered colour, result(x, y, xa, xb, c, r) writes the
 // filtered colour r. A pixel of shape opacity 0 keeps c; the blending members then apply the layer
 // control and the shape opacity. Every colour is stored clamped and truncated.
 template <bool Blend, class Prepare, class Result>
@@ -574,9 +622,10 @@ void lumaBand(TaskFuncParams t)
     const ptrdiff_t stride = W;
     float* const blockAc[3] = {block + stride * kHDBlockRows, block + 2 * stride * kHDBlockRows,
                                block + 3 * stride * kHDBlockRows};
-    // A border row's segment: its accumulators in the work rows.
+    // The pixels outside the interior span: their accumulators in the work rows, indexed by x.
     float* const rowAw = work + W;
     float* const rowAc[3] = {work + 2 * W, work + 3 * W, work + 4 * W};
+    bool borderDone = false;
     const float* Y = s.planes;
     const float* C[3] = {Y + s.planeSize, Y + 2 * s.planeSize, Y + 3 * s.planeSize};
     const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
@@ -587,15 +636,10 @@ void lumaBand(TaskFuncParams t)
     const float* Ac[3] = {blockAc[0], blockAc[1], blockAc[2]};
     filterRows<Blend>(
         s, t, C,
-        [&, level = MP_VectorLevelNow()](int y, int& xa, int& xb) {
-            if (xa >= xb) {
-                if (borderRowAt<K, 3>(level, s, Y, C, pw, y, xa, xb, rowAw, rowAc)) {
-                    Aw = rowAw;
-                    for (int k = 0; k < 3; ++k)
-                        Ac[k] = rowAc[k];
-                }
+        [&, level = MP_VectorLevelNow()](int y, int xa, int xb) {
+            borderDone = borderPixelsAt<K, 3>(level, s, Y, C, pw, y, xa, xb, rowAw, rowAc);
+            if (xa >= xb)
                 return;
-            }
             if (y >= blockEnd) {
                 blockY = y;
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
@@ -613,6 +657,10 @@ void lumaBand(TaskFuncParams t)
                 aw = Aw[x - xa];
                 for (int k = 0; k < 3; ++k)
                     ac[k] = Ac[k][x - xa];
+            } else if (borderDone && x >= K && x < W - K) {
+                aw = rowAw[x];
+                for (int k = 0; k < 3; ++k)
+                    ac[k] = rowAc[k][x];
             } else if (s.rowBorder) {
                 borderPixelRows<K, 3>(Y, C, W, H, L, x, y, pw, work + 6 * W, aw, ac);
             } else {
@@ -647,10 +695,11 @@ void chromaBand(TaskFuncParams t)
     float* const blockF[3] = {Ac + stride * kHDBlockRows, Ac + 2 * stride * kHDBlockRows,
                               Ac + 3 * stride * kHDBlockRows};
     float* const terms = Aw + 5 * stride * kHDBlockRows;
-    // A border row's segment: its sums and means in the work rows.
+    // The pixels outside the interior span: their sums and means in the work rows, indexed by x.
     float* const rowAw = work + W;
     float* rowAc = work + 2 * W;
     float* const rowF[3] = {work + 3 * W, work + 4 * W, work + 5 * W};
+    bool borderDone = false;
     const float* P[3] = {s.planes, s.planes + s.planeSize, s.planes + 2 * s.planeSize};
     const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
     // Interior rows come in blocks of up to kHDBlockRows rows; F points at row y's means.
@@ -659,17 +708,17 @@ void chromaBand(TaskFuncParams t)
     const float* F[3] = {blockF[0], blockF[1], blockF[2]};
     filterRows<Blend>(
         s, t, P,
-        [&, level = MP_VectorLevelNow()](int y, int& xa, int& xb) {
-            if (xa >= xb) {
-                for (int k = 0; k < 3; ++k) {
-                    if (!borderRowAt<K, 1>(level, s, P[k], &P[k], pw, y, xa, xb, rowAw, &rowAc))
-                        return;
-                    for (int i = 0; i < xb - xa; ++i)
-                        rowF[k][i] = rowAc[i] / rowAw[i];
-                    F[k] = rowF[k];
-                }
-                return;
+        [&, level = MP_VectorLevelNow()](int y, int xa, int xb) {
+            for (int k = 0; k < 3; ++k) {
+                borderDone = borderPixelsAt<K, 1>(level, s, P[k], &P[k], pw, y, xa, xb, rowAw, &rowAc);
+                if (!borderDone)
+                    break;
+                for (int x = K; x < W - K; ++x)
+                    if (x < xa || x >= xb)
+                        rowF[k][x] = rowAc[x] / rowAw[x];
             }
+            if (xa >= xb)
+                return;
             if (y >= blockEnd) {
                 blockY = y;
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
@@ -689,6 +738,8 @@ void chromaBand(TaskFuncParams t)
             for (int k = 0; k < 3; ++k) {
                 if (x >= xa && x < xb) {
                     mean[k] = F[k][x - xa];
+                } else if (borderDone && x >= K && x < W - K) {
+                    mean[k] = rowF[k][x];
                 } else {
                     float aw, ac;
                     if (s.rowBorder)
