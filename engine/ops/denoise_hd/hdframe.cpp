@@ -95,85 +95,180 @@ void interiorRow(const float* guide, const float* const* values, int width, int 
     }
 }
 
+// Column tiles of the block kernel: kTile pixels (a last tile takes a rest below eight with it), and the row
+// pitch of its patch terms.
+constexpr int kTile = 32;
+constexpr int kTermPitch = 48;
+
+// The patch taps grouped by their weight: taps at one distance from the centre share one weight, so a
+// candidate's term (w e) e of a tap is one of a few terms per guide pixel. Class of tap (kx, ky) and the
+// place of its term in the block kernel's term rows ((ky + K) classes + class) kTermPitch + kx + K.
+template <int K>
+struct TapClasses {
+    static constexpr int n = Taps<K>::n;
+    static constexpr int count = K == 1 ? 2 : 4;
+    static constexpr int of(int kx, int ky)
+    {
+        const int r = kx * kx + ky * ky;
+        return r == 4 ? 3 : r;
+    }
+    // The taps in the patch's row order and the places of their terms.
+    struct Layout {
+        int kx[n], ky[n], term[n];
+    };
+    static constexpr Layout layout = [] {
+        Layout l{};
+        int i = 0;
+        for (int y = -K; y <= K; ++y) {
+            const int r = K - (y < 0 ? -y : y);
+            for (int x = -r; x <= r; ++x, ++i) {
+                l.kx[i] = x;
+                l.ky[i] = y;
+                l.term[i] = ((y + K) * count + of(x, y)) * kTermPitch + x + K;
+            }
+        }
+        return l;
+    }();
+    float w[count] = {};
+    bool shared = true;  // the taps in that order, every tap of a class carrying the class's weight bit for bit
+    explicit TapClasses(const Taps<K>& taps)
+    {
+        bool seen[count] = {};
+        for (int k = 0; k < n; ++k) {
+            const int c = of(taps.kx[k], taps.ky[k]);
+            if ((seen[c] && w[c] != taps.w[k]) || taps.kx[k] != layout.kx[k] || taps.ky[k] != layout.ky[k])
+                shared = false;
+            seen[c] = true;
+            w[c] = taps.w[k];
+        }
+    }
+};
+
+// Floats of the block kernel's term rows.
+template <int K>
+constexpr size_t blockTermFloats()
+{
+    return static_cast<size_t>(kHDBlockRows + 2 * K) * TapClasses<K>::count * kTermPitch;
+}
+static_assert(blockTermFloats<2>() <= kHDBlockTermFloats && blockTermFloats<1>() <= kHDBlockTermFloats);
+
 #if MP_HAVE_VECTOR_KERNELS
-// interiorRow for eight pixels at a time (AVX2), the rest of the segment as there: per pixel the same
-// products and sums in the same order, the weight index held and truncated as weightIndex does it (not a
-// number gives the last entry) and the weights gathered from the table.
+// interiorRow for `rows` interior rows from y0 at once (AVX2), eight pixels at a time, over segments of at
+// least eight pixels; row j's accumulators at j * stride. Per column tile and offset the differences of the
+// guide rows y0 - K .. y0 + rows - 1 + K and their terms (w e) e per tap class are formed once; every pixel
+// then adds its taps' terms in tap order, so a distance has the plain loop's products and sums, and the
+// weights come from the table at the index weightIndex gives (held and truncated, not a number the last
+// entry). The offsets run in the plain order for every pixel. A tile's last group overlaps the one before;
+// its lanes already done get weight 0, which leaves their sums as they are.
 template <int K, int V>
-MP_TARGET_AVX2 void interiorRow256(const float* guide, const float* const* values, int width, int y, int L, int xa,
-                                   int xb, const Taps<K>& taps, float* __restrict Aw, float* const* Ac)
+MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* values, int width, int y0, int rows,
+                                     int L, int xa, int xb, const TapClasses<K>& classes, float* __restrict terms,
+                                     float* Aw, float* const* Ac, ptrdiff_t stride)
 {
     constexpr int n = Taps<K>::n;
+    constexpr int C = TapClasses<K>::count;
     const int count = xb - xa;
     const ptrdiff_t W = width;
-    for (int i = 0; i < count; ++i)
-        Aw[i] = 0.0f;
-    for (int v = 0; v < V; ++v)
+    for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < count; ++i)
-            Ac[v][i] = 0.0f;
-    const float* own[n];
-    for (int k = 0; k < n; ++k)
-        own[k] = guide + (y + taps.ky[k]) * W + xa + taps.kx[k];
+            Aw[j * stride + i] = 0.0f;
+        for (int v = 0; v < V; ++v)
+            for (int i = 0; i < count; ++i)
+                Ac[v][j * stride + i] = 0.0f;
+    }
+    constexpr auto& term = TapClasses<K>::layout.term;
+    // Local copies of the row pointers, which the stores below cannot change.
+    const float* value[V];
+    float* sum[V];
+    for (int v = 0; v < V; ++v) {
+        value[v] = values[v];
+        sum[v] = Ac[v];
+    }
+    __m256 cw[C];
+    for (int c = 0; c < C; ++c)
+        cw[c] = _mm256_set1_ps(classes.w[c]);
+    const float* table = MP_weightTable;
     const __m256 last = _mm256_set1_ps(65535.0f);
     const __m256 zero = _mm256_setzero_ps();
     const __m256i lastIndex = _mm256_set1_epi32(65535);
-    for (int oy = -L; oy <= L; ++oy) {
-        const int r = L - std::abs(oy);
-        for (int ox = -r; ox <= r; ++ox) {
-            const ptrdiff_t shift = oy * W + ox;
-            const ptrdiff_t at = (y + oy) * W + xa + ox;
-            int i = 0;
-            for (; i + 8 <= count; i += 8) {
-                __m256 d = zero;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const int guideRows = rows + 2 * K;
+    for (int x0 = 0, x1; x0 < count; x0 = x1) {
+        x1 = MP_min(x0 + kTile, count);
+        if (count - x1 < 8)
+            x1 = count;
+        const int tw = x1 - x0;
+        const int span = tw + 2 * K;
+        for (int oy = -L; oy <= L; ++oy) {
+            const int reach = L - std::abs(oy);
+            for (int ox = -reach; ox <= reach; ++ox) {
+                const ptrdiff_t shift = oy * W + ox;
+                for (int r = 0; r < guideRows; ++r) {
+                    const float* g = guide + (y0 - K + r) * W + xa + x0 - K;
+                    float* q = terms + r * C * kTermPitch;
+                    for (int c0 = 0;; c0 += 8) {
+                        const int c = MP_min(c0, span - 8);
+                        const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(g + c + shift), _mm256_loadu_ps(g + c));
+                        for (int t = 0; t < C; ++t)
+                            _mm256_storeu_ps(q + t * kTermPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
+                        if (c0 + 8 >= span)
+                            break;
+                    }
+                }
+                for (int j = 0; j < rows; ++j) {
+                    const float* q = terms + j * C * kTermPitch;
+                    float* aw = Aw + j * stride + x0;
+                    const ptrdiff_t at = (y0 + j + oy) * W + xa + x0 + ox;
+                    for (int i0 = 0; i0 < tw; i0 += 8) {
+                        const int i = MP_min(i0, tw - 8);
+                        __m256 d = _mm256_loadu_ps(q + term[0] + i);
 #pragma GCC unroll 13
-                for (int k = 0; k < n; ++k) {
-                    const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(own[k] + i + shift), _mm256_loadu_ps(own[k] + i));
-                    d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(taps.w[k]), e), e));
+                        for (int k = 1; k < n; ++k)
+                            d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
+                        const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(d, last, _CMP_LT_OQ));
+                        const __m256i above = _mm256_castps_si256(_mm256_cmp_ps(d, zero, _CMP_GT_OQ));
+                        const __m256i index =
+                            _mm256_blendv_epi8(lastIndex, _mm256_and_si256(_mm256_cvttps_epi32(d), above), below);
+                        __m256 w = _mm256_i32gather_ps(table, index, 4);
+                        if (i != i0)
+                            w = _mm256_and_ps(w, _mm256_castsi256_ps(
+                                                     _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(i0 - i - 1))));
+                        _mm256_storeu_ps(aw + i, _mm256_add_ps(_mm256_loadu_ps(aw + i), w));
+                        for (int v = 0; v < V; ++v) {
+                            float* ac = sum[v] + j * stride + x0 + i;
+                            _mm256_storeu_ps(ac, _mm256_add_ps(_mm256_loadu_ps(ac),
+                                                               _mm256_mul_ps(w, _mm256_loadu_ps(value[v] + at + i))));
+                        }
+                    }
                 }
-                const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(d, last, _CMP_LT_OQ));
-                const __m256i above = _mm256_castps_si256(_mm256_cmp_ps(d, zero, _CMP_GT_OQ));
-                const __m256i index = _mm256_blendv_epi8(
-                    lastIndex, _mm256_and_si256(_mm256_cvttps_epi32(d), above), below);
-                alignas(32) int at8[8];
-                _mm256_store_si256(reinterpret_cast<__m256i*>(at8), index);
-                const float* table = MP_weightTable;
-                const __m256 w = _mm256_setr_ps(table[at8[0]], table[at8[1]], table[at8[2]], table[at8[3]],
-                                                table[at8[4]], table[at8[5]], table[at8[6]], table[at8[7]]);
-                _mm256_storeu_ps(Aw + i, _mm256_add_ps(_mm256_loadu_ps(Aw + i), w));
-                for (int v = 0; v < V; ++v)
-                    _mm256_storeu_ps(Ac[v] + i, _mm256_add_ps(_mm256_loadu_ps(Ac[v] + i),
-                                                              _mm256_mul_ps(w, _mm256_loadu_ps(values[v] + at + i))));
-            }
-            for (; i < count; ++i) {
-                float d = 0.0f;
-                for (int k = 0; k < n; ++k) {
-                    const float e = own[k][i + shift] - own[k][i];
-                    d += taps.w[k] * e * e;
-                }
-                const float w = MP_weightTable[weightIndex(d)];
-                Aw[i] += w;
-                for (int v = 0; v < V; ++v)
-                    Ac[v][i] += w * values[v][at + i];
             }
         }
     }
 }
 #endif
 
-// interiorRow through the widest kernel the run may use.
+// The interior accumulators of rows [y0, y0 + rows) (row j at j * stride): the block kernel where the run
+// may use it and the segment holds a group of eight, else the plain loop row by row.
 template <int K, int V>
-inline void interiorRowAt(MP_VectorLevel level, const float* guide, const float* const* values, int width, int y,
-                          int L, int xa, int xb, const Taps<K>& taps, float* __restrict D, float* __restrict Aw,
-                          float* const* Ac)
+inline void interiorRows(MP_VectorLevel level, const float* guide, const float* const* values, int width, int y0,
+                         int rows, int L, int xa, int xb, const Taps<K>& taps, const TapClasses<K>& classes,
+                         float* terms, float* __restrict D, float* Aw, float* const* Ac, ptrdiff_t stride)
 {
 #if MP_HAVE_VECTOR_KERNELS
-    if (level != MP_VECTOR_PLAIN) {
-        interiorRow256<K, V>(guide, values, width, y, L, xa, xb, taps, Aw, Ac);
+    if (level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8) {
+        interiorBlock256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, terms, Aw, Ac, stride);
         return;
     }
 #endif
     (void)level;
-    interiorRow<K, V>(guide, values, width, y, L, xa, xb, taps, D, Aw, Ac);
+    (void)classes;
+    (void)terms;
+    for (int j = 0; j < rows; ++j) {
+        float* ac[V];
+        for (int v = 0; v < V; ++v)
+            ac[v] = Ac[v] + j * stride;
+        interiorRow<K, V>(guide, values, width, y0 + j, L, xa, xb, taps, D, Aw + j * stride, ac);
+    }
 }
 
 // Pixel (x, y) near the border: the patch clipped to the image, the window rows and columns limited so
@@ -297,6 +392,153 @@ void borderPixelRows(const float* guide, const float* const* values, int width, 
         ac[v] = sum[v];
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Pixels [xs, xe) of row y (K <= xs, xe <= width - K, at least eight) outside the interior, eight at a time
+// (AVX2): what borderPixelRows gives each of them. Their patches are clipped to the image vertically only,
+// so they share the clipped taps, the weight sum and the window rows; a window row's candidates whose
+// clipped patch would leave the image differ from pixel to pixel, and such a candidate adds weight 0 to its
+// pixel (reading nothing outside the image), which leaves the sums as they are. Per candidate the taps'
+// products and sums in the same order, the distance times 65535 over the weight sum, the weight gathered
+// from the table at weightIndex's index, the sums in the window's order. Aw and Ac are indexed by x; a last
+// group overlaps the one before and writes the same sums again.
+// Whole: the row's patch is whole (K <= y < height - K), its taps known when compiled.
+template <int K, int V, bool Whole>
+MP_TARGET_AVX2 void borderPixels256(const float* guide, const float* const* values, int width, int height, int L,
+                                    int y, int xs, int xe, const PatchWeights& pw, float* Aw, float* const* Ac)
+{
+    constexpr int maxTaps = Taps<K>::n;
+    using Layout = TapClasses<K>;
+    const ptrdiff_t W = width;
+    const int ky0 = MP_max(-K, -y), ky1 = MP_min(K, height - 1 - y);
+    ptrdiff_t offset[maxTaps] = {};
+    __m256 weight[maxTaps];
+    int n = 0;
+    float sw = 0.0f;
+    for (int ky = ky0; ky <= ky1; ++ky) {
+        const int kline = K - std::abs(ky);
+        for (int kx = -kline; kx <= kline; ++kx, ++n) {
+            offset[n] = ky * W + kx;
+            weight[n] = _mm256_set1_ps(pw.w[ky + 2][kx + 2]);
+            sw += pw.w[ky + 2][kx + 2];
+        }
+    }
+    // The whole patch's weights by class (taps at one distance carry one weight).
+    __m256 classWeight[Layout::count];
+    for (int k = 0; k < maxTaps; ++k)
+        classWeight[Layout::of(Layout::layout.kx[k], Layout::layout.ky[k])] =
+            _mm256_set1_ps(pw.w[Layout::layout.ky[k] + 2][Layout::layout.kx[k] + 2]);
+    const __m256 norm = _mm256_set1_ps(65535.0f / sw);
+    const int ly0 = MP_max(0, y + ky0 - L) - (y + ky0);
+    const int ly1 = MP_min(height - 1, y + ky1 + L) - (y + ky1);
+    const float* table = MP_weightTable;
+    const __m256 last = _mm256_set1_ps(65535.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256i lastIndex = _mm256_set1_epi32(65535);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int g = xs; g < xe; g += 8) {
+        const int x = MP_min(g, xe - 8);
+        const float* own = guide + y * W + x;
+        const float* rows[2 * K + 1] = {};
+        if constexpr (Whole)
+            for (int ky = -K; ky <= K; ++ky)
+                rows[ky + K] = own + ky * W;
+        const __m256i xl = _mm256_add_epi32(_mm256_set1_epi32(x), lane);
+        __m256 aw = zero;
+        __m256 ac[V];
+        for (int v = 0; v < V; ++v)
+            ac[v] = zero;
+        for (int j = ly0; j <= ly1; ++j) {
+            const int line = L - std::abs(j);
+            // Per pixel the candidate columns dx0 .. dx1 (borderPixelRows' limits with the full patch width);
+            // [lo, hi] holds them all, [common0, common1] is every pixel's.
+            const __m256i dx0 = _mm256_max_epi32(_mm256_sub_epi32(_mm256_set1_epi32(K), xl), _mm256_set1_epi32(-line));
+            const __m256i dx1 =
+                _mm256_min_epi32(_mm256_sub_epi32(_mm256_set1_epi32(width - 1 - K), xl), _mm256_set1_epi32(line));
+            const int lo = MP_max(K - (x + 7), -line), hi = MP_min(width - 1 - K - x, line);
+            const int common0 = MP_max(K - x, -line), common1 = MP_min(width - 1 - K - (x + 7), line);
+            const float* const* vrow = values;
+            const ptrdiff_t row = (y + j) * W + x;
+            for (int dx = lo; dx <= hi; ++dx) {
+                const ptrdiff_t shift = j * W + dx;
+                const bool every = dx >= common0 && dx <= common1;
+                const __m256i dxv = _mm256_set1_epi32(dx);
+                const __m256i valid = _mm256_andnot_si256(
+                    _mm256_or_si256(_mm256_cmpgt_epi32(dx0, dxv), _mm256_cmpgt_epi32(dxv, dx1)), _mm256_set1_epi32(-1));
+                __m256 d = zero;
+                if constexpr (Whole) {
+#pragma GCC unroll 13
+                    for (int k = 0; k < maxTaps; ++k) {
+                        constexpr auto& l = Layout::layout;
+                        const float* p = rows[l.ky[k] + K] + l.kx[k];
+                        const __m256 c = every ? _mm256_loadu_ps(p + shift) : _mm256_maskload_ps(p + shift, valid);
+                        const __m256 e = _mm256_sub_ps(c, _mm256_loadu_ps(p));
+                        d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_mul_ps(classWeight[Layout::of(l.kx[k], l.ky[k])], e), e));
+                    }
+                } else {
+                    for (int k = 0; k < n; ++k) {
+                        const float* p = own + offset[k];
+                        const __m256 c = every ? _mm256_loadu_ps(p + shift) : _mm256_maskload_ps(p + shift, valid);
+                        const __m256 e = _mm256_sub_ps(c, _mm256_loadu_ps(p));
+                        d = _mm256_add_ps(d, _mm256_mul_ps(_mm256_mul_ps(weight[k], e), e));
+                    }
+                }
+                d = _mm256_mul_ps(norm, d);
+                const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(d, last, _CMP_LT_OQ));
+                const __m256i above = _mm256_castps_si256(_mm256_cmp_ps(d, zero, _CMP_GT_OQ));
+                const __m256i index =
+                    _mm256_blendv_epi8(lastIndex, _mm256_and_si256(_mm256_cvttps_epi32(d), above), below);
+                const __m256 w = _mm256_and_ps(_mm256_i32gather_ps(table, index, 4), _mm256_castsi256_ps(valid));
+                aw = _mm256_add_ps(aw, w);
+                for (int v = 0; v < V; ++v) {
+                    const float* at = vrow[v] + row + dx;
+                    ac[v] = _mm256_add_ps(ac[v], _mm256_mul_ps(w, every ? _mm256_loadu_ps(at)
+                                                                        : _mm256_maskload_ps(at, valid)));
+                }
+            }
+        }
+        _mm256_storeu_ps(Aw + x, aw);
+        for (int v = 0; v < V; ++v)
+            _mm256_storeu_ps(Ac[v] + x, ac[v]);
+    }
+}
+#endif
+
+// The pixels of row y outside the interior span [xa, xb) whose patches are whole across (K <= x < width - K),
+// by the vector kernel into Aw and Ac (indexed by x), where the run may use it and those columns hold a
+// group of eight; true when it did. A part narrower than eight takes interior pixels along, unused.
+template <int K, int V>
+inline bool borderPixelsAt(MP_VectorLevel level, const MP_HDState& s, const float* guide, const float* const* values,
+                           const PatchWeights& pw, int y, int xa, int xb, float* Aw, float* const* Ac)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    const int W = s.width, first = K, end = s.width - K;
+    if (level == MP_VECTOR_PLAIN || !s.rowBorder || end - first < 8)
+        return false;
+    const auto part = [&](int from, int to) {
+        if (from >= to)
+            return;
+        if (to - from < 8) {
+            to = MP_min(from + 8, end);
+            from = to - 8;
+        }
+        if (y >= K && y < s.height - K)
+            borderPixels256<K, V, true>(guide, values, W, s.height, s.search, y, from, to, pw, Aw, Ac);
+        else
+            borderPixels256<K, V, false>(guide, values, W, s.height, s.search, y, from, to, pw, Aw, Ac);
+    };
+    if (xa >= xb) {
+        part(first, end);
+    } else {
+        part(first, xa);
+        part(xb, end);
+    }
+    return true;
+#else
+    (void)level, (void)s, (void)guide, (void)values, (void)pw, (void)y, (void)xa, (void)xb, (void)Aw, (void)Ac;
+    return false;
+#endif
+}
+
 // Sharpened colour of a pixel c with its non-local mean m: 2c - m, pushed a further `extra` times as far.
 inline float sharpened(float c, float m, float extra) { return MP_twHdSharpened(c, m, extra); }
 
@@ -329,7 +571,8 @@ inline void interiorSpan(const MP_HDState& s, int y, int& xa, int& xb)
 }
 
 // Row loop of both filters over the band's rows. Per row, prepare(y, xa, xb) fills the accumulators of the
-// interior segment [xa, xb); per pixel, with c its unfiltered colour, result(x, y, xa, xb, c, r) writes the
+// interior segment [xa, xb) (empty near the top and bottom) and may fill those of the pixels outside it; per
+// pixel, with c its unfiltered colour, result(x, y, xa, xb, c, r) writes the
 // filtered colour r. A pixel of shape opacity 0 keeps c; the blending members then apply the layer
 // control and the shape opacity. Every colour is stored clamped and truncated.
 template <bool Blend, class Prepare, class Result>
@@ -342,8 +585,7 @@ void filterRows(const MP_HDState& s, const TaskFuncParams& t, const float* const
     for (int y = t.first_row; y < t.end_row; ++y) {
         int xa, xb;
         interiorSpan(s, y, xa, xb);
-        if (xa < xb)
-            prepare(y, xa, xb);
+        prepare(y, xa, xb);
         unsigned short* out = s.destination + static_cast<size_t>(W) * 3 * y;
         for (int x = 0; x < W; ++x, out += 3) {
             const size_t at = static_cast<size_t>(y) * W + x;
@@ -372,17 +614,42 @@ void lumaBand(TaskFuncParams t)
     const int W = s.width, H = s.height, K_ = K, L = s.search;
     const Taps<K> taps;
     const PatchWeights pw;
+    const TapClasses<K> classes(taps);
     float* work = s.work + s.workStride * static_cast<size_t>(t.band_index);
     float* D = work;
-    float* Aw = work + W;
-    float* Ac[3] = {work + 2 * W, work + 3 * W, work + 4 * W};
+    float* const block = work + kHDWorkRows * static_cast<size_t>(W);
+    float* const terms = block + 4 * kHDBlockRows * static_cast<size_t>(W);
+    const ptrdiff_t stride = W;
+    float* const blockAc[3] = {block + stride * kHDBlockRows, block + 2 * stride * kHDBlockRows,
+                               block + 3 * stride * kHDBlockRows};
+    // The pixels outside the interior span: their accumulators in the work rows, indexed by x.
+    float* const rowAw = work + W;
+    float* const rowAc[3] = {work + 2 * W, work + 3 * W, work + 4 * W};
+    bool borderDone = false;
     const float* Y = s.planes;
     const float* C[3] = {Y + s.planeSize, Y + 2 * s.planeSize, Y + 3 * s.planeSize};
     const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
+    // Interior rows come in blocks of up to kHDBlockRows rows; Aw and Ac point at row y's accumulators.
+    const int interiorEnd = H - L - K;
+    int blockY = 0, blockEnd = 0;
+    const float* Aw = block;
+    const float* Ac[3] = {blockAc[0], blockAc[1], blockAc[2]};
     filterRows<Blend>(
         s, t, C,
         [&, level = MP_VectorLevelNow()](int y, int xa, int xb) {
-            interiorRowAt<K, 3>(level, Y, C, W, y, L, xa, xb, taps, D, Aw, Ac);
+            borderDone = borderPixelsAt<K, 3>(level, s, Y, C, pw, y, xa, xb, rowAw, rowAc);
+            if (xa >= xb)
+                return;
+            if (y >= blockEnd) {
+                blockY = y;
+                blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
+                interiorRows<K, 3>(level, Y, C, W, y, blockEnd - y, L, xa, xb, taps, classes, terms, D, block,
+                                   blockAc, stride);
+            }
+            const ptrdiff_t row = (y - blockY) * stride;
+            Aw = block + row;
+            for (int k = 0; k < 3; ++k)
+                Ac[k] = blockAc[k] + row;
         },
         [&](int x, int y, int xa, int xb, const float* c, float* r) {
             float aw, ac[3];
@@ -390,6 +657,10 @@ void lumaBand(TaskFuncParams t)
                 aw = Aw[x - xa];
                 for (int k = 0; k < 3; ++k)
                     ac[k] = Ac[k][x - xa];
+            } else if (borderDone && x >= K && x < W - K) {
+                aw = rowAw[x];
+                for (int k = 0; k < 3; ++k)
+                    ac[k] = rowAc[k][x];
             } else if (s.rowBorder) {
                 borderPixelRows<K, 3>(Y, C, W, H, L, x, y, pw, work + 6 * W, aw, ac);
             } else {
@@ -415,27 +686,60 @@ void chromaBand(TaskFuncParams t)
     const int W = s.width, H = s.height, K_ = K, L = s.search;
     const Taps<K> taps;
     const PatchWeights pw;
+    const TapClasses<K> classes(taps);
     float* work = s.work + s.workStride * static_cast<size_t>(t.band_index);
     float* D = work;
-    float* Aw = work + W;
-    float* Ac = work + 2 * W;
-    float* F[3] = {work + 3 * W, work + 4 * W, work + 5 * W};
+    const ptrdiff_t stride = W;
+    float* const Aw = work + kHDWorkRows * static_cast<size_t>(W);
+    float* Ac = Aw + stride * kHDBlockRows;
+    float* const blockF[3] = {Ac + stride * kHDBlockRows, Ac + 2 * stride * kHDBlockRows,
+                              Ac + 3 * stride * kHDBlockRows};
+    float* const terms = Aw + 5 * stride * kHDBlockRows;
+    // The pixels outside the interior span: their sums and means in the work rows, indexed by x.
+    float* const rowAw = work + W;
+    float* rowAc = work + 2 * W;
+    float* const rowF[3] = {work + 3 * W, work + 4 * W, work + 5 * W};
+    bool borderDone = false;
     const float* P[3] = {s.planes, s.planes + s.planeSize, s.planes + 2 * s.planeSize};
     const float lr = s.params->lumr, lg = s.params->lumg, lb = s.params->lumb;
+    // Interior rows come in blocks of up to kHDBlockRows rows; F points at row y's means.
+    const int interiorEnd = H - L - K;
+    int blockY = 0, blockEnd = 0;
+    const float* F[3] = {blockF[0], blockF[1], blockF[2]};
     filterRows<Blend>(
         s, t, P,
         [&, level = MP_VectorLevelNow()](int y, int xa, int xb) {
             for (int k = 0; k < 3; ++k) {
-                interiorRowAt<K, 1>(level, P[k], &P[k], W, y, L, xa, xb, taps, D, Aw, &Ac);
-                for (int i = 0; i < xb - xa; ++i)
-                    F[k][i] = Ac[i] / Aw[i];
+                borderDone = borderPixelsAt<K, 1>(level, s, P[k], &P[k], pw, y, xa, xb, rowAw, &rowAc);
+                if (!borderDone)
+                    break;
+                for (int x = K; x < W - K; ++x)
+                    if (x < xa || x >= xb)
+                        rowF[k][x] = rowAc[x] / rowAw[x];
             }
+            if (xa >= xb)
+                return;
+            if (y >= blockEnd) {
+                blockY = y;
+                blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
+                for (int k = 0; k < 3; ++k) {
+                    interiorRows<K, 1>(level, P[k], &P[k], W, y, blockEnd - y, L, xa, xb, taps, classes, terms, D,
+                                       Aw, &Ac, stride);
+                    for (int j = 0; j < blockEnd - y; ++j)
+                        for (int i = 0; i < xb - xa; ++i)
+                            blockF[k][j * stride + i] = Ac[j * stride + i] / Aw[j * stride + i];
+                }
+            }
+            for (int k = 0; k < 3; ++k)
+                F[k] = blockF[k] + (y - blockY) * stride;
         },
         [&](int x, int y, int xa, int xb, const float* c, float* r) {
             float mean[3];
             for (int k = 0; k < 3; ++k) {
                 if (x >= xa && x < xb) {
                     mean[k] = F[k][x - xa];
+                } else if (borderDone && x >= K && x < W - K) {
+                    mean[k] = rowF[k][x];
                 } else {
                     float aw, ac;
                     if (s.rowBorder)
@@ -542,7 +846,7 @@ bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytes
 {
     // The accumulator rows live between runs, so a repeated run allocates nothing.
     static thread_local MP_FrameBlock rows;
-    s.workStride = static_cast<size_t>(kHDWorkRows) * static_cast<size_t>(width);
+    s.workStride = static_cast<size_t>(kHDWorkRows + 5 * kHDBlockRows) * static_cast<size_t>(width) + kHDBlockTermFloats;
     const uint64_t bands = static_cast<uint64_t>(MP_max(1, MP_FrameBandCount()));
     s.work = static_cast<float*>(rows.get(bands * s.workStride * sizeof(float)));
     if (!s.work)

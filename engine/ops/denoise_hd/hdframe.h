@@ -18,7 +18,10 @@
 // divided by their sum and multiplied by 65535 beforehand; elsewhere a per-pixel loop clips the patch to
 // the image and keeps candidates whose clipped patch stays inside, dividing by the clipped weight sum.
 // That loop measures a window row of candidates at a time (the same sums in the same order as one by one),
-// which is where a window wider than a small image spends all of its time.
+// which is where a window wider than a small image spends all of its time. With AVX2 the interior rows go
+// in blocks of up to kHDBlockRows rows, eight pixels at a time: per offset the terms (w e) e of the block's
+// guide rows are formed once per tap weight and every pixel adds its taps' terms in the plain order; the
+// middle of a row near the top or bottom goes eight pixels at a time as well. Both give the plain bits.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,12 +64,15 @@ struct MP_HDState : MP_BandState {
     // Planar float image, values 0..1: the luma filter's planes are Y, R, G, B; the chroma filter's R, G, B.
     float* planes = nullptr;
     size_t planeSize = 0;  // floats per plane (width * height)
-    // Per band: kHDWorkRows rows of `width` floats of accumulators, band index * workStride into `work`.
+    // Per band, band index * workStride into `work`: kHDWorkRows rows of `width` floats of accumulators, then
+    // the interior blocks' 5 kHDBlockRows rows of accumulators and means and kHDBlockTermFloats of patch terms.
     float* work = nullptr;
     size_t workStride = 0;
 };
 
 constexpr int kHDWorkRows = 8;
+constexpr int kHDBlockRows = 16;
+constexpr size_t kHDBlockTermFloats = 4096;
 
 // Work memory of a run: the accumulator rows of every band (a block kept between runs) and the float
 // image (the engine's scratch buffer, `floatBytesPerPixel` bytes a pixel, at least `scratchBytesPerPixel`).

@@ -173,6 +173,54 @@ TEST(HDFrameDrivers, VectorInteriorMatchesThePlainLoopAtEveryWidth)
         }
 }
 
+// The vector kernel takes interior rows in blocks of up to sixteen and their columns in tiles of 32 pixels
+// (a rest below eight joins the tile before), eight at a time with an overlapping last group, and the rows
+// near the top and bottom one at a time. Every family (per-channel, luma, luma sharpener, masked) gives the
+// plain loop's pixels: at widths without an interior, with one group, with groups and a rest and with two
+// tiles; on ramps whose weights sit at the low end of the table and on random images whose weights
+// fall to its far end; in one band, where blocks fill, and in several.
+TEST(HDFrameDrivers, VectorBlocksEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float strength;
+        float quality;  // U2HD 0.05: search radius 3; UHD 0: 11; HD 0: 1
+        int height;
+        int threads;
+        bool ramp;
+        std::vector<int> widths;
+    };
+    std::vector<int> every, odd;
+    for (int w = 1; w <= 67; ++w) {
+        every.push_back(w);
+        if (w % 2 == 1)
+            odd.push_back(w);
+    }
+    const std::vector<int> few = {26, 34, 35, 42};
+    const Case cases[] = {
+        {"MP_calcPixelDeNoiseU2HD", 0.3f, 0.05f, 30, 1, false, every},
+        {"MP_calcPixelDeNoiseLumU2HD", 1.0f, 0.05f, 45, 1, true, every},
+        {"MP_calcPixelU2HDLumSharpen", 0.5f, 0.05f, 45, 3, false, odd},
+        {"MP_calcPixelDeNoiseLumHD", 0.6f, 0.0f, 23, 1, true, every},
+        {"MP_calcPixelMaskHDLumSharpen", 0.5f, 0.3f, 30, 2, true, few},
+        {"MP_calcPixelDeNoiseUHD", 0.8f, 0.0f, 40, 1, true, few},
+        {"MP_calcPixelDeNoiseLumUHD", 1.0f, 0.0f, 46, 2, false, few},
+    };
+    for (const Case& c : cases) {
+        const auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
+        optest::ScopedThreads threads(c.threads);
+        for (int width : c.widths) {
+            SCOPED_TRACE(testing::Message() << c.name << " width " << width);
+            const Image in = c.ramp ? hdtest::noisy(width, c.height, 2500.0, width,
+                                                    [](int x, int y) { return 9000.0 + 700.0 * x + 400.0 * y; })
+                                    : optest::randomImage(width, c.height, 7 + width);
+            const Image vector = optest::applied(c.name, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(c.name, in, *p));
+        }
+    }
+}
+
 // A quality far outside the slider's range runs as the slider's end.
 TEST(HDFrameDrivers, QualityOutsideTheSliderRunsAsItsEnd)
 {
