@@ -344,23 +344,49 @@ inline unsigned short MP_FrameClamp16(float v)
 // Plain row loop of the float operators: for each pixel of rows first_row..end_row - 1, result(in, c, r, x, y)
 // writes the operator's colour r (0..1) of the source colour c (0..1; `in` points at the 16-bit source pixel),
 // which is masked (MP_FrameMask), stored clamped and truncated. The source pixel is read before the
-// destination pixel is written.
+// destination pixel is written. The row runs in steps of MP_FRAME_PLAIN_CHUNK pixels whose samples enter
+// floating point together (MP_FrameRowToUnit). With separate images the step's colours also leave together
+// (MP_FrameRowTo16); on one image each pixel is stored as soon as it is done, so a result that reads the
+// source elsewhere in the row sees what it saw pixel by pixel.
+constexpr int MP_FRAME_PLAIN_CHUNK = 64;
+
+// The conversions of a step, compiled for AVX2 beside the baseline: count samples to 0..1
+// (in[i] * MP_INV65535), and count colours back to 16 bits (MP_FrameTo16 of each). The arrays do not overlap.
+void MP_FrameRowToUnit(const unsigned short* in, float* c, int count);
+void MP_FrameRowTo16(const float* r, unsigned short* out, int count);
+
 template <class Result>
 inline void MP_FramePlainRows(const MP_BandState& state, const TaskFuncParams& t, Result&& result)
 {
+    constexpr int K = MP_FRAME_PLAIN_CHUNK;
     const int width = state.width;
     const size_t rowLength = static_cast<size_t>(width) * 3;
+    const bool separate = state.source != state.destination;
+    float c[3 * K], r[3 * K];
     for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = state.source + rowLength * y;
-        unsigned short* out = state.destination + rowLength * y;
-        for (int x = 0; x < width; ++x, in += 3, out += 3) {
-            const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
-            float r[3];
-            result(in, c, r, x, y);
-            MP_FrameMask(state, c, r, x, y);
-            out[0] = MP_FrameTo16(r[0]);
-            out[1] = MP_FrameTo16(r[1]);
-            out[2] = MP_FrameTo16(r[2]);
+        const unsigned short* rowIn = state.source + rowLength * y;
+        unsigned short* rowOut = state.destination + rowLength * y;
+        for (int x0 = 0; x0 < width; x0 += K) {
+            const int n = width - x0 < K ? width - x0 : K;
+            const unsigned short* in = rowIn + 3 * static_cast<size_t>(x0);
+            unsigned short* out = rowOut + 3 * static_cast<size_t>(x0);
+            MP_FrameRowToUnit(in, c, 3 * n);
+            if (separate) {
+                for (int p = 0; p < n; ++p) {
+                    result(in + 3 * p, c + 3 * p, r + 3 * p, x0 + p, y);
+                    MP_FrameMask(state, c + 3 * p, r + 3 * p, x0 + p, y);
+                }
+                MP_FrameRowTo16(r, out, 3 * n);
+                continue;
+            }
+            for (int p = 0; p < n; ++p) {
+                float* rp = r + 3 * p;
+                result(in + 3 * p, c + 3 * p, rp, x0 + p, y);
+                MP_FrameMask(state, c + 3 * p, rp, x0 + p, y);
+                out[3 * p] = MP_FrameTo16(rp[0]);
+                out[3 * p + 1] = MP_FrameTo16(rp[1]);
+                out[3 * p + 2] = MP_FrameTo16(rp[2]);
+            }
         }
     }
 }
@@ -368,11 +394,6 @@ inline void MP_FramePlainRows(const MP_BandState& state, const TaskFuncParams& t
 // Pixels per step of MP_FrameBlendRows: the colours of a step stay in the L1 cache.
 constexpr int MP_FRAME_BLEND_CHUNK = 64;
 
-// The conversions of a step of MP_FrameBlendRows, compiled for AVX2 beside the baseline: count samples
-// to 0..1 (in[i] * MP_INV65535), and count colours back to 16 bits (MP_FrameTo16 of each). The arrays do
-// not overlap.
-void MP_FrameRowToUnit(const unsigned short* in, float* c, int count);
-void MP_FrameRowTo16(const float* r, unsigned short* out, int count);
 
 // Blending row loop. For each pixel of rows first_row..end_row - 1 of the state's images: s = the source
 // colour in 0..1; g = the local-shape opacity (1 without shapes); g = 0 writes s back. Otherwise
