@@ -343,9 +343,8 @@ MP_TARGET_AVX512 void rgbVertical512(const unsigned short* enter, const unsigned
     }
 }
 // --- AVX2 rows and columns of RGB48 ---------------------------------------------------------------
-// Eight 32-bit lanes per vector, the same scan as the AVX-512 rows: the differences of one vector are
-// summed per channel by two shifted additions (by 3 and 6 lanes), and the totals so far come in as a
-// carry vector. Since 8 = 2 mod 3, lane i of the next vector continues the channel of lane 5 + i mod 3.
+// Eight 32-bit lanes per vector, a scan as in the AVX-512 rows: the differences of one vector are summed
+// per channel (runningSums8), and the totals so far come in as a carry vector. Since 8 = 2 mod 3, lane i of the next vector continues the channel of lane 5 + i mod 3.
 // Leftover samples at the end of a call run through the plain loop's steps.
 
 MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
@@ -376,16 +375,15 @@ MP_TARGET_AVX2 inline void store16x1(unsigned short* p, __m256i v)
                      _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)));
 }
 
-// The running sums of one vector of differences d per channel, plus carry; carry moves on.
+// The running sums of one vector of differences d per channel, plus carry; carry moves on. Within each
+// 128-bit half, lane 3 adds lane 0; the upper half then adds the lower half's totals of its channels
+// (lanes 1, 2, 3 and 1 for lanes 4 to 7).
 MP_TARGET_AVX2 inline __m256i runningSums8(__m256i d, __m256i& carry)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i by3 = _mm256_setr_epi32(0, 0, 0, 0, 1, 2, 3, 4);
-    const __m256i by6 = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 0, 1);
     const __m256i next = _mm256_setr_epi32(5, 6, 7, 5, 6, 7, 5, 6);
-    const __m256i s3 = _mm256_blend_epi32(_mm256_permutevar8x32_epi32(d, by3), zero, 0x07);
-    const __m256i s6 = _mm256_blend_epi32(_mm256_permutevar8x32_epi32(d, by6), zero, 0x3F);
-    const __m256i total = _mm256_add_epi32(_mm256_add_epi32(d, s3), _mm256_add_epi32(s6, carry));
+    const __m256i halves = _mm256_add_epi32(d, _mm256_slli_si256(d, 12));
+    const __m256i lower = _mm256_shuffle_epi32(_mm256_permute2x128_si256(halves, halves, 0x08), 0x79);
+    const __m256i total = _mm256_add_epi32(_mm256_add_epi32(halves, lower), carry);
     carry = _mm256_permutevar8x32_epi32(total, next);
     return total;
 }
