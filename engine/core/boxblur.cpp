@@ -150,6 +150,9 @@ struct Job {
     size_t lineSamples = 0;
     typename F::Acc* acc = nullptr;  // width * stride, each column band uses its own columns
     bool wide = false;               // RGB48 rows and columns by the AVX-512 kernels
+    bool avx2 = false;               // RGB48 rows and columns by the AVX2 kernels (where wide is off)
+    T* ring = nullptr;               // ringSamples per row band (fusedBand)
+    size_t ringSamples = 0;
 };
 
 inline int wrapIndex(int i, int n)
@@ -163,6 +166,10 @@ inline int wrapIndex(int i, int n)
 // then subtract per sample, which their rounding depends on.
 template <class F>
 constexpr bool kChunkedRows = F::allChannels && !std::is_floating_point_v<typename F::Acc>;
+
+// Largest memory per band of the passes chained on several workers (rings, lines and rows): a share of
+// the last-level cache.
+constexpr size_t kBandChainBytes = size_t{4} << 20;
 
 // Samples per chunk of horizontalSums: its work arrays stay in the L1 cache.
 constexpr int kSumChunk = 768;
@@ -335,6 +342,116 @@ MP_TARGET_AVX512 void rgbVertical512(const unsigned short* enter, const unsigned
         verticalStep16(m, samples16(m, enter + i), leave + i, out + i, acc + i, qv);
     }
 }
+// --- AVX2 rows and columns of RGB48 ---------------------------------------------------------------
+// Eight 32-bit lanes per vector, a scan as in the AVX-512 rows: the differences of one vector are summed
+// per channel (runningSums8), and the totals so far come in as a carry vector. Since 8 = 2 mod 3, lane i of the next vector continues the channel of lane 5 + i mod 3.
+// Leftover samples at the end of a call run through the plain loop's steps.
+
+MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// Recip24 on eight sums, before the clamp: the low 32 bits of (q * s) >> 24, as the plain scale takes them.
+// A scaled window sum stays below 2^17.
+MP_TARGET_AVX2 inline __m256i scaled24x8(__m256i s, __m256i q)
+{
+    const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(s, q), 24);
+    const __m256i odd = _mm256_slli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(s, 32), q), 8);
+    return _mm256_blend_epi32(even, odd, 0xAA);
+}
+
+// Sixteen scaled values in two vectors as 16-bit samples; packus clamps them to 65535 as the plain scale
+// does (every lane is below 2^31). It interleaves the halves per 128-bit lane; the permutation puts the
+// four-sample groups back in order.
+MP_TARGET_AVX2 inline void store16x2(unsigned short* p, __m256i lo, __m256i hi)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_permute4x64_epi64(_mm256_packus_epi32(lo, hi), 0xD8));
+}
+
+MP_TARGET_AVX2 inline void store16x1(unsigned short* p, __m256i v)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                     _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)));
+}
+
+// The running sums of one vector of differences d per channel, plus carry; carry moves on. Within each
+// 128-bit half, lane 3 adds lane 0; the upper half then adds the lower half's totals of its channels
+// (lanes 1, 2, 3 and 1 for lanes 4 to 7).
+MP_TARGET_AVX2 inline __m256i runningSums8(__m256i d, __m256i& carry)
+{
+    const __m256i next = _mm256_setr_epi32(5, 6, 7, 5, 6, 7, 5, 6);
+    const __m256i halves = _mm256_add_epi32(d, _mm256_slli_si256(d, 12));
+    const __m256i lower = _mm256_shuffle_epi32(_mm256_permute2x128_si256(halves, halves, 0x08), 0x79);
+    const __m256i total = _mm256_add_epi32(_mm256_add_epi32(halves, lower), carry);
+    carry = _mm256_permutevar8x32_epi32(total, next);
+    return total;
+}
+
+// horizontalSums for RGB48 (count a multiple of 3, sums in and out).
+MP_TARGET_AVX2 void rgbSums256(const unsigned short* add, const unsigned short* leave, unsigned short* out,
+                               int count, uint32_t* sums, const Recip24 scale)
+{
+    const __m256i qv = _mm256_set1_epi32(static_cast<int>(scale.q));
+    const int s0 = static_cast<int>(sums[0]), s1 = static_cast<int>(sums[1]), s2 = static_cast<int>(sums[2]);
+    __m256i carry = _mm256_setr_epi32(s0, s1, s2, s0, s1, s2, s0, s1);
+    int k = 0;
+    for (; k + 16 <= count; k += 16) {
+        const __m256i l0 = samples8(leave + k);
+        const __m256i l1 = samples8(leave + k + 8);
+        const __m256i t0 = runningSums8(_mm256_sub_epi32(samples8(add + k), l0), carry);
+        const __m256i t1 = runningSums8(_mm256_sub_epi32(samples8(add + k + 8), l1), carry);
+        store16x2(out + k, scaled24x8(_mm256_add_epi32(t0, l0), qv), scaled24x8(_mm256_add_epi32(t1, l1), qv));
+    }
+    if (k + 8 <= count) {
+        const __m256i l = samples8(leave + k);
+        const __m256i t = runningSums8(_mm256_sub_epi32(samples8(add + k), l), carry);
+        store16x1(out + k, scaled24x8(_mm256_add_epi32(t, l), qv));
+        k += 8;
+    }
+    // Lane i of carry holds the sum of the channel of sample k + i.
+    alignas(32) uint32_t lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), carry);
+    uint32_t sum[3];
+    for (int c = 0; c < 3; ++c)
+        sum[c] = lanes[(c - k % 3 + 3) % 3];
+    for (; k < count; ++k) {
+        const int c = k % 3;
+        out[k] = scale.hor(sum[c] + add[k]);
+        sum[c] += static_cast<uint32_t>(add[k]) - static_cast<uint32_t>(leave[k]);
+    }
+    for (int c = 0; c < 3; ++c)
+        sums[c] = sum[c];
+}
+
+// verticalStep for RGB48.
+MP_TARGET_AVX2 void rgbVertical256(const unsigned short* enter, const unsigned short* leave, unsigned short* out,
+                                   uint32_t* acc, int count, const Recip24 scale)
+{
+    const __m256i qv = _mm256_set1_epi32(static_cast<int>(scale.q));
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        __m256i* a = reinterpret_cast<__m256i*>(acc + i);
+        const __m256i a0 = _mm256_loadu_si256(a);
+        const __m256i a1 = _mm256_loadu_si256(a + 1);
+        store16x2(out + i, scaled24x8(a0, qv), scaled24x8(a1, qv));
+        const __m256i d0 = _mm256_sub_epi32(samples8(enter + i), samples8(leave + i));
+        const __m256i d1 = _mm256_sub_epi32(samples8(enter + i + 8), samples8(leave + i + 8));
+        _mm256_storeu_si256(a, _mm256_add_epi32(a0, d0));
+        _mm256_storeu_si256(a + 1, _mm256_add_epi32(a1, d1));
+    }
+    if (i + 8 <= count) {
+        __m256i* a = reinterpret_cast<__m256i*>(acc + i);
+        const __m256i a0 = _mm256_loadu_si256(a);
+        store16x1(out + i, scaled24x8(a0, qv));
+        _mm256_storeu_si256(a, _mm256_add_epi32(a0, _mm256_sub_epi32(samples8(enter + i), samples8(leave + i))));
+        i += 8;
+    }
+    for (; i < count; ++i) {
+        out[i] = scale.ver(acc[i]);
+        acc[i] += static_cast<uint32_t>(enter[i] - leave[i]);
+    }
+}
 #endif
 
 // The running window sums of one padded row, count samples of S channels: out[k] = scale(s + add[k]),
@@ -413,6 +530,10 @@ void rowSums(const Job<F>& j, const typename F::T* add, const typename F::T* lea
                                  {ride->leave + offset, ride->out + offset, ride->acc + offset});
             else
                 rgbSums512<false>(add, leave, out, count, sums, j.scale.q, {});
+            return;
+        }
+        if (j.avx2) {
+            rgbSums256(add, leave, out, count, sums, j.scale);
             return;
         }
     }
@@ -541,6 +662,10 @@ void columnStep(const Job<F>& j, const typename F::T* enter, const typename F::T
             rgbVertical512(enter, leave, out, acc, count, j.scale.q);
             return;
         }
+        if (j.avx2) {
+            rgbVertical256(enter, leave, out, acc, count, j.scale);
+            return;
+        }
     }
 #endif
     verticalStep<F>(enter, leave, out, acc, count, j.scale);
@@ -608,57 +733,158 @@ void verticalBand(TaskFuncParams t)
     }
 }
 
-// Both halves of one clamped pass on the calling thread, in a single walk down the image: the
-// horizontal sums of the rows inside the vertical window are kept in a ring of 2r + 2 rows, so no
+// Both halves of one clamped pass, walking down its output rows in order from the first one asked for:
+// the horizontal sums of the rows inside the vertical window are kept in a ring of 2r + 2 rows, so no
 // intermediate image is written and read back. Row k + r + 1 enters the ring before output row k is
-// written, and rows above k are only read from the ring, so source and destination may be one buffer.
-// The ring row of an image row y is y mod (2r + 2); rows beyond the borders read the border row.
-// ring holds (2r + 2) rows; the sums are those of the two separate halves, in the same order.
+// written, and rows above k are only read from the ring, so on one walk over the whole image source and
+// destination may be one buffer. The ring row of an image row y is y mod (2r + 2); rows beyond the
+// borders read the border row. The input rows are asked for in order too (input(y) returns row y), each
+// once. pad is a padded line, acc one row of column sums; the sums are those of the two separate halves.
+template <class F>
+struct RingWalk {
+    using T = typename F::T;
+    using Acc = typename F::Acc;
+    const Job<F>* j = nullptr;
+    T* ring = nullptr;
+    T* pad = nullptr;
+    Acc* acc = nullptr;
+    int next = -1;  // the next output row, -1 before the first
+
+    size_t rowSamples() const { return static_cast<size_t>(j->width) * F::stride; }
+    T* slot(int y) const { return ring + rowSamples() * static_cast<size_t>(y % (2 * j->radius + 2)); }
+
+    // Output row `next` into out.
+    template <class Input>
+    void advance(T* out, const Input& input)
+    {
+        const int m = j->height;
+        const int r = j->radius;
+        const int count = static_cast<int>(rowSamples());
+        const int k = next++;
+        const int entering = k + r + 1;
+        const T* leave = slot(std::max(k - r, 0));
+        if (entering < m) {
+            if constexpr (std::is_same_v<F, RGB48>) {
+                if (j->wide) {
+                    // The vertical step rides along the entering row's sums while they are in registers.
+                    const VerticalRide ride{leave, out, acc};
+                    horizontalRow<F>(*j, pad, input(entering), slot(entering), &ride);
+                    return;
+                }
+            }
+            horizontalRow<F>(*j, pad, input(entering), slot(entering));
+        }
+        columnStep<F>(*j, slot(std::min(entering, m - 1)), leave, out, acc, count);
+    }
+
+    // The walk starts at output row y0: the window [y0 - r, y0 + r], rows above the image repeating row 0
+    // and rows below it the last row, as the vertical half.
+    template <class Input>
+    void start(int y0, const Input& input)
+    {
+        const int m = j->height;
+        const int r = j->radius;
+        const size_t count = rowSamples();
+        const int first = std::max(y0 - r, 0);
+        for (int y = first; y <= std::min(y0 + r, m - 1); ++y)
+            horizontalRow<F>(*j, pad, input(y), slot(y));
+        const T* top = slot(first);
+        const Acc above = static_cast<Acc>(first - (y0 - r));
+        for (size_t i = 0; i < count; ++i)
+            acc[i] = above * static_cast<Acc>(top[i]);
+        for (int k = first; k <= y0 + r; ++k) {
+            const T* y = slot(std::min(k, m - 1));
+            for (size_t i = 0; i < count; ++i)
+                acc[i] += y[i];
+        }
+        next = y0;
+    }
+};
+
+// A pass over the whole image on the calling thread: ring holds 2r + 2 rows.
 template <class F>
 void fusedPass(const Job<F>& j, typename F::T* ring)
 {
+    const size_t rowSamples = static_cast<size_t>(j.width) * F::stride;
+    RingWalk<F> walk{&j, ring, j.lines, j.acc};
+    auto input = [&](int y) { return j.src + rowSamples * y; };
+    walk.start(0, input);
+    for (int k = 0; k < j.height; ++k)
+        walk.advance(j.dst + rowSamples * k, input);
+}
+
+// Most passes chained in one walk per band (chainBand).
+constexpr int kMaxChain = 8;
+
+// Passes chained per row band: each pass walks over its own ring, and the rows it writes are the input of
+// the next one, so only the first reads an image and only the last writes one. The passes' jobs carry
+// the radii and scales, the first one's src and the last one's dst the images. Every band has
+// bandSamples samples of memory (per pass a ring, a padded line and an output row) and bandSums sums.
+template <class F>
+struct ChainJob {
+    Job<F> passes[kMaxChain];
+    int count = 0;
+    typename F::T* memory = nullptr;
+    size_t bandSamples = 0;
+    typename F::Acc* sums = nullptr;
+    size_t bandSums = 0;
+};
+
+// Samples of band memory that pass radius r needs in a chain.
+inline size_t chainSamples(int r, int width, int stride)
+{
+    const size_t row = static_cast<size_t>(width) * stride;
+    return (2 * static_cast<size_t>(r) + 2) * row + (static_cast<size_t>(width) + 2 * static_cast<size_t>(r)) * stride +
+           row;
+}
+
+// The chained passes over the row band [first_row, end_row). A band reads the rows that its passes'
+// windows reach beyond its ends, so source and destination must be different buffers.
+template <class F>
+void chainBand(TaskFuncParams t)
+{
     using T = typename F::T;
-    using Acc = typename F::Acc;
-    constexpr int S = F::stride;
-    const int m = j.height;
-    const int r = j.radius;
-    const size_t rowSamples = static_cast<size_t>(j.width) * S;
-    const int slots = 2 * r + 2;
-    const int count = static_cast<int>(rowSamples);
-    auto slot = [&](int y) { return ring + rowSamples * static_cast<size_t>(y % slots); };
-    auto blurRow = [&](int y) { horizontalRow<F>(j, j.lines, j.src + rowSamples * y, slot(y)); };
-
-    // Window [-r, r] before the first row: r times row 0 and rows 0..r (clamped), as the vertical half.
-    const int filled = std::min(r, m - 1);
-    for (int y = 0; y <= filled; ++y)
-        blurRow(y);
-    Acc* acc = j.acc;
-    const T* y0 = slot(0);
-    for (int i = 0; i < count; ++i)
-        acc[i] = static_cast<Acc>(r) * static_cast<Acc>(y0[i]);
-    for (int k = 0; k <= r; ++k) {
-        const T* y = slot(std::min(k, m - 1));
-        for (int i = 0; i < count; ++i)
-            acc[i] += y[i];
+    const ChainJob<F>& c = *static_cast<const ChainJob<F>*>(t.shared);
+    const size_t band = static_cast<size_t>(t.band_index);
+    const size_t rowSamples = static_cast<size_t>(c.passes[0].width) * F::stride;
+    RingWalk<F> walks[kMaxChain];
+    T* rows[kMaxChain];
+    T* mem = c.memory + c.bandSamples * band;
+    for (int g = 0; g < c.count; ++g) {
+        const int r = c.passes[g].radius;
+        walks[g].j = &c.passes[g];
+        walks[g].ring = mem;
+        mem += (2 * static_cast<size_t>(r) + 2) * rowSamples;
+        walks[g].pad = mem;
+        mem += (static_cast<size_t>(c.passes[g].width) + 2 * static_cast<size_t>(r)) * F::stride;
+        rows[g] = mem;
+        mem += rowSamples;
+        walks[g].acc = c.sums + c.bandSums * band + rowSamples * static_cast<size_t>(g);
     }
-
-    for (int k = 0; k < m; ++k) {
-        const int entering = k + r + 1;
-        const T* leave = slot(std::max(k - r, 0));
-        T* out = j.dst + rowSamples * k;
-        if (entering < m) {
-            if constexpr (std::is_same_v<F, RGB48>) {
-                if (j.wide) {
-                    // The vertical step rides along the entering row's sums while they are in registers.
-                    const VerticalRide ride{leave, out, acc};
-                    horizontalRow<F>(j, j.lines, j.src + rowSamples * entering, slot(entering), &ride);
-                    continue;
-                }
-            }
-            blurRow(entering);
+    // The input rows of pass g: the source's for the first pass, else the rows pass g - 1 writes.
+    struct Source {
+        RingWalk<F>* walks;
+        T* const* rows;
+        const T* src;
+        size_t rowSamples;
+        int g;
+        const T* operator()(int y) const
+        {
+            if (g == 0)
+                return src + rowSamples * static_cast<size_t>(y);
+            const Source below{walks, rows, src, rowSamples, g - 1};
+            RingWalk<F>& w = walks[g - 1];
+            if (w.next < 0)
+                w.start(y, below);
+            w.advance(rows[g - 1], below);
+            return rows[g - 1];
         }
-        columnStep<F>(j, slot(std::min(entering, m - 1)), leave, out, acc, count);
-    }
+    };
+    const int last = c.count - 1;
+    const Source top{walks, rows, c.passes[0].src, rowSamples, last};
+    walks[last].start(t.first_row, top);
+    for (int k = t.first_row; k < t.end_row; ++k)
+        walks[last].advance(c.passes[last].dst + rowSamples * static_cast<size_t>(k), top);
 }
 
 enum class Edge { Clamp, Wrap };
@@ -687,15 +913,56 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
     const bool fused = kChunkedRows<F> && halves == Halves::Both && edge == Edge::Clamp &&
                        (!threaded || MP_UI_GetThreadCount() == 1) &&
                        2 * static_cast<size_t>(maxRadius) + 2 <= static_cast<size_t>(height);
-    const bool needWork = !fused && (halves == Halves::Both || (halves == Halves::VerticalOnly && src == dst));
+    // Several workers: the passes run chained in groups (chainBand), each band of rows walking down its
+    // own rings, when every band is at least four times as tall as the rows its group's windows reach
+    // and the rings stay in the cache. A group takes passes while that holds. The groups alternate
+    // between the work image and the destination, the last one writing the destination, so no group
+    // reads the buffer it writes.
+    const size_t rowSamples = static_cast<size_t>(width) * S;
+    int groupEnds[kMaxPasses];  // one past each group's last pass
+    int groups = 0;
+    size_t bandSamples = 0;
+    size_t bandSums = 0;
+    if (kChunkedRows<F> && !fused && halves == Halves::Both && edge == Edge::Clamp && bands > 1) {
+        const size_t bandRows = static_cast<size_t>(height / bands);
+        for (int p = 0; p < passCount;) {
+            size_t reach = 0, samples = 0;
+            int q = p;
+            for (; q < passCount && q - p < kMaxChain; ++q) {
+                const int r = std::min(radii[q], cap);
+                const size_t more = samples + chainSamples(r, width, S);
+                if (more * sizeof(T) > kBandChainBytes)
+                    break;
+                if (4 * (2 * (reach + r) + 2) > bandRows)
+                    break;
+                reach += r;
+                samples = more;
+            }
+            if (q == p) {  // not even one pass fits
+                groups = 0;
+                break;
+            }
+            groupEnds[groups++] = q;
+            bandSamples = std::max(bandSamples, samples);
+            bandSums = std::max(bandSums, rowSamples * static_cast<size_t>(q - p));
+            p = q;
+        }
+        if ((src == dst && groups % 2 == 1) || (work && (work == src || work == dst)))
+            groups = 0;
+    }
+    const bool chained = groups > 0;
+    const bool needWork = chained ? groups > 1
+                                  : !fused && (halves == Halves::Both || (halves == Halves::VerticalOnly && src == dst));
     if (needWork && !work)
         work = static_cast<T*>(mem.image.get(imageSamples * sizeof(T)));
     T* lines = halves != Halves::VerticalOnly ? static_cast<T*>(mem.lines.get(lineSamples * bands * sizeof(T)))
                                               : nullptr;
-    Acc* acc = halves != Halves::HorizontalOnly
-                   ? static_cast<Acc*>(mem.accumulators.get(static_cast<size_t>(width) * S * sizeof(Acc)))
-                   : nullptr;
-    if ((needWork && !work) || (halves != Halves::VerticalOnly && !lines) || (halves != Halves::HorizontalOnly && !acc))
+    const size_t accSamples = chained ? bandSums * bands : rowSamples;
+    Acc* acc = halves != Halves::HorizontalOnly ? static_cast<Acc*>(mem.accumulators.get(accSamples * sizeof(Acc)))
+                                                : nullptr;
+    T* ring = chained ? static_cast<T*>(mem.ring.get(bandSamples * bands * sizeof(T))) : nullptr;
+    if ((needWork && !work) || (halves != Halves::VerticalOnly && !lines) ||
+        (halves != Halves::HorizontalOnly && !acc) || (chained && !ring))
         return MP_OUTOFMEMORY;
 
     Job<F> job;
@@ -706,6 +973,7 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
     job.lineSamples = lineSamples;
     job.acc = acc;
     job.wide = std::is_same_v<F, RGB48> && MP_VectorLevelNow() >= MP_VECTOR_AVX512;
+    job.avx2 = std::is_same_v<F, RGB48> && !job.wide && MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     TaskFuncParams tmpl{};
     tmpl.shared = &job;
 
@@ -735,6 +1003,31 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
     };
 
     if constexpr (kChunkedRows<F>) {
+        if (chained) {
+            ChainJob<F> chain;
+            chain.memory = ring;
+            chain.bandSamples = bandSamples;
+            chain.sums = acc;
+            chain.bandSums = bandSums;
+            TaskFuncParams chainTmpl{};
+            chainTmpl.shared = &chain;
+            const T* from = src;
+            for (int g = 0, p = 0; g < groups; ++g) {
+                T* to = (groups - 1 - g) % 2 == 0 ? dst : work;
+                chain.count = groupEnds[g] - p;
+                for (int i = 0; i < chain.count; ++i, ++p) {
+                    Job<F>& pass = chain.passes[i];
+                    pass = job;
+                    pass.radius = std::min(radii[p], cap);
+                    pass.scale = typename F::Scale(pass.radius);
+                }
+                chain.passes[0].src = from;
+                chain.passes[chain.count - 1].dst = to;
+                MP_MT_RunBands(chainBand<F>, chainTmpl, height, bands);
+                from = to;
+            }
+            return MP_SUCCESS;
+        }
         if (fused) {
             const size_t ringSamples = (2 * static_cast<size_t>(maxRadius) + 2) * width * S;
             T* ring = static_cast<T*>(mem.ring.get(ringSamples * sizeof(T)));

@@ -4,7 +4,8 @@
 // blurred image, which smooths colour noise and fringes while detail stays.
 //
 // The blur is made in the scratch image before the bands, which read only their own pixel of it and of the
-// source, so the bands write the destination directly.
+// source, so the bands write the destination directly. Without a blend or the colour variant the blurred
+// image is the result, and the blur writes it into the destination itself.
 #include <cmath>
 #include <cstring>
 
@@ -40,6 +41,8 @@ inline void blurredOf(const State& s, int x, int y, float* b)
 void copyBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+    if (s.blurred == s.destination)
+        return;
     const size_t row = static_cast<size_t>(s.width) * 3;
     std::memmove(s.destination + row * t.first_row, s.blurred + row * t.first_row,
                  row * static_cast<size_t>(t.end_row - t.first_row) * sizeof(unsigned short));
@@ -82,11 +85,11 @@ int run(int width, int height, unsigned short* source, unsigned short* destinati
     auto* blurWork = static_cast<unsigned short*>(work.get(pixels * 6));
     if (!blurWork)
         return MP_OUTOFMEMORY;
-    auto* blurred = static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
-    if (!blurred)
-        return MP_OUTOFMEMORY;
     State s;
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    auto* blurred = !colour && !s.blend ? destination : static_cast<unsigned short*>(MP_FrameScratch(pixels * 6));
+    if (!blurred)
         return MP_OUTOFMEMORY;
     const float side = static_cast<float>(MP_min(width, height));
     const int radius = MP_toInt(side * MP_pow(MP_clamp(params->p[0][0], 0.0f, 1.0f), 1.3f) * 0.48f, 0, 1 << 30);

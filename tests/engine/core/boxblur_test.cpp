@@ -513,6 +513,60 @@ TEST(BoxBlur, OneWorkerRingOfRowsMatchesTheReference)
         }
 }
 
+// On several workers, bands of rows at least four times as tall as their windows reach run both halves
+// fused, each band over its own rings of rows, with as many passes chained as the band's height allows;
+// the groups of passes alternate between the work image and the destination. Every width 1 to 67, one
+// pass per group and chains of two, three and four, bands exactly as tall as needed and taller ones,
+// even and odd group counts, into a separate buffer and in place (an odd count in place takes the
+// separate halves): the reference's results bit for bit.
+TEST(BoxBlur, BandsOfRowsWithTheirOwnRingsMatchTheReference)
+{
+    ThreadCountGuard guard;
+    struct Case {
+        int radius;
+        int passes;
+        int height;
+        int threads;
+    };
+    const Case cases[] = {{6, 2, 96, 3}, {6, 3, 100, 3}, {2, 1, 200, 8}, {1, 1, 41, 2},
+                          {12, 4, 70, 2}, {4, 4, 80, 2},  {3, 3, 50, 2},  {6, 3, 112, 2}};
+    for (const Case& c : cases) {
+        MP_UI_SetThreadCountForTests(c.threads);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(testing::Message() << "radius " << c.radius << " passes " << c.passes << " height "
+                                            << c.height << " threads " << c.threads << " width " << w);
+            const int h = c.height;
+            const size_t n = static_cast<size_t>(w) * h;
+            const std::vector<int> radii(c.passes, c.radius / c.passes);
+            const U16 rgb = randomImage<unsigned short>(n * 3, 0, 65535, 700 + w);
+            U16 expected = rgb;
+            for (int r : radii)
+                expected = referenceRGB48(expected, w, h, {r});
+            U16 separate(n * 3), inPlace(rgb), buffered(n * 3);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48(c.radius, c.passes, w, h, rgb.data(), separate.data(), 6, 6), 0);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48(c.radius, c.passes, w, h, inPlace.data(), inPlace.data(), 6, 6), 0);
+            ASSERT_EQ(MP_MT_BoxBlurRGB48Buf(c.radius, c.passes, w, h, rgb.data(), buffered.data(), 6, 6,
+                                            U16(n * 3).data()),
+                      0);
+            EXPECT_EQ(separate, expected);
+            EXPECT_EQ(inPlace, expected);
+            EXPECT_EQ(buffered, expected);
+
+            const U16 plane = randomImage<unsigned short>(n, 0, 65535, 800 + w);
+            U16 planeOut(plane);
+            ASSERT_EQ(MP_MT_BoxBlurUShortBuf(c.radius, c.passes, w, h, planeOut.data(), planeOut.data(), 2, 2,
+                                             U16(n).data()),
+                      0);
+            EXPECT_EQ(planeOut, referenceUShort(plane, w, h, radii, false));
+
+            const std::vector<short> splane = randomImage<short>(n, -32768, 32767, 900 + w);
+            std::vector<short> sOut(n);
+            ASSERT_EQ(MP_MT_BoxBlurShort(c.radius, c.passes, w, h, splane.data(), sOut.data(), 2, 2), 0);
+            EXPECT_EQ(sOut, referenceShort(splane, w, h, radii, false));
+        }
+    }
+}
+
 // The RGB48 rows and columns run in AVX-512 kernels where the processor has them: their results against
 // the plain loops', bit for bit. Every width 1 to 67 (rows of 3 to 201 samples: full and partial vector
 // pairs, single vectors, masked tails) and a wide row, every start within a 64-byte block for source and

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
@@ -145,6 +146,47 @@ TEST(GaussSmooth, RefusedBlurMemoryReturnsAnErrorAndLeavesTheDestination)
         EXPECT_EQ(optest::run(kernel, in, out, *p), MP_OUTOFMEMORY);
         MP_RefuseNextAllocations(0);
         EXPECT_EQ(out, before);
+    }
+}
+
+// The blur's rows and columns in vector kernels against the plain loops, on one worker (one walk down the
+// image) and on three (bands of rows that each keep their own ring when the image is tall enough): every
+// width 1 to 67, plain and blended, both variants, in place and out of place.
+TEST(GaussSmooth, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* kernel;
+        float radius;
+        float opacityPercent;
+    };
+    const Case cases[] = {
+        {kGauss, 1.0f, 100.0f},
+        {kGauss, 0.6f, 60.0f},
+        {kColour, 1.0f, 100.0f},
+        {kColour, 0.8f, 35.0f},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.radius);
+        optest::setLayer(*p, 1, 0.0f, c.opacityPercent);
+        for (int w = 1; w <= 67; ++w) {
+            const Image in = optest::randomImage(w, 20 + 3 * w, 500 + w);
+            SCOPED_TRACE(std::string(c.kernel) + " radius " + std::to_string(c.radius) + " opacity " +
+                         std::to_string(c.opacityPercent) + " width " + std::to_string(w));
+            Image plain;
+            {
+                optest::ScopedVectorCap cap;
+                optest::ScopedThreads one(1);
+                plain = optest::applied(c.kernel, in, *p);
+            }
+            for (int threads : {1, 3}) {
+                optest::ScopedThreads scoped(threads);
+                ASSERT_EQ(optest::applied(c.kernel, in, *p), plain) << threads << " threads";
+                Image inPlace = in;
+                auto copy = std::make_unique<MP_Params>(*p);
+                ASSERT_EQ(optest::run(c.kernel, inPlace, inPlace, *copy), MP_SUCCESS);
+                ASSERT_EQ(inPlace, plain) << threads << " threads in place";
+            }
+        }
     }
 }
 
