@@ -77,12 +77,10 @@ void normalisedTint(const MP_Params* params, int block, float* tint);
 constexpr double kFixedOne = 68719476736.0;
 constexpr double kFixedStep = 1.0 / kFixedOne;
 
-// The whole units an addition of v hands to a cell.
-inline int64_t fixedUnits(double v) { return static_cast<int64_t>(v * kFixedOne + 0.5); }
-
 inline void accumulate(int64_t* cell, double v)
 {
-    std::atomic_ref<int64_t>(*cell).fetch_add(fixedUnits(v), std::memory_order_relaxed);
+    const int64_t units = static_cast<int64_t>(v * kFixedOne + 0.5);
+    std::atomic_ref<int64_t>(*cell).fetch_add(units, std::memory_order_relaxed);
 }
 
 // The additions of one streak, gathered while it stays on one pixel and handed to the shared cells when it

@@ -2,7 +2,8 @@
 // relative contrast (field channel 1) is high enough a streak starts in the softened pixel's colour, walks
 // along the glow field (towards brighter neighbours at "Basis" 1, darker ones at 0), bends with the field
 // ("Kohäsion") and a fixed turbulence ("Unruhe"), fades towards a tint and loses weight by the decay every
-// step; the streaks are added onto the softened image weighted by "Original".
+// step; the streaks are added onto the softened image weighted by "Original". With AVX2 the streaks are
+// walked eight at a time (streaklanes.h) with the plain walk's bits.
 #include <cmath>
 
 #include "engine/core/mathutil.h"
