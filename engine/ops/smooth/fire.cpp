@@ -6,7 +6,8 @@
 //
 // Flames travel mostly upwards, so they are traced in the transposed frame (a traced row is an image
 // column) where a step walks along memory rows. The caller's source is never transposed in place: its
-// transposed copy and the transposed field live in blocks taken before any work.
+// transposed copy and the transposed field live in blocks taken before any work. With AVX2 the flames are
+// walked eight at a time (streaklanes.h) with the plain walk's bits.
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +16,7 @@
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
 #include "engine/ops/smooth/glowfield.h"
+#include "engine/ops/smooth/streaklanes.h"
 
 namespace fire {
 
@@ -28,6 +30,7 @@ struct State : MP_BandState {
     int cap = 0;
     bool prescaled = false;
     bool shapes = false;
+    bool vector = false;  // flames walked eight at a time
     // Finishing: the base image of the pass, the flame weight f, and whether the layer is blended.
     const unsigned short* base = nullptr;
     float weight = 1.0f;
@@ -36,9 +39,8 @@ struct State : MP_BandState {
     int64_t* largest = nullptr;  // per band
 };
 
-// A flame from traced pixel (a, b), image pixel (b, a); the loop is specialised for a prescaled field.
-template <bool Prescaled>
-void trace(const State& s, int a, int b)
+// The flame from traced pixel (a, b), image pixel (b, a), at its first step; false when it takes none.
+bool begin(const State& s, int a, int b, glow::Streak& g)
 {
     const int tw = s.height, th = s.width;  // traced width and height
     const size_t start = static_cast<size_t>(b) * tw + a;
@@ -47,21 +49,35 @@ void trace(const State& s, int a, int b)
         s.shapes ? MP_calcGeometryMethodOpacity(b, a, s.width, s.height, s.geometryControl, s.params) : 1.0f;
     float length = glow::streakLength(f[1], 0.005f, static_cast<float>(th), s.quarterArea, opacity);
     if (!(length >= 1.0f) || s.cap < 1)
-        return;
+        return false;
     length = std::fmin(length, static_cast<float>(s.cap));
-    const int steps = static_cast<int>(length);
+    g.steps = static_cast<int>(length);
     const unsigned short* src = s.tracedSource + 3 * start;
-    float c[3], delta[3];
     for (int k = 0; k < 3; ++k) {
-        c[k] = src[k] * MP_INV65535;
-        delta[k] = (s.tint[k] - c[k]) / length;
+        g.c[k] = src[k] * MP_INV65535;
+        g.delta[k] = (s.tint[k] - g.c[k]) / length;
     }
-    float pa = static_cast<float>(a), pb = static_cast<float>(b), weight = s.power;
-    float va = -0.8f, vb = f[0] * MP_INV65535 - 0.5f + s.wind;
-    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    g.p0 = static_cast<float>(a), g.p1 = static_cast<float>(b), g.weight = s.power;
+    g.v0 = -0.8f, g.v1 = f[0] * MP_INV65535 - 0.5f + s.wind;
+    return true;
+}
+
+// A flame from traced pixel (a, b); the loop is specialised for a prescaled field.
+template <bool Prescaled>
+void trace(const State& s, int a, int b)
+{
+    glow::Streak g;
+    if (!begin(s, a, b, g))
+        return;
+    const int tw = s.height;
+    float c[3] = {g.c[0], g.c[1], g.c[2]};
+    const float* delta = g.delta;
+    float pa = g.p0, pb = g.p1, weight = g.weight;
+    float va = g.v0, vb = g.v1;
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(s.width);
     const float k = s.k;
     glow::StreakRun<3> run(s.cells);
-    for (int i = 0; i < steps; ++i) {
+    for (int i = 0; i < g.steps; ++i) {
         if (!(pa >= 0.0f && pb >= 0.0f && pa < fw && pb < fh))
             break;
         const size_t at = static_cast<size_t>(static_cast<int>(pb)) * tw + static_cast<int>(pa);
@@ -90,9 +106,70 @@ void traceRows(const State& s, const TaskFuncParams& t)
             trace<Prescaled>(s, a, b);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The pull of the traced field on eight flames, as in trace(): vb from channel 0, va from channel 2. A
+// 32-bit gather at a pixel's channel 0 reads channels 0 and 1, one at channel 1 reads 1 and 2, so no read
+// passes the pixel.
+template <bool Prescaled>
+struct FieldPull {
+    const int* field = nullptr;
+    float k = 0.0f;
+    MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& va, __m256& vb) const
+    {
+        const __m256i index = _mm256_mullo_epi32(at, _mm256_set1_epi32(3));
+        const __m256i zero = _mm256_setzero_si256(), neutral = _mm256_set1_epi32(glow::kNeutral);
+        const __m256i first = _mm256_mask_i32gather_epi32(zero, field, index, live, 2);
+        const __m256i second = _mm256_mask_i32gather_epi32(zero, field, _mm256_add_epi32(index, _mm256_set1_epi32(1)), live, 2);
+        const __m256 f0 = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_and_si256(first, _mm256_set1_epi32(0xFFFF)), neutral));
+        const __m256 f2 = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srli_epi32(second, 16), neutral));
+        if constexpr (Prescaled) {
+            const __m256 half = _mm256_set1_ps(32768.0f);
+            vb = _mm256_add_ps(vb, _mm256_div_ps(f0, half));
+            va = _mm256_add_ps(va, _mm256_div_ps(f2, half));
+        } else {
+            const __m256 kk = _mm256_set1_ps(k), full = _mm256_set1_ps(65535.0f);
+            vb = _mm256_add_ps(vb, _mm256_div_ps(_mm256_mul_ps(f0, kk), full));
+            va = _mm256_add_ps(va, _mm256_div_ps(_mm256_mul_ps(f2, kk), full));
+        }
+    }
+};
+
+// The flames of the band's traced rows, eight at a time.
+template <bool Prescaled>
+MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
+{
+    glow::LaneFrame frame;
+    frame.cells = s.cells;
+    frame.rowLength = s.height;
+    frame.extent0 = static_cast<float>(s.height);
+    frame.extent1 = static_cast<float>(s.width);
+    frame.decay = s.decay;
+    FieldPull<Prescaled> pull;
+    pull.field = reinterpret_cast<const int*>(s.tracedField);
+    pull.k = s.k;
+    int a = 0, b = t.first_row;
+    glow::walkStreakLanes(frame, pull, [&](glow::Streak& g) {
+        for (; b < t.end_row; ++b, a = 0)
+            while (a < s.height)
+                if (begin(s, a++, b, g))
+                    return true;
+        return false;
+    });
+}
+#endif
+
 void streakBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector) {
+        if (s.prescaled)
+            laneRows<true>(s, t);
+        else
+            laneRows<false>(s, t);
+        return;
+    }
+#endif
     if (s.prescaled)
         traceRows<true>(s, t);
     else
@@ -193,6 +270,7 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
+    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
     if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8));
         code != MP_SUCCESS)
         return code;

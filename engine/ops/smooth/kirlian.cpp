@@ -2,13 +2,15 @@
 // relative contrast (field channel 1) is high enough a streak starts in the softened pixel's colour, walks
 // along the glow field (towards brighter neighbours at "Basis" 1, darker ones at 0), bends with the field
 // ("Kohäsion") and a fixed turbulence ("Unruhe"), fades towards a tint and loses weight by the decay every
-// step; the streaks are added onto the softened image weighted by "Original".
+// step; the streaks are added onto the softened image weighted by "Original". With AVX2 the streaks are
+// walked eight at a time (streaklanes.h) with the plain walk's bits.
 #include <cmath>
 
 #include "engine/core/mathutil.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
 #include "engine/ops/smooth/glowfield.h"
+#include "engine/ops/smooth/streaklanes.h"
 
 namespace kirlian {
 
@@ -24,12 +26,11 @@ struct State : MP_BandState {
     float quarterArea = 1.0f;  // (w h)^(1/4)
     int cap = 0;
     bool shapes = false;
+    bool vector = false;  // streaks walked eight at a time
 };
 
-// The streak from pixel (x, y). Straight streaks (no turbulence and no pull) keep their first direction, so
-// their loop reads neither the turbulence nor the field along the way.
-template <bool Straight>
-void trace(const State& s, int x, int y)
+// The streak from pixel (x, y) at its first step; false when it takes none.
+bool begin(const State& s, int x, int y, glow::Streak& g)
 {
     const int w = s.width, h = s.height;
     const size_t start = static_cast<size_t>(y) * w + x;
@@ -38,20 +39,35 @@ void trace(const State& s, int x, int y)
         s.shapes ? MP_calcGeometryMethodOpacity(x, y, w, h, s.geometryControl, s.params) : 1.0f;
     float length = glow::streakLength(f[1], 0.005f, 0.5f * kStepCap, s.quarterArea, opacity);
     if (!(length >= 1.0f) || s.cap < 1)
-        return;
+        return false;
     length = std::fmin(length, static_cast<float>(s.cap));
-    const int steps = static_cast<int>(length);
+    g.steps = static_cast<int>(length);
     const unsigned short* soft = s.softened + 3 * start;
-    float c[3], delta[3];
     for (int k = 0; k < 3; ++k) {
-        c[k] = soft[k] * MP_INV65535;
-        delta[k] = (s.tint[k] - c[k]) / length;
+        g.c[k] = soft[k] * MP_INV65535;
+        g.delta[k] = (s.tint[k] - g.c[k]) / length;
     }
-    float dx = (f[0] * MP_INV65535 - 0.5f) * s.step, dy = (f[2] * MP_INV65535 - 0.5f) * s.step;
-    float px = static_cast<float>(x), py = static_cast<float>(y), weight = s.power;
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    g.v0 = (f[0] * MP_INV65535 - 0.5f) * s.step, g.v1 = (f[2] * MP_INV65535 - 0.5f) * s.step;
+    g.p0 = static_cast<float>(x), g.p1 = static_cast<float>(y), g.weight = s.power;
+    return true;
+}
+
+// The streak from pixel (x, y). Straight streaks (no turbulence and no pull) keep their first direction, so
+// their loop reads neither the turbulence nor the field along the way.
+template <bool Straight>
+void trace(const State& s, int x, int y)
+{
+    glow::Streak g;
+    if (!begin(s, x, y, g))
+        return;
+    const int w = s.width;
+    float c[3] = {g.c[0], g.c[1], g.c[2]};
+    const float* delta = g.delta;
+    float dx = g.v0, dy = g.v1;
+    float px = g.p0, py = g.p1, weight = g.weight;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(s.height);
     glow::StreakRun<3> run(s.cells);
-    for (int i = 0; i < steps; ++i) {
+    for (int i = 0; i < g.steps; ++i) {
         if (!(px >= 0.0f && py >= 0.0f && px < fw && py < fh))
             break;
         const size_t at = static_cast<size_t>(static_cast<int>(py)) * w + static_cast<int>(px);
@@ -78,10 +94,80 @@ void traceRows(const State& s, const TaskFuncParams& t)
             trace<Straight>(s, x, y);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Straight streaks keep their velocity.
+struct NoPull {
+    MP_TARGET_AVX2 void operator()(__m256i, __m256i, __m256&, __m256&) const {}
+};
+
+// The pull of the turbulence and the field on eight streaks, as in trace(): dx from turbulence x and field
+// channel 0, dy from turbulence y and channel 2. The turbulence holds two 16-bit values a pixel, one 32-bit
+// gather; a 32-bit gather at a pixel's field channel 0 reads channels 0 and 1, one at channel 1 reads 1 and
+// 2, so no read passes the pixel.
+struct BentPull {
+    const int* field = nullptr;
+    const int* turbulence = nullptr;
+    float tau = 0.0f, kappa = 0.0f;
+    MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& dx, __m256& dy) const
+    {
+        const __m256i zero = _mm256_setzero_si256(), neutral = _mm256_set1_epi32(glow::kNeutral);
+        const __m256i index = _mm256_mullo_epi32(at, _mm256_set1_epi32(3));
+        const __m256i first = _mm256_mask_i32gather_epi32(zero, field, index, live, 2);
+        const __m256i second = _mm256_mask_i32gather_epi32(zero, field, _mm256_add_epi32(index, _mm256_set1_epi32(1)), live, 2);
+        const __m256i turb = _mm256_mask_i32gather_epi32(zero, turbulence, at, live, 4);
+        const __m256 tx = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_slli_epi32(turb, 16), 16));
+        const __m256 ty = _mm256_cvtepi32_ps(_mm256_srai_epi32(turb, 16));
+        const __m256 f0 = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_and_si256(first, _mm256_set1_epi32(0xFFFF)), neutral));
+        const __m256 f2 = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srli_epi32(second, 16), neutral));
+        const __m256 t = _mm256_set1_ps(tau), k = _mm256_set1_ps(kappa), full = _mm256_set1_ps(65535.0f);
+        dx = _mm256_add_ps(dx, _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(tx, t), full),
+                                             _mm256_div_ps(_mm256_mul_ps(f0, k), full)));
+        dy = _mm256_add_ps(dy, _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(ty, t), full),
+                                             _mm256_div_ps(_mm256_mul_ps(f2, k), full)));
+    }
+};
+
+// The streaks of the band's rows, eight at a time.
+template <class Pull>
+MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull& pull)
+{
+    glow::LaneFrame frame;
+    frame.cells = s.cells;
+    frame.rowLength = s.width;
+    frame.extent0 = static_cast<float>(s.width);
+    frame.extent1 = static_cast<float>(s.height);
+    frame.decay = s.decay;
+    int x = 0, y = t.first_row;
+    glow::walkStreakLanes(frame, pull, [&](glow::Streak& g) {
+        for (; y < t.end_row; ++y, x = 0)
+            while (x < s.width)
+                if (begin(s, x++, y, g))
+                    return true;
+        return false;
+    });
+}
+#endif
+
 void streakBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    if (std::fabs(s.kappa) < 0.001f && s.tau < 0.001f)
+    const bool straight = std::fabs(s.kappa) < 0.001f && s.tau < 0.001f;
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector) {
+        if (straight) {
+            laneRows(s, t, NoPull{});
+        } else {
+            BentPull pull;
+            pull.field = reinterpret_cast<const int*>(s.field);
+            pull.turbulence = reinterpret_cast<const int*>(s.turbulence);
+            pull.tau = s.tau;
+            pull.kappa = s.kappa;
+            laneRows(s, t, pull);
+        }
+        return;
+    }
+#endif
+    if (straight)
         traceRows<true>(s, t);
     else
         traceRows<false>(s, t);
@@ -165,6 +251,7 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, kStepCap);
     s.shapes = params->geometry_needed != 0;
+    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
     if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), height, glow::batchCount(height, 2));
         code != MP_SUCCESS)
         return code;

@@ -1,9 +1,11 @@
 // Fire and smoke: nothing on flat images, flames above a bright disc, the aura, the wind, identical smoke
-// for identical settings, the smoke colour, refused transposition memory and the shared driver checks.
+// for identical settings, the smoke colour, refused transposition memory, the shared driver checks and the
+// flames walked eight at a time against the plain walk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
@@ -164,6 +166,42 @@ TEST_F(FireAndSmoke, KeepTheDriverProperties)
             optest::applied(kernel, optest::randomImage(side, side, 6), *full);
         }
     }
+}
+
+// The flames walked eight at a time give the plain walk's bits: every width up to 67 on random images (every
+// pixel starts a flame), flames long and short, bent by wind and cohesion, cut by a shape, and an image
+// too tall for the prescaled field.
+TEST_F(FireAndSmoke, VectorFlamesEqualThePlainFlames)
+{
+    struct Case {
+        const char* name;
+        float scale;
+        float length, heat, wind, cohesion;
+        bool shape;
+    };
+    const Case cases[] = {
+        {"defaults", 0.4f, 0.5f, 0.4f, 0.5f, 0.5f, false},
+        {"long, windy", 1.0f, 1.0f, 0.9f, 0.95f, 0.9f, false},
+        {"short, calm, shaped", 0.1f, 0.1f, 0.2f, 0.1f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        auto p = glowtest::record(kFire, c.scale);
+        p->p[1][0] = c.length, p->p[2][0] = c.heat, p->p[4][0] = c.wind, p->p[5][0] = c.cohesion;
+        if (c.shape)
+            glowtest::leftHalfShape(*p, 9);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 3 + (5 * w) % 29, 300 + w);
+            const Image vector = optest::applied(kFire, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kFire, in, *p));
+        }
+    }
+    const Image tall = optest::randomImage(4, 32767, 5);
+    auto p = glowtest::record(kFire, 0.1f);
+    const Image vector = optest::applied(kFire, tall, *p);
+    optest::ScopedVectorCap plain;
+    EXPECT_EQ(vector, optest::applied(kFire, tall, *p)) << "unscaled field";
 }
 
 }  // namespace

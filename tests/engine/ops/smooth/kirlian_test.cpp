@@ -1,9 +1,11 @@
 // Kirlian glow: the softened image on flat input, the streaks on black, streaks collapsed at "Basis" 0.5,
-// the fixed wobble of "Unruhe", the two finishing workers and the shared driver checks.
+// the fixed wobble of "Unruhe", the two finishing workers, the shared driver checks and the streaks walked
+// eight at a time against the plain walk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
@@ -164,6 +166,40 @@ TEST_F(Kirlian, RefusedWorkMemoryLeavesTheDestination)
     MP_RefuseNextAllocations(0);
     EXPECT_EQ(out, before);
     EXPECT_EQ(src, in);
+}
+
+// The streaks walked eight at a time give the plain walk's bits: every width up to 67 on random images, straight
+// streaks towards brighter and darker neighbours, streaks bent by the field and by the wobble, and streaks
+// cut by a shape.
+TEST_F(Kirlian, VectorStreaksEqualThePlainStreaks)
+{
+    struct Case {
+        const char* name;
+        float scale;
+        float length, basis, cohesion, unrest;
+        bool shape;
+    };
+    const Case cases[] = {
+        {"straight", 0.4f, 0.5f, 1.0f, 0.5f, 0.0f, false},
+        {"straight, darker", 1.0f, 1.0f, 0.1f, 0.5f, 0.0f, false},
+        {"bent", 0.6f, 0.8f, 0.8f, 0.9f, 0.0f, false},
+        {"wobbling", 0.3f, 0.6f, 0.3f, 0.2f, 0.7f, false},
+        {"shaped", 0.5f, 0.7f, 0.9f, 0.7f, 0.4f, true},
+    };
+    for (const Case& c : cases) {
+        auto p = glowtest::record(kKirlian, c.scale);
+        p->p[1][0] = c.length, p->p[3][0] = 0.0f, p->p[4][0] = c.basis, p->p[5][0] = c.cohesion;
+        p->p[6][0] = c.unrest;
+        if (c.shape)
+            glowtest::leftHalfShape(*p, 9);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 3 + (5 * w) % 29, 500 + w);
+            const Image vector = optest::applied(kKirlian, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kKirlian, in, *p));
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+#pragma once
+// Scatter streaks of the glow family walked eight at a time (AVX2). A single streak is a chain of dependent
+// steps (position, pixel, field read, velocity, position), so one walk at a time leaves the processor waiting
+// on each step; eight lanes walk eight streaks side by side with the same float operations in the same
+// order as the plain walk. A lane whose streak ends takes the next streak at once, so lanes stay busy
+// whatever the streak lengths. Each lane gathers its additions per pixel in double exactly as StreakRun
+// does and hands them to the shared cells when it moves on, so every vector level gives the same bits.
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/vectorintrinsics.h"
+#include "engine/ops/smooth/glowfield.h"
+
+namespace glow {
+
+// A streak at its first step, as the plain walk holds it: the position (p0 along a row of the walked frame,
+// p1 across its rows), the velocity in pixels per step, the weight, the colour and its change per step, and
+// the step budget.
+struct Streak {
+    float p0 = 0.0f, p1 = 0.0f, v0 = 0.0f, v1 = 0.0f, weight = 0.0f;
+    float c[3] = {0.0f, 0.0f, 0.0f};
+    float delta[3] = {0.0f, 0.0f, 0.0f};
+    int steps = 0;
+};
+
+// The walked frame: its three-channel cells, its row length, the extents of p0 and p1 (a streak ends at
+// the first position outside [0, extent0) x [0, extent1)) and the weight's decay per step.
+struct LaneFrame {
+    int64_t* cells = nullptr;
+    int rowLength = 0;
+    float extent0 = 0.0f, extent1 = 0.0f;
+    float decay = 1.0f;
+};
+
+// The vector walk needs 32-bit pixel indices and 32-bit gather offsets of three 16-bit samples a pixel.
+inline bool lanesFit(int width, int height)
+{
+    return MP_FramePixels(width, height) * 3 < (uint64_t{1} << 31);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+
+// Walks every streak that next(Streak&) hands out (it returns false when none is left). Per step and lane,
+// as the plain walk: stop outside the frame or when the budget is spent; add colour * weight at pixel
+// trunc(p1) * rowLength + trunc(p0); pull(at, live, v0, v1) changes the velocities from what lies at the
+// pixel (reading only lanes in `live`); weight *= decay; colour += delta; position += velocity.
+template <class Pull, class Next>
+MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&& next)
+{
+    alignas(32) float p0[8], p1[8], v0[8], v1[8], w[8], c[3][8], d[3][8];
+    alignas(32) int left[8], prev[8], alive[8];
+    alignas(32) double sums[3][8];
+    int lanesLive = 0;
+
+    // The additions a lane gathered on its last pixel go to the cells.
+    auto handOn = [&](int l) {
+        if (prev[l] < 0)
+            return;
+        int64_t* cell = f.cells + 3 * static_cast<size_t>(prev[l]);
+        for (int k = 0; k < 3; ++k)
+            accumulate(cell + k, sums[k][l]);
+    };
+    // Lane l takes the next streak, or stays idle at the origin when none is left.
+    auto take = [&](int l) {
+        Streak s;
+        const bool got = next(s);
+        p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.weight;
+        for (int k = 0; k < 3; ++k) {
+            c[k][l] = s.c[k];
+            d[k][l] = s.delta[k];
+            sums[k][l] = 0.0;
+        }
+        left[l] = got ? s.steps : INT_MAX;
+        prev[l] = -1;
+        alive[l] = got ? -1 : 0;
+        lanesLive += got ? 1 : 0;
+    };
+    for (int l = 0; l < 8; ++l)
+        take(l);
+
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 extent0 = _mm256_set1_ps(f.extent0), extent1 = _mm256_set1_ps(f.extent1);
+    const __m256 decay = _mm256_set1_ps(f.decay);
+    const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
+    const __m256i one = _mm256_set1_epi32(1), none = _mm256_setzero_si256();
+    while (lanesLive > 0) {
+        __m256 P0 = _mm256_load_ps(p0), P1 = _mm256_load_ps(p1), V0 = _mm256_load_ps(v0), V1 = _mm256_load_ps(v1);
+        __m256 W = _mm256_load_ps(w);
+        __m256 C[3], D[3];
+        __m256d S[3][2];
+        for (int k = 0; k < 3; ++k) {
+            C[k] = _mm256_load_ps(c[k]);
+            D[k] = _mm256_load_ps(d[k]);
+            S[k][0] = _mm256_load_pd(sums[k]);
+            S[k][1] = _mm256_load_pd(sums[k] + 4);
+        }
+        __m256i left8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(left));
+        __m256i prev8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(prev));
+        const __m256i live = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive));
+        __m256i going;
+        for (;;) {
+            const __m256 inside =
+                _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(P0, zero, _CMP_GE_OQ), _mm256_cmp_ps(P1, zero, _CMP_GE_OQ)),
+                              _mm256_and_ps(_mm256_cmp_ps(P0, extent0, _CMP_LT_OQ), _mm256_cmp_ps(P1, extent1, _CMP_LT_OQ)));
+            going = _mm256_and_si256(_mm256_castps_si256(inside), _mm256_cmpgt_epi32(left8, none));
+            if (!_mm256_testc_si256(going, live))  // a live lane's streak has ended
+                break;
+            const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(P1), rowLength),
+                                                _mm256_cvttps_epi32(P0));
+            const __m256i moved = _mm256_andnot_si256(_mm256_cmpeq_epi32(at, prev8), live);
+            if (int bits = _mm256_movemask_ps(_mm256_castsi256_ps(moved))) {
+                // Lanes that moved on hand their last pixel's sums on and start again from 0.
+                for (int k = 0; k < 3; ++k) {
+                    _mm256_store_pd(sums[k], S[k][0]);
+                    _mm256_store_pd(sums[k] + 4, S[k][1]);
+                }
+                _mm256_store_si256(reinterpret_cast<__m256i*>(prev), prev8);
+                for (; bits; bits &= bits - 1)
+                    handOn(__builtin_ctz(bits));
+                const __m256d low = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_castsi256_si128(moved)));
+                const __m256d high = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_extracti128_si256(moved, 1)));
+                for (int k = 0; k < 3; ++k) {
+                    S[k][0] = _mm256_andnot_pd(low, S[k][0]);
+                    S[k][1] = _mm256_andnot_pd(high, S[k][1]);
+                }
+            }
+            prev8 = at;
+            for (int k = 0; k < 3; ++k) {
+                const __m256 added = _mm256_mul_ps(C[k], W);
+                S[k][0] = _mm256_add_pd(S[k][0], _mm256_cvtps_pd(_mm256_castps256_ps128(added)));
+                S[k][1] = _mm256_add_pd(S[k][1], _mm256_cvtps_pd(_mm256_extractf128_ps(added, 1)));
+            }
+            pull(at, live, V0, V1);
+            W = _mm256_mul_ps(W, decay);
+            for (int k = 0; k < 3; ++k)
+                C[k] = _mm256_add_ps(C[k], D[k]);
+            P0 = _mm256_add_ps(P0, V0);
+            P1 = _mm256_add_ps(P1, V1);
+            left8 = _mm256_sub_epi32(left8, one);
+        }
+        _mm256_store_ps(p0, P0), _mm256_store_ps(p1, P1), _mm256_store_ps(v0, V0), _mm256_store_ps(v1, V1);
+        _mm256_store_ps(w, W);
+        for (int k = 0; k < 3; ++k) {
+            _mm256_store_ps(c[k], C[k]);
+            _mm256_store_ps(d[k], D[k]);
+            _mm256_store_pd(sums[k], S[k][0]);
+            _mm256_store_pd(sums[k] + 4, S[k][1]);
+        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(left), left8);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(prev), prev8);
+        for (int ended = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going, live))); ended;
+             ended &= ended - 1) {
+            const int l = __builtin_ctz(ended);
+            handOn(l);
+            --lanesLive;
+            take(l);
+        }
+    }
+}
+
+#endif
+
+}  // namespace glow
