@@ -1,6 +1,8 @@
 // Doppler by kernel name: the window size of the quality slider, seen in what a single bright dot becomes,
-// and a uniform image.
+// a uniform image, and the eight-pixel rows against the plain ones.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/ops/denoise/driver_checks.h"
 #include "engine/ops/frame/frame_test_util.h"
@@ -12,14 +14,15 @@ using optest::Image;
 
 constexpr const char* kKernel = "MP_calcPixelDoppler";
 
-std::unique_ptr<MP_Params> record(float quality, float sharpness, float curve = 1.0f)
+std::unique_ptr<MP_Params> record(float quality, float sharpness, float curve = 1.0f, float mode = 0.0f,
+                                  float opacity = 100.0f)
 {
     driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->p[0][0] = quality;
     p->p[1][0] = sharpness;
     optest::setCurve(*p, 2, frametest::flatKnots(curve));
-    optest::setLayer(*p, 3, 0.0f, 100.0f);
+    optest::setLayer(*p, 3, mode, opacity);
     return p;
 }
 
@@ -59,6 +62,41 @@ TEST(Doppler, UniformImageAndZeroMaskingKeepTheSource)
     const Image out = optest::applied(kKernel, in, *record(0.5f, 0.5f, 0.0f));
     for (size_t i = 0; i < in.pixels.size(); ++i)
         ASSERT_EQ(out.pixels[i], optest::roundTrip(in.pixels[i])) << i;
+}
+
+// Every width from 1 to 67 (interior groups, groups at either edge, single groups, leftover columns) with
+// and without panorama: the eight-pixel rows give the bits of the plain rows. "few levels" leaves windows
+// of one luminance, whose pixels keep their colour.
+TEST(Doppler, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float quality, sharpness, curve, mode, opacity;
+        uint16_t levelStep;  // samples rounded down to multiples of it; 1 keeps them
+        int tallest;  // image heights cycle through 1..tallest
+    };
+    const Case cases[] = {
+        {"radius 1", 0.0f, 0.3f, 1.0f, 0.0f, 100.0f, 1, 5},
+        {"radius 3 half mask", 0.223f, 0.9f, 0.5f, 0.0f, 100.0f, 1, 9},
+        {"radius 10", 1.0f, 0.3f, 1.0f, 0.0f, 100.0f, 1, 23},
+        {"radius 5 blended", 0.5f, 0.0f, 1.0f, 2.0f, 60.0f, 1, 12},
+        {"radius 2 few levels", 0.12f, 1.0f, 1.0f, 0.0f, 100.0f, 16384, 6},
+    };
+    for (const Case& c : cases) {
+        const auto p = record(c.quality, c.sharpness, c.curve, c.mode, c.opacity);
+        for (int w = 1; w <= 67; ++w) {
+            Image in = optest::randomImage(w, 1 + (7 * w) % c.tallest, 300 + w);
+            for (uint16_t& v : in.pixels)
+                v = static_cast<uint16_t>(v - v % c.levelStep);
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const Image vector = optest::applied(kKernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+            }
+        }
+    }
 }
 
 }  // namespace
