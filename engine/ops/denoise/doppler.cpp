@@ -15,6 +15,7 @@
 #include "engine/ops/denoise/drivers.h"
 #include "engine/ops/denoise/finish.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 
 namespace doppler {
@@ -112,7 +113,7 @@ struct RowWork {
     int rowIn[kSide] = {};  // the image row each slot holds, -1 for none
     int* centres = nullptr;  // the luminance of the row's pixels
     float* sums[4] = {};  // weight, red, green and blue sums of the row's pixels
-    float* colours = nullptr;  // three per pixel
+    float* colours[3] = {};  // red, green and blue of the row's pixels
 
     // Plane k (0 luminance, 1..3 red, green, blue) of image row y, at its column 0.
     float* plane(int y, int k) const
@@ -136,14 +137,16 @@ bool prepareWork(const State& s, RowWork& work)
     work.centres = reinterpret_cast<int*>(memory + ringFloats);
     for (int k = 0; k < 4; ++k)
         work.sums[k] = memory + ringFloats + (1 + k) * w;
-    work.colours = memory + ringFloats + 5 * w;
+    for (int k = 0; k < 3; ++k)
+        work.colours[k] = memory + ringFloats + (5 + k) * w;
     for (int& row : work.rowIn)
         row = -1;
     return true;
 }
 
+#if MP_HAVE_VECTOR_KERNELS
 // Converts the rows of the window of row y that its slots do not hold yet.
-void fillWindowRows(const State& s, RowWork& work, int y)
+MP_TARGET_AVX2 void fillWindowRows(const State& s, RowWork& work, int y)
 {
     const int r = s.radius, w = s.width;
     for (int row = MP_max(0, y - r); row <= MP_min(s.height - 1, y + r); ++row) {
@@ -156,21 +159,32 @@ void fillWindowRows(const State& s, RowWork& work, int y)
         float* out[4];
         for (int k = 0; k < 4; ++k)
             out[k] = work.plane(row, k);
-        for (int column = -r; column < w + r; ++column) {
+        auto single = [&](int column) {
             const int from = column >= 0 && column < w ? column : s.panorama ? MP_WindowWrap(column, w) : -1;
             if (from < 0) {
                 out[0][column] = out[1][column] = out[2][column] = out[3][column] = 0.0f;
-                continue;
+                return;
             }
             out[0][column] = lum[from];
             out[1][column] = in[3 * from];
             out[2][column] = in[3 * from + 1];
             out[3][column] = in[3 * from + 2];
+        };
+        for (int column = -r; column < 0; ++column)
+            single(column);
+        int column = 0;
+        for (; column + 8 <= w; column += 8) {
+            const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lum + column));
+            _mm256_storeu_ps(out[0] + column, _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(l)));
+            const MP_RgbPixels8 pixels = MP_RgbLoad8(in + 3 * static_cast<size_t>(column));
+            for (int k = 0; k < 3; ++k)
+                _mm256_storeu_ps(out[1 + k] + column, MP_RgbChannel(pixels, k));
         }
+        for (; column < w + r; ++column)
+            single(column);
     }
 }
 
-#if MP_HAVE_VECTOR_KERNELS
 // Eight pixels' luminance as floats and their four running sums.
 struct Lanes {
     __m256 centre, w, r, g, b;
@@ -235,6 +249,37 @@ MP_TARGET_AVX2 void groupSums(const State& s, RowWork& work, int x, int y)
         storeLanes(second, work.sums, x + 8);
 }
 
+// The luminance of eight pixels from `in` as luminanceOf gives it: MP_toInt's clamp is trunc(min(max(v, 0),
+// 65535)) with NaN going to 0.
+MP_TARGET_AVX2 inline __m256i groupCentres(const MP_Params* p, const MP_RgbPixels8& in)
+{
+    const __m256 scale = _mm256_set1_ps(MP_INV65535);
+    const __m256 r = _mm256_mul_ps(MP_RgbChannel(in, 0), scale), g = _mm256_mul_ps(MP_RgbChannel(in, 1), scale),
+                 b = _mm256_mul_ps(MP_RgbChannel(in, 2), scale);
+    __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p->lumg), g), _mm256_mul_ps(_mm256_set1_ps(p->lumr), r)),
+                             _mm256_mul_ps(_mm256_set1_ps(p->lumb), b));
+    l = _mm256_mul_ps(l, _mm256_set1_ps(65535.0f));
+    l = _mm256_min_ps(_mm256_max_ps(l, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
+    return _mm256_cvttps_epi32(l);
+}
+
+// colourOf for eight pixels from column x of row `in`, into the colour planes.
+MP_TARGET_AVX2 inline void groupColours(const State& s, RowWork& work, const unsigned short* in, int x)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in + 3 * static_cast<size_t>(x));
+    const __m256i centres = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(work.centres + x));
+    const __m256 m = _mm256_i32gather_ps(s.maskingCurve, centres, 4);
+    const __m256 sw = _mm256_loadu_ps(work.sums[0] + x);
+    const __m256 some = _mm256_cmp_ps(sw, _mm256_setzero_ps(), _CMP_GT_OQ);
+    const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), m);
+    for (int k = 0; k < 3; ++k) {
+        const __m256 c = _mm256_mul_ps(MP_RgbChannel(pixels, k), _mm256_set1_ps(MP_INV65535));
+        const __m256 mean = _mm256_div_ps(_mm256_mul_ps(_mm256_loadu_ps(work.sums[1 + k] + x), _mm256_set1_ps(1.0f / 65535.0f)), sw);
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(keep, c), _mm256_mul_ps(m, mean));
+        _mm256_storeu_ps(work.colours[k] + x, _mm256_blendv_ps(c, v, some));
+    }
+}
+
 // The sums of row y in pairs of groups of eight from column 0, a single group where one is left; groups
 // whose window reaches past an edge mask those columns (in panorama mode the widened rows wrap instead).
 // Returns the first column it left out.
@@ -258,20 +303,55 @@ int vectorRowSums(const State& s, RowWork& work, int y)
     }
     return x;
 }
+
+MP_TARGET_AVX2 int vectorCentres(const State& s, RowWork& work, const unsigned short* in)
+{
+    int x = 0;
+    for (; x + 8 <= s.width; x += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(work.centres + x),
+                            groupCentres(s.params, MP_RgbLoad8(in + 3 * static_cast<size_t>(x))));
+    return x;
+}
+
+MP_TARGET_AVX2 int vectorColours(const State& s, RowWork& work, const unsigned short* in)
+{
+    int x = 0;
+    for (; x + 8 <= s.width; x += 8)
+        groupColours(s, work, in, x);
+    return x;
+}
+
+// The row's colours as 16-bit samples, as MP_FrameTo16 gives them.
+MP_TARGET_AVX2 int vectorStore(const RowWork& work, int width, unsigned short* out)
+{
+    const __m256 full = _mm256_set1_ps(65535.0f);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        __m128i o[3];
+        for (int k = 0; k < 3; ++k)
+            o[k] = MP_RgbClamped16(_mm256_mul_ps(_mm256_loadu_ps(work.colours[k] + x), full));
+        MP_RgbStore8(out + 3 * static_cast<size_t>(x), o[0], o[1], o[2]);
+    }
+    return x;
+}
 #endif
 
-// The colours of row y into work.colours: the sums from the eight-pixel kernel, the last columns that fill
-// no group from windowSums.
+// The colours of row y into the work's colour planes: luminance, sums and colours of the groups of eight
+// from the eight-pixel kernels, the last columns that fill no group from the plain steps.
 void rowColours(const State& s, RowWork& work, int y)
 {
     const int w = s.width;
     const unsigned short* in = s.source + 3 * static_cast<size_t>(w) * y;
-    for (int x = 0; x < w; ++x) {
+    int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    x = vectorCentres(s, work, in);
+#endif
+    for (; x < w; ++x) {
         float c[3];
         colourOfPixel(in + 3 * x, c);
         work.centres[x] = luminanceOf(s.params, c);
     }
-    int x = 0;
+    x = 0;
 #if MP_HAVE_VECTOR_KERNELS
     x = vectorRowSums(s, work, y);
 #endif
@@ -279,11 +359,16 @@ void rowColours(const State& s, RowWork& work, int y)
         const Sums t = windowSums(s, work.centres[x], x, y);
         work.sums[0][x] = t.w, work.sums[1][x] = t.r, work.sums[2][x] = t.g, work.sums[3][x] = t.b;
     }
-    for (x = 0; x < w; ++x) {
-        float c[3];
+    x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    x = vectorColours(s, work, in);
+#endif
+    for (; x < w; ++x) {
+        float c[3], v[3];
         colourOfPixel(in + 3 * x, c);
         const Sums t{work.sums[0][x], work.sums[1][x], work.sums[2][x], work.sums[3][x]};
-        colourOf(s, c, work.centres[x], t, work.colours + 3 * x);
+        colourOf(s, c, work.centres[x], t, v);
+        work.colours[0][x] = v[0], work.colours[1][x] = v[1], work.colours[2][x] = v[2];
     }
 }
 
@@ -298,8 +383,13 @@ void plainBand(TaskFuncParams t)
         unsigned short* out = s.destination + 3 * w * y;
         if (vector) {
             rowColours(s, work, y);
-            for (size_t i = 0; i < 3 * w; ++i)
-                out[i] = MP_FrameTo16(work.colours[i]);
+            int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+            x = vectorStore(work, s.width, out);
+#endif
+            for (; x < s.width; ++x)
+                for (int k = 0; k < 3; ++k)
+                    out[3 * x + k] = MP_FrameTo16(work.colours[k][x]);
             continue;
         }
         for (int x = 0; x < s.width; ++x) {
@@ -327,8 +417,7 @@ void blendBand(TaskFuncParams t)
         TaskFuncParams row = t;
         row.first_row = y, row.end_row = y + 1;
         MP_DenoiseFinishRows(s, row, [&work](const unsigned short*, const float*, float* r, int x, int) {
-            const float* v = work.colours + 3 * x;
-            r[0] = v[0], r[1] = v[1], r[2] = v[2];
+            r[0] = work.colours[0][x], r[1] = work.colours[1][x], r[2] = work.colours[2][x];
         });
     }
 }

@@ -65,29 +65,36 @@ TEST(Doppler, UniformImageAndZeroMaskingKeepTheSource)
 }
 
 // Every width from 1 to 67 (interior groups, groups at either edge, single groups, leftover columns) with
-// and without panorama: the eight-pixel rows give the bits of the plain rows. "few levels" leaves windows
-// of one luminance, whose pixels keep their colour.
+// and without panorama: the eight-pixel rows give the bits of the plain rows. "specks" is a grey image with
+// every eleventh pixel random and the luminance taken from red alone; the grey is one that the float round
+// trip keeps, so its luminance is the same from the plane and from the pixel's colour, and the windows
+// without a speck have no weight and keep the grey.
 TEST(Doppler, VectorRowsEqualThePlainRows)
 {
     struct Case {
         const char* name;
         float quality, sharpness, curve, mode, opacity;
-        uint16_t levelStep;  // samples rounded down to multiples of it; 1 keeps them
+        int speckEvery;  // 0 keeps the random image, else only every speckEvery-th pixel stays random
         int tallest;  // image heights cycle through 1..tallest
     };
     const Case cases[] = {
-        {"radius 1", 0.0f, 0.3f, 1.0f, 0.0f, 100.0f, 1, 5},
-        {"radius 3 half mask", 0.223f, 0.9f, 0.5f, 0.0f, 100.0f, 1, 9},
-        {"radius 10", 1.0f, 0.3f, 1.0f, 0.0f, 100.0f, 1, 23},
-        {"radius 5 blended", 0.5f, 0.0f, 1.0f, 2.0f, 60.0f, 1, 12},
-        {"radius 2 few levels", 0.12f, 1.0f, 1.0f, 0.0f, 100.0f, 16384, 6},
+        {"radius 1", 0.0f, 0.3f, 1.0f, 0.0f, 100.0f, 0, 5},
+        {"radius 3 half mask", 0.223f, 0.9f, 0.5f, 0.0f, 100.0f, 0, 9},
+        {"radius 10", 1.0f, 0.3f, 1.0f, 0.0f, 100.0f, 0, 23},
+        {"radius 5 blended", 0.5f, 0.0f, 1.0f, 2.0f, 60.0f, 0, 12},
+        {"radius 1 specks", 0.0f, 1.0f, 0.8f, 0.0f, 100.0f, 11, 6},
     };
+    constexpr uint16_t kGrey = 16384;
+    ASSERT_EQ(optest::roundTrip(kGrey), kGrey);
     for (const Case& c : cases) {
         const auto p = record(c.quality, c.sharpness, c.curve, c.mode, c.opacity);
+        if (c.speckEvery > 0)
+            p->lumr = 1.0f, p->lumg = p->lumb = 0.0f;
         for (int w = 1; w <= 67; ++w) {
             Image in = optest::randomImage(w, 1 + (7 * w) % c.tallest, 300 + w);
-            for (uint16_t& v : in.pixels)
-                v = static_cast<uint16_t>(v - v % c.levelStep);
+            for (size_t i = 0; c.speckEvery > 0 && i < in.pixels.size(); ++i)
+                if (i / 3 % c.speckEvery != 0)
+                    in.pixels[i] = kGrey;
             for (bool panorama : {false, true}) {
                 SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
                 optest::ScopedPanorama scoped(panorama ? 1 : 0);
