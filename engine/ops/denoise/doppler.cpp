@@ -11,12 +11,14 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/settings/record.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/denoise/drivers.h"
 #include "engine/ops/denoise/finish.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
+#include "engine/ops/frame/window.h"
 
 namespace doppler {
 
@@ -208,8 +210,8 @@ MP_TARGET_AVX2 inline void storeLanes(const Lanes& l, float* const* sums, int x)
 // the lanes whose neighbour column (x + lane + at) lies outside 0..width - 1 add a weight of zero, which
 // leaves their sums as they are.
 template <bool Masked>
-MP_TARGET_AVX2 __attribute__((always_inline)) inline void addNeighbour(Lanes& l, const float* lum, size_t stride, int at,
-                                                                      __m256 weight, int x, int width)
+MP_TARGET_AVX2 __attribute__((always_inline)) inline void addNeighbour(Lanes& l, const float* lum, size_t stride,
+                                                                      int at, __m256 weight, int x, int width)
 {
     const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
     __m256 omega = _mm256_mul_ps(_mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(lum + at), l.centre), magnitude), weight);
@@ -256,8 +258,9 @@ MP_TARGET_AVX2 inline __m256i groupCentres(const MP_Params* p, const MP_RgbPixel
     const __m256 scale = _mm256_set1_ps(MP_INV65535);
     const __m256 r = _mm256_mul_ps(MP_RgbChannel(in, 0), scale), g = _mm256_mul_ps(MP_RgbChannel(in, 1), scale),
                  b = _mm256_mul_ps(MP_RgbChannel(in, 2), scale);
-    __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p->lumg), g), _mm256_mul_ps(_mm256_set1_ps(p->lumr), r)),
-                             _mm256_mul_ps(_mm256_set1_ps(p->lumb), b));
+    const __m256 gr = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p->lumg), g),
+                                    _mm256_mul_ps(_mm256_set1_ps(p->lumr), r));
+    __m256 l = _mm256_add_ps(gr, _mm256_mul_ps(_mm256_set1_ps(p->lumb), b));
     l = _mm256_mul_ps(l, _mm256_set1_ps(65535.0f));
     l = _mm256_min_ps(_mm256_max_ps(l, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
     return _mm256_cvttps_epi32(l);
@@ -274,7 +277,8 @@ MP_TARGET_AVX2 inline void groupColours(const State& s, RowWork& work, const uns
     const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), m);
     for (int k = 0; k < 3; ++k) {
         const __m256 c = _mm256_mul_ps(MP_RgbChannel(pixels, k), _mm256_set1_ps(MP_INV65535));
-        const __m256 mean = _mm256_div_ps(_mm256_mul_ps(_mm256_loadu_ps(work.sums[1 + k] + x), _mm256_set1_ps(1.0f / 65535.0f)), sw);
+        const __m256 sum = _mm256_mul_ps(_mm256_loadu_ps(work.sums[1 + k] + x), _mm256_set1_ps(1.0f / 65535.0f));
+        const __m256 mean = _mm256_div_ps(sum, sw);
         const __m256 v = _mm256_add_ps(_mm256_mul_ps(keep, c), _mm256_mul_ps(m, mean));
         _mm256_storeu_ps(work.colours[k] + x, _mm256_blendv_ps(c, v, some));
     }
