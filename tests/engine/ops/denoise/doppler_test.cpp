@@ -1,6 +1,8 @@
 // Doppler by kernel name: the window size of the quality slider, seen in what a single bright dot becomes,
-// and a uniform image.
+// a uniform image, and the eight-pixel rows against the plain ones.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/ops/denoise/driver_checks.h"
 #include "engine/ops/frame/frame_test_util.h"
@@ -12,14 +14,15 @@ using optest::Image;
 
 constexpr const char* kKernel = "MP_calcPixelDoppler";
 
-std::unique_ptr<MP_Params> record(float quality, float sharpness, float curve = 1.0f)
+std::unique_ptr<MP_Params> record(float quality, float sharpness, float curve = 1.0f, float mode = 0.0f,
+                                  float opacity = 100.0f)
 {
     driverchecks::fillLookupTables();
     auto p = optest::newParams();
     p->p[0][0] = quality;
     p->p[1][0] = sharpness;
     optest::setCurve(*p, 2, frametest::flatKnots(curve));
-    optest::setLayer(*p, 3, 0.0f, 100.0f);
+    optest::setLayer(*p, 3, mode, opacity);
     return p;
 }
 
@@ -59,6 +62,48 @@ TEST(Doppler, UniformImageAndZeroMaskingKeepTheSource)
     const Image out = optest::applied(kKernel, in, *record(0.5f, 0.5f, 0.0f));
     for (size_t i = 0; i < in.pixels.size(); ++i)
         ASSERT_EQ(out.pixels[i], optest::roundTrip(in.pixels[i])) << i;
+}
+
+// Every width from 1 to 67 (interior groups, groups at either edge, single groups, leftover columns) with
+// and without panorama: the eight-pixel rows give the bits of the plain rows. "specks" is a grey image with
+// every eleventh pixel random and the luminance taken from red alone; the grey is one that the float round
+// trip keeps, so its luminance is the same from the plane and from the pixel's colour, and the windows
+// without a speck have no weight and keep the grey.
+TEST(Doppler, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float quality, sharpness, curve, mode, opacity;
+        int speckEvery;  // 0 keeps the random image, else only every speckEvery-th pixel stays random
+        int tallest;  // image heights cycle through 1..tallest
+    };
+    const Case cases[] = {
+        {"radius 1", 0.0f, 0.3f, 1.0f, 0.0f, 100.0f, 0, 5},
+        {"radius 3 half mask", 0.223f, 0.9f, 0.5f, 0.0f, 100.0f, 0, 9},
+        {"radius 10", 1.0f, 0.3f, 1.0f, 0.0f, 100.0f, 0, 23},
+        {"radius 5 blended", 0.5f, 0.0f, 1.0f, 2.0f, 60.0f, 0, 12},
+        {"radius 1 specks", 0.0f, 1.0f, 0.8f, 0.0f, 100.0f, 11, 6},
+    };
+    constexpr uint16_t kGrey = 16384;
+    ASSERT_EQ(optest::roundTrip(kGrey), kGrey);
+    for (const Case& c : cases) {
+        const auto p = record(c.quality, c.sharpness, c.curve, c.mode, c.opacity);
+        if (c.speckEvery > 0)
+            p->lumr = 1.0f, p->lumg = p->lumb = 0.0f;
+        for (int w = 1; w <= 67; ++w) {
+            Image in = optest::randomImage(w, 1 + (7 * w) % c.tallest, 300 + w);
+            for (size_t i = 0; c.speckEvery > 0 && i < in.pixels.size(); ++i)
+                if (i / 3 % c.speckEvery != 0)
+                    in.pixels[i] = kGrey;
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const Image vector = optest::applied(kKernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+            }
+        }
+    }
 }
 
 }  // namespace
