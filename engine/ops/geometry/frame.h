@@ -75,22 +75,27 @@ inline bool inside(float sx, float sy, int width, int height)
 // Workers of an operator that maps a destination pixel to a source position: Map::position(state, x, y,
 // sx, sy) gives the position and returns false where the mapping has none; Map::row(state, y) runs once
 // per row before it (row terms). Outside the source the pixel is black.
+// Pixel (x, y) of such a worker through its row terms: the source at the pixel's position, black outside.
+template <class State, class Row>
+inline void resamplePixel(const State& s, const Row& row, int x, int y, unsigned short* out)
+{
+    float sx, sy;
+    if (row.position(s, x, y, sx, sy) && inside(sx, sy, s.width, s.height))
+        MP_tex2D16intBilinearShort(sx, sy, s.width, s.height, s.source, out, out + 1, out + 2);
+    else
+        out[0] = out[1] = out[2] = 0;
+}
+
 template <class Map>
 void resamplePlainBand(TaskFuncParams t)
 {
     const auto& s = MP_FrameState<typename Map::State>(t);
-    const int width = s.width, height = s.height;
-    const size_t rowLength = static_cast<size_t>(width) * 3;
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
     for (int y = t.first_row; y < t.end_row; ++y) {
         typename Map::Row row(s, y);
         unsigned short* out = s.destination + rowLength * y;
-        for (int x = 0; x < width; ++x, out += 3) {
-            float sx, sy;
-            if (row.position(s, x, y, sx, sy) && inside(sx, sy, width, height))
-                MP_tex2D16intBilinearShort(sx, sy, width, height, s.source, out, out + 1, out + 2);
-            else
-                out[0] = out[1] = out[2] = 0;
-        }
+        for (int x = 0; x < s.width; ++x, out += 3)
+            resamplePixel(s, row, x, y, out);
     }
 }
 

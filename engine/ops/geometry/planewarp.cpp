@@ -63,18 +63,6 @@ struct PerspectiveMap {
     };
 };
 
-// One pixel of PerspectiveMap's plain worker.
-inline void perspectivePixel(const GeometryBandState& s, const PerspectiveMap::Row& row, int x, int y,
-                             unsigned short* out)
-{
-    float sx, sy;
-    row.position(s, x, y, sx, sy);
-    if (geoframe::inside(sx, sy, s.width, s.height))
-        MP_tex2D16intBilinearShort(sx, sy, s.width, s.height, s.source, out, out + 1, out + 2);
-    else
-        out[0] = out[1] = out[2] = 0;
-}
-
 #if MP_HAVE_VECTOR_KERNELS
 // Whether the sampler takes the same pixel and weight from positions a and b of eight lanes, and both lie
 // inside (0 <= v < size) or both outside.
@@ -156,7 +144,7 @@ void perspectiveVectorBand(TaskFuncParams t)
         out += 3 * static_cast<size_t>(x);
 #endif
         for (; x < s.width; ++x, out += 3)
-            perspectivePixel(s, row, x, y, out);
+            geoframe::resamplePixel(s, row, x, y, out);
     }
 }
 

@@ -79,17 +79,6 @@ struct TwirlMap {
 // Columns per strip of the vector worker.
 constexpr int kStripColumns = 64;
 
-// One pixel of RotateMap's plain worker.
-inline void rotatePixel(const GeometryBandState& s, const RotateMap::Row& row, int x, int y, unsigned short* out)
-{
-    float sx, sy;
-    row.position(s, x, y, sx, sy);
-    if (geoframe::inside(sx, sy, s.width, s.height))
-        MP_tex2D16intBilinearShort(sx, sy, s.width, s.height, s.source, out, out + 1, out + 2);
-    else
-        out[0] = out[1] = out[2] = 0;
-}
-
 #if MP_HAVE_VECTOR_KERNELS
 // RotateMap's plain worker for pixels x .. x + 7 of a row dy = y - cy below the centre.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const GeometryBandState& s, int x, float dy,
@@ -159,7 +148,7 @@ void rotateVectorBand(TaskFuncParams t)
             out += 3 * static_cast<size_t>(x - x0);
 #endif
             for (; x < x1; ++x, out += 3)
-                rotatePixel(s, row, x, y, out);
+                geoframe::resamplePixel(s, row, x, y, out);
         }
     }
 }
