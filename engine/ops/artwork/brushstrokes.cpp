@@ -8,11 +8,17 @@
 // strokes detailed ones.
 //
 // The stamp positions come from a jitter table indexed by a hash of the grid point, so every band finds the
-// same stamps without drawing random numbers; a band paints only its own rows of every stamp that reaches
-// them and takes the colour from the read-only source over the whole stamp, so the result does not depend
-// on the band split. The texture row and column of a stamp pixel follow exact integer stepping, so a band
-// needs no tables of its own.
+// same stamps without drawing random numbers. A layer runs in two passes over the same row bands: the first
+// sums the read-only source under each stamp's rows within the band (so a stamp's colour is summed once,
+// however many bands it reaches, and the work follows the rows), the second adds up a stamp's band sums
+// into its colour and paints the band's rows of it, stamp by stamp in grid order. Integer sums do not
+// depend on their order, so the result does not depend on the band split. The texture row and column of a
+// stamp pixel, trunc(d n / 2 s), are laid out once per layer as a coverage map of the stamp's rows.
+//
+// The rows of a stamp take eight pixels at a time on AVX2 machines, in exact integer arithmetic, so every
+// vector level gives the same bits; the plain loop takes the rest of a row and machines without AVX2.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,131 +33,283 @@
 #include "engine/core/tables.h"
 #include "engine/core/tasks.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/artwork/brushstrokes.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/masks/mask_core.h"
 
 namespace brushstrokes {
+
+// One band's sums under one stamp: the three channels shifted right by 3 and the covered pixel count.
+struct Sums {
+    int64_t channel[3];
+    int64_t count;
+};
 
 struct State : MP_BandState {
     const unsigned short* texture = nullptr;  // 16-bit RGB stroke picture; coverage = sample 1 >> 8
     int textureWidth = 1, textureHeight = 1;
     unsigned short* canvas = nullptr;
-    int* jitter = nullptr;  // 65536 offsets
+    int* jitter = nullptr;  // 65536 offsets in [jitterLow, jitterLow + jitterRange)
+    int jitterLow = 0, jitterRange = 1;
     int size = 1;                 // s: a stamp covers 2 s x 2 s pixels
     int gridStep = 2;             // 2 s, or s / 2 for the watercolour strokes
     int strength = 0;             // D, of 16384
     // Watercolour: a stamp is painted only when the mask at its grid point lies in [low, high).
     const unsigned short* mask = nullptr;
     int low = 0, high = 0;
+    // The layer's coverage map: coverRows[d] is stamp row d's coverage, 2 s bytes, one per stamp column.
+    const unsigned char* const* coverRows = nullptr;
+    // The grid rows [firstGridRow, endGridRow) of columns points each run as one piece over the image rows
+    // from rowsStart, in bands of bandRows; every stamp keeps bandsPerStamp band sums.
+    int firstGridRow = 0, endGridRow = 0, columns = 0;
+    int rowsStart = 0, bandRows = 1, bandsPerStamp = 1;
+    Sums* sums = nullptr;
+    bool vector = false;  // the stamp rows take eight pixels at a time
 };
 
-// The texel coverage of the stamp pixel with texture row `row` (pointer to its first texel's samples).
-inline int coverage(const unsigned short* row, int u) { return row[3 * u + 1] >> 8; }
-
-// The texture index of offset d (0 .. 2 s - 1) inside a stamp: trunc(d * n / (2 s)), stepped exactly.
-struct Stepper {
-    int index = 0;
-    int64_t remainder = 0;  // d * n - index * 2 s
-    int64_t n = 0, span = 1;
-    Stepper(int64_t first, int64_t n_, int64_t span_) : n(n_), span(span_)
-    {
-        const int64_t product = first * n;
-        index = static_cast<int>(product / span);
-        remainder = product - static_cast<int64_t>(index) * span;
-    }
-    void next()
-    {
-        remainder += n;
-        while (remainder >= span) {
-            remainder -= span;
-            ++index;
-        }
-    }
+// A stamp's centre and its rows and columns inside the picture.
+struct Stamp {
+    int cx, cy, top, bottom, left, right;
 };
 
-// One stamp at centre (cx, cy): its colour from the source over the whole stamp, its paint on the band's
-// rows of the canvas.
-void stamp(const State& s, int cx, int cy, int firstRow, int endRow)
+// The stamp of grid point (column, row), or false when the mask skips it or it lies outside the picture.
+// The grid runs every gridStep from -s; each point's stamp is moved by the jitter table at its hash.
+inline bool stampAt(const State& s, int column, int row, Stamp* stamp)
 {
     const int size = s.size;
-    const int top = cy - size > 0 ? cy - size : 0;
-    const int bottom = cy + size < s.height ? cy + size : s.height;
-    const int left = cx - size > 0 ? cx - size : 0;
-    const int right = cx + size < s.width ? cx + size : s.width;
-    if (bottom < firstRow || top > endRow || bottom <= top || right <= left)
-        return;
-    const int64_t span = 2 * static_cast<int64_t>(size);
-    const size_t width = static_cast<size_t>(s.width);
-    const size_t textureRow = static_cast<size_t>(s.textureWidth) * 3;
-
-    int64_t sum[3] = {0, 0, 0};
-    int64_t count = 0;
-    Stepper v(top - (cy - size), s.textureHeight, span);
-    for (int y = top; y < bottom; ++y, v.next()) {
-        const unsigned short* texels = s.texture + textureRow * v.index;
-        const unsigned short* in = s.source + (width * y + left) * 3;
-        Stepper u(left - (cx - size), s.textureWidth, span);
-        for (int x = left; x < right; ++x, u.next(), in += 3) {
-            if (coverage(texels, u.index) < 4)
-                continue;
-            sum[0] += in[0] >> 3;
-            sum[1] += in[1] >> 3;
-            sum[2] += in[2] >> 3;
-            ++count;
-        }
+    const int tx = -size + column * s.gridStep;
+    const int ty = -size + row * s.gridStep;
+    if (s.mask) {
+        const int my = ty < 0 ? 0 : (ty < s.height ? ty : s.height - 1);
+        const int mx = tx < 0 ? 0 : (tx < s.width ? tx : s.width - 1);
+        const int m = s.mask[static_cast<size_t>(my) * static_cast<size_t>(s.width) + mx];
+        if (m < s.low || m >= s.high)
+            return false;
     }
-    if (count == 0)
-        return;
-    const int64_t colour[3] = {sum[0] / count, sum[1] / count, sum[2] / count};
-    const int64_t d = s.strength;
+    // The hash, truncated and taken modulo 65536 (the sine table's index rule).
+    const float h = static_cast<float>(tx) * 0.1415926f * 17.0f + static_cast<float>(ty) * 0.71281826f * 31.0f;
+    const unsigned short i = MP_SineIndex(h);
+    const int cx = tx + s.jitter[i], cy = ty + s.jitter[65535 - i];
+    stamp->cx = cx;
+    stamp->cy = cy;
+    stamp->top = cy - size > 0 ? cy - size : 0;
+    stamp->bottom = cy + size < s.height ? cy + size : s.height;
+    stamp->left = cx - size > 0 ? cx - size : 0;
+    stamp->right = cx + size < s.width ? cx + size : s.width;
+    return stamp->bottom > stamp->top && stamp->right > stamp->left;
+}
 
-    const int from = top > firstRow ? top : firstRow;
-    const int to = bottom < endRow ? bottom : endRow;
-    if (from >= to)
-        return;
-    Stepper rows(from - (cy - size), s.textureHeight, span);
-    for (int y = from; y < to; ++y, rows.next()) {
-        const unsigned short* texels = s.texture + textureRow * rows.index;
-        unsigned short* out = s.canvas + (width * y + left) * 3;
-        Stepper u(left - (cx - size), s.textureWidth, span);
-        for (int x = left; x < right; ++x, u.next(), out += 3) {
-            const int64_t k = coverage(texels, u.index);
-            if (k < 4)
-                continue;
-            for (int c = 0; c < 3; ++c) {
-                const int64_t o = out[c];
-                const int64_t mixed = (8 * colour[c] * d + o * (16384 - d)) >> 14;
-                out[c] = static_cast<unsigned short>((o * (256 - k) + k * mixed) >> 8);
-            }
+// One row of a stamp: n pixels from `in`, with their coverage bytes.
+void addRowPlain(const unsigned short* in, const unsigned char* cover, int n, Sums& sums)
+{
+    for (int x = 0; x < n; ++x, in += 3) {
+        if (cover[x] < 4)
+            continue;
+        sums.channel[0] += in[0] >> 3;
+        sums.channel[1] += in[1] >> 3;
+        sums.channel[2] += in[2] >> 3;
+        ++sums.count;
+    }
+}
+
+void paintRowPlain(unsigned short* out, const unsigned char* cover, int n, const int64_t* colour, int64_t d)
+{
+    for (int x = 0; x < n; ++x, out += 3) {
+        const int64_t k = cover[x];
+        if (k < 4)
+            continue;
+        for (int c = 0; c < 3; ++c) {
+            const int64_t o = out[c];
+            const int64_t mixed = (8 * colour[c] * d + o * (16384 - d)) >> 14;
+            out[c] = static_cast<unsigned short>((o * (256 - k) + k * mixed) >> 8);
         }
     }
 }
 
-// The grid of one layer: points every gridStep from -s while before the far edge plus s; each point's
-// stamp is moved by the jitter table at its hash.
-void stampBand(TaskFuncParams t)
+#if MP_HAVE_VECTOR_KERNELS
+// Every 32-bit lane of the vector sums gains at most 2 x 8191 per eight pixels, so the lanes move into the
+// 64-bit sums before 2^17 groups of eight.
+constexpr int64_t kGroupsBeforeFlush = int64_t{1} << 17;
+
+MP_TARGET_AVX2 inline void flushSums(__m128i* lanes, Sums& sums)
 {
-    const State& s = MP_FrameState<State>(t);
-    const int size = s.size;
-    for (int ty = -size; ty < s.height + size; ty += s.gridStep) {
-        for (int tx = -size; tx < s.width + size; tx += s.gridStep) {
-            if (s.mask) {
-                const int my = ty < 0 ? 0 : (ty < s.height ? ty : s.height - 1);
-                const int mx = tx < 0 ? 0 : (tx < s.width ? tx : s.width - 1);
-                const int m = s.mask[static_cast<size_t>(my) * static_cast<size_t>(s.width) + mx];
-                if (m < s.low || m >= s.high)
-                    continue;
+    for (int c = 0; c < 4; ++c) {
+        alignas(16) uint32_t v[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(v), lanes[c]);
+        (c < 3 ? sums.channel[c] : sums.count) += int64_t{v[0]} + v[1] + v[2] + v[3];
+        lanes[c] = _mm_setzero_si128();
+    }
+}
+
+// The band sums of rows [from, to) of a stamp, eight pixels at a time.
+MP_TARGET_AVX2 void addRowsVector(const State& s, const Stamp& st, int from, int to, Sums& sums)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const int n = st.right - st.left;
+    const int column = st.left - (st.cx - s.size);
+    const __m128i ones = _mm_set1_epi16(1);
+    const __m128i three = _mm_set1_epi16(3);
+    __m128i lanes[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
+    int64_t groups = 0;
+    for (int y = from; y < to; ++y) {
+        const unsigned char* cover = s.coverRows[y - (st.cy - s.size)] + column;
+        const unsigned short* in = s.source + (width * y + st.left) * 3;
+        if (groups + n / 8 >= kGroupsBeforeFlush) {
+            flushSums(lanes, sums);
+            groups = 0;
+        }
+        groups += n / 8;
+        int x = 0;
+        for (; x + 8 <= n; x += 8) {
+            const __m128i k = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + x)));
+            const __m128i covered = _mm_cmpgt_epi16(k, three);
+            if (_mm_testz_si128(covered, covered))
+                continue;
+            const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * x);
+            for (int c = 0; c < 3; ++c) {
+                const __m128i v = _mm_and_si128(_mm_srli_epi16(MP_RgbChannel16(p, c), 3), covered);
+                lanes[c] = _mm_add_epi32(lanes[c], _mm_madd_epi16(v, ones));
             }
-            // The hash, truncated and taken modulo 65536 (the sine table's index rule).
-            const float h = static_cast<float>(tx) * 0.1415926f * 17.0f + static_cast<float>(ty) * 0.71281826f * 31.0f;
-            const unsigned short i = MP_SineIndex(h);
-            stamp(s, tx + s.jitter[i], ty + s.jitter[65535 - i], t.first_row, t.end_row);
+            lanes[3] = _mm_sub_epi32(lanes[3], _mm_madd_epi16(covered, ones));
+        }
+        addRowPlain(in + 3 * x, cover + x, n - x, sums);
+    }
+    flushSums(lanes, sums);
+}
+
+// Rows [from, to) of a stamp painted eight pixels at a time. Every intermediate fits 32 bits: 8 c D and
+// o (16384 - D) are each below 2^30, and the mixed value stays within 0 .. 65535.
+MP_TARGET_AVX2 void paintRowsVector(const State& s, const Stamp& st, int from, int to, const int64_t* colour)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const int n = st.right - st.left;
+    const int column = st.left - (st.cx - s.size);
+    const int d = s.strength;
+    const __m256i laid[3] = {_mm256_set1_epi32(static_cast<int>(8 * colour[0] * d)),
+                             _mm256_set1_epi32(static_cast<int>(8 * colour[1] * d)),
+                             _mm256_set1_epi32(static_cast<int>(8 * colour[2] * d))};
+    const __m256i kept = _mm256_set1_epi32(16384 - d);
+    const __m256i full = _mm256_set1_epi32(256);
+    const __m128i three = _mm_set1_epi16(3);
+    for (int y = from; y < to; ++y) {
+        const unsigned char* cover = s.coverRows[y - (st.cy - s.size)] + column;
+        unsigned short* out = s.canvas + (width * y + st.left) * 3;
+        int x = 0;
+        for (; x + 8 <= n; x += 8) {
+            const __m128i k16 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + x)));
+            const __m128i covered = _mm_cmpgt_epi16(k16, three);
+            if (_mm_testz_si128(covered, covered))
+                continue;
+            const MP_RgbPixels8 p = MP_RgbLoad8(out + 3 * x);
+            const __m256i k = _mm256_cvtepu16_epi32(k16);
+            const __m256i rest = _mm256_sub_epi32(full, k);
+            __m128i painted[3];
+            for (int c = 0; c < 3; ++c) {
+                const __m128i o16 = MP_RgbChannel16(p, c);
+                const __m256i o = _mm256_cvtepu16_epi32(o16);
+                const __m256i mixed = _mm256_srli_epi32(_mm256_add_epi32(laid[c], _mm256_mullo_epi32(o, kept)), 14);
+                const __m256i v = _mm256_srli_epi32(
+                    _mm256_add_epi32(_mm256_mullo_epi32(o, rest), _mm256_mullo_epi32(k, mixed)), 8);
+                const __m128i v16 = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+                painted[c] = _mm_blendv_epi8(o16, v16, covered);
+            }
+            MP_RgbStore8(out + 3 * x, painted[0], painted[1], painted[2]);
+        }
+        paintRowPlain(out + 3 * x, cover + x, n - x, colour, d);
+    }
+}
+#endif
+
+void addRows(const State& s, const Stamp& st, int from, int to, Sums& sums)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector) {
+        addRowsVector(s, st, from, to, sums);
+        return;
+    }
+#endif
+    const size_t width = static_cast<size_t>(s.width);
+    const int column = st.left - (st.cx - s.size);
+    for (int y = from; y < to; ++y)
+        addRowPlain(s.source + (width * y + st.left) * 3, s.coverRows[y - (st.cy - s.size)] + column,
+                    st.right - st.left, sums);
+}
+
+void paintRows(const State& s, const Stamp& st, int from, int to, const int64_t* colour)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector) {
+        paintRowsVector(s, st, from, to, colour);
+        return;
+    }
+#endif
+    const size_t width = static_cast<size_t>(s.width);
+    const int column = st.left - (st.cx - s.size);
+    for (int y = from; y < to; ++y)
+        paintRowPlain(s.canvas + (width * y + st.left) * 3, s.coverRows[y - (st.cy - s.size)] + column,
+                      st.right - st.left, colour, s.strength);
+}
+
+// The piece's band that holds image row y.
+inline int bandOf(const State& s, int y) { return (y - s.rowsStart) / s.bandRows; }
+
+// Calls f(stamp, index, from, to) for the piece's stamps that reach the band's rows, in grid order; index
+// counts the piece's grid points.
+template <class F>
+void forStampsInBand(const State& s, const TaskFuncParams& t, F&& f)
+{
+    const int size = s.size;
+    for (int row = s.firstGridRow; row < s.endGridRow; ++row) {
+        // The centres of this grid row lie in ty + [jitterLow, jitterLow + jitterRange).
+        const int ty = -size + row * s.gridStep;
+        if (ty + s.jitterLow - size >= t.end_row || ty + s.jitterLow + s.jitterRange - 1 + size <= t.first_row)
+            continue;
+        for (int column = 0; column < s.columns; ++column) {
+            Stamp st;
+            if (!stampAt(s, column, row, &st))
+                continue;
+            const int from = st.top > t.first_row ? st.top : t.first_row;
+            const int to = st.bottom < t.end_row ? st.bottom : t.end_row;
+            if (from < to)
+                f(st, static_cast<size_t>(row - s.firstGridRow) * static_cast<size_t>(s.columns) + column, from, to);
         }
     }
+}
+
+// First pass: the band's sums under every stamp that reaches it.
+void sumBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    forStampsInBand(s, t, [&s, &t](const Stamp& st, size_t index, int from, int to) {
+        Sums& sums = s.sums[index * static_cast<size_t>(s.bandsPerStamp) + (t.band_index - bandOf(s, st.top))];
+        sums = Sums{{0, 0, 0}, 0};
+        addRows(s, st, from, to, sums);
+    });
+}
+
+// Second pass: every stamp's colour from the sums of all bands it reaches, painted on the band's rows.
+void paintBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    forStampsInBand(s, t, [&s](const Stamp& st, size_t index, int from, int to) {
+        const Sums* sums = s.sums + index * static_cast<size_t>(s.bandsPerStamp);
+        int64_t total[4] = {0, 0, 0, 0};
+        for (int b = 0, bands = bandOf(s, st.bottom - 1) - bandOf(s, st.top); b <= bands; ++b) {
+            total[0] += sums[b].channel[0];
+            total[1] += sums[b].channel[1];
+            total[2] += sums[b].channel[2];
+            total[3] += sums[b].count;
+        }
+        if (total[3] == 0)
+            return;
+        const int64_t colour[3] = {total[0] / total[3], total[1] / total[3], total[2] / total[3]};
+        paintRows(s, st, from, to, colour);
+    });
 }
 
 // The stroke picture of a slot: 16-bit RGB, or null when the slot is empty or holds another layout.
@@ -176,10 +334,12 @@ void seed(int rounds)
 }
 
 // Layer k's jitter table: random offsets in [low, low + range).
-void fillJitter(int* table, int range, int low)
+void fillJitter(State& s, int range, int low)
 {
     for (int i = 0; i < MP_TABLE_SIZE; ++i)
-        table[i] = MP_Random() % range + low;
+        s.jitter[i] = MP_Random() % range + low;
+    s.jitterLow = low;
+    s.jitterRange = range;
 }
 
 // The stroke picture of slot first + trunc(v * steps + 0.05), the canvas and the jitter table, kept between
@@ -195,16 +355,127 @@ bool takeMemory(State& s, int first, int steps, float v, uint64_t pixels)
     return s.jitter != nullptr;
 }
 
+// The coverage map of the layer's stamp size: stamp column d reads texel column trunc(d w / 2 s), stamp row
+// d texel row trunc(d h / 2 s); rows that read the same texel row share their bytes. False when the map
+// cannot be had.
+bool layCoverage(State& s)
+{
+    static thread_local MP_FrameBlock rowsBlock;
+    static thread_local MP_FrameBlock columnsBlock;
+    static thread_local MP_FrameBlock mapBlock;
+    const int64_t span = 2 * static_cast<int64_t>(s.size);
+    const int64_t mapRows = span < s.textureHeight ? span : s.textureHeight;
+    auto* rows = static_cast<const unsigned char**>(rowsBlock.get(static_cast<uint64_t>(span) * sizeof(void*)));
+    auto* columns = static_cast<int*>(columnsBlock.get(static_cast<uint64_t>(span) * sizeof(int)));
+    auto* map = static_cast<unsigned char*>(mapBlock.get(static_cast<uint64_t>(mapRows * span)));
+    if (!rows || !columns || !map)
+        return false;
+    for (int64_t d = 0; d < span; ++d)
+        columns[d] = static_cast<int>(d * s.textureWidth / span) * 3 + 1;
+    const size_t textureRow = static_cast<size_t>(s.textureWidth) * 3;
+    unsigned char* next = map;
+    int64_t laid = -1;
+    for (int64_t d = 0; d < span; ++d) {
+        const int64_t v = d * s.textureHeight / span;
+        if (v != laid) {
+            const unsigned short* texels = s.texture + textureRow * static_cast<size_t>(v);
+            for (int64_t u = 0; u < span; ++u)
+                next[u] = static_cast<unsigned char>(texels[columns[u]] >> 8);
+            next += span;
+            laid = v;
+        }
+        rows[d] = next - span;
+    }
+    s.coverRows = rows;
+    return true;
+}
+
+// Grid rows [first, end) as one piece: the picture rows their stamps reach, in bands of bandRows.
+struct Piece {
+    int rowsStart, rowsEnd, bandRows, bandsPerStamp;
+};
+
+Piece pieceOf(const State& s, int first, int end, int bands)
+{
+    const int64_t size = s.size;
+    const int64_t top = -size + int64_t{first} * s.gridStep + s.jitterLow - size;
+    const int64_t bottom = -size + int64_t{end - 1} * s.gridStep + s.jitterLow + s.jitterRange - 1 + size;
+    Piece p;
+    p.rowsStart = static_cast<int>(top > 0 ? top : 0);
+    p.rowsEnd = static_cast<int>(bottom < s.height ? bottom : s.height);
+    const int rows = p.rowsEnd > p.rowsStart ? p.rowsEnd - p.rowsStart : 1;
+    p.bandRows = (rows + bands - 1) / bands;
+    // A stamp's 2 s rows reach at most (2 s - 1) / bandRows + 2 bands.
+    p.bandsPerStamp = static_cast<int>(std::min<int64_t>((2 * size - 1) / p.bandRows + 2, bands));
+    return p;
+}
+
+uint64_t sumsOf(const State& s, int first, int end, const Piece& p)
+{
+    return static_cast<uint64_t>(end - first) * static_cast<uint64_t>(s.columns) *
+           static_cast<uint64_t>(p.bandsPerStamp);
+}
+
+// The band sums a piece may keep: a layer with more stamps runs in pieces of fewer grid rows.
+constexpr uint64_t kSumsPerPiece = uint64_t{1} << 18;
+
+// Grid rows [first, end) as one piece: their stamps summed and then painted, in bands (a few per worker,
+// so that the workers share out uneven bands). False on a cancel.
+bool paintPiece(State& s, int first, int end, int bands, Sums* sums)
+{
+    const Piece p = pieceOf(s, first, end, bands);
+    if (p.rowsEnd <= p.rowsStart)
+        return true;
+    s.firstGridRow = first;
+    s.endGridRow = end;
+    s.rowsStart = p.rowsStart;
+    s.bandRows = p.bandRows;
+    s.bandsPerStamp = p.bandsPerStamp;
+    s.sums = sums;
+    TaskFuncParams list[64];
+    int count = 0;
+    const TaskFuncParams task = MP_FrameTask(s);
+    for (int y = p.rowsStart; y < p.rowsEnd; y += p.bandRows, ++count) {
+        list[count] = task;
+        list[count].first_row = y;
+        list[count].end_row = std::min(y + p.bandRows, p.rowsEnd);
+        list[count].band_index = count;
+        list[count].band_count = bands;
+    }
+    MP_MT_RunPrepared(sumBand, list, count);
+    if (MP_UI_GetCancelCalculation() != 0)
+        return false;
+    MP_MT_RunPrepared(paintBand, list, count);
+    return MP_UI_GetCancelCalculation() == 0;
+}
+
 // The layers from large to small: setLayer(k) sets layer k's size, jitter and window, then its stamps are
-// painted in as many bands as there are workers; progress after every fourth layer.
+// summed and painted in bands; progress after every fourth layer.
 template <class SetLayer>
 int paintLayers(State& s, int layers, SetLayer&& setLayer)
 {
+    static thread_local MP_FrameBlock sumsBlock;
+    constexpr int kMaxBands = 64;
+    const int bands = std::clamp(4 * MP_UI_GetThreadCount(), 1, kMaxBands);
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && s.width < (1 << 20);
     for (int k = 0; k < layers; ++k) {
         setLayer(k);
-        MP_FrameRunRows(stampBand, MP_FrameTask(s), s.height, MP_UI_GetThreadCount());
-        if (MP_UI_GetCancelCalculation() != 0)
-            return MP_CANCELLED;
+        if (!layCoverage(s))
+            return MP_OUTOFMEMORY;
+        const int64_t reach = 2 * int64_t{s.size};
+        s.columns = static_cast<int>((s.width + reach + s.gridStep - 1) / s.gridStep);
+        const int gridRows = static_cast<int>((s.height + reach + s.gridStep - 1) / s.gridStep);
+        int piece = gridRows;
+        while (piece > 1 && sumsOf(s, 0, piece, pieceOf(s, 0, piece, bands)) > kSumsPerPiece)
+            piece = (piece + 1) / 2;
+        for (int first = 0; first < gridRows; first += piece) {
+            const int end = std::min(first + piece, gridRows);
+            auto* sums = static_cast<Sums*>(sumsBlock.get(sumsOf(s, first, end, pieceOf(s, first, end, bands)) * sizeof(Sums)));
+            if (!sums)
+                return MP_OUTOFMEMORY;
+            if (!paintPiece(s, first, end, bands, sums))
+                return MP_CANCELLED;
+        }
         if (k % 4 == 0)
             MP_ReportProgress(static_cast<float>(k + 1) / static_cast<float>(layers) * 0.9f);
     }
@@ -266,7 +537,7 @@ int MP_calcPixelPaintbrush(int width, int height, unsigned short* source, unsign
     result = paintLayers(s, layers, [&s, layers, reach](int k) {
         s.size = MP_BrushLayerSize(k, layers, reach);
         s.gridStep = 2 * s.size;
-        fillJitter(s.jitter, 2 * s.size, -s.size);
+        fillJitter(s, 2 * s.size, -s.size);
     });
     if (result == MP_SUCCESS)
         result = finish(s, width, height, source, destination);
@@ -326,7 +597,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short* source, un
     result = paintLayers(s, layers, [&s, layers, decay, overlap, reach](int k) {
         s.size = MP_WatercolourLayerSize(k, layers, reach, decay);
         s.gridStep = s.size / 2;
-        fillJitter(s.jitter, s.size >> 1, -(s.size >> 2));
+        fillJitter(s, s.size >> 1, -(s.size >> 2));
         s.low = static_cast<int>((static_cast<float>(k) - overlap) / static_cast<float>(layers) * 65535.0f);
         s.high = static_cast<int>((static_cast<float>(k + 1) + overlap) / static_cast<float>(layers) * 65535.0f);
     });
