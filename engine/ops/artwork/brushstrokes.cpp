@@ -29,6 +29,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
+#include "engine/core/settings/render_inputs.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
 #include "engine/core/tasks.h"
@@ -333,13 +334,58 @@ void seed(int rounds)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The jitter table from eight interleaved runs of the engine's generator, each stepping eight draws at a
+// time; returns the generator's state after the table's last draw. A draw r below 2^15 and a divisor below
+// 2^15 + 1 divide exactly in single precision, and r % range = r % 32768 = r for a range beyond 32767.
+static_assert(MP_TABLE_SIZE % 8 == 0);
+
+MP_TARGET_AVX2 uint32_t fillJitterVector(int* table, uint32_t state, int range, int low)
+{
+    constexpr uint32_t kMultiplier = 214013u, kIncrement = 2531011u;
+    alignas(32) uint32_t first[8];
+    uint32_t multiplier = 1, increment = 0;
+    for (int j = 0; j < 8; ++j) {
+        state = state * kMultiplier + kIncrement;
+        first[j] = state;
+        multiplier *= kMultiplier;
+        increment = increment * kMultiplier + kIncrement;
+    }
+    const int divisor = range < 32768 ? range : 32768;
+    const __m256i step = _mm256_set1_epi32(static_cast<int>(multiplier));
+    const __m256i add = _mm256_set1_epi32(static_cast<int>(increment));
+    const __m256i bits = _mm256_set1_epi32(0x7FFF);
+    const __m256i whole = _mm256_set1_epi32(divisor);
+    const __m256 wholeFloat = _mm256_set1_ps(static_cast<float>(divisor));
+    const __m256i shift = _mm256_set1_epi32(low);
+    __m256i states = _mm256_load_si256(reinterpret_cast<const __m256i*>(first));
+    __m256i last = states;
+    for (int i = 0; i < MP_TABLE_SIZE; i += 8) {
+        const __m256i r = _mm256_and_si256(_mm256_srli_epi32(states, 16), bits);
+        const __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(r), wholeFloat));
+        const __m256i offset = _mm256_add_epi32(_mm256_sub_epi32(r, _mm256_mullo_epi32(q, whole)), shift);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(table + i), offset);
+        last = states;
+        states = _mm256_add_epi32(_mm256_mullo_epi32(states, step), add);
+    }
+    return static_cast<uint32_t>(_mm256_extract_epi32(last, 7));
+}
+#endif
+
 // Layer k's jitter table: random offsets in [low, low + range).
 void fillJitter(State& s, int range, int low)
 {
-    for (int i = 0; i < MP_TABLE_SIZE; ++i)
-        s.jitter[i] = MP_Random() % range + low;
     s.jitterLow = low;
     s.jitterRange = range;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        const uint32_t seed = static_cast<uint32_t>(MP_GetRandomSeed());
+        MP_SetRandomSeed(static_cast<int>(fillJitterVector(s.jitter, seed, range, low)));
+        return;
+    }
+#endif
+    for (int i = 0; i < MP_TABLE_SIZE; ++i)
+        s.jitter[i] = MP_Random() % range + low;
 }
 
 // The stroke picture of slot first + trunc(v * steps + 0.05), the canvas and the jitter table, kept between
