@@ -51,25 +51,35 @@ struct Sums {
     int64_t count;
 };
 
+// One layer's stamps: their size, grid, jitter and coverage map, and where their band sums go.
+struct Layer {
+    int* jitter = nullptr;  // 65536 offsets in [jitterLow, jitterLow + jitterRange)
+    int jitterLow = 0, jitterRange = 1;
+    int size = 1;      // s: a stamp covers 2 s x 2 s pixels
+    int gridStep = 2;  // 2 s, or s / 2 for the watercolour strokes
+    // Watercolour: a stamp is painted only when the mask at its grid point lies in [low, high).
+    int low = 0, high = 0;
+    // The coverage map: coverRows[d] is stamp row d's coverage, 2 s bytes, one per stamp column.
+    const unsigned char* const* coverRows = nullptr;
+    int columns = 0, gridRows = 0;
+    // The grid rows run now; every stamp keeps bandsPerStamp band sums.
+    int firstGridRow = 0, endGridRow = 0, bandsPerStamp = 1;
+    Sums* sums = nullptr;
+};
+
+// Layers that run together: those between two progress reports.
+constexpr int kLayersAtOnce = 4;
+
 struct State : MP_BandState {
     const unsigned short* texture = nullptr;  // 16-bit RGB stroke picture; coverage = sample 1 >> 8
     int textureWidth = 1, textureHeight = 1;
     unsigned short* canvas = nullptr;
-    int* jitter = nullptr;  // 65536 offsets in [jitterLow, jitterLow + jitterRange)
-    int jitterLow = 0, jitterRange = 1;
-    int size = 1;                 // s: a stamp covers 2 s x 2 s pixels
-    int gridStep = 2;             // 2 s, or s / 2 for the watercolour strokes
-    int strength = 0;             // D, of 16384
-    // Watercolour: a stamp is painted only when the mask at its grid point lies in [low, high).
-    const unsigned short* mask = nullptr;
-    int low = 0, high = 0;
-    // The layer's coverage map: coverRows[d] is stamp row d's coverage, 2 s bytes, one per stamp column.
-    const unsigned char* const* coverRows = nullptr;
-    // The grid rows [firstGridRow, endGridRow) of columns points each run as one piece over the image rows
-    // from rowsStart, in bands of bandRows; every stamp keeps bandsPerStamp band sums.
-    int firstGridRow = 0, endGridRow = 0, columns = 0;
-    int rowsStart = 0, bandRows = 1, bandsPerStamp = 1;
-    Sums* sums = nullptr;
+    int strength = 0;  // D, of 16384
+    const unsigned short* mask = nullptr;  // watercolour: the detail mask
+    Layer layers[kLayersAtOnce];
+    int firstLayer = 0, endLayer = 1;  // the layers that run now
+    // The image rows from rowsStart run in bands of bandRows.
+    int rowsStart = 0, bandRows = 1;
     bool vector = false;  // the stamp rows take eight pixels at a time
 };
 
@@ -80,22 +90,22 @@ struct Stamp {
 
 // The stamp of grid point (column, row), or false when the mask skips it or it lies outside the picture.
 // The grid runs every gridStep from -s; each point's stamp is moved by the jitter table at its hash.
-inline bool stampAt(const State& s, int column, int row, Stamp* stamp)
+inline bool stampAt(const State& s, const Layer& layer, int column, int row, Stamp* stamp)
 {
-    const int size = s.size;
-    const int tx = -size + column * s.gridStep;
-    const int ty = -size + row * s.gridStep;
+    const int size = layer.size;
+    const int tx = -size + column * layer.gridStep;
+    const int ty = -size + row * layer.gridStep;
     if (s.mask) {
         const int my = ty < 0 ? 0 : (ty < s.height ? ty : s.height - 1);
         const int mx = tx < 0 ? 0 : (tx < s.width ? tx : s.width - 1);
         const int m = s.mask[static_cast<size_t>(my) * static_cast<size_t>(s.width) + mx];
-        if (m < s.low || m >= s.high)
+        if (m < layer.low || m >= layer.high)
             return false;
     }
     // The hash, truncated and taken modulo 65536 (the sine table's index rule).
     const float h = static_cast<float>(tx) * 0.1415926f * 17.0f + static_cast<float>(ty) * 0.71281826f * 31.0f;
     const unsigned short i = MP_SineIndex(h);
-    const int cx = tx + s.jitter[i], cy = ty + s.jitter[65535 - i];
+    const int cx = tx + layer.jitter[i], cy = ty + layer.jitter[65535 - i];
     stamp->cx = cx;
     stamp->cy = cy;
     stamp->top = cy - size > 0 ? cy - size : 0;
@@ -148,17 +158,17 @@ MP_TARGET_AVX2 inline void flushSums(__m128i* lanes, Sums& sums)
 }
 
 // The band sums of rows [from, to) of a stamp, eight pixels at a time.
-MP_TARGET_AVX2 void addRowsVector(const State& s, const Stamp& st, int from, int to, Sums& sums)
+MP_TARGET_AVX2 void addRowsVector(const State& s, const Layer& layer, const Stamp& st, int from, int to, Sums& sums)
 {
     const size_t width = static_cast<size_t>(s.width);
     const int n = st.right - st.left;
-    const int column = st.left - (st.cx - s.size);
+    const int column = st.left - (st.cx - layer.size);
     const __m128i ones = _mm_set1_epi16(1);
     const __m128i three = _mm_set1_epi16(3);
     __m128i lanes[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
     int64_t groups = 0;
     for (int y = from; y < to; ++y) {
-        const unsigned char* cover = s.coverRows[y - (st.cy - s.size)] + column;
+        const unsigned char* cover = layer.coverRows[y - (st.cy - layer.size)] + column;
         const unsigned short* in = s.source + (width * y + st.left) * 3;
         if (groups + n / 8 >= kGroupsBeforeFlush) {
             flushSums(lanes, sums);
@@ -185,11 +195,12 @@ MP_TARGET_AVX2 void addRowsVector(const State& s, const Stamp& st, int from, int
 
 // Rows [from, to) of a stamp painted eight pixels at a time. Every intermediate fits 32 bits: 8 c D and
 // o (16384 - D) are each below 2^30, and the mixed value stays within 0 .. 65535.
-MP_TARGET_AVX2 void paintRowsVector(const State& s, const Stamp& st, int from, int to, const int64_t* colour)
+MP_TARGET_AVX2 void paintRowsVector(const State& s, const Layer& layer, const Stamp& st, int from, int to,
+                                    const int64_t* colour)
 {
     const size_t width = static_cast<size_t>(s.width);
     const int n = st.right - st.left;
-    const int column = st.left - (st.cx - s.size);
+    const int column = st.left - (st.cx - layer.size);
     const int d = s.strength;
     const __m256i laid[3] = {_mm256_set1_epi32(static_cast<int>(8 * colour[0] * d)),
                              _mm256_set1_epi32(static_cast<int>(8 * colour[1] * d)),
@@ -198,7 +209,7 @@ MP_TARGET_AVX2 void paintRowsVector(const State& s, const Stamp& st, int from, i
     const __m256i full = _mm256_set1_epi32(256);
     const __m128i three = _mm_set1_epi16(3);
     for (int y = from; y < to; ++y) {
-        const unsigned char* cover = s.coverRows[y - (st.cy - s.size)] + column;
+        const unsigned char* cover = layer.coverRows[y - (st.cy - layer.size)] + column;
         unsigned short* out = s.canvas + (width * y + st.left) * 3;
         int x = 0;
         for (; x + 8 <= n; x += 8) {
@@ -226,91 +237,100 @@ MP_TARGET_AVX2 void paintRowsVector(const State& s, const Stamp& st, int from, i
 }
 #endif
 
-void addRows(const State& s, const Stamp& st, int from, int to, Sums& sums)
+void addRows(const State& s, const Layer& layer, const Stamp& st, int from, int to, Sums& sums)
 {
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector) {
-        addRowsVector(s, st, from, to, sums);
+        addRowsVector(s, layer, st, from, to, sums);
         return;
     }
 #endif
     const size_t width = static_cast<size_t>(s.width);
-    const int column = st.left - (st.cx - s.size);
+    const int column = st.left - (st.cx - layer.size);
     for (int y = from; y < to; ++y)
-        addRowPlain(s.source + (width * y + st.left) * 3, s.coverRows[y - (st.cy - s.size)] + column,
+        addRowPlain(s.source + (width * y + st.left) * 3, layer.coverRows[y - (st.cy - layer.size)] + column,
                     st.right - st.left, sums);
 }
 
-void paintRows(const State& s, const Stamp& st, int from, int to, const int64_t* colour)
+void paintRows(const State& s, const Layer& layer, const Stamp& st, int from, int to, const int64_t* colour)
 {
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector) {
-        paintRowsVector(s, st, from, to, colour);
+        paintRowsVector(s, layer, st, from, to, colour);
         return;
     }
 #endif
     const size_t width = static_cast<size_t>(s.width);
-    const int column = st.left - (st.cx - s.size);
+    const int column = st.left - (st.cx - layer.size);
     for (int y = from; y < to; ++y)
-        paintRowPlain(s.canvas + (width * y + st.left) * 3, s.coverRows[y - (st.cy - s.size)] + column,
+        paintRowPlain(s.canvas + (width * y + st.left) * 3, layer.coverRows[y - (st.cy - layer.size)] + column,
                       st.right - st.left, colour, s.strength);
 }
 
-// The piece's band that holds image row y.
+// The band that holds image row y.
 inline int bandOf(const State& s, int y) { return (y - s.rowsStart) / s.bandRows; }
 
-// Calls f(stamp, index, from, to) for the piece's stamps that reach the band's rows, in grid order; index
-// counts the piece's grid points.
+// Calls f(stamp, sums, from, to) for the layer's stamps that reach the band's rows, in grid order; sums are
+// the stamp's band sums.
 template <class F>
-void forStampsInBand(const State& s, const TaskFuncParams& t, F&& f)
+void forStampsInBand(const State& s, const Layer& layer, const TaskFuncParams& t, F&& f)
 {
-    const int size = s.size;
-    for (int row = s.firstGridRow; row < s.endGridRow; ++row) {
+    const int size = layer.size;
+    for (int row = layer.firstGridRow; row < layer.endGridRow; ++row) {
         // The centres of this grid row lie in ty + [jitterLow, jitterLow + jitterRange).
-        const int ty = -size + row * s.gridStep;
-        if (ty + s.jitterLow - size >= t.end_row || ty + s.jitterLow + s.jitterRange - 1 + size <= t.first_row)
+        const int ty = -size + row * layer.gridStep;
+        if (ty + layer.jitterLow - size >= t.end_row ||
+            ty + layer.jitterLow + layer.jitterRange - 1 + size <= t.first_row)
             continue;
-        for (int column = 0; column < s.columns; ++column) {
+        Sums* sums = layer.sums + static_cast<size_t>(row - layer.firstGridRow) * static_cast<size_t>(layer.columns) *
+                                      static_cast<size_t>(layer.bandsPerStamp);
+        for (int column = 0; column < layer.columns; ++column, sums += layer.bandsPerStamp) {
             Stamp st;
-            if (!stampAt(s, column, row, &st))
+            if (!stampAt(s, layer, column, row, &st))
                 continue;
             const int from = st.top > t.first_row ? st.top : t.first_row;
             const int to = st.bottom < t.end_row ? st.bottom : t.end_row;
             if (from < to)
-                f(st, static_cast<size_t>(row - s.firstGridRow) * static_cast<size_t>(s.columns) + column, from, to);
+                f(st, sums, from, to);
         }
     }
 }
 
-// First pass: the band's sums under every stamp that reaches it.
+// First pass: the band's sums under every stamp that reaches it, layer by layer.
 void sumBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    forStampsInBand(s, t, [&s, &t](const Stamp& st, size_t index, int from, int to) {
-        Sums& sums = s.sums[index * static_cast<size_t>(s.bandsPerStamp) + (t.band_index - bandOf(s, st.top))];
-        sums = Sums{{0, 0, 0}, 0};
-        addRows(s, st, from, to, sums);
-    });
+    for (int i = s.firstLayer; i < s.endLayer; ++i) {
+        const Layer& layer = s.layers[i];
+        forStampsInBand(s, layer, t, [&s, &layer, &t](const Stamp& st, Sums* sums, int from, int to) {
+            Sums& band = sums[t.band_index - bandOf(s, st.top)];
+            band = Sums{{0, 0, 0}, 0};
+            addRows(s, layer, st, from, to, band);
+        });
+    }
 }
 
-// Second pass: every stamp's colour from the sums of all bands it reaches, painted on the band's rows.
+// Second pass: every stamp's colour from the sums of all bands it reaches, painted on the band's rows,
+// layer by layer.
 void paintBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    forStampsInBand(s, t, [&s](const Stamp& st, size_t index, int from, int to) {
-        const Sums* sums = s.sums + index * static_cast<size_t>(s.bandsPerStamp);
-        int64_t total[4] = {0, 0, 0, 0};
-        for (int b = 0, bands = bandOf(s, st.bottom - 1) - bandOf(s, st.top); b <= bands; ++b) {
-            total[0] += sums[b].channel[0];
-            total[1] += sums[b].channel[1];
-            total[2] += sums[b].channel[2];
-            total[3] += sums[b].count;
-        }
-        if (total[3] == 0)
-            return;
-        const int64_t colour[3] = {total[0] / total[3], total[1] / total[3], total[2] / total[3]};
-        paintRows(s, st, from, to, colour);
-    });
+    for (int i = s.firstLayer; i < s.endLayer; ++i) {
+        const Layer& layer = s.layers[i];
+        forStampsInBand(s, layer, t, [&s, &layer](const Stamp& st, const Sums* sums, int from, int to) {
+            int64_t total[4] = {0, 0, 0, 0};
+            for (int b = 0, bands = bandOf(s, st.bottom - 1) - bandOf(s, st.top); b <= bands; ++b) {
+                total[0] += sums[b].channel[0];
+                total[1] += sums[b].channel[1];
+                total[2] += sums[b].channel[2];
+                total[3] += sums[b].count;
+            }
+            if (total[3] == 0)
+                return;
+            const int64_t colour[3] = {total[0] / total[3], total[1] / total[3], total[2] / total[3]};
+            paintRows(s, layer, st, from, to, colour);
+        });
+    }
 }
 
 // The stroke picture of a slot: 16-bit RGB, or null when the slot is empty or holds another layout.
@@ -373,23 +393,23 @@ MP_TARGET_AVX2 uint32_t fillJitterVector(int* table, uint32_t state, int range, 
 #endif
 
 // Layer k's jitter table: random offsets in [low, low + range).
-void fillJitter(State& s, int range, int low)
+void fillJitter(Layer& layer, int range, int low)
 {
-    s.jitterLow = low;
-    s.jitterRange = range;
+    layer.jitterLow = low;
+    layer.jitterRange = range;
 #if MP_HAVE_VECTOR_KERNELS
     if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
         const uint32_t seed = static_cast<uint32_t>(MP_GetRandomSeed());
-        MP_SetRandomSeed(static_cast<int>(fillJitterVector(s.jitter, seed, range, low)));
+        MP_SetRandomSeed(static_cast<int>(fillJitterVector(layer.jitter, seed, range, low)));
         return;
     }
 #endif
     for (int i = 0; i < MP_TABLE_SIZE; ++i)
-        s.jitter[i] = MP_Random() % range + low;
+        layer.jitter[i] = MP_Random() % range + low;
 }
 
-// The stroke picture of slot first + trunc(v * steps + 0.05), the canvas and the jitter table, kept between
-// runs; false when any is missing.
+// The stroke picture of slot first + trunc(v * steps + 0.05), the canvas and the jitter tables, kept
+// between runs; false when any is missing.
 bool takeMemory(State& s, int first, int steps, float v, uint64_t pixels)
 {
     static thread_local MP_FrameBlock canvasBlock;
@@ -397,23 +417,26 @@ bool takeMemory(State& s, int first, int steps, float v, uint64_t pixels)
     const int slot = first + static_cast<int>(artframe::unit(v) * static_cast<float>(steps) + 0.05f);
     s.texture = strokeTexture(slot, &s.textureWidth, &s.textureHeight);
     s.canvas = s.texture ? static_cast<unsigned short*>(canvasBlock.get(pixels * 6)) : nullptr;
-    s.jitter = s.canvas ? static_cast<int*>(jitterBlock.get(MP_TABLE_SIZE * sizeof(int))) : nullptr;
-    return s.jitter != nullptr;
+    auto* jitter = s.canvas ? static_cast<int*>(jitterBlock.get(kLayersAtOnce * MP_TABLE_SIZE * sizeof(int))) : nullptr;
+    for (int i = 0; i < kLayersAtOnce; ++i)
+        s.layers[i].jitter = jitter ? jitter + static_cast<size_t>(i) * MP_TABLE_SIZE : nullptr;
+    return jitter != nullptr;
 }
 
-// The coverage map of the layer's stamp size: stamp column d reads texel column trunc(d w / 2 s), stamp row
-// d texel row trunc(d h / 2 s); rows that read the same texel row share their bytes. False when the map
-// cannot be had.
-bool layCoverage(State& s)
+// The coverage map of layer i's stamp size: stamp column d reads texel column trunc(d w / 2 s), stamp row d
+// texel row trunc(d h / 2 s); rows that read the same texel row share their bytes. Also the layer's grid.
+// False when the map cannot be had.
+bool layCoverage(State& s, int i)
 {
-    static thread_local MP_FrameBlock rowsBlock;
-    static thread_local MP_FrameBlock columnsBlock;
-    static thread_local MP_FrameBlock mapBlock;
-    const int64_t span = 2 * static_cast<int64_t>(s.size);
+    static thread_local MP_FrameBlock rowsBlock[kLayersAtOnce];
+    static thread_local MP_FrameBlock columnsBlock[kLayersAtOnce];
+    static thread_local MP_FrameBlock mapBlock[kLayersAtOnce];
+    Layer& layer = s.layers[i];
+    const int64_t span = 2 * static_cast<int64_t>(layer.size);
     const int64_t mapRows = span < s.textureHeight ? span : s.textureHeight;
-    auto* rows = static_cast<const unsigned char**>(rowsBlock.get(static_cast<uint64_t>(span) * sizeof(void*)));
-    auto* columns = static_cast<int*>(columnsBlock.get(static_cast<uint64_t>(span) * sizeof(int)));
-    auto* map = static_cast<unsigned char*>(mapBlock.get(static_cast<uint64_t>(mapRows * span)));
+    auto* rows = static_cast<const unsigned char**>(rowsBlock[i].get(static_cast<uint64_t>(span) * sizeof(void*)));
+    auto* columns = static_cast<int*>(columnsBlock[i].get(static_cast<uint64_t>(span) * sizeof(int)));
+    auto* map = static_cast<unsigned char*>(mapBlock[i].get(static_cast<uint64_t>(mapRows * span)));
     if (!rows || !columns || !map)
         return false;
     for (int64_t d = 0; d < span; ++d)
@@ -432,98 +455,127 @@ bool layCoverage(State& s)
         }
         rows[d] = next - span;
     }
-    s.coverRows = rows;
+    layer.coverRows = rows;
+    layer.columns = static_cast<int>((s.width + span + layer.gridStep - 1) / layer.gridStep);
+    layer.gridRows = static_cast<int>((s.height + span + layer.gridStep - 1) / layer.gridStep);
     return true;
 }
 
-// Grid rows [first, end) as one piece: the picture rows their stamps reach, in bands of bandRows.
-struct Piece {
-    int rowsStart, rowsEnd, bandRows, bandsPerStamp;
-};
-
-Piece pieceOf(const State& s, int first, int end, int bands)
+// The picture rows that grid rows [first, end) of a layer reach.
+void rowsOf(const State& s, const Layer& layer, int first, int end, int* rowsStart, int* rowsEnd)
 {
-    const int64_t size = s.size;
-    const int64_t top = -size + int64_t{first} * s.gridStep + s.jitterLow - size;
-    const int64_t bottom = -size + int64_t{end - 1} * s.gridStep + s.jitterLow + s.jitterRange - 1 + size;
-    Piece p;
-    p.rowsStart = static_cast<int>(top > 0 ? top : 0);
-    p.rowsEnd = static_cast<int>(bottom < s.height ? bottom : s.height);
-    const int rows = p.rowsEnd > p.rowsStart ? p.rowsEnd - p.rowsStart : 1;
-    p.bandRows = (rows + bands - 1) / bands;
-    // A stamp's 2 s rows reach at most (2 s - 1) / bandRows + 2 bands.
-    p.bandsPerStamp = static_cast<int>(std::min<int64_t>((2 * size - 1) / p.bandRows + 2, bands));
-    return p;
+    const int64_t size = layer.size;
+    const int64_t top = -size + int64_t{first} * layer.gridStep + layer.jitterLow - size;
+    const int64_t bottom = -size + int64_t{end - 1} * layer.gridStep + layer.jitterLow + layer.jitterRange - 1 + size;
+    *rowsStart = static_cast<int>(top > 0 ? top : 0);
+    *rowsEnd = static_cast<int>(bottom < s.height ? bottom : s.height);
 }
 
-uint64_t sumsOf(const State& s, int first, int end, const Piece& p)
+// The band sums of the layer's grid rows [first, end) over bands of bandRows rows: a stamp's 2 s rows reach
+// at most (2 s - 1) / bandRows + 2 bands.
+int bandsPerStamp(const Layer& layer, int bandRows, int bands)
 {
-    return static_cast<uint64_t>(end - first) * static_cast<uint64_t>(s.columns) *
-           static_cast<uint64_t>(p.bandsPerStamp);
+    return static_cast<int>(std::min<int64_t>((2 * int64_t{layer.size} - 1) / bandRows + 2, bands));
 }
 
-// The band sums a piece may keep: a layer with more stamps runs in pieces of fewer grid rows.
-constexpr uint64_t kSumsPerPiece = uint64_t{1} << 18;
-
-// Grid rows [first, end) as one piece: their stamps summed and then painted, in bands (a few per worker,
-// so that the workers share out uneven bands). False on a cancel.
-bool paintPiece(State& s, int first, int end, int bands, Sums* sums)
+uint64_t sumsOf(const Layer& layer, int first, int end, int bandRows, int bands)
 {
-    const Piece p = pieceOf(s, first, end, bands);
-    if (p.rowsEnd <= p.rowsStart)
-        return true;
-    s.firstGridRow = first;
-    s.endGridRow = end;
-    s.rowsStart = p.rowsStart;
-    s.bandRows = p.bandRows;
-    s.bandsPerStamp = p.bandsPerStamp;
-    s.sums = sums;
+    return static_cast<uint64_t>(end - first) * static_cast<uint64_t>(layer.columns) *
+           static_cast<uint64_t>(bandsPerStamp(layer, bandRows, bands));
+}
+
+// The band sums a run may keep: a layer with more stamps runs alone, in pieces of fewer grid rows.
+constexpr uint64_t kSumsPerRun = uint64_t{1} << 18;
+
+// The set grid rows of the layers that run now over picture rows [rowsStart, rowsEnd), in bands (a few
+// per worker, so that the workers share out uneven bands): summed, then painted.
+int runBands(State& s, int rowsStart, int rowsEnd, int bands)
+{
+    static thread_local MP_FrameBlock sumsBlock[kLayersAtOnce];
+    if (rowsEnd <= rowsStart)
+        return MP_SUCCESS;
+    s.rowsStart = rowsStart;
+    s.bandRows = (rowsEnd - rowsStart + bands - 1) / bands;
+    for (int i = s.firstLayer; i < s.endLayer; ++i) {
+        Layer& layer = s.layers[i];
+        layer.bandsPerStamp = bandsPerStamp(layer, s.bandRows, bands);
+        const uint64_t count = sumsOf(layer, layer.firstGridRow, layer.endGridRow, s.bandRows, bands);
+        layer.sums = static_cast<Sums*>(sumsBlock[i].get(count * sizeof(Sums)));
+        if (!layer.sums)
+            return MP_OUTOFMEMORY;
+    }
     TaskFuncParams list[64];
     int count = 0;
     const TaskFuncParams task = MP_FrameTask(s);
-    for (int y = p.rowsStart; y < p.rowsEnd; y += p.bandRows, ++count) {
+    for (int y = rowsStart; y < rowsEnd; y += s.bandRows, ++count) {
         list[count] = task;
         list[count].first_row = y;
-        list[count].end_row = std::min(y + p.bandRows, p.rowsEnd);
+        list[count].end_row = std::min(y + s.bandRows, rowsEnd);
         list[count].band_index = count;
         list[count].band_count = bands;
     }
     MP_MT_RunPrepared(sumBand, list, count);
     if (MP_UI_GetCancelCalculation() != 0)
-        return false;
+        return MP_CANCELLED;
     MP_MT_RunPrepared(paintBand, list, count);
-    return MP_UI_GetCancelCalculation() == 0;
+    return MP_UI_GetCancelCalculation() != 0 ? MP_CANCELLED : MP_SUCCESS;
 }
 
-// The layers from large to small: setLayer(k) sets layer k's size, jitter and window, then its stamps are
-// summed and painted in bands; progress after every fourth layer.
+// The layers from large to small: setLayer(k, layer) sets layer k's size, jitter and window. The layers
+// between two progress reports (after every fourth layer) are summed together and then painted together,
+// band by band; a layer whose band sums would not fit runs alone, in pieces of grid rows.
 template <class SetLayer>
 int paintLayers(State& s, int layers, SetLayer&& setLayer)
 {
-    static thread_local MP_FrameBlock sumsBlock;
     constexpr int kMaxBands = 64;
     const int bands = std::clamp(4 * MP_UI_GetThreadCount(), 1, kMaxBands);
     s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && s.width < (1 << 20);
-    for (int k = 0; k < layers; ++k) {
-        setLayer(k);
-        if (!layCoverage(s))
-            return MP_OUTOFMEMORY;
-        const int64_t reach = 2 * int64_t{s.size};
-        s.columns = static_cast<int>((s.width + reach + s.gridStep - 1) / s.gridStep);
-        const int gridRows = static_cast<int>((s.height + reach + s.gridStep - 1) / s.gridStep);
-        int piece = gridRows;
-        while (piece > 1 && sumsOf(s, 0, piece, pieceOf(s, 0, piece, bands)) > kSumsPerPiece)
-            piece = (piece + 1) / 2;
-        for (int first = 0; first < gridRows; first += piece) {
-            const int end = std::min(first + piece, gridRows);
-            auto* sums = static_cast<Sums*>(sumsBlock.get(sumsOf(s, first, end, pieceOf(s, first, end, bands)) * sizeof(Sums)));
-            if (!sums)
+    const int wholeBandRows = (s.height + bands - 1) / bands;
+    for (int k = 0; k < layers;) {
+        const int end = k == 0 ? 1 : std::min(k + kLayersAtOnce, layers);
+        uint64_t sums = 0;
+        for (int i = 0; i < end - k; ++i) {
+            Layer& layer = s.layers[i];
+            setLayer(k + i, layer);
+            if (!layCoverage(s, i))
                 return MP_OUTOFMEMORY;
-            if (!paintPiece(s, first, end, bands, sums))
-                return MP_CANCELLED;
+            layer.firstGridRow = 0;
+            layer.endGridRow = layer.gridRows;
+            sums += sumsOf(layer, 0, layer.gridRows, wholeBandRows, bands);
         }
-        if (k % 4 == 0)
-            MP_ReportProgress(static_cast<float>(k + 1) / static_cast<float>(layers) * 0.9f);
+        int result = MP_SUCCESS;
+        if (sums <= kSumsPerRun) {
+            s.firstLayer = 0;
+            s.endLayer = end - k;
+            result = runBands(s, 0, s.height, bands);
+        } else {
+            for (int i = 0; i < end - k && result == MP_SUCCESS; ++i) {
+                Layer& layer = s.layers[i];
+                s.firstLayer = i;
+                s.endLayer = i + 1;
+                int piece = layer.gridRows;
+                for (;;) {
+                    int rowsStart = 0, rowsEnd = 0;
+                    rowsOf(s, layer, 0, piece, &rowsStart, &rowsEnd);
+                    const int bandRows = std::max(1, (rowsEnd - rowsStart + bands - 1) / bands);
+                    if (piece == 1 || sumsOf(layer, 0, piece, bandRows, bands) <= kSumsPerRun)
+                        break;
+                    piece = (piece + 1) / 2;
+                }
+                for (int first = 0; first < layer.gridRows && result == MP_SUCCESS; first += piece) {
+                    layer.firstGridRow = first;
+                    layer.endGridRow = std::min(first + piece, layer.gridRows);
+                    int rowsStart = 0, rowsEnd = 0;
+                    rowsOf(s, layer, layer.firstGridRow, layer.endGridRow, &rowsStart, &rowsEnd);
+                    result = runBands(s, rowsStart, rowsEnd, bands);
+                }
+            }
+        }
+        if (result != MP_SUCCESS)
+            return result;
+        if ((end - 1) % 4 == 0)
+            MP_ReportProgress(static_cast<float>(end) / static_cast<float>(layers) * 0.9f);
+        k = end;
     }
     return MP_SUCCESS;
 }
@@ -580,10 +632,10 @@ int MP_calcPixelPaintbrush(int width, int height, unsigned short* source, unsign
     const float reach = artframe::unit(params->p[2][0]) * artframe::previewScale(params) *
                         static_cast<float>(s.textureWidth) * 3.0f;
     seed(static_cast<int>(artframe::unit(params->p[4][0]) * 1000.0f));
-    result = paintLayers(s, layers, [&s, layers, reach](int k) {
-        s.size = MP_BrushLayerSize(k, layers, reach);
-        s.gridStep = 2 * s.size;
-        fillJitter(s, 2 * s.size, -s.size);
+    result = paintLayers(s, layers, [layers, reach](int k, Layer& layer) {
+        layer.size = MP_BrushLayerSize(k, layers, reach);
+        layer.gridStep = 2 * layer.size;
+        fillJitter(layer, 2 * layer.size, -layer.size);
     });
     if (result == MP_SUCCESS)
         result = finish(s, width, height, source, destination);
@@ -640,12 +692,12 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short* source, un
     const float overlap = static_cast<float>(layers) * 0.25f * (1.0f - artframe::unit(params->p[5][0]) * 0.9f);
     const float reach = static_cast<float>(s.textureWidth) * artframe::previewScale(params);
     seed(static_cast<int>(artframe::unit(params->p[6][0]) * 1000.0f));
-    result = paintLayers(s, layers, [&s, layers, decay, overlap, reach](int k) {
-        s.size = MP_WatercolourLayerSize(k, layers, reach, decay);
-        s.gridStep = s.size / 2;
-        fillJitter(s, s.size >> 1, -(s.size >> 2));
-        s.low = static_cast<int>((static_cast<float>(k) - overlap) / static_cast<float>(layers) * 65535.0f);
-        s.high = static_cast<int>((static_cast<float>(k + 1) + overlap) / static_cast<float>(layers) * 65535.0f);
+    result = paintLayers(s, layers, [layers, decay, overlap, reach](int k, Layer& layer) {
+        layer.size = MP_WatercolourLayerSize(k, layers, reach, decay);
+        layer.gridStep = layer.size / 2;
+        fillJitter(layer, layer.size >> 1, -(layer.size >> 2));
+        layer.low = static_cast<int>((static_cast<float>(k) - overlap) / static_cast<float>(layers) * 65535.0f);
+        layer.high = static_cast<int>((static_cast<float>(k + 1) + overlap) / static_cast<float>(layers) * 65535.0f);
     });
     return result == MP_SUCCESS ? finish(s, width, height, source, destination) : result;
 }

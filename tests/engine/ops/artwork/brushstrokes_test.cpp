@@ -217,6 +217,33 @@ TEST_F(BrushStrokes, VectorRowsEqualThePlainRows)
         }
 }
 
+// A stamp's colour is summed in parts by the bands it reaches, and the bands paint their own rows: 1, 3 and
+// 8 workers give the same bits, on small pictures and on one with tiny watercolour stamps at every pixel.
+TEST_F(BrushStrokes, WorkerCountsPaintTheSameBits)
+{
+    fillTips([](int x, int y) { return (x * 29 + y * 97 + x * y * 5) % 256; });
+    struct Case {
+        const char* name;
+        const char* kernel;
+        std::unique_ptr<MP_Params> params;
+        int width, height;
+    };
+    Case cases[] = {
+        {"brush", kBrush, brush(0.6f, 0.5f, 0.0f), 90, 70},
+        {"brush relief", kBrush, brush(0.8f, 0.2f, 0.5f), 61, 83},
+        {"watercolour", kWatercolour, watercolour(0.748f), 90, 70},
+        {"tiny watercolour", kWatercolour, watercolour(0.9f), 400, 330},
+    };
+    cases[3].params->p[1][0] = 0.0f;                 // two layers
+    cases[3].params->previewscalingfactor = 0.07f;  // strokes of 2 pixels half-size, one on every pixel
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const optest::Image in = optest::randomImage(c.width, c.height, 300);
+        EXPECT_NE(optest::applied(c.kernel, in, *c.params), in);
+        optest::expectSameForEveryThreadCount(c.kernel, in, *c.params);
+    }
+}
+
 TEST_F(BrushStrokes, EmptySlotFailsBeforeAnyPixelIsWritten)
 {
     const optest::Image in = optest::randomImage(12, 10, 9);
