@@ -59,8 +59,13 @@ struct Layer {
     int gridStep = 2;  // 2 s, or s / 2 for the watercolour strokes
     // Watercolour: a stamp is painted only when the mask at its grid point lies in [low, high).
     int low = 0, high = 0;
-    // The coverage map: coverRows[d] is stamp row d's coverage, 2 s bytes, one per stamp column.
+    // The coverage map: coverRows[d] is stamp row d's coverage, 2 s bytes, one per stamp column. Map row r
+    // holds texel row mapTexelRows[r] at the texel columns mapColumns (sample offsets, 2 s of them).
     const unsigned char* const* coverRows = nullptr;
+    unsigned char* map = nullptr;
+    const int* mapTexelRows = nullptr;
+    const int* mapColumns = nullptr;
+    int mapRows = 0;
     int columns = 0, gridRows = 0;
     // The grid rows run now; every stamp keeps bandsPerStamp band sums.
     int firstGridRow = 0, endGridRow = 0, bandsPerStamp = 1;
@@ -424,41 +429,60 @@ bool takeMemory(State& s, int first, int steps, float v, uint64_t pixels)
 }
 
 // The coverage map of layer i's stamp size: stamp column d reads texel column trunc(d w / 2 s), stamp row d
-// texel row trunc(d h / 2 s); rows that read the same texel row share their bytes. Also the layer's grid.
-// False when the map cannot be had.
+// texel row trunc(d h / 2 s); rows that read the same texel row share their bytes. Lays out the rows and
+// the grid; coverBand fills the map. False when the map cannot be had.
 bool layCoverage(State& s, int i)
 {
     static thread_local MP_FrameBlock rowsBlock[kLayersAtOnce];
     static thread_local MP_FrameBlock columnsBlock[kLayersAtOnce];
+    static thread_local MP_FrameBlock texelRowsBlock[kLayersAtOnce];
     static thread_local MP_FrameBlock mapBlock[kLayersAtOnce];
     Layer& layer = s.layers[i];
     const int64_t span = 2 * static_cast<int64_t>(layer.size);
     const int64_t mapRows = span < s.textureHeight ? span : s.textureHeight;
-    auto* rows = static_cast<const unsigned char**>(rowsBlock[i].get(static_cast<uint64_t>(span) * sizeof(void*)));
-    auto* columns = static_cast<int*>(columnsBlock[i].get(static_cast<uint64_t>(span) * sizeof(int)));
-    auto* map = static_cast<unsigned char*>(mapBlock[i].get(static_cast<uint64_t>(mapRows * span)));
-    if (!rows || !columns || !map)
+    const uint64_t count = static_cast<uint64_t>(span);
+    auto* rows = static_cast<const unsigned char**>(rowsBlock[i].get(count * sizeof(void*)));
+    auto* columns = static_cast<int*>(columnsBlock[i].get(count * sizeof(int)));
+    auto* texelRows = static_cast<int*>(texelRowsBlock[i].get(static_cast<uint64_t>(mapRows) * sizeof(int)));
+    auto* map = static_cast<unsigned char*>(mapBlock[i].get(static_cast<uint64_t>(mapRows) * count));
+    if (!rows || !columns || !texelRows || !map)
         return false;
     for (int64_t d = 0; d < span; ++d)
         columns[d] = static_cast<int>(d * s.textureWidth / span) * 3 + 1;
-    const size_t textureRow = static_cast<size_t>(s.textureWidth) * 3;
-    unsigned char* next = map;
-    int64_t laid = -1;
+    int laid = 0;
     for (int64_t d = 0; d < span; ++d) {
-        const int64_t v = d * s.textureHeight / span;
-        if (v != laid) {
-            const unsigned short* texels = s.texture + textureRow * static_cast<size_t>(v);
-            for (int64_t u = 0; u < span; ++u)
-                next[u] = static_cast<unsigned char>(texels[columns[u]] >> 8);
-            next += span;
-            laid = v;
-        }
-        rows[d] = next - span;
+        const int v = static_cast<int>(d * s.textureHeight / span);
+        if (laid == 0 || texelRows[laid - 1] != v)
+            texelRows[laid++] = v;
+        rows[d] = map + static_cast<size_t>(laid - 1) * count;
     }
     layer.coverRows = rows;
+    layer.map = map;
+    layer.mapTexelRows = texelRows;
+    layer.mapColumns = columns;
+    layer.mapRows = laid;
     layer.columns = static_cast<int>((s.width + span + layer.gridStep - 1) / layer.gridStep);
     layer.gridRows = static_cast<int>((s.height + span + layer.gridStep - 1) / layer.gridStep);
     return true;
+}
+
+// The map rows of the layers that run now, counted through one layer after the other.
+void coverBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t textureRow = static_cast<size_t>(s.textureWidth) * 3;
+    int row = t.first_row;
+    for (int i = s.firstLayer, before = 0; i < s.endLayer && row < t.end_row; before += s.layers[i].mapRows, ++i) {
+        const Layer& layer = s.layers[i];
+        const size_t span = 2 * static_cast<size_t>(layer.size);
+        for (; row < t.end_row && row - before < layer.mapRows; ++row) {
+            const int r = row - before;
+            const unsigned short* texels = s.texture + textureRow * static_cast<size_t>(layer.mapTexelRows[r]);
+            unsigned char* out = layer.map + static_cast<size_t>(r) * span;
+            for (size_t u = 0; u < span; ++u)
+                out[u] = static_cast<unsigned char>(texels[layer.mapColumns[u]] >> 8);
+        }
+    }
 }
 
 // The picture rows that grid rows [first, end) of a layer reach.
@@ -543,10 +567,16 @@ int paintLayers(State& s, int layers, SetLayer&& setLayer)
             layer.endGridRow = layer.gridRows;
             sums += sumsOf(layer, 0, layer.gridRows, wholeBandRows, bands);
         }
+        s.firstLayer = 0;
+        s.endLayer = end - k;
+        int mapRows = 0;
+        for (int i = 0; i < end - k; ++i)
+            mapRows += s.layers[i].mapRows;
+        MP_FrameRunRows(coverBand, MP_FrameTask(s), mapRows, bands);
+        if (MP_UI_GetCancelCalculation() != 0)
+            return MP_CANCELLED;
         int result = MP_SUCCESS;
         if (sums <= kSumsPerRun) {
-            s.firstLayer = 0;
-            s.endLayer = end - k;
             result = runBands(s, 0, s.height, bands);
         } else {
             for (int i = 0; i < end - k && result == MP_SUCCESS; ++i) {
