@@ -198,8 +198,9 @@ MP_TARGET_AVX2 void addRowsVector(const State& s, const Layer& layer, const Stam
     flushSums(lanes, sums);
 }
 
-// Rows [from, to) of a stamp painted eight pixels at a time. Every intermediate fits 32 bits: 8 c D and
-// o (16384 - D) are each below 2^30, and the mixed value stays within 0 .. 65535.
+// Rows [from, to) of a stamp painted eight pixels at a time, with o (256 - K) + K m written as
+// 256 o + K (m - o). Every intermediate fits 32 bits: 8 c D and o (16384 - D) are each below 2^30, and the
+// mixed value m stays within 0 .. 65535.
 MP_TARGET_AVX2 void paintRowsVector(const State& s, const Layer& layer, const Stamp& st, int from, int to,
                                     const int64_t* colour)
 {
@@ -211,7 +212,6 @@ MP_TARGET_AVX2 void paintRowsVector(const State& s, const Layer& layer, const St
                              _mm256_set1_epi32(static_cast<int>(8 * colour[1] * d)),
                              _mm256_set1_epi32(static_cast<int>(8 * colour[2] * d))};
     const __m256i kept = _mm256_set1_epi32(16384 - d);
-    const __m256i full = _mm256_set1_epi32(256);
     const __m128i three = _mm_set1_epi16(3);
     for (int y = from; y < to; ++y) {
         const unsigned char* cover = layer.coverRows[y - (st.cy - layer.size)] + column;
@@ -224,14 +224,13 @@ MP_TARGET_AVX2 void paintRowsVector(const State& s, const Layer& layer, const St
                 continue;
             const MP_RgbPixels8 p = MP_RgbLoad8(out + 3 * x);
             const __m256i k = _mm256_cvtepu16_epi32(k16);
-            const __m256i rest = _mm256_sub_epi32(full, k);
             __m128i painted[3];
             for (int c = 0; c < 3; ++c) {
                 const __m128i o16 = MP_RgbChannel16(p, c);
                 const __m256i o = _mm256_cvtepu16_epi32(o16);
                 const __m256i mixed = _mm256_srli_epi32(_mm256_add_epi32(laid[c], _mm256_mullo_epi32(o, kept)), 14);
                 const __m256i v = _mm256_srli_epi32(
-                    _mm256_add_epi32(_mm256_mullo_epi32(o, rest), _mm256_mullo_epi32(k, mixed)), 8);
+                    _mm256_add_epi32(_mm256_slli_epi32(o, 8), _mm256_mullo_epi32(k, _mm256_sub_epi32(mixed, o))), 8);
                 const __m128i v16 = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
                 painted[c] = _mm_blendv_epi8(o16, v16, covered);
             }
