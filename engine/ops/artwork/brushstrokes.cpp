@@ -8,12 +8,14 @@
 // strokes detailed ones.
 //
 // The stamp positions come from a jitter table indexed by a hash of the grid point, so every band finds the
-// same stamps without drawing random numbers. A layer runs in two passes over the same row bands: the first
-// sums the read-only source under each stamp's rows within the band (so a stamp's colour is summed once,
-// however many bands it reaches, and the work follows the rows), the second adds up a stamp's band sums
-// into its colour and paints the band's rows of it, stamp by stamp in grid order. Integer sums do not
-// depend on their order, so the result does not depend on the band split. The texture row and column of a
-// stamp pixel, trunc(d n / 2 s), are laid out once per layer as a coverage map of the stamp's rows.
+// same stamps without drawing random numbers. The colours come from the read-only source, so the layers
+// between two progress reports run together, in two passes over the same row bands: the first sums the
+// source under each stamp's rows within the band (a stamp's colour is summed once, however many bands it
+// reaches, and the work follows the rows), the second adds up a stamp's band sums into its colour and
+// paints the band's rows of it, layer by layer and stamp by stamp in grid order, while the band's rows
+// stay in the cache. Integer sums do not depend on their order, so the result does not depend on the band
+// split. The texture row and column of a stamp pixel, trunc(d n / 2 s), are laid out once per layer as a
+// coverage map of the stamp's rows.
 //
 // The rows of a stamp take eight pixels at a time on AVX2 machines, in exact integer arithmetic, so every
 // vector level gives the same bits; the plain loop takes the rest of a row and machines without AVX2.
