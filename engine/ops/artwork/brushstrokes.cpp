@@ -18,7 +18,7 @@
 // coverage map of the stamp's rows.
 //
 // The rows of a stamp take eight pixels at a time on AVX2 machines, in exact integer arithmetic, so every
-// vector level gives the same bits; the plain loop takes the rest of a row and machines without AVX2.
+// vector level gives the same bits; the plain loop takes rows narrower than eight and machines without AVX2.
 
 #include <algorithm>
 #include <cmath>
@@ -154,6 +154,15 @@ void paintRowPlain(unsigned short* out, const unsigned char* cover, int n, const
 // 64-bit sums before 2^17 groups of eight.
 constexpr int64_t kGroupsBeforeFlush = int64_t{1} << 17;
 
+// Lanes from index 8 - m on: the first m lanes clear, the others set, for the last eight pixels of a row,
+// whose first m pixels were taken already.
+alignas(16) constexpr int16_t kFreshLanes[16] = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
+
+MP_TARGET_AVX2 inline __m128i freshLanes(int taken)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFreshLanes + 8 - taken));
+}
+
 MP_TARGET_AVX2 inline void flushSums(__m128i* lanes, Sums& sums)
 {
     for (int c = 0; c < 4; ++c) {
@@ -177,25 +186,31 @@ MP_TARGET_AVX2 void addRowsVector(const State& s, const Layer& layer, const Stam
     for (int y = from; y < to; ++y) {
         const unsigned char* cover = layer.coverRows[y - (st.cy - layer.size)] + column;
         const unsigned short* in = s.source + (width * y + st.left) * 3;
-        if (groups + n / 8 >= kGroupsBeforeFlush) {
+        if (groups + n / 8 + 1 >= kGroupsBeforeFlush) {
             flushSums(lanes, sums);
             groups = 0;
         }
-        groups += n / 8;
-        int x = 0;
-        for (; x + 8 <= n; x += 8) {
-            const __m128i k = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + x)));
-            const __m128i covered = _mm_cmpgt_epi16(k, three);
+        groups += n / 8 + 1;
+        if (n < 8) {
+            addRowPlain(in, cover, n, sums);
+            continue;
+        }
+        // Eight pixels at a time; the last eight end at the row's end.
+        for (int x = 0; x < n;) {
+            const int at = x + 8 <= n ? x : n - 8;
+            const __m128i fresh = freshLanes(x - at);
+            x = at + 8;
+            const __m128i k = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + at)));
+            const __m128i covered = _mm_and_si128(_mm_cmpgt_epi16(k, three), fresh);
             if (_mm_testz_si128(covered, covered))
                 continue;
-            const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * x);
+            const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * at);
             for (int c = 0; c < 3; ++c) {
                 const __m128i v = _mm_and_si128(_mm_srli_epi16(MP_RgbChannel16(p, c), 3), covered);
                 lanes[c] = _mm_add_epi32(lanes[c], _mm_madd_epi16(v, ones));
             }
             lanes[3] = _mm_sub_epi32(lanes[3], _mm_madd_epi16(covered, ones));
         }
-        addRowPlain(in + 3 * x, cover + x, n - x, sums);
     }
     flushSums(lanes, sums);
 }
@@ -218,13 +233,20 @@ MP_TARGET_AVX2 void paintRowsVector(const State& s, const Layer& layer, const St
     for (int y = from; y < to; ++y) {
         const unsigned char* cover = layer.coverRows[y - (st.cy - layer.size)] + column;
         unsigned short* out = s.canvas + (width * y + st.left) * 3;
-        int x = 0;
-        for (; x + 8 <= n; x += 8) {
-            const __m128i k16 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + x)));
-            const __m128i covered = _mm_cmpgt_epi16(k16, three);
+        if (n < 8) {
+            paintRowPlain(out, cover, n, colour, d);
+            continue;
+        }
+        // Eight pixels at a time; the last eight end at the row's end and keep the pixels painted already.
+        for (int x = 0; x < n;) {
+            const int at = x + 8 <= n ? x : n - 8;
+            const __m128i fresh = freshLanes(x - at);
+            x = at + 8;
+            const __m128i k16 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + at)));
+            const __m128i covered = _mm_and_si128(_mm_cmpgt_epi16(k16, three), fresh);
             if (_mm_testz_si128(covered, covered))
                 continue;
-            const MP_RgbPixels8 p = MP_RgbLoad8(out + 3 * x);
+            const MP_RgbPixels8 p = MP_RgbLoad8(out + 3 * at);
             const __m256i k = _mm256_cvtepu16_epi32(k16);
             __m128i painted[3];
             for (int c = 0; c < 3; ++c) {
@@ -236,9 +258,8 @@ MP_TARGET_AVX2 void paintRowsVector(const State& s, const Layer& layer, const St
                 const __m128i v16 = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
                 painted[c] = _mm_blendv_epi8(o16, v16, covered);
             }
-            MP_RgbStore8(out + 3 * x, painted[0], painted[1], painted[2]);
+            MP_RgbStore8(out + 3 * at, painted[0], painted[1], painted[2]);
         }
-        paintRowPlain(out + 3 * x, cover + x, n - x, colour, d);
     }
 }
 #endif
