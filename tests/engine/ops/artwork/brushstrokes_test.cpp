@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/codes.h"
 #include "engine/core/texslots.h"
@@ -186,6 +187,61 @@ TEST(BrushStrokeLayers, LastBrushLayerIsALittleAboveAFifthOfTheFirst)
     EXPECT_NEAR(gentle, 640 * (1.0 - 0.99 * 20 / 21), 1);
     EXPECT_LT(steep, gentle);
     EXPECT_EQ(MP_WatercolourLayerSize(20, 21, 32.0f, 2.0f), 2);
+}
+
+// The stamp rows taken eight pixels at a time paint the same bits as the plain loop: tips of uneven coverage
+// (some texels below 4), stamps wider and narrower than the picture, clipped at every edge.
+TEST_F(BrushStrokes, VectorRowsEqualThePlainRows)
+{
+    fillTips([](int x, int y) { return (x * 73 + y * 151 + x * y * 7) % 256; });
+    struct Case {
+        const char* name;
+        const char* kernel;
+        std::unique_ptr<MP_Params> params;
+    };
+    Case cases[] = {
+        {"brush", kBrush, brush(0.6f, 0.5f, 0.0f)},
+        {"brush full strength", kBrush, brush(1.0f, 0.3f, 0.0f)},
+        {"brush wide", kBrush, brush(0.35f, 0.8f, 0.0f)},
+        {"watercolour", kWatercolour, watercolour(0.748f)},
+        {"watercolour full strength", kWatercolour, watercolour(1.0f)},
+    };
+    cases[2].params->p[2][0] = 0.3f;
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 3 + w % 7, 200 + w);
+            const optest::Image vector = optest::applied(c.kernel, in, *c.params);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(c.kernel, in, *c.params));
+        }
+}
+
+// A stamp's colour is summed in parts by the bands it reaches, and the bands paint their own rows: 1, 3 and
+// 8 workers give the same bits, on small pictures and on one with tiny watercolour stamps at every pixel.
+TEST_F(BrushStrokes, WorkerCountsPaintTheSameBits)
+{
+    fillTips([](int x, int y) { return (x * 29 + y * 97 + x * y * 5) % 256; });
+    struct Case {
+        const char* name;
+        const char* kernel;
+        std::unique_ptr<MP_Params> params;
+        int width, height;
+    };
+    Case cases[] = {
+        {"brush", kBrush, brush(0.6f, 0.5f, 0.0f), 90, 70},
+        {"brush relief", kBrush, brush(0.8f, 0.2f, 0.5f), 61, 83},
+        {"watercolour", kWatercolour, watercolour(0.748f), 90, 70},
+        {"tiny watercolour", kWatercolour, watercolour(0.9f), 400, 330},
+    };
+    cases[3].params->p[1][0] = 0.0f;                 // two layers
+    cases[3].params->previewscalingfactor = 0.07f;  // strokes of 2 pixels half-size, one on every pixel
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const optest::Image in = optest::randomImage(c.width, c.height, 300);
+        EXPECT_NE(optest::applied(c.kernel, in, *c.params), in);
+        optest::expectSameForEveryThreadCount(c.kernel, in, *c.params);
+    }
 }
 
 TEST_F(BrushStrokes, EmptySlotFailsBeforeAnyPixelIsWritten)
