@@ -5,7 +5,8 @@
 // covers the pixel.
 //
 // Wisps are traced in the transposed frame (a traced row is an image column); the transposed glow field
-// lives in a block taken before any work, and the flow field is stored in that layout too.
+// lives in a block taken before any work, and the flow field is stored in that layout too. With AVX2 the
+// wisps are walked eight at a time (streaklanes.h) with the plain walk's bits.
 #include <cmath>
 #include <cstring>
 
@@ -14,6 +15,7 @@
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
 #include "engine/ops/smooth/glowfield.h"
+#include "engine/ops/smooth/streaklanes.h"
 
 namespace smoke {
 
@@ -30,6 +32,7 @@ struct State : MP_BandState {
     float colour[3] = {0.1f, 0.1f, 0.1f};
     int cap = 0;
     bool shapes = false;
+    bool vector = false;  // wisps walked eight at a time
 };
 
 // Flow field of image rows first_row..end_row - 1: the field's pulls times k, and the two swirl sums of
@@ -58,9 +61,9 @@ void flowBand(TaskFuncParams t)
     }
 }
 
-// A wisp from traced pixel (a, b), image pixel (b, a): it deposits its age times its weight, rises faster
-// while young and curls more the older it gets.
-void trace(const State& s, int a, int b)
+// The wisp from traced pixel (a, b), image pixel (b, a), at its first step; false when it takes none. Its
+// one colour channel is its age, 0 at the start and 1 / length more each step.
+bool begin(const State& s, int a, int b, glow::Streak& g)
 {
     const int tw = s.height, th = s.width;
     const size_t start = static_cast<size_t>(b) * tw + a;
@@ -69,16 +72,31 @@ void trace(const State& s, int a, int b)
         s.shapes ? MP_calcGeometryMethodOpacity(b, a, s.width, s.height, s.geometryControl, s.params) : 1.0f;
     float length = glow::streakLength(f[1], 0.001f, static_cast<float>(th), s.quarterArea, opacity);
     if (!(length >= 1.0f) || s.cap < 1)
-        return;
+        return false;
     length = std::fmin(length, static_cast<float>(s.cap));
-    const int steps = static_cast<int>(length);
-    const float ageStep = 1.0f / length;
-    float pa = static_cast<float>(a) + 0.5f, pb = static_cast<float>(b) + 0.5f;
-    float va = -0.8f, vb = f[0] * MP_INV65535 - 0.5f + s.wind;
-    float age = 0.0f, weight = s.power;
-    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    g.steps = static_cast<int>(length);
+    g.c[0] = 0.0f;
+    g.delta[0] = 1.0f / length;
+    g.p0 = static_cast<float>(a) + 0.5f, g.p1 = static_cast<float>(b) + 0.5f;
+    g.v0 = -0.8f, g.v1 = f[0] * MP_INV65535 - 0.5f + s.wind;
+    g.weight = s.power;
+    return true;
+}
+
+// A wisp from traced pixel (a, b): it deposits its age times its weight, rises faster while young and
+// curls more the older it gets.
+void trace(const State& s, int a, int b)
+{
+    glow::Streak g;
+    if (!begin(s, a, b, g))
+        return;
+    const int tw = s.height;
+    const float ageStep = g.delta[0];
+    float pa = g.p0, pb = g.p1, va = g.v0, vb = g.v1;
+    float age = g.c[0], weight = g.weight;
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(s.width);
     glow::StreakRun<1> run(s.cells);
-    for (int i = 0; i < steps; ++i) {
+    for (int i = 0; i < g.steps; ++i) {
         if (!(pa >= 0.0f && pb >= 0.0f && pa < fw && pb < fh))
             break;
         const size_t at = static_cast<size_t>(static_cast<int>(pb)) * tw + static_cast<int>(pa);
@@ -95,10 +113,70 @@ void trace(const State& s, int a, int b)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The flow's pull on eight wisps, as in trace(); the walk's one colour channel is the age. Each lane's four
+// flow values are one 16-byte load, turned into four vectors of eight.
+struct FlowPull {
+    const float* flow = nullptr;
+    MP_TARGET_AVX2 void operator()(const glow::LaneStep& step, __m256& va, __m256& vb) const
+    {
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_and_si256(step.at, step.live));
+        const __m256 r0 = pair(at[0], at[4]), r1 = pair(at[1], at[5]), r2 = pair(at[2], at[6]), r3 = pair(at[3], at[7]);
+        const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpackhi_ps(r0, r1);
+        const __m256 t2 = _mm256_unpacklo_ps(r2, r3), t3 = _mm256_unpackhi_ps(r2, r3);
+        const __m256 f0 = _mm256_shuffle_ps(t0, t2, 0x44), f1 = _mm256_shuffle_ps(t0, t2, 0xEE);
+        const __m256 f2 = _mm256_shuffle_ps(t1, t3, 0x44), f3 = _mm256_shuffle_ps(t1, t3, 0xEE);
+        const __m256 age = step.colour[0];
+        const __m256 q = _mm256_mul_ps(age, age), q2 = _mm256_mul_ps(q, q);
+        const __m256 keep = _mm256_set1_ps(0.998f);
+        vb = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(vb, f0), _mm256_mul_ps(q2, f2)), keep);
+        va = _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(va, f1), _mm256_mul_ps(q2, f3)), keep),
+                           _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), q), _mm256_set1_ps(0.008f)));
+    }
+    // The flow of pixels a and b in the low and high halves.
+    MP_TARGET_AVX2 __m256 pair(int a, int b) const
+    {
+        return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(flow + 4 * static_cast<size_t>(a))),
+                                    _mm_loadu_ps(flow + 4 * static_cast<size_t>(b)), 1);
+    }
+};
+
+// The wisps of the band's traced rows, eight at a time, in the plain order of starts.
+MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
+{
+    glow::LaneFrame frame;
+    frame.cells = s.cells;
+    frame.rowLength = s.height;
+    frame.extent0 = static_cast<float>(s.height);
+    frame.extent1 = static_cast<float>(s.width);
+    frame.decay = s.decay;
+    FlowPull pull;
+    pull.flow = s.flow;
+    int a = 0, b = t.first_row + (t.first_row & 1);
+    glow::walkStreakLanes<1>(frame, pull, [&](glow::Streak& g) {
+        for (; b < t.end_row; b += 2, a = 0)
+            while (a < s.height) {
+                const int at = a;
+                a += 2;
+                if (begin(s, at, b, g))
+                    return true;
+            }
+        return false;
+    });
+}
+#endif
+
 // Wisps start at every second traced column and every second traced row.
 void streakBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector) {
+        laneRows(s, t);
+        return;
+    }
+#endif
     for (int b = t.first_row + (t.first_row & 1); b < t.end_row; b += 2)
         for (int a = 0; a < s.height; a += 2)
             trace(s, a, b);
@@ -212,6 +290,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     s.quarterArea = static_cast<float>(std::pow(static_cast<double>(pixels), 0.25));
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
+    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
     if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8));
         code != MP_SUCCESS)
         return code;

@@ -24,8 +24,9 @@ struct Streak {
     int steps = 0;
 };
 
-// The walked frame: its three-channel cells, its row length, the extents of p0 and p1 (a streak ends at
-// the first position outside [0, extent0) x [0, extent1)) and the weight's decay per step.
+// The walked frame: its cells (as many a pixel as the walk has colour channels), its row length, the
+// extents of p0 and p1 (a streak ends at the first position outside [0, extent0) x [0, extent1)) and the
+// weight's decay per step.
 struct LaneFrame {
     int64_t* cells = nullptr;
     int rowLength = 0;
@@ -41,24 +42,36 @@ inline bool lanesFit(int width, int height)
 
 #if MP_HAVE_VECTOR_KERNELS
 
+// What a pull may read of one step of eight lanes: the pixel, the live lanes and the colour channels before
+// this step's change.
+struct LaneStep {
+    __m256i at, live;
+    const __m256* colour;
+};
+
 // Walks every streak that next(Streak&) hands out (it returns false when none is left). Per step and lane,
 // as the plain walk: stop outside the frame or when the budget is spent; add colour * weight at pixel
 // trunc(p1) * rowLength + trunc(p0); pull(at, live, v0, v1) changes the velocities from what lies at the
-// pixel (reading only lanes in `live`); weight *= decay; colour += delta; position += velocity.
-template <class Pull, class Next>
+// pixel (reading only lanes in `live`); weight *= decay; colour += delta; position += velocity. The cells
+// hold Channels values a pixel and the streak carries that many colour channels. A pull that takes the
+// whole step instead, pull(LaneStep, v0, v1), may also steer by the colour, as a streak whose one channel
+// is its age does.
+template <int Channels = 3, class Pull, class Next>
 MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&& next)
 {
-    alignas(32) float p0[8], p1[8], v0[8], v1[8], w[8], c[3][8], d[3][8];
+    static_assert(Channels >= 1 && Channels <= 3);
+    constexpr bool kTakesStep = requires(const Pull& p, const LaneStep& step, __m256& v) { p(step, v, v); };
+    alignas(32) float p0[8], p1[8], v0[8], v1[8], w[8], c[Channels][8], d[Channels][8];
     alignas(32) int left[8], prev[8], alive[8];
-    alignas(32) double sums[3][8];
+    alignas(32) double sums[Channels][8];
     int lanesLive = 0;
 
     // The additions a lane gathered on its last pixel go to the cells.
     auto handOn = [&](int l) {
         if (prev[l] < 0)
             return;
-        int64_t* cell = f.cells + 3 * static_cast<size_t>(prev[l]);
-        for (int k = 0; k < 3; ++k)
+        int64_t* cell = f.cells + Channels * static_cast<size_t>(prev[l]);
+        for (int k = 0; k < Channels; ++k)
             accumulate(cell + k, sums[k][l]);
     };
     // Lane l takes the next streak, or stays idle at the origin when none is left.
@@ -66,7 +79,7 @@ MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&&
         Streak s;
         const bool got = next(s);
         p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.weight;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < Channels; ++k) {
             c[k][l] = s.c[k];
             d[k][l] = s.delta[k];
             sums[k][l] = 0.0;
@@ -87,9 +100,9 @@ MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&&
     while (lanesLive > 0) {
         __m256 P0 = _mm256_load_ps(p0), P1 = _mm256_load_ps(p1), V0 = _mm256_load_ps(v0), V1 = _mm256_load_ps(v1);
         __m256 W = _mm256_load_ps(w);
-        __m256 C[3], D[3];
-        __m256d S[3][2];
-        for (int k = 0; k < 3; ++k) {
+        __m256 C[Channels], D[Channels];
+        __m256d S[Channels][2];
+        for (int k = 0; k < Channels; ++k) {
             C[k] = _mm256_load_ps(c[k]);
             D[k] = _mm256_load_ps(d[k]);
             S[k][0] = _mm256_load_pd(sums[k]);
@@ -111,7 +124,7 @@ MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&&
             const __m256i moved = _mm256_andnot_si256(_mm256_cmpeq_epi32(at, prev8), live);
             if (int bits = _mm256_movemask_ps(_mm256_castsi256_ps(moved))) {
                 // Lanes that moved on hand their last pixel's sums on and start again from 0.
-                for (int k = 0; k < 3; ++k) {
+                for (int k = 0; k < Channels; ++k) {
                     _mm256_store_pd(sums[k], S[k][0]);
                     _mm256_store_pd(sums[k] + 4, S[k][1]);
                 }
@@ -120,20 +133,23 @@ MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&&
                     handOn(__builtin_ctz(bits));
                 const __m256d low = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_castsi256_si128(moved)));
                 const __m256d high = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_extracti128_si256(moved, 1)));
-                for (int k = 0; k < 3; ++k) {
+                for (int k = 0; k < Channels; ++k) {
                     S[k][0] = _mm256_andnot_pd(low, S[k][0]);
                     S[k][1] = _mm256_andnot_pd(high, S[k][1]);
                 }
             }
             prev8 = at;
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < Channels; ++k) {
                 const __m256 added = _mm256_mul_ps(C[k], W);
                 S[k][0] = _mm256_add_pd(S[k][0], _mm256_cvtps_pd(_mm256_castps256_ps128(added)));
                 S[k][1] = _mm256_add_pd(S[k][1], _mm256_cvtps_pd(_mm256_extractf128_ps(added, 1)));
             }
-            pull(at, live, V0, V1);
+            if constexpr (kTakesStep)
+                pull(LaneStep{at, live, C}, V0, V1);
+            else
+                pull(at, live, V0, V1);
             W = _mm256_mul_ps(W, decay);
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < Channels; ++k)
                 C[k] = _mm256_add_ps(C[k], D[k]);
             P0 = _mm256_add_ps(P0, V0);
             P1 = _mm256_add_ps(P1, V1);
@@ -141,7 +157,7 @@ MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&&
         }
         _mm256_store_ps(p0, P0), _mm256_store_ps(p1, P1), _mm256_store_ps(v0, V0), _mm256_store_ps(v1, V1);
         _mm256_store_ps(w, W);
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < Channels; ++k) {
             _mm256_store_ps(c[k], C[k]);
             _mm256_store_ps(d[k], D[k]);
             _mm256_store_pd(sums[k], S[k][0]);

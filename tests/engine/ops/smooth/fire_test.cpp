@@ -1,6 +1,6 @@
 // Fire and smoke: nothing on flat images, flames above a bright disc, the aura, the wind, identical smoke
 // for identical settings, the smoke colour, refused transposition memory, the shared driver checks and the
-// flames walked eight at a time against the plain walk.
+// flames and wisps walked eight at a time against the plain walk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -202,6 +202,40 @@ TEST_F(FireAndSmoke, VectorFlamesEqualThePlainFlames)
     const Image vector = optest::applied(kFire, tall, *p);
     optest::ScopedVectorCap plain;
     EXPECT_EQ(vector, optest::applied(kFire, tall, *p)) << "unscaled field";
+}
+
+// The wisps walked eight at a time give the plain walk's bits: every width up to 67 on random images, wisps
+// dense and sparse, blown both ways, pulled and swirled hard or hardly, another variation, cut by a shape.
+TEST_F(FireAndSmoke, VectorWispsEqualThePlainWisps)
+{
+    struct Case {
+        const char* name;
+        float scale;
+        float density, wind, pull, swirl, variation;
+        bool shape;
+    };
+    const Case cases[] = {
+        {"defaults", 0.4f, 0.75f, 0.5f, 0.4f, 0.7f, 0.0f, false},
+        {"dense, windy, swirling", 1.0f, 1.0f, 0.95f, 0.9f, 1.0f, 0.3f, false},
+        {"sparse, calm, shaped", 0.1f, 0.2f, 0.05f, 0.0f, 0.0f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        auto p = glowtest::record(kSmoke, c.scale);
+        p->p[2][0] = c.density, p->p[3][0] = c.wind, p->p[4][0] = c.pull, p->p[5][0] = c.swirl;
+        p->p[6][0] = c.variation;
+        if (c.shape)
+            glowtest::leftHalfShape(*p, 9);
+        int smoky = 0;  // widths whose wisps change the image
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 3 + (5 * w) % 29, 500 + w);
+            const Image vector = optest::applied(kSmoke, in, *p);
+            smoky += optest::largestDifference(vector, in) > 0 ? 1 : 0;
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kSmoke, in, *p));
+        }
+        EXPECT_GT(smoky, 50) << c.name;
+    }
 }
 
 }  // namespace
