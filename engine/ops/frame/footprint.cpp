@@ -27,8 +27,9 @@ MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdif
 }
 
 // Where groupSums takes its weights from: the tables (range, and the pairs for a table term), or the range
-// computed (the table term still read), or both computed (a signed table of roots).
-enum class Source { Tables, Range, RangeAndRoot };
+// computed (the table term still read) from the quotient d / 65535 or from the product d * (1 / 65535), or
+// the range and a signed table of roots computed.
+enum class Source { Tables, Range, RangeByProduct, RangeAndRoot };
 
 // MP_FootprintSumsAt for Groups groups of eight adjacent pixels from column x of row y. Every lane walks the
 // rows of the walk, each on the lattice from -reach to reach. Without `Edges` every footprint lies inside the
@@ -63,6 +64,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
     }
     const __m256 signBit = _mm256_set1_ps(-0.0f);
     const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f);
+    const __m256 inverseFull = _mm256_set1_ps(1.0f / 65535.0f);
     const __m256 offset = _mm256_set1_ps(terms.rangeOffset);
     const __m256i before = _mm256_set1_epi32(-1);
     const __m256i after = _mm256_set1_epi32(f.width);
@@ -84,7 +86,9 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 __m256 range, extra;
                 if constexpr (Weights != Source::Tables) {
                     // The same correctly rounded operations as the tables' entries.
-                    const __m256 u = _mm256_div_ps(_mm256_cvtepi32_ps(d), full);
+                    const __m256 u = Weights == Source::RangeByProduct
+                                         ? _mm256_mul_ps(_mm256_cvtepi32_ps(d), inverseFull)
+                                         : _mm256_div_ps(_mm256_cvtepi32_ps(d), full);
                     range = _mm256_div_ps(one, _mm256_add_ps(u, offset));
                     if constexpr (Weights == Source::RangeAndRoot) {
                         // -sqrt(u), and +sqrt(u) where the sample lies below the centre; +0 at d = 0.
@@ -187,7 +191,9 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
                 groupSums<Groups, Extra, Colour, Edges, Source::RangeAndRoot>(s, f, terms, centres, at, y, out);
                 return;
             }
-        if (rational)
+        if (rational && terms.rangeByProduct)
+            groupSums<Groups, Extra, Colour, Edges, Source::RangeByProduct>(s, f, terms, centres, at, y, out);
+        else if (rational)
             groupSums<Groups, Extra, Colour, Edges, Source::Range>(s, f, terms, centres, at, y, out);
         else
             groupSums<Groups, Extra, Colour, Edges, Source::Tables>(s, f, terms, centres, at, y, out);

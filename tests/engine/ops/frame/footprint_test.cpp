@@ -27,16 +27,18 @@ protected:
         range.resize(MP_TABLE_SIZE);
         table.resize(MP_TABLE_SIZE);
         roots.resize(MP_TABLE_SIZE);
+        rangeByProduct.resize(MP_TABLE_SIZE);
         for (int i = 0; i < MP_TABLE_SIZE; ++i) {
             const float u = static_cast<float>(i) / 65535.0f;
             range[i] = 1.0f / (u + 0.05f);
+            rangeByProduct[i] = 1.0f / (static_cast<float>(i) * (1.0f / 65535.0f) + 0.05f);
             table[i] = static_cast<float>(i % 977) / 977.0f;
             roots[i] = i == 0 ? 0.0f : -std::sqrt(u);
         }
     }
-    static std::vector<float> range, table, roots;
+    static std::vector<float> range, table, roots, rangeByProduct;
 };
-std::vector<float> FootprintRows::range, FootprintRows::table, FootprintRows::roots;
+std::vector<float> FootprintRows::range, FootprintRows::table, FootprintRows::roots, FootprintRows::rangeByProduct;
 
 // The sums of every pixel of every row of `img` (five floats each), for a footprint of radius `radius`
 // sampled every `step` pixels; every third pixel of a row needs no sums (centre -1) and reads as 0.
@@ -90,6 +92,7 @@ TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
         float weightStart = 0.0f;
         float rangeOffset = 0.0f;  // 0.05: the range computed, as the range table holds it
         bool root = false;  // the signed table of roots, computed as well
+        bool byProduct = false;  // the range's quotient taken as a product
     };
     // Radii of a few pixels, so most widths below 68 have edge pixels and groups of eight in the interior.
     const Case cases[] = {
@@ -106,15 +109,22 @@ TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
         {MP_FootprintExtra::Table, true, 5, 3, 0.0f, 0.05f},
         {MP_FootprintExtra::SignedTable, false, 6, 2, 0.0f, 0.05f, true},
         {MP_FootprintExtra::SignedTable, true, 7, 1, 0.0001f, 0.05f, true},
+        {MP_FootprintExtra::None, true, 6, 2, 0.0f, 0.05f, false, true},
     };
     for (const Case& c : cases)
         for (bool panorama : {false, true}) {
-            const MP_FootprintTerms terms{range.data(), c.extra, c.root ? roots.data() : table.data(),
-                                          c.colour,     c.weightStart, c.rangeOffset, c.root};
+            const MP_FootprintTerms terms{c.byProduct ? rangeByProduct.data() : range.data(),
+                                          c.extra,
+                                          c.root ? roots.data() : table.data(),
+                                          c.colour,
+                                          c.weightStart,
+                                          c.rangeOffset,
+                                          c.root,
+                                          c.byProduct};
             for (int width = 1; width <= 67; ++width) {
                 SCOPED_TRACE(testing::Message() << "extra " << static_cast<int>(c.extra) << " colour " << c.colour
                                                 << " start " << c.weightStart << " offset " << c.rangeOffset
-                                                << " root " << c.root << " radius " << c.radius << " step " << c.step << " panorama "
+                                                << " root " << c.root << " product " << c.byProduct << " radius " << c.radius << " step " << c.step << " panorama "
                                                 << panorama << " width " << width);
                 // 11 rows: rows cut by the top and the bottom, and a middle row whose footprint is whole.
                 const Image img = optest::randomImage(width, 11, 900 + width);
@@ -144,6 +154,7 @@ TEST_F(FootprintRows, ComputedWeightsMatchTheTablesForEveryDifference)
     const MP_FootprintTerms cases[] = {
         {range.data(), MP_FootprintExtra::Luminance, nullptr, false, 0.0f, 0.05f},
         {range.data(), MP_FootprintExtra::SignedTable, roots.data(), false, 0.0f, 0.05f, true},
+        {rangeByProduct.data(), MP_FootprintExtra::None, nullptr, true, 0.0f, 0.05f, false, true},
     };
     for (const MP_FootprintTerms& terms : cases) {
         SCOPED_TRACE(testing::Message() << "extra " << static_cast<int>(terms.extra));
