@@ -36,8 +36,12 @@ constexpr float kGuard = MP_CLOUDS_GUARD;
 
 using Sums = MP_FootprintSums;
 
-// What the walk adds up: sums.w = sum w, sums.r, g, b = sum w * R, G, B (16-bit), sums.e = sum w * |d|.
-inline MP_FootprintTerms termsOf(const State& s) { return {s.range, MP_FootprintExtra::Distance, nullptr}; }
+// What the walk adds up: sums.w = sum w, sums.r, g, b = sum w * R, G, B (16-bit), sums.e = sum w * |d|; the
+// range weight from the table or computed in the table's steps.
+inline MP_FootprintTerms termsOf(const State& s)
+{
+    return {s.range, MP_FootprintExtra::Distance, nullptr, true, 0.0f, s.rangeOffset};
+}
 
 inline float luminanceOf(const MP_Params* p, const float* c) { return p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2]; }
 inline float planeLuminanceOf(const State& s, const float* c)

@@ -26,6 +26,11 @@ MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdif
     return samples8(lanes);
 }
 
+// Where groupSums takes its weights from: the tables (range, and the pairs for a table term), or the range
+// computed (the table term still read) from the quotient d / 65535 or from the product d * (1 / 65535), or
+// the range and a signed table of roots computed.
+enum class Source { Tables, Range, RangeByProduct, RangeAndRoot };
+
 // MP_FootprintSumsAt for Groups groups of eight adjacent pixels from column x of row y. Every lane walks the
 // rows of the walk, each on the lattice from -reach to reach. Without `Edges` every footprint lies inside the
 // image; with it (no panorama mode) a lane takes only the columns inside the image, as the walk does: the
@@ -34,8 +39,8 @@ MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdif
 // the operations of the walk in its order, products kept apart from the sums they feed; the sums are stored
 // at out[0..4] + x (w, r, g, b, e). The colour comes from the footprint's split colour rows, and with
 // MP_FootprintExtra::Table or SignedTable the range weight and the table from its pairs (the signed term flips
-// the table's sign bit where the sample is below the centre).
-template <int Groups, MP_FootprintExtra Extra, bool Colour, bool Edges, bool Rational>
+// the table's sign bit where the sample is below the centre), unless `Weights` says they are computed.
+template <int Groups, MP_FootprintExtra Extra, bool Colour, bool Edges, Source Weights>
 MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms,
                               const int* centres, int x, int y, float* const* out)
 {
@@ -59,6 +64,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
     }
     const __m256 signBit = _mm256_set1_ps(-0.0f);
     const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f);
+    const __m256 inverseFull = _mm256_set1_ps(1.0f / 65535.0f);
     const __m256 offset = _mm256_set1_ps(terms.rangeOffset);
     const __m256i before = _mm256_set1_epi32(-1);
     const __m256i after = _mm256_set1_epi32(f.width);
@@ -78,14 +84,23 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 const __m256i L = Edges ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
                 const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
                 __m256 range, extra;
-                if constexpr (Rational) {
-                    // The same two correctly rounded divisions as the range table's entry.
-                    range = _mm256_div_ps(one, _mm256_add_ps(_mm256_div_ps(_mm256_cvtepi32_ps(d), full), offset));
-                    if constexpr (Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable)
-                        extra = _mm256_i32gather_ps(terms.table, d, 4);
-                    if constexpr (Extra == MP_FootprintExtra::SignedTable) {
-                        const __m256 below = _mm256_castsi256_ps(_mm256_cmpgt_epi32(c[k], L));
-                        extra = _mm256_xor_ps(extra, _mm256_and_ps(below, signBit));
+                if constexpr (Weights != Source::Tables) {
+                    // The same correctly rounded operations as the tables' entries.
+                    const __m256 u = Weights == Source::RangeByProduct
+                                         ? _mm256_mul_ps(_mm256_cvtepi32_ps(d), inverseFull)
+                                         : _mm256_div_ps(_mm256_cvtepi32_ps(d), full);
+                    range = _mm256_div_ps(one, _mm256_add_ps(u, offset));
+                    if constexpr (Weights == Source::RangeAndRoot) {
+                        // -sqrt(u), and +sqrt(u) where the sample lies below the centre; +0 at d = 0.
+                        const __m256 above = _mm256_castsi256_ps(_mm256_cmpgt_epi32(L, c[k]));
+                        extra = _mm256_xor_ps(_mm256_sqrt_ps(u), _mm256_and_ps(above, signBit));
+                    } else {
+                        if constexpr (Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable)
+                            extra = _mm256_i32gather_ps(terms.table, d, 4);
+                        if constexpr (Extra == MP_FootprintExtra::SignedTable) {
+                            const __m256 below = _mm256_castsi256_ps(_mm256_cmpgt_epi32(c[k], L));
+                            extra = _mm256_xor_ps(extra, _mm256_and_ps(below, signBit));
+                        }
                     }
                 } else if constexpr (Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable) {
                     // Lanes 0, 1, 4, 5 of the indices to one 4-pair read, 2, 3, 6, 7 to the other, so the two
@@ -169,11 +184,19 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
 #if MP_HAVE_VECTOR_KERNELS
     constexpr bool pairTerm = Extra == MP_FootprintExtra::Table || Extra == MP_FootprintExtra::SignedTable;
     const bool rational = terms.rangeOffset > 0.0f;
+    const bool root = rational && terms.rootTable;
     auto group = [&]<int Groups, bool Edges>(int at) {
-        if (rational)
-            groupSums<Groups, Extra, Colour, Edges, true>(s, f, terms, centres, at, y, out);
+        if constexpr (Extra == MP_FootprintExtra::SignedTable)
+            if (root) {
+                groupSums<Groups, Extra, Colour, Edges, Source::RangeAndRoot>(s, f, terms, centres, at, y, out);
+                return;
+            }
+        if (rational && terms.rangeByProduct)
+            groupSums<Groups, Extra, Colour, Edges, Source::RangeByProduct>(s, f, terms, centres, at, y, out);
+        else if (rational)
+            groupSums<Groups, Extra, Colour, Edges, Source::Range>(s, f, terms, centres, at, y, out);
         else
-            groupSums<Groups, Extra, Colour, Edges, false>(s, f, terms, centres, at, y, out);
+            groupSums<Groups, Extra, Colour, Edges, Source::Tables>(s, f, terms, centres, at, y, out);
     };
     if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && (!pairTerm || f.pairs || rational)) {
         const MP_WindowSpan interior = MP_WindowInterior(f.width, f.window->widest());

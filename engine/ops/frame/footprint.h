@@ -117,6 +117,12 @@ struct MP_FootprintTerms {
     // Above 0: every range[d] is 1.0f / (d / 65535.0f + rangeOffset), two divisions in single precision, and
     // the vector kernel computes it instead of reading the table (no pairs needed).
     float rangeOffset = 0.0f;
+    // With rangeOffset above 0 and MP_FootprintExtra::SignedTable: every table[d] is -sqrt(d / 65535.0f) for d
+    // above 0 and +0 at 0, and the vector kernel computes it too (no pairs needed).
+    bool rootTable = false;
+    // With rangeOffset above 0: every range[d] is 1.0f / (d * (1.0f / 65535.0f) + rangeOffset) instead, a
+    // product and one division.
+    bool rangeByProduct = false;
 };
 
 struct MP_FootprintSums {

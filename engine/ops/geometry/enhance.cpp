@@ -76,11 +76,12 @@ void rangeTableBand(TaskFuncParams t)
 
 // The detail sums around a centre c: sums.w = sum w (from 0.0001 for ColorEnhance) and sums.e = sum w Q(L - c),
 // the signed table read by |L - c| from its half above the centre. W is even, so its half above the centre
-// serves every difference, and its entries are the rational form the row kernel computes itself.
+// serves every difference, and its entries are the rational form the row kernel computes itself (so is
+// Enhance's root table).
 inline MP_FootprintTerms detailTerms(const OperatorBandState& s)
 {
     return {s.rangeWeight + kDiffZero, MP_FootprintExtra::SignedTable, s.rangeDetail + kDiffZero, false,
-            s.kind == Kind::Color ? 0.0001f : 0.0f, MP_EPSILON};
+            s.kind == Kind::Color ? 0.0001f : 0.0f, MP_EPSILON, s.kind == Kind::Enhance};
 }
 
 // ArtworkEnhance's first sums: sums.w = sum w and sums.e = sum w L.

@@ -12,6 +12,9 @@
 
 namespace focus {
 
+// The offset c of the range weight 1 / (|d| / 65535 + c).
+constexpr float kRangeOffset = 0.25f;
+
 struct State : MP_BandState {
     MP_Footprint footprint;
     float zone = 2.0f;  // g
@@ -31,10 +34,11 @@ inline float sharpShare(const State& s, int x, int y)
     return g2 * g2 / (q * q);
 }
 
-// What the walk adds up: sums.w = sum w, sums.r, g, b = sum w * R, G, B (16-bit).
+// What the walk adds up: sums.w = sum w, sums.r, g, b = sum w * R, G, B (16-bit), the range weight from the
+// table or computed in the table's steps.
 inline MP_FootprintTerms termsOf(const State& s)
 {
-    return {s.range, MP_FootprintExtra::None};
+    return {s.range, MP_FootprintExtra::None, nullptr, true, 0.0f, kRangeOffset, false, true};
 }
 
 // Bilateral mean of column x of the row in `sums` on the 16-bit scale into mean[0..2]; false when the walk
@@ -95,7 +99,7 @@ void blendBand(TaskFuncParams t)
 void rangeBand(TaskFuncParams t)
 {
     for (int i = t.first_row; i < t.end_row; ++i)
-        MP_curveTable[i] = 1.0f / (static_cast<float>(i) * (1.0f / 65535.0f) + 0.25f);
+        MP_curveTable[i] = 1.0f / (static_cast<float>(i) * (1.0f / 65535.0f) + kRangeOffset);
 }
 
 }  // namespace focus

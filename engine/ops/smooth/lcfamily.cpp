@@ -39,10 +39,11 @@ struct State : MP_BandState {
 // two sums.r, g, b = S[k] = sum c_k w over the 16-bit channels of the source.
 inline MP_FootprintTerms termsOf(const State& s)
 {
-    const float* range = MP_diffTable + MP_TABLE_SIZE;  // R(|d|); the table holds R(d) = R(-d)
+    // R(|d|); the table holds R(d) = R(-d), and the row sums compute it in the same steps.
+    const float* range = MP_diffTable + MP_TABLE_SIZE;
     if (s.kind == Kind::LocalContour)
-        return {range, MP_FootprintExtra::Luminance, nullptr, false};
-    return {range, MP_FootprintExtra::None, nullptr, true};
+        return {range, MP_FootprintExtra::Luminance, nullptr, false, 0.0f, lcwindow::kRangeOffset};
+    return {range, MP_FootprintExtra::None, nullptr, true, 0.0f, lcwindow::kRangeOffset};
 }
 
 // The operator's colour r (0..1) of the pixel (x, y) with source colour c (0..1) and window sums `window`,

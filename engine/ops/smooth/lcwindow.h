@@ -31,11 +31,15 @@ inline Size sizeOf(const MP_Params* params, float value)
     return {r, q};
 }
 
-// Range weights R(+-i) = 1 / (i / 65535 + 0.01) into MP_diffTable (indexed by 65536 + d) for the slice's i.
+// The offset c of the range weight R(d) = 1 / (|d| / 65535 + c).
+constexpr float kRangeOffset = 0.01f;
+
+// Range weights R(+-i) = 1 / (i / 65535 + c) into MP_diffTable (indexed by 65536 + d) for the slice's i, in
+// the single-precision steps the row sums compute them in (MP_FootprintTerms::rangeOffset).
 inline void rangeSlice(int first, int end)
 {
     for (int i = first; i < end; ++i) {
-        const float w = 1.0f / (static_cast<float>(i) / 65535.0f + 0.01f);
+        const float w = 1.0f / (static_cast<float>(i) / 65535.0f + kRangeOffset);
         MP_diffTable[MP_TABLE_SIZE + i] = w;
         MP_diffTable[MP_TABLE_SIZE - i] = w;
     }

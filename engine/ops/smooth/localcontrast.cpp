@@ -43,8 +43,11 @@ void tablesBand(TaskFuncParams t)
 }
 
 // What the window adds up: sums.w = S0 = sum w and sums.e = S1 = sum L w, with R(|d|) from the range table
-// (which holds R(d) = R(-d)).
-inline MP_FootprintTerms termsOf() { return {MP_diffTable + MP_TABLE_SIZE, MP_FootprintExtra::Luminance, nullptr, false}; }
+// (which holds R(d) = R(-d)) or computed in the same steps.
+inline MP_FootprintTerms termsOf()
+{
+    return {MP_diffTable + MP_TABLE_SIZE, MP_FootprintExtra::Luminance, nullptr, false, 0.0f, lcwindow::kRangeOffset};
+}
 
 // The centres of row y for the row sums: the pixel's luminance, or -1 where the mask is at most 255 (the
 // pixel is copied and needs no window).

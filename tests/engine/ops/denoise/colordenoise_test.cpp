@@ -206,4 +206,28 @@ TEST_F(ColourDenoise, ColourNoiseTakesTheMeanColourAtTheOwnLuminance)
     EXPECT_NEAR(r[2], 20000, 1);
 }
 
+// The vector row sums against the plain ones, bit for bit, for the three operators: every width up to 67,
+// radii of 5 to 14 pixels on lattices of 1, 2 and 4, with and without panorama mode.
+TEST_F(ColourDenoise, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* kernel;
+        float radius;
+        int border;
+    };
+    const Case cases[] = {{kClouds, 0.01f, 5}, {kBanding, 0.03f, 15}, {kColour, 0.5f, 8}};
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; ++w) {
+            const Image in = optest::randomImage(w, 9, 900 + w);
+            for (int panorama : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << c.kernel << " width " << w << " panorama " << panorama);
+                optest::ScopedPanorama scoped(panorama);
+                auto p = record(c.radius, 0.6f, c.border);
+                const Image vector = optest::applied(c.kernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(c.kernel, in, *p));
+            }
+        }
+}
+
 }  // namespace

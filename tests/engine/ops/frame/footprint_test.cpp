@@ -5,6 +5,7 @@
 // lattice, in panorama mode, for every term the operators add up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -25,14 +26,19 @@ protected:
         MP_InitLookupTables();
         range.resize(MP_TABLE_SIZE);
         table.resize(MP_TABLE_SIZE);
+        roots.resize(MP_TABLE_SIZE);
+        rangeByProduct.resize(MP_TABLE_SIZE);
         for (int i = 0; i < MP_TABLE_SIZE; ++i) {
-            range[i] = 1.0f / (static_cast<float>(i) / 65535.0f + 0.05f);
+            const float u = static_cast<float>(i) / 65535.0f;
+            range[i] = 1.0f / (u + 0.05f);
+            rangeByProduct[i] = 1.0f / (static_cast<float>(i) * (1.0f / 65535.0f) + 0.05f);
             table[i] = static_cast<float>(i % 977) / 977.0f;
+            roots[i] = i == 0 ? 0.0f : -std::sqrt(u);
         }
     }
-    static std::vector<float> range, table;
+    static std::vector<float> range, table, roots, rangeByProduct;
 };
-std::vector<float> FootprintRows::range, FootprintRows::table;
+std::vector<float> FootprintRows::range, FootprintRows::table, FootprintRows::roots, FootprintRows::rangeByProduct;
 
 // The sums of every pixel of every row of `img` (five floats each), for a footprint of radius `radius`
 // sampled every `step` pixels; every third pixel of a row needs no sums (centre -1) and reads as 0.
@@ -85,6 +91,8 @@ TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
         int radius, step;
         float weightStart = 0.0f;
         float rangeOffset = 0.0f;  // 0.05: the range computed, as the range table holds it
+        bool root = false;  // the signed table of roots, computed as well
+        bool byProduct = false;  // the range's quotient taken as a product
     };
     // Radii of a few pixels, so most widths below 68 have edge pixels and groups of eight in the interior.
     const Case cases[] = {
@@ -99,14 +107,24 @@ TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
         {MP_FootprintExtra::SignedTable, false, 7, 1, 0.0001f, 0.05f},
         {MP_FootprintExtra::Luminance, false, 6, 2, 0.0f, 0.05f},
         {MP_FootprintExtra::Table, true, 5, 3, 0.0f, 0.05f},
+        {MP_FootprintExtra::SignedTable, false, 6, 2, 0.0f, 0.05f, true},
+        {MP_FootprintExtra::SignedTable, true, 7, 1, 0.0001f, 0.05f, true},
+        {MP_FootprintExtra::None, true, 6, 2, 0.0f, 0.05f, false, true},
     };
     for (const Case& c : cases)
         for (bool panorama : {false, true}) {
-            const MP_FootprintTerms terms{range.data(), c.extra, table.data(), c.colour, c.weightStart, c.rangeOffset};
+            const MP_FootprintTerms terms{c.byProduct ? rangeByProduct.data() : range.data(),
+                                          c.extra,
+                                          c.root ? roots.data() : table.data(),
+                                          c.colour,
+                                          c.weightStart,
+                                          c.rangeOffset,
+                                          c.root,
+                                          c.byProduct};
             for (int width = 1; width <= 67; ++width) {
                 SCOPED_TRACE(testing::Message() << "extra " << static_cast<int>(c.extra) << " colour " << c.colour
                                                 << " start " << c.weightStart << " offset " << c.rangeOffset
-                                                << " radius " << c.radius << " step " << c.step << " panorama "
+                                                << " root " << c.root << " product " << c.byProduct << " radius " << c.radius << " step " << c.step << " panorama "
                                                 << panorama << " width " << width);
                 // 11 rows: rows cut by the top and the bottom, and a middle row whose footprint is whole.
                 const Image img = optest::randomImage(width, 11, 900 + width);
@@ -121,6 +139,32 @@ TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
                 EXPECT_TRUE(sameBits(walked, rowSumsOf(img, c.radius, c.step, panorama, terms)));
             }
         }
+}
+
+// The computed weights against the tables for every difference 0..65535: rows of 0 between rows that count
+// up through every luminance, so each value lies next to a centre of 0 and each centre of a value sees 0.
+TEST_F(FootprintRows, ComputedWeightsMatchTheTablesForEveryDifference)
+{
+    Image img(256, 512);
+    for (int y = 1; y < img.height; y += 2)
+        for (int x = 0; x < img.width; ++x) {
+            uint16_t* p = img.at(x, y);
+            p[0] = p[1] = p[2] = static_cast<uint16_t>(y / 2 * 256 + x);
+        }
+    const MP_FootprintTerms cases[] = {
+        {range.data(), MP_FootprintExtra::Luminance, nullptr, false, 0.0f, 0.05f},
+        {range.data(), MP_FootprintExtra::SignedTable, roots.data(), false, 0.0f, 0.05f, true},
+        {rangeByProduct.data(), MP_FootprintExtra::None, nullptr, true, 0.0f, 0.05f, false, true},
+    };
+    for (const MP_FootprintTerms& terms : cases) {
+        SCOPED_TRACE(testing::Message() << "extra " << static_cast<int>(terms.extra));
+        std::vector<float> walked;
+        {
+            optest::ScopedVectorCap plain(MP_VECTOR_PLAIN);
+            walked = rowSumsOf(img, 1, 1, false, terms);
+        }
+        EXPECT_TRUE(sameBits(walked, rowSumsOf(img, 1, 1, false, terms)));
+    }
 }
 
 }  // namespace

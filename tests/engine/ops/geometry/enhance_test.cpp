@@ -163,4 +163,29 @@ TEST_F(GeometryEnhance, NeighbourhoodWithoutSamplesKeepsTheSourcePixel)
         }
 }
 
+// The vector row sums against the plain ones, bit for bit, for the three enhancers: every width up to 67,
+// radii of 3 and 7 pixels on lattices of 1 and 2, with and without panorama mode.
+TEST_F(GeometryEnhance, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* kernel;
+        int radius, step;
+    };
+    const Case cases[] = {{kEnhance, 3, 1}, {kEnhance, 7, 2}, {kColorEnhance, 7, 2}, {kArtworkEnhance, 3, 1}};
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; ++w) {
+            const optest::Image in = optest::randomImage(w, 9, 700 + w);
+            for (int panorama : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << c.kernel << " radius " << c.radius << " step " << c.step
+                                                << " width " << w << " panorama " << panorama);
+                optest::ScopedPanorama scoped(panorama);
+                auto p = enhancer(c.kernel, c.radius, c.radius);
+                p->loopstep = c.step;
+                const optest::Image vector = optest::applied(c.kernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(c.kernel, in, *p));
+            }
+        }
+}
+
 }  // namespace

@@ -101,4 +101,31 @@ TEST(ColorContrast, AmplificationAtFullStrength)
     EXPECT_NEAR(MP_curveTable[6553], 0.24, 0.005);
 }
 
+// The vector row sums against the plain ones, bit for bit, for the three operators: every width up to 67,
+// radii of 5 and 14 pixels (the second on a lattice of 2), two strengths, with and without panorama mode.
+TEST(LocalContrastFamily, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* kernel;
+        float radius, strength;
+    };
+    const Case cases[] = {{"MP_calcPixelVeilingGlare", 0.01f, 0.7f},
+                          {"MP_calcPixelLocalContour", 0.03f, 0.9f},
+                          {"MP_calcPixelColorContrast", 0.01f, 0.3f},
+                          {"MP_calcPixelLocalContour", 0.01f, 0.2f}};
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; ++w) {
+            const Image in = optest::randomImage(w, 9, 500 + w);
+            for (int panorama : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << c.kernel << " radius " << c.radius << " strength " << c.strength
+                                                << " width " << w << " panorama " << panorama);
+                optest::ScopedPanorama scoped(panorama);
+                auto p = record(c.radius, c.strength, static_cast<int>(c.radius * 500.0f));
+                const Image vector = optest::applied(c.kernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(c.kernel, in, *p));
+            }
+        }
+}
+
 }  // namespace

@@ -86,6 +86,32 @@ TEST(LocalContrast, ImageNarrowerThanTheFootprintIsWrittenWhole)
     }
 }
 
+// The vector row sums against the plain ones, bit for bit: every width up to 67 (edge groups, interior
+// groups, leftovers), radii of 5 to 14 pixels on and off a lattice of 2, smoothing and contrast strengths,
+// the fast worker and the blended one, with and without panorama mode.
+TEST(LocalContrast, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        float radius, strength;
+        float opacity;  // below 100: the blended worker
+    };
+    const Case cases[] = {{0.01f, 0.8f, 100.0f}, {0.024f, 0.1f, 100.0f}, {0.03f, 0.6f, 60.0f}};
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; ++w) {
+            const Image in = optest::randomImage(w, 9, 300 + w);
+            for (int panorama : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "radius " << c.radius << " strength " << c.strength << " opacity "
+                                                << c.opacity << " width " << w << " panorama " << panorama);
+                optest::ScopedPanorama scoped(panorama);
+                auto p = record(c.radius, c.strength);
+                optest::setLayer(*p, 3, 0.0f, c.opacity);
+                const Image vector = optest::applied(kKernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+            }
+        }
+}
+
 TEST(LocalContrastBuf, MissingBuffersAreRefusedAndGivenOnesMatchTheDriver)
 {
     Image in = optest::randomImage(25, 19, 5);
