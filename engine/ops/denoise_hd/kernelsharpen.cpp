@@ -426,11 +426,26 @@ inline bool covered(const CorrectState& s, bool shapes, int x, int y)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
+// The 32-bit sums e and o of a group of rows holding `group` weights, with 32768 times those weights back,
+// added to the 64-bit sums even and odd (two registers each); e, o and group start again.
+MP_TARGET_AVX2 inline void flushGroup(__m256i& e, __m256i& o, uint32_t& group, __m256i* even, __m256i* odd)
+{
+    const __m256i back = _mm256_set1_epi32(static_cast<int>(32768u * group));
+    e = _mm256_add_epi32(e, back);
+    o = _mm256_add_epi32(o, back);
+    even[0] = _mm256_add_epi64(even[0], _mm256_cvtepu32_epi64(_mm256_castsi256_si128(e)));
+    even[1] = _mm256_add_epi64(even[1], _mm256_cvtepu32_epi64(_mm256_extracti128_si256(e, 1)));
+    odd[0] = _mm256_add_epi64(odd[0], _mm256_cvtepu32_epi64(_mm256_castsi256_si128(o)));
+    odd[1] = _mm256_add_epi64(odd[1], _mm256_cvtepu32_epi64(_mm256_extracti128_si256(o, 1)));
+    e = o = _mm256_setzero_si256();
+    group = 0;
+}
+
 // Row y in runs of sixteen pixels. Per kernel row a pair of weights multiplies two adjacent samples of the
 // padded plane in one 16-bit multiply-add, for the even pixels of the run from the pair's dx and for the
 // odd ones from dx + 1; samples outside the image are 0 there, so every pixel gets the sum over the taps
-// inside the image, as in the plain loop. The samples are stored less 32768: each row sum gets 32768 times
-// the row's weights back, and the 32-bit row sums agree with the plain loop's modulo 2^32, as its own do.
+// inside the image, as in the plain loop. The samples are stored less 32768: each 32-bit sum of a group of
+// rows gets 32768 times the group's weights back before it goes into the 64-bit sums.
 // The weights N are the row's totals inside the image and the clamped running sums at its edges.
 template <bool Colour>
 MP_TARGET_AVX2 void correctRowAVX2(const CorrectState& s, int y, bool shapes)
@@ -451,25 +466,25 @@ MP_TARGET_AVX2 void correctRowAVX2(const CorrectState& s, int y, bool shapes)
     for (int x0 = 0; x0 < width; x0 += 16) {
         __m256i even[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
         __m256i odd[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+        __m256i e = _mm256_setzero_si256(), o = _mm256_setzero_si256();
+        uint32_t group = 0;  // the weights summed in e and o
         for (int dy = ya; dy <= yb; ++dy) {
             const int row = dy + k.maxRadius;
+            // Rows go on into the same 32-bit sums while their weights stay at 65537 or below, so the sums
+            // stay below 2^32 (a row alone is the plain loop's 32-bit row sum).
+            const uint32_t total = k.running[static_cast<size_t>(row) * (k.side + 1) + 2 * r + 1];
+            if (group > 0 && group + total > 65537u)
+                flushGroup(e, o, group, even, odd);
+            group += total;
             const short* grey = s.padded + s.paddedStride * (y + dy) + s.pad + x0;
-            __m256i e = _mm256_setzero_si256(), o = _mm256_setzero_si256();
             for (int i = k.pairStart[row]; i < k.pairStart[row + 1]; ++i) {
                 const __m256i pair = _mm256_set1_epi32(k.pairWeights[i]);
                 const short* at = grey + k.pairDx[i];
                 e = _mm256_add_epi32(e, _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), pair));
                 o = _mm256_add_epi32(o, _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1)), pair));
             }
-            const __m256i back = _mm256_set1_epi32(static_cast<int>(
-                32768u * k.running[static_cast<size_t>(row) * (k.side + 1) + 2 * r + 1]));
-            e = _mm256_add_epi32(e, back);
-            o = _mm256_add_epi32(o, back);
-            even[0] = _mm256_add_epi64(even[0], _mm256_cvtepu32_epi64(_mm256_castsi256_si128(e)));
-            even[1] = _mm256_add_epi64(even[1], _mm256_cvtepu32_epi64(_mm256_extracti128_si256(e, 1)));
-            odd[0] = _mm256_add_epi64(odd[0], _mm256_cvtepu32_epi64(_mm256_castsi256_si128(o)));
-            odd[1] = _mm256_add_epi64(odd[1], _mm256_cvtepu32_epi64(_mm256_extracti128_si256(o, 1)));
         }
+        flushGroup(e, o, group, even, odd);
         alignas(32) uint64_t sums[2][8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0]), even[0]);
         _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0] + 4), even[1]);

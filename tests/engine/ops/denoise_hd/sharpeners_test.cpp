@@ -254,6 +254,17 @@ TEST(KernelSharpen, VectorRowsEqualThePlainRows)
             }
             EXPECT_GT(changed, 0) << s->kernel << " " << c.name;
         }
+    // Radii up to 22 on bright stripes two columns wide, which every even shift keeps: kernels with many full
+    // taps, more weight than one 32-bit sum of samples takes.
+    Image in(100, 88);
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                in.at(x, y)[c] = static_cast<uint16_t>((x % 2 ? 64000 : 50000) + (7 * x + 13 * y + 5 * c) % 211);
+    auto p = record(kKernel, {{0, 1.0f}, {4, 1.0f}});
+    const Image vector = optest::applied(kKernel.kernel, in, *p);
+    optest::ScopedVectorCap plain;
+    EXPECT_EQ(vector, optest::applied(kKernel.kernel, in, *p));
 }
 
 TEST(LocalKernelSharpen, WindowRadius)
