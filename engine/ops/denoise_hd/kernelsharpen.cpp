@@ -648,7 +648,11 @@ int run(bool colour, int width, int height, const unsigned short* source, unsign
                 MP_MT_RunBands(channelPlaneBand, MP_FrameTask(s), height, threads);
             else
                 MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
-            MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, threads, width, height, grey, mask, params);
+            // The estimate reads the detail mask only where it weighs the mask's change; otherwise the mask
+            // waits until a level that corrects.
+            const bool estimateReadsMask = !(c < 0.001f);
+            if (estimateReadsMask)
+                MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, threads, width, height, grey, mask, params);
 
             std::fill(kernel.taps.begin(), kernel.taps.end(), 0.0f);
             EstimateState e;
@@ -660,6 +664,8 @@ int run(bool colour, int width, int height, const unsigned short* source, unsign
             // A kernel of its centre tap alone multiplies every pixel by about 1: the level changes nothing.
             if (kept <= 1)
                 continue;
+            if (!estimateReadsMask)
+                MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, threads, width, height, grey, mask, params);
             s.j0 = r, s.j1 = -r;
             for (int dy = -r; dy <= r; ++dy)
                 if (kernel.first[dy + kernel.maxRadius] <= kernel.last[dy + kernel.maxRadius]) {

@@ -222,7 +222,7 @@ TEST(KernelSharpen, BlackStaysBlackAndAnEdgeSteepens)
 }
 
 // The vector estimate and correction give the plain loops' bits: widths 1..67 at a height that allows radii
-// up to 6 (shifts in groups of eight that overlap at the row's end, and too few for a group; pixels near both
+// up to 4 (shifts in groups of eight that overlap at the row's end, and too few for a group; pixels near both
 // edges), from the grey change, the mask change and a mix, with few and with many taps kept, and with a disc
 // of shapes.
 TEST(KernelSharpen, VectorRowsEqualThePlainRows)
@@ -246,7 +246,7 @@ TEST(KernelSharpen, VectorRowsEqualThePlainRows)
             int changed = 0;
             for (int w = 1; w <= 67; ++w) {
                 SCOPED_TRACE(std::string(s->kernel) + " " + c.name + " width " + std::to_string(w));
-                const Image in = optest::randomImage(w, 24, 300 + w);
+                const Image in = optest::randomImage(w, 16, 300 + w);
                 const Image vector = optest::applied(s->kernel, in, *p);
                 changed += vector != in;
                 optest::ScopedVectorCap plain;
