@@ -20,6 +20,7 @@
 #include "engine/core/progress.h"
 #include "engine/core/services/mirror.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/denoise_hd/sharpen.h"
 #include "engine/ops/frame/valuebands.h"
@@ -39,6 +40,11 @@ struct Kernel {
     std::vector<float> taps;
     std::vector<int> weights;
     std::vector<int> first, last;
+    // For the vector correction: per row the non-zero pairs of adjacent weights from first to last (dx of
+    // the left one; both 16-bit weights in one 32-bit word, the left one low) and where the row's pairs
+    // start, and per row the weights' running sums from the row's start (side + 1 entries a row).
+    std::vector<int> pairDx, pairWeights, pairStart;
+    std::vector<uint32_t> running;
 
     bool get(int radius)
     {
@@ -50,6 +56,10 @@ struct Kernel {
         weights.assign(static_cast<size_t>(side) * side, 0);
         first.assign(side, 0);
         last.assign(side, 0);
+        pairDx.assign(static_cast<size_t>(side) * (side + 1) / 2, 0);
+        pairWeights.assign(pairDx.size(), 0);
+        pairStart.assign(side + 1, 0);
+        running.assign(static_cast<size_t>(side) * (side + 1), 0);
         return true;
     }
     size_t at(int dx, int dy) const { return static_cast<size_t>(dy + maxRadius) * side + dx + maxRadius; }
@@ -95,41 +105,152 @@ void channelPlaneBand(TaskFuncParams t)
 // Kernel rows dy = first_row - radius .. end_row - 1 - radius of the estimate.
 struct EstimateState : MP_SharpenState {
     Kernel* k = nullptr;
+    bool vector = false;
 };
+
+// The lattice of the estimate: u x o samples d apart from (r + 1, r + 1), and their count for the mean.
+struct Lattice {
+    int u, o, d;
+    float n;
+};
+
+Lattice latticeOf(const EstimateState& s)
+{
+    const int r = s.radius, d = s.step;
+    const int hx = s.width / 2 - r - 1, hy = s.height / 2 - r - 1;
+    const int u = hx < 0 ? 0 : 2 * hx / d + 1;
+    const int o = hy < 0 ? 0 : 2 * hy / d + 1;
+    return {u, o, d, MP_fmax(0.001f, static_cast<float>(u) * static_cast<float>(o))};
+}
+
+// The tap (dx, dy) from its sum of squared changes.
+void putTap(const EstimateState& s, const Lattice& l, int dx, int dy, float sum)
+{
+    s.k->taps[s.k->at(dx, dy)] = 1.0f - std::sqrt(sum / l.n);
+}
+
+void estimatePlain(const EstimateState& s, const Lattice& l, int dy, int dxFrom, int dxTo)
+{
+    const int r = s.radius, d = l.d;
+    const size_t w = static_cast<size_t>(s.width);
+    const float c = s.typ;
+    const bool greyOnly = c < 0.001f, maskOnly = c > 0.999f;
+    for (int dx = dxFrom; dx <= dxTo; ++dx) {
+        float sum = 0.0f;
+        for (int i = 0; i < l.o; ++i) {
+            const int y = r + 1 + i * d;
+            const size_t at = w * y, to = w * (y + dy);
+            for (int j = 0; j < l.u; ++j) {
+                const int x = r + 1 + j * d;
+                float delta;
+                const float dg = (static_cast<float>(s.luminancePlane[to + x + dx]) -
+                                  static_cast<float>(s.luminancePlane[at + x])) * k16;
+                if (greyOnly) {
+                    delta = dg;
+                } else {
+                    const float dm = (static_cast<float>(s.mask[to + x + dx]) - static_cast<float>(s.mask[at + x])) * k16;
+                    delta = maskOnly ? dm : (1.0f - c) * dg + c * dm;
+                }
+                sum += delta * delta;
+            }
+        }
+        putTap(s, l, dx, dy, sum);
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+enum class Change { Grey, Mask, Both };
+
+// Eight 16-bit samples from p as floats.
+MP_TARGET_AVX2 inline __m256 floats8(const unsigned short* p)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+}
+
+// The sums of Groups groups of eight adjacent shifts dx0[g] .. dx0[g] + 7 of row dy: each lane walks the
+// lattice in the plain loop's order with the plain loop's operations.
+template <Change C, int Groups>
+MP_TARGET_AVX2 void estimateGroups(const EstimateState& s, const Lattice& l, int dy, const int* dx0)
+{
+    const int r = s.radius, d = l.d;
+    const size_t w = static_cast<size_t>(s.width);
+    const __m256 scale = _mm256_set1_ps(k16);
+    const __m256 cg = _mm256_set1_ps(1.0f - s.typ), cm = _mm256_set1_ps(s.typ);
+    __m256 sum[Groups];
+    for (int g = 0; g < Groups; ++g)
+        sum[g] = _mm256_setzero_ps();
+    for (int i = 0; i < l.o; ++i) {
+        const int y = r + 1 + i * d;
+        const size_t at = w * y, to = w * (y + dy);
+        for (int j = 0; j < l.u; ++j) {
+            const int x = r + 1 + j * d;
+            const __m256 g0 = _mm256_set1_ps(static_cast<float>(s.luminancePlane[at + x]));
+            const __m256 m0 = _mm256_set1_ps(static_cast<float>(s.mask[at + x]));
+            for (int g = 0; g < Groups; ++g) {
+                const size_t shifted = to + x + dx0[g];
+                __m256 delta = _mm256_setzero_ps();
+                if (C != Change::Mask)
+                    delta = _mm256_mul_ps(_mm256_sub_ps(floats8(s.luminancePlane + shifted), g0), scale);
+                if (C != Change::Grey) {
+                    const __m256 dm = _mm256_mul_ps(_mm256_sub_ps(floats8(s.mask + shifted), m0), scale);
+                    delta = C == Change::Mask ? dm : _mm256_add_ps(_mm256_mul_ps(cg, delta), _mm256_mul_ps(cm, dm));
+                }
+                sum[g] = _mm256_add_ps(sum[g], _mm256_mul_ps(delta, delta));
+            }
+        }
+    }
+    for (int g = 0; g < Groups; ++g) {
+        alignas(32) float lanes[8];
+        _mm256_store_ps(lanes, sum[g]);
+        for (int k = 0; k < 8; ++k)
+            putTap(s, l, dx0[g] + k, dy, lanes[k]);
+    }
+}
+
+// Row dy in groups of eight shifts, four groups at a time; the last group ends at dx = r (it may repeat
+// shifts of the one before, with the same result), so no lane reads beyond the row.
+template <Change C>
+MP_TARGET_AVX2 void estimateRowAVX2(const EstimateState& s, const Lattice& l, int dy)
+{
+    const int r = s.radius;
+    int starts[4];
+    for (int dx = -r; dx <= r;) {
+        int groups = 0;
+        while (groups < 4 && dx <= r) {
+            starts[groups++] = MP_min(dx, r - 7);
+            dx += 8;
+        }
+        switch (groups) {
+        case 4: estimateGroups<C, 4>(s, l, dy, starts); break;
+        case 3: estimateGroups<C, 3>(s, l, dy, starts); break;
+        case 2: estimateGroups<C, 2>(s, l, dy, starts); break;
+        default: estimateGroups<C, 1>(s, l, dy, starts); break;
+        }
+    }
+}
+#endif
 
 void estimateBand(TaskFuncParams t)
 {
     const EstimateState& s = MP_FrameState<EstimateState>(t);
-    const int r = s.radius, d = s.step, width = s.width, height = s.height;
-    const size_t w = static_cast<size_t>(width);
-    const int hx = width / 2 - r - 1, hy = height / 2 - r - 1;
-    const int u = hx < 0 ? 0 : 2 * hx / d + 1;
-    const int o = hy < 0 ? 0 : 2 * hy / d + 1;
-    const float n = MP_fmax(0.001f, static_cast<float>(u) * static_cast<float>(o));
+    const int r = s.radius;
+    const Lattice l = latticeOf(s);
     const float c = s.typ;
-    const bool greyOnly = c < 0.001f, maskOnly = c > 0.999f;
-    for (int dy = t.first_row - r; dy < t.end_row - r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            float sum = 0.0f;
-            for (int i = 0; i < o; ++i) {
-                const int y = r + 1 + i * d;
-                const size_t at = w * y, to = w * (y + dy);
-                for (int j = 0; j < u; ++j) {
-                    const int x = r + 1 + j * d;
-                    float delta;
-                    const float dg = (static_cast<float>(s.luminancePlane[to + x + dx]) -
-                                      static_cast<float>(s.luminancePlane[at + x])) * k16;
-                    if (greyOnly) {
-                        delta = dg;
-                    } else {
-                        const float dm = (static_cast<float>(s.mask[to + x + dx]) - static_cast<float>(s.mask[at + x])) * k16;
-                        delta = maskOnly ? dm : (1.0f - c) * dg + c * dm;
-                    }
-                    sum += delta * delta;
-                }
-            }
-            s.k->taps[s.k->at(dx, dy)] = 1.0f - std::sqrt(sum / n);
+    for (int dy = t.first_row - r; dy < t.end_row - r; ++dy) {
+#if MP_HAVE_VECTOR_KERNELS
+        // At least one group of eight shifts.
+        if (s.vector && 2 * r + 1 >= 8) {
+            if (c < 0.001f)
+                estimateRowAVX2<Change::Grey>(s, l, dy);
+            else if (c > 0.999f)
+                estimateRowAVX2<Change::Mask>(s, l, dy);
+            else
+                estimateRowAVX2<Change::Both>(s, l, dy);
+            continue;
         }
+#endif
+        estimatePlain(s, l, dy, -r, r);
+    }
 }
 
 // Shapes the estimated taps of radius r into integer weights and row extents; returns the taps kept.
@@ -201,10 +322,60 @@ int shape(Kernel& k, int r, float gamma, float q)
     return kept;
 }
 
+// The pairs and running sums of the kernel's weights (Kernel::pairDx ...) for radius r; false when a weight
+// does not fit the vector correction's signed 16 bits.
+bool pairUp(Kernel& k, int r)
+{
+    int pairs = 0;
+    bool fits = true;
+    for (int dy = -r; dy <= r; ++dy) {
+        const int row = dy + k.maxRadius;
+        const int* weights = k.weights.data() + k.at(0, dy);
+        k.pairStart[row] = pairs;
+        for (int dx = k.first[row]; dx <= k.last[row]; dx += 2) {
+            const int right = dx + 1 <= k.last[row] ? weights[dx + 1] : 0;
+            if (weights[dx] == 0 && right == 0)
+                continue;
+            k.pairDx[pairs] = dx;
+            k.pairWeights[pairs] = static_cast<int>(static_cast<uint32_t>(weights[dx]) | static_cast<uint32_t>(right) << 16);
+            ++pairs;
+        }
+        uint32_t* running = k.running.data() + static_cast<size_t>(row) * (k.side + 1);
+        running[0] = 0;
+        for (int dx = -r; dx <= r; ++dx) {
+            running[dx + r + 1] = running[dx + r] + static_cast<uint32_t>(weights[dx]);
+            fits = fits && weights[dx] >= 0 && weights[dx] <= 32767;
+        }
+    }
+    k.pairStart[r + k.maxRadius + 1] = pairs;
+    return fits;
+}
+
 struct CorrectState : MP_SharpenState {
     const Kernel* k = nullptr;
     int j0 = 0, j1 = -1;  // first and last non-empty kernel rows
+    // The grey plane for the vector correction: 16-bit samples with their top bit flipped (the sample less
+    // 32768, signed), `pad` samples of 0 (stored as -32768) before and after each row; null for the plain one.
+    const short* padded = nullptr;
+    int pad = 0;
+    size_t paddedStride = 0;
 };
+
+// Factor Q of pixel (x, y) from B, the weighted sum of the grey plane around it, and N, its weights.
+inline float factorOf(const CorrectState& s, int x, int y, uint64_t B, uint64_t N)
+{
+    const size_t w = static_cast<size_t>(s.width);
+    const int g = s.luminancePlane[w * y + x];
+    const float T = MP_sharpenNoiseTable[s.mask[w * y + x]];
+    const float W = s.strength, A = s.artefactLimit;
+    const float ratio = static_cast<float>(B) / (static_cast<float>(g + 1) * static_cast<float>(N));
+    const float O = (1.0f - (ratio - 1.0f) * W) * T + (1.0f - T);
+    const float P0 = 1.0f - std::fabs(static_cast<float>(g) * k16 * (O - 1.0f));
+    const float P0sq = P0 * P0, P0q = P0sq * P0sq, P0o = P0q * P0q;
+    const float P = P0o * P0o * A + (1.0f - A);
+    const float Q = O * P + (1.0f - P);
+    return Q < 0.0f ? 0.0f : Q;
+}
 
 // Factor Q of pixel (x, y) from the grey plane around it.
 inline float factor(const CorrectState& s, int x, int y)
@@ -226,16 +397,7 @@ inline float factor(const CorrectState& s, int x, int y)
         B += b;
         N += n;
     }
-    const int g = s.luminancePlane[w * y + x];
-    const float T = MP_sharpenNoiseTable[s.mask[w * y + x]];
-    const float W = s.strength, A = s.artefactLimit;
-    const float ratio = static_cast<float>(B) / (static_cast<float>(g + 1) * static_cast<float>(N));
-    const float O = (1.0f - (ratio - 1.0f) * W) * T + (1.0f - T);
-    const float P0 = 1.0f - std::fabs(static_cast<float>(g) * k16 * (O - 1.0f));
-    const float P0sq = P0 * P0, P0q = P0sq * P0sq, P0o = P0q * P0q;
-    const float P = P0o * P0o * A + (1.0f - A);
-    const float Q = O * P + (1.0f - P);
-    return Q < 0.0f ? 0.0f : Q;
+    return factorOf(s, x, y, B, N);
 }
 
 inline unsigned short scaled(unsigned short v, float Q)
@@ -244,29 +406,143 @@ inline unsigned short scaled(unsigned short v, float Q)
     return static_cast<unsigned short>(MP_toInt(value, 0, 65535));
 }
 
+// Pixel (x, y) of the destination multiplied by Q: all channels, or channel `channel` alone.
+template <bool Colour>
+inline void apply(const CorrectState& s, int x, int y, float Q)
+{
+    unsigned short* p = s.destination + (static_cast<size_t>(s.width) * y + x) * 3;
+    if (Colour) {
+        p[s.channel] = scaled(p[s.channel], Q);
+    } else {
+        p[0] = scaled(p[0], Q);
+        p[1] = scaled(p[1], Q);
+        p[2] = scaled(p[2], Q);
+    }
+}
+
+inline bool covered(const CorrectState& s, bool shapes, int x, int y)
+{
+    return !shapes || MP_calcGeometryMethodOpacity(x, y, s.width, s.height, s.geometryControl, s.params) >= 0.001f;
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// The 32-bit sums e and o of a group of rows holding `group` weights, with 32768 times those weights back,
+// added to the 64-bit sums even and odd (two registers each); e, o and group start again.
+MP_TARGET_AVX2 inline void flushGroup(__m256i& e, __m256i& o, uint32_t& group, __m256i* even, __m256i* odd)
+{
+    const __m256i back = _mm256_set1_epi32(static_cast<int>(32768u * group));
+    e = _mm256_add_epi32(e, back);
+    o = _mm256_add_epi32(o, back);
+    even[0] = _mm256_add_epi64(even[0], _mm256_cvtepu32_epi64(_mm256_castsi256_si128(e)));
+    even[1] = _mm256_add_epi64(even[1], _mm256_cvtepu32_epi64(_mm256_extracti128_si256(e, 1)));
+    odd[0] = _mm256_add_epi64(odd[0], _mm256_cvtepu32_epi64(_mm256_castsi256_si128(o)));
+    odd[1] = _mm256_add_epi64(odd[1], _mm256_cvtepu32_epi64(_mm256_extracti128_si256(o, 1)));
+    e = o = _mm256_setzero_si256();
+    group = 0;
+}
+
+// Row y in runs of sixteen pixels. Per kernel row a pair of weights multiplies two adjacent samples of the
+// padded plane in one 16-bit multiply-add, for the even pixels of the run from the pair's dx and for the
+// odd ones from dx + 1; samples outside the image are 0 there, so every pixel gets the sum over the taps
+// inside the image, as in the plain loop. The samples are stored less 32768: each 32-bit sum of a group of
+// rows gets 32768 times the group's weights back before it goes into the 64-bit sums.
+// The weights N are the row's totals inside the image and the clamped running sums at its edges.
+template <bool Colour>
+MP_TARGET_AVX2 void correctRowAVX2(const CorrectState& s, int y, bool shapes)
+{
+    const Kernel& k = *s.k;
+    const int width = s.width, height = s.height, r = s.radius;
+    const int ya = MP_max(s.j0, -y), yb = MP_min(s.j1, height - 1 - y);
+    int reachLeft = 0, reachRight = 0;
+    uint64_t inner = 0;
+    for (int dy = ya; dy <= yb; ++dy) {
+        const int row = dy + k.maxRadius;
+        if (k.first[row] > k.last[row])
+            continue;
+        reachLeft = MP_max(reachLeft, -k.first[row]);
+        reachRight = MP_max(reachRight, k.last[row]);
+        inner += k.running[static_cast<size_t>(row) * (k.side + 1) + 2 * r + 1];
+    }
+    for (int x0 = 0; x0 < width; x0 += 16) {
+        __m256i even[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+        __m256i odd[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+        __m256i e = _mm256_setzero_si256(), o = _mm256_setzero_si256();
+        uint32_t group = 0;  // the weights summed in e and o
+        for (int dy = ya; dy <= yb; ++dy) {
+            const int row = dy + k.maxRadius;
+            // Rows go on into the same 32-bit sums while their weights stay at 65537 or below, so the sums
+            // stay below 2^32 (a row alone is the plain loop's 32-bit row sum).
+            const uint32_t total = k.running[static_cast<size_t>(row) * (k.side + 1) + 2 * r + 1];
+            if (group > 0 && group + total > 65537u)
+                flushGroup(e, o, group, even, odd);
+            group += total;
+            const short* grey = s.padded + s.paddedStride * (y + dy) + s.pad + x0;
+            for (int i = k.pairStart[row]; i < k.pairStart[row + 1]; ++i) {
+                const __m256i pair = _mm256_set1_epi32(k.pairWeights[i]);
+                const short* at = grey + k.pairDx[i];
+                e = _mm256_add_epi32(e, _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), pair));
+                o = _mm256_add_epi32(o, _mm256_madd_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1)), pair));
+            }
+        }
+        flushGroup(e, o, group, even, odd);
+        alignas(32) uint64_t sums[2][8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0]), even[0]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0] + 4), even[1]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1]), odd[0]);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1] + 4), odd[1]);
+        for (int i = 0; i < 16 && x0 + i < width; ++i) {
+            const int x = x0 + i;
+            if (!covered(s, shapes, x, y))
+                continue;
+            uint64_t N = inner;
+            if (x < reachLeft || x + reachRight > width - 1) {
+                N = 0;
+                for (int dy = ya; dy <= yb; ++dy) {
+                    const int row = dy + k.maxRadius;
+                    const int xa = MP_max(k.first[row], -x), xb = MP_min(k.last[row], width - 1 - x);
+                    const uint32_t* running = k.running.data() + static_cast<size_t>(row) * (k.side + 1);
+                    if (xa <= xb)
+                        N += running[xb + r + 1] - running[xa + r];
+                }
+            }
+            apply<Colour>(s, x, y, factorOf(s, x, y, sums[i & 1][i >> 1], N));
+        }
+    }
+}
+#endif
+
 // Correction in place on the state's destination: all channels by one factor, or channel `channel` alone.
 template <bool Colour>
 void correctBand(TaskFuncParams t)
 {
     const CorrectState& s = MP_FrameState<CorrectState>(t);
-    const MP_Params* params = s.params;
-    const bool shapes = params->geometry_needed > 0;
-    const size_t w = static_cast<size_t>(s.width);
+    const bool shapes = s.params->geometry_needed > 0;
     for (int y = t.first_row; y < t.end_row; ++y) {
-        unsigned short* row = s.destination + w * 3 * y;
-        for (int x = 0; x < s.width; ++x) {
-            if (shapes && MP_calcGeometryMethodOpacity(x, y, s.width, s.height, s.geometryControl, params) < 0.001f)
-                continue;
-            const float Q = factor(s, x, y);
-            unsigned short* p = row + 3 * static_cast<size_t>(x);
-            if (Colour) {
-                p[s.channel] = scaled(p[s.channel], Q);
-            } else {
-                p[0] = scaled(p[0], Q);
-                p[1] = scaled(p[1], Q);
-                p[2] = scaled(p[2], Q);
-            }
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.padded) {
+            correctRowAVX2<Colour>(s, y, shapes);
+            continue;
         }
+#endif
+        for (int x = 0; x < s.width; ++x)
+            if (covered(s, shapes, x, y))
+                apply<Colour>(s, x, y, factor(s, x, y));
+    }
+}
+
+// Row band of the padded grey plane.
+void padBand(TaskFuncParams t)
+{
+    const CorrectState& s = MP_FrameState<CorrectState>(t);
+    const size_t w = static_cast<size_t>(s.width);
+    short* padded = const_cast<short*>(s.padded);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        short* out = padded + s.paddedStride * y;
+        const unsigned short* in = s.luminancePlane + w * y;
+        for (int i = 0; i < s.pad; ++i)
+            out[i] = out[s.pad + s.width + i] = -32768;
+        for (size_t x = 0; x < w; ++x)
+            out[s.pad + x] = static_cast<short>(in[x] ^ 0x8000u);
     }
 }
 
@@ -335,6 +611,19 @@ int run(bool colour, int width, int height, const unsigned short* source, unsign
     s.k = &kernel;
     s.step = MP_max(1, MP_min(width, height) / MP_kernelsharpen_divisor);
 
+    // The padded grey plane of the vector correction, wide enough for the largest radius; without it the
+    // plain correction runs.
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+    int largest = 0;
+    for (int level = 0; level < plan.levels; ++level)
+        if (plan.processed[level])
+            largest = MP_max(largest, MP_KernelSharpenRadius(plan.raw[level], width, height));
+    static thread_local MP_FrameBlock paddedBlock;
+    const uint64_t paddedWidth = static_cast<uint64_t>(width) + 2u * (static_cast<uint64_t>(largest) + 16u);
+    short* padded = nullptr;
+    if (vector && largest <= kernel.maxRadius)
+        padded = static_cast<short*>(paddedBlock.get(paddedWidth * static_cast<uint64_t>(height) * sizeof(short)));
+
     const int threads = MP_UI_GetThreadCount();
     MP_MT_RunBands(MP_calcSharpenNoiseTableBand, MP_FrameTask(s), MP_CURVE_TABLE_SIZE, threads);
     MP_MT_CopyImage(source, copy, width, height);
@@ -359,23 +648,37 @@ int run(bool colour, int width, int height, const unsigned short* source, unsign
                 MP_MT_RunBands(channelPlaneBand, MP_FrameTask(s), height, threads);
             else
                 MP_MT_RunBands(MP_calcLuminanceBand, MP_FrameTask(s), height, threads);
-            MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, threads, width, height, grey, mask, params);
+            // The estimate reads the detail mask only where it weighs the mask's change; otherwise the mask
+            // waits until a level that corrects.
+            const bool estimateReadsMask = !(c < 0.001f);
+            if (estimateReadsMask)
+                MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, threads, width, height, grey, mask, params);
 
             std::fill(kernel.taps.begin(), kernel.taps.end(), 0.0f);
             EstimateState e;
             static_cast<MP_SharpenState&>(e) = s;
             e.k = &kernel;
+            e.vector = vector;
             MP_MT_RunBands(estimateBand, MP_FrameTask(e), 2 * r + 1, threads);
             const int kept = shape(kernel, r, gamma, q);
             // A kernel of its centre tap alone multiplies every pixel by about 1: the level changes nothing.
             if (kept <= 1)
                 continue;
+            if (!estimateReadsMask)
+                MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, threads, width, height, grey, mask, params);
             s.j0 = r, s.j1 = -r;
             for (int dy = -r; dy <= r; ++dy)
                 if (kernel.first[dy + kernel.maxRadius] <= kernel.last[dy + kernel.maxRadius]) {
                     s.j0 = MP_min(s.j0, dy);
                     s.j1 = MP_max(s.j1, dy);
                 }
+            s.padded = nullptr;
+            if (pairUp(kernel, r) && padded) {
+                s.padded = padded;
+                s.pad = r + 16;
+                s.paddedStride = static_cast<size_t>(width) + 2u * static_cast<size_t>(s.pad);
+                MP_MT_RunBands(padBand, MP_FrameTask(s), height, threads);
+            }
             MP_BandPlan plan2;
             plan2.total = height;
             plan2.bands = threads;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/boxblur.h"
@@ -218,6 +219,52 @@ TEST(KernelSharpen, BlackStaysBlackAndAnEdgeSteepens)
         EXPECT_LT(out.at(24 + 15, 20)[1], disc.at(24 + 15, 20)[1]);
         EXPECT_GT(out.at(24 + 9, 20)[1], disc.at(24 + 9, 20)[1]);
     }
+}
+
+// The vector estimate and correction give the plain loops' bits: widths 1..67 at a height that allows radii
+// up to 4 (shifts in groups of eight that overlap at the row's end, and too few for a group; pixels near both
+// edges), from the grey change, the mask change and a mix, with few and with many taps kept, and with a disc
+// of shapes.
+TEST(KernelSharpen, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float shake, change, quality;
+        bool shapes;
+    } cases[] = {
+        {"grey", 1.0f, 0.0f, 0.4975f, false},
+        {"mask, many taps", 1.0f, 1.0f, 1.0f, false},
+        {"mix, few taps", 0.6f, 0.7f, 0.0f, false},
+        {"shapes", 1.0f, 0.3f, 0.4975f, true},
+    };
+    const float disc[8] = {1, 0.3f, 0.3f, 0.5f, 0.5f, 1, 0.5f, 0.5f};
+    for (const Sharpener* s : {&kKernel, &kKernelRGB})
+        for (const Case& c : cases) {
+            auto p = record(*s, {{0, c.shake}, {1, c.change}, {4, c.quality}});
+            if (c.shapes)
+                std::copy(disc, disc + 8, p->p[8]);
+            int changed = 0;
+            for (int w = 1; w <= 67; ++w) {
+                SCOPED_TRACE(std::string(s->kernel) + " " + c.name + " width " + std::to_string(w));
+                const Image in = optest::randomImage(w, 16, 300 + w);
+                const Image vector = optest::applied(s->kernel, in, *p);
+                changed += vector != in;
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(s->kernel, in, *p));
+            }
+            EXPECT_GT(changed, 0) << s->kernel << " " << c.name;
+        }
+    // Radii up to 22 on bright stripes two columns wide, which every even shift keeps: kernels with many full
+    // taps, more weight than one 32-bit sum of samples takes.
+    Image in(100, 88);
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                in.at(x, y)[c] = static_cast<uint16_t>((x % 2 ? 64000 : 50000) + (7 * x + 13 * y + 5 * c) % 211);
+    auto p = record(kKernel, {{0, 1.0f}, {4, 1.0f}});
+    const Image vector = optest::applied(kKernel.kernel, in, *p);
+    optest::ScopedVectorCap plain;
+    EXPECT_EQ(vector, optest::applied(kKernel.kernel, in, *p));
 }
 
 TEST(LocalKernelSharpen, WindowRadius)
