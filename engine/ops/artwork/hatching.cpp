@@ -6,8 +6,11 @@
 // is drawn by four row bands at once, a band taking only the strokes that start and end inside its rows (so
 // their pixels and their midpoint colour are its own), then by one task that draws every stroke still
 // pending. Four bands always, whatever the worker count: which strokes fall to the second phase changes
-// the picture, so a fixed split keeps the picture the same on every machine.
+// the picture, so a fixed split keeps the picture the same on every machine. The pending strokes fall into
+// runs whose rows (those drawn and the midpoint row read) touch no other run's: the runs are drawn at once,
+// each in index order, which gives the same picture as drawing every pending stroke one after the other.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -16,14 +19,20 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
+#include "engine/core/vectorclones.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+
+#if MP_HAVE_VECTOR_KERNELS
+#include <immintrin.h>
+#endif
 
 namespace hatching {
 
 constexpr int kChunk = 65536;
 constexpr int kDrawingBands = 4;
+constexpr int kAhead = 12;  // rows fetched ahead of the drawing
 
 struct Stroke {
     float y;         // start row
@@ -38,9 +47,95 @@ struct State : MP_BandState {
     Stroke* strokes = nullptr;
     int count = 0;                     // strokes of the current chunk
     const unsigned short* copy = nullptr;  // the untouched source
+    int* pending = nullptr;            // indices of the strokes left to the second phase, in index order
+    int* runStart = nullptr;           // where each run of them starts in that list, and their end
+    bool vector = false;               // AVX2 weights, eight rows at a time
 };
 
-// Draws one stroke into the destination (the picture as drawn so far).
+inline int clampTo(int v, int high) { return v < 0 ? 0 : (v > high ? high : v); }
+
+// The row of a stroke's midpoint, whose colour it takes.
+inline int middleRow(const State& s, const Stroke& k)
+{
+    const float t = 2.0f * k.halfRows;
+    return clampTo(static_cast<int>(t * 0.5f + k.y), s.height - 1);
+}
+
+// Starts fetching the pixel of row y, column a, kept inside the rows before `last` and the image.
+inline void fetch(const State& s, int y, float a, int last)
+{
+    const int row = y < last ? y : last - 1;
+    const int column = a > 0.0f ? (a < static_cast<float>(s.width - 1) ? static_cast<int>(a) : s.width - 1) : 0;
+    __builtin_prefetch(s.destination + (static_cast<size_t>(row < 0 ? 0 : row) * s.width + column) * 3, 1);
+}
+
+// The stroke's colour over the pixel at `out` with weight w1 and under its right neighbour with weight w2
+// (14-bit weights; the old pixel keeps 16384 - w, so a stroke of weight 0 leaves it exactly).
+inline void blend(unsigned short* out, const int* colour, int w1, int w2, bool right)
+{
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = static_cast<unsigned short>((colour[ch] * w1 + out[ch] * (16384 - w1)) >> 14);
+    if (right)
+        for (int ch = 0; ch < 3; ++ch)
+            out[3 + ch] = static_cast<unsigned short>((out[3 + ch] * (16384 - w2) + colour[ch] * w2) >> 14);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Columns and weights of eight rows y, y + 1 ... of a stroke at columns a[0..7], in the plain loop's
+// arithmetic: int(a), and the weights of the pixel and of its right neighbour.
+MP_TARGET_AVX2 inline void weights8(const float* a, int row, float t, float opacity, int* column, int* w1, int* w2)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 scale = _mm256_set1_ps(16383.0f);
+    const __m256 at = _mm256_loadu_ps(a);
+    const __m256i columns = _mm256_cvttps_epi32(at);
+    const __m256i rows = _mm256_add_epi32(_mm256_set1_epi32(row), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 z = _mm256_div_ps(_mm256_cvtepi32_ps(rows), _mm256_set1_ps(t));
+    const __m256 rising = _mm256_mul_ps(z, _mm256_set1_ps(1.25f));
+    const __m256 falling =
+        _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(z, _mm256_set1_ps(0.8f)), _mm256_set1_ps(5.0f)));
+    const __m256 f = _mm256_blendv_ps(falling, rising, _mm256_cmp_ps(z, _mm256_set1_ps(0.8f), _CMP_LT_OQ));
+    const __m256 o = _mm256_set1_ps(opacity);
+    const __m256 p =
+        _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_sub_ps(at, _mm256_cvtepi32_ps(columns))), o), f);
+    const __m256 q = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(one, p), o), f), scale);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(column), columns);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(w1), _mm256_cvttps_epi32(_mm256_mul_ps(p, scale)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(w2), _mm256_cvttps_epi32(q));
+}
+
+// The rows of a stroke from y0 in blocks of eight while eight remain before `last`; returns the first row
+// left, with `a` at its column.
+MP_TARGET_AVX2 int drawEights(const State& s, const Stroke& k, const int* colour, int y0, float t, int last,
+                              float& a)
+{
+    const int width = s.width;
+    const float reach = s.slope * static_cast<float>(kAhead);
+    float at[8];
+    int column[8];
+    int w1[8];
+    int w2[8];
+    int y = y0;
+    for (; last - y >= 8; y += 8) {
+        for (int j = 0; j < 8; ++j, a += s.slope)
+            at[j] = a;
+        weights8(at, y - y0, t, k.opacity, column, w1, w2);
+        for (int j = 0; j < 8; ++j) {
+            fetch(s, y + j + kAhead, at[j] + reach, last);
+            if (y + j < 0 || at[j] < 0.0f || column[j] >= width)
+                continue;
+            blend(s.destination + (static_cast<size_t>(y + j) * width + column[j]) * 3, colour, w1[j], w2[j],
+                  column[j] + 1 < width);
+        }
+    }
+    return y;
+}
+#endif
+
+// Draws one stroke into the destination (the picture as drawn so far). Every row of a stroke lies in
+// another cache line and mostly in another page, so the pixel kAhead rows further on is fetched while a
+// row is drawn. With AVX2, the weights of eight rows at a time come from weights8; the plain loop takes
+// the rows left over.
 void draw(const State& s, const Stroke& k)
 {
     const int width = s.width;
@@ -49,14 +144,20 @@ void draw(const State& s, const Stroke& k)
     const int y0 = static_cast<int>(k.y);
     const float t = 2.0f * k.halfRows;
     const int y1 = y0 + static_cast<int>(t);
-    auto clampTo = [](int v, int high) { return v < 0 ? 0 : (v > high ? high : v); };
-    const int cy = clampTo(static_cast<int>(t * 0.5f + k.y), height - 1);
+    const int cy = middleRow(s, k);
     const int cx = clampTo(static_cast<int>(t * s.slope * 0.5f + k.x), width - 1);
     const unsigned short* c = image + (static_cast<size_t>(cy) * width + cx) * 3;
     const int colour[3] = {c[0], c[1], c[2]};
     const int last = y1 < height - 1 ? y1 : height - 1;
+    const float reach = s.slope * static_cast<float>(kAhead);
     float a = k.x;
-    for (int y = y0; y < last; ++y, a += s.slope) {
+    int y = y0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector)
+        y = drawEights(s, k, colour, y0, t, last, a);
+#endif
+    for (; y < last; ++y, a += s.slope) {
+        fetch(s, y + kAhead, a + reach, last);
         const int column = static_cast<int>(a);
         if (y < 0 || a < 0.0f || column >= width)
             continue;
@@ -64,16 +165,10 @@ void draw(const State& s, const Stroke& k)
         const float z = static_cast<float>(y - y0) / t;
         const float f = z < 0.8f ? z * 1.25f : 1.0f - (z - 0.8f) * 5.0f;
         const float p = (1.0f - (a - static_cast<float>(column))) * k.opacity * f;
-        unsigned short* out = image + (static_cast<size_t>(y) * width + column) * 3;
-        // 14-bit weights; the old pixel keeps 16384 - w, so a stroke of weight 0 leaves it exactly.
         const int w1 = static_cast<int>(p * 16383.0f);
-        for (int ch = 0; ch < 3; ++ch)
-            out[ch] = static_cast<unsigned short>((colour[ch] * w1 + out[ch] * (16384 - w1)) >> 14);
-        if (column + 1 < width) {
-            const int w2 = static_cast<int>((1.0f - p) * k.opacity * f * 16383.0f);
-            for (int ch = 0; ch < 3; ++ch)
-                out[3 + ch] = static_cast<unsigned short>((out[3 + ch] * (16384 - w2) + colour[ch] * w2) >> 14);
-        }
+        const bool right = column + 1 < width;
+        const int w2 = right ? static_cast<int>((1.0f - p) * k.opacity * f * 16383.0f) : 0;
+        blend(image + (static_cast<size_t>(y) * width + column) * 3, colour, w1, w2, right);
     }
 }
 
@@ -93,6 +188,60 @@ void drawBand(TaskFuncParams t)
         if (y0 < s.height && y1 >= 0)
             draw(s, k);
     }
+}
+
+// Draws the pending strokes first_row..end_row - 1 (positions in the pending list) in order.
+void drawPending(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int i = t.first_row; i < t.end_row; ++i)
+        draw(s, s.strokes[s.pending[i]]);
+}
+
+// Draws every stroke still pending that touches the image. Strokes start row by row in index order, so
+// a stroke whose first row lies below every row touched before it opens a new run; the runs go to the
+// workers at once. Should the start rows ever not rise, the strokes are drawn as one run.
+void drawRest(State& s)
+{
+    int count = 0;
+    int runs = 0;
+    int* runStart = s.runStart;
+    int lastLow = -1;
+    int highest = -1;
+    bool rising = true;
+    for (int i = 0; i < s.count; ++i) {
+        const Stroke& k = s.strokes[i];
+        const int y0 = static_cast<int>(k.y);
+        const int y1 = y0 + static_cast<int>(2.0f * k.halfRows);
+        if (!k.pending || y0 >= s.height || y1 < 0)
+            continue;
+        const int cy = middleRow(s, k);
+        const int last = y1 < s.height - 1 ? y1 : s.height - 1;
+        const int low = std::min(std::max(y0, 0), cy);
+        const int high = std::max(last - 1, cy);
+        rising = rising && low >= lastLow;
+        if (low > highest)
+            runStart[runs++] = count;
+        lastLow = low;
+        highest = std::max(highest, high);
+        s.pending[count++] = i;
+    }
+    if (!rising)
+        runs = count > 0 ? 1 : 0;
+    runStart[runs] = count;
+    TaskFuncParams t = MP_FrameTask(s);
+    if (runs == 1) {
+        t.first_row = 0;
+        t.end_row = count;
+        drawPending(t);
+        return;
+    }
+    for (int r = 0; r < runs; ++r) {
+        t.first_row = runStart[r];
+        t.end_row = runStart[r + 1];
+        MP_MT_StartTask(drawPending, &t);
+    }
+    MP_MT_WaitTasks();
 }
 
 // The blend of the stroked picture (the destination) over the untouched copy, into the destination.
@@ -119,8 +268,10 @@ int MP_calcPixelHatching(int width, int height, unsigned short* source, unsigned
     const uint64_t bytes = MP_FramePixels(width, height) * 6;
     auto* copy = static_cast<unsigned short*>(MP_FrameScratch(bytes));
     static thread_local MP_FrameBlock strokeBlock;
-    auto* strokes = copy ? static_cast<hatching::Stroke*>(strokeBlock.get(sizeof(hatching::Stroke) * hatching::kChunk))
-                         : nullptr;
+    // The strokes of a chunk, then the pending list and the run starts.
+    constexpr uint64_t strokeBytes = sizeof(hatching::Stroke) * hatching::kChunk;
+    constexpr uint64_t listBytes = sizeof(int) * (hatching::kChunk + 1);
+    auto* strokes = copy ? static_cast<hatching::Stroke*>(strokeBlock.get(strokeBytes + 2 * listBytes)) : nullptr;
     if (!strokes)
         return MP_OUTOFMEMORY;  // nothing drawn: without the copy there is nothing to blend over
     std::memcpy(copy, source, bytes);
@@ -138,8 +289,11 @@ int MP_calcPixelHatching(int width, int height, unsigned short* source, unsigned
 
     hatching::State s;
     MP_FrameSetImages(s, width, height, copy, destination, params);
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     s.slope = (artframe::unit(params->p[2][0]) - 0.5f) * 4.0f;
     s.strokes = strokes;
+    s.pending = reinterpret_cast<int*>(reinterpret_cast<char*>(strokes) + strokeBytes);
+    s.runStart = reinterpret_cast<int*>(reinterpret_cast<char*>(strokes) + strokeBytes + listBytes);
     s.copy = copy;
     MP_SetRandomSeed(0x12345678);
     for (int c0 = 0; c0 < total; c0 += hatching::kChunk) {
@@ -160,11 +314,8 @@ int MP_calcPixelHatching(int width, int height, unsigned short* source, unsigned
         }
         s.count = n;
         MP_FrameRunRows(hatching::drawBand, MP_FrameTask(s), height, hatching::kDrawingBands);
-        // The rest alone, on this thread: every stroke still pending, whatever its rows.
-        TaskFuncParams rest = MP_FrameTask(s);
-        rest.first_row = -(1 << 30);
-        rest.end_row = 1 << 30;
-        hatching::drawBand(rest);
+        // The rest: every stroke still pending, whatever its rows.
+        hatching::drawRest(s);
         MP_ReportProgress(static_cast<float>(c0) / static_cast<float>(total));
         if (MP_UI_GetCancelCalculation() != 0)
             return MP_CANCELLED;

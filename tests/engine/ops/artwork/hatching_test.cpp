@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/buffers.h"
 #include "engine/ops/op_test_util.h"
@@ -44,6 +45,25 @@ TEST(Hatching, SamePictureForEveryWorkerCount)
     }
 }
 
+// On a tall picture with short strokes, those left after the bands fall into several runs whose rows lie
+// apart; drawn at once, they give the same picture for every worker count.
+TEST(Hatching, PendingRunsGiveTheSamePictureForEveryWorkerCount)
+{
+    const optest::Image in = optest::randomImage(90, 1200, 15);
+    for (float direction : {0.1f, 0.5f, 0.85f}) {
+        auto p = hatching(0.3f, 0.3f, direction, 1.0f);
+        optest::Image first;
+        for (int threads : {1, 3, 8}) {
+            optest::ScopedThreads scoped(threads);
+            const optest::Image out = optest::applied(kHatching, in, *p);
+            if (threads == 1)
+                first = out;
+            else
+                EXPECT_EQ(out, first) << threads << " workers, direction " << direction;
+        }
+    }
+}
+
 // Mended fault: the old pixel kept only 16383 of 16384 parts, so even strokes of opacity 0 darkened every
 // pixel they crossed. "Intensität" 0 now leaves the picture exactly as it was.
 TEST(Hatching, StrokesOfZeroOpacityNoLongerDarkenThePicture)
@@ -71,6 +91,36 @@ TEST(Hatching, UprightStrokesCarryTheirColumnColourOneColumnRight)
                 brightened += out.at(x, y)[0];
         }
     EXPECT_GT(brightened, 0u);
+}
+
+// The vector rows against the plain ones, bit for bit: every width up to 67 (strokes leaving the image on
+// either side, columns at the right edge), heights whose strokes run from a few rows to several blocks of
+// eight, and directions from steep left through upright to steep right, with the direct and the blending
+// ending.
+TEST(Hatching, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float density, length, direction, strength, mode;
+    };
+    const Case cases[] = {
+        {"left", 1.0f, 1.0f, 0.0f, 1.0f, 0.0f},
+        {"slant", 0.495f, 0.7f, 0.28f, 0.5f, 3.0f},
+        {"upright", 1.0f, 0.5f, 0.5f, 1.0f, 0.0f},
+        {"right short", 0.8f, 0.2f, 0.9f, 0.7f, 0.0f},
+        {"right", 1.0f, 1.0f, 1.0f, 1.0f, 3.0f},
+    };
+    for (const Case& c : cases) {
+        auto p = hatching(c.density, c.length, c.direction, c.strength);
+        optest::setLayer(*p, 4, c.mode, 80.0f);
+        for (int w = 1; w <= 67; ++w) {
+            const optest::Image in = optest::randomImage(w, 9 + (w * 7) % 60, 200 + w);
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const optest::Image vector = optest::applied(kHatching, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kHatching, in, *p));
+        }
+    }
 }
 
 // Without the scratch copy there is nothing to blend over: -1, and neither image is touched.
