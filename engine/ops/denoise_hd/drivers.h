@@ -91,7 +91,8 @@ struct MP_KernelSharpenPlan {
     float strength = 0.0f;
 };
 MP_KernelSharpenPlan MP_KernelSharpenPlanOf(const MP_Params* params);
-// The radius a level uses on a width x height image: min(max(raw, 1), width / 4, height / 4).
+// The radius a level uses on a width x height image: min(max(raw, 1), the kernel's largest radius, width / 4,
+// height / 4). A stored shake beyond the slider asks for more than the kernel holds.
 int MP_KernelSharpenRadius(int raw, int width, int height);
 
 // Camera-shake reduction with one kernel per 2 x 2 block. Controls 0 radius, 1 strength, 2 artefact

@@ -573,7 +573,10 @@ MP_KernelSharpenPlan MP_KernelSharpenPlanOf(const MP_Params* params)
     return plan;
 }
 
-int MP_KernelSharpenRadius(int raw, int width, int height) { return MP_min(MP_min(MP_max(raw, 1), width / 4), height / 4); }
+int MP_KernelSharpenRadius(int raw, int width, int height)
+{
+    return MP_min(MP_min(MP_min(MP_max(raw, 1), MP_kernelsharpen_maxradius), width / 4), height / 4);
+}
 
 namespace kernelsharpen {
 

@@ -15,6 +15,7 @@
 #include "engine/core/samplers.h"
 #include "engine/core/shapes.h"
 #include "engine/ops/denoise_hd/drivers.h"
+#include "engine/ops/init.h"
 #include "engine/ops/frame/frame_test_util.h"
 #include "engine/ops/op_test_util.h"
 
@@ -200,6 +201,10 @@ TEST(KernelSharpen, LevelsAndRadii)
     EXPECT_FLOAT_EQ(defaults.strength, 1.5f);
     EXPECT_EQ(MP_KernelSharpenRadius(50, 40, 300), 10);
     EXPECT_EQ(MP_KernelSharpenRadius(0, 400, 300), 1);
+    EXPECT_EQ(MP_KernelSharpenRadius(246, 4000, 3000), MP_kernelsharpen_maxradius);
+    // A stored shake of 5 asks for radius 246; the run stays inside the kernel (the sanitizer build checks).
+    const Image image = frametest::flat(240, 240, 30000);
+    EXPECT_LE(optest::largestDifference(optest::applied(kKernel.kernel, image, *record(kKernel, {{0, 5.0f}})), image), 3);
 }
 
 // Black stays black, a bright flat area practically unchanged, and the soft edge steeper.
