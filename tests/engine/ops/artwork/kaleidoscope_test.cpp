@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/core/codes.h"
 #include "engine/ops/geometry/drivers.h"
@@ -140,6 +141,41 @@ TEST(Kaleidoscope, LocalShapesChangeOnlyTheirArea)
         EXPECT_EQ(shaped.at(1, 1)[k], optest::roundTrip(in.at(1, 1)[k]));
         EXPECT_EQ(shaped.at(38, 30)[k], optest::roundTrip(in.at(38, 30)[k]));
         EXPECT_NEAR(shaped.at(20, 16)[k], whole.at(20, 16)[k], 1.0);
+    }
+}
+
+// The eight-pixel worker gives the plain loop's bits for every width, with the centre inside, on an edge
+// (samples wrapping across it) and outside the picture.
+TEST(Kaleidoscope, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* what;
+        Controls controls;
+    };
+    Controls corners16;
+    corners16.corners = 1.0f;
+    corners16.twist = 0.1f;
+    Controls zoomed;
+    zoomed.zoom = 0.7f;
+    zoomed.twist = 0.8f;
+    zoomed.cx = 0.3f;
+    Controls corner;
+    corner.cx = corner.cy = 0.0f;
+    Controls outside;
+    outside.cx = 1.6f;
+    outside.cy = -0.4f;
+    outside.previewScale = 0.25f;
+    const Case cases[] = {{"defaults", Controls{}}, {"16 corners", corners16}, {"zoom", zoomed},
+                          {"corner", corner}, {"outside", outside}};
+    for (const Case& c : cases) {
+        const auto p = record(c.controls);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.what) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 1 + w % 7, 300 + w);
+            const optest::Image vector = optest::applied(kKaleidoscope, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kKaleidoscope, in, *p));
+        }
     }
 }
 
