@@ -138,12 +138,7 @@ struct FieldPull {
 template <bool Prescaled>
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 {
-    glow::LaneFrame frame;
-    frame.cells = s.cells;
-    frame.rowLength = s.height;
-    frame.extent0 = static_cast<float>(s.height);
-    frame.extent1 = static_cast<float>(s.width);
-    frame.decay = s.decay;
+    const glow::LaneFrame frame = glow::laneFrame(s.cells, s.height, s.width, s.decay);
     FieldPull<Prescaled> pull;
     pull.field = reinterpret_cast<const int*>(s.tracedField);
     pull.k = s.k;

@@ -131,12 +131,7 @@ struct BentPull {
 template <class Pull>
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull& pull)
 {
-    glow::LaneFrame frame;
-    frame.cells = s.cells;
-    frame.rowLength = s.width;
-    frame.extent0 = static_cast<float>(s.width);
-    frame.extent1 = static_cast<float>(s.height);
-    frame.decay = s.decay;
+    const glow::LaneFrame frame = glow::laneFrame(s.cells, s.width, s.height, s.decay);
     int x = 0, y = t.first_row;
     glow::walkStreakLanes(frame, pull, [&](glow::Streak& g) {
         for (; y < t.end_row; ++y, x = 0)

@@ -145,12 +145,7 @@ struct FlowPull {
 // The wisps of the band's traced rows, eight at a time, in the plain order of starts.
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 {
-    glow::LaneFrame frame;
-    frame.cells = s.cells;
-    frame.rowLength = s.height;
-    frame.extent0 = static_cast<float>(s.height);
-    frame.extent1 = static_cast<float>(s.width);
-    frame.decay = s.decay;
+    const glow::LaneFrame frame = glow::laneFrame(s.cells, s.height, s.width, s.decay);
     FlowPull pull;
     pull.flow = s.flow;
     int a = 0, b = t.first_row + (t.first_row & 1);

@@ -34,6 +34,18 @@ struct LaneFrame {
     float decay = 1.0f;
 };
 
+// The frame of cells rowLength x lines (a position's first coordinate runs along a row).
+inline LaneFrame laneFrame(int64_t* cells, int rowLength, int lines, float decay)
+{
+    LaneFrame frame;
+    frame.cells = cells;
+    frame.rowLength = rowLength;
+    frame.extent0 = static_cast<float>(rowLength);
+    frame.extent1 = static_cast<float>(lines);
+    frame.decay = decay;
+    return frame;
+}
+
 // The vector walk needs 32-bit pixel indices and 32-bit gather offsets of three 16-bit samples a pixel.
 inline bool lanesFit(int width, int height)
 {

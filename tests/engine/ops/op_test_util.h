@@ -46,6 +46,16 @@ inline Image randomImage(int w, int h, uint32_t seed)
     return img;
 }
 
+// The samples of img folded onto few levels: offset + (v % range) rounded down to a multiple of step, so
+// that windows come out flat or nearly so.
+inline void foldLevels(Image& img, int range, int offset, int step)
+{
+    for (uint16_t& v : img.pixels) {
+        const int s = v % range;
+        v = static_cast<uint16_t>(offset + s - s % step);
+    }
+}
+
 // One row of pixels, each given as {R, G, B}.
 inline Image rowImage(std::initializer_list<std::array<uint16_t, 3>> colours)
 {

@@ -106,10 +106,7 @@ TEST(DeNoiseMinMax, VectorRowsEqualThePlainRows)
         optest::setCurve(*p, 1, c.knots);
         for (int w = 1; w <= 67; ++w) {
             Image in = optest::randomImage(w, 1 + w % 5, 200 + w);
-            for (uint16_t& v : in.pixels) {
-                const int s = v % c.range;
-                v = static_cast<uint16_t>(c.offset + s - s % c.step);
-            }
+            optest::foldLevels(in, c.range, c.offset, c.step);
             for (bool panorama : {false, true}) {
                 SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
                 optest::ScopedPanorama scoped(panorama ? 1 : 0);
