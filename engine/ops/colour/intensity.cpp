@@ -8,6 +8,7 @@
 #include "engine/core/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 
 namespace intensity {
 
@@ -86,15 +87,112 @@ inline float masked(const State& s, const float* c, float* m)
     return weight<W>(s, c);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Table entries at trunc(min(max(v * 65535, 0), 65535)) of eight values (NaN giving entry 0 as in tableIndex).
+MP_TARGET_AVX2 inline __m256 tableAt(const float* table, __m256 v)
+{
+    v = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)), _mm256_setzero_ps()),
+                      _mm256_set1_ps(65535.0f));
+    return _mm256_i32gather_ps(table, _mm256_cvttps_epi32(v), 4);
+}
+
+MP_TARGET_AVX2 inline __m256 select(__m256 condition, __m256 yes, __m256 no)
+{
+    return _mm256_blendv_ps(no, yes, condition);
+}
+
+// weight() of eight lifted colours, in the same operations and order.
+template <Weight W>
+MP_TARGET_AVX2 inline __m256 weight8(const State& s, const __m256* c)
+{
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    if (W == Weight::Even)
+        return one;
+    const __m256 mx = _mm256_max_ps(c[2], _mm256_max_ps(c[1], c[0]));  // MP_fmax(a, b): a >= b ? a : b
+    const __m256 mn = _mm256_min_ps(c[2], _mm256_min_ps(c[1], c[0]));  // MP_fmin(a, b): a <= b ? a : b
+    __m256 chroma = _mm256_sub_ps(mx, mn);
+    chroma = select(_mm256_cmp_ps(chroma, zero, _CMP_LE_OQ), _mm256_set1_ps(0.001f), chroma);
+    const __m256 black = _mm256_cmp_ps(mx, zero, _CMP_EQ_OQ);
+    __m256 saturation = _mm256_div_ps(chroma, mx);
+    const __m256 hr = _mm256_div_ps(_mm256_sub_ps(c[1], c[2]), chroma);
+    const __m256 hg = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c[2], c[0]), chroma), _mm256_set1_ps(2.0f));
+    const __m256 hb = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c[0], c[1]), chroma), _mm256_set1_ps(4.0f));
+    __m256 h = select(_mm256_cmp_ps(mx, c[0], _CMP_EQ_OQ), hr, select(_mm256_cmp_ps(mx, c[1], _CMP_EQ_OQ), hg, hb));
+    h = _mm256_mul_ps(h, _mm256_set1_ps(60.0f));
+    h = select(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, _mm256_set1_ps(360.0f)), h);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    __m256 hueTerm = select(_mm256_cmp_ps(h, _mm256_set1_ps(30.0f), _CMP_LT_OQ),
+                            _mm256_div_ps(_mm256_add_ps(h, _mm256_set1_ps(150.0f)), _mm256_set1_ps(180.0f)),
+                            _mm256_div_ps(_mm256_and_ps(_mm256_sub_ps(_mm256_set1_ps(210.0f), h), absMask),
+                                          _mm256_set1_ps(180.0f)));
+    saturation = select(black, zero, saturation);
+    hueTerm = select(black, _mm256_set1_ps(150.0f / 180.0f), hueTerm);
+    const float d = s.direction;
+    const __m256 vibrance =
+        d >= 0.5f ? _mm256_sub_ps(one, _mm256_mul_ps(_mm256_add_ps(_mm256_sqrt_ps(hueTerm), saturation),
+                                                     _mm256_set1_ps(0.5f)))
+                  : _mm256_sub_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(0.6f), saturation),
+                                                                   saturation),
+                                                     _mm256_set1_ps(0.4f * d)));
+    if (W == Weight::Vibrance)
+        return vibrance;
+    return _mm256_mul_ps(vibrance, d >= 0.5f ? _mm256_sub_ps(one, saturation) : saturation);
+}
+
+// Eight pixels of plainBand from in to out.
+template <Weight W>
+MP_TARGET_AVX2 void plain8(const State& s, const unsigned short* in, unsigned short* out)
+{
+    const MP_RgbPixels8 v = MP_RgbLoad8(in);
+    __m256 c[3], l[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(MP_RgbChannel(v, k), _mm256_set1_ps(MP_INV65535)),
+                                           _mm256_set1_ps(1.0f - MP_EPSILON)),
+                             _mm256_set1_ps(MP_EPSILON));
+    const __m256 luminance = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(s.lumr), c[0]),
+                                                         _mm256_mul_ps(_mm256_set1_ps(s.lumg), c[1])),
+                                           _mm256_mul_ps(_mm256_set1_ps(s.lumb), c[2]));
+    const __m256 mask = tableAt(s.mask, luminance);
+    for (int k = 0; k < 3; ++k)
+        l[k] = tableAt(s.curve, c[k]);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 sum = _mm256_add_ps(_mm256_add_ps(l[0], l[1]), l[2]);
+    const __m256 f = select(_mm256_cmp_ps(sum, _mm256_setzero_ps(), _CMP_GT_OQ),
+                            _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), sum), one);
+    const __m256 w = _mm256_mul_ps(weight8<W>(s, c), _mm256_set1_ps(65535.0f));
+    const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(65535.0f), w);
+    const __m256 keep = _mm256_sub_ps(one, mask);
+    __m128i r[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 m = _mm256_add_ps(_mm256_mul_ps(keep, c[k]),
+                                       _mm256_mul_ps(mask, _mm256_min_ps(_mm256_mul_ps(l[k], f), one)));
+        r[k] = MP_RgbClamped16(_mm256_add_ps(_mm256_mul_ps(m, w), _mm256_mul_ps(rest, c[k])));
+    }
+    MP_RgbStore8(out, r[0], r[1], r[2]);
+}
+#endif
+
+// Rows of the plain pass; with AVX2 eight pixels at a time (plain8), the pixels left over one by one.
 template <Weight W>
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#else
+    const bool vector = false;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
+        size_t i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            for (; i + 24 <= rowLength; i += 24)
+                plain8<W>(s, in + i, out + i);
+#endif
+        for (; i < rowLength; i += 3) {
             float c[3], m[3];
             lift(in + i, c);
             const float w = masked<W>(s, c, m) * 65535.0f;

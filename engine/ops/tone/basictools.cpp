@@ -5,6 +5,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/tone/drivers.h"
 
@@ -33,9 +34,63 @@ inline void tools(const State& s, const float* c, float* r)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Eight pixels of tools() from in to out, stored as the frame's plain rows store them (MP_FrameTo16).
+MP_TARGET_AVX2 void plain8(const State& s, const unsigned short* in, unsigned short* out)
+{
+    const MP_RgbPixels8 v = MP_RgbLoad8(in);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), scale = _mm256_set1_ps(65535.0f);
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm256_mul_ps(MP_RgbChannel(v, k), _mm256_set1_ps(MP_INV65535));
+    __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(s.lumr), c[0]),
+                                           _mm256_mul_ps(_mm256_set1_ps(s.lumg), c[1])),
+                             _mm256_mul_ps(_mm256_set1_ps(s.lumb), c[2]));
+    // tableIndex: NaN and anything below 0 give 0 (max returns its second operand on NaN).
+    l = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(l, scale), zero), scale);
+    const __m256 t = _mm256_i32gather_ps(s.mask, _mm256_cvttps_epi32(l), 4);
+    const __m256 tb = _mm256_mul_ps(t, _mm256_set1_ps(s.brightness));
+    const __m256 keep = _mm256_sub_ps(one, t);
+    const __m256 half = _mm256_set1_ps(0.5f), contrast = _mm256_set1_ps(s.contrast);
+    __m128i r[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 rest = _mm256_mul_ps(keep, c[k]);
+        __m256 x = _mm256_add_ps(
+            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(tb, c[k]), half), contrast), half), t),
+            rest);
+        x = _mm256_min_ps(_mm256_max_ps(x, zero), one);
+        const __m256 g = _mm256_i32gather_ps(s.gamma, _mm256_cvttps_epi32(_mm256_mul_ps(x, scale)), 4);
+        r[k] = MP_RgbClamped16(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(t, g), rest), scale));
+    }
+    MP_RgbStore8(out, r[0], r[1], r[2]);
+}
+#endif
+
+// Rows of the plain pass. With AVX2 and no frame masking curve, eight pixels at a time (plain8) and the
+// pixels left over one by one, the same values as the frame's plain rows.
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (!s.maskingCurve && MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        const size_t rowLength = static_cast<size_t>(s.width) * 3;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const unsigned short* in = s.source + rowLength * y;
+            unsigned short* out = s.destination + rowLength * y;
+            size_t i = 0;
+            for (; i + 24 <= rowLength; i += 24)
+                plain8(s, in + i, out + i);
+            for (; i < rowLength; i += 3) {
+                const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
+                float r[3];
+                tools(s, c, r);
+                for (int k = 0; k < 3; ++k)
+                    out[i + k] = MP_FrameTo16(r[k]);
+            }
+        }
+        return;
+    }
+#endif
     MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int, int) { tools(s, c, r); });
 }
 

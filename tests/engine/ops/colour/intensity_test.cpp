@@ -84,4 +84,40 @@ TEST(ColorIntensityFamily, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
     }
 }
 
+TEST(ColorIntensityFamily, VectorRowsEqualThePlainRows)
+{
+    constexpr std::array<float, 12> kRamp = {0.0f, 0.1f, 0.2f, 0.35f, 0.4f, 0.6f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f};
+    struct Case {
+        const char* kernel;
+        float slider;
+        const std::array<float, 12>& mask;
+        float lumWeight;  // all three; 0 keeps the record's
+    };
+    const Case cases[] = {
+        {kIntensity, 0.8f, kFullMask, 0.0f}, {kIntensity, 0.2f, kRamp, 0.0f},   {kIntensity, 0.0f, kRamp, 0.6f},
+        {kVibrance, 0.9f, kRamp, 0.0f},      {kVibrance, 0.3f, kFullMask, 0.0f}, {kVibrance, 0.5f, kRamp, 0.6f},
+        {kSmart, 1.0f, kRamp, 0.0f},         {kSmart, 0.1f, kFullMask, 0.0f},    {kSmart, 0.7f, kRamp, 0.6f},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.slider, c.mask);
+        if (c.lumWeight > 0.0f)
+            p->lumr = p->lumg = p->lumb = c.lumWeight;
+        for (int w = 1; w <= 67; ++w) {
+            // Random colours with black, greys and ties between the largest channels mixed in.
+            Image in = optest::randomImage(w, 1 + w % 4, 300 + w);
+            for (int x = 0; x < w; x += 3) {
+                uint16_t* px = in.at(x, 0);
+                if (x % 9 == 0)
+                    px[0] = px[1] = px[2] = static_cast<uint16_t>(x * 977);
+                else
+                    px[x % 2] = px[2];
+            }
+            SCOPED_TRACE(testing::Message() << c.kernel << " " << c.slider << " width " << w);
+            const Image vector = optest::applied(c.kernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(c.kernel, in, *p));
+        }
+    }
+}
+
 }  // namespace

@@ -66,4 +66,30 @@ TEST(BasicTools, LuminanceWeightsAboveOneStayWithinTheMaskTable)
     EXPECT_EQ(out.at(0, 0)[0], 65535);
 }
 
+TEST(BasicTools, VectorRowsEqualThePlainRows)
+{
+    constexpr std::array<float, 12> kRamp = {0.0f, 0.1f, 0.2f, 0.35f, 0.4f, 0.6f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f};
+    struct Case {
+        float brightness, contrast, gamma;
+        const std::array<float, 12>& mask;
+        float lumWeight;  // all three; 0 keeps the record's
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, 0.5f, kFullMask, 0.0f}, {0.9f, 0.8f, 0.2f, kRamp, 0.0f}, {0.1f, 1.0f, 0.9f, kFullMask, 0.0f},
+        {0.7f, 0.0f, 0.0f, kRamp, 0.6f},     {0.3f, 0.6f, 1.0f, kRamp, 0.0f},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.brightness, c.contrast, c.gamma, c.mask);
+        if (c.lumWeight > 0.0f)
+            p->lumr = p->lumg = p->lumb = c.lumWeight;
+        for (int w = 1; w <= 67; ++w) {
+            const Image in = optest::randomImage(w, 1 + w % 4, 500 + w);
+            SCOPED_TRACE(testing::Message() << c.brightness << " " << c.contrast << " " << c.gamma << " width " << w);
+            const Image vector = optest::applied(kKernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+        }
+    }
+}
+
 }  // namespace
