@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/blend.h"
+#include "engine/core/vectorintrinsics.h"
 
 namespace lut_bands {
 
@@ -56,6 +57,112 @@ inline uint16_t store(float v)
     return static_cast<uint16_t>(v * 65535.0f);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Eight pixels at a time: the same cells, the same fractions and the same products and sums in the same
+// order as lookup(), the lattice entries fetched by gathers. Offsets are 32-bit, so the lattice stays
+// below 2^31 floats (vectorFits).
+MP_TARGET_AVX2 inline void axis8(__m256 sample, int n, int stride, __m256i& lo, __m256i& hi, __m256& f)
+{
+    const __m256 x = _mm256_mul_ps(_mm256_set1_ps(static_cast<float>(n - 1)),
+                                   _mm256_mul_ps(sample, _mm256_set1_ps(kInv65535)));
+    const __m256i t = _mm256_cvttps_epi32(x);
+    const __m256i last = _mm256_set1_epi32(n - 1);
+    const __m256i i = _mm256_min_epi32(t, last);
+    const __m256i j = _mm256_min_epi32(_mm256_add_epi32(i, _mm256_set1_epi32(1)), last);
+    const __m256i s = _mm256_set1_epi32(stride);
+    lo = _mm256_mullo_epi32(i, s);
+    hi = _mm256_mullo_epi32(j, s);
+    f = _mm256_sub_ps(x, _mm256_cvtepi32_ps(t));
+}
+
+MP_TARGET_AVX2 inline __m256 lerp8(__m256 w0, __m256 a, __m256 w1, __m256 b)
+{
+    return _mm256_add_ps(_mm256_mul_ps(w0, a), _mm256_mul_ps(w1, b));
+}
+
+// Trilinear lookup of the eight pixels at px into out[c] (unclamped).
+MP_TARGET_AVX2 inline void lookup8(const float* lattice, int n, const uint16_t* px, __m256 out[3])
+{
+    alignas(32) int ch[3][8];
+    for (int p = 0; p < 8; ++p)
+        for (int c = 0; c < 3; ++c)
+            ch[c][p] = px[3 * p + c];
+    const int n3 = 3 * n;
+    __m256i rlo, rhi, glo, ghi, blo, bhi;
+    __m256 rf, gf, bf;
+    axis8(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[0]))), n, 3, rlo, rhi, rf);
+    axis8(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[1]))), n, n3, glo, ghi, gf);
+    axis8(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[2]))), n, n3 * n, blo, bhi,
+          bf);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 r0 = _mm256_sub_ps(one, rf), g0 = _mm256_sub_ps(one, gf), b0 = _mm256_sub_ps(one, bf);
+    const __m256i e00 = _mm256_add_epi32(glo, blo), e10 = _mm256_add_epi32(ghi, blo);
+    const __m256i e01 = _mm256_add_epi32(glo, bhi), e11 = _mm256_add_epi32(ghi, bhi);
+    const __m256i i000 = _mm256_add_epi32(e00, rlo), i001 = _mm256_add_epi32(e00, rhi);
+    const __m256i i100 = _mm256_add_epi32(e10, rlo), i101 = _mm256_add_epi32(e10, rhi);
+    const __m256i i010 = _mm256_add_epi32(e01, rlo), i011 = _mm256_add_epi32(e01, rhi);
+    const __m256i i110 = _mm256_add_epi32(e11, rlo), i111 = _mm256_add_epi32(e11, rhi);
+    for (int c = 0; c < 3; ++c) {
+        const float* l = lattice + c;
+        const __m256 l00 = lerp8(r0, _mm256_i32gather_ps(l, i000, 4), rf, _mm256_i32gather_ps(l, i001, 4));
+        const __m256 l10 = lerp8(r0, _mm256_i32gather_ps(l, i100, 4), rf, _mm256_i32gather_ps(l, i101, 4));
+        const __m256 l01 = lerp8(r0, _mm256_i32gather_ps(l, i010, 4), rf, _mm256_i32gather_ps(l, i011, 4));
+        const __m256 l11 = lerp8(r0, _mm256_i32gather_ps(l, i110, 4), rf, _mm256_i32gather_ps(l, i111, 4));
+        out[c] = lerp8(b0, lerp8(g0, l00, gf, l10), bf, lerp8(g0, l01, gf, l11));
+    }
+}
+
+// store() of eight floats: max puts NaN to 0 (it returns its second operand then).
+MP_TARGET_AVX2 inline __m128i store8(__m256 v)
+{
+    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    const __m256i i = _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
+    return _mm_packus_epi32(_mm256_castsi256_si128(i), _mm256_extracti128_si256(i, 1));
+}
+
+// Lookup and store of the row's whole groups of eight pixels; returns how many pixels it did.
+MP_TARGET_AVX2 int lutRow8(const float* lattice, int n, uint16_t* row, int width)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        uint16_t* px = row + 3 * static_cast<size_t>(x);
+        __m256 out[3];
+        lookup8(lattice, n, px, out);
+        alignas(16) uint16_t ch[3][8];
+        for (int c = 0; c < 3; ++c)
+            _mm_store_si128(reinterpret_cast<__m128i*>(ch[c]), store8(out[c]));
+        for (int p = 0; p < 8; ++p)
+            for (int c = 0; c < 3; ++c)
+                px[3 * p + c] = ch[c][p];
+    }
+    return x;
+}
+
+// The looked-up colours of the eight pixels at px into colours, three floats a pixel.
+MP_TARGET_AVX2 void lookupRow8(const float* lattice, int n, const uint16_t* px, float* colours)
+{
+    __m256 out[3];
+    lookup8(lattice, n, px, out);
+    alignas(32) float ch[3][8];
+    for (int c = 0; c < 3; ++c)
+        _mm256_store_ps(ch[c], out[c]);
+    for (int p = 0; p < 8; ++p)
+        for (int c = 0; c < 3; ++c)
+            colours[3 * p + c] = ch[c][p];
+}
+#endif
+
+inline bool vectorFits(const MP_LUTBandShared* s)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    const int64_t n = s->n;
+    return MP_VectorLevelNow() >= MP_VECTOR_AVX2 && 3 * n * n * n < (int64_t{1} << 31);
+#else
+    (void)s;
+    return false;
+#endif
+}
+
 }  // namespace lut_bands
 
 void MP_calcLUTBand(TaskFuncParams t)
@@ -63,9 +170,15 @@ void MP_calcLUTBand(TaskFuncParams t)
     using namespace lut_bands;
     const auto* s = static_cast<const MP_LUTBandShared*>(t.shared);
     const size_t rowLength = static_cast<size_t>(s->width) * 3;
+    [[maybe_unused]] const bool vector = vectorFits(s);
     for (int y = t.first_row; y < t.end_row; ++y) {
         uint16_t* row = s->image + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
+        size_t start = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            start = 3 * static_cast<size_t>(lutRow8(s->lattice, s->n, row, s->width));
+#endif
+        for (size_t i = start; i < rowLength; i += 3) {
             float out[3];
             lookup(s->lattice, s->n, row + i, out);
             row[i] = store(out[0]);
@@ -80,18 +193,33 @@ void MP_calcLUTBlendBand(TaskFuncParams t)
     using namespace lut_bands;
     const auto* s = static_cast<const MP_LUTBandShared*>(t.shared);
     const size_t rowLength = static_cast<size_t>(s->width) * 3;
+    [[maybe_unused]] const bool vector = vectorFits(s);
+    // Blend of the looked-up colour out over the pixel at px, then the store.
+    const auto blendStore = [s](uint16_t* px, float* out) {
+        if (s->layer > 0) {
+            const float own[3] = {px[0] * kInv65535, px[1] * kInv65535, px[2] * kInv65535};
+            MP_calcLayerMethod(own, out, s->layer);
+        }
+        px[0] = store(out[0]);
+        px[1] = store(out[1]);
+        px[2] = store(out[2]);
+    };
     for (int y = t.first_row; y < t.end_row; ++y) {
         uint16_t* row = s->image + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
+        size_t i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            for (; i + 24 <= rowLength; i += 24) {
+                alignas(32) float colours[24];
+                lookupRow8(s->lattice, s->n, row + i, colours);
+                for (size_t p = 0; p < 8; ++p)
+                    blendStore(row + i + 3 * p, colours + 3 * p);
+            }
+#endif
+        for (; i < rowLength; i += 3) {
             float out[3];
             lookup(s->lattice, s->n, row + i, out);
-            if (s->layer > 0) {
-                const float own[3] = {row[i] * kInv65535, row[i + 1] * kInv65535, row[i + 2] * kInv65535};
-                MP_calcLayerMethod(own, out, s->layer);
-            }
-            row[i] = store(out[0]);
-            row[i + 1] = store(out[1]);
-            row[i + 2] = store(out[2]);
+            blendStore(row + i, out);
         }
     }
 }
