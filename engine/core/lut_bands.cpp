@@ -59,8 +59,7 @@ inline uint16_t store(float v)
 
 #if MP_HAVE_VECTOR_KERNELS
 // Eight pixels at a time: the same cells, the same fractions and the same products and sums in the same
-// order as lookup(), the lattice entries fetched by gathers. Offsets are 32-bit, so the lattice stays
-// below 2^31 floats (vectorFits).
+// order as lookup(). Offsets are 32-bit, so the lattice stays below 2^31 floats (vectorFits).
 MP_TARGET_AVX2 inline void axis8(__m256 sample, int n, int stride, __m256i& lo, __m256i& hi, __m256& f)
 {
     const __m256 x = _mm256_mul_ps(_mm256_set1_ps(static_cast<float>(n - 1)),
@@ -75,13 +74,22 @@ MP_TARGET_AVX2 inline void axis8(__m256 sample, int n, int stride, __m256i& lo, 
     f = _mm256_sub_ps(x, _mm256_cvtepi32_ps(t));
 }
 
-MP_TARGET_AVX2 inline __m256 lerp8(__m256 w0, __m256 a, __m256 w1, __m256 b)
+MP_TARGET_AVX2 inline __m128 lerp4(__m128 w0, __m128 a, __m128 w1, __m128 b)
 {
-    return _mm256_add_ps(_mm256_mul_ps(w0, a), _mm256_mul_ps(w1, b));
+    return _mm_add_ps(_mm_mul_ps(w0, a), _mm_mul_ps(w1, b));
 }
 
-// Trilinear lookup of the eight pixels at px into out[c] (unclamped).
-MP_TARGET_AVX2 inline void lookup8(const float* lattice, int n, const uint16_t* px, __m256 out[3])
+// The three floats of the lattice entry at offset; the fourth lane is never read.
+MP_TARGET_AVX2 inline __m128 entry(const float* lattice, int offset)
+{
+    return _mm_maskload_ps(lattice + offset, _mm_setr_epi32(-1, -1, -1, 0));
+}
+
+// Trilinear lookup of the eight pixels at px into colours (three floats a pixel, plus one float of room
+// at the end). The cells and fractions of all eight come at once; each pixel then interpolates its three
+// channels side by side in one register, from three-float reads of its eight lattice entries (the fourth
+// lane masked off so the last entry is never read past).
+MP_TARGET_AVX2 void lookup8(const float* lattice, int n, const uint16_t* px, float* colours)
 {
     alignas(32) int ch[3][8];
     for (int p = 0; p < 8; ++p)
@@ -95,20 +103,29 @@ MP_TARGET_AVX2 inline void lookup8(const float* lattice, int n, const uint16_t* 
     axis8(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[2]))), n, n3 * n, blo, bhi,
           bf);
     const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 r0 = _mm256_sub_ps(one, rf), g0 = _mm256_sub_ps(one, gf), b0 = _mm256_sub_ps(one, bf);
-    const __m256i e00 = _mm256_add_epi32(glo, blo), e10 = _mm256_add_epi32(ghi, blo);
-    const __m256i e01 = _mm256_add_epi32(glo, bhi), e11 = _mm256_add_epi32(ghi, bhi);
-    const __m256i i000 = _mm256_add_epi32(e00, rlo), i001 = _mm256_add_epi32(e00, rhi);
-    const __m256i i100 = _mm256_add_epi32(e10, rlo), i101 = _mm256_add_epi32(e10, rhi);
-    const __m256i i010 = _mm256_add_epi32(e01, rlo), i011 = _mm256_add_epi32(e01, rhi);
-    const __m256i i110 = _mm256_add_epi32(e11, rlo), i111 = _mm256_add_epi32(e11, rhi);
-    for (int c = 0; c < 3; ++c) {
-        const float* l = lattice + c;
-        const __m256 l00 = lerp8(r0, _mm256_i32gather_ps(l, i000, 4), rf, _mm256_i32gather_ps(l, i001, 4));
-        const __m256 l10 = lerp8(r0, _mm256_i32gather_ps(l, i100, 4), rf, _mm256_i32gather_ps(l, i101, 4));
-        const __m256 l01 = lerp8(r0, _mm256_i32gather_ps(l, i010, 4), rf, _mm256_i32gather_ps(l, i011, 4));
-        const __m256 l11 = lerp8(r0, _mm256_i32gather_ps(l, i110, 4), rf, _mm256_i32gather_ps(l, i111, 4));
-        out[c] = lerp8(b0, lerp8(g0, l00, gf, l10), bf, lerp8(g0, l01, gf, l11));
+    alignas(32) float w[6][8];  // r0, r.f, g0, g.f, b0, b.f
+    _mm256_store_ps(w[0], _mm256_sub_ps(one, rf));
+    _mm256_store_ps(w[1], rf);
+    _mm256_store_ps(w[2], _mm256_sub_ps(one, gf));
+    _mm256_store_ps(w[3], gf);
+    _mm256_store_ps(w[4], _mm256_sub_ps(one, bf));
+    _mm256_store_ps(w[5], bf);
+    alignas(32) int e[8][8];  // the eight corners: red lo/hi fastest, then green, then blue
+    const __m256i gb[4] = {_mm256_add_epi32(glo, blo), _mm256_add_epi32(ghi, blo), _mm256_add_epi32(glo, bhi),
+                           _mm256_add_epi32(ghi, bhi)};
+    for (int k = 0; k < 4; ++k) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(e[2 * k]), _mm256_add_epi32(gb[k], rlo));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(e[2 * k + 1]), _mm256_add_epi32(gb[k], rhi));
+    }
+    for (int p = 0; p < 8; ++p) {
+        const __m128 r0 = _mm_set1_ps(w[0][p]), r1 = _mm_set1_ps(w[1][p]);
+        const __m128 g0 = _mm_set1_ps(w[2][p]), g1 = _mm_set1_ps(w[3][p]);
+        const __m128 b0 = _mm_set1_ps(w[4][p]), b1 = _mm_set1_ps(w[5][p]);
+        const __m128 l00 = lerp4(r0, entry(lattice, e[0][p]), r1, entry(lattice, e[1][p]));
+        const __m128 l10 = lerp4(r0, entry(lattice, e[2][p]), r1, entry(lattice, e[3][p]));
+        const __m128 l01 = lerp4(r0, entry(lattice, e[4][p]), r1, entry(lattice, e[5][p]));
+        const __m128 l11 = lerp4(r0, entry(lattice, e[6][p]), r1, entry(lattice, e[7][p]));
+        _mm_storeu_ps(colours + 3 * p, lerp4(b0, lerp4(g0, l00, g1, l10), b1, lerp4(g0, l01, g1, l11)));
     }
 }
 
@@ -126,29 +143,13 @@ MP_TARGET_AVX2 int lutRow8(const float* lattice, int n, uint16_t* row, int width
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         uint16_t* px = row + 3 * static_cast<size_t>(x);
-        __m256 out[3];
-        lookup8(lattice, n, px, out);
-        alignas(16) uint16_t ch[3][8];
-        for (int c = 0; c < 3; ++c)
-            _mm_store_si128(reinterpret_cast<__m128i*>(ch[c]), store8(out[c]));
-        for (int p = 0; p < 8; ++p)
-            for (int c = 0; c < 3; ++c)
-                px[3 * p + c] = ch[c][p];
+        alignas(32) float colours[28];
+        lookup8(lattice, n, px, colours);
+        __m128i* out = reinterpret_cast<__m128i*>(px);
+        for (int j = 0; j < 3; ++j)
+            _mm_storeu_si128(out + j, store8(_mm256_load_ps(colours + 8 * j)));
     }
     return x;
-}
-
-// The looked-up colours of the eight pixels at px into colours, three floats a pixel.
-MP_TARGET_AVX2 void lookupRow8(const float* lattice, int n, const uint16_t* px, float* colours)
-{
-    __m256 out[3];
-    lookup8(lattice, n, px, out);
-    alignas(32) float ch[3][8];
-    for (int c = 0; c < 3; ++c)
-        _mm256_store_ps(ch[c], out[c]);
-    for (int p = 0; p < 8; ++p)
-        for (int c = 0; c < 3; ++c)
-            colours[3 * p + c] = ch[c][p];
 }
 #endif
 
@@ -210,8 +211,8 @@ void MP_calcLUTBlendBand(TaskFuncParams t)
 #if MP_HAVE_VECTOR_KERNELS
         if (vector)
             for (; i + 24 <= rowLength; i += 24) {
-                alignas(32) float colours[24];
-                lookupRow8(s->lattice, s->n, row + i, colours);
+                alignas(32) float colours[28];
+                lookup8(s->lattice, s->n, row + i, colours);
                 for (size_t p = 0; p < 8; ++p)
                     blendStore(row + i + 3 * p, colours + 3 * p);
             }
