@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/blend.h"
+#include "engine/core/vectorintrinsics.h"
 
 namespace lut_bands {
 
@@ -56,6 +57,113 @@ inline uint16_t store(float v)
     return static_cast<uint16_t>(v * 65535.0f);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Eight pixels at a time: the same cells, the same fractions and the same products and sums in the same
+// order as lookup(). Offsets are 32-bit, so the lattice stays below 2^31 floats (vectorFits).
+MP_TARGET_AVX2 inline void axis8(__m256 sample, int n, int stride, __m256i& lo, __m256i& hi, __m256& f)
+{
+    const __m256 x = _mm256_mul_ps(_mm256_set1_ps(static_cast<float>(n - 1)),
+                                   _mm256_mul_ps(sample, _mm256_set1_ps(kInv65535)));
+    const __m256i t = _mm256_cvttps_epi32(x);
+    const __m256i last = _mm256_set1_epi32(n - 1);
+    const __m256i i = _mm256_min_epi32(t, last);
+    const __m256i j = _mm256_min_epi32(_mm256_add_epi32(i, _mm256_set1_epi32(1)), last);
+    const __m256i s = _mm256_set1_epi32(stride);
+    lo = _mm256_mullo_epi32(i, s);
+    hi = _mm256_mullo_epi32(j, s);
+    f = _mm256_sub_ps(x, _mm256_cvtepi32_ps(t));
+}
+
+MP_TARGET_AVX2 inline __m128 lerp4(__m128 w0, __m128 a, __m128 w1, __m128 b)
+{
+    return _mm_add_ps(_mm_mul_ps(w0, a), _mm_mul_ps(w1, b));
+}
+
+// The three floats of the lattice entry at offset; the fourth lane is never read.
+MP_TARGET_AVX2 inline __m128 entry(const float* lattice, int offset)
+{
+    return _mm_maskload_ps(lattice + offset, _mm_setr_epi32(-1, -1, -1, 0));
+}
+
+// Trilinear lookup of the eight pixels at px into colours (three floats a pixel, plus one float of room
+// at the end). The cells and fractions of all eight come at once; each pixel then interpolates its three
+// channels side by side in one register, from three-float reads of its eight lattice entries (the fourth
+// lane masked off so the last entry is never read past).
+MP_TARGET_AVX2 void lookup8(const float* lattice, int n, const uint16_t* px, float* colours)
+{
+    alignas(32) int ch[3][8];
+    for (int p = 0; p < 8; ++p)
+        for (int c = 0; c < 3; ++c)
+            ch[c][p] = px[3 * p + c];
+    const int n3 = 3 * n;
+    __m256i rlo, rhi, glo, ghi, blo, bhi;
+    __m256 rf, gf, bf;
+    axis8(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[0]))), n, 3, rlo, rhi, rf);
+    axis8(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[1]))), n, n3, glo, ghi, gf);
+    axis8(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[2]))), n, n3 * n, blo, bhi,
+          bf);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    alignas(32) float w[6][8];  // r0, r.f, g0, g.f, b0, b.f
+    _mm256_store_ps(w[0], _mm256_sub_ps(one, rf));
+    _mm256_store_ps(w[1], rf);
+    _mm256_store_ps(w[2], _mm256_sub_ps(one, gf));
+    _mm256_store_ps(w[3], gf);
+    _mm256_store_ps(w[4], _mm256_sub_ps(one, bf));
+    _mm256_store_ps(w[5], bf);
+    alignas(32) int e[8][8];  // the eight corners: red lo/hi fastest, then green, then blue
+    const __m256i gb[4] = {_mm256_add_epi32(glo, blo), _mm256_add_epi32(ghi, blo), _mm256_add_epi32(glo, bhi),
+                           _mm256_add_epi32(ghi, bhi)};
+    for (int k = 0; k < 4; ++k) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(e[2 * k]), _mm256_add_epi32(gb[k], rlo));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(e[2 * k + 1]), _mm256_add_epi32(gb[k], rhi));
+    }
+    for (int p = 0; p < 8; ++p) {
+        const __m128 r0 = _mm_set1_ps(w[0][p]), r1 = _mm_set1_ps(w[1][p]);
+        const __m128 g0 = _mm_set1_ps(w[2][p]), g1 = _mm_set1_ps(w[3][p]);
+        const __m128 b0 = _mm_set1_ps(w[4][p]), b1 = _mm_set1_ps(w[5][p]);
+        const __m128 l00 = lerp4(r0, entry(lattice, e[0][p]), r1, entry(lattice, e[1][p]));
+        const __m128 l10 = lerp4(r0, entry(lattice, e[2][p]), r1, entry(lattice, e[3][p]));
+        const __m128 l01 = lerp4(r0, entry(lattice, e[4][p]), r1, entry(lattice, e[5][p]));
+        const __m128 l11 = lerp4(r0, entry(lattice, e[6][p]), r1, entry(lattice, e[7][p]));
+        _mm_storeu_ps(colours + 3 * p, lerp4(b0, lerp4(g0, l00, g1, l10), b1, lerp4(g0, l01, g1, l11)));
+    }
+}
+
+// store() of eight floats: max puts NaN to 0 (it returns its second operand then).
+MP_TARGET_AVX2 inline __m128i store8(__m256 v)
+{
+    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    const __m256i i = _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
+    return _mm_packus_epi32(_mm256_castsi256_si128(i), _mm256_extracti128_si256(i, 1));
+}
+
+// Lookup and store of the row's whole groups of eight pixels; returns how many pixels it did.
+MP_TARGET_AVX2 int lutRow8(const float* lattice, int n, uint16_t* row, int width)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        uint16_t* px = row + 3 * static_cast<size_t>(x);
+        alignas(32) float colours[28];
+        lookup8(lattice, n, px, colours);
+        __m128i* out = reinterpret_cast<__m128i*>(px);
+        for (int j = 0; j < 3; ++j)
+            _mm_storeu_si128(out + j, store8(_mm256_load_ps(colours + 8 * j)));
+    }
+    return x;
+}
+#endif
+
+inline bool vectorFits(const MP_LUTBandShared* s)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    const int64_t n = s->n;
+    return MP_VectorLevelNow() >= MP_VECTOR_AVX2 && 3 * n * n * n < (int64_t{1} << 31);
+#else
+    (void)s;
+    return false;
+#endif
+}
+
 }  // namespace lut_bands
 
 void MP_calcLUTBand(TaskFuncParams t)
@@ -63,9 +171,15 @@ void MP_calcLUTBand(TaskFuncParams t)
     using namespace lut_bands;
     const auto* s = static_cast<const MP_LUTBandShared*>(t.shared);
     const size_t rowLength = static_cast<size_t>(s->width) * 3;
+    [[maybe_unused]] const bool vector = vectorFits(s);
     for (int y = t.first_row; y < t.end_row; ++y) {
         uint16_t* row = s->image + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
+        size_t start = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            start = 3 * static_cast<size_t>(lutRow8(s->lattice, s->n, row, s->width));
+#endif
+        for (size_t i = start; i < rowLength; i += 3) {
             float out[3];
             lookup(s->lattice, s->n, row + i, out);
             row[i] = store(out[0]);
@@ -80,18 +194,33 @@ void MP_calcLUTBlendBand(TaskFuncParams t)
     using namespace lut_bands;
     const auto* s = static_cast<const MP_LUTBandShared*>(t.shared);
     const size_t rowLength = static_cast<size_t>(s->width) * 3;
+    [[maybe_unused]] const bool vector = vectorFits(s);
+    // Blend of the looked-up colour out over the pixel at px, then the store.
+    const auto blendStore = [s](uint16_t* px, float* out) {
+        if (s->layer > 0) {
+            const float own[3] = {px[0] * kInv65535, px[1] * kInv65535, px[2] * kInv65535};
+            MP_calcLayerMethod(own, out, s->layer);
+        }
+        px[0] = store(out[0]);
+        px[1] = store(out[1]);
+        px[2] = store(out[2]);
+    };
     for (int y = t.first_row; y < t.end_row; ++y) {
         uint16_t* row = s->image + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
+        size_t i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            for (; i + 24 <= rowLength; i += 24) {
+                alignas(32) float colours[28];
+                lookup8(s->lattice, s->n, row + i, colours);
+                for (size_t p = 0; p < 8; ++p)
+                    blendStore(row + i + 3 * p, colours + 3 * p);
+            }
+#endif
+        for (; i < rowLength; i += 3) {
             float out[3];
             lookup(s->lattice, s->n, row + i, out);
-            if (s->layer > 0) {
-                const float own[3] = {row[i] * kInv65535, row[i + 1] * kInv65535, row[i + 2] * kInv65535};
-                MP_calcLayerMethod(own, out, s->layer);
-            }
-            row[i] = store(out[0]);
-            row[i + 1] = store(out[1]);
-            row[i + 2] = store(out[2]);
+            blendStore(row + i, out);
         }
     }
 }

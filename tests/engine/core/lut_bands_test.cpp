@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/core/codes.h"
 #include "engine/core/lattice.h"
+#include "engine/ops/op_test_util.h"
 
 namespace {
 
@@ -53,6 +56,49 @@ TEST(LUTBands, ValuesOutsideTheUnitRangeClampAfterInterpolationAndBlend)
     ASSERT_EQ(MP_calcLUTtoImage(1, 1, 2, lattice.data(), 3, blended.data()), MP_SUCCESS);
     EXPECT_NEAR(blended[1], 52428, 2);
     EXPECT_NEAR(blended[2], 52428, 2);
+}
+
+// The eight-pixel path gives the plain loop's bits: every width up to a few groups of eight plus leftovers,
+// lattices with entries outside 0..1 (and one NaN), samples on the ends of the range, with and without a
+// blend.
+TEST(LUTBands, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        int n;
+        int layer;
+        bool nanEntry;
+    };
+    const Case cases[] = {
+        {"two", 2, 0, false},       {"seventeen", 17, 0, false}, {"thirty-three", 33, 0, true},
+        {"no blend", 9, -1, false}, {"multiply", 17, 3, false},  {"screen", 5, 4, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> lattice(size_t(3) * c.n * c.n * c.n);
+        std::mt19937 rng(static_cast<uint32_t>(c.n * 7 + c.layer));
+        std::uniform_real_distribution<float> wide(-0.25f, 1.25f);
+        for (float& v : lattice)
+            v = wide(rng);
+        if (c.nanEntry)
+            lattice[lattice.size() / 2] = std::nanf("");
+        for (int w = 1; w <= 67; ++w) {
+            const int h = 1 + w % 3;
+            Image in(size_t(3) * w * h);
+            uint32_t seed = 300u + static_cast<uint32_t>(w);
+            for (uint16_t& v : in) {
+                seed = seed * 1664525u + 1013904223u;
+                const uint32_t pick = seed >> 16;
+                v = pick % 11 == 0 ? 65535 : pick % 13 == 0 ? 0 : static_cast<uint16_t>(pick);
+            }
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            Image vector = in;
+            ASSERT_EQ(MP_calcLUTtoImage(w, h, c.n, lattice.data(), c.layer, vector.data()), MP_SUCCESS);
+            optest::ScopedVectorCap plain;
+            Image reference = in;
+            ASSERT_EQ(MP_calcLUTtoImage(w, h, c.n, lattice.data(), c.layer, reference.data()), MP_SUCCESS);
+            ASSERT_EQ(vector, reference);
+        }
+    }
 }
 
 }  // namespace
