@@ -80,6 +80,25 @@ MP_TARGET_AVX2 inline __m256 pick(__m256 mask, __m256 yes, __m256 no)
     return _mm256_blendv_ps(no, yes, mask);
 }
 
+// The piecewise-linear hue map between the wheels (MP_hueRGBtoRYB, MP_hueRYBtoRGB) in eight lanes: the
+// interval is the count of inner breakpoints at or below the hue; a hue outside [0, 360) stays as it is.
+MP_TARGET_AVX2 inline __m256 wheelMap(__m256 hue, const float* from, const float* to)
+{
+    const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(hue, _mm256_setzero_ps(), _CMP_GE_OQ),
+                                        _mm256_cmp_ps(hue, _mm256_set1_ps(360.0f), _CMP_LT_OQ));
+    __m256i k = _mm256_setzero_si256();
+    for (int j = 1; j < 24; ++j)
+        k = _mm256_sub_epi32(k, _mm256_castps_si256(_mm256_cmp_ps(_mm256_set1_ps(from[j]), hue, _CMP_LE_OQ)));
+    k = _mm256_and_si256(k, _mm256_castps_si256(inside));
+    const __m256i next = _mm256_add_epi32(k, _mm256_set1_epi32(1));
+    const __m256 f0 = _mm256_i32gather_ps(from, k, 4), f1 = _mm256_i32gather_ps(from, next, 4);
+    const __m256 t0 = _mm256_i32gather_ps(to, k, 4), t1 = _mm256_i32gather_ps(to, next, 4);
+    const __m256 mapped =
+        _mm256_add_ps(t0, _mm256_mul_ps(_mm256_div_ps(_mm256_sub_ps(hue, f0), _mm256_sub_ps(f1, f0)),
+                                        _mm256_sub_ps(t1, t0)));
+    return pick(inside, mapped, hue);
+}
+
 // Output pixels x .. x + 7 of row y (source row `row`, tile row ty) written to out.
 template <bool Ryb>
 MP_TARGET_AVX2 void effect8(const State& s, const unsigned short* row, int x, int ty, unsigned short* out)
@@ -124,29 +143,25 @@ MP_TARGET_AVX2 void effect8(const State& s, const unsigned short* row, int x, in
     sat = pick(_mm256_cmp_ps(sat, _mm256_set1_ps(0.001f), _CMP_LT_OQ), _mm256_set1_ps(0.001f),
                pick(_mm256_cmp_ps(sat, one, _CMP_GT_OQ), one, sat));
     const __m256 turn = _mm256_load_ps(turns);
-    if (Ryb) {
+    if (Ryb)
+        h = wheelMap(h, MP_hueWheelRgb, MP_hueWheelRyb);
+    h = _mm256_add_ps(h, turn);
+    const __m256 limit = _mm256_set1_ps(1.0e6f), full = _mm256_set1_ps(360.0f);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    if (_mm256_movemask_ps(_mm256_cmp_ps(_mm256_and_ps(h, absMask), limit, _CMP_LT_OQ)) != 0xFF) {
         alignas(32) float hues[8];
         _mm256_store_ps(hues, h);
-        for (int i = 0; i < 8; ++i)
-            hues[i] = MP_hueRYBtoRGB(tones::normaliseHue(MP_hueRGBtoRYB(hues[i]) + turns[i]));
+        for (float& e : hues)
+            e = tones::normaliseHue(e);
         h = _mm256_load_ps(hues);
     } else {
-        h = _mm256_add_ps(h, turn);
-        const __m256 limit = _mm256_set1_ps(1.0e6f), full = _mm256_set1_ps(360.0f);
-        const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
-        if (_mm256_movemask_ps(_mm256_cmp_ps(_mm256_and_ps(h, absMask), limit, _CMP_LT_OQ)) != 0xFF) {
-            alignas(32) float hues[8];
-            _mm256_store_ps(hues, h);
-            for (float& e : hues)
-                e = tones::normaliseHue(e);
-            h = _mm256_load_ps(hues);
-        } else {
-            for (__m256 m; _mm256_movemask_ps(m = _mm256_cmp_ps(h, zero, _CMP_LT_OQ));)
-                h = pick(m, _mm256_add_ps(h, full), h);
-            for (__m256 m; _mm256_movemask_ps(m = _mm256_cmp_ps(h, full, _CMP_GE_OQ));)
-                h = pick(m, _mm256_sub_ps(h, full), h);
-        }
+        for (__m256 m; _mm256_movemask_ps(m = _mm256_cmp_ps(h, zero, _CMP_LT_OQ));)
+            h = pick(m, _mm256_add_ps(h, full), h);
+        for (__m256 m; _mm256_movemask_ps(m = _mm256_cmp_ps(h, full, _CMP_GE_OQ));)
+            h = pick(m, _mm256_sub_ps(h, full), h);
     }
+    if (Ryb)
+        h = wheelMap(h, MP_hueWheelRyb, MP_hueWheelRgb);
     const __m256 sixth = _mm256_mul_ps(h, _mm256_set1_ps(0.016666666f));
     const __m256 sector = _mm256_floor_ps(sixth);
     const __m256 frac = _mm256_sub_ps(sixth, sector);
