@@ -7,14 +7,17 @@
 #include <chrono>
 #include <utility>
 
+// Breakpoints of the two hue wheels (degrees). The painter's wheel puts complementary paint colours
+// opposite each other.
+const float MP_hueWheelRgb[25] = {0, 17, 27, 34, 40, 45, 50, 55, 60, 70, 80, 93, 120,
+                                  154, 180, 206, 222, 240, 254, 266, 279, 300, 326, 342, 360};
+const float MP_hueWheelRyb[25] = {0, 15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180,
+                                  195, 210, 225, 240, 255, 270, 285, 300, 315, 330, 345, 360};
+
 namespace {
 
-// Breakpoints of the two hue wheels (degrees): RGB hue kRgbHue[k] sits at RYB hue kRybHue[k]. The RYB
-// (painter's) wheel puts complementary paint colours opposite each other.
-constexpr float kRgbHue[25] = {0, 17, 27, 34, 40, 45, 50, 55, 60, 70, 80, 93, 120,
-                               154, 180, 206, 222, 240, 254, 266, 279, 300, 326, 342, 360};
-constexpr float kRybHue[25] = {0, 15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180,
-                               195, 210, 225, 240, 255, 270, 285, 300, 315, 330, 345, 360};
+const float* const kRgbHue = MP_hueWheelRgb;
+const float* const kRybHue = MP_hueWheelRyb;
 
 // Piecewise-linear map from one wheel to the other over the interval [from_k, from_k+1) holding hue.
 float mapHue(float hue, const float* from, const float* to)

@@ -70,6 +70,10 @@ void MP_HSLtoRGB(float h, float s, float l, float* r, float* g, float* b);
 // Hue on the RGB wheel <-> hue on the painter's wheel, degrees; hues outside [0, 360) come back unchanged.
 float MP_hueRGBtoRYB(float hue);
 float MP_hueRYBtoRGB(float hue);
+// The 25 breakpoints of the two wheels, 0 to 360: RGB hue MP_hueWheelRgb[k] sits at painter's hue
+// MP_hueWheelRyb[k], and the maps above are linear between them.
+extern const float MP_hueWheelRgb[25];
+extern const float MP_hueWheelRyb[25];
 
 // Membership 0..1 of an HSV colour in skin tones, sky blue and vegetation green; tolerance t 0..1 widens
 // the hue window and softens the falloff.

@@ -2,7 +2,9 @@
 // saturation offset, and the refusal without a work image.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/buffers.h"
 #include "engine/core/mathutil.h"
@@ -108,6 +110,45 @@ TEST(Popart, GreyTakesTheTileColourWithASaturationOffset)
     EXPECT_EQ(px[0], 0);
     EXPECT_NEAR(static_cast<float>(px[1]) / px[2], 0.4f, 2e-3f);
     EXPECT_GT(px[2], 30000);
+}
+
+// The eight-pixel rows against the plain ones, bit for bit, on both wheels: every width up to 67 (no
+// group, one, several, leftovers of every length), one to ten tiles, hue shifts, saturation offsets and
+// spreads that walk the wheel many times, posterisation coarse and fine, luminance weights that wrap the
+// table index, and an image of a few levels (grey, black and tied channels).
+TEST(Popart, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        std::array<float, 5> values;  // tiles, shift, saturation, spread, posterisation
+        float lumWeight;              // all three; 0 keeps the record's
+        uint16_t levelStep;           // samples rounded down to multiples of it; 1 keeps them
+    };
+    const Case cases[] = {
+        {"defaults", {0.12f, 0.5f, 0.5f, 0.0f, 1.0f}, 0.0f, 1},
+        {"one tile, turned", {0.0f, 0.9f, 0.2f, 0.3f, 0.4f}, 0.0f, 1},
+        {"ten tiles, wide spread", {1.0f, 0.1f, 0.8f, 1.0f, 0.0f}, 0.0f, 1},
+        {"three tiles, desaturated", {0.25f, 0.7f, 0.0f, 0.6f, 0.7f}, 0.0f, 1},
+        {"wrapping weights", {0.5f, 0.3f, 0.6f, 0.5f, 0.9f}, -2.7f, 1},
+        {"few levels", {0.4f, 0.5f, 1.0f, 0.2f, 0.5f}, 0.0f, 16384},
+    };
+    for (const char* kernel : {kPopart, kRybPopart})
+        for (const Case& c : cases) {
+            auto p = popart(c.values[0]);
+            for (int b = 1; b < 5; ++b)
+                p->p[b][0] = c.values[b];
+            if (c.lumWeight != 0.0f)
+                p->lumr = p->lumg = p->lumb = c.lumWeight;
+            for (int w = 1; w <= 67; ++w) {
+                optest::Image in = optest::randomImage(w, 1 + w % 5, 300 + w);
+                for (uint16_t& v : in.pixels)
+                    v = static_cast<uint16_t>(v - v % c.levelStep);
+                SCOPED_TRACE(std::string(kernel) + " " + c.name + " width " + std::to_string(w));
+                const optest::Image vector = optest::applied(kernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kernel, in, *p));
+            }
+        }
 }
 
 // Pop-art, psychedelic and halftone used to report success without writing anything when the work image
