@@ -91,10 +91,9 @@ struct ChainSetup {
     }
 };
 
-void BM_PainterCompositeSlot(benchmark::State& state)
+// Composite slot 0 on: the setup's mask and its picture as the composite, every control set.
+void compositeSlot(ChainSetup& s)
 {
-    ChainSetup s;
-    s.d.source = s.d.result;  // as the render's selective-painting stage calls it
     s.d.compositeMask[0] = s.mask.data();
     s.d.compositeImage[0] = const_cast<uint16_t*>(s.img.pixels.data());
     s.d.compositeActive[0] = 1;
@@ -106,6 +105,13 @@ void BM_PainterCompositeSlot(benchmark::State& state)
     s.d.compositeBalanceRed[0] = s.d.compositeBalanceGreen[0] = s.d.compositeBalanceBlue[0] = 0.5f;
     s.d.compositeBalanceLight[0] = s.d.compositeBalanceShadow[0] = 0.5f;
     s.d.compositeAspect[0] = 1.0f;
+}
+
+void BM_PainterCompositeSlot(benchmark::State& state)
+{
+    ChainSetup s;
+    s.d.source = s.d.result;  // as the render's selective-painting stage calls it
+    compositeSlot(s);
     for (auto _ : state) {
         MP_UI_CalcSPEffects(&s.d, MP_SP_FLAG_COMPOSITES);
         benchmark::ClobberMemory();
@@ -119,17 +125,7 @@ BENCHMARK(BM_PainterCompositeSlot)->UseRealTime()->Unit(benchmark::kMillisecond)
 void BM_PainterCompositeSlotAfterStroke(benchmark::State& state)
 {
     ChainSetup s;
-    s.d.compositeMask[0] = s.mask.data();
-    s.d.compositeImage[0] = const_cast<uint16_t*>(s.img.pixels.data());
-    s.d.compositeActive[0] = 1;
-    s.d.compositeIntensity[0] = 0.8f;
-    s.d.compositeZoom[0] = 1.1f;
-    s.d.compositeLuminance[0] = 1.0f;
-    s.d.compositeContrast[0] = s.d.compositeSaturation[0] = 0.6f;
-    s.d.compositeTemperature[0] = 0.4f;
-    s.d.compositeBalanceRed[0] = s.d.compositeBalanceGreen[0] = s.d.compositeBalanceBlue[0] = 0.5f;
-    s.d.compositeBalanceLight[0] = s.d.compositeBalanceShadow[0] = 0.5f;
-    s.d.compositeAspect[0] = 1.0f;
+    compositeSlot(s);
     MP_UI_CalcSPEffects(&s.d, MP_SP_FLAG_COMPOSITES);  // the whole image once, as the painter opens
     s.d.areaX = s.img.width / 3;
     s.d.areaY = s.img.height / 3;
