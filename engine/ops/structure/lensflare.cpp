@@ -115,7 +115,11 @@ inline void addGhosts(const State& s, const Placed* const* active, const float* 
         const float m = shapePower(dx, s) + dyPower[g];
         if (!(m > p.inner && m < p.outer))
             continue;
-        const float w = std::sin(std::atan2(dyPower[20 + g], dx) * s.rayCount) * s.strength * 0.5f + 0.5f;
+        // The ray factor w. Without ray strength it is exactly 0.5, and a ghost without rays weighs it by 0
+        // (w is finite), so neither needs the angle.
+        float w = 0.5f;
+        if (p.rays != 0.0f && s.strength != 0.0f)
+            w = std::sin(std::atan2(dyPower[20 + g], dx) * s.rayCount) * s.strength * 0.5f + 0.5f;
         float k = (w * p.rays + (1.0f - p.rays)) * (1.0f - std::sqrt(m / p.outer));
         float u;
         switch (p.profile) {

@@ -65,15 +65,21 @@ inline float drawColumn(const State& s, int j, bool& inside)
 
 #if MP_HAVE_VECTOR_KERNELS
 // Columns first..end - 1 of a spot row at picture row r: the same bilinear read on 16-bit lanes, one load
-// per picture row and pixel.
+// per picture row and pixel. A pixel whose right neighbour is drawn too is stored in one write that spills
+// into the neighbour, which is written next.
 MP_TARGET_AVX2 void drawRowVector(const State& s, float r, int first, int end, unsigned short* out)
 {
     const size_t samples = static_cast<size_t>(kCanvas) * kCanvas * 3;
+    bool inside = false;
+    float c = first < end ? drawColumn(s, first, inside) : 0.0f;
     for (int j = first; j < end; ++j) {
-        bool inside;
-        const float c = drawColumn(s, j, inside);
+        bool nextInside = false;
+        const float next = j + 1 < end ? drawColumn(s, j + 1, nextInside) : 0.0f;
         if (inside)
-            geolanes::sampleInside(s.canvas, kCanvas, kCanvas, samples, c, r, out + static_cast<size_t>(j) * 3, false);
+            geolanes::sampleInside(s.canvas, kCanvas, kCanvas, samples, c, r, out + static_cast<size_t>(j) * 3,
+                                   nextInside);
+        c = next;
+        inside = nextInside;
     }
 }
 #endif
