@@ -6,7 +6,9 @@
 // depends on lx + ly only, so moving the light along lx + ly = constant keeps the phases.
 //
 // Every output pixel reads only its own source pixel, so both run in place; when the result is blended, a
-// copy of the source in the scratch buffer is the blend's source.
+// copy of the source in the scratch buffer is the blend's source. Where the processor has AVX2 the flare
+// adds its ghosts to eight pixels at a time with the same bits; the ray factor's atan2 and sine stay the
+// library's, lane by lane.
 
 #include <cmath>
 #include <cstddef>

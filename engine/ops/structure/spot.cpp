@@ -6,7 +6,8 @@
 // The picture sits centred on the canvas, so the spot's centre is the position whatever the picture's size
 // (a 1024-pixel picture keeps a black margin of 75 pixels); pictures above 1099 pixels on a side count as an
 // empty slot. The result is written to a work image and copied to the destination at the end, so the driver
-// runs in place.
+// runs in place. Where the processor has AVX2 the drawing blends on 16-bit lanes and the direct worker adds
+// eight pixels at a time, with the same bits.
 
 #include <cmath>
 #include <cstddef>

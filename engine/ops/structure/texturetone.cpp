@@ -4,7 +4,8 @@
 // centred window of it that covers the image shrinks with the turn (m = 0.95 upright or at a quarter turn,
 // 0.525 at an eighth) so that the black corners of the turned picture never show.
 //
-// Every output pixel reads only its own source pixel, so the drivers run in place.
+// Every output pixel reads only its own source pixel, so the drivers run in place. Where the processor has
+// AVX2 the plain driver tones eight pixels at a time with the same bits.
 
 #include <cmath>
 #include <cstddef>
@@ -121,9 +122,8 @@ MP_TARGET_AVX2 inline __m256 weighted(__m256 x0, __m256 x1, __m256 x2, __m256 w0
 }
 
 // Pixels x .. x + 7 of row y through tonedAt and the store (the frame's masking curve is never set here),
-// with the plain loop's bits:
-// the same float operations in the same order, branches as per-lane selects; the texture samples are read
-// pixel by pixel.
+// with the plain loop's bits: the same float operations in the same order, branches as per-lane selects;
+// the texture samples are read pixel by pixel.
 MP_TARGET_AVX2 void tonedGroup(const State& s, int x, int y, const unsigned short* in, unsigned short* out)
 {
     const MP_Params* p = s.params;
@@ -137,7 +137,8 @@ MP_TARGET_AVX2 void tonedGroup(const State& s, int x, int y, const unsigned shor
 
     // The texture samples.
     const float m = s.window;
-    const __m256 columns = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    const __m256 columns =
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
     const __m256 tx = _mm256_mul_ps(
         _mm256_add_ps(_mm256_mul_ps(_mm256_div_ps(columns, _mm256_set1_ps(static_cast<float>(s.width))),
                                     _mm256_set1_ps(m)),
