@@ -1,6 +1,7 @@
 #pragma once
-// Eight-lane helpers of the geometry operators' AVX2 workers: the plain worker's bilinear sample of eight
-// source positions, and near values of atan2 and log for eight lanes.
+// Eight-lane helpers of the AVX2 workers that sample an image at turned or warped positions (the geometry
+// operators, the rotate service, texture reads): the plain worker's bilinear sample of eight source
+// positions, and near values of atan2 and log for eight lanes.
 //
 // The near functions work in double precision and round once to float, which gives the correctly rounded
 // value except where the exact value lies within about a billionth of a float step of the halfway point
