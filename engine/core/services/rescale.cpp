@@ -8,7 +8,7 @@
 #include <new>
 
 #include "engine/core/codes.h"
-#include "engine/core/geolanes.h"
+#include "engine/core/turnlanes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/samplers.h"
 #include "engine/core/settings/calc.h"
@@ -361,7 +361,7 @@ MP_TARGET_AVX2 void rotateGroup(const RotateShared& s, int x, float dy, uint16_t
     const __m256 turn = _mm256_mul_ps(len, _mm256_set1_ps(s.twist));
     const __m256 angle = _mm256_set1_ps(s.angle), perRadian = _mm256_set1_ps(10430.378f);
     __m256 low, high;
-    geolanes::neighbours(geolanes::atan2Near(ry, dx), low, high);
+    turnlanes::neighbours(turnlanes::atan2Near(ry, dx), low, high);
     const __m256i index = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(low, angle), turn), perRadian));
     const __m256i last = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(high, angle), turn), perRadian));
     const __m256i invalid = _mm256_set1_epi32(INT32_MIN);  // outside int range, or not a number
@@ -394,7 +394,7 @@ MP_TARGET_AVX2 void rotateGroup(const RotateShared& s, int x, float dy, uint16_t
         const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
         for (int i = 0; i < 8; ++i) {
             if (xs[i] >= 0.0f && xs[i] < w && ys[i] >= 0.0f && ys[i] < h)
-                geolanes::sampleInside(s.src, s.width, s.height, total, xs[i], ys[i], samples + 3 * i, true);
+                turnlanes::sampleInside(s.src, s.width, s.height, total, xs[i], ys[i], samples + 3 * i, true);
             else
                 samples[3 * i] = samples[3 * i + 1] = samples[3 * i + 2] = s.fill;
         }

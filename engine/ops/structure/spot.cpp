@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "engine/core/codes.h"
-#include "engine/core/geolanes.h"
+#include "engine/core/turnlanes.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/samplers.h"
@@ -77,7 +77,7 @@ MP_TARGET_AVX2 void drawRowVector(const State& s, float r, int first, int end, u
         bool nextInside = false;
         const float next = j + 1 < end ? drawColumn(s, j + 1, nextInside) : 0.0f;
         if (inside)
-            geolanes::sampleInside(s.canvas, kCanvas, kCanvas, samples, c, r, out + static_cast<size_t>(j) * 3,
+            turnlanes::sampleInside(s.canvas, kCanvas, kCanvas, samples, c, r, out + static_cast<size_t>(j) * 3,
                                    nextInside);
         c = next;
         inside = nextInside;

@@ -14,7 +14,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/blend.h"
 #include "engine/core/codes.h"
-#include "engine/core/geolanes.h"
+#include "engine/core/turnlanes.h"
 #include "engine/core/params.h"
 #include "engine/core/samplers.h"
 #include "engine/core/services/rescale.h"
@@ -151,7 +151,7 @@ MP_TARGET_AVX2 void tonedGroup(const State& s, int x, int y, const unsigned shor
     const size_t samples = static_cast<size_t>(s.textureWidth) * static_cast<size_t>(s.textureHeight) * 3;
     alignas(16) unsigned short texels[25];
     for (int i = 0; i < 8; ++i)
-        geolanes::sampleInside(s.texture, s.textureWidth, s.textureHeight, samples, txs[i], ty, texels + 3 * i, true);
+        turnlanes::sampleInside(s.texture, s.textureWidth, s.textureHeight, samples, txs[i], ty, texels + 3 * i, true);
     const MP_RgbPixels8 texture = MP_RgbLoad8(texels);
     const __m256 unit = _mm256_set1_ps(MP_SAMPLE_TO_UNIT);
     const __m256 tr = _mm256_mul_ps(MP_RgbChannel(texture, 0), unit);

@@ -1,22 +1,23 @@
 #pragma once
-// Eight-lane helpers of the AVX2 workers that sample an image at turned or warped positions (the geometry
-// operators, the rotate service, texture reads): the plain worker's bilinear sample of eight source
-// positions, and near values of atan2 and log for eight lanes.
+// Eight-lane helpers of the engine's AVX2 workers that read a 16-bit image at turned positions (the rotate
+// service, the texture reads of the structure operators): the bilinear sample of one position inside the
+// image on 16-bit lanes, and a near atan2 of eight lanes. The geometry operators keep the same helpers,
+// with their eight-position sample and a near log, in engine/ops/geometry/lanes.h.
 //
-// The near functions work in double precision and round once to float, which gives the correctly rounded
+// The near atan2 works in double precision and rounds once to float, which gives the correctly rounded
 // value except where the exact value lies within about a billionth of a float step of the halfway point
-// between two floats. The C library's float atan2 and log are not always correctly rounded, but stay
-// within one float step of it. A caller therefore evaluates what it derives from the value at the float
-// one step below and the one above the near value (neighbours): where every derived integer (table index,
-// pixel and weight) is the same at both, it is the same for the library's value, because each step from the
-// value to those integers rounds monotonically. Lanes where they disagree are redone with the library.
+// between two floats. The C library's float atan2 is not always correctly rounded, but stays within one
+// float step of it. A caller therefore evaluates what it derives from the value at the float one step
+// below and the one above the near value (neighbours): where every derived integer (table index, pixel and
+// weight) is the same at both, it is the same for the library's value, because each step from the value to
+// those integers rounds monotonically. Lanes where they disagree are redone with the library.
 #include <cstddef>
 
 #include "engine/core/vectorintrinsics.h"
 
 #if MP_HAVE_VECTOR_KERNELS
 
-namespace geolanes {
+namespace turnlanes {
 
 // One channel pair blend of the bilinear sampler, (w * a + (16384 - w) * b) >> 14 for 0 <= a, b <= 65535
 // and 0 <= w <= 16384, from pairs (a - 32768, b - 32768) of 16-bit lanes and the weight pair (w, 16384 - w):
@@ -76,28 +77,6 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleInside(const uns
     }
 }
 
-// The plain worker's pixel for eight source positions: the 16-bit bilinear sample with 14-bit weights
-// (MP_tex2D16intBilinearShort) where the position lies inside the source (0 <= x < width, 0 <= y < height),
-// black elsewhere; stored as eight interleaved pixels at out. The samples are read pixel by pixel: on the
-// processors measured, that beats gathers two to one. Always inlined: a call that takes its positions in
-// vector registers costs more than the samples.
-MP_TARGET_AVX2 inline __attribute__((always_inline)) void sample8(const unsigned short* image, int width, int height,
-                                                                  __m256 sx, __m256 sy, unsigned short* out)
-{
-    alignas(32) float xs[8], ys[8];
-    _mm256_store_ps(xs, sx);
-    _mm256_store_ps(ys, sy);
-    const size_t samples = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
-    for (int i = 0; i < 8; ++i) {
-        const float x = xs[i], y = ys[i];
-        unsigned short* o = out + 3 * i;
-        if (x >= 0.0f && x < static_cast<float>(width) && y >= 0.0f && y < static_cast<float>(height))
-            sampleInside(image, width, height, samples, x, y, o, i < 7);
-        else
-            o[0] = o[1] = o[2] = 0;
-    }
-}
-
 // atan of four values 0 <= t <= 1: reduced by the nearest of the angles 0, pi/8, pi/4 to |u| <= tan(pi/16),
 // where the series to u^15 leaves an error far below a float step.
 MP_TARGET_AVX2 inline __m256d atanUnit(__m256d t)
@@ -145,45 +124,8 @@ MP_TARGET_AVX2 inline __m256 atan2Near(__m256 y, __m256 x)
     return _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
 }
 
-// log of four values m in [sqrt(1/2), sqrt(2)), plus e ln 2: 2 atanh((m - 1) / (m + 1)) by its series to
-// the 15th power.
-MP_TARGET_AVX2 inline __m256d logQuad(__m256d m, __m256d e)
-{
-    const __m256d one = _mm256_set1_pd(1.0);
-    const __m256d s = _mm256_div_pd(_mm256_sub_pd(m, one), _mm256_add_pd(m, one));
-    const __m256d z = _mm256_mul_pd(s, s);
-    __m256d p = _mm256_set1_pd(1.0 / 15.0);
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 13.0));
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 11.0));
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 9.0));
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 7.0));
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 5.0));
-    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 3.0));
-    const __m256d series = _mm256_add_pd(s, _mm256_mul_pd(_mm256_mul_pd(s, z), p));
-    return _mm256_add_pd(_mm256_mul_pd(e, _mm256_set1_pd(0.69314718055994530942)), _mm256_add_pd(series, series));
-}
-
-// Near log(q) of eight lanes; meaningful only for normal positive finite q (the caller redoes the others).
-MP_TARGET_AVX2 inline __m256 logNear(__m256 q)
-{
-    const __m256i bits = _mm256_castps_si256(q);
-    // q = 2^e m with m in [sqrt(1/2), sqrt(2)): the mantissa is taken against 1 and halved above sqrt(2).
-    const __m256i offset = _mm256_set1_epi32(0x3F3504F3);  // sqrt(1/2)
-    const __m256i shifted = _mm256_sub_epi32(bits, offset);
-    const __m256i e = _mm256_srai_epi32(shifted, 23);
-    const __m256i mbits = _mm256_add_epi32(_mm256_and_si256(shifted, _mm256_set1_epi32(0x007FFFFF)), offset);
-    const __m256 m = _mm256_castsi256_ps(mbits);
-    const __m256 ef = _mm256_cvtepi32_ps(e);
-    const __m256d lo =
-        logQuad(_mm256_cvtps_pd(_mm256_castps256_ps128(m)), _mm256_cvtps_pd(_mm256_castps256_ps128(ef)));
-    const __m256d hi =
-        logQuad(_mm256_cvtps_pd(_mm256_extractf128_ps(m, 1)), _mm256_cvtps_pd(_mm256_extractf128_ps(ef, 1)));
-    return _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
-}
-
 // The floats one step below and one above v in each lane (in either order for a negative v), or v itself
-// where it is zero: both functions give an exact zero only for an exact result 0 (atan2 of y = 0 and
-// x > 0, log of 1).
+// where it is zero: atan2 gives an exact zero only for an exact result 0 (y = 0 and x > 0).
 MP_TARGET_AVX2 inline void neighbours(__m256 v, __m256& low, __m256& high)
 {
     const __m256i bits = _mm256_castps_si256(v);
@@ -193,6 +135,6 @@ MP_TARGET_AVX2 inline void neighbours(__m256 v, __m256& low, __m256& high)
     high = _mm256_castsi256_ps(_mm256_add_epi32(bits, step));
 }
 
-}  // namespace geolanes
+}  // namespace turnlanes
 
 #endif
