@@ -8,6 +8,7 @@
 #include <new>
 
 #include "engine/core/codes.h"
+#include "engine/core/turnlanes.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/samplers.h"
 #include "engine/core/settings/calc.h"
@@ -297,34 +298,152 @@ float nearPeriod(float p, float size)
     return (p < -size || p >= 2.0f * size) ? std::fmod(p, size) : p;
 }
 
+// Source position of pixel x of row dy = y - cy below the centre: the radius scaled by zoom, the angle
+// turned by the twist. Returns the table index the position's sine and cosine come from.
+uint16_t rotateIndex(const RotateShared& s, float dx, float dy, float& len)
+{
+    const float r = std::sqrt(dx * dx + dy * dy);
+    const float theta = std::atan2(dy, dx);
+    len = s.inverseZoom * 0.9995f * r;
+    // 10430.378 table steps per radian (65536 / 2 pi); the twist turns more with the distance.
+    return MP_SineIndex((theta + s.angle + len * s.twist) * 10430.378f);
+}
+
+// The 16-bit bilinear sample at (sx, sy) into out[0..2]; false where the position gives the fill.
+bool rotateSample(const RotateShared& s, float sx, float sy, int* out)
+{
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    MP_BilinearTaps t;
+    if (!s.tiled && sx >= 0.0f && sx < w && sy >= 0.0f && sy < h)
+        t = MP_tapsClampPositive(sx, sy, s.width, s.height);
+    else if (s.tiled && std::isfinite(sx) && std::isfinite(sy))
+        t = MP_tapsWrap(nearPeriod(sx, w), nearPeriod(sy, h), s.width, s.height);
+    else
+        return false;
+    for (int c = 0; c < 3; ++c)
+        out[c] = MP_bilinear16(s.src, t, c);
+    return true;
+}
+
+// A sample on the 16-bit scale through the sampler's 0..1 texel and back, as the result keeps it.
+uint16_t rotateResult(int v)
+{
+    return static_cast<uint16_t>(static_cast<int64_t>(MP_sampleToUnit(v) * 65535.0f));
+}
+
+void rotatePixel(const RotateShared& s, int x, float dy, uint16_t* out)
+{
+    float len;
+    const uint16_t index = rotateIndex(s, static_cast<float>(x) - s.cx, dy, len);
+    const float sx = s.cx - len * s.sine[index];
+    const float sy = len * s.sine[static_cast<uint16_t>(index + 16384)] + s.cy;
+    int v[3];
+    if (!rotateSample(s, sx, sy, v)) {
+        out[0] = out[1] = out[2] = s.fill;
+        return;
+    }
+    for (int c = 0; c < 3; ++c)
+        out[c] = rotateResult(v[c]);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Pixels x .. x + 7 of a row dy = y - cy below the centre, with rotatePixel's bits: the angle from a near
+// atan2 taken at its two neighbouring floats (lanes whose table index they leave open take the library
+// atan2), the sines as gathers, the samples pixel by pixel and the trip through 0..1 on float lanes.
+MP_TARGET_AVX2 void rotateGroup(const RotateShared& s, int x, float dy, uint16_t* out)
+{
+    const __m256 dx = _mm256_sub_ps(
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+        _mm256_set1_ps(s.cx));
+    const __m256 ry = _mm256_set1_ps(dy);
+    const __m256 r = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(ry, ry)));
+    const __m256 len = _mm256_mul_ps(_mm256_set1_ps(s.inverseZoom * 0.9995f), r);
+    const __m256 turn = _mm256_mul_ps(len, _mm256_set1_ps(s.twist));
+    const __m256 angle = _mm256_set1_ps(s.angle), perRadian = _mm256_set1_ps(10430.378f);
+    __m256 low, high;
+    turnlanes::neighbours(turnlanes::atan2Near(ry, dx), low, high);
+    const __m256i index = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(low, angle), turn), perRadian));
+    const __m256i last = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(high, angle), turn), perRadian));
+    const __m256i invalid = _mm256_set1_epi32(INT32_MIN);  // outside int range, or not a number
+    const __m256i same = _mm256_andnot_si256(_mm256_cmpeq_epi32(index, invalid), _mm256_cmpeq_epi32(index, last));
+    alignas(32) int indices[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(indices), index);
+    alignas(32) float dxs[8], lens[8];
+    _mm256_store_ps(dxs, dx);
+    _mm256_store_ps(lens, len);
+    for (unsigned open = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu; open;
+         open &= open - 1) {
+        const int i = __builtin_ctz(open);
+        float unused;
+        indices[i] = rotateIndex(s, dxs[i], dy, unused);
+    }
+    const __m256i mask = _mm256_set1_epi32(0xFFFF);
+    const __m256i sineIndex = _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(indices)), mask);
+    const __m256i cosineIndex = _mm256_and_si256(_mm256_add_epi32(sineIndex, _mm256_set1_epi32(16384)), mask);
+    const __m256 sine = _mm256_i32gather_ps(s.sine, sineIndex, 4);
+    const __m256 cosine = _mm256_i32gather_ps(s.sine, cosineIndex, 4);
+    alignas(32) float xs[8], ys[8];
+    _mm256_store_ps(xs, _mm256_sub_ps(_mm256_set1_ps(s.cx), _mm256_mul_ps(len, sine)));
+    _mm256_store_ps(ys, _mm256_add_ps(_mm256_mul_ps(len, cosine), _mm256_set1_ps(s.cy)));
+    // The samples, or the fill where a position has none (the trip through 0..1 keeps 0 and 65535).
+    alignas(32) int v[24];
+    unsigned filled = 0;
+    if (!s.tiled) {
+        alignas(16) uint16_t samples[25];
+        const size_t total = static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 3;
+        const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+        for (int i = 0; i < 8; ++i) {
+            if (xs[i] >= 0.0f && xs[i] < w && ys[i] >= 0.0f && ys[i] < h)
+                turnlanes::sampleInside(s.src, s.width, s.height, total, xs[i], ys[i], samples + 3 * i, true);
+            else
+                samples[3 * i] = samples[3 * i + 1] = samples[3 * i + 2] = s.fill;
+        }
+        for (int i = 0; i < 24; ++i)
+            v[i] = samples[i];
+    } else {
+        for (int i = 0; i < 8; ++i)
+            if (!rotateSample(s, xs[i], ys[i], v + 3 * i))
+                filled |= 1u << i;
+    }
+    for (unsigned f = filled; f; f &= f - 1) {
+        const int i = __builtin_ctz(f);
+        v[3 * i] = v[3 * i + 1] = v[3 * i + 2] = s.fill;
+    }
+    const __m256 unit = _mm256_set1_ps(MP_SAMPLE_TO_UNIT), scale = _mm256_set1_ps(65535.0f);
+    alignas(32) int results[24];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 f = _mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(v + 8 * k)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(results + 8 * k),
+                           _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_mul_ps(f, unit), scale)));
+    }
+    for (int i = 0; i < 24; ++i)
+        out[i] = static_cast<uint16_t>(results[i]);
+}
+#endif
+
+// Columns per strip: a turned row crosses many source rows, and a strip of a band keeps the source it reads
+// in the cache.
+constexpr int kRotateStrip = 64;
+
 void rotateBand(TaskFuncParams t)
 {
     const auto& s = *static_cast<const RotateShared*>(t.shared);
-    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        uint16_t* out = s.work + static_cast<size_t>(y) * s.width * 3;
-        const float dy = static_cast<float>(y) - s.cy;
-        for (int x = 0; x < s.width; ++x) {
-            const float dx = static_cast<float>(x) - s.cx;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            const float theta = std::atan2(dy, dx);
-            const float len = s.inverseZoom * 0.9995f * r;
-            // 10430.378 table steps per radian (65536 / 2 pi); the twist turns more with the distance.
-            const uint16_t index = MP_SineIndex((theta + s.angle + len * s.twist) * 10430.378f);
-            const float sx = s.cx - len * s.sine[index];
-            const float sy = len * s.sine[static_cast<uint16_t>(index + 16384)] + s.cy;
-            MP_Texel texel;
-            if (!s.tiled && sx >= 0.0f && sx < w && sy >= 0.0f && sy < h)
-                texel = MP_tex2D16intBilinear(sx, sy, s.width, s.height, s.src);
-            else if (s.tiled && std::isfinite(sx) && std::isfinite(sy))
-                texel = MP_tex2D16intBilinearSeemless(nearPeriod(sx, w), nearPeriod(sy, h), s.width, s.height, s.src);
-            else {
-                out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = s.fill;
-                continue;
-            }
-            out[3 * x] = static_cast<uint16_t>(static_cast<int64_t>(texel.r * 65535.0f));
-            out[3 * x + 1] = static_cast<uint16_t>(static_cast<int64_t>(texel.g * 65535.0f));
-            out[3 * x + 2] = static_cast<uint16_t>(static_cast<int64_t>(texel.b * 65535.0f));
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+#endif
+    for (int x0 = 0; x0 < s.width; x0 += kRotateStrip) {
+        const int x1 = s.width - x0 < kRotateStrip ? s.width : x0 + kRotateStrip;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            uint16_t* out = s.work + static_cast<size_t>(y) * s.width * 3;
+            const float dy = static_cast<float>(y) - s.cy;
+            int x = x0;
+#if MP_HAVE_VECTOR_KERNELS
+            if (vector)
+                for (; x + 8 <= x1; x += 8)
+                    rotateGroup(s, x, dy, out + 3 * static_cast<size_t>(x));
+#endif
+            for (; x < x1; ++x)
+                rotatePixel(s, x, dy, out + 3 * static_cast<size_t>(x));
         }
     }
 }

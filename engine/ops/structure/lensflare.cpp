@@ -6,7 +6,9 @@
 // depends on lx + ly only, so moving the light along lx + ly = constant keeps the phases.
 //
 // Every output pixel reads only its own source pixel, so both run in place; when the result is blended, a
-// copy of the source in the scratch buffer is the blend's source.
+// copy of the source in the scratch buffer is the blend's source. Where the processor has AVX2 the flare
+// adds its ghosts to eight pixels at a time with the same bits; the ray factor's atan2 and sine stay the
+// library's, lane by lane.
 
 #include <cmath>
 #include <cstddef>
@@ -20,6 +22,7 @@
 #include "engine/core/settings/record.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/structure/drivers.h"
 
 namespace lensflare {
@@ -115,7 +118,11 @@ inline void addGhosts(const State& s, const Placed* const* active, const float* 
         const float m = shapePower(dx, s) + dyPower[g];
         if (!(m > p.inner && m < p.outer))
             continue;
-        const float w = std::sin(std::atan2(dyPower[20 + g], dx) * s.rayCount) * s.strength * 0.5f + 0.5f;
+        // The ray factor w. Without ray strength it is exactly 0.5, and a ghost without rays weighs it by 0
+        // (w is finite), so neither needs the angle.
+        float w = 0.5f;
+        if (p.rays != 0.0f && s.strength != 0.0f)
+            w = std::sin(std::atan2(dyPower[20 + g], dx) * s.rayCount) * s.strength * 0.5f + 0.5f;
         float k = (w * p.rays + (1.0f - p.rays)) * (1.0f - std::sqrt(m / p.outer));
         float u;
         switch (p.profile) {
@@ -141,12 +148,109 @@ inline void addGhosts(const State& s, const Placed* const* active, const float* 
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// a ? b : c per lane, a a comparison mask.
+MP_TARGET_AVX2 inline __m256 pick(__m256 a, __m256 b, __m256 c) { return _mm256_blendv_ps(c, b, a); }
+
+// The 1 - (u - 0.9) 10 ramp of profiles 1 and 3 above u = 0.9, u / 0.9 below.
+MP_TARGET_AVX2 inline __m256 rampDown(__m256 u)
+{
+    const __m256 edge = _mm256_set1_ps(0.9f);
+    return pick(_mm256_cmp_ps(u, edge, _CMP_LT_OQ), _mm256_div_ps(u, edge),
+                _mm256_sub_ps(_mm256_set1_ps(1.0f),
+                              _mm256_mul_ps(_mm256_sub_ps(u, edge), _mm256_set1_ps(10.0f))));
+}
+
+// addGhosts for pixels x .. x + 7 of a row, with its bits: the ghosts in the same order, each one's
+// share added only in the lanes inside its ring; the powers of a shape other than the circle, the ray
+// factor and profile 3's power are taken lane by lane with the library.
+MP_TARGET_AVX2 void flareGroup(const State& s, const Placed* const* active, const float* dyPower, int count, int x,
+                               const unsigned short* in, unsigned short* out)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    const __m256 inverse = _mm256_set1_ps(MP_INV65535), one = _mm256_set1_ps(1.0f);
+    __m256 r[3] = {_mm256_mul_ps(MP_RgbChannel(pixels, 0), inverse), _mm256_mul_ps(MP_RgbChannel(pixels, 1), inverse),
+                   _mm256_mul_ps(MP_RgbChannel(pixels, 2), inverse)};
+    const __m256i columns = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 columnsF = _mm256_cvtepi32_ps(columns);
+    for (int g = 0; g < count; ++g) {
+        const Placed& p = *active[g];
+        if (x + 7 < p.first || x > p.last)
+            continue;
+        const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(p.first), columns),
+                                                _mm256_cmpgt_epi32(columns, _mm256_set1_epi32(p.last)));
+        const __m256 dx = _mm256_sub_ps(_mm256_set1_ps(p.cx), columnsF);
+        __m256 power;
+        if (s.circle) {
+            power = _mm256_mul_ps(dx, dx);
+        } else {
+            alignas(32) float dxs[8], powers[8];
+            _mm256_store_ps(dxs, dx);
+            for (int i = 0; i < 8; ++i)
+                powers[i] = std::pow(std::fabs(dxs[i]), s.exponent);
+            power = _mm256_load_ps(powers);
+        }
+        const __m256 m = _mm256_add_ps(power, _mm256_set1_ps(dyPower[g]));
+        __m256 ring = _mm256_andnot_ps(_mm256_castsi256_ps(outside),
+                                       _mm256_and_ps(_mm256_cmp_ps(m, _mm256_set1_ps(p.inner), _CMP_GT_OQ),
+                                                     _mm256_cmp_ps(m, _mm256_set1_ps(p.outer), _CMP_LT_OQ)));
+        const unsigned lanes = static_cast<unsigned>(_mm256_movemask_ps(ring));
+        if (!lanes)
+            continue;
+        __m256 w = _mm256_set1_ps(0.5f);
+        if (p.rays != 0.0f && s.strength != 0.0f) {
+            alignas(32) float dxs[8], ws[8];
+            _mm256_store_ps(dxs, dx);
+            for (int i = 0; i < 8; ++i)
+                ws[i] = lanes >> i & 1u ? std::sin(std::atan2(dyPower[20 + g], dxs[i]) * s.rayCount) * s.strength *
+                                                  0.5f + 0.5f
+                                        : 0.5f;
+            w = _mm256_load_ps(ws);
+        }
+        const __m256 rays = _mm256_set1_ps(p.rays);
+        __m256 k = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(w, rays), _mm256_set1_ps(1.0f - p.rays)),
+                                 _mm256_sub_ps(one, _mm256_sqrt_ps(_mm256_div_ps(m, _mm256_set1_ps(p.outer)))));
+        switch (p.profile) {
+            case 1: k = rampDown(_mm256_sub_ps(one, k)); break;
+            case 2: k = _mm256_mul_ps(k, k); break;
+            case 3: {
+                alignas(32) float ks[8];
+                _mm256_store_ps(ks, k);
+                for (int i = 0; i < 8; ++i)
+                    ks[i] = lanes >> i & 1u ? 1.0f - std::pow(ks[i], 0.75f) : 0.0f;
+                k = rampDown(_mm256_load_ps(ks));
+                break;
+            }
+            case 4: {
+                // Lanes with u below 0.9 add nothing.
+                const __m256 u = _mm256_sub_ps(one, k);
+                ring = _mm256_and_ps(ring, _mm256_cmp_ps(u, _mm256_set1_ps(0.9f), _CMP_NLT_UQ));
+                const __m256 twenty = _mm256_set1_ps(20.0f);
+                k = pick(_mm256_cmp_ps(u, _mm256_set1_ps(0.95f), _CMP_LT_OQ),
+                         _mm256_mul_ps(_mm256_sub_ps(u, _mm256_set1_ps(0.9f)), twenty),
+                         _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(u, _mm256_set1_ps(0.95f)), twenty)));
+                break;
+            }
+            default: k = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(k, k), k), k); break;
+        }
+        for (int c = 0; c < 3; ++c)
+            r[c] = pick(ring, _mm256_add_ps(r[c], _mm256_mul_ps(k, _mm256_set1_ps(p.colour[c]))), r[c]);
+    }
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    MP_RgbStore8(out, MP_RgbClamped16(_mm256_mul_ps(r[0], scale)), MP_RgbClamped16(_mm256_mul_ps(r[1], scale)),
+                 MP_RgbClamped16(_mm256_mul_ps(r[2], scale)));
+}
+#endif
+
 void flareBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     const Placed* active[20];
     float dy[40];  // |dy|^e of each active ghost, then its signed dy
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         int count = 0;
         const float fy = static_cast<float>(y);
@@ -159,7 +263,13 @@ void flareBand(TaskFuncParams t)
         }
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
-        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            for (; x + 8 <= s.width; x += 8, in += 24, out += 24)
+                flareGroup(s, active, dy, count, x, in, out);
+#endif
+        for (; x < s.width; ++x, in += 3, out += 3) {
             float r[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
             addGhosts(s, active, dy, count, x, r);
             out[0] = MP_FrameTo16(r[0]);

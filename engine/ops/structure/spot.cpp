@@ -6,7 +6,8 @@
 // The picture sits centred on the canvas, so the spot's centre is the position whatever the picture's size
 // (a 1024-pixel picture keeps a black margin of 75 pixels); pictures above 1099 pixels on a side count as an
 // empty slot. The result is written to a work image and copied to the destination at the end, so the driver
-// runs in place.
+// runs in place. Where the processor has AVX2 the drawing blends on 16-bit lanes and the direct worker adds
+// eight pixels at a time, with the same bits.
 
 #include <cmath>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <cstring>
 
 #include "engine/core/codes.h"
+#include "engine/core/turnlanes.h"
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/samplers.h"
@@ -53,24 +55,64 @@ void powerBand(TaskFuncParams t)
         s.powerTable[i] = static_cast<int>(std::pow(static_cast<float>(i) * MP_INV65535, s.power) * 65535.0f);
 }
 
+// Picture column of image column j, and whether the spot covers it there.
+inline float drawColumn(const State& s, int j, bool& inside)
+{
+    const float side = static_cast<float>(kCanvas);
+    const float c = side / (s.x1 - s.x0) * (static_cast<float>(j) - s.x0);
+    inside = c > 0.0f && c < side - 1.0f;
+    return c;
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Columns first..end - 1 of a spot row at picture row r: the same bilinear read on 16-bit lanes, one load
+// per picture row and pixel. A pixel whose right neighbour is drawn too is stored in one write that spills
+// into the neighbour, which is written next.
+MP_TARGET_AVX2 void drawRowVector(const State& s, float r, int first, int end, unsigned short* out)
+{
+    const size_t samples = static_cast<size_t>(kCanvas) * kCanvas * 3;
+    bool inside = false;
+    float c = first < end ? drawColumn(s, first, inside) : 0.0f;
+    for (int j = first; j < end; ++j) {
+        bool nextInside = false;
+        const float next = j + 1 < end ? drawColumn(s, j + 1, nextInside) : 0.0f;
+        if (inside)
+            turnlanes::sampleInside(s.canvas, kCanvas, kCanvas, samples, c, r, out + static_cast<size_t>(j) * 3,
+                                   nextInside);
+        c = next;
+        inside = nextInside;
+    }
+}
+#endif
+
 // Rows first_row..end_row - 1 of the spot's rectangle, counted from its clamped top row.
 void drawBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const float side = static_cast<float>(kCanvas);
     auto* layer = const_cast<unsigned short*>(s.light);
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+#endif
     for (int i = s.y0c + t.first_row; i < s.y0c + t.end_row; ++i) {
         const float r = (static_cast<float>(i) - s.y0) / (s.y1 - s.y0) * side;
         if (!(r >= 0.0f && r < side - 1.0f))
             continue;
         unsigned short* out = layer + static_cast<size_t>(i) * static_cast<size_t>(s.width) * 3;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector) {
+            drawRowVector(s, r, s.x0c, s.x1c, out);
+            continue;
+        }
+#endif
         // The bilinear taps split into a row half, taken once for the row, and a column half per pixel; the
         // samples are those of a bilinear read at (c, r) clamped to the canvas.
         const MP_StretchTaps row = MP_StretchRow(r, kCanvas, kCanvas);
         const unsigned short* canvas = s.canvas;
         for (int j = s.x0c; j < s.x1c; ++j) {
-            const float c = side / (s.x1 - s.x0) * (static_cast<float>(j) - s.x0);
-            if (!(c > 0.0f && c < side - 1.0f))
+            bool inside;
+            const float c = drawColumn(s, j, inside);
+            if (!inside)
                 continue;
             const MP_StretchTaps column = MP_StretchColumn(c, kCanvas);
             unsigned short* p = out + static_cast<size_t>(j) * 3;
@@ -83,20 +125,63 @@ void drawBand(TaskFuncParams t)
     }
 }
 
-// The direct worker in integers: out = min(65535, s + ((Dq ((kq l) >> 15)) >> 15)).
+// One sample of the direct worker: min(65535, s + ((Dq ((kq l) >> 15)) >> 15)).
+inline unsigned short directSample(int strengthQ, int tintQ, unsigned short in, unsigned short light)
+{
+    const int64_t lit = (static_cast<int64_t>(tintQ) * light) >> 15;
+    const int64_t v = in + ((strengthQ * lit) >> 15);
+    return static_cast<unsigned short>(v < 65535 ? v : 65535);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Samples i .. count - 1 of a row from i = 0 in groups of 24 (eight pixels), on 32-bit lanes: both
+// quotients are at most 0..32767 times 0..65535, below 2^31. Returns where the groups stop.
+MP_TARGET_AVX2 size_t directGroups(const State& s, const unsigned short* in, const unsigned short* light,
+                                   unsigned short* out, size_t count)
+{
+    // The tint of samples 0..7, 8..15 and 16..23 of a group (channel = sample % 3).
+    __m256i tint[3];
+    for (int k = 0; k < 3; ++k) {
+        alignas(32) int lanes[8];
+        for (int i = 0; i < 8; ++i)
+            lanes[i] = s.tintQ[(8 * k + i) % 3];
+        tint[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
+    }
+    const __m256i strength = _mm256_set1_epi32(s.strengthQ), top = _mm256_set1_epi32(65535);
+    size_t i = 0;
+    for (; i + 24 <= count; i += 24)
+        for (int k = 0; k < 3; ++k) {
+            const size_t o = i + 8 * static_cast<size_t>(k);
+            const __m256i l = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(light + o)));
+            const __m256i a = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + o)));
+            const __m256i lit = _mm256_srai_epi32(_mm256_mullo_epi32(tint[k], l), 15);
+            const __m256i v = _mm256_min_epi32(
+                _mm256_add_epi32(a, _mm256_srai_epi32(_mm256_mullo_epi32(strength, lit), 15)), top);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o),
+                             _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)));
+        }
+    return i;
+}
+#endif
+
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         const unsigned short* light = s.light + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; ++i) {
-            const int64_t lit = (static_cast<int64_t>(s.tintQ[i % 3]) * light[i]) >> 15;
-            const int64_t v = in[i] + ((s.strengthQ * lit) >> 15);
-            out[i] = static_cast<unsigned short>(v < 65535 ? v : 65535);
-        }
+        size_t i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            i = directGroups(s, in, light, out, rowLength);
+#endif
+        for (; i < rowLength; ++i)
+            out[i] = directSample(s.strengthQ, s.tintQ[i % 3], in[i], light[i]);
     }
 }
 

@@ -4,7 +4,8 @@
 // centred window of it that covers the image shrinks with the turn (m = 0.95 upright or at a quarter turn,
 // 0.525 at an eighth) so that the black corners of the turned picture never show.
 //
-// Every output pixel reads only its own source pixel, so the drivers run in place.
+// Every output pixel reads only its own source pixel, so the drivers run in place. Where the processor has
+// AVX2 the plain driver tones eight pixels at a time with the same bits.
 
 #include <cmath>
 #include <cstddef>
@@ -13,12 +14,14 @@
 #include "engine/core/buffers.h"
 #include "engine/core/blend.h"
 #include "engine/core/codes.h"
+#include "engine/core/turnlanes.h"
 #include "engine/core/params.h"
 #include "engine/core/samplers.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/texslots.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/texture_copy.h"
 
@@ -102,9 +105,169 @@ inline void tonedAt(const State& s, const float* c, float* e, int x, int y)
         e[i] = maskWeight * ((b[i] + 0.001f) * factor) + (1.0f - maskWeight) * c[i];
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// a ? b : c per lane, a a comparison mask.
+MP_TARGET_AVX2 inline __m256 pick(__m256 a, __m256 b, __m256 c) { return _mm256_blendv_ps(c, b, a); }
+
+// Lanes of v equal to k, as a mask.
+MP_TARGET_AVX2 inline __m256 equalTo(__m256i v, int k)
+{
+    return _mm256_castsi256_ps(_mm256_cmpeq_epi32(v, _mm256_set1_epi32(k)));
+}
+
+// (w0 x0 + w1 x1) + w2 x2 in lanes.
+MP_TARGET_AVX2 inline __m256 weighted(__m256 x0, __m256 x1, __m256 x2, __m256 w0, __m256 w1, __m256 w2)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(x0, w0), _mm256_mul_ps(x1, w1)), _mm256_mul_ps(x2, w2));
+}
+
+// Pixels x .. x + 7 of row y through tonedAt and the store (the frame's masking curve is never set here),
+// with the plain loop's bits: the same float operations in the same order, branches as per-lane selects;
+// the texture samples are read pixel by pixel.
+MP_TARGET_AVX2 void tonedGroup(const State& s, int x, int y, const unsigned short* in, unsigned short* out)
+{
+    const MP_Params* p = s.params;
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 lumR = _mm256_set1_ps(p->lumr), lumG = _mm256_set1_ps(p->lumg), lumB = _mm256_set1_ps(p->lumb);
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    const __m256 inverse = _mm256_set1_ps(MP_INV65535);
+    const __m256 c[3] = {_mm256_mul_ps(MP_RgbChannel(pixels, 0), inverse),
+                         _mm256_mul_ps(MP_RgbChannel(pixels, 1), inverse),
+                         _mm256_mul_ps(MP_RgbChannel(pixels, 2), inverse)};
+
+    // The texture samples.
+    const float m = s.window;
+    const __m256 columns =
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    const __m256 tx = _mm256_mul_ps(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_div_ps(columns, _mm256_set1_ps(static_cast<float>(s.width))),
+                                    _mm256_set1_ps(m)),
+                      _mm256_set1_ps(0.5f * (1.0f - m))),
+        _mm256_set1_ps(static_cast<float>(s.textureWidth)));
+    const float ty = (static_cast<float>(y) / static_cast<float>(s.height) * m + 0.5f * (1.0f - m)) *
+                     static_cast<float>(s.textureHeight);
+    alignas(32) float txs[8];
+    _mm256_store_ps(txs, tx);
+    const size_t samples = static_cast<size_t>(s.textureWidth) * static_cast<size_t>(s.textureHeight) * 3;
+    alignas(16) unsigned short texels[25];
+    for (int i = 0; i < 8; ++i)
+        turnlanes::sampleInside(s.texture, s.textureWidth, s.textureHeight, samples, txs[i], ty, texels + 3 * i, true);
+    const MP_RgbPixels8 texture = MP_RgbLoad8(texels);
+    const __m256 unit = _mm256_set1_ps(MP_SAMPLE_TO_UNIT);
+    const __m256 tr = _mm256_mul_ps(MP_RgbChannel(texture, 0), unit);
+    const __m256 tg = _mm256_mul_ps(MP_RgbChannel(texture, 1), unit);
+    const __m256 tb = _mm256_mul_ps(MP_RgbChannel(texture, 2), unit);
+
+    const __m256 luminance = weighted(c[0], c[1], c[2], lumR, lumG, lumB);
+    // MP_FrameLuminanceIndex of the source colour.
+    const __m256 scaled = _mm256_mul_ps(luminance, _mm256_set1_ps(65535.0f));
+    const __m256i luminanceIndex = _mm256_blendv_epi8(
+        _mm256_and_si256(_mm256_cvttps_epi32(scaled), _mm256_castps_si256(_mm256_cmp_ps(scaled, zero, _CMP_GT_OQ))),
+        _mm256_set1_epi32(65535), _mm256_castps_si256(_mm256_cmp_ps(scaled, _mm256_set1_ps(65535.0f), _CMP_GE_OQ)));
+    const __m256 maskWeight = _mm256_i32gather_ps(s.maskTable, luminanceIndex, 4);
+
+    // Hue, saturation and value of the texel.
+    __m256 v = _mm256_max_ps(_mm256_max_ps(tr, tg), tb);
+    const __m256 low = _mm256_min_ps(_mm256_min_ps(tr, tg), tb);
+    __m256 chroma = _mm256_sub_ps(v, low);
+    chroma = pick(_mm256_cmp_ps(chroma, zero, _CMP_GT_OQ), chroma, _mm256_set1_ps(0.001f));
+    const __m256 sixty = _mm256_set1_ps(60.0f);
+    const __m256 hueR = _mm256_div_ps(_mm256_mul_ps(sixty, _mm256_sub_ps(tg, tb)), chroma);
+    const __m256 hueG = _mm256_mul_ps(sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(tb, tr), chroma),
+                                                           _mm256_set1_ps(2.0f)));
+    const __m256 hueB = _mm256_mul_ps(sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(tr, tg), chroma),
+                                                           _mm256_set1_ps(4.0f)));
+    __m256 hue = pick(_mm256_cmp_ps(tr, v, _CMP_EQ_OQ), hueR, pick(_mm256_cmp_ps(tg, v, _CMP_EQ_OQ), hueG, hueB));
+    const __m256 turn = _mm256_set1_ps(360.0f);
+    hue = _mm256_add_ps(hue, _mm256_and_ps(_mm256_cmp_ps(hue, zero, _CMP_LT_OQ), turn));
+    const __m256 lit = _mm256_cmp_ps(v, zero, _CMP_GT_OQ);
+    hue = _mm256_and_ps(lit, hue);
+    __m256 sat = _mm256_and_ps(lit, _mm256_div_ps(chroma, v));
+    v = pick(lit, _mm256_min_ps(v, one), v);
+    sat = _mm256_add_ps(sat, _mm256_set1_ps(s.saturation));
+    const __m256 least = _mm256_set1_ps(0.001f);
+    sat = pick(_mm256_cmp_ps(sat, least, _CMP_LT_OQ), least, _mm256_min_ps(one, sat));
+    hue = _mm256_add_ps(hue, _mm256_set1_ps(s.hueShift));
+    hue = _mm256_add_ps(hue, _mm256_and_ps(_mm256_cmp_ps(hue, zero, _CMP_LT_OQ), turn));
+    hue = _mm256_sub_ps(hue, _mm256_and_ps(_mm256_cmp_ps(hue, turn, _CMP_GE_OQ), turn));
+
+    // MP_twHSVtoRGB (the saturation is never 0 here).
+    const __m256 h = _mm256_div_ps(hue, turn);
+    __m256 hh = _mm256_sub_ps(h, _mm256_floor_ps(h));
+    hh = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(hh, zero, _CMP_GE_OQ), _mm256_cmp_ps(hh, one, _CMP_LT_OQ)), hh);
+    const __m256 h6 = _mm256_mul_ps(hh, _mm256_set1_ps(6.0f));
+    const __m256i sector = _mm256_min_epi32(_mm256_cvttps_epi32(h6), _mm256_set1_epi32(5));
+    const __m256 f = _mm256_sub_ps(h6, _mm256_cvtepi32_ps(sector));
+    const __m256 pv = _mm256_mul_ps(v, _mm256_sub_ps(one, sat));
+    const __m256 qv = _mm256_mul_ps(v, _mm256_sub_ps(one, _mm256_mul_ps(sat, f)));
+    const __m256 tv = _mm256_mul_ps(v, _mm256_sub_ps(one, _mm256_mul_ps(sat, _mm256_sub_ps(one, f))));
+    const __m256 s1 = equalTo(sector, 1), s2 = equalTo(sector, 2), s3 = equalTo(sector, 3), s4 = equalTo(sector, 4),
+                 s5 = equalTo(sector, 5);
+    // Sector 0 (and anything else): v t p; 1: q v p; 2: p v t; 3: p q v; 4: t p v; 5: v p q.
+    __m256 rgb[3];
+    rgb[0] = pick(s1, qv, pick(s2, pv, pick(s3, pv, pick(s4, tv, v))));
+    rgb[1] = pick(s1, v, pick(s2, v, pick(s3, qv, pick(s4, pv, pick(s5, pv, tv)))));
+    rgb[2] = pick(s1, pv, pick(s2, tv, pick(s3, v, pick(s4, v, pick(s5, qv, pv)))));
+
+    // The toned colour at the source's luminance, mixed in by I, then the pull toward middle grey.
+    __m256 a[3];
+    for (int i = 0; i < 3; ++i)
+        a[i] = _mm256_mul_ps(luminance, rgb[i]);
+    const __m256 la = weighted(a[0], a[1], a[2], lumR, lumG, lumB);
+    const __m256 intensity = _mm256_set1_ps(s.intensity);
+    const __m256 gain = pick(_mm256_cmp_ps(la, zero, _CMP_LE_OQ), intensity,
+                             _mm256_mul_ps(_mm256_div_ps(luminance, la), intensity));
+    const __m256 keep = _mm256_set1_ps(1.0f - s.intensity);
+    __m256 b[3];
+    for (int i = 0; i < 3; ++i)
+        b[i] = _mm256_add_ps(_mm256_mul_ps(keep, c[i]), _mm256_mul_ps(gain, a[i]));
+    const __m256 lb = _mm256_add_ps(weighted(b[0], b[1], b[2], lumR, lumG, lumB), least);
+    const __m256 pull = pick(_mm256_cmp_ps(lb, _mm256_set1_ps(0.5f), _CMP_LT_OQ), _mm256_set1_ps(s.shadows),
+                             _mm256_set1_ps(s.lights));
+    const __m256 factor = _mm256_div_ps(
+        _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, pull), lb),
+                                    _mm256_mul_ps(pull, _mm256_set1_ps(0.5f))),
+                      _mm256_set1_ps(0.999f)),
+        lb);
+    const __m256 rest = _mm256_sub_ps(one, maskWeight);
+    __m256 e[3];
+    for (int i = 0; i < 3; ++i)
+        e[i] = _mm256_add_ps(_mm256_mul_ps(maskWeight, _mm256_mul_ps(_mm256_add_ps(b[i], least), factor)),
+                             _mm256_mul_ps(rest, c[i]));
+
+    __m128i result[3];
+    for (int i = 0; i < 3; ++i)
+        result[i] = MP_RgbClamped16(_mm256_mul_ps(e[i], _mm256_set1_ps(65535.0f)));
+    MP_RgbStore8(out, result[0], result[1], result[2]);
+}
+#endif
+
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() != MP_VECTOR_PLAIN && !s.maskingCurve) {
+        // Each pixel reads only its own source pixel, so the groups may run in place.
+        const size_t rowLength = static_cast<size_t>(s.width) * 3;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const unsigned short* in = s.source + rowLength * y;
+            unsigned short* out = s.destination + rowLength * y;
+            int x = 0;
+            for (; x + 8 <= s.width; x += 8)
+                tonedGroup(s, x, y, in + 3 * static_cast<size_t>(x), out + 3 * static_cast<size_t>(x));
+            for (; x < s.width; ++x) {
+                const unsigned short* pixel = in + 3 * static_cast<size_t>(x);
+                float c[3], r[3];
+                for (int k = 0; k < 3; ++k)
+                    c[k] = pixel[k] * MP_INV65535;
+                tonedAt(s, c, r, x, y);
+                for (int k = 0; k < 3; ++k)
+                    out[3 * static_cast<size_t>(x) + k] = MP_FrameTo16(r[k]);
+            }
+        }
+        return;
+    }
+#endif
     MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
         tonedAt(s, c, r, x, y);
     });

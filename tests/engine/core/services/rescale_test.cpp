@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/services/rescale.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/image.h"
+#include "engine/core/vectorclones.h"
 
 namespace {
 
@@ -226,6 +228,42 @@ TEST(Rotation, IdenticalForOneAndEightThreads)
     MP_UI_SetThreadCountForTests(8);
     MP_RotateScaleImage(w, h, src.data(), eight.data(), 0.3f, 0.2f, 0.4f, 0.4f, 0.6f, 1);
     EXPECT_EQ(one, eight);
+}
+
+TEST(Rotation, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float angle, twist, zoom, cx, cy;
+        int tiled;
+        bool white;
+    };
+    const Case cases[] = {
+        {"centre on a pixel", 0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0, false},
+        {"turn and twist", 0.3f, 0.2f, 0.4f, 0.4f, 0.6f, 0, false},
+        {"shrunk, white outside", 0.9f, 0.1f, 1.5f, 0.2f, 0.8f, 0, true},
+        {"enlarged past the border", 0.1f, 0.8f, -0.6f, 0.7f, 0.3f, 0, true},
+        {"tiled", 0.3f, 0.9f, -0.6f, 0.5f, 0.5f, 1, false},
+        {"tiled far from the centre", 0.65f, 0.35f, -0.9f, 3.0f, -2.0f, 1, true},
+    };
+    for (const Case& c : cases) {
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const int h = 2 + w % 7;
+            const auto src = randomImage(w, h, 300 + w);
+            const auto run = [&] {
+                std::vector<uint16_t> dst(src.size());
+                const auto rotate = c.white ? MP_RotateScaleImageWhite : MP_RotateScaleImage;
+                EXPECT_EQ(rotate(w, h, src.data(), dst.data(), c.angle, c.twist, c.zoom, c.cx, c.cy, c.tiled), 0);
+                return dst;
+            };
+            const auto vector = run();
+            MP_VectorSetLevelCap(MP_VECTOR_PLAIN);
+            const auto plain = run();
+            MP_VectorSetLevelCap(MP_VECTOR_AVX512);
+            ASSERT_EQ(vector, plain);
+        }
+    }
 }
 
 }  // namespace

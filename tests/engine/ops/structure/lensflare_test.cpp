@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/codes.h"
 #include "light_test_util.h"
@@ -86,6 +87,32 @@ TEST(LensLight, LightOnlyAdds)
             EXPECT_NE(out, in);
             for (size_t i = 0; i < in.pixels.size(); ++i)
                 ASSERT_GE(out.pixels[i], optest::roundTrip(in.pixels[i])) << kernel;
+        }
+    }
+}
+
+// The flare's vector rows give the plain rows' bits: circles, diamonds and soft squares, with and without
+// ray strength, the light at the centre and off it, over random images of every width up to 67.
+TEST(LensLight, FlareVectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float intensity, size, form, strength, lx, ly;
+    };
+    const Case cases[] = {
+        {"circles with rays", 0.6f, 0.5f, 0.5f, 0.7f, 0.3f, 0.4f},
+        {"diamonds", 0.4f, 0.8f, 0.2f, 0.4f, 0.7f, 0.6f},
+        {"soft squares without ray strength", 0.9f, 0.3f, 0.9f, 0.0f, 0.1f, 0.9f},
+        {"central light", 1.0f, 0.3f, 0.5f, 1.0f, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        const auto p = lens(c.intensity, c.size, c.form, c.strength, c.lx, c.ly);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 20 + w % 7, 700 + w);
+            const optest::Image vector = optest::applied(kFlare, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kFlare, in, *p));
         }
     }
 }

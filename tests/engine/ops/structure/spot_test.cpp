@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/codes.h"
 #include "engine/core/texslots.h"
@@ -184,6 +185,31 @@ TEST_F(SpotLight, SameForEveryThreadCountAndInPlace)
     optest::expectInPlaceEqualsOutOfPlace(kSpot, in, *record);
     optest::setLayer(*record, 7, 1.0f, 50.0f);
     optest::expectSameForEveryThreadCount(kSpot, in, *record);
+}
+
+// The vector rows give the plain rows' bits: a spot over the image's edges and one larger than it, with
+// tints and hardness curves; widths below, at and beyond a group of eight pixels, with and without a rest.
+TEST_F(SpotLight, VectorRowsEqualThePlainRows)
+{
+    setShape(740, 300, [](int x, int y) { return (x * 13 + y * 5) % 256; });
+    struct Case {
+        const char* name;
+        Spot spot;
+    };
+    const Case cases[] = {
+        {"over the edge", {0.5f, 0.7f, 0.8f, 0.9f, 0.9f, 0.2f, {0.3f, 1.0f, 0.5f}}},
+        {"larger than the image", {1.0f, 0.4f, 1.0f, 0.0f, 0.4f, 0.6f, {1.0f, 1.0f, 1.0f}}},
+    };
+    for (const Case& c : cases) {
+        const auto record = spotRecord(c.spot);
+        for (int w : {5, 8, 15, 67}) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 1 + w % 6, 900 + w);
+            const optest::Image vector = optest::applied(kSpot, in, *record);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kSpot, in, *record));
+        }
+    }
 }
 
 }  // namespace

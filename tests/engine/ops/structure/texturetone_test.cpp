@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
@@ -153,6 +154,46 @@ TEST_F(TextureTone, AFailedTurnFailsInsteadOfToningFromAnUndefinedCopy)
     MP_RefuseNextAllocations(0);
     EXPECT_EQ(out, before);
     EXPECT_EQ(source, in);
+}
+
+// The vector rows give the plain rows' bits: a random picture with grey and black texels (hue 0, value 0)
+// and sources with black pixels (luminance 0), over several turns, hue shifts, saturations and pulls.
+TEST_F(TextureTone, VectorRowsEqualThePlainRows)
+{
+    const int side = 23;
+    ASSERT_EQ(MP_UI_AllocTexture(140, side, side, 6, 0), MP_SUCCESS);
+    const optest::Image picture = optest::randomImage(side, side, 77);
+    auto* texels = static_cast<uint16_t*>(MP_GetTextureData(140));
+    for (size_t i = 0; i < picture.pixels.size(); i += 3) {
+        const size_t pixel = i / 3;
+        for (size_t k = 0; k < 3; ++k)
+            texels[i + k] = pixel % 7 == 0 ? 0 : (pixel % 5 == 0 ? picture.pixels[i] : picture.pixels[i + k]);
+    }
+    struct Case {
+        const char* name;
+        float intensity, angle, hue, saturation, shadows, lights;
+        bool curve;
+    };
+    const Case cases[] = {
+        {"upright", 0.7f, 0.5f, 0.5f, 0.5f, 0.1f, 0.2f, false},
+        {"turned, hue up", 1.0f, 0.4f, 0.9f, 0.2f, 0.6f, 0.3f, true},
+        {"eighth turn, hue down, full saturation", 0.3f, 0.375f, 0.1f, 1.0f, 0.0f, 0.9f, false},
+        {"no saturation", 0.5f, 0.8f, 0.5f, 0.0f, 0.3f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        auto p = toning(0.0f, c.intensity, c.angle, c.hue, c.saturation, c.shadows, c.lights);
+        if (c.curve)
+            optest::setCurve(*p, 7, optest::kDiagonalKnots);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            optest::Image in = optest::randomImage(w, 1 + w % 5, 500 + w);
+            for (size_t i = 0; i < in.pixels.size(); i += 33)
+                in.pixels[i] = in.pixels[i + 1] = in.pixels[i + 2] = 0;
+            const optest::Image vector = optest::applied(kTone, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kTone, in, *p));
+        }
+    }
 }
 
 }  // namespace
