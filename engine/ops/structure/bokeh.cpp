@@ -66,6 +66,9 @@ struct State : MP_BandState {
     bool window = false;          // the window light's rule (darkening through T2)
     bool chromaFloor = false;     // the beams' and windows' colour conversion
     float darkPower = 1.0f;       // exponent of T2
+    // The strength and both tables are finite, so that a pixel without light keeps its colour exactly
+    // (c + m 0 (1 + T - c) = c) and the fast path may skip the table reads of unlit pixels.
+    bool unlitKeeps = false;
     float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;  // placement rectangle
     int x0c = 0, x1c = 0, y0c = 0, y1c = 0;
     // Power table T[i] = (i / 65535)^p and masking curve, refilled by every run; the window light also
@@ -160,8 +163,9 @@ void drawBand(TaskFuncParams t)
 // drawBand with the picture's two rows of a layer row blended once per row: the bilinear sample of
 // MP_tex2D16intBilinearShort blends the rows first (>> 14) and the columns second, and every pixel of a
 // layer row shares the rows and their weight, so `blended` holds the row step of every picture column and
-// each pixel only blends two columns, with the same integers. Rows without their buffer take drawBand's
-// way.
+// each pixel only blends two columns, with the same integers. The columns and weights of the pixels are
+// the same in every row, so the band finds them once; a row whose blended picture row is black is black.
+// Rows without their buffer take drawBand's way.
 void drawRowsBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -170,7 +174,15 @@ void drawRowsBand(TaskFuncParams t)
     const int columns = s.textureWidth;
     auto* layer = const_cast<unsigned short*>(s.light);
     static thread_local MP_FrameBlock rowBlock;
-    auto* blended = static_cast<int*>(rowBlock.get(static_cast<uint64_t>(columns) * 3 * sizeof(int)));
+    const uint64_t span = s.x1c > s.x0c ? static_cast<uint64_t>(s.x1c - s.x0c) : 0;
+    auto* blended =
+        static_cast<int*>(rowBlock.get((static_cast<uint64_t>(columns) * 3 + span * 3) * sizeof(int)));
+    // Per layer column from x0c: the offsets of its picture columns in `blended` (-1 for a dark column)
+    // and the weight of the right one, as MP_tapsClamp gives them.
+    int* leftAt = blended ? blended + static_cast<size_t>(columns) * 3 : nullptr;
+    int* rightAt = leftAt ? leftAt + span : nullptr;
+    int* weight = rightAt ? rightAt + span : nullptr;
+    bool columnsFound = false;
     for (int i = t.first_row; i < t.end_row; ++i) {
         unsigned short* out = layer + static_cast<size_t>(i) * rowLength;
         const float r = place.row(i);
@@ -185,25 +197,55 @@ void drawRowsBand(TaskFuncParams t)
             drawBand(one);
             continue;
         }
+        if (!columnsFound) {
+            for (int j = s.x0c; j < s.x1c; ++j) {
+                const float tx = place.column(j);
+                const size_t q = static_cast<size_t>(j - s.x0c);
+                if (tx < 0.0f) {
+                    leftAt[q] = -1;
+                    continue;
+                }
+                const float x = MP_safeCoord(tx);
+                const int x0 = MP_clampIndex(static_cast<int>(x), columns);
+                const int x1 = x0 + 1 < columns ? x0 + 1 : columns - 1;
+                leftAt[q] = x0 * 3;
+                rightAt[q] = x1 * 3;
+                weight[q] = MP_fractionWeight(x);
+            }
+            columnsFound = true;
+        }
         // The rows y0 and y0 + 1 (r stays below the last row) with the weight of row y0 + 1, as
         // MP_tapsClamp gives them.
         const int y0 = static_cast<int>(r);
         const int wy = MP_fractionWeight(r);
         const unsigned short* upper = s.texture + static_cast<size_t>(y0) * columns * 3;
         const unsigned short* lower = upper + static_cast<size_t>(columns) * 3;
-        for (int k = 0; k < columns * 3; ++k)
+        int any = 0;
+        for (int k = 0; k < columns * 3; ++k) {
             blended[k] = (wy * lower[k] + (16384 - wy) * upper[k]) >> 14;
-        drawRow(s, place, out, [&](float tx, unsigned short* p) {
-            // MP_tapsClamp's columns and weight.
-            const float x = MP_safeCoord(tx);
-            const int x0 = MP_clampIndex(static_cast<int>(x), columns);
-            const int x1 = x0 + 1 < columns ? x0 + 1 : columns - 1;
-            const long long wx = MP_fractionWeight(x);
-            const int* left = blended + x0 * 3;
-            const int* right = blended + x1 * 3;
+            any |= blended[k];
+        }
+        if (any == 0) {
+            std::memset(out, 0, rowLength * sizeof(unsigned short));
+            continue;
+        }
+        std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
+        for (int j = s.x0c; j < s.x1c; ++j) {
+            const size_t q = static_cast<size_t>(j - s.x0c);
+            unsigned short* p = out + static_cast<size_t>(j) * 3;
+            if (leftAt[q] < 0) {
+                p[0] = p[1] = p[2] = 0;
+                continue;
+            }
+            const long long wx = weight[q];
+            const int* left = blended + leftAt[q];
+            const int* right = blended + rightAt[q];
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<unsigned short>(static_cast<int>((wx * right[c] + (16384 - wx) * left[c]) >> 14));
-        });
+        }
+        const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
+        std::memset(out + static_cast<size_t>(tail) * 3, 0,
+                    static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
     }
 }
 
@@ -318,20 +360,37 @@ __attribute__((always_inline)) inline void addChunk(const State& s, const unsign
             rgblanes::load(lg + i0, count, shifted[1]);
             rgblanes::load(lb + i0, count, shifted[2]);
         }
+        Masks result[3];
+        const bool unlit = s.unlitKeeps && rgblanes::zero(shifted[0], shifted[1], shifted[2]);
+        if (!Window && unlit) {
+            // No light on any of the eight pixels: c + m 0 (1 + T - c) is c itself, min(c, 1) too.
+            for (int k = 0; k < 3; ++k) {
+                Lanes v = c[k] * 65535.0f;
+                v = v > 0.0f ? v : zero;
+                v = v < 65535.0f ? v : top;
+                result[k] = __builtin_convertvector(v, Masks);
+            }
+            if (count == rgblanes::kLanes)
+                rgblanes::merge(result[0], result[1], result[2], out + 3 * i0);
+            else
+                rgblanes::mergePart(result[0], result[1], result[2], count, out + 3 * i0);
+            continue;
+        }
         // The mask weight at the luminance index (MP_FrameLuminanceIndex).
         const Lanes l = (c[0] * lumr + c[1] * lumg + c[2] * lumb) * 65535.0f;
         const Masks li = __builtin_convertvector(l >= 65535.0f ? top : (l > 0.0f ? l : zero), Masks);
         Lanes m;
         for (int q = 0; q < rgblanes::kLanes; ++q)
             m[q] = curve[li[q]];
-        Masks result[3];
         for (int k = 0; k < 3; ++k) {
             const Lanes light = strength * shifted[k];
             const Lanes index = c[k] * 65535.0f;
             const Masks j = __builtin_convertvector(index > 0.0f ? (index < 65535.0f ? index : top) : zero, Masks);
-            Lanes t;
-            for (int q = 0; q < rgblanes::kLanes; ++q)
-                t[q] = power[j[q]];
+            // Without light the window's l T(s) is 0 whatever the (finite) entry, so it is not read.
+            Lanes t = zero;
+            if (!(Window && unlit))
+                for (int q = 0; q < rgblanes::kLanes; ++q)
+                    t[q] = power[j[q]];
             Lanes o;
             if (Window) {
                 Lanes d;
@@ -532,6 +591,12 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
             st.light = image3;
         }
     }
+    // A table entry that is not finite (none of the curves gives one) would turn 0 light into NaN.
+    bool finiteTables = true;
+    for (int i = 0; i < MP_TABLE_SIZE; ++i)
+        finiteTables = finiteTables && std::isfinite(s.curveTable[i]) && std::isfinite(s.powerTable[i]);
+    for (State* st : {&stages.first, &stages.second})
+        st->unlitKeeps = finiteTables && std::isfinite(st->strength);
     TaskFuncParams task = MP_FrameTask(stages.first);
     task.shared = &stages;
     result = artframe::runStandardPasses(pixelPath ? stagesPixelBand : stagesBand, task, height,

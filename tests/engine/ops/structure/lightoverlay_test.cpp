@@ -108,8 +108,8 @@ protected:
 
 // Every overlay, direct and blended (a layer method at reduced opacity), with the colour shifted both
 // ways, against the pixel path bit for bit: the light frame at widths 1 to 67, every overlay at short
-// widths and across the chunk boundaries (the row shift has its own sweep of every width above).
-TEST_F(LightOverlayPaths, ChunkedStagesGiveThePixelPathsBits)
+// widths and across the chunk boundaries.
+void expectChunksGiveThePixelPathsBits()
 {
     struct Setting {
         float hue, saturation, mode, opacity;
@@ -145,6 +145,26 @@ TEST_F(LightOverlayPaths, ChunkedStagesGiveThePixelPathsBits)
                 ASSERT_EQ(optest::applied(o.kernel, in, *p), plain);
             }
         }
+}
+
+// The row shift has its own sweep of every width above.
+TEST_F(LightOverlayPaths, ChunkedStagesGiveThePixelPathsBits) { expectChunksGiveThePixelPathsBits(); }
+
+// The same with pictures that are black but for a few scattered lights, as a picture of lights mostly is:
+// whole rows and long runs of the layer are black, in the sharp layer and in much of the blurred one.
+TEST_F(LightOverlayPaths, SparseLightsGiveThePixelPathsBits)
+{
+    for (const Overlay& o : kOverlays) {
+        auto* t = static_cast<uint8_t*>(MP_GetTextureData(o.slot));
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 23; ++x) {
+                const bool lit = x % 7 == 3 && y % 6 == 2;
+                const uint8_t colour[3] = {230, static_cast<uint8_t>(40 * (x % 3)), static_cast<uint8_t>(9 * y)};
+                for (int c = 0; c < 3; ++c)
+                    t[3 * (y * 23 + x) + c] = lit ? colour[c] : 0;
+            }
+    }
+    expectChunksGiveThePixelPathsBits();
 }
 
 }  // namespace
