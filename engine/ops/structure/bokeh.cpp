@@ -500,6 +500,45 @@ void stagesBand(TaskFuncParams t)
     }
 }
 
+// The picture as the layer reads it: each 8-bit sample b as b x 256, turned by `angle` (a failed turn
+// leaves it upright). A driver keeps it between its runs with the 8-bit picture it came from, so a run with
+// the same picture, size and angle (another control moved) takes the kept one instead of widening and
+// turning the picture again; `fresh` makes it anew and keeps nothing. Null when the memory cannot be had.
+struct TurnedPicture {
+    MP_TextureCopy turned, original;
+    int width = 0, height = 0;
+    uint32_t angleBits = 0;
+    bool kept = false;
+};
+
+const unsigned short* turnedPicture(const unsigned char* pixels, int width, int height, uint64_t samples, float angle,
+                                    bool fresh)
+{
+    static thread_local TurnedPicture t;
+    uint32_t angleBits;
+    std::memcpy(&angleBits, &angle, sizeof angleBits);
+    if (!fresh && t.kept && t.width == width && t.height == height && t.angleBits == angleBits &&
+        std::memcmp(t.original.data, pixels, samples) == 0)
+        return t.turned.data;
+    t.kept = false;
+    unsigned short* copy = t.turned.get(samples * 2);
+    if (!copy)
+        return nullptr;
+    for (uint64_t i = 0; i < samples; ++i)
+        copy[i] = static_cast<unsigned short>(pixels[i] << 8);
+    const bool turned =
+        MP_RotateScaleImage(width, height, copy, copy, angle, 0.5f, 0.0f, 0.5f, 0.5f, 0) == MP_SUCCESS;
+    auto* original = fresh || !turned ? nullptr : reinterpret_cast<unsigned char*>(t.original.get(samples));
+    if (original) {
+        std::memcpy(original, pixels, samples);
+        t.width = width;
+        t.height = height;
+        t.angleBits = angleBits;
+        t.kept = true;
+    }
+    return copy;
+}
+
 int run(const MP_LightOverlay& overlay, int width, int height, const unsigned short* source,
         unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks)
 {
@@ -517,19 +556,15 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
         return MP_OUTOFMEMORY;
     const uint64_t imageBytes = MP_FramePixels(width, height) * 6;
     auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(imageBytes * 3));
-    static thread_local MP_TextureCopy copyStore;
     const uint64_t texels = MP_FramePixels(s.textureWidth, s.textureHeight) * 3;
-    unsigned short* copy = scratch ? copyStore.get(texels * 2) : nullptr;
+    const unsigned short* copy = scratch ? turnedPicture(pixels, s.textureWidth, s.textureHeight, texels, overlay.angle,
+                                                         pixelPathOnly.load(std::memory_order_relaxed))
+                                         : nullptr;
     if (!copy)
         return MP_OUTOFMEMORY;
     unsigned short* image1 = scratch;
     unsigned short* image2 = scratch + imageBytes / 2;
     unsigned short* image3 = image2 + imageBytes / 2;
-
-    // Each 8-bit sample b becomes b x 256; a failed turn leaves the picture upright.
-    for (uint64_t i = 0; i < texels; ++i)
-        copy[i] = static_cast<unsigned short>(pixels[i] << 8);
-    MP_RotateScaleImage(s.textureWidth, s.textureHeight, copy, copy, overlay.angle, 0.5f, 0.0f, 0.5f, 0.5f, 0);
     s.texture = copy;
 
     s.power = 1.2f * overlay.strength + 1.0f;

@@ -2,8 +2,10 @@
 // shift of a row against the pixel shift, and the chunked stages of every overlay against the pixel path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/texslots.h"
@@ -165,6 +167,54 @@ TEST_F(LightOverlayPaths, SparseLightsGiveThePixelPathsBits)
             }
     }
     expectChunksGiveThePixelPathsBits();
+}
+
+// A run keeps its turned picture for the next one: each run of a sequence that changes the angle, one
+// texel, the picture's size, or nothing, gives what a run that turns the picture anew gives.
+TEST_F(LightOverlayPaths, AKeptPictureFollowsThePictureAndTheAngle)
+{
+    const int slot = 1200;
+    const auto* first = static_cast<const uint8_t*>(MP_GetTextureData(slot));
+    const std::vector<uint8_t> noise(first, first + 23 * 17 * 3);
+    enum Picture { kNoise, kOneTexel, kTurnedSize };
+    struct Step {
+        float angle;
+        Picture picture;
+    };
+    const Step steps[] = {{0.3f, kNoise}, {0.3f, kNoise},      {0.4f, kNoise},     {0.4f, kOneTexel},
+                          {0.4f, kNoise}, {0.4f, kTurnedSize}, {0.4f, kTurnedSize}, {0.3f, kNoise}};
+    auto setPicture = [&](Picture picture) {
+        MP_UI_FreeTexture(slot);
+        const bool turned = picture == kTurnedSize;
+        ASSERT_EQ(MP_UI_AllocTexture(slot, turned ? 17 : 23, turned ? 23 : 17, 3, 0), MP_SUCCESS);
+        auto* t = static_cast<uint8_t*>(MP_GetTextureData(slot));
+        std::copy(noise.begin(), noise.end(), t);
+        if (picture == kOneTexel)
+            t[3 * 200 + 1] ^= 1;
+    };
+    auto params = [](float angle) {
+        auto p = optest::newParams();
+        for (int b = 1; b < 8; ++b)
+            p->p[b][0] = 0.6f;
+        p->p[3][0] = angle;
+        optest::setCurve(*p, 8, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f});
+        optest::setLayer(*p, 9, 0.0f, 100.0f);
+        return p;
+    };
+    const optest::Image in = optest::randomImage(40, 30, 3);
+    std::vector<optest::Image> fresh;
+    {
+        PixelPathOnly pixels;
+        for (const Step& step : steps) {
+            setPicture(step.picture);
+            fresh.push_back(optest::applied("MP_calcPixelBokehGlow", in, *params(step.angle)));
+        }
+    }
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        setPicture(steps[i].picture);
+        ASSERT_EQ(optest::applied("MP_calcPixelBokehGlow", in, *params(steps[i].angle)), fresh[i]);
+    }
 }
 
 }  // namespace
