@@ -76,6 +76,10 @@ struct State : MP_BandState {
     float* powerTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
     float* curveTable = MP_RunTable<State, 1, float, MP_TABLE_SIZE>();
     float* darkTable = MP_RunTable<State, 2, float, MP_TABLE_SIZE>();
+    // T and T2 by the 16-bit sample v that a colour c = v / 65535 comes from: the entry at c's index, so
+    // that the fast path reads them by the sample itself.
+    float* powerBySample = MP_RunTable<State, 3, float, MP_TABLE_SIZE>();
+    float* darkBySample = MP_RunTable<State, 4, float, MP_TABLE_SIZE>();
 };
 
 // Test switch: the layer drawn and both stages run pixel by pixel (MP_LightOverlaySetPixelPathOnly).
@@ -90,6 +94,19 @@ void tableBand(TaskFuncParams t)
     if (s.window)
         for (int i = t.first_row; i < t.end_row; ++i)
             s.darkTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.darkPower);
+}
+
+// powerBySample and darkBySample over the band's samples, from the finished tables.
+void sampleTableBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int v = t.first_row; v < t.end_row; ++v) {
+        const float index = static_cast<float>(v) * MP_INV65535 * 65535.0f;
+        const int i = index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0;
+        s.powerBySample[v] = s.powerTable[i];
+        if (s.window)
+            s.darkBySample[v] = s.darkTable[i];
+    }
 }
 
 // Where the picture is read for a layer pixel: the picture row of layer row i and the picture column of
@@ -342,20 +359,27 @@ __attribute__((always_inline)) inline void addChunk(const State& s, const unsign
     const float lumr = s.params->lumr, lumg = s.params->lumg, lumb = s.params->lumb;
     const float strength = s.strength;
     const float* __restrict curve = s.curveTable;
-    const float* __restrict power = s.powerTable;
-    const float* __restrict dark = s.darkTable;
+    const float* __restrict power = s.powerBySample;
+    const float* __restrict dark = s.darkBySample;
     const Lanes zero = {};
     const Lanes top = zero + 65535.0f;
     for (int i0 = 0; i0 < n; i0 += rgblanes::kLanes) {
         const int count = n - i0 < rgblanes::kLanes ? n - i0 : rgblanes::kLanes;
         Lanes c[3], shifted[3];
+        // The eight pixels' samples (the last group filled up with black ones): the tables are read by
+        // them.
+        unsigned short part[3 * rgblanes::kLanes] = {};
+        const unsigned short* px = in + 3 * i0;
+        if (count < rgblanes::kLanes) {
+            __builtin_memcpy(part, px, static_cast<unsigned long>(count) * 3 * sizeof(unsigned short));
+            px = part;
+        }
+        rgblanes::split(px, MP_INV65535, c[0], c[1], c[2]);
         if (count == rgblanes::kLanes) {
-            rgblanes::split(in + 3 * i0, MP_INV65535, c[0], c[1], c[2]);
             __builtin_memcpy(&shifted[0], lr + i0, sizeof(Lanes));
             __builtin_memcpy(&shifted[1], lg + i0, sizeof(Lanes));
             __builtin_memcpy(&shifted[2], lb + i0, sizeof(Lanes));
         } else {
-            rgblanes::splitPart(in + 3 * i0, count, MP_INV65535, c[0], c[1], c[2]);
             rgblanes::load(lr + i0, count, shifted[0]);
             rgblanes::load(lg + i0, count, shifted[1]);
             rgblanes::load(lb + i0, count, shifted[2]);
@@ -384,18 +408,17 @@ __attribute__((always_inline)) inline void addChunk(const State& s, const unsign
             m[q] = curve[li[q]];
         for (int k = 0; k < 3; ++k) {
             const Lanes light = strength * shifted[k];
-            const Lanes index = c[k] * 65535.0f;
-            const Masks j = __builtin_convertvector(index > 0.0f ? (index < 65535.0f ? index : top) : zero, Masks);
-            // Without light the window's l T(s) is 0 whatever the (finite) entry, so it is not read.
+            // T and T2 at the index of c (by the sample c comes from). Without light the window's l T(s)
+            // is 0 whatever the (finite) entry, so it is not read.
             Lanes t = zero;
             if (!(Window && unlit))
                 for (int q = 0; q < rgblanes::kLanes; ++q)
-                    t[q] = power[j[q]];
+                    t[q] = power[px[3 * q + k]];
             Lanes o;
             if (Window) {
                 Lanes d;
                 for (int q = 0; q < rgblanes::kLanes; ++q)
-                    d[q] = dark[j[q]];
+                    d[q] = dark[px[3 * q + k]];
                 o = (1.0f - m) * c[k] + ((1.0f - light) * d + light * t + light) * m;
             } else {
                 o = c[k] + m * light * (1.0f + t - c[k]);
@@ -579,6 +602,7 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
     MP_FrameSetImages(s, width, height, source, image1, params);
     s.light = image2;
     MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    MP_FrameRunValueBands(sampleTableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
 
     s.x0 = overlay.x0;
     s.x1 = overlay.x1;
