@@ -69,6 +69,9 @@ struct State : MP_BandState {
     // The strength and both tables are finite, so that a pixel without light keeps its colour exactly
     // (c + m 0 (1 + T - c) = c) and the fast path may skip the table reads of unlit pixels.
     bool unlitKeeps = false;
+    // The strength is 0 and unlitKeeps holds: the stage adds l = 0 whatever its layer holds, so the fast
+    // path neither reads nor makes the layer.
+    bool noLight = false;
     float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;  // placement rectangle
     int x0c = 0, x1c = 0, y0c = 0, y1c = 0;
     // Power table T[i] = (i / 65535)^p and masking curve, refilled by every run; the window light also
@@ -495,7 +498,10 @@ void stageChunk(const State& s, const unsigned short* layer, const unsigned shor
                 int x0, int y)
 {
     alignas(32) float light[3][kChunk];
-    lightcolour::shiftRow(s.hueShift, s.saturation, s.chromaFloor, layer, n, light[0], light[1], light[2]);
+    if (s.noLight)
+        std::memset(light, 0, sizeof light);
+    else
+        lightcolour::shiftRow(s.hueShift, s.saturation, s.chromaFloor, layer, n, light[0], light[1], light[2]);
     if (s.blend)
         blendChunk(s, in, light[0], light[1], light[2], out, n, x0, y);
     else
@@ -616,14 +622,22 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
     if (!(s.x1 > s.x0 && s.y1 > s.y0))
         s.y1c = s.y0c;  // nothing to stretch over: an empty layer
     const bool pixelPath = pixelPathOnly.load(std::memory_order_relaxed);
-    MP_FrameRunRows(pixelPath ? drawBand : drawRowsBand, MP_FrameTask(s), height,
-                    MP_UI_GetThreadCount() * MP_bandsperworker);
+    // A table entry that is not finite (none of the curves gives one) would turn 0 light into NaN.
+    bool finiteTables = true;
+    for (int i = 0; i < MP_TABLE_SIZE; ++i)
+        finiteTables = finiteTables && std::isfinite(s.curveTable[i]) && std::isfinite(s.powerTable[i]);
+    const bool sharpDark = !pixelPath && finiteTables && overlay.strength == 0.0f;
+    const bool auraDark = !pixelPath && finiteTables && overlay.auraStrength == 0.0f;
+    if (!(sharpDark && auraDark))
+        MP_FrameRunRows(pixelPath ? drawBand : drawRowsBand, MP_FrameTask(s), height,
+                        MP_UI_GetThreadCount() * MP_bandsperworker);
     MP_ReportProgress(0.25f);
 
     // The aura's layer: the sharp layer blurred into image 3 (image 1 lends its rows as the blur's work). A
     // blur that fails keeps the sharp layer, as one in place would.
-    if (MP_MT_BoxBlurRGB48Buf(overlay.blurRadius, overlay.blurPasses, width, height, image2, image3, 6, 6, image1) !=
-        MP_SUCCESS)
+    if (!auraDark &&
+        MP_MT_BoxBlurRGB48Buf(overlay.blurRadius, overlay.blurPasses, width, height, image2, image3, 6, 6, image1) !=
+            MP_SUCCESS)
         std::memcpy(image3, image2, imageBytes);
     MP_ReportProgress(0.5f);
 
@@ -650,12 +664,10 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
             st.light = image3;
         }
     }
-    // A table entry that is not finite (none of the curves gives one) would turn 0 light into NaN.
-    bool finiteTables = true;
-    for (int i = 0; i < MP_TABLE_SIZE; ++i)
-        finiteTables = finiteTables && std::isfinite(s.curveTable[i]) && std::isfinite(s.powerTable[i]);
     for (State* st : {&stages.first, &stages.second})
         st->unlitKeeps = finiteTables && std::isfinite(st->strength);
+    stages.first.noLight = sharpDark;
+    stages.second.noLight = auraDark;
     TaskFuncParams task = MP_FrameTask(stages.first);
     task.shared = &stages;
     result = artframe::runStandardPasses(pixelPath ? stagesPixelBand : stagesBand, task, height,

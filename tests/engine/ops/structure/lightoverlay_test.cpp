@@ -169,6 +169,32 @@ TEST_F(LightOverlayPaths, SparseLightsGiveThePixelPathsBits)
     expectChunksGiveThePixelPathsBits();
 }
 
+// Each control of every overlay at 0 in turn (among them the strengths of the sharp light and of the
+// aura, whose stage then adds nothing), direct and blended, against the pixel path bit for bit.
+TEST_F(LightOverlayPaths, EachControlAtZeroGivesThePixelPathsBits)
+{
+    for (const Overlay& o : kOverlays)
+        for (int zero = 1; zero < o.curveBlock; ++zero)
+            for (float opacity : {100.0f, 70.0f}) {
+                auto p = optest::newParams();
+                for (int b = 1; b < o.curveBlock; ++b)
+                    p->p[b][0] = b == zero ? 0.0f : 0.6f;
+                optest::setCurve(*p, o.curveBlock, {0.0f, 0.3f, 0.2f, 0.9f, 0.4f, 0.5f, 0.6f, 1.0f, 0.8f, 0.7f, 1.0f, 0.2f});
+                optest::setLayer(*p, o.layerBlock, 0.0f, opacity);
+                for (int w : {1, 9, 129}) {
+                    SCOPED_TRACE(testing::Message() << o.kernel << " control " << zero << " opacity " << opacity
+                                                    << " width " << w);
+                    const optest::Image in = optest::randomImage(w, 9, static_cast<uint32_t>(w));
+                    optest::Image plain;
+                    {
+                        PixelPathOnly pixels;
+                        plain = optest::applied(o.kernel, in, *p);
+                    }
+                    ASSERT_EQ(optest::applied(o.kernel, in, *p), plain);
+                }
+            }
+}
+
 // A run keeps its turned picture for the next one: each run of a sequence that changes the angle, one
 // texel, the picture's size, or nothing, gives what a run that turns the picture anew gives.
 TEST_F(LightOverlayPaths, AKeptPictureFollowsThePictureAndTheAngle)
