@@ -180,6 +180,47 @@ void drawBand(TaskFuncParams t)
     }
 }
 
+// The picture rows `upper` and `lower` (n samples) blended with the weight wy of the lower one into
+// `blended`; whether any of it is not 0.
+MP_VECTOR_CLONES
+bool blendRows(const unsigned short* __restrict upper, const unsigned short* __restrict lower, int wy,
+               int* __restrict blended, int n)
+{
+    int any = 0;
+    for (int k = 0; k < n; ++k) {
+        blended[k] = (wy * lower[k] + (16384 - wy) * upper[k]) >> 14;
+        any |= blended[k];
+    }
+    return any != 0;
+}
+
+// Pixels 0..count - 1 of a layer row from the blended picture row: pixel q blends the entries at
+// leftAt[q] and rightAt[q] with the weight weight[q] of the right one, its three channels at once (the
+// sums stay below 2^30, so 32-bit lanes hold them exactly). A pixel writes four samples, the fourth of
+// which the next pixel overwrites; the last writes its three.
+MP_VECTOR_CLONES
+void blendColumns(const int* __restrict blended, const int* __restrict leftAt, const int* __restrict rightAt,
+                  const int* __restrict weight, unsigned short* __restrict out, int count)
+{
+    typedef int Quad __attribute__((vector_size(16)));
+    typedef unsigned short Four __attribute__((vector_size(8)));
+    for (int q = 0; q < count; ++q) {
+        Quad left, right;
+        __builtin_memcpy(&left, blended + leftAt[q], sizeof left);
+        __builtin_memcpy(&right, blended + rightAt[q], sizeof right);
+        const int w = weight[q];
+        const Four v = __builtin_convertvector((w * right + (16384 - w) * left) >> 14, Four);
+        unsigned short* p = out + static_cast<size_t>(q) * 3;
+        if (q + 1 < count) {
+            __builtin_memcpy(p, &v, sizeof v);
+        } else {
+            p[0] = v[0];
+            p[1] = v[1];
+            p[2] = v[2];
+        }
+    }
+}
+
 // drawBand with the picture's two rows of a layer row blended once per row: the bilinear sample of
 // MP_tex2D16intBilinearShort blends the rows first (>> 14) and the columns second, and every pixel of a
 // layer row shares the rows and their weight, so `blended` holds the row step of every picture column and
@@ -195,11 +236,15 @@ void drawRowsBand(TaskFuncParams t)
     auto* layer = const_cast<unsigned short*>(s.light);
     static thread_local MP_FrameBlock rowBlock;
     const uint64_t span = s.x1c > s.x0c ? static_cast<uint64_t>(s.x1c - s.x0c) : 0;
-    auto* blended =
-        static_cast<int*>(rowBlock.get((static_cast<uint64_t>(columns) * 3 + span * 3) * sizeof(int)));
-    // Per layer column from x0c: the offsets of its picture columns in `blended` (-1 for a dark column)
-    // and the weight of the right one, as MP_tapsClamp gives them.
-    int* leftAt = blended ? blended + static_cast<size_t>(columns) * 3 : nullptr;
+    // The blended row, four zeros (read past the last column, and by every dark column), then the column
+    // tables.
+    const size_t zeros = static_cast<size_t>(columns) * 3;
+    auto* blended = static_cast<int*>(rowBlock.get((zeros + 4 + span * 3) * sizeof(int)));
+    if (blended)
+        std::memset(blended + zeros, 0, 4 * sizeof(int));
+    // Per layer column from x0c: the offsets of its picture columns in `blended` (the zeros for a dark
+    // column) and the weight of the right one, as MP_tapsClamp gives them.
+    int* leftAt = blended ? blended + zeros + 4 : nullptr;
     int* rightAt = leftAt ? leftAt + span : nullptr;
     int* weight = rightAt ? rightAt + span : nullptr;
     bool columnsFound = false;
@@ -222,7 +267,8 @@ void drawRowsBand(TaskFuncParams t)
                 const float tx = place.column(j);
                 const size_t q = static_cast<size_t>(j - s.x0c);
                 if (tx < 0.0f) {
-                    leftAt[q] = -1;
+                    leftAt[q] = rightAt[q] = static_cast<int>(zeros);
+                    weight[q] = 0;
                     continue;
                 }
                 const float x = MP_safeCoord(tx);
@@ -240,29 +286,12 @@ void drawRowsBand(TaskFuncParams t)
         const int wy = MP_fractionWeight(r);
         const unsigned short* upper = s.texture + static_cast<size_t>(y0) * columns * 3;
         const unsigned short* lower = upper + static_cast<size_t>(columns) * 3;
-        int any = 0;
-        for (int k = 0; k < columns * 3; ++k) {
-            blended[k] = (wy * lower[k] + (16384 - wy) * upper[k]) >> 14;
-            any |= blended[k];
-        }
-        if (any == 0) {
+        if (!blendRows(upper, lower, wy, blended, columns * 3)) {
             std::memset(out, 0, rowLength * sizeof(unsigned short));
             continue;
         }
         std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
-        for (int j = s.x0c; j < s.x1c; ++j) {
-            const size_t q = static_cast<size_t>(j - s.x0c);
-            unsigned short* p = out + static_cast<size_t>(j) * 3;
-            if (leftAt[q] < 0) {
-                p[0] = p[1] = p[2] = 0;
-                continue;
-            }
-            const long long wx = weight[q];
-            const int* left = blended + leftAt[q];
-            const int* right = blended + rightAt[q];
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<unsigned short>(static_cast<int>((wx * right[c] + (16384 - wx) * left[c]) >> 14));
-        }
+        blendColumns(blended, leftAt, rightAt, weight, out + static_cast<size_t>(s.x0c) * 3, static_cast<int>(span));
         const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
         std::memset(out + static_cast<size_t>(tail) * 3, 0,
                     static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
