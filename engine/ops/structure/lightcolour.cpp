@@ -122,9 +122,16 @@ __attribute__((always_inline)) inline void shiftLoop(float hueShift, float satur
         }
         const Masks lit = (l0 > 0.0f) | (l1 > 0.0f) | (l2 > 0.0f);
         const Lanes outR = lit ? red : zero, outG = lit ? green : zero, outB = lit ? blue : zero;
-        rgblanes::store(outR, count, r + i0);
-        rgblanes::store(outG, count, g + i0);
-        rgblanes::store(outB, count, b + i0);
+        if (count == kLanes) {
+            // Whole groups with stores of a fixed size, which stay single vector stores.
+            __builtin_memcpy(r + i0, &outR, sizeof outR);
+            __builtin_memcpy(g + i0, &outG, sizeof outG);
+            __builtin_memcpy(b + i0, &outB, sizeof outB);
+        } else {
+            rgblanes::store(outR, count, r + i0);
+            rgblanes::store(outG, count, g + i0);
+            rgblanes::store(outB, count, b + i0);
+        }
     }
 }
 
