@@ -400,9 +400,10 @@ __attribute__((always_inline)) inline void addChunk(const State& s, const unsign
         Lanes c[3], shifted[3];
         // The eight pixels' samples (the last group filled up with black ones): the tables are read by
         // them.
-        unsigned short part[3 * rgblanes::kLanes] = {};
+        unsigned short part[3 * rgblanes::kLanes];
         const unsigned short* px = in + 3 * i0;
         if (count < rgblanes::kLanes) {
+            __builtin_memset(part, 0, sizeof part);
             __builtin_memcpy(part, px, static_cast<unsigned long>(count) * 3 * sizeof(unsigned short));
             px = part;
         }
