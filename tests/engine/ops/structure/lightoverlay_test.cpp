@@ -149,7 +149,7 @@ void expectChunksGiveThePixelPathsBits()
         }
 }
 
-// The row shift has its own sweep of every width above.
+// With the noise pictures of the fixture (the row shift has its own sweep of every width above).
 TEST_F(LightOverlayPaths, ChunkedStagesGiveThePixelPathsBits) { expectChunksGiveThePixelPathsBits(); }
 
 // The same with pictures that are black but for a few scattered lights, as a picture of lights mostly is:
