@@ -66,6 +66,12 @@ struct State : MP_BandState {
     bool window = false;          // the window light's rule (darkening through T2)
     bool chromaFloor = false;     // the beams' and windows' colour conversion
     float darkPower = 1.0f;       // exponent of T2
+    // The strength and both tables are finite, so that a pixel without light keeps its colour exactly
+    // (c + m 0 (1 + T - c) = c) and the fast path may skip the table reads of unlit pixels.
+    bool unlitKeeps = false;
+    // The strength is 0 and unlitKeeps holds: the stage adds l = 0 whatever its layer holds, so the fast
+    // path neither reads nor makes the layer.
+    bool noLight = false;
     float x0 = 0.0f, x1 = 1.0f, y0 = 0.0f, y1 = 1.0f;  // placement rectangle
     int x0c = 0, x1c = 0, y0c = 0, y1c = 0;
     // Power table T[i] = (i / 65535)^p and masking curve, refilled by every run; the window light also
@@ -73,6 +79,10 @@ struct State : MP_BandState {
     float* powerTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
     float* curveTable = MP_RunTable<State, 1, float, MP_TABLE_SIZE>();
     float* darkTable = MP_RunTable<State, 2, float, MP_TABLE_SIZE>();
+    // T and T2 by the 16-bit sample v that a colour c = v / 65535 comes from: the entry at c's index, so
+    // that the fast path reads them by the sample itself.
+    float* powerBySample = MP_RunTable<State, 3, float, MP_TABLE_SIZE>();
+    float* darkBySample = MP_RunTable<State, 4, float, MP_TABLE_SIZE>();
 };
 
 // Test switch: the layer drawn and both stages run pixel by pixel (MP_LightOverlaySetPixelPathOnly).
@@ -87,6 +97,19 @@ void tableBand(TaskFuncParams t)
     if (s.window)
         for (int i = t.first_row; i < t.end_row; ++i)
             s.darkTable[i] = std::pow(static_cast<float>(i) * MP_INV65535, s.darkPower);
+}
+
+// powerBySample and darkBySample over the band's samples, from the finished tables.
+void sampleTableBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    for (int v = t.first_row; v < t.end_row; ++v) {
+        const float index = static_cast<float>(v) * MP_INV65535 * 65535.0f;
+        const int i = index > 0.0f ? (index < 65535.0f ? static_cast<int>(index) : 65535) : 0;
+        s.powerBySample[v] = s.powerTable[i];
+        if (s.window)
+            s.darkBySample[v] = s.darkTable[i];
+    }
 }
 
 // Where the picture is read for a layer pixel: the picture row of layer row i and the picture column of
@@ -157,11 +180,53 @@ void drawBand(TaskFuncParams t)
     }
 }
 
+// The picture rows `upper` and `lower` (n samples) blended with the weight wy of the lower one into
+// `blended`; whether any of it is not 0.
+MP_VECTOR_CLONES
+bool blendRows(const unsigned short* __restrict upper, const unsigned short* __restrict lower, int wy,
+               int* __restrict blended, int n)
+{
+    int any = 0;
+    for (int k = 0; k < n; ++k) {
+        blended[k] = (wy * lower[k] + (16384 - wy) * upper[k]) >> 14;
+        any |= blended[k];
+    }
+    return any != 0;
+}
+
+// Pixels 0..count - 1 of a layer row from the blended picture row: pixel q blends the entries at
+// leftAt[q] and rightAt[q] with the weight weight[q] of the right one, its three channels at once (the
+// sums stay below 2^30, so 32-bit lanes hold them exactly). A pixel writes four samples, the fourth of
+// which the next pixel overwrites; the last writes its three.
+MP_VECTOR_CLONES
+void blendColumns(const int* __restrict blended, const int* __restrict leftAt, const int* __restrict rightAt,
+                  const int* __restrict weight, unsigned short* __restrict out, int count)
+{
+    typedef int Quad __attribute__((vector_size(16)));
+    typedef unsigned short Four __attribute__((vector_size(8)));
+    for (int q = 0; q < count; ++q) {
+        Quad left, right;
+        __builtin_memcpy(&left, blended + leftAt[q], sizeof left);
+        __builtin_memcpy(&right, blended + rightAt[q], sizeof right);
+        const int w = weight[q];
+        const Four v = __builtin_convertvector((w * right + (16384 - w) * left) >> 14, Four);
+        unsigned short* p = out + static_cast<size_t>(q) * 3;
+        if (q + 1 < count) {
+            __builtin_memcpy(p, &v, sizeof v);
+        } else {
+            p[0] = v[0];
+            p[1] = v[1];
+            p[2] = v[2];
+        }
+    }
+}
+
 // drawBand with the picture's two rows of a layer row blended once per row: the bilinear sample of
 // MP_tex2D16intBilinearShort blends the rows first (>> 14) and the columns second, and every pixel of a
 // layer row shares the rows and their weight, so `blended` holds the row step of every picture column and
-// each pixel only blends two columns, with the same integers. Rows without their buffer take drawBand's
-// way.
+// each pixel only blends two columns, with the same integers. The columns and weights of the pixels are
+// the same in every row, so the band finds them once; a row whose blended picture row is black is black.
+// Rows without their buffer take drawBand's way.
 void drawRowsBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -170,7 +235,19 @@ void drawRowsBand(TaskFuncParams t)
     const int columns = s.textureWidth;
     auto* layer = const_cast<unsigned short*>(s.light);
     static thread_local MP_FrameBlock rowBlock;
-    auto* blended = static_cast<int*>(rowBlock.get(static_cast<uint64_t>(columns) * 3 * sizeof(int)));
+    const uint64_t span = s.x1c > s.x0c ? static_cast<uint64_t>(s.x1c - s.x0c) : 0;
+    // The blended row, four zeros (read past the last column, and by every dark column), then the column
+    // tables.
+    const size_t zeros = static_cast<size_t>(columns) * 3;
+    auto* blended = static_cast<int*>(rowBlock.get((zeros + 4 + span * 3) * sizeof(int)));
+    if (blended)
+        std::memset(blended + zeros, 0, 4 * sizeof(int));
+    // Per layer column from x0c: the offsets of its picture columns in `blended` (the zeros for a dark
+    // column) and the weight of the right one, as MP_tapsClamp gives them.
+    int* leftAt = blended ? blended + zeros + 4 : nullptr;
+    int* rightAt = leftAt ? leftAt + span : nullptr;
+    int* weight = rightAt ? rightAt + span : nullptr;
+    bool columnsFound = false;
     for (int i = t.first_row; i < t.end_row; ++i) {
         unsigned short* out = layer + static_cast<size_t>(i) * rowLength;
         const float r = place.row(i);
@@ -185,25 +262,39 @@ void drawRowsBand(TaskFuncParams t)
             drawBand(one);
             continue;
         }
+        if (!columnsFound) {
+            for (int j = s.x0c; j < s.x1c; ++j) {
+                const float tx = place.column(j);
+                const size_t q = static_cast<size_t>(j - s.x0c);
+                if (tx < 0.0f) {
+                    leftAt[q] = rightAt[q] = static_cast<int>(zeros);
+                    weight[q] = 0;
+                    continue;
+                }
+                const float x = MP_safeCoord(tx);
+                const int x0 = MP_clampIndex(static_cast<int>(x), columns);
+                const int x1 = x0 + 1 < columns ? x0 + 1 : columns - 1;
+                leftAt[q] = x0 * 3;
+                rightAt[q] = x1 * 3;
+                weight[q] = MP_fractionWeight(x);
+            }
+            columnsFound = true;
+        }
         // The rows y0 and y0 + 1 (r stays below the last row) with the weight of row y0 + 1, as
         // MP_tapsClamp gives them.
         const int y0 = static_cast<int>(r);
         const int wy = MP_fractionWeight(r);
         const unsigned short* upper = s.texture + static_cast<size_t>(y0) * columns * 3;
         const unsigned short* lower = upper + static_cast<size_t>(columns) * 3;
-        for (int k = 0; k < columns * 3; ++k)
-            blended[k] = (wy * lower[k] + (16384 - wy) * upper[k]) >> 14;
-        drawRow(s, place, out, [&](float tx, unsigned short* p) {
-            // MP_tapsClamp's columns and weight.
-            const float x = MP_safeCoord(tx);
-            const int x0 = MP_clampIndex(static_cast<int>(x), columns);
-            const int x1 = x0 + 1 < columns ? x0 + 1 : columns - 1;
-            const long long wx = MP_fractionWeight(x);
-            const int* left = blended + x0 * 3;
-            const int* right = blended + x1 * 3;
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<unsigned short>(static_cast<int>((wx * right[c] + (16384 - wx) * left[c]) >> 14));
-        });
+        if (!blendRows(upper, lower, wy, blended, columns * 3)) {
+            std::memset(out, 0, rowLength * sizeof(unsigned short));
+            continue;
+        }
+        std::memset(out, 0, static_cast<size_t>(s.x0c) * 3 * sizeof(unsigned short));
+        blendColumns(blended, leftAt, rightAt, weight, out + static_cast<size_t>(s.x0c) * 3, static_cast<int>(span));
+        const int tail = s.x1c > s.x0c ? s.x1c : s.x0c;
+        std::memset(out + static_cast<size_t>(tail) * 3, 0,
+                    static_cast<size_t>(s.width - tail) * 3 * sizeof(unsigned short));
     }
 }
 
@@ -300,23 +391,47 @@ __attribute__((always_inline)) inline void addChunk(const State& s, const unsign
     const float lumr = s.params->lumr, lumg = s.params->lumg, lumb = s.params->lumb;
     const float strength = s.strength;
     const float* __restrict curve = s.curveTable;
-    const float* __restrict power = s.powerTable;
-    const float* __restrict dark = s.darkTable;
+    const float* __restrict power = s.powerBySample;
+    const float* __restrict dark = s.darkBySample;
     const Lanes zero = {};
     const Lanes top = zero + 65535.0f;
     for (int i0 = 0; i0 < n; i0 += rgblanes::kLanes) {
         const int count = n - i0 < rgblanes::kLanes ? n - i0 : rgblanes::kLanes;
         Lanes c[3], shifted[3];
+        // The eight pixels' samples (the last group filled up with black ones): the tables are read by
+        // them.
+        unsigned short part[3 * rgblanes::kLanes];
+        const unsigned short* px = in + 3 * i0;
+        if (count < rgblanes::kLanes) {
+            __builtin_memset(part, 0, sizeof part);
+            __builtin_memcpy(part, px, static_cast<unsigned long>(count) * 3 * sizeof(unsigned short));
+            px = part;
+        }
+        rgblanes::split(px, MP_INV65535, c[0], c[1], c[2]);
         if (count == rgblanes::kLanes) {
-            rgblanes::split(in + 3 * i0, MP_INV65535, c[0], c[1], c[2]);
             __builtin_memcpy(&shifted[0], lr + i0, sizeof(Lanes));
             __builtin_memcpy(&shifted[1], lg + i0, sizeof(Lanes));
             __builtin_memcpy(&shifted[2], lb + i0, sizeof(Lanes));
         } else {
-            rgblanes::splitPart(in + 3 * i0, count, MP_INV65535, c[0], c[1], c[2]);
             rgblanes::load(lr + i0, count, shifted[0]);
             rgblanes::load(lg + i0, count, shifted[1]);
             rgblanes::load(lb + i0, count, shifted[2]);
+        }
+        Masks result[3];
+        const bool unlit = s.unlitKeeps && rgblanes::zero(shifted[0], shifted[1], shifted[2]);
+        if (!Window && unlit) {
+            // No light on any of the eight pixels: c + m 0 (1 + T - c) is c itself, min(c, 1) too.
+            for (int k = 0; k < 3; ++k) {
+                Lanes v = c[k] * 65535.0f;
+                v = v > 0.0f ? v : zero;
+                v = v < 65535.0f ? v : top;
+                result[k] = __builtin_convertvector(v, Masks);
+            }
+            if (count == rgblanes::kLanes)
+                rgblanes::merge(result[0], result[1], result[2], out + 3 * i0);
+            else
+                rgblanes::mergePart(result[0], result[1], result[2], count, out + 3 * i0);
+            continue;
         }
         // The mask weight at the luminance index (MP_FrameLuminanceIndex).
         const Lanes l = (c[0] * lumr + c[1] * lumg + c[2] * lumb) * 65535.0f;
@@ -324,19 +439,19 @@ __attribute__((always_inline)) inline void addChunk(const State& s, const unsign
         Lanes m;
         for (int q = 0; q < rgblanes::kLanes; ++q)
             m[q] = curve[li[q]];
-        Masks result[3];
         for (int k = 0; k < 3; ++k) {
             const Lanes light = strength * shifted[k];
-            const Lanes index = c[k] * 65535.0f;
-            const Masks j = __builtin_convertvector(index > 0.0f ? (index < 65535.0f ? index : top) : zero, Masks);
-            Lanes t;
-            for (int q = 0; q < rgblanes::kLanes; ++q)
-                t[q] = power[j[q]];
+            // T and T2 at the index of c (by the sample c comes from). Without light the window's l T(s)
+            // is 0 whatever the (finite) entry, so it is not read.
+            Lanes t = zero;
+            if (!(Window && unlit))
+                for (int q = 0; q < rgblanes::kLanes; ++q)
+                    t[q] = power[px[3 * q + k]];
             Lanes o;
             if (Window) {
                 Lanes d;
                 for (int q = 0; q < rgblanes::kLanes; ++q)
-                    d[q] = dark[j[q]];
+                    d[q] = dark[px[3 * q + k]];
                 o = (1.0f - m) * c[k] + ((1.0f - light) * d + light * t + light) * m;
             } else {
                 o = c[k] + m * light * (1.0f + t - c[k]);
@@ -413,7 +528,10 @@ void stageChunk(const State& s, const unsigned short* layer, const unsigned shor
                 int x0, int y)
 {
     alignas(32) float light[3][kChunk];
-    lightcolour::shiftRow(s.hueShift, s.saturation, s.chromaFloor, layer, n, light[0], light[1], light[2]);
+    if (s.noLight)
+        std::memset(light, 0, sizeof light);
+    else
+        lightcolour::shiftRow(s.hueShift, s.saturation, s.chromaFloor, layer, n, light[0], light[1], light[2]);
     if (s.blend)
         blendChunk(s, in, light[0], light[1], light[2], out, n, x0, y);
     else
@@ -441,6 +559,45 @@ void stagesBand(TaskFuncParams t)
     }
 }
 
+// The picture as the layer reads it: each 8-bit sample b as b x 256, turned by `angle` (a failed turn
+// leaves it upright). A driver keeps it between its runs with the 8-bit picture it came from, so a run with
+// the same picture, size and angle (another control moved) takes the kept one instead of widening and
+// turning the picture again; `fresh` makes it anew and keeps nothing. Null when the memory cannot be had.
+struct TurnedPicture {
+    MP_TextureCopy turned, original;
+    int width = 0, height = 0;
+    uint32_t angleBits = 0;
+    bool kept = false;
+};
+
+const unsigned short* turnedPicture(const unsigned char* pixels, int width, int height, uint64_t samples, float angle,
+                                    bool fresh)
+{
+    static thread_local TurnedPicture t;
+    uint32_t angleBits;
+    std::memcpy(&angleBits, &angle, sizeof angleBits);
+    if (!fresh && t.kept && t.width == width && t.height == height && t.angleBits == angleBits &&
+        std::memcmp(t.original.data, pixels, samples) == 0)
+        return t.turned.data;
+    t.kept = false;
+    unsigned short* copy = t.turned.get(samples * 2);
+    if (!copy)
+        return nullptr;
+    for (uint64_t i = 0; i < samples; ++i)
+        copy[i] = static_cast<unsigned short>(pixels[i] << 8);
+    const bool turned =
+        MP_RotateScaleImage(width, height, copy, copy, angle, 0.5f, 0.0f, 0.5f, 0.5f, 0) == MP_SUCCESS;
+    auto* original = fresh || !turned ? nullptr : reinterpret_cast<unsigned char*>(t.original.get(samples));
+    if (original) {
+        std::memcpy(original, pixels, samples);
+        t.width = width;
+        t.height = height;
+        t.angleBits = angleBits;
+        t.kept = true;
+    }
+    return copy;
+}
+
 int run(const MP_LightOverlay& overlay, int width, int height, const unsigned short* source,
         unsigned short* destination, MP_Params* params, MP_KernelBlocks blocks)
 {
@@ -458,19 +615,15 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
         return MP_OUTOFMEMORY;
     const uint64_t imageBytes = MP_FramePixels(width, height) * 6;
     auto* scratch = static_cast<unsigned short*>(MP_FrameScratch(imageBytes * 3));
-    static thread_local MP_TextureCopy copyStore;
     const uint64_t texels = MP_FramePixels(s.textureWidth, s.textureHeight) * 3;
-    unsigned short* copy = scratch ? copyStore.get(texels * 2) : nullptr;
+    const unsigned short* copy = scratch ? turnedPicture(pixels, s.textureWidth, s.textureHeight, texels, overlay.angle,
+                                                         pixelPathOnly.load(std::memory_order_relaxed))
+                                         : nullptr;
     if (!copy)
         return MP_OUTOFMEMORY;
     unsigned short* image1 = scratch;
     unsigned short* image2 = scratch + imageBytes / 2;
     unsigned short* image3 = image2 + imageBytes / 2;
-
-    // Each 8-bit sample b becomes b x 256; a failed turn leaves the picture upright.
-    for (uint64_t i = 0; i < texels; ++i)
-        copy[i] = static_cast<unsigned short>(pixels[i] << 8);
-    MP_RotateScaleImage(s.textureWidth, s.textureHeight, copy, copy, overlay.angle, 0.5f, 0.0f, 0.5f, 0.5f, 0);
     s.texture = copy;
 
     s.power = 1.2f * overlay.strength + 1.0f;
@@ -485,6 +638,7 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
     MP_FrameSetImages(s, width, height, source, image1, params);
     s.light = image2;
     MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    MP_FrameRunValueBands(sampleTableBand, MP_FrameTask(s), MP_FrameValueSlicesCapped());
 
     s.x0 = overlay.x0;
     s.x1 = overlay.x1;
@@ -498,14 +652,22 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
     if (!(s.x1 > s.x0 && s.y1 > s.y0))
         s.y1c = s.y0c;  // nothing to stretch over: an empty layer
     const bool pixelPath = pixelPathOnly.load(std::memory_order_relaxed);
-    MP_FrameRunRows(pixelPath ? drawBand : drawRowsBand, MP_FrameTask(s), height,
-                    MP_UI_GetThreadCount() * MP_bandsperworker);
+    // A table entry that is not finite (none of the curves gives one) would turn 0 light into NaN.
+    bool finiteTables = true;
+    for (int i = 0; i < MP_TABLE_SIZE; ++i)
+        finiteTables = finiteTables && std::isfinite(s.curveTable[i]) && std::isfinite(s.powerTable[i]);
+    const bool sharpDark = !pixelPath && finiteTables && overlay.strength == 0.0f;
+    const bool auraDark = !pixelPath && finiteTables && overlay.auraStrength == 0.0f;
+    if (!(sharpDark && auraDark))
+        MP_FrameRunRows(pixelPath ? drawBand : drawRowsBand, MP_FrameTask(s), height,
+                        MP_UI_GetThreadCount() * MP_bandsperworker);
     MP_ReportProgress(0.25f);
 
     // The aura's layer: the sharp layer blurred into image 3 (image 1 lends its rows as the blur's work). A
     // blur that fails keeps the sharp layer, as one in place would.
-    if (MP_MT_BoxBlurRGB48Buf(overlay.blurRadius, overlay.blurPasses, width, height, image2, image3, 6, 6, image1) !=
-        MP_SUCCESS)
+    if (!auraDark &&
+        MP_MT_BoxBlurRGB48Buf(overlay.blurRadius, overlay.blurPasses, width, height, image2, image3, 6, 6, image1) !=
+            MP_SUCCESS)
         std::memcpy(image3, image2, imageBytes);
     MP_ReportProgress(0.5f);
 
@@ -532,6 +694,10 @@ int run(const MP_LightOverlay& overlay, int width, int height, const unsigned sh
             st.light = image3;
         }
     }
+    for (State* st : {&stages.first, &stages.second})
+        st->unlitKeeps = finiteTables && std::isfinite(st->strength);
+    stages.first.noLight = sharpDark;
+    stages.second.noLight = auraDark;
     TaskFuncParams task = MP_FrameTask(stages.first);
     task.shared = &stages;
     result = artframe::runStandardPasses(pixelPath ? stagesPixelBand : stagesBand, task, height,

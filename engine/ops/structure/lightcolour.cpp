@@ -22,12 +22,19 @@ __attribute__((always_inline)) inline void shiftLoop(float hueShift, float satur
         // Eight lights at a time (shift()'s branches as selects, see rgblanes.h); the last group is filled
         // up with black lights, whose results are not stored.
         const int count = n - i0 < kLanes ? n - i0 : kLanes;
-        Lanes l0, l1, l2;
-        if (count == kLanes)
-            rgblanes::split(light + 3 * i0, kToUnit, l0, l1, l2);
-        else
-            rgblanes::splitPart(light + 3 * i0, count, kToUnit, l0, l1, l2);
         const Lanes zero = {};
+        Lanes l0, l1, l2;
+        if (count == kLanes) {
+            // Eight black lights (the dark parts of a light picture) stay black.
+            if (rgblanes::black(light + 3 * i0)) {
+                __builtin_memcpy(r + i0, &zero, sizeof zero);
+                __builtin_memcpy(g + i0, &zero, sizeof zero);
+                __builtin_memcpy(b + i0, &zero, sizeof zero);
+                continue;
+            }
+            rgblanes::split(light + 3 * i0, kToUnit, l0, l1, l2);
+        } else
+            rgblanes::splitPart(light + 3 * i0, count, kToUnit, l0, l1, l2);
         const Lanes one = zero + 1.0f;
         // Hue in turns, saturation and value, with the maximum and the order of the other two found by the
         // swaps of shift().
@@ -115,9 +122,16 @@ __attribute__((always_inline)) inline void shiftLoop(float hueShift, float satur
         }
         const Masks lit = (l0 > 0.0f) | (l1 > 0.0f) | (l2 > 0.0f);
         const Lanes outR = lit ? red : zero, outG = lit ? green : zero, outB = lit ? blue : zero;
-        rgblanes::store(outR, count, r + i0);
-        rgblanes::store(outG, count, g + i0);
-        rgblanes::store(outB, count, b + i0);
+        if (count == kLanes) {
+            // Whole groups with stores of a fixed size, which stay single vector stores.
+            __builtin_memcpy(r + i0, &outR, sizeof outR);
+            __builtin_memcpy(g + i0, &outG, sizeof outG);
+            __builtin_memcpy(b + i0, &outB, sizeof outB);
+        } else {
+            rgblanes::store(outR, count, r + i0);
+            rgblanes::store(outG, count, g + i0);
+            rgblanes::store(outB, count, b + i0);
+        }
     }
 }
 

@@ -30,6 +30,32 @@ __attribute__((always_inline)) inline void split(const unsigned short* p, float 
     b = __builtin_convertvector(__builtin_convertvector(blue, Masks), Lanes) * scale;
 }
 
+// Whether the 8 pixels (24 samples) at p are all 0.
+__attribute__((always_inline)) inline bool black(const unsigned short* p)
+{
+    Samples a, m, c;
+    __builtin_memcpy(&a, p, sizeof a);
+    __builtin_memcpy(&m, p + 8, sizeof m);
+    __builtin_memcpy(&c, p + 16, sizeof c);
+    const Samples any = a | m | c;
+    unsigned long long w[2];
+    __builtin_memcpy(w, &any, sizeof w);
+    return (w[0] | w[1]) == 0;
+}
+
+// Whether every lane of the three vectors is 0 or -0.
+__attribute__((always_inline)) inline bool zero(const Lanes& r, const Lanes& g, const Lanes& b)
+{
+    Masks x, y, z;
+    __builtin_memcpy(&x, &r, sizeof x);
+    __builtin_memcpy(&y, &g, sizeof y);
+    __builtin_memcpy(&z, &b, sizeof z);
+    const Masks any = (x | y | z) & 0x7fffffff;
+    unsigned long long w[4];
+    __builtin_memcpy(w, &any, sizeof w);
+    return (w[0] | w[1] | w[2] | w[3]) == 0;
+}
+
 // The first `count` (1..8) pixels from p, the rest of the lanes black.
 __attribute__((always_inline)) inline void splitPart(const unsigned short* p, int count, float scale, Lanes& r,
                                                      Lanes& g, Lanes& b)

@@ -2,8 +2,10 @@
 // shift of a row against the pixel shift, and the chunked stages of every overlay against the pixel path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/texslots.h"
@@ -108,8 +110,8 @@ protected:
 
 // Every overlay, direct and blended (a layer method at reduced opacity), with the colour shifted both
 // ways, against the pixel path bit for bit: the light frame at widths 1 to 67, every overlay at short
-// widths and across the chunk boundaries (the row shift has its own sweep of every width above).
-TEST_F(LightOverlayPaths, ChunkedStagesGiveThePixelPathsBits)
+// widths and across the chunk boundaries.
+void expectChunksGiveThePixelPathsBits()
 {
     struct Setting {
         float hue, saturation, mode, opacity;
@@ -145,6 +147,100 @@ TEST_F(LightOverlayPaths, ChunkedStagesGiveThePixelPathsBits)
                 ASSERT_EQ(optest::applied(o.kernel, in, *p), plain);
             }
         }
+}
+
+// With the noise pictures of the fixture (the row shift has its own sweep of every width above).
+TEST_F(LightOverlayPaths, ChunkedStagesGiveThePixelPathsBits) { expectChunksGiveThePixelPathsBits(); }
+
+// The same with pictures that are black but for a few scattered lights, as a picture of lights mostly is:
+// whole rows and long runs of the layer are black, in the sharp layer and in much of the blurred one.
+TEST_F(LightOverlayPaths, SparseLightsGiveThePixelPathsBits)
+{
+    for (const Overlay& o : kOverlays) {
+        auto* t = static_cast<uint8_t*>(MP_GetTextureData(o.slot));
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 23; ++x) {
+                const bool lit = x % 7 == 3 && y % 6 == 2;
+                const uint8_t colour[3] = {230, static_cast<uint8_t>(40 * (x % 3)), static_cast<uint8_t>(9 * y)};
+                for (int c = 0; c < 3; ++c)
+                    t[3 * (y * 23 + x) + c] = lit ? colour[c] : 0;
+            }
+    }
+    expectChunksGiveThePixelPathsBits();
+}
+
+// Each control of every overlay at 0 in turn (among them the strengths of the sharp light and of the
+// aura, whose stage then adds nothing), direct and blended, against the pixel path bit for bit.
+TEST_F(LightOverlayPaths, EachControlAtZeroGivesThePixelPathsBits)
+{
+    for (const Overlay& o : kOverlays)
+        for (int zero = 1; zero < o.curveBlock; ++zero)
+            for (float opacity : {100.0f, 70.0f}) {
+                auto p = optest::newParams();
+                for (int b = 1; b < o.curveBlock; ++b)
+                    p->p[b][0] = b == zero ? 0.0f : 0.6f;
+                optest::setCurve(*p, o.curveBlock, {0.0f, 0.3f, 0.2f, 0.9f, 0.4f, 0.5f, 0.6f, 1.0f, 0.8f, 0.7f, 1.0f, 0.2f});
+                optest::setLayer(*p, o.layerBlock, 0.0f, opacity);
+                for (int w : {1, 9, 129}) {
+                    SCOPED_TRACE(testing::Message() << o.kernel << " control " << zero << " opacity " << opacity
+                                                    << " width " << w);
+                    const optest::Image in = optest::randomImage(w, 9, static_cast<uint32_t>(w));
+                    optest::Image plain;
+                    {
+                        PixelPathOnly pixels;
+                        plain = optest::applied(o.kernel, in, *p);
+                    }
+                    ASSERT_EQ(optest::applied(o.kernel, in, *p), plain);
+                }
+            }
+}
+
+// A run keeps its turned picture for the next one: each run of a sequence that changes the angle, one
+// texel, the picture's size, or nothing, gives what a run that turns the picture anew gives.
+TEST_F(LightOverlayPaths, AKeptPictureFollowsThePictureAndTheAngle)
+{
+    const int slot = 1200;
+    const auto* first = static_cast<const uint8_t*>(MP_GetTextureData(slot));
+    const std::vector<uint8_t> noise(first, first + 23 * 17 * 3);
+    enum Picture { kNoise, kOneTexel, kTurnedSize };
+    struct Step {
+        float angle;
+        Picture picture;
+    };
+    const Step steps[] = {{0.3f, kNoise}, {0.3f, kNoise},      {0.4f, kNoise},     {0.4f, kOneTexel},
+                          {0.4f, kNoise}, {0.4f, kTurnedSize}, {0.4f, kTurnedSize}, {0.3f, kNoise}};
+    auto setPicture = [&](Picture picture) {
+        MP_UI_FreeTexture(slot);
+        const bool turned = picture == kTurnedSize;
+        ASSERT_EQ(MP_UI_AllocTexture(slot, turned ? 17 : 23, turned ? 23 : 17, 3, 0), MP_SUCCESS);
+        auto* t = static_cast<uint8_t*>(MP_GetTextureData(slot));
+        std::copy(noise.begin(), noise.end(), t);
+        if (picture == kOneTexel)
+            t[3 * 200 + 1] ^= 1;
+    };
+    auto params = [](float angle) {
+        auto p = optest::newParams();
+        for (int b = 1; b < 8; ++b)
+            p->p[b][0] = 0.6f;
+        p->p[3][0] = angle;
+        optest::setCurve(*p, 8, {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f});
+        optest::setLayer(*p, 9, 0.0f, 100.0f);
+        return p;
+    };
+    const optest::Image in = optest::randomImage(40, 30, 3);
+    std::vector<optest::Image> fresh;
+    {
+        PixelPathOnly pixels;
+        for (const Step& step : steps) {
+            setPicture(step.picture);
+            fresh.push_back(optest::applied("MP_calcPixelBokehGlow", in, *params(step.angle)));
+        }
+    }
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        setPicture(steps[i].picture);
+        ASSERT_EQ(optest::applied("MP_calcPixelBokehGlow", in, *params(steps[i].angle)), fresh[i]);
+    }
 }
 
 }  // namespace
