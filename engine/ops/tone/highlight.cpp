@@ -18,7 +18,9 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/tone/drivers.h"
 
 namespace highlight {
@@ -79,17 +81,73 @@ void recoverGreyBand(TaskFuncParams t)
 // v = 14-bit sqrt((R + 2G + B) / 4) fades the move out in dark pixels: n_c = (mix_c v + (16384 - v) c) >> 14.
 // Then, with the saturation sat = sqrt((max n - min n) / max n), each channel becomes
 // c / mean(in) * mean(n) * (1 - sat) + n_c * sat: grey results keep the input's colour ratios.
+#if MP_HAVE_VECTOR_KERNELS
+// recoverBand's pixels x..width - 1 of one row in groups of eight, with the plain loop's integer steps (every
+// product and sum stays below 2^30) and its float steps in its order; returns the first pixel left undone.
+MP_TARGET_AVX2 size_t recoverRow8(const unsigned short* in, unsigned short* out, const unsigned short* map,
+                                  size_t width, const int* square, int strength)
+{
+    const __m256i one14 = _mm256_set1_epi32(16384);
+    const __m256 third = _mm256_set1_ps(0.3333f);
+    const __m256 oneF = _mm256_set1_ps(1.0f);
+    size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 px = MP_RgbLoad8(in + 3 * x);
+        __m256i c[3];
+        for (int i = 0; i < 3; ++i)
+            c[i] = _mm256_cvtepu16_epi32(MP_RgbChannel16(px, i));
+        const __m256i g = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(map + x)));
+        const __m256i d = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(strength), g), 16);
+        const __m256i lumIndex =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(c[0], _mm256_add_epi32(c[1], c[1])), c[2]), 2);
+        const __m256i v = _mm256_cvttps_epi32(
+            _mm256_mul_ps(_mm256_i32gather_ps(MP_sqrtTable, lumIndex, 4), _mm256_set1_ps(16384.0f)));
+        const __m256i dInv = _mm256_sub_epi32(one14, d), vInv = _mm256_sub_epi32(one14, v);
+        __m256i n[3];
+        for (int i = 0; i < 3; ++i) {
+            const __m256i sq = _mm256_i32gather_epi32(square, c[i], 4);
+            const __m256i mix = _mm256_srai_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(sq, d), _mm256_mullo_epi32(dInv, c[i])), 14);
+            n[i] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(mix, v), _mm256_mullo_epi32(vInv, c[i])),
+                                     14);
+        }
+        const __m256 sumIn = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(c[0], c[1]), c[2]));
+        const __m256 meanIn = _mm256_max_ps(_mm256_set1_ps(0.001f), _mm256_mul_ps(sumIn, third));
+        const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(n[0], n[1]), n[2]);
+        const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(n[0], n[1]), n[2]);
+        const __m256 sat = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)),
+                                                        _mm256_cvtepi32_ps(_mm256_max_epi32(hi, _mm256_set1_epi32(1)))));
+        const __m256 meanNew =
+            _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(n[0], n[1]), n[2])), third);
+        const __m256 grey =
+            _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(oneF, meanIn), _mm256_sub_ps(oneF, sat)), meanNew);
+        __m128i o[3];
+        for (int i = 0; i < 3; ++i)
+            o[i] = MP_RgbClamped16(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c[i]), grey),
+                                                 _mm256_mul_ps(_mm256_cvtepi32_ps(n[i]), sat)));
+        MP_RgbStore8(out + 3 * x, o[0], o[1], o[2]);
+    }
+    return x;
+}
+#endif
+
 void recoverBand(TaskFuncParams t)
 {
     const RecoverState& s = MP_FrameState<RecoverState>(t);
     const size_t width = static_cast<size_t>(s.width);
     const int* square = MP_intScratchTable;
     const int strength = s.strength;
+    [[maybe_unused]] const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + width * 3 * y;
         unsigned short* out = s.destination + width * 3 * y;
         const unsigned short* map = s.map + width * y;
-        for (size_t x = 0; x < width; ++x) {
+        size_t x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            x = recoverRow8(in, out, map, width, square, strength);
+#endif
+        for (; x < width; ++x) {
             const int c[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
             const int d = (strength * map[x]) >> 16;
             const int v = static_cast<int>(MP_sqrtTable[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
