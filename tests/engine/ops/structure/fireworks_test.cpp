@@ -9,6 +9,7 @@
 #include <utility>
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/core/boxblur.h"
 #include "engine/core/codes.h"
@@ -211,6 +212,34 @@ TEST_F(Fireworks, EmptySlotFailsAndLeavesTheDestination)
         const optest::Image before = out;
         EXPECT_EQ(optest::run(m.kernel, source, out, *burst(m, 0.5f, 0.5f)), MP_OUTOFMEMORY);
         EXPECT_EQ(out, before);
+    }
+}
+
+// Noisy bursts in every colour setting: the eight-pixel direct additions give the plain rows' bits.
+TEST_F(Fireworks, VectorRowsEqualThePlainRows)
+{
+    fillBursts([](int x, int y) { return static_cast<uint8_t>((x * 7919 + y * 104729) % 256); });
+    struct Case {
+        const char* name;
+        const Member& member;
+        float intensity, hue, saturation;
+    };
+    const Case cases[] = {
+        {"firework", kFirework, 0.5f, 0.5f, 0.5f},
+        {"firework turned hue", kFirework, 1.0f, 0.1f, 0.2f},
+        {"sparkler saturated", kSparkler, 0.8f, 0.9f, 0.9f},
+    };
+    for (const Case& c : cases) {
+        auto p = burst(c.member, c.intensity, 0.3f);
+        p->p[4][0] = c.hue;
+        p->p[5][0] = c.saturation;
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 1 + w % 5, 900 + w);
+            const optest::Image vector = optest::applied(c.member.kernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(c.member.kernel, in, *p));
+        }
     }
 }
 
