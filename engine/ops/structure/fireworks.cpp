@@ -108,12 +108,28 @@ MP_TARGET_AVX2 int addRow8(const State& s, const unsigned short* in, const float
     return i;
 }
 
+// Whether the n samples at p are all 0.
+MP_TARGET_AVX2 bool dark(const unsigned short* p, int n)
+{
+    __m256i any = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 16 <= n; i += 16)
+        any = _mm256_or_si256(any, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)));
+    unsigned int rest = 0;
+    for (; i < n; ++i)
+        rest |= p[i];
+    return rest == 0 && _mm256_testz_si256(any, any);
+}
+
 // The direct worker in chunks: the chunk's light shifted at once (lightcolour::shiftRow), then added eight
-// pixels at a time, the chunk's last pixels one by one.
+// pixels at a time, the chunk's last pixels one by one. Where the chunk's light is black, shifted light
+// and addition are 0 and each pixel keeps its colour: the chunk only passes through the row conversions.
 void directChunks(const State& s, const TaskFuncParams& t)
 {
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    alignas(32) float shifted[3][kChunk];
+    // The three planes of the shifted light, or the colours of a dark chunk.
+    alignas(32) float buffer[3 * kChunk];
+    float* const shifted[3] = {buffer, buffer + kChunk, buffer + 2 * kChunk};
     for (int y = t.first_row; y < t.end_row; ++y) {
         const size_t row = rowLength * static_cast<size_t>(y);
         for (int x0 = 0; x0 < s.width; x0 += kChunk) {
@@ -121,6 +137,11 @@ void directChunks(const State& s, const TaskFuncParams& t)
             const size_t at = row + static_cast<size_t>(x0) * 3;
             const unsigned short* in = s.source + at;
             unsigned short* out = s.destination + at;
+            if (dark(s.light + at, 3 * n)) {
+                MP_FrameRowToUnit(in, buffer, 3 * n);
+                MP_FrameRowTo16(buffer, out, 3 * n);
+                continue;
+            }
             lightcolour::shiftRow(s.hueShift, s.saturation, false, s.light + at, n, shifted[0], shifted[1],
                                   shifted[2]);
             for (int i = addRow8(s, in, shifted[0], shifted[1], shifted[2], out, n); i < n; ++i) {
