@@ -107,11 +107,25 @@ MP_TARGET_AVX2 void colour8(const State& s, int x, int y, float* out)
 #endif
 
 // The frame's row loops over colour(); with the vector flag the colours come eight pixels at a time, the
-// last group of a row ending at its last pixel.
+// last group of a row ending at its last pixel. Without a blend or a masking curve the plain rows only
+// store the colours (the source colour is not read), so the groups go straight to the stores.
 template <bool Blend>
 void band(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (!Blend && s.vector && s.width >= 8 && !s.maskingCurve && s.source != s.destination) {
+        const size_t rowLength = static_cast<size_t>(s.width) * 3;
+        for (int y = t.first_row; y < t.end_row; ++y)
+            for (int x = 0; x < s.width; x += 8) {
+                const int at = x + 8 <= s.width ? x : s.width - 8;
+                float colours[24];
+                colour8(s, at, y, colours);
+                MP_FrameRowTo16(colours, s.destination + rowLength * y + 3 * static_cast<size_t>(at), 24);
+            }
+        return;
+    }
+#endif
     struct {
         int x = -1, y = -1;
         float colours[24];
