@@ -121,8 +121,7 @@ void recoverBand(TaskFuncParams t)
 // recoverPixel() of eight pixels on their channels c[0..2] (0..65535 in 32-bit lanes) with map values g, in
 // place: the plain pixel's integer steps (every product and sum stays below 2^30) and its float steps in its
 // order.
-MP_TARGET_AVX2 inline __attribute__((always_inline)) void recover8(__m256i c[3], __m256i g, const int* square,
-                                                                   int strength)
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void recover8(__m256i c[3], __m256i g, int strength)
 {
     const __m256i one14 = _mm256_set1_epi32(16384);
     const __m256 third = _mm256_set1_ps(0.3333f);
@@ -135,7 +134,9 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void recover8(__m256i c[3],
     const __m256i dInv = _mm256_sub_epi32(one14, d), vInv = _mm256_sub_epi32(one14, v);
     __m256i n[3];
     for (int i = 0; i < 3; ++i) {
-        const __m256i sq = _mm256_i32gather_epi32(square, c[i], 4);
+        // The square table's entry worked out as recoverLUTBand forms it, which beats a gather.
+        const __m256 x = _mm256_mul_ps(_mm256_cvtepi32_ps(c[i]), _mm256_set1_ps(MP_INV65535));
+        const __m256i sq = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_mul_ps(x, x), _mm256_set1_ps(65535.0f)));
         const __m256i mix =
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sq, d), _mm256_mullo_epi32(dInv, c[i])), 14);
         n[i] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(mix, v), _mm256_mullo_epi32(vInv, c[i])), 14);
@@ -162,7 +163,7 @@ MP_TARGET_AVX2 inline __m128i samples16(__m256i v)
 
 // The whole groups of eight of one row through all passes at once; returns the first pixel left undone.
 MP_TARGET_AVX2 size_t recoverRow8(const unsigned short* in, unsigned short* out, const unsigned short* map,
-                                  size_t width, const int* square, int strength)
+                                  size_t width, int strength)
 {
     size_t x = 0;
     for (; x + 8 <= width; x += 8) {
@@ -172,7 +173,7 @@ MP_TARGET_AVX2 size_t recoverRow8(const unsigned short* in, unsigned short* out,
             c[i] = _mm256_cvtepu16_epi32(MP_RgbChannel16(px, i));
         const __m256i g = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(map + x)));
         for (int pass = 0; pass < kRecoverPasses; ++pass)
-            recover8(c, g, square, strength);
+            recover8(c, g, strength);
         MP_RgbStore8(out + 3 * x, samples16(c[0]), samples16(c[1]), samples16(c[2]));
     }
     return x;
@@ -188,7 +189,7 @@ void recoverAllBand(TaskFuncParams t)
         const unsigned short* in = s.source + width * 3 * y;
         unsigned short* out = s.destination + width * 3 * y;
         const unsigned short* map = s.map + width * y;
-        for (size_t x = recoverRow8(in, out, map, width, MP_intScratchTable, s.strength); x < width; ++x) {
+        for (size_t x = recoverRow8(in, out, map, width, s.strength); x < width; ++x) {
             recoverPixel(in + 3 * x, out + 3 * x, map[x], MP_intScratchTable, s.strength);
             for (int pass = 1; pass < kRecoverPasses; ++pass)
                 recoverPixel(out + 3 * x, out + 3 * x, map[x], MP_intScratchTable, s.strength);
