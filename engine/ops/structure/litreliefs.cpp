@@ -201,10 +201,43 @@ void directBand(TaskFuncParams t)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// lit8() of pixels x..x + 7 of row y into out (eight interleaved colours).
+MP_TARGET_AVX2 void litColours8(const State& s, int x, int y, float* out)
+{
+    __m256 e[3];
+    lit8(s, x, y, e);
+    alignas(32) float lanes[3][8];
+    for (int c = 0; c < 3; ++c)
+        _mm256_store_ps(lanes[c], e[c]);
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            out[3 * i + c] = lanes[c][i];
+}
+#endif
+
+// With the vector flag the lit colours come eight pixels at a time, the last group of a row ending at its
+// last pixel.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+    struct {
+        int x = -1, y = -1;
+        float colours[24];
+    } group;
+    MP_FrameBlendRows(s, t, [&s, &group](const unsigned short*, const float* c, float* r, int x, int y) {
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector && s.width >= 8) {
+            if (y != group.y || x < group.x || x >= group.x + 8) {
+                group.x = x + 8 <= s.width ? x : s.width - 8;
+                group.y = y;
+                litColours8(s, group.x, y, group.colours);
+            }
+            const float* e = group.colours + 3 * (x - group.x);
+            r[0] = e[0], r[1] = e[1], r[2] = e[2];
+            return;
+        }
+#endif
         if (s.kind != Kind::Puzzle) {
             litAt(s, x, y, r);
             return;
