@@ -202,14 +202,34 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void blend16(const unsigned
     }
 }
 
-// MP_bilinear8 (samples on the 16-bit scale) of the three channels of eight tap sets, stored as eight
-// interleaved pixels at out.
-MP_TARGET_AVX2 inline void blend8(const unsigned char* image, const Taps8& t, unsigned short* out)
+// MP_bilinear8 (samples on the 16-bit scale) of the three channels of eight tap sets with weights 0..16384,
+// stored as eight interleaved pixels at out, which has room for one sample more. Where the right column
+// follows the left one and eight bytes can be read from both rows' left pixels, the blends run on 16-bit
+// lanes: the vertical step (sums below 2^22, shifted by 6) as in MP_blendTaps, the horizontal one as in
+// blend16; else channel by channel.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void blend8(const unsigned char* image, size_t samples,
+                                                                 const Taps8& t, unsigned short* out)
 {
     for (int i = 0; i < 8; ++i) {
-        const MP_BilinearTaps taps = {t.o00[i], t.o10[i], t.o01[i], t.o11[i], t.wx[i], t.wy[i]};
+        const int o00 = t.o00[i], o01 = t.o01[i], wx = t.wx[i], wy = t.wy[i];
+        unsigned short* o = out + 3 * i;
+        if (t.o10[i] == o00 + 3 && t.o11[i] == o01 + 3 && static_cast<size_t>(o00) + 8 <= samples &&
+            static_cast<size_t>(o01) + 8 <= samples) {
+            const __m128i top = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(image + o00)));
+            const __m128i bottom = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(image + o01)));
+            const __m128i vertical = _mm_set1_epi32((16384 - wy) << 16 | wy);
+            const __m128i first = _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(bottom, top), vertical), 6);
+            const __m128i second = _mm_srai_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(bottom, top), vertical), 6);
+            const __m128i half = _mm_set1_epi32(32768);
+            const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
+            const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
+            const __m128i v = blendPairs(_mm_shuffle_epi8(both, order), _mm_set1_epi32((16384 - wx) << 16 | wx));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi32(v, v));
+            continue;
+        }
+        const MP_BilinearTaps taps = {o00, t.o10[i], o01, t.o11[i], wx, wy};
         for (int c = 0; c < 3; ++c)
-            out[3 * i + c] = static_cast<unsigned short>(MP_bilinear8(image, taps, c));
+            o[c] = static_cast<unsigned short>(MP_bilinear8(image, taps, c));
     }
 }
 

@@ -116,7 +116,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, i
     geolanes::Taps8 taps;
     alignas(16) unsigned short texels[25];
     geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
-    geolanes::blend8(s.texture, taps, texels);
+    geolanes::blend8(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, taps, texels);
     const __m256 tr = geolanes::unitChannel(texels, 0), tb = geolanes::unitChannel(texels, 2);
     const __m256 eight = _mm256_set1_ps(8.0f), sixteen = _mm256_set1_ps(16.0f), one = _mm256_set1_ps(1.0f);
     const __m256 nx = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tr));
