@@ -129,9 +129,9 @@ MP_TARGET_AVX2 inline bool wrapAxis8(__m256 v, int size, __m256i& i0, __m256i& i
 {
     const __m256 s = _mm256_set1_ps(static_cast<float>(size));
     const __m256 magnitude = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v);
+    const __m256 limit = _mm256_min_ps(_mm256_mul_ps(_mm256_set1_ps(10.0f), s), _mm256_set1_ps(16777216.0f));
     // Not ordered-below-or-equal: also NaN.
-    if (!_mm256_testz_ps(_mm256_cmp_ps(magnitude, _mm256_mul_ps(_mm256_set1_ps(10.0f), s), _CMP_NLE_UQ),
-                         _mm256_castsi256_ps(_mm256_set1_epi32(-1))))
+    if (!_mm256_testz_ps(_mm256_cmp_ps(magnitude, limit, _CMP_NLE_UQ), _mm256_castsi256_ps(_mm256_set1_epi32(-1))))
         return false;
     for (;;) {
         const __m256 negative = _mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_LT_OQ);
