@@ -4,6 +4,9 @@
 // surface normal (nx, ny, 1) and the light direction (lx, ly, 1).
 //
 // Controls: p[0] structure (repeats), p[1] refraction, p[2] light position; layer control 3, shapes 4.
+//
+// With AVX2 the workers take the colours of eight adjacent pixels at a time: the same taps, integer blends
+// and float steps in the same order as the plain colour, so every vector level gives the same bits.
 
 #include <cmath>
 #include <cstddef>
@@ -12,8 +15,10 @@
 #include "engine/core/params.h"
 #include "engine/core/samplers.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/geometry/drivers.h"
 #include "engine/ops/geometry/frame.h"
+#include "engine/ops/geometry/lanes.h"
 
 namespace glass {
 
@@ -26,6 +31,7 @@ struct State : GeometryBandState {
     float refraction = 0.0f;     // b
     int textureWidth = 0, textureHeight = 0;
     const unsigned short* texture = nullptr;
+    bool vector = false;  // colours of eight pixels at a time
 };
 
 // The refracted, lit colour of pixel (x, y), unclamped (the source colour c is not used).
@@ -44,6 +50,105 @@ void colour(const State& s, const float*, float* out, int x, int y)
     const MP_Texel c = MP_tex2D16intBilinear(sx, sy, s.width, s.height, s.source);
     const float k = s.refraction * s.refraction * (light - 0.5f) + 1.0f;
     out[0] = c.r * k, out[1] = c.g * k, out[2] = c.b * k;
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// colour() of pixels x..x + 7 of row y into out (eight interleaved colours).
+MP_TARGET_AVX2 void colour8(const State& s, int x, int y, float* out)
+{
+    const float W = static_cast<float>(s.width), H = static_cast<float>(s.height);
+    const float fy = static_cast<float>(y);
+    const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 tx = _mm256_div_ps(
+        _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(fx, _mm256_set1_ps(W * 0.5f)), _mm256_set1_ps(s.repeats)),
+                      _mm256_set1_ps(static_cast<float>(s.textureWidth))),
+        _mm256_set1_ps(W));
+    const float ty = (fy - H * 0.5f) * s.repeats * static_cast<float>(s.textureHeight) / H;
+    __m256i x0, x1, wx, y0, y1, wy;
+    if (!geolanes::wrapAxis8(tx, s.textureWidth, x0, x1, wx) ||
+        !geolanes::wrapAxis8(_mm256_set1_ps(ty), s.textureHeight, y0, y1, wy)) {
+        for (int i = 0; i < 8; ++i)
+            colour(s, nullptr, out + 3 * i, x + i, y);
+        return;
+    }
+    geolanes::Taps8 taps;
+    alignas(16) unsigned short texels[25];
+    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
+    geolanes::blend16(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, taps, texels);
+    const __m256 tr = geolanes::unitChannel(texels, 0), tb = geolanes::unitChannel(texels, 2);
+
+    const __m256 one = _mm256_set1_ps(1.0f), two = _mm256_set1_ps(2.0f), four = _mm256_set1_ps(4.0f);
+    const __m256 nx = _mm256_sub_ps(two, _mm256_mul_ps(four, tr)), ny = _mm256_sub_ps(two, _mm256_mul_ps(four, tb));
+    const __m256 numerator = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(ny, _mm256_set1_ps(s.ly)), _mm256_mul_ps(nx, _mm256_set1_ps(s.lx))), one);
+    const __m256 norm = _mm256_mul_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ny, ny), _mm256_mul_ps(nx, nx)), one), _mm256_set1_ps(s.lightNorm));
+    const __m256 light = _mm256_and_ps(_mm256_div_ps(numerator, _mm256_sqrt_ps(norm)),
+                                       _mm256_cmp_ps(numerator, _mm256_setzero_ps(), _CMP_GT_OQ));
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 sx = _mm256_add_ps(
+        fx, _mm256_mul_ps(_mm256_set1_ps(W * 0.05f * s.refraction), _mm256_sub_ps(tr, half)));
+    const __m256 sy = _mm256_add_ps(
+        _mm256_set1_ps(fy), _mm256_mul_ps(_mm256_set1_ps(H * 0.05f * s.refraction), _mm256_sub_ps(tb, half)));
+    geolanes::clampAxis8(sx, s.width, x0, x1, wx);
+    geolanes::clampAxis8(sy, s.height, y0, y1, wy);
+    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, taps);
+    alignas(16) unsigned short pixels[25];
+    geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);
+    const __m256 k = _mm256_add_ps(
+        _mm256_mul_ps(_mm256_set1_ps(s.refraction * s.refraction), _mm256_sub_ps(light, half)), one);
+    alignas(32) float lanes[3][8];
+    for (int c = 0; c < 3; ++c)
+        _mm256_store_ps(lanes[c], _mm256_mul_ps(geolanes::unitChannel(pixels, c), k));
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            out[3 * i + c] = lanes[c][i];
+}
+#endif
+
+// The frame's row loops over colour(); with the vector flag the colours come eight pixels at a time, the
+// last group of a row ending at its last pixel. Without a blend or a masking curve the plain rows only
+// store the colours (the source colour is not read), so the groups go straight to the stores.
+template <bool Blend>
+void band(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (!Blend && s.vector && s.width >= 8 && !s.maskingCurve && s.source != s.destination) {
+        const size_t rowLength = static_cast<size_t>(s.width) * 3;
+        for (int y = t.first_row; y < t.end_row; ++y)
+            for (int x = 0; x < s.width; x += 8) {
+                const int at = x + 8 <= s.width ? x : s.width - 8;
+                float colours[24];
+                colour8(s, at, y, colours);
+                MP_FrameRowTo16(colours, s.destination + rowLength * y + 3 * static_cast<size_t>(at), 24);
+            }
+        return;
+    }
+#endif
+    struct {
+        int x = -1, y = -1;
+        float colours[24];
+    } group;
+    const auto result = [&s, &group](const unsigned short*, const float*, float* r, int x, int y) {
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector && s.width >= 8) {
+            if (y != group.y || x < group.x || x >= group.x + 8) {
+                group.x = x + 8 <= s.width ? x : s.width - 8;
+                group.y = y;
+                colour8(s, group.x, y, group.colours);
+            }
+            const float* c = group.colours + 3 * (x - group.x);
+            r[0] = c[0], r[1] = c[1], r[2] = c[2];
+            return;
+        }
+#endif
+        colour(s, nullptr, r, x, y);
+    };
+    if constexpr (Blend)
+        MP_FrameBlendRows(s, t, result);
+    else
+        MP_FramePlainRows(s, t, result);
 }
 
 }  // namespace glass
@@ -66,7 +171,7 @@ int MP_calcPixelGlasStruct(int width, int height, unsigned short* source, unsign
     s.lx = unit(params->p[2][0]) - 0.5f;
     s.ly = unit(params->p[2][1]) - 0.5f;
     s.lightNorm = s.ly * s.ly + s.lx * s.lx + 1.0f;
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     return MP_GeometryRun(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__),
-                          MP_FramePlainBand<glass::State, glass::colour>,
-                          MP_FrameBlendBand<glass::State, glass::colour>);
+                          glass::band<false>, glass::band<true>);
 }

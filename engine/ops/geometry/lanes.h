@@ -1,6 +1,7 @@
 #pragma once
 // Eight-lane helpers of the geometry operators' AVX2 workers: the plain worker's bilinear sample of eight
-// source positions, and near values of atan2 and log for eight lanes.
+// source positions, bilinear taps and texels of eight lanes (clamped or wrapped), and near values of atan2
+// and log for eight lanes.
 //
 // The near functions work in double precision and round once to float, which gives the correctly rounded
 // value except where the exact value lies within about a billionth of a float step of the halfway point
@@ -11,7 +12,9 @@
 // value to those integers rounds monotonically. Lanes where they disagree are redone with the library.
 #include <cstddef>
 
+#include "engine/core/twins/samplers_twin.h"
 #include "engine/core/vectorintrinsics.h"
+#include "engine/ops/frame/rgblanes.h"
 
 #if MP_HAVE_VECTOR_KERNELS
 
@@ -95,6 +98,145 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void sample8(const unsigned
         else
             o[0] = o[1] = o[2] = 0;
     }
+}
+
+// Bilinear taps of eight lanes (MP_BilinearTaps side by side), kept in memory for the reads lane by lane.
+struct Taps8 {
+    alignas(32) int o00[8];
+    alignas(32) int o10[8];
+    alignas(32) int o01[8];
+    alignas(32) int o11[8];
+    alignas(32) int wx[8];
+    alignas(32) int wy[8];
+};
+
+// Index, next index and 14-bit weight of eight coordinates clamped as MP_tapsClampPositive does: a negative
+// or NaN coordinate reads as 0, one beyond 2^24 as 2^24.
+MP_TARGET_AVX2 inline void clampAxis8(__m256 v, int size, __m256i& i0, __m256i& i1, __m256i& w)
+{
+    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(16777216.0f));
+    const __m256i i = _mm256_cvttps_epi32(v);
+    const __m256i last = _mm256_set1_epi32(size - 1);
+    i0 = _mm256_min_epi32(i, last);
+    i1 = _mm256_min_epi32(_mm256_add_epi32(i0, _mm256_set1_epi32(1)), last);
+    w = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(i)), _mm256_set1_ps(16384.0f)));
+}
+
+// The same for coordinates wrapped as MP_tapsWrap does (MP_wrapCoord, MP_wrapIndex, MP_wrapNext). Returns
+// false, leaving the outputs undefined, when a lane lies more than ten periods away (or is NaN or beyond
+// 2^24), where the plain sampler first takes a remainder.
+MP_TARGET_AVX2 inline bool wrapAxis8(__m256 v, int size, __m256i& i0, __m256i& i1, __m256i& w)
+{
+    const __m256 s = _mm256_set1_ps(static_cast<float>(size));
+    const __m256 magnitude = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v);
+    const __m256 limit = _mm256_min_ps(_mm256_mul_ps(_mm256_set1_ps(10.0f), s), _mm256_set1_ps(16777216.0f));
+    // Not ordered-below-or-equal: also NaN.
+    if (!_mm256_testz_ps(_mm256_cmp_ps(magnitude, limit, _CMP_NLE_UQ), _mm256_castsi256_ps(_mm256_set1_epi32(-1))))
+        return false;
+    for (;;) {
+        const __m256 negative = _mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_LT_OQ);
+        if (_mm256_testz_ps(negative, negative))
+            break;
+        v = _mm256_blendv_ps(v, _mm256_add_ps(v, s), negative);
+    }
+    const __m256i t = _mm256_cvttps_epi32(v);
+    const __m256i n = _mm256_set1_epi32(size);
+    const __m256i last = _mm256_set1_epi32(size - 1);
+    __m256i i = t;
+    for (;;) {
+        const __m256i above = _mm256_cmpgt_epi32(i, last);
+        if (_mm256_testz_si256(above, above))
+            break;
+        i = _mm256_sub_epi32(i, _mm256_and_si256(above, n));
+    }
+    i0 = i;
+    const __m256i next = _mm256_add_epi32(i, _mm256_set1_epi32(1));
+    i1 = _mm256_sub_epi32(next, _mm256_and_si256(_mm256_cmpgt_epi32(next, last), n));
+    w = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(t)), _mm256_set1_ps(16384.0f)));
+    return true;
+}
+
+// The taps of columns (x0, x1) and rows (y0, y1) with their weights, as MP_makeTaps forms them.
+MP_TARGET_AVX2 inline void makeTaps8(__m256i x0, __m256i x1, __m256i y0, __m256i y1, int width, __m256i wx,
+                                     __m256i wy, Taps8& t)
+{
+    const __m256i w = _mm256_set1_epi32(width), three = _mm256_set1_epi32(3);
+    const __m256i r0 = _mm256_mullo_epi32(y0, w), r1 = _mm256_mullo_epi32(y1, w);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.o00), _mm256_mullo_epi32(_mm256_add_epi32(r0, x0), three));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.o10), _mm256_mullo_epi32(_mm256_add_epi32(r0, x1), three));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.o01), _mm256_mullo_epi32(_mm256_add_epi32(r1, x0), three));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.o11), _mm256_mullo_epi32(_mm256_add_epi32(r1, x1), three));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.wx), wx);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.wy), wy);
+}
+
+// MP_bilinear16 of the three channels of eight tap sets with weights 0..16384, stored as eight interleaved
+// pixels at out, which has room for one sample more (the lanes' stores spill into it). Where the right
+// column follows the left one and eight samples can be read from both rows' left pixels, the blends run on
+// 16-bit lanes as in sampleInside; else channel by channel.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void blend16(const unsigned short* image, size_t samples,
+                                                                  const Taps8& t, unsigned short* out)
+{
+    for (int i = 0; i < 8; ++i) {
+        const int o00 = t.o00[i], o01 = t.o01[i], wx = t.wx[i], wy = t.wy[i];
+        unsigned short* o = out + 3 * i;
+        if (t.o10[i] == o00 + 3 && t.o11[i] == o01 + 3 && static_cast<size_t>(o00) + 8 <= samples &&
+            static_cast<size_t>(o01) + 8 <= samples) {
+            const __m128i offset = _mm_set1_epi16(static_cast<short>(0x8000));
+            const __m128i top = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + o00)), offset);
+            const __m128i bottom =
+                _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + o01)), offset);
+            const __m128i vertical = _mm_set1_epi32((16384 - wy) << 16 | wy);
+            const __m128i first = blendPairs(_mm_unpacklo_epi16(bottom, top), vertical);
+            const __m128i second = blendPairs(_mm_unpackhi_epi16(bottom, top), vertical);
+            const __m128i half = _mm_set1_epi32(32768);
+            const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
+            const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
+            const __m128i v = blendPairs(_mm_shuffle_epi8(both, order), _mm_set1_epi32((16384 - wx) << 16 | wx));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi32(v, v));
+            continue;
+        }
+        const MP_BilinearTaps taps = {o00, t.o10[i], o01, t.o11[i], wx, wy};
+        for (int c = 0; c < 3; ++c)
+            o[c] = static_cast<unsigned short>(MP_bilinear16(image, taps, c));
+    }
+}
+
+// MP_bilinear8 (samples on the 16-bit scale) of the three channels of eight tap sets with weights 0..16384,
+// stored as eight interleaved pixels at out, which has room for one sample more. Where the right column
+// follows the left one and eight bytes can be read from both rows' left pixels, the blends run on 16-bit
+// lanes: the vertical step (sums below 2^22, shifted by 6) as in MP_blendTaps, the horizontal one as in
+// blend16; else channel by channel.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void blend8(const unsigned char* image, size_t samples,
+                                                                 const Taps8& t, unsigned short* out)
+{
+    for (int i = 0; i < 8; ++i) {
+        const int o00 = t.o00[i], o01 = t.o01[i], wx = t.wx[i], wy = t.wy[i];
+        unsigned short* o = out + 3 * i;
+        if (t.o10[i] == o00 + 3 && t.o11[i] == o01 + 3 && static_cast<size_t>(o00) + 8 <= samples &&
+            static_cast<size_t>(o01) + 8 <= samples) {
+            const __m128i top = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(image + o00)));
+            const __m128i bottom = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(image + o01)));
+            const __m128i vertical = _mm_set1_epi32((16384 - wy) << 16 | wy);
+            const __m128i first = _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(bottom, top), vertical), 6);
+            const __m128i second = _mm_srai_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(bottom, top), vertical), 6);
+            const __m128i half = _mm_set1_epi32(32768);
+            const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
+            const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
+            const __m128i v = blendPairs(_mm_shuffle_epi8(both, order), _mm_set1_epi32((16384 - wx) << 16 | wx));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi32(v, v));
+            continue;
+        }
+        const MP_BilinearTaps taps = {o00, t.o10[i], o01, t.o11[i], wx, wy};
+        for (int c = 0; c < 3; ++c)
+            o[c] = static_cast<unsigned short>(MP_bilinear8(image, taps, c));
+    }
+}
+
+// Channel c of eight interleaved samples on the 16-bit scale as MP_sampleToUnit gives it.
+MP_TARGET_AVX2 inline __m256 unitChannel(const unsigned short* pixels, int c)
+{
+    return _mm256_mul_ps(MP_RgbChannel(MP_RgbLoad8(pixels), c), _mm256_set1_ps(MP_SAMPLE_TO_UNIT));
 }
 
 // atan of four values 0 <= t <= 1: reduced by the nearest of the angles 0, pi/8, pi/4 to |u| <= tan(pi/16),

@@ -8,6 +8,9 @@
 // from the member's seed, advanced by the position, so a still image has one fixed strength. Every draw
 // happens on the calling thread before any band starts. The additions write the scratch image, copied into
 // the destination at the end, so the drivers run in place.
+//
+// With AVX2 the direct additions shift a chunk's light at once and add it eight pixels at a time, with the
+// plain pixel's arithmetic in its order, so every vector level gives the same bits.
 
 #include <cmath>
 #include <cstddef>
@@ -23,8 +26,10 @@
 #include "engine/core/services/rescale.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/structure/burst.h"
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/lightcolour.h"
@@ -54,6 +59,7 @@ struct State : MP_BandState {
     float strength = 0.0f;  // E
     float hueShift = 0.0f;
     float saturation = 0.0f;
+    bool vector = false;  // direct additions eight pixels at a time
     // Power table T[i] = (i / 65535)^p, refilled by every run.
     float* powerTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
@@ -72,9 +78,95 @@ inline void addLight(const State& s, const float* c, float* r, int x, int y)
     lightcolour::addLight(s.hueShift, s.saturation, s.strength, 1.0f, s.powerTable, lp, c, r);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Pixels per chunk of the vector direct worker.
+constexpr int kChunk = 64;
+
+// addLight() and the plain row loop's store of the first whole groups of eight of n source pixels `in`
+// whose light is already shifted (planes lr, lg, lb) into out; returns how many pixels it did. Each group
+// is read before it is written, so out may be in.
+MP_TARGET_AVX2 int addRow8(const State& s, const unsigned short* in, const float* lr, const float* lg,
+                           const float* lb, unsigned short* out, int n)
+{
+    const float* planes[3] = {lr, lg, lb};
+    const __m256 strength = _mm256_set1_ps(s.strength), one = _mm256_set1_ps(1.0f);
+    const __m256 scale = _mm256_set1_ps(65535.0f), unit = _mm256_set1_ps(MP_INV65535);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const MP_RgbPixels8 px = MP_RgbLoad8(in + 3 * i);
+        __m128i o[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 c = _mm256_mul_ps(MP_RgbChannel(px, k), unit);
+            const __m256 light = _mm256_mul_ps(strength, _mm256_loadu_ps(planes[k] + i));
+            const __m256 index = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(c, scale), _mm256_setzero_ps()), scale);
+            const __m256 t = _mm256_i32gather_ps(s.powerTable, _mm256_cvttps_epi32(index), 4);
+            const __m256 sum = _mm256_add_ps(c, _mm256_mul_ps(light, _mm256_sub_ps(_mm256_add_ps(one, t), c)));
+            o[k] = MP_RgbClamped16(_mm256_mul_ps(_mm256_min_ps(sum, one), scale));
+        }
+        MP_RgbStore8(out + 3 * i, o[0], o[1], o[2]);
+    }
+    return i;
+}
+
+// Whether the n samples at p are all 0.
+MP_TARGET_AVX2 bool dark(const unsigned short* p, int n)
+{
+    __m256i any = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 16 <= n; i += 16)
+        any = _mm256_or_si256(any, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)));
+    unsigned int rest = 0;
+    for (; i < n; ++i)
+        rest |= p[i];
+    return rest == 0 && _mm256_testz_si256(any, any);
+}
+
+// The direct worker in chunks: the chunk's light shifted at once (lightcolour::shiftRow), then added eight
+// pixels at a time, the chunk's last pixels one by one. Where the chunk's light is black, shifted light
+// and addition are 0 and each pixel keeps its colour: the chunk only passes through the row conversions.
+void directChunks(const State& s, const TaskFuncParams& t)
+{
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    // The three planes of the shifted light, or the colours of a dark chunk.
+    alignas(32) float buffer[3 * kChunk];
+    float* const shifted[3] = {buffer, buffer + kChunk, buffer + 2 * kChunk};
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const size_t row = rowLength * static_cast<size_t>(y);
+        for (int x0 = 0; x0 < s.width; x0 += kChunk) {
+            const int n = s.width - x0 < kChunk ? s.width - x0 : kChunk;
+            const size_t at = row + static_cast<size_t>(x0) * 3;
+            const unsigned short* in = s.source + at;
+            unsigned short* out = s.destination + at;
+            if (dark(s.light + at, 3 * n)) {
+                MP_FrameRowToUnit(in, buffer, 3 * n);
+                MP_FrameRowTo16(buffer, out, 3 * n);
+                continue;
+            }
+            lightcolour::shiftRow(s.hueShift, s.saturation, false, s.light + at, n, shifted[0], shifted[1],
+                                  shifted[2]);
+            for (int i = addRow8(s, in, shifted[0], shifted[1], shifted[2], out, n); i < n; ++i) {
+                const float c[3] = {in[3 * i] * MP_INV65535, in[3 * i + 1] * MP_INV65535,
+                                    in[3 * i + 2] * MP_INV65535};
+                float r[3];
+                addLight(s, c, r, x0 + i, y);
+                out[3 * i] = MP_FrameTo16(r[0]);
+                out[3 * i + 1] = MP_FrameTo16(r[1]);
+                out[3 * i + 2] = MP_FrameTo16(r[2]);
+            }
+        }
+    }
+}
+#endif
+
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector && !s.maskingCurve) {
+        directChunks(s, t);
+        return;
+    }
+#endif
     MP_FramePlainRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
         addLight(s, c, r, x, y);
     });
@@ -164,6 +256,7 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
     s.power = 1.2f * strength + 1.0f;
     s.hueShift = (artframe::unit(params->p[4][0]) - 0.5f) * 360.0f;
     s.saturation = 2.0f * artframe::unit(params->p[5][0]) - 1.0f;
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     MP_FrameSetImages(s, width, height, source, scratch, params);
     MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlices());
 

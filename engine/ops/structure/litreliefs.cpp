@@ -9,6 +9,9 @@
 //
 // Every pixel reads the source at a shifted position, so the passes write the scratch image, which is
 // copied into the destination after the last pass: the operators run in place.
+//
+// With AVX2 metal and waves light eight adjacent pixels at a time: the same taps, integer blends and float
+// steps in the same order as the plain pixel, so every vector level gives the same bits.
 
 #include <cmath>
 #include <cstddef>
@@ -22,8 +25,11 @@
 #include "engine/core/services/mirror.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
+#include "engine/ops/geometry/lanes.h"
 #include "engine/ops/structure/drivers.h"
 
 namespace litreliefs {
@@ -41,6 +47,7 @@ struct State : MP_BandState {
     float shift = 0.0f;                    // A
     float lightX = 0.25f, lightY = -0.25f;
     float shadeExponent = 0.0f;            // puzzle: 4 * embossing
+    bool vector = false;                   // metal and waves: eight pixels at a time
     // Puzzle shade: 1.2 * (i / 65535)^(4 * embossing).
     float* shadeTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
@@ -86,6 +93,88 @@ inline void litAt(const State& s, int x, int y, float* e)
     e[2] = ((1.0f - j) * c.b + j) * k;
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// litAt() of pixels x..x + 7 of row y as three channels of eight lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, int x, int y, __m256 e[3])
+{
+    const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 u = _mm256_sub_ps(_mm256_mul_ps(fx, _mm256_set1_ps(s.scaleX)), _mm256_set1_ps(s.originX));
+    const float v = static_cast<float>(y) * s.scaleY - s.originY;
+    __m256i x0, x1, wx, y0, y1, wy;
+    if (!geolanes::wrapAxis8(u, s.textureWidth, x0, x1, wx) ||
+        !geolanes::wrapAxis8(_mm256_set1_ps(v), s.textureHeight, y0, y1, wy)) {
+        alignas(32) float lanes[3][8];
+        for (int i = 0; i < 8; ++i) {
+            float one[3];
+            litAt(s, x + i, y, one);
+            lanes[0][i] = one[0], lanes[1][i] = one[1], lanes[2][i] = one[2];
+        }
+        for (int c = 0; c < 3; ++c)
+            e[c] = _mm256_load_ps(lanes[c]);
+        return;
+    }
+    geolanes::Taps8 taps;
+    alignas(16) unsigned short texels[25];
+    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
+    geolanes::blend8(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, taps, texels);
+    const __m256 tr = geolanes::unitChannel(texels, 0), tb = geolanes::unitChannel(texels, 2);
+    const __m256 eight = _mm256_set1_ps(8.0f), sixteen = _mm256_set1_ps(16.0f), one = _mm256_set1_ps(1.0f);
+    const __m256 nx = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tr));
+    const __m256 ny = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tb));
+    const __m256 d = _mm256_set1_ps(s.shift * s.strength);
+    const __m256 sx = _mm256_sub_ps(fx, _mm256_mul_ps(nx, d));
+    const __m256 sy = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(y)), _mm256_mul_ps(ny, d));
+    geolanes::clampAxis8(sx, s.width, x0, x1, wx);
+    geolanes::clampAxis8(sy, s.height, y0, y1, wy);
+    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, taps);
+    alignas(16) unsigned short pixels[25];
+    geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = geolanes::unitChannel(pixels, k);
+    // lightTerm(nx, ny, lx, ly).
+    const float lx = s.lightX, ly = s.lightY;
+    const __m256 q = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(nx, _mm256_set1_ps(lx)), _mm256_mul_ps(ny, _mm256_set1_ps(ly))), one);
+    const __m256 norm = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(nx, nx), _mm256_mul_ps(ny, ny)), one),
+                                      _mm256_set1_ps(lx * lx + ly * ly + 1.0f));
+    const __m256 l = _mm256_and_ps(_mm256_div_ps(q, _mm256_sqrt_ps(norm)),
+                                   _mm256_cmp_ps(q, _mm256_setzero_ps(), _CMP_GT_OQ));
+    const __m256 gloss =
+        s.kind == Kind::Metal
+            ? _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), geolanes::unitChannel(texels, 1)), one)
+            : _mm256_sub_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]),
+                                                        _mm256_set1_ps(0.33333f)),
+                                          _mm256_set1_ps(2.0f)),
+                            one);
+    const __m256 strength = _mm256_set1_ps(s.strength);
+    const __m256 j = _mm256_mul_ps(gloss, _mm256_set1_ps(std::sqrt(s.strength)));
+    const __m256 k = _mm256_add_ps(
+        _mm256_add_ps(_mm256_sub_ps(one, strength), _mm256_mul_ps(gloss, strength)),
+        _mm256_mul_ps(_mm256_mul_ps(l, l), _mm256_set1_ps(std::sqrt(s.strength / 0.4f))));
+    const __m256 keep = _mm256_sub_ps(one, j);
+    for (int n = 0; n < 3; ++n)
+        e[n] = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(keep, c[n]), j), k);
+}
+
+// The direct worker's pixels of one row for metal and waves, eight at a time; the last group ends at the
+// row's last pixel. Rows narrower than eight pixels are left to the plain loop (returns false).
+MP_TARGET_AVX2 bool litRow8(const State& s, int y, unsigned short* out)
+{
+    if (s.width < 8)
+        return false;
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    for (int x = 0; x < s.width; x += 8) {
+        const int at = x + 8 <= s.width ? x : s.width - 8;
+        __m256 e[3];
+        lit8(s, at, y, e);
+        MP_RgbStore8(out + 3 * static_cast<size_t>(at), MP_RgbClamped16(_mm256_mul_ps(e[0], scale)),
+                     MP_RgbClamped16(_mm256_mul_ps(e[1], scale)), MP_RgbClamped16(_mm256_mul_ps(e[2], scale)));
+    }
+    return true;
+}
+#endif
+
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -93,6 +182,10 @@ void directBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector && litRow8(s, y, out))
+            continue;
+#endif
         for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
             if (s.kind == Kind::Puzzle) {
                 const float f = shadeAt(s, x, y);
@@ -108,10 +201,43 @@ void directBand(TaskFuncParams t)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// lit8() of pixels x..x + 7 of row y into out (eight interleaved colours).
+MP_TARGET_AVX2 void litColours8(const State& s, int x, int y, float* out)
+{
+    __m256 e[3];
+    lit8(s, x, y, e);
+    alignas(32) float lanes[3][8];
+    for (int c = 0; c < 3; ++c)
+        _mm256_store_ps(lanes[c], e[c]);
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            out[3 * i + c] = lanes[c][i];
+}
+#endif
+
+// With the vector flag the lit colours come eight pixels at a time, the last group of a row ending at its
+// last pixel.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
+    struct {
+        int x = -1, y = -1;
+        float colours[24];
+    } group;
+    MP_FrameBlendRows(s, t, [&s, &group](const unsigned short*, const float* c, float* r, int x, int y) {
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector && s.width >= 8) {
+            if (y != group.y || x < group.x || x >= group.x + 8) {
+                group.x = x + 8 <= s.width ? x : s.width - 8;
+                group.y = y;
+                litColours8(s, group.x, y, group.colours);
+            }
+            const float* e = group.colours + 3 * (x - group.x);
+            r[0] = e[0], r[1] = e[1], r[2] = e[2];
+            return;
+        }
+#endif
         if (s.kind != Kind::Puzzle) {
             litAt(s, x, y, r);
             return;
@@ -165,6 +291,7 @@ int render(State& s, int width, int height, unsigned short* source, unsigned sho
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, scratch, params);
+    s.vector = s.kind != Kind::Puzzle && MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     const TaskFuncParams task = MP_FrameTask(s);
     if (s.kind == Kind::Puzzle)
         MP_FrameRunValueBands(shadeBand, task, MP_FrameValueSlices());

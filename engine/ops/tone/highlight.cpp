@@ -18,12 +18,16 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/tone/drivers.h"
 
 namespace highlight {
 
 // ---- Recovery
+
+constexpr int kRecoverPasses = 4;
 
 struct RecoverState : MP_BandState {
     float powerExponent1 = 2.0f;       // q + 1 of the map's power table
@@ -74,41 +78,125 @@ void recoverGreyBand(TaskFuncParams t)
     }
 }
 
-// One recovery pass, source to destination (may be the same image). With the map value g:
+// One recovery pass of one pixel, in to out (may be the same pixel). With the map value g:
 // d = (trunc(s * 16384) g) >> 16 (14-bit weight of the move); mix_c = (c^2 d + (16384 - d) c) >> 14;
 // v = 14-bit sqrt((R + 2G + B) / 4) fades the move out in dark pixels: n_c = (mix_c v + (16384 - v) c) >> 14.
 // Then, with the saturation sat = sqrt((max n - min n) / max n), each channel becomes
 // c / mean(in) * mean(n) * (1 - sat) + n_c * sat: grey results keep the input's colour ratios.
+inline void recoverPixel(const unsigned short* in, unsigned short* out, int g, const int* square, int strength)
+{
+    const int c[3] = {in[0], in[1], in[2]};
+    const int d = (strength * g) >> 16;
+    const int v = static_cast<int>(MP_sqrtTable[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
+    int n[3];
+    for (int i = 0; i < 3; ++i) {
+        const int mix = (square[c[i]] * d + (16384 - d) * c[i]) >> 14;
+        n[i] = (mix * v + (16384 - v) * c[i]) >> 14;
+    }
+    const float meanIn = std::max(0.001f, static_cast<float>(c[0] + c[1] + c[2]) * 0.3333f);
+    const int lo = std::min({n[0], n[1], n[2]});
+    const int hi = std::max({n[0], n[1], n[2]});
+    const float sat = std::sqrt(static_cast<float>(hi - lo) / static_cast<float>(std::max(1, hi)));
+    const float meanNew = static_cast<float>(n[0] + n[1] + n[2]) * 0.3333f;
+    const float grey = (1.0f / meanIn) * (1.0f - sat) * meanNew;
+    for (int i = 0; i < 3; ++i)
+        out[i] = MP_FrameClamp16(static_cast<float>(c[i]) * grey + static_cast<float>(n[i]) * sat);
+}
+
+// One recovery pass, source to destination (may be the same image).
 void recoverBand(TaskFuncParams t)
 {
     const RecoverState& s = MP_FrameState<RecoverState>(t);
     const size_t width = static_cast<size_t>(s.width);
-    const int* square = MP_intScratchTable;
-    const int strength = s.strength;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + width * 3 * y;
         unsigned short* out = s.destination + width * 3 * y;
         const unsigned short* map = s.map + width * y;
-        for (size_t x = 0; x < width; ++x) {
-            const int c[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
-            const int d = (strength * map[x]) >> 16;
-            const int v = static_cast<int>(MP_sqrtTable[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
-            int n[3];
-            for (int i = 0; i < 3; ++i) {
-                const int mix = (square[c[i]] * d + (16384 - d) * c[i]) >> 14;
-                n[i] = (mix * v + (16384 - v) * c[i]) >> 14;
-            }
-            const float meanIn = std::max(0.001f, static_cast<float>(c[0] + c[1] + c[2]) * 0.3333f);
-            const int lo = std::min({n[0], n[1], n[2]});
-            const int hi = std::max({n[0], n[1], n[2]});
-            const float sat = std::sqrt(static_cast<float>(hi - lo) / static_cast<float>(std::max(1, hi)));
-            const float meanNew = static_cast<float>(n[0] + n[1] + n[2]) * 0.3333f;
-            const float grey = (1.0f / meanIn) * (1.0f - sat) * meanNew;
-            for (int i = 0; i < 3; ++i)
-                out[3 * x + i] = MP_FrameClamp16(static_cast<float>(c[i]) * grey + static_cast<float>(n[i]) * sat);
+        for (size_t x = 0; x < width; ++x)
+            recoverPixel(in + 3 * x, out + 3 * x, map[x], MP_intScratchTable, s.strength);
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// recoverPixel() of eight pixels on their channels c[0..2] (0..65535 in 32-bit lanes) with map values g, in
+// place: the plain pixel's integer steps (every product and sum stays below 2^30) and its float steps in its
+// order.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void recover8(__m256i c[3], __m256i g, int strength)
+{
+    const __m256i one14 = _mm256_set1_epi32(16384);
+    const __m256 third = _mm256_set1_ps(0.3333f);
+    const __m256 oneF = _mm256_set1_ps(1.0f);
+    const __m256i d = _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_set1_epi32(strength), g), 16);
+    const __m256i lumIndex =
+        _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(c[0], _mm256_add_epi32(c[1], c[1])), c[2]), 2);
+    const __m256i v = _mm256_cvttps_epi32(
+        _mm256_mul_ps(_mm256_i32gather_ps(MP_sqrtTable, lumIndex, 4), _mm256_set1_ps(16384.0f)));
+    const __m256i dInv = _mm256_sub_epi32(one14, d), vInv = _mm256_sub_epi32(one14, v);
+    __m256i n[3];
+    for (int i = 0; i < 3; ++i) {
+        // The square table's entry worked out as recoverLUTBand forms it, which beats a gather.
+        const __m256 x = _mm256_mul_ps(_mm256_cvtepi32_ps(c[i]), _mm256_set1_ps(MP_INV65535));
+        const __m256i sq = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_mul_ps(x, x), _mm256_set1_ps(65535.0f)));
+        const __m256i mix =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sq, d), _mm256_mullo_epi32(dInv, c[i])), 14);
+        n[i] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(mix, v), _mm256_mullo_epi32(vInv, c[i])), 14);
+    }
+    const __m256 sumIn = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(c[0], c[1]), c[2]));
+    const __m256 meanIn = _mm256_max_ps(_mm256_set1_ps(0.001f), _mm256_mul_ps(sumIn, third));
+    const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(n[0], n[1]), n[2]);
+    const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(n[0], n[1]), n[2]);
+    const __m256 sat = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)),
+                                                    _mm256_cvtepi32_ps(_mm256_max_epi32(hi, _mm256_set1_epi32(1)))));
+    const __m256 meanNew =
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(n[0], n[1]), n[2])), third);
+    const __m256 grey = _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(oneF, meanIn), _mm256_sub_ps(oneF, sat)), meanNew);
+    for (int i = 0; i < 3; ++i)
+        c[i] = _mm256_cvtepu16_epi32(MP_RgbClamped16(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c[i]), grey),
+                                                                   _mm256_mul_ps(_mm256_cvtepi32_ps(n[i]), sat))));
+}
+
+// Eight 32-bit lanes of 0..65535 as eight 16-bit samples.
+MP_TARGET_AVX2 inline __m128i samples16(__m256i v)
+{
+    return _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+}
+
+// The whole groups of eight of one row through all passes at once; returns the first pixel left undone.
+MP_TARGET_AVX2 size_t recoverRow8(const unsigned short* in, unsigned short* out, const unsigned short* map,
+                                  size_t width, int strength)
+{
+    size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 px = MP_RgbLoad8(in + 3 * x);
+        __m256i c[3];
+        for (int i = 0; i < 3; ++i)
+            c[i] = _mm256_cvtepu16_epi32(MP_RgbChannel16(px, i));
+        const __m256i g = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(map + x)));
+        for (int pass = 0; pass < kRecoverPasses; ++pass)
+            recover8(c, g, strength);
+        MP_RgbStore8(out + 3 * x, samples16(c[0]), samples16(c[1]), samples16(c[2]));
+    }
+    return x;
+}
+
+// Every pass of recoverBand over each pixel before the next pixel: a pass reads only the pixel it writes,
+// so this gives the bits of the passes one after another.
+void recoverAllBand(TaskFuncParams t)
+{
+    const RecoverState& s = MP_FrameState<RecoverState>(t);
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + width * 3 * y;
+        unsigned short* out = s.destination + width * 3 * y;
+        const unsigned short* map = s.map + width * y;
+        for (size_t x = recoverRow8(in, out, map, width, s.strength); x < width; ++x) {
+            recoverPixel(in + 3 * x, out + 3 * x, map[x], MP_intScratchTable, s.strength);
+            for (int pass = 1; pass < kRecoverPasses; ++pass)
+                recoverPixel(out + 3 * x, out + 3 * x, map[x], MP_intScratchTable, s.strength);
         }
     }
 }
+#endif
 
 // The result image blended over the input.
 void recoverBlendBand(TaskFuncParams t)
@@ -242,12 +330,20 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* source, 
 
     // Pass 0 reads the input, the others the result image; the last one writes the destination directly
     // unless the result is to be blended over the input.
-    for (int pass = 0; pass < 4; ++pass) {
+    // With AVX2 one run takes every pixel through all passes.
+    const bool together = MP_HAVE_VECTOR_KERNELS && MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+    const int runs = together ? 1 : highlight::kRecoverPasses;
+    for (int pass = 0; pass < runs; ++pass) {
         s.source = pass == 0 ? source : result;
-        s.destination = pass == 3 && !blend ? destination : result;
-        if (const int r = MP_FrameRunPasses(highlight::recoverBand, MP_FrameTask(s), height, 0); r != MP_SUCCESS)
+        s.destination = pass == runs - 1 && !blend ? destination : result;
+#if MP_HAVE_VECTOR_KERNELS
+        const MP_TaskFunc band = together ? highlight::recoverAllBand : highlight::recoverBand;
+#else
+        const MP_TaskFunc band = highlight::recoverBand;
+#endif
+        if (const int r = MP_FrameRunPasses(band, MP_FrameTask(s), height, 0); r != MP_SUCCESS)
             return r;
-        MP_ReportProgress(0.25f * static_cast<float>(pass + 1));
+        MP_ReportProgress(static_cast<float>(pass + 1) / static_cast<float>(runs));
     }
     if (blend) {
         s.source = source;

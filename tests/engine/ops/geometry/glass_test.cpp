@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/texslots.h"
 #include "engine/ops/geometry/geometry_test_util.h"
@@ -66,6 +67,34 @@ TEST(GlassPane, ACentredLightMakesFlatGlassBrightestAndSteepGlassDarker)
         const ScopedBumpMap bumps(8, 8, [&c](int, int) { return std::pair{c.slope, c.slope}; });
         const optest::Image out = optest::applied(kKernel, in, *glass(0.2f, 1.0f, 0.5f, 0.5f));
         EXPECT_NEAR(out.at(10, 10)[1], 20000 * c.factor, 3) << c.slope;
+    }
+}
+
+TEST(GlassPane, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        int mapWidth, mapHeight;  // bump map, noise
+        float structure, refraction, lightX, lightY;
+        float opacity;  // percent; below 100 takes the blending worker
+    };
+    const Case cases[] = {
+        {"fine", 16, 16, 0.3f, 1.0f, 0.9f, 0.1f, 100.0f},
+        {"repeated small map", 5, 3, 1.0f, 0.7f, 0.5f, 0.5f, 100.0f},
+        {"one texel", 1, 1, 0.6f, 0.4f, 0.0f, 1.0f, 100.0f},
+        {"blended", 9, 12, 0.0f, 0.8f, 0.2f, 0.7f, 60.0f},
+    };
+    for (const Case& c : cases) {
+        const ScopedBumpMap bumps(c.mapWidth, c.mapHeight, noise);
+        auto p = glass(c.structure, c.refraction, c.lightX, c.lightY);
+        optest::setLayer(*p, 3, 0.0f, c.opacity);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 1 + w % 5, 500 + w);
+            const optest::Image vector = optest::applied(kKernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+        }
     }
 }
 

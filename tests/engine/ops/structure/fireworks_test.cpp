@@ -9,6 +9,7 @@
 #include <utility>
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/core/boxblur.h"
 #include "engine/core/codes.h"
@@ -211,6 +212,41 @@ TEST_F(Fireworks, EmptySlotFailsAndLeavesTheDestination)
         const optest::Image before = out;
         EXPECT_EQ(optest::run(m.kernel, source, out, *burst(m, 0.5f, 0.5f)), MP_OUTOFMEMORY);
         EXPECT_EQ(out, before);
+    }
+}
+
+// Noisy bursts in every colour setting: the eight-pixel direct additions give the plain rows' bits.
+TEST_F(Fireworks, VectorRowsEqualThePlainRows)
+{
+    fillBursts([](int x, int y) { return static_cast<uint8_t>((x * 7919 + y * 104729) % 256); });
+    struct Case {
+        const char* name;
+        const Member& member;
+        float intensity, hue, saturation;
+        float x, y;       // position
+        float sizeShare;  // of the member's size for scale one
+        int height;       // 0: 1 + width % 5
+    };
+    const Case cases[] = {
+        {"firework", kFirework, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 0},
+        {"firework turned hue", kFirework, 1.0f, 0.1f, 0.2f, 0.5f, 0.5f, 1.0f, 0},
+        {"sparkler saturated", kSparkler, 0.8f, 0.9f, 0.9f, 0.5f, 0.5f, 1.0f, 0},
+        {"small burst at a corner, dark rows", kFirework, 0.7f, 0.3f, 0.6f, 0.9f, 0.1f, 0.1f, 24},
+    };
+    for (const Case& c : cases) {
+        auto p = burst(c.member, c.intensity, 0.3f);
+        p->p[1][0] = c.member.sizeForScaleOne * c.sizeShare;
+        p->p[4][0] = c.hue;
+        p->p[5][0] = c.saturation;
+        p->p[7][0] = c.x;
+        p->p[7][1] = c.y;
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, c.height ? c.height : 1 + w % 5, 900 + w);
+            const optest::Image vector = optest::applied(c.member.kernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(c.member.kernel, in, *p));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
@@ -205,6 +206,41 @@ TEST_F(LitReliefs, WavesRepeatAtOneVideoTimeAndMoveAtAnother)
     }
     EXPECT_EQ(still, again);
     EXPECT_NE(still, later);
+}
+
+// Metal and waves over noisy normal maps of several sizes: the eight-pixel rows give the plain rows' bits.
+TEST_F(LitReliefs, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        const char* kernel;
+        int mapWidth, mapHeight;
+        std::unique_ptr<MP_Params> record;
+    };
+    Case cases[] = {
+        {"metal", kMetal, 16, 16, metal(1.0f, 0.6f, 0.8f, 0.3f)},
+        {"metal small map", kMetal, 5, 3, metal(0.5f, 1.0f, 0.1f, 0.9f)},
+        {"waves", kWave, 16, 16, fourBlocks(0.0f, 1.0f, 0.05f, 0.7f, 0.6f)},
+        {"waves wide shift", kWave, 7, 9, fourBlocks(0.6f, 0.5f, 1.0f, 0.2f, 0.1f)},
+        {"waves blended", kWave, 16, 16, fourBlocks(0.3f, 0.8f, 0.1f, 0.5f, 0.4f)},
+    };
+    optest::setLayer(*cases[4].record, 4, 0.0f, 60.0f);
+    for (const Case& c : cases) {
+        for (int first : {25, 33, 400})
+            for (int slot = first; slot < first + (first == 400 ? 4 : 7); ++slot) {
+                ASSERT_EQ(MP_UI_AllocTexture(slot, c.mapWidth, c.mapHeight, 3, 0), MP_SUCCESS);
+                auto* t = static_cast<uint8_t*>(MP_GetTextureData(slot));
+                for (int i = 0; i < 3 * c.mapWidth * c.mapHeight; ++i)
+                    t[i] = static_cast<uint8_t>((i * 7919 + slot * 31) % 251);
+            }
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 1 + w % 5, 700 + w);
+            const optest::Image vector = optest::applied(c.kernel, in, *c.record);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(c.kernel, in, *c.record));
+        }
+    }
 }
 
 }  // namespace

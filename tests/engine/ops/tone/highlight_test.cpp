@@ -3,8 +3,10 @@
 // on the thread count, in the plain and in the blending form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
@@ -102,6 +104,36 @@ TEST_F(HighlightRecover, ReadsTheSourceWhenTheDestinationIsAnotherImage)
     ASSERT_EQ(optest::run(kRecover, source, destination, *copy), MP_SUCCESS);
     EXPECT_EQ(destination, work);
     EXPECT_EQ(source, in);
+}
+
+TEST_F(HighlightRecover, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float strength, smoothing, contrast;
+        int lift;  // added to every sample (clamped): brighter images move further
+    };
+    const Case cases[] = {
+        {"full", 1.0f, 0.0f, 1.0f, 0},
+        {"smoothed", 0.8f, 0.6f, 0.3f, 0},
+        {"bright", 1.0f, 0.2f, 0.0f, 40000},
+        {"weak", 0.1f, 1.0f, 0.7f, 20000},
+    };
+    for (const Case& c : cases) {
+        auto p = recoverRecord(c.strength, c.smoothing, c.contrast);
+        for (int w = 1; w <= 67; ++w) {
+            Image in = optest::randomImage(w, 1 + w % 5, 300 + w);
+            for (uint16_t& v : in.pixels)
+                v = static_cast<uint16_t>(std::min(65535, v + c.lift));
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const Image vector = optest::applied(kRecover, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kRecover, in, *p));
+            }
+        }
+    }
 }
 
 TEST(HighlightProtect, DarkAndWhitePixelsStayAndGreysStayGrey)
