@@ -43,18 +43,24 @@ inline void bloomedFromSums(const State& s, const float* c, float* r, int l0, fl
     }
 }
 
-// The bloomed colour of (x, y), source colour c (0..1), masked; false when the walk found no weight.
-inline bool bloomed(const State& s, const float* c, float* r, int x, int y)
+// The walk's sums of (x, y): s0 of the spatial weights, sl of the weights times the luminance.
+inline void walkSums(const State& s, int x, int y, float& s0, float& sl)
 {
-    const size_t w = static_cast<size_t>(s.width);
-    float s0 = 0.0f, sl = 0.0f;
+    s0 = 0.0f, sl = 0.0f;
     MP_FootprintWalk(s.footprint, x, y, [&](float spatial, size_t i) {
         s0 += spatial;
         sl += spatial * s.luminancePlane[i];
     });
+}
+
+// The bloomed colour of (x, y), source colour c (0..1), masked; false when the walk found no weight.
+inline bool bloomed(const State& s, const float* c, float* r, int x, int y)
+{
+    float s0, sl;
+    walkSums(s, x, y, s0, sl);
     if (!(s0 > 0.0f))
         return false;
-    bloomedFromSums(s, c, r, s.luminancePlane[w * y + x], s0, sl);
+    bloomedFromSums(s, c, r, s.luminancePlane[static_cast<size_t>(s.width) * y + x], s0, sl);
     return true;
 }
 
@@ -75,16 +81,9 @@ inline void putPixel(const State& s, size_t i, float s0, float sl)
 
 void plainPixel(const State& s, int x, int y)
 {
-    const size_t i = static_cast<size_t>(s.width) * y + x;
-    const unsigned short* in = s.source + 3 * i;
-    unsigned short* o = s.destination + 3 * i;
-    const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
-    float r[3];
-    if (!bloomed(s, c, r, x, y)) {
-        o[0] = in[0], o[1] = in[1], o[2] = in[2];
-        return;
-    }
-    o[0] = MP_FrameTo16(r[0]), o[1] = MP_FrameTo16(r[1]), o[2] = MP_FrameTo16(r[2]);
+    float s0, sl;
+    walkSums(s, x, y, s0, sl);
+    putPixel(s, static_cast<size_t>(s.width) * y + x, s0, sl);
 }
 
 #if MP_HAVE_VECTOR_KERNELS
