@@ -53,17 +53,6 @@ inline void walkSums(const State& s, int x, int y, float& s0, float& sl)
     });
 }
 
-// The bloomed colour of (x, y), source colour c (0..1), masked; false when the walk found no weight.
-inline bool bloomed(const State& s, const float* c, float* r, int x, int y)
-{
-    float s0, sl;
-    walkSums(s, x, y, s0, sl);
-    if (!(s0 > 0.0f))
-        return false;
-    bloomedFromSums(s, c, r, s.luminancePlane[static_cast<size_t>(s.width) * y + x], s0, sl);
-    return true;
-}
-
 // The 16-bit result of pixel i from its sums (the source kept where the walk found no weight).
 inline void putPixel(const State& s, size_t i, float s0, float sl)
 {
@@ -77,13 +66,6 @@ inline void putPixel(const State& s, size_t i, float s0, float sl)
     float r[3];
     bloomedFromSums(s, c, r, s.luminancePlane[i], s0, sl);
     o[0] = MP_FrameTo16(r[0]), o[1] = MP_FrameTo16(r[1]), o[2] = MP_FrameTo16(r[2]);
-}
-
-void plainPixel(const State& s, int x, int y)
-{
-    float s0, sl;
-    walkSums(s, x, y, s0, sl);
-    putPixel(s, static_cast<size_t>(s.width) * y + x, s0, sl);
 }
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -102,7 +84,7 @@ MP_TARGET_AVX2 inline __m256i luminance8(const unsigned short* plane, ptrdiff_t 
 // The walk's two sums for Groups groups of eight adjacent pixels from column x of row y, each lane adding
 // its samples in the walk's order. Every lane visits the lattice columns from -reach to reach; with Edges
 // (no panorama mode) a column outside the image adds the weight +0 and a luminance product +0, which
-// leaves the sums (started at +0) as the walk's that skips it. Sums stored at s0[x..], sl[x..].
+// leaves the sums (started at +0) as the walk's that skips it. Sums stored at s0[0..], sl[0..].
 template <int Groups, bool Edges>
 MP_TARGET_AVX2 void groupSums(const State& s, int x, int y, float* s0, float* sl)
 {
@@ -145,61 +127,76 @@ MP_TARGET_AVX2 void groupSums(const State& s, int x, int y, float* s0, float* sl
     }
 }
 
-// Row y by groups of eight from column 0: four groups at a time where they lie in the interior, one, lanes
-// masked, at the edges (in panorama mode, whose edge columns wrap, the walk instead); the columns left over
-// take the walk.
-MP_TARGET_AVX2 void vectorRow(const State& s, int y)
+// The sums of row y by groups of eight from column 0 into s0[0..], sl[0..]: four groups at a time where they
+// lie in the interior, one, lanes masked, at the edges (in panorama mode, whose edge columns wrap, the walk
+// instead). Returns the first column left over.
+MP_TARGET_AVX2 int vectorRowSums(const State& s, int y, float* s0, float* sl)
 {
     const MP_WindowSpan interior = MP_WindowInterior(s.width, s.footprint.window->widest());
-    const size_t first = static_cast<size_t>(s.width) * y;
-    alignas(32) float s0[32], sl[32];
     int x = 0;
     while (x + 8 <= s.width) {
-        int n = 8;
         const bool inside = x >= interior.first && x + 8 <= interior.end;
         if (inside && x + 32 <= interior.end) {
-            groupSums<4, false>(s, x, y, s0, sl);
-            n = 32;
-        } else if (inside) {
-            groupSums<1, false>(s, x, y, s0, sl);
-        } else if (!s.footprint.panorama) {
-            groupSums<1, true>(s, x, y, s0, sl);
-        } else {
-            for (int i = x; i < x + 8; ++i)
-                plainPixel(s, i, y);
-            x += 8;
+            groupSums<4, false>(s, x, y, s0 + x, sl + x);
+            x += 32;
             continue;
         }
-        for (int i = 0; i < n; ++i)
-            putPixel(s, first + x + i, s0[i], sl[i]);
-        x += n;
+        if (inside)
+            groupSums<1, false>(s, x, y, s0 + x, sl + x);
+        else if (!s.footprint.panorama)
+            groupSums<1, true>(s, x, y, s0 + x, sl + x);
+        else
+            for (int i = x; i < x + 8; ++i)
+                walkSums(s, i, y, s0[i], sl[i]);
+        x += 8;
     }
-    for (; x < s.width; ++x)
-        plainPixel(s, x, y);
+    return x;
 }
 #endif
+
+// The sums of every pixel of row y, eight at a time where the processor has the vector kernels.
+void rowSums(const State& s, int y, float* s0, float* sl)
+{
+    int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+        x = vectorRowSums(s, y, s0, sl);
+#endif
+    for (; x < s.width; ++x)
+        walkSums(s, x, y, s0[x], sl[x]);
+}
 
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-#if MP_HAVE_VECTOR_KERNELS
-    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
-        for (int y = t.first_row; y < t.end_row; ++y)
-            vectorRow(s, y);
-        return;
-    }
-#endif
-    for (int y = t.first_row; y < t.end_row; ++y)
+    float* s0 = s.footprint.window->band(t.band_index);
+    float* sl = s0 + s.width;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        rowSums(s, y, s0, sl);
+        const size_t first = static_cast<size_t>(s.width) * y;
         for (int x = 0; x < s.width; ++x)
-            plainPixel(s, x, y);
+            putPixel(s, first + x, s0[x], sl[x]);
+    }
 }
 
+// The sums of a row are taken when its first pixel asks for them.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        if (!bloomed(s, c, r, x, y))
+    float* s0 = s.footprint.window->band(t.band_index);
+    float* sl = s0 + s.width;
+    const size_t w = static_cast<size_t>(s.width);
+    int row = -1;
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (y != row) {
+            rowSums(s, y, s0, sl);
+            row = y;
+        }
+        if (!(s0[x] > 0.0f)) {
             r[0] = c[0], r[1] = c[1], r[2] = c[2];
+            return;
+        }
+        bloomedFromSums(s, c, r, s.luminancePlane[w * y + x], s0[x], sl[x]);
     });
 }
 
@@ -226,6 +223,9 @@ int MP_calcPixelImageBloom(int width, int height, unsigned short* source, unsign
     const MP_FootprintRun how{&window, params->p[0][0], 500.0f, false, MP_UI_GetPanoramaMode() != 0, true, false};
     if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, MP_GetKernelBlocks(__func__)) !=
         MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    // Each band keeps the two sums of its current row.
+    if (!window.prepareBands(MP_FrameBandCount(), 2 * static_cast<size_t>(width)))
         return MP_OUTOFMEMORY;
     s.destination = destination;  // the workers read neighbourhoods from the plane only
     s.weights = weightImage;
