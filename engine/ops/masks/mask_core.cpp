@@ -127,7 +127,7 @@ MP_TARGET_AVX2 inline __m256d termPair(__m256d x, double a, double b)
     return _mm256_add_pd(_mm256_set1_pd(a), _mm256_mul_pd(x, _mm256_set1_pd(b)));
 }
 
-// exp(y) of four lanes |y| < 100: y = n ln 2 + u with |u| <= ln 2 / 2 (ln 2 in two parts, so n ln 2 is
+// exp(y) of four lanes |y| <= 80: y = n ln 2 + u with |u| <= ln 2 / 2 (ln 2 in two parts, so n ln 2 is
 // exact), exp(u) by its series to the 10th power (relative error below 1e-12), times 2^n.
 MP_TARGET_AVX2 inline __m256d expQuad(__m256d y)
 {
@@ -177,9 +177,9 @@ MP_TARGET_AVX2 inline __m256 powNear(__m256 q, float k, __m256& valid)
     const __m256 m = _mm256_castsi256_ps(_mm256_add_epi32(mantissa, offset));
     const __m256d kd = _mm256_set1_pd(k);
     const __m256d ylo = _mm256_mul_pd(kd, logQuad(_mm256_cvtps_pd(_mm256_castps256_ps128(m)),
-                                                            _mm256_cvtps_pd(_mm256_castps256_ps128(e))));
+                                                  _mm256_cvtps_pd(_mm256_castps256_ps128(e))));
     const __m256d yhi = _mm256_mul_pd(kd, logQuad(_mm256_cvtps_pd(_mm256_extractf128_ps(m, 1)),
-                                                            _mm256_cvtps_pd(_mm256_extractf128_ps(e, 1))));
+                                                  _mm256_cvtps_pd(_mm256_extractf128_ps(e, 1))));
     // Exponents beyond +-80 (and NaN) are cut to 0 here and their lanes marked.
     const __m256d limit = _mm256_set1_pd(80.0);
     const __m256d sign = _mm256_set1_pd(-0.0);
