@@ -1,6 +1,7 @@
 // Grey-plane steps shared by the mask operators and the engine's artefact post-filter: luminance plane,
 // detail mask, normalisation and smoothing. Integer fixed point where the values allow it; the detail
-// mask works in float because its power curve needs it.
+// mask works in float because its power curve needs it (eight pixels at a time where the processor has
+// the vector kernels, with a near power in double precision checked against the 16-bit result).
 #include "engine/ops/masks/mask_core.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/settings.h"
 #include "engine/core/tasks.h"
+#include "engine/core/vectorintrinsics.h"
+#include "engine/ops/geometry/lanes.h"
 
 namespace mask_core {
 
@@ -117,6 +120,175 @@ float edgeVariance(const DetailShared& s, int x, int y)
     return acc / (65535.0f * 65535.0f) / static_cast<float>(weightSum);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// a + b x per lane.
+MP_TARGET_AVX2 inline __m256d termPair(__m256d x, double a, double b)
+{
+    return _mm256_add_pd(_mm256_set1_pd(a), _mm256_mul_pd(x, _mm256_set1_pd(b)));
+}
+
+// exp(y) of four lanes |y| <= 80: y = n ln 2 + u with |u| <= ln 2 / 2 (ln 2 in two parts, so n ln 2 is
+// exact), exp(u) by its series to the 10th power (relative error below 1e-12), times 2^n.
+MP_TARGET_AVX2 inline __m256d expQuad(__m256d y)
+{
+    const __m256d n = _mm256_round_pd(_mm256_mul_pd(y, _mm256_set1_pd(1.44269504088896338700)),
+                                      _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    const __m256d u = _mm256_sub_pd(_mm256_sub_pd(y, _mm256_mul_pd(n, _mm256_set1_pd(6.93147180369123816490e-01))),
+                                    _mm256_mul_pd(n, _mm256_set1_pd(1.90821492927058770002e-10)));
+    // Pairs of terms a + b u joined by powers of u (Estrin), for a short dependency chain.
+    const __m256d u2 = _mm256_mul_pd(u, u), u4 = _mm256_mul_pd(u2, u2), u8 = _mm256_mul_pd(u4, u4);
+    const __m256d p01 = termPair(u, 1.0, 1.0), p23 = termPair(u, 1.0 / 2.0, 1.0 / 6.0);
+    const __m256d p45 = termPair(u, 1.0 / 24.0, 1.0 / 120.0), p67 = termPair(u, 1.0 / 720.0, 1.0 / 5040.0);
+    const __m256d p89 = termPair(u, 1.0 / 40320.0, 1.0 / 362880.0);
+    const __m256d p810 = _mm256_add_pd(p89, _mm256_mul_pd(u2, _mm256_set1_pd(1.0 / 3628800.0)));
+    const __m256d low = _mm256_add_pd(p01, _mm256_mul_pd(u2, p23));
+    const __m256d high = _mm256_add_pd(p45, _mm256_mul_pd(u2, p67));
+    const __m256d p = _mm256_add_pd(_mm256_add_pd(low, _mm256_mul_pd(u4, high)), _mm256_mul_pd(u8, p810));
+    const __m256i e = _mm256_cvtepi32_epi64(_mm256_cvtpd_epi32(n));
+    const __m256d scale = _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_add_epi64(e, _mm256_set1_epi64x(1023)), 52));
+    return _mm256_mul_pd(p, scale);
+}
+
+// log of four values m in [sqrt(1/2), sqrt(2)), plus e ln 2: 2 atanh((m - 1) / (m + 1)) by its series to
+// the 11th power (absolute error below 2e-11).
+MP_TARGET_AVX2 inline __m256d logQuad(__m256d m, __m256d e)
+{
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d s = _mm256_div_pd(_mm256_sub_pd(m, one), _mm256_add_pd(m, one));
+    const __m256d z = _mm256_mul_pd(s, s), z2 = _mm256_mul_pd(z, z);
+    const __m256d p01 = termPair(z, 1.0, 1.0 / 3.0), p23 = termPair(z, 1.0 / 5.0, 1.0 / 7.0);
+    const __m256d low = _mm256_add_pd(p01, _mm256_mul_pd(z2, p23));
+    const __m256d p = _mm256_add_pd(low, _mm256_mul_pd(_mm256_mul_pd(z2, z2), termPair(z, 1.0 / 9.0, 1.0 / 11.0)));
+    const __m256d series = _mm256_mul_pd(s, p);
+    return _mm256_add_pd(_mm256_mul_pd(e, _mm256_set1_pd(0.69314718055994530942)), _mm256_add_pd(series, series));
+}
+
+// Near powf(q, k) of eight lanes for normal positive q, as exp(k log q) in double precision rounded once
+// (within a fraction of a float step of the exact value, so within one step of the library's powf);
+// `valid` marks the lanes where q is normal and the result a normal float, the others are the caller's to
+// redo.
+MP_TARGET_AVX2 inline __m256 powNear(__m256 q, float k, __m256& valid)
+{
+    const __m256i bits = _mm256_castps_si256(q);
+    const __m256i offset = _mm256_set1_epi32(0x3F3504F3);  // sqrt(1/2)
+    const __m256i shifted = _mm256_sub_epi32(bits, offset);
+    const __m256 e = _mm256_cvtepi32_ps(_mm256_srai_epi32(shifted, 23));
+    const __m256i mantissa = _mm256_and_si256(shifted, _mm256_set1_epi32(0x007FFFFF));
+    const __m256 m = _mm256_castsi256_ps(_mm256_add_epi32(mantissa, offset));
+    const __m256d kd = _mm256_set1_pd(k);
+    const __m256d ylo = _mm256_mul_pd(kd, logQuad(_mm256_cvtps_pd(_mm256_castps256_ps128(m)),
+                                                  _mm256_cvtps_pd(_mm256_castps256_ps128(e))));
+    const __m256d yhi = _mm256_mul_pd(kd, logQuad(_mm256_cvtps_pd(_mm256_extractf128_ps(m, 1)),
+                                                  _mm256_cvtps_pd(_mm256_extractf128_ps(e, 1))));
+    // Exponents beyond +-80 (and NaN) are cut to 0 here and their lanes marked.
+    const __m256d limit = _mm256_set1_pd(80.0);
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d okLo = _mm256_cmp_pd(_mm256_andnot_pd(sign, ylo), limit, _CMP_LT_OQ);
+    const __m256d okHi = _mm256_cmp_pd(_mm256_andnot_pd(sign, yhi), limit, _CMP_LT_OQ);
+    const __m256 r = _mm256_set_m128(_mm256_cvtpd_ps(expQuad(_mm256_and_pd(yhi, okHi))),
+                                     _mm256_cvtpd_ps(expQuad(_mm256_and_pd(ylo, okLo))));
+    const __m256 inRange = _mm256_set_m128(_mm256_cvtpd_ps(okHi), _mm256_cvtpd_ps(okLo));  // NaN or 0 per lane
+    const __m256 normal = _mm256_and_ps(_mm256_cmp_ps(q, _mm256_set1_ps(1.17549435e-38f), _CMP_GE_OQ),
+                                        _mm256_cmp_ps(q, _mm256_set1_ps(3.40282347e+38f), _CMP_LE_OQ));
+    valid = _mm256_and_ps(normal, _mm256_cmp_ps(inRange, inRange, _CMP_UNORD_Q));
+    return r;
+}
+
+// Eight samples of a 16-bit plane row from column x as 32-bit lanes.
+MP_TARGET_AVX2 inline __m256i plane8(const uint16_t* row, int x)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+}
+
+// (mean - v)^2 per lane.
+MP_TARGET_AVX2 inline __m256 squared(__m256 mean, __m256i v)
+{
+    const __m256 d = _mm256_sub_ps(mean, _mm256_cvtepi32_ps(v));
+    return _mm256_mul_ps(d, d);
+}
+
+// MP_toInt(x, -131072, 131072) of eight lanes (NaN to the low end).
+MP_TARGET_AVX2 inline __m256i boundedInt(__m256 x)
+{
+    const __m256 bound = _mm256_set1_ps(131072.0f);
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(x, _mm256_sub_ps(_mm256_setzero_ps(), bound)), bound));
+}
+
+// The power's term of MP_maskValueOutput: MP_toInt(r * 65535) within the term bound.
+MP_TARGET_AVX2 inline __m256i valueTerm(__m256 r)
+{
+    return boundedInt(_mm256_mul_ps(r, _mm256_set1_ps(65535.0f)));
+}
+
+// MP_maskValueOutput of eight lanes from their power terms v and luminances L.
+MP_TARGET_AVX2 inline __m256i maskOutput8(__m256i v, __m256i L, float a, float sign)
+{
+    if (a > 0.0f) {
+        const __m256i d = _mm256_max_epi32(_mm256_setzero_si256(), _mm256_sub_epi32(L, _mm256_set1_epi32(32768)));
+        const __m256 f = _mm256_cvtepi32_ps(_mm256_add_epi32(d, d));
+        v = _mm256_add_epi32(v, boundedInt(_mm256_mul_ps(f, _mm256_set1_ps(a))));
+    } else if (a < 0.0f) {
+        const __m256i d = _mm256_min_epi32(_mm256_set1_epi32(32767), L);
+        const __m256 f = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_add_epi32(d, d), _mm256_set1_epi32(65534)));
+        v = _mm256_add_epi32(v, boundedInt(_mm256_mul_ps(f, _mm256_set1_ps(a))));
+    }
+    v = _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), _mm256_set1_epi32(65535));
+    return sign < 0.0f ? _mm256_sub_epi32(_mm256_set1_epi32(65535), v) : v;
+}
+
+// The inner columns 1 .. of one detail row, eight at a time with the plain window's operations in its order;
+// returns the first column left to the plain loop. Each pixel's power comes from powNear: the mask value of
+// the floats one step below and one above it is the mask value of the library's power (it lies between them
+// and the value is monotone in it) where both give the same power term; the other lanes take the library's
+// power.
+MP_TARGET_AVX2 int detailRowVector(const DetailShared& s, const uint16_t* up, const uint16_t* mid,
+                                   const uint16_t* down, uint16_t* out, float scale)
+{
+    const int w = s.width;
+    const __m256 ninth = _mm256_set1_ps(0.11111111f), two = _mm256_set1_ps(2.0f), four = _mm256_set1_ps(4.0f);
+    const __m256 scaleV = _mm256_set1_ps(scale), keep = _mm256_set1_ps(1.0f - s.floor);
+    const __m256 floorV = _mm256_set1_ps(s.floor);
+    int x = 1;
+    for (; x + 9 <= w; x += 8) {
+        const __m256i a0 = plane8(up, x - 1), a1 = plane8(up, x), a2 = plane8(up, x + 1);
+        const __m256i b0 = plane8(mid, x - 1), b1 = plane8(mid, x), b2 = plane8(mid, x + 1);
+        const __m256i c0 = plane8(down, x - 1), c1 = plane8(down, x), c2 = plane8(down, x + 1);
+        __m256i sum = _mm256_add_epi32(_mm256_add_epi32(a0, a1), a2);
+        sum = _mm256_add_epi32(sum, _mm256_add_epi32(_mm256_add_epi32(b0, b1), b2));
+        sum = _mm256_add_epi32(sum, _mm256_add_epi32(_mm256_add_epi32(c0, c1), c2));
+        const __m256 mean = _mm256_mul_ps(_mm256_cvtepi32_ps(sum), ninth);
+        __m256 acc = _mm256_add_ps(squared(mean, a0), _mm256_mul_ps(two, squared(mean, a1)));
+        acc = _mm256_add_ps(acc, squared(mean, a2));
+        acc = _mm256_add_ps(acc, _mm256_mul_ps(two, squared(mean, b0)));
+        acc = _mm256_add_ps(acc, _mm256_mul_ps(four, squared(mean, b1)));
+        acc = _mm256_add_ps(acc, _mm256_mul_ps(two, squared(mean, b2)));
+        acc = _mm256_add_ps(acc, squared(mean, c0));
+        acc = _mm256_add_ps(acc, _mm256_mul_ps(two, squared(mean, c1)));
+        acc = _mm256_add_ps(acc, squared(mean, c2));
+        const __m256 variance = _mm256_mul_ps(acc, scaleV);
+        const __m256 base = _mm256_add_ps(_mm256_mul_ps(variance, keep), floorV);
+        __m256 ok;
+        const __m256 r = powNear(base, s.exponent, ok);
+        __m256 below, above;
+        geolanes::neighbours(r, below, above);
+        const __m256i v = valueTerm(below);
+        const __m256i same = _mm256_and_si256(_mm256_cmpeq_epi32(v, valueTerm(above)), _mm256_castps_si256(ok));
+        const __m256i out8 = maskOutput8(v, b1, s.addFactor, s.sign);
+        const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(out8), _mm256_extracti128_si256(out8, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), packed);
+        const int redo = ~_mm256_movemask_ps(_mm256_castsi256_ps(same)) & 0xFF;
+        if (redo) {
+            alignas(32) float q[8];
+            _mm256_store_ps(q, base);
+            for (int i = 0; i < 8; ++i)
+                if (redo >> i & 1)
+                    out[x + i] = MP_maskValueOutput(std::pow(q[i], s.exponent), mid[x + i], s.addFactor, s.sign);
+        }
+    }
+    return x;
+}
+#endif
+
 void detailBand(TaskFuncParams t)
 {
     const auto* s = static_cast<const DetailShared*>(t.shared);
@@ -128,6 +300,9 @@ void detailBand(TaskFuncParams t)
     const bool wrap = s->panorama && w >= 2;
     if (w < 1)
         return;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         // Rows beyond the plane are replaced by the pixel's own row for the inner columns.
         const uint16_t* up = s->source + static_cast<size_t>(y > 0 ? y - 1 : y) * w;
@@ -154,7 +329,12 @@ void detailBand(TaskFuncParams t)
         };
         // The edge columns on their own, so the inner loop reads its neighbours without a wrap test.
         put(0, wrap ? window(w - 1, 0, 1) : edgeVariance(*s, 0, y));
-        for (int x = 1; x < w - 1; ++x)
+        int x = 1;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            x = detailRowVector(*s, up, mid, down, out, scale);
+#endif
+        for (; x < w - 1; ++x)
             put(x, window(x - 1, x, x + 1));
         if (w > 1)
             put(w - 1, wrap ? window(w - 2, w - 1, 0) : edgeVariance(*s, w - 1, y));

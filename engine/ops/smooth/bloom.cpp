@@ -12,6 +12,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/footprint.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
@@ -26,18 +27,10 @@ struct State : MP_BandState {
     const float* curve = nullptr;  // C
 };
 
-// The bloomed colour of (x, y), source colour c (0..1), masked; false when the walk found no weight.
-inline bool bloomed(const State& s, const float* c, float* r, int x, int y)
+// The bloomed colour of a pixel of luminance l0 and source colour c (0..1) from its footprint sums: s0 of
+// the spatial weights, sl of the weights times the luminance. Masked.
+inline void bloomedFromSums(const State& s, const float* c, float* r, int l0, float s0, float sl)
 {
-    const size_t w = static_cast<size_t>(s.width);
-    float s0 = 0.0f, sl = 0.0f;
-    MP_FootprintWalk(s.footprint, x, y, [&](float spatial, size_t i) {
-        s0 += spatial;
-        sl += spatial * s.luminancePlane[i];
-    });
-    if (!(s0 > 0.0f))
-        return false;
-    const int l0 = s.luminancePlane[w * y + x];
     const float m = sl / s0 / 65535.0f;
     const float q = MP_sqrtTable[l0];
     const float n = q / (static_cast<float>(l0) / 65535.0f + 0.001f);
@@ -48,34 +41,162 @@ inline bool bloomed(const State& s, const float* c, float* r, int x, int y)
         const float e = 1.7f * g * g * b + (1.0f - b) * c[k];
         r[k] = (1.0f - v) * c[k] + v * e;
     }
-    return true;
+}
+
+// The walk's sums of (x, y): s0 of the spatial weights, sl of the weights times the luminance.
+inline void walkSums(const State& s, int x, int y, float& s0, float& sl)
+{
+    s0 = 0.0f, sl = 0.0f;
+    MP_FootprintWalk(s.footprint, x, y, [&](float spatial, size_t i) {
+        s0 += spatial;
+        sl += spatial * s.luminancePlane[i];
+    });
+}
+
+// The 16-bit result of pixel i from its sums (the source kept where the walk found no weight).
+inline void putPixel(const State& s, size_t i, float s0, float sl)
+{
+    const unsigned short* in = s.source + 3 * i;
+    unsigned short* o = s.destination + 3 * i;
+    if (!(s0 > 0.0f)) {
+        o[0] = in[0], o[1] = in[1], o[2] = in[2];
+        return;
+    }
+    const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+    float r[3];
+    bloomedFromSums(s, c, r, s.luminancePlane[i], s0, sl);
+    o[0] = MP_FrameTo16(r[0]), o[1] = MP_FrameTo16(r[1]), o[2] = MP_FrameTo16(r[2]);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Eight luminance samples from index i of a plane of n, as 32-bit lanes; those outside it read 0.
+MP_TARGET_AVX2 inline __m256i luminance8(const unsigned short* plane, ptrdiff_t i, ptrdiff_t n, bool edges)
+{
+    if (!edges || (i >= 0 && i + 8 <= n))
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + i)));
+    alignas(16) unsigned short lanes[8] = {};
+    for (int k = 0; k < 8; ++k)
+        if (i + k >= 0 && i + k < n)
+            lanes[k] = plane[i + k];
+    return _mm256_cvtepu16_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes)));
+}
+
+// The walk's two sums for Groups groups of eight adjacent pixels from column x of row y, each lane adding
+// its samples in the walk's order. Every lane visits the lattice columns from -reach to reach; with Edges
+// (no panorama mode) a column outside the image adds the weight +0 and a luminance product +0, which
+// leaves the sums (started at +0) as the walk's that skips it. Sums stored at s0[0..], sl[0..].
+template <int Groups, bool Edges>
+MP_TARGET_AVX2 void groupSums(const State& s, int x, int y, float* s0, float* sl)
+{
+    const MP_Footprint& f = s.footprint;
+    const MP_Window& window = *f.window;
+    const ptrdiff_t width = f.width, pixels = width * f.height;
+    const int t = f.step;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i before = _mm256_set1_epi32(-1), after = _mm256_set1_epi32(f.width);
+    __m256 w[Groups], e[Groups];
+    for (int k = 0; k < Groups; ++k)
+        w[k] = e[k] = _mm256_setzero_ps();
+    const int dyLast = MP_min(window.radius(), f.height - 1 - y);
+    for (int dy = MP_FootprintFirstRow(f, y); dy <= dyLast; dy += t) {
+        const ptrdiff_t row = (y + dy) * width;
+        const int l = window.reach(dy);
+        const float* K = window.weightRow(dy);
+        for (int dx = -l; dx <= l; dx += t) {
+            if (Edges && (x + 8 * Groups - 1 + dx < 0 || x + dx >= f.width))
+                continue;  // no lane has this column
+            const __m256 spatial = _mm256_set1_ps(K[dx]);
+            for (int k = 0; k < Groups; ++k) {
+                const ptrdiff_t at = x + 8 * k + dx;
+                const __m256i L = luminance8(s.luminancePlane, row + at, pixels, Edges);
+                __m256 weight = spatial;
+                if constexpr (Edges) {
+                    const __m256i column = _mm256_add_epi32(lane, _mm256_set1_epi32(static_cast<int>(at)));
+                    const __m256i inside =
+                        _mm256_and_si256(_mm256_cmpgt_epi32(column, before), _mm256_cmpgt_epi32(after, column));
+                    weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
+                }
+                w[k] = _mm256_add_ps(w[k], weight);
+                e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(L)));
+            }
+        }
+    }
+    for (int k = 0; k < Groups; ++k) {
+        _mm256_storeu_ps(s0 + 8 * k, w[k]);
+        _mm256_storeu_ps(sl + 8 * k, e[k]);
+    }
+}
+
+// The sums of row y by groups of eight from column 0 into s0[0..], sl[0..]: four groups at a time where they
+// lie in the interior, one, lanes masked, at the edges (in panorama mode, whose edge columns wrap, the walk
+// instead). Returns the first column left over.
+MP_TARGET_AVX2 int vectorRowSums(const State& s, int y, float* s0, float* sl)
+{
+    const MP_WindowSpan interior = MP_WindowInterior(s.width, s.footprint.window->widest());
+    int x = 0;
+    while (x + 8 <= s.width) {
+        const bool inside = x >= interior.first && x + 8 <= interior.end;
+        if (inside && x + 32 <= interior.end) {
+            groupSums<4, false>(s, x, y, s0 + x, sl + x);
+            x += 32;
+            continue;
+        }
+        if (inside)
+            groupSums<1, false>(s, x, y, s0 + x, sl + x);
+        else if (!s.footprint.panorama)
+            groupSums<1, true>(s, x, y, s0 + x, sl + x);
+        else
+            for (int i = x; i < x + 8; ++i)
+                walkSums(s, i, y, s0[i], sl[i]);
+        x += 8;
+    }
+    return x;
+}
+#endif
+
+// The sums of every pixel of row y, eight at a time where the processor has the vector kernels.
+void rowSums(const State& s, int y, float* s0, float* sl)
+{
+    int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+        x = vectorRowSums(s, y, s0, sl);
+#endif
+    for (; x < s.width; ++x)
+        walkSums(s, x, y, s0[x], sl[x]);
 }
 
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t w = static_cast<size_t>(s.width);
+    float* s0 = s.footprint.window->band(t.band_index);
+    float* sl = s0 + s.width;
     for (int y = t.first_row; y < t.end_row; ++y) {
-        for (int x = 0; x < s.width; ++x) {
-            const unsigned short* in = s.source + 3 * (w * y + x);
-            unsigned short* o = s.destination + 3 * (w * y + x);
-            const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
-            float r[3];
-            if (!bloomed(s, c, r, x, y)) {
-                o[0] = in[0], o[1] = in[1], o[2] = in[2];
-                continue;
-            }
-            o[0] = MP_FrameTo16(r[0]), o[1] = MP_FrameTo16(r[1]), o[2] = MP_FrameTo16(r[2]);
-        }
+        rowSums(s, y, s0, sl);
+        const size_t first = static_cast<size_t>(s.width) * y;
+        for (int x = 0; x < s.width; ++x)
+            putPixel(s, first + x, s0[x], sl[x]);
     }
 }
 
+// The sums of a row are taken when its first pixel asks for them.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float* c, float* r, int x, int y) {
-        if (!bloomed(s, c, r, x, y))
+    float* s0 = s.footprint.window->band(t.band_index);
+    float* sl = s0 + s.width;
+    const size_t w = static_cast<size_t>(s.width);
+    int row = -1;
+    MP_FrameBlendRows(s, t, [&](const unsigned short*, const float* c, float* r, int x, int y) {
+        if (y != row) {
+            rowSums(s, y, s0, sl);
+            row = y;
+        }
+        if (!(s0[x] > 0.0f)) {
             r[0] = c[0], r[1] = c[1], r[2] = c[2];
+            return;
+        }
+        bloomedFromSums(s, c, r, s.luminancePlane[w * y + x], s0[x], sl[x]);
     });
 }
 
@@ -102,6 +223,9 @@ int MP_calcPixelImageBloom(int width, int height, unsigned short* source, unsign
     const MP_FootprintRun how{&window, params->p[0][0], 500.0f, false, MP_UI_GetPanoramaMode() != 0, true, false};
     if (MP_FootprintStart(s, s.footprint, memory, how, width, height, source, params, MP_GetKernelBlocks(__func__)) !=
         MP_SUCCESS)
+        return MP_OUTOFMEMORY;
+    // Each band keeps the two sums of its current row.
+    if (!window.prepareBands(MP_FrameBandCount(), 2 * static_cast<size_t>(width)))
         return MP_OUTOFMEMORY;
     s.destination = destination;  // the workers read neighbourhoods from the plane only
     s.weights = weightImage;

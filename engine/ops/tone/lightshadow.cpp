@@ -8,6 +8,8 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
+#include "engine/core/vectorintrinsics.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/tone/drivers.h"
 
@@ -59,6 +61,55 @@ inline void curves(const State& s, float l, const float* c, float* r, float unit
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Table entries at trunc(min(max(v, 0), 65535)) of eight lanes, as tableIndex (NaN to 0). Read entry by
+// entry: on the processors measured that beats a gather.
+MP_TARGET_AVX2 inline __m256 tableAt(const float* table, __m256 v)
+{
+    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
+    alignas(32) int i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), _mm256_cvttps_epi32(v));
+    return _mm256_setr_ps(table[i[0]], table[i[1]], table[i[2]], table[i[3]], table[i[4]], table[i[5]], table[i[6]],
+                          table[i[7]]);
+}
+
+// The plain rows' pixels of one row eight at a time, each lane with the plain loop's operations in its
+// order; returns how many samples it did, the rest is left to the plain loop.
+template <bool Clip>
+MP_TARGET_AVX2 size_t vectorRow(const State& s, const unsigned short* in, unsigned short* out, size_t rowLength,
+                                float lr, float lg, float lb)
+{
+    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
+    const __m256 shadow = _mm256_set1_ps(s.shadow), highlight = _mm256_set1_ps(s.highlight);
+    const __m256 wr = _mm256_set1_ps(lr), wg = _mm256_set1_ps(lg), wb = _mm256_set1_ps(lb);
+    size_t i = 0;
+    for (; i + 24 <= rowLength; i += 24) {
+        const MP_RgbPixels8 pixels = MP_RgbLoad8(in + i);
+        __m256 c[3] = {MP_RgbChannel(pixels, 0), MP_RgbChannel(pixels, 1), MP_RgbChannel(pixels, 2)};
+        const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wr, c[0]), _mm256_mul_ps(wg, c[1])),
+                                       _mm256_mul_ps(wb, c[2]));
+        if constexpr (Clip) {
+            const __m256 above = _mm256_cmp_ps(l, highlight, _CMP_GT_OQ);
+            const __m256 below = _mm256_cmp_ps(l, shadow, _CMP_LT_OQ);
+            const __m256 k = _mm256_andnot_ps(below, _mm256_blendv_ps(one, _mm256_div_ps(highlight, l), above));
+            for (__m256& v : c)
+                v = _mm256_mul_ps(v, k);
+        }
+        const __m256 w1 = _mm256_mul_ps(l, l);
+        const __m256 w2 = _mm256_mul_ps(_mm256_sub_ps(one, l), half);
+        const __m256 v1 = _mm256_sub_ps(one, w1), v2 = _mm256_sub_ps(one, w2);
+        __m128i r[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 c1 = _mm256_add_ps(_mm256_mul_ps(w1, tableAt(s.light, c[k])), _mm256_mul_ps(v1, c[k]));
+            const __m256 c2 = _mm256_add_ps(_mm256_mul_ps(w2, tableAt(s.dark, c1)), _mm256_mul_ps(v2, c1));
+            r[k] = MP_RgbClamped16(c2);
+        }
+        MP_RgbStore8(out + i, r[0], r[1], r[2]);
+    }
+    return i;
+}
+#endif
+
 // Plain rows: channels on the 0..65535 scale, tables multiplied by 65535.
 template <bool Clip>
 void plainBand(TaskFuncParams t)
@@ -66,10 +117,18 @@ void plainBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     const float lr = s.lumr * MP_INV65535, lg = s.lumg * MP_INV65535, lb = s.lumb * MP_INV65535;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
-        for (size_t i = 0; i < rowLength; i += 3) {
+        size_t first = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            first = vectorRow<Clip>(s, in, out, rowLength, lr, lg, lb);
+#endif
+        for (size_t i = first; i < rowLength; i += 3) {
             const float c[3] = {static_cast<float>(in[i]), static_cast<float>(in[i + 1]), static_cast<float>(in[i + 2])};
             float r[3];
             curves<Clip>(s, lr * c[0] + lg * c[1] + lb * c[2], c, r, 1.0f);

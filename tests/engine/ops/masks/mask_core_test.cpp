@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/core/boxblur.h"
@@ -12,6 +13,7 @@
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
 #include "engine/ops/masks/mask_core.h"
+#include "engine/ops/op_test_util.h"
 
 namespace {
 
@@ -123,6 +125,48 @@ TEST_F(MaskSteps, InPanoramaModeTheDetailMaskOfARolledPlaneIsTheRolledMask)
             ASSERT_EQ(rolledMask, rolled(mask, k)) << w << " columns rolled by " << k;
         }
     }
+}
+
+// The detail mask's vector rows against the plain ones, bit for bit: every width up to 67 (no block of
+// eight, one, several, leftovers of every length), levels across the range (power exponents 0.8 down to
+// 0.001, floors 1e-4 down to 1e-6), add factors of both signs, both signs of the mask, and planes of full
+// range noise, faint noise (variances near the floor) and two levels only (the largest variances).
+TEST_F(MaskSteps, DetailMaskVectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float level, addFactor, sign;
+    };
+    const Case cases[] = {
+        {"level 0", 0.0f, 0.0f, 1.0f},
+        {"level 0.5", 0.5f, 0.3f, 1.0f},
+        {"level 0.8 inverted", 0.8f, -0.4f, -1.0f},
+        {"level 1", 1.0f, 0.0f, 1.0f},
+    };
+    struct Noise {
+        const char* name;
+        int base, spread;
+        bool twoLevels;
+    };
+    const Noise planes[] = {{"full", 0, 65536, false}, {"faint", 30000, 64, false}, {"two levels", 0, 2, true}};
+    auto p = record();
+    for (const Case& c : cases)
+        for (const Noise& n : planes)
+            for (int w = 1; w <= 67; ++w) {
+                SCOPED_TRACE(std::string(c.name) + " " + n.name + " width " + std::to_string(w));
+                const int h = 1 + w % 4;
+                Plane plane(size_t(w) * h);
+                std::mt19937 rng(w);
+                for (auto& v : plane) {
+                    const int r = n.base + static_cast<int>(rng() % static_cast<unsigned>(n.spread));
+                    v = static_cast<uint16_t>(n.twoLevels ? r * 65535 : r);
+                }
+                Plane vector(plane.size()), plain(plane.size());
+                MP_calcDetailMask(c.level, c.addFactor, c.sign, 1, 3, w, h, plane.data(), vector.data(), p.get());
+                optest::ScopedVectorCap cap;
+                MP_calcDetailMask(c.level, c.addFactor, c.sign, 1, 3, w, h, plane.data(), plain.data(), p.get());
+                ASSERT_EQ(vector, plain);
+            }
 }
 
 TEST_F(MaskSteps, MaskedBlendKeepsAfterUnderWhiteAndRestoresBeforeUnderBlack)

@@ -1,8 +1,10 @@
-// Image bloom: strength 0, the tint of the colour temperature, and bright images held at white.
+// Image bloom: strength 0, the tint of the colour temperature, bright images held at white, and the vector
+// rows against the plain ones.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/core/curves.h"
 #include "engine/core/tables.h"
@@ -78,6 +80,48 @@ TEST_F(ImageBloom, BrightImageStaysWhite)
     const Image out = optest::applied(kBloom, in, *record(1.0f, 0.387097f));
     for (size_t i = 0; i < out.pixels.size(); ++i)
         ASSERT_EQ(out.pixels[i], 65535) << i;
+}
+
+// The vector rows against the plain ones, bit for bit: every width up to 67 (no group of eight, edge groups
+// only, interior groups of one and of four, leftovers of every length), both edge modes, radii with lattice
+// steps of 1 to 4 (a radius of 1 with step 3 leaves some walks empty), masking curves that keep and mix
+// in the glow, strengths and temperatures across their range, and the blending rows of a layer opacity.
+TEST_F(ImageBloom, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float size;  // the radius slider: 0.002 per pixel
+        int loopstep;
+        bool diagonal;
+        float strength, temperature;
+        float opacity;
+    };
+    const Case cases[] = {
+        {"radius 5", 0.01f, 1, false, 1.0f, 0.387097f, 100.0f},
+        {"radius 9 step 3", 0.02f, 3, true, 0.6f, 0.0f, 100.0f},
+        {"radius 1 step 3", 0.002f, 3, false, 0.8f, 1.0f, 100.0f},
+        {"radius 24 step 4", 0.05f, 2, true, 0.3f, 0.6f, 100.0f},
+        {"radius 9 step 3 blended", 0.02f, 3, true, 0.9f, 0.4f, 60.0f},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.strength, c.temperature);
+        optest::setLayer(*p, 4, 0.0f, c.opacity);
+        p->p[0][0] = c.size;
+        p->loopstep = c.loopstep;
+        MP_calcKernelWidths(static_cast<int>(c.size * 500.0f + 0.5f), p.get());
+        if (c.diagonal)
+            optest::setCurve(*p, 3, optest::kDiagonalKnots);
+        for (int w = 1; w <= 67; ++w) {
+            const Image in = optest::randomImage(w, 1 + w % 7, 300 + w);
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w) + (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const Image vector = optest::applied(kBloom, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kBloom, in, *p));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Light and shadow: the defaults, the clip levels, the curve strength, grey pixels of the colour form and
-// the adjust operation's buffer check.
+// the adjust operation's buffer check, and the vector rows against the plain ones.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/ops/op_test_util.h"
 #include "engine/ops/tone/drivers.h"
@@ -91,6 +92,47 @@ TEST(LightShadowAdjust, NullBufferChangesNothing)
     EXPECT_EQ(MP_calcLightShadowAdjust(8, 4, in.data(), out.data(), 6, 6, p.get(), buffer.data(), second.data()),
               MP_SUCCESS);
     EXPECT_NE(out, Image(8, 4));
+}
+
+// The vector rows against the plain ones, bit for bit, for the operator (with its clip) and the adjust
+// operation (without): every width up to 67 (no block of eight, one, several, leftovers of every length),
+// clip levels that black out, pull down or leave alone, curve strengths from flat to steep, and luminance
+// weights that sum above 1 (indices held at the tables' ends).
+TEST(LightShadow, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float highlights, shadows, light, dark;
+        float lumWeight;  // all three; 0 keeps the record's
+    };
+    const Case cases[] = {
+        {"defaults", 1.0f, 0.0f, 0.5f, 0.5f, 0.0f},
+        {"clipped", 0.3f, 0.6f, 0.9f, 0.1f, 0.0f},
+        {"steep", 0.7f, 0.2f, 0.0f, 1.0f, 0.0f},
+        {"bright weights", 0.5f, 0.1f, 0.2f, 0.8f, 0.7f},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.highlights, c.shadows, c.light, c.dark);
+        if (c.lumWeight > 0.0f)
+            p->lumr = p->lumg = p->lumb = c.lumWeight;
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const int h = 1 + w % 3;
+            const Image in = optest::randomImage(w, h, 500 + w);
+            std::vector<uint16_t> buffer(in.pixels.size()), second(in.pixels.size());
+            auto adjusted = [&] {
+                Image out(w, h);
+                Image source = in;
+                MP_calcLightShadowAdjust(w, h, source.data(), out.data(), 6, 6, p.get(), buffer.data(), second.data());
+                return out;
+            };
+            const Image vector = optest::applied(kLightShadow, in, *p);
+            const Image vectorAdjusted = adjusted();
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kLightShadow, in, *p));
+            ASSERT_EQ(vectorAdjusted, adjusted());
+        }
+    }
 }
 
 }  // namespace
