@@ -1,8 +1,8 @@
 #pragma once
 // Eight-lane helpers of the engine's AVX2 workers that read a 16-bit image at turned positions (the rotate
-// service, the texture reads of the structure operators): the bilinear sample of one position inside the
-// image on 16-bit lanes, and a near atan2 of eight lanes. The geometry operators keep the same helpers,
-// with their eight-position sample and a near log, in engine/ops/geometry/lanes.h.
+// service, the texture reads of the structure and geometry operators): the bilinear sample of one position
+// inside the image on 16-bit lanes, and a near atan2 of eight lanes. engine/ops/geometry/lanes.h builds
+// its eight-position samples and near log on these.
 //
 // The near atan2 works in double precision and rounds once to float, which gives the correctly rounded
 // value except where the exact value lies within about a billionth of a float step of the halfway point
