@@ -13,8 +13,10 @@
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 
 namespace harmony {
 
@@ -57,6 +59,44 @@ int quantile(const uint32_t* cumulative, uint64_t t, bool strict)
     return static_cast<int>(at - cumulative);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The channel counts and hue saturations of buildLattice for the texture's whole groups of eight pixels, the
+// conversions in lanes (MP_RgbToHsv8); returns how many pixels it took.
+MP_TARGET_AVX2 uint64_t huesOf8(const Texture16& texture, uint64_t pixels, uint32_t* const* counts, double* hue)
+{
+    uint64_t i = 0;
+    for (; i + 8 <= pixels; i += 8) {
+        unsigned short narrow[24];
+        const unsigned short* px = texture.wide + 3 * i;
+        if (!texture.wide) {
+            for (int k = 0; k < 24; ++k)
+                narrow[k] = static_cast<unsigned short>(texture.sample(3 * i + k));
+            px = narrow;
+        }
+        const MP_RgbPixels8 v = MP_RgbLoad8(px);
+        const __m256 unit = _mm256_set1_ps(MP_INV65535);
+        __m256 h, sat, value;
+        MP_RgbToHsv8(_mm256_mul_ps(MP_RgbChannel(v, 0), unit), _mm256_mul_ps(MP_RgbChannel(v, 1), unit),
+                     _mm256_mul_ps(MP_RgbChannel(v, 2), unit), h, sat, value);
+        const __m256i bin = _mm256_max_epi32(
+            _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(h, _mm256_set1_ps(359.0f))),
+                             _mm256_set1_epi32(kHueBins - 1)),
+            _mm256_setzero_si256());
+        alignas(32) int bins[8];
+        alignas(32) float saturation[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bins), bin);
+        _mm256_store_ps(saturation, sat);
+        for (int p = 0; p < 8; ++p) {
+            ++counts[0][px[3 * p]];
+            ++counts[1][px[3 * p + 1]];
+            ++counts[2][px[3 * p + 2]];
+            hue[bins[p]] += saturation[p];
+        }
+    }
+    return i;
+}
+#endif
+
 // The lattice of n^3 entries (red fastest) from a texture of width x height pixels. MP_SUCCESS, or
 // MP_OUTOFMEMORY when the histograms cannot be had (the lattice is then not written).
 int buildLattice(const Texture16& texture, int width, int height, float* lattice, int n)
@@ -68,9 +108,15 @@ int buildLattice(const Texture16& texture, int width, int height, float* lattice
     std::memset(hist, 0, 3 * static_cast<size_t>(MP_TABLE_SIZE) * sizeof(uint32_t));
     uint32_t* counts[3] = {hist, hist + MP_TABLE_SIZE, hist + 2 * MP_TABLE_SIZE};
 
-    // Channel counts and the saturation each hue holds (accumulated in double: a bin may gather millions).
+    // Channel counts and the saturation each hue holds (accumulated in double: a bin may gather millions,
+    // in pixel order).
     double hue[kHueBins] = {};
-    for (uint64_t i = 0; i < pixels; ++i) {
+    uint64_t i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() != MP_VECTOR_PLAIN)
+        i = huesOf8(texture, pixels, counts, hue);
+#endif
+    for (; i < pixels; ++i) {
         const unsigned r = texture.sample(3 * i), g = texture.sample(3 * i + 1), b = texture.sample(3 * i + 2);
         ++counts[0][r];
         ++counts[1][g];
@@ -150,6 +196,15 @@ int passThrough(int width, int height, const unsigned short* source, unsigned sh
     return MP_SUCCESS;
 }
 
+// Copies the band's rows of the source to the destination (separate images).
+void copyBand(TaskFuncParams t)
+{
+    const MP_BandState& s = MP_FrameState<MP_BandState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    std::memcpy(s.destination + rowLength * t.first_row, s.source + rowLength * t.first_row,
+                rowLength * static_cast<size_t>(t.end_row - t.first_row) * sizeof(unsigned short));
+}
+
 // Owner of the two lattices of a run.
 struct Lattices {
     float* built = MP_AllocLUTLattice(kLatticeSize);
@@ -217,8 +272,11 @@ int run(const Scheme& scheme, int width, int height, unsigned short* source, uns
     k[56] = 1.0f - params->p[5][0];  // sky protection
     MP_calcLUTtoLUTCalc(kLatticeSize, lattices.built, lattices.graded, intensity, k);
 
-    if (image != source)
-        std::memmove(image, source, MP_FramePixels(width, height) * 6);
+    if (image != source) {
+        MP_BandState copy;
+        MP_FrameSetImages(copy, width, height, source, image, params);
+        MP_FrameRunRows(copyBand, MP_FrameTask(copy), height, MP_FrameBandCountBySize(width, height));
+    }
     MP_ReportProgress(0.2f);
     MP_calcLUTtoImage(width, height, kLatticeSize, lattices.graded, 0, image);
     MP_ReportProgress(0.6f);
