@@ -64,6 +64,10 @@ int quantile(const uint32_t* cumulative, uint64_t t, bool strict)
 // conversions in lanes (MP_RgbToHsv8); returns how many pixels it took.
 MP_TARGET_AVX2 uint64_t huesOf8(const Texture16& texture, uint64_t pixels, uint32_t* const* counts, double* hue)
 {
+    // The sum of the current bin stays in a register while neighbouring pixels share their hue: the same
+    // additions in the same order, without a trip through memory for each.
+    int bin = 0;
+    double sum = hue[0];
     uint64_t i = 0;
     for (; i + 8 <= pixels; i += 8) {
         unsigned short narrow[24];
@@ -78,21 +82,27 @@ MP_TARGET_AVX2 uint64_t huesOf8(const Texture16& texture, uint64_t pixels, uint3
         __m256 h, sat, value;
         MP_RgbToHsv8(_mm256_mul_ps(MP_RgbChannel(v, 0), unit), _mm256_mul_ps(MP_RgbChannel(v, 1), unit),
                      _mm256_mul_ps(MP_RgbChannel(v, 2), unit), h, sat, value);
-        const __m256i bin = _mm256_max_epi32(
+        const __m256i binLanes = _mm256_max_epi32(
             _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(h, _mm256_set1_ps(359.0f))),
                              _mm256_set1_epi32(kHueBins - 1)),
             _mm256_setzero_si256());
         alignas(32) int bins[8];
         alignas(32) float saturation[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(bins), bin);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bins), binLanes);
         _mm256_store_ps(saturation, sat);
         for (int p = 0; p < 8; ++p) {
             ++counts[0][px[3 * p]];
             ++counts[1][px[3 * p + 1]];
             ++counts[2][px[3 * p + 2]];
-            hue[bins[p]] += saturation[p];
+            if (bins[p] != bin) {
+                hue[bin] = sum;
+                bin = bins[p];
+                sum = hue[bin];
+            }
+            sum += saturation[p];
         }
     }
+    hue[bin] = sum;
     return i;
 }
 #endif
