@@ -71,11 +71,12 @@ MP_TARGET_AVX2 uint64_t huesOf8(const Texture16& texture, uint64_t pixels, uint3
     uint64_t i = 0;
     for (; i + 8 <= pixels; i += 8) {
         unsigned short narrow[24];
-        const unsigned short* px = texture.wide + 3 * i;
-        if (!texture.wide) {
+        const unsigned short* px = narrow;
+        if (texture.wide) {
+            px = texture.wide + 3 * i;
+        } else {
             for (int k = 0; k < 24; ++k)
                 narrow[k] = static_cast<unsigned short>(texture.sample(3 * i + k));
-            px = narrow;
         }
         const MP_RgbPixels8 v = MP_RgbLoad8(px);
         const __m256 unit = _mm256_set1_ps(MP_INV65535);
