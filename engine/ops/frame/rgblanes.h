@@ -1,7 +1,8 @@
 #pragma once
 // Eight interleaved 16-bit RGB pixels (24 samples in three 16-byte registers) split into their three
 // channels (eight samples each) and joined back, by byte shuffles instead of the compiler's permute chains,
-// for the hand-written AVX2 kernels.
+// for the hand-written AVX2 kernels; and the HSL and HSV conversions of eight colours, bit for bit those of
+// the plain ones.
 #include "engine/core/vectorintrinsics.h"
 
 #if MP_HAVE_VECTOR_KERNELS
