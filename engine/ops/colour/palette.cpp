@@ -183,11 +183,13 @@ MP_TARGET_AVX2 inline void paletteColour8(__m256 steer, __m256 c0, __m256 c1, __
     const __m256 lit = _mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ);
     const __m256 value = _mm256_and_ps(v, lit);
     const __m256 sat = _mm256_and_ps(_mm256_div_ps(d, v), lit);
-    const __m256 h0 = _mm256_div_ps(_mm256_sub_ps(c1, c2), d);
-    const __m256 h1 = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c2, c0), d), _mm256_set1_ps(2.0f));
-    const __m256 h2 = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c0, c1), d), _mm256_set1_ps(4.0f));
-    __m256 h = _mm256_blendv_ps(h2, h1, _mm256_cmp_ps(c1, v, _CMP_EQ_OQ));
-    h = _mm256_blendv_ps(h, h0, _mm256_cmp_ps(c0, v, _CMP_EQ_OQ));
+    // Each lane divides only the difference its branch takes; the red branch adds nothing.
+    const __m256 redMost = _mm256_cmp_ps(c0, v, _CMP_EQ_OQ), greenMost = _mm256_cmp_ps(c1, v, _CMP_EQ_OQ);
+    __m256 difference = _mm256_blendv_ps(_mm256_sub_ps(c0, c1), _mm256_sub_ps(c2, c0), greenMost);
+    difference = _mm256_blendv_ps(difference, _mm256_sub_ps(c1, c2), redMost);
+    const __m256 offset = _mm256_blendv_ps(_mm256_set1_ps(4.0f), _mm256_set1_ps(2.0f), greenMost);
+    __m256 h = _mm256_div_ps(difference, d);
+    h = _mm256_blendv_ps(_mm256_add_ps(h, offset), h, redMost);
     h = _mm256_mul_ps(h, _mm256_set1_ps(60.0f));
     const __m256 turn = _mm256_set1_ps(360.0f);
     h = _mm256_blendv_ps(h, _mm256_add_ps(h, turn), _mm256_cmp_ps(h, _mm256_setzero_ps(), _CMP_LT_OQ));

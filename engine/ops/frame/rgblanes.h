@@ -96,23 +96,24 @@ MP_TARGET_AVX2 inline void MP_RgbStoreSums(unsigned int* sums, __m256i r, __m256
 }
 
 // MP_RGBtoHSL of eight colours (hue in turns): the same operations in the same order, the branches as
-// blends (a grey gives hue and saturation 0; its lanes' divisions by zero are dropped).
+// blends (a grey gives hue and saturation 0; its lanes' divisions by zero are dropped). Each lane divides
+// only the difference its branch takes; halving is exact, so it multiplies by 0.5.
 MP_TARGET_AVX2 inline void MP_RgbToHsl8(__m256 r, __m256 g, __m256 b, __m256& h, __m256& s, __m256& l)
 {
     const __m256 mi = _mm256_min_ps(r, _mm256_min_ps(g, b));
     const __m256 ma = _mm256_max_ps(r, _mm256_max_ps(g, b));
-    l = _mm256_div_ps(_mm256_add_ps(ma, mi), _mm256_set1_ps(2.0f));
+    l = _mm256_mul_ps(_mm256_add_ps(ma, mi), _mm256_set1_ps(0.5f));
     const __m256 d = _mm256_sub_ps(ma, mi);
     const __m256 bright = _mm256_cmp_ps(l, _mm256_set1_ps(0.5f), _CMP_GT_OQ);
     const __m256 sat = _mm256_div_ps(
         d, _mm256_blendv_ps(_mm256_add_ps(ma, mi), _mm256_sub_ps(_mm256_sub_ps(_mm256_set1_ps(2.0f), ma), mi), bright));
+    const __m256 redMost = _mm256_cmp_ps(ma, r, _CMP_EQ_OQ), greenMost = _mm256_cmp_ps(ma, g, _CMP_EQ_OQ);
     const __m256 wrap = _mm256_and_ps(_mm256_cmp_ps(g, b, _CMP_LT_OQ), _mm256_set1_ps(6.0f));
-    const __m256 hr = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(g, b), d), wrap);
-    const __m256 hg = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(b, r), d), _mm256_set1_ps(2.0f));
-    const __m256 hb = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(r, g), d), _mm256_set1_ps(4.0f));
-    __m256 hue = _mm256_blendv_ps(hb, hg, _mm256_cmp_ps(ma, g, _CMP_EQ_OQ));
-    hue = _mm256_blendv_ps(hue, hr, _mm256_cmp_ps(ma, r, _CMP_EQ_OQ));
-    hue = _mm256_div_ps(hue, _mm256_set1_ps(6.0f));
+    __m256 difference = _mm256_blendv_ps(_mm256_sub_ps(r, g), _mm256_sub_ps(b, r), greenMost);
+    difference = _mm256_blendv_ps(difference, _mm256_sub_ps(g, b), redMost);
+    __m256 offset = _mm256_blendv_ps(_mm256_set1_ps(4.0f), _mm256_set1_ps(2.0f), greenMost);
+    offset = _mm256_blendv_ps(offset, wrap, redMost);
+    const __m256 hue = _mm256_div_ps(_mm256_add_ps(_mm256_div_ps(difference, d), offset), _mm256_set1_ps(6.0f));
     const __m256 colour = _mm256_cmp_ps(ma, mi, _CMP_NEQ_UQ);
     h = _mm256_and_ps(hue, colour);
     s = _mm256_and_ps(sat, colour);
