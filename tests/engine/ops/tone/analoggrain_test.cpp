@@ -409,7 +409,7 @@ TEST_F(AnalogGrain, VectorPathsEqualThePlainPathAtEveryWidth)
 }
 
 // The HSV and HSL forms' vector rows against their plain rows, bit for bit: every width up to 67, weak and
-// strong grain (lightness and value held at 0 and 1), a tinted grain colour, a part mask, and an image of a
+// strong grain (lightness and value held at 0 and 1), a tinted grain colour, a partial mask, and an image of a
 // few levels (greys, tied channels) beside a random one.
 TEST_F(AnalogGrain, ColourFormsVectorRowsEqualThePlainRows)
 {
