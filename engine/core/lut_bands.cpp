@@ -85,23 +85,54 @@ MP_TARGET_AVX2 inline __m128 entry(const float* lattice, int offset)
     return _mm_maskload_ps(lattice + offset, _mm_setr_epi32(-1, -1, -1, 0));
 }
 
+// Byte shuffles that move channel c's samples found in register r of eight interleaved pixels to their
+// pixel's place (-128 clears).
+struct SplitShuffles {
+    alignas(16) signed char m[3][3][16];
+};
+
+constexpr SplitShuffles makeSplitShuffles()
+{
+    SplitShuffles s{};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            for (int b = 0; b < 16; ++b)
+                s.m[c][r][b] = -128;
+    for (int p = 0; p < 8; ++p)
+        for (int c = 0; c < 3; ++c) {
+            const int sample = 3 * p + c, r = sample / 8, q = sample % 8;
+            s.m[c][r][2 * p] = static_cast<signed char>(2 * q);
+            s.m[c][r][2 * p + 1] = static_cast<signed char>(2 * q + 1);
+        }
+    return s;
+}
+
+inline constexpr SplitShuffles kSplit = makeSplitShuffles();
+
+// Channel c of the eight interleaved pixels in a[0..2] as floats: shuffled out of the three registers
+// rather than copied sample by sample, whose narrow stores the wide reload would wait for.
+MP_TARGET_AVX2 inline __m256 channel8(const __m128i* a, int c)
+{
+    __m128i v = _mm_setzero_si128();
+    for (int r = 0; r < 3; ++r)
+        v = _mm_or_si128(v, _mm_shuffle_epi8(a[r], _mm_load_si128(reinterpret_cast<const __m128i*>(kSplit.m[c][r]))));
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
+}
+
 // Trilinear lookup of the eight pixels at px into colours (three floats a pixel, plus one float of room
 // at the end). The cells and fractions of all eight come at once; each pixel then interpolates its three
 // channels side by side in one register, from three-float reads of its eight lattice entries (the fourth
 // lane masked off so the last entry is never read past).
 MP_TARGET_AVX2 void lookup8(const float* lattice, int n, const uint16_t* px, float* colours)
 {
-    alignas(32) int ch[3][8];
-    for (int p = 0; p < 8; ++p)
-        for (int c = 0; c < 3; ++c)
-            ch[c][p] = px[3 * p + c];
+    const __m128i* in = reinterpret_cast<const __m128i*>(px);
+    const __m128i a[3] = {_mm_loadu_si128(in), _mm_loadu_si128(in + 1), _mm_loadu_si128(in + 2)};
     const int n3 = 3 * n;
     __m256i rlo, rhi, glo, ghi, blo, bhi;
     __m256 rf, gf, bf;
-    axis8(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[0]))), n, 3, rlo, rhi, rf);
-    axis8(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[1]))), n, n3, glo, ghi, gf);
-    axis8(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(ch[2]))), n, n3 * n, blo, bhi,
-          bf);
+    axis8(channel8(a, 0), n, 3, rlo, rhi, rf);
+    axis8(channel8(a, 1), n, n3, glo, ghi, gf);
+    axis8(channel8(a, 2), n, n3 * n, blo, bhi, bf);
     const __m256 one = _mm256_set1_ps(1.0f);
     alignas(32) float w[6][8];  // r0, r.f, g0, g.f, b0, b.f
     _mm256_store_ps(w[0], _mm256_sub_ps(one, rf));

@@ -13,8 +13,10 @@
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 
 namespace harmony {
 
@@ -57,6 +59,147 @@ int quantile(const uint32_t* cumulative, uint64_t t, bool strict)
     return static_cast<int>(at - cumulative);
 }
 
+// The hue bin and saturation of each picture pixel, as buildLattice takes them.
+inline int hueBin(float h) { return MP_clampInt(static_cast<int>(h * 359.0f), 0, kHueBins - 1); }
+
+#if MP_HAVE_VECTOR_KERNELS
+// Pixels of the picture whose hues one parallel step finds before they are summed in order; the step's
+// bins and saturations stay in a block of about 6 MB.
+constexpr uint64_t kHueChunk = uint64_t{1} << 20;
+// Row bands of a step, each counting its channels into its own histograms (merged at the end: counts add
+// up in any order).
+constexpr int kCountBands = 4;
+constexpr size_t kCountsPerBand = 3 * static_cast<size_t>(MP_TABLE_SIZE);
+
+// A step of the picture statistics: its rows of the picture, from pixel `first` on.
+struct HueStep : MP_BandState {
+    const Texture16* texture = nullptr;
+    uint64_t first = 0;
+    uint16_t* bins = nullptr;      // per pixel of the step
+    float* saturations = nullptr;  // per pixel of the step
+    uint32_t* bandCounts = nullptr;  // kCountBands histograms of kCountsPerBand counts
+    uint32_t* const* counts = nullptr;
+};
+
+// Pixels from..to - 1 (whole groups of eight): the channel counts into counts, the hues in lanes.
+MP_TARGET_AVX2 uint64_t hueLanes(const HueStep& s, uint64_t from, uint64_t to, uint32_t* counts)
+{
+    uint64_t i = from;
+    for (; i + 8 <= to; i += 8) {
+        unsigned short narrow[24];
+        const unsigned short* px = narrow;
+        if (s.texture->wide) {
+            px = s.texture->wide + 3 * i;
+        } else {
+            for (int k = 0; k < 24; ++k)
+                narrow[k] = static_cast<unsigned short>(s.texture->sample(3 * i + k));
+        }
+        for (int p = 0; p < 8; ++p) {
+            ++counts[px[3 * p]];
+            ++counts[MP_TABLE_SIZE + px[3 * p + 1]];
+            ++counts[2 * MP_TABLE_SIZE + px[3 * p + 2]];
+        }
+        const MP_RgbPixels8 v = MP_RgbLoad8(px);
+        const __m256 unit = _mm256_set1_ps(MP_INV65535);
+        __m256 h, sat, value;
+        MP_RgbToHsv8(_mm256_mul_ps(MP_RgbChannel(v, 0), unit), _mm256_mul_ps(MP_RgbChannel(v, 1), unit),
+                     _mm256_mul_ps(MP_RgbChannel(v, 2), unit), h, sat, value);
+        const __m256i bins = _mm256_max_epi32(
+            _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(h, _mm256_set1_ps(359.0f))),
+                             _mm256_set1_epi32(kHueBins - 1)),
+            _mm256_setzero_si256());
+        const size_t at = i - s.first;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(s.bins + at),
+                         _mm_packus_epi32(_mm256_castsi256_si128(bins), _mm256_extracti128_si256(bins, 1)));
+        _mm256_storeu_ps(s.saturations + at, sat);
+    }
+    return i;
+}
+
+// The counts and hues of the band's rows of the step: eight pixels at a time, the rest one by one.
+void hueBand(TaskFuncParams t)
+{
+    const HueStep& s = MP_FrameState<HueStep>(t);
+    uint32_t* counts = s.bandCounts + static_cast<size_t>(t.band_index) * kCountsPerBand;
+    const uint64_t width = static_cast<uint64_t>(s.width);
+    const uint64_t to = s.first + static_cast<uint64_t>(t.end_row) * width;
+    for (uint64_t i = hueLanes(s, s.first + static_cast<uint64_t>(t.first_row) * width, to, counts); i < to; ++i) {
+        const unsigned r = s.texture->sample(3 * i), g = s.texture->sample(3 * i + 1), b = s.texture->sample(3 * i + 2);
+        ++counts[r];
+        ++counts[MP_TABLE_SIZE + g];
+        ++counts[2 * MP_TABLE_SIZE + b];
+        float h, sat, v;
+        MP_RGBtoHSV(r * MP_INV65535, g * MP_INV65535, b * MP_INV65535, &h, &sat, &v);
+        s.bins[i - s.first] = static_cast<uint16_t>(hueBin(h));
+        s.saturations[i - s.first] = sat;
+    }
+}
+
+// Value bands: the bands' histograms cleared, and summed into the channel counts.
+void clearBandCounts(TaskFuncParams t)
+{
+    const HueStep& s = MP_FrameState<HueStep>(t);
+    for (size_t h = 0; h < kCountBands * 3; ++h)
+        std::memset(s.bandCounts + h * MP_TABLE_SIZE + t.first_row, 0,
+                    static_cast<size_t>(t.end_row - t.first_row) * sizeof(uint32_t));
+}
+
+void mergeBandCounts(TaskFuncParams t)
+{
+    const HueStep& s = MP_FrameState<HueStep>(t);
+    for (int c = 0; c < 3; ++c)
+        for (int v = t.first_row; v < t.end_row; ++v) {
+            uint32_t sum = 0;
+            for (size_t b = 0; b < kCountBands; ++b)
+                sum += s.bandCounts[b * kCountsPerBand + static_cast<size_t>(c) * MP_TABLE_SIZE + v];
+            s.counts[c][v] = sum;
+        }
+}
+
+// The channel counts and hue saturations of buildLattice: per step of rows, the counts and hues in row
+// bands, then the saturations summed in pixel order. The sum of the current bin stays in a register while
+// neighbouring pixels share their hue (the same additions in the same order). False when the work block
+// cannot be had.
+bool countHuesInBands(const Texture16& texture, int width, int height, uint32_t* const* counts, double* hue)
+{
+    static thread_local MP_FrameBlock block;
+    const uint64_t stepRows = std::max<uint64_t>(1, kHueChunk / static_cast<uint64_t>(width));
+    const uint64_t stepPixels = stepRows * static_cast<uint64_t>(width);
+    auto* bandCounts = static_cast<uint32_t*>(
+        block.get(kCountBands * kCountsPerBand * sizeof(uint32_t) + stepPixels * (sizeof(float) + sizeof(uint16_t))));
+    if (!bandCounts)
+        return false;
+    HueStep s;
+    s.texture = &texture;
+    s.width = width;
+    s.bandCounts = bandCounts;
+    s.saturations = reinterpret_cast<float*>(bandCounts + kCountBands * kCountsPerBand);
+    s.bins = reinterpret_cast<uint16_t*>(s.saturations + stepPixels);
+    s.counts = counts;
+    MP_FrameRunValueBands(clearBandCounts, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    int bin = 0;
+    double sum = hue[0];
+    for (uint64_t row = 0; row < static_cast<uint64_t>(height); row += stepRows) {
+        const int rows = static_cast<int>(std::min<uint64_t>(stepRows, static_cast<uint64_t>(height) - row));
+        s.height = rows;
+        s.first = row * static_cast<uint64_t>(width);
+        MP_FrameRunRows(hueBand, MP_FrameTask(s), rows, kCountBands);
+        const uint64_t n = static_cast<uint64_t>(rows) * static_cast<uint64_t>(width);
+        for (uint64_t k = 0; k < n; ++k) {
+            if (s.bins[k] != bin) {
+                hue[bin] = sum;
+                bin = s.bins[k];
+                sum = hue[bin];
+            }
+            sum += s.saturations[k];
+        }
+    }
+    hue[bin] = sum;
+    MP_FrameRunValueBands(mergeBandCounts, MP_FrameTask(s), MP_FrameValueSlicesCapped());
+    return true;
+}
+#endif
+
 // The lattice of n^3 entries (red fastest) from a texture of width x height pixels. MP_SUCCESS, or
 // MP_OUTOFMEMORY when the histograms cannot be had (the lattice is then not written).
 int buildLattice(const Texture16& texture, int width, int height, float* lattice, int n)
@@ -68,9 +211,15 @@ int buildLattice(const Texture16& texture, int width, int height, float* lattice
     std::memset(hist, 0, 3 * static_cast<size_t>(MP_TABLE_SIZE) * sizeof(uint32_t));
     uint32_t* counts[3] = {hist, hist + MP_TABLE_SIZE, hist + 2 * MP_TABLE_SIZE};
 
-    // Channel counts and the saturation each hue holds (accumulated in double: a bin may gather millions).
+    // Channel counts and the saturation each hue holds (accumulated in double: a bin may gather millions,
+    // in pixel order).
     double hue[kHueBins] = {};
-    for (uint64_t i = 0; i < pixels; ++i) {
+    uint64_t i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() != MP_VECTOR_PLAIN && countHuesInBands(texture, width, height, counts, hue))
+        i = pixels;
+#endif
+    for (; i < pixels; ++i) {
         const unsigned r = texture.sample(3 * i), g = texture.sample(3 * i + 1), b = texture.sample(3 * i + 2);
         ++counts[0][r];
         ++counts[1][g];
@@ -150,6 +299,15 @@ int passThrough(int width, int height, const unsigned short* source, unsigned sh
     return MP_SUCCESS;
 }
 
+// Copies the band's rows of the source to the destination (separate images).
+void copyBand(TaskFuncParams t)
+{
+    const MP_BandState& s = MP_FrameState<MP_BandState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    std::memcpy(s.destination + rowLength * t.first_row, s.source + rowLength * t.first_row,
+                rowLength * static_cast<size_t>(t.end_row - t.first_row) * sizeof(unsigned short));
+}
+
 // Owner of the two lattices of a run.
 struct Lattices {
     float* built = MP_AllocLUTLattice(kLatticeSize);
@@ -217,8 +375,11 @@ int run(const Scheme& scheme, int width, int height, unsigned short* source, uns
     k[56] = 1.0f - params->p[5][0];  // sky protection
     MP_calcLUTtoLUTCalc(kLatticeSize, lattices.built, lattices.graded, intensity, k);
 
-    if (image != source)
-        std::memmove(image, source, MP_FramePixels(width, height) * 6);
+    if (image != source) {
+        MP_BandState copy;
+        MP_FrameSetImages(copy, width, height, source, image, params);
+        MP_FrameRunRows(copyBand, MP_FrameTask(copy), height, MP_FrameBandCountBySize(width, height));
+    }
     MP_ReportProgress(0.2f);
     MP_calcLUTtoImage(width, height, kLatticeSize, lattices.graded, 0, image);
     MP_ReportProgress(0.6f);

@@ -2,12 +2,17 @@
 // measures how close its colour direction lies to every reference colour (city-block distance of unit
 // vectors); the slider weights times powers of these closeness values steer a change of saturation (HSV
 // for the palette) or of saturation and lightness (HSL for the two spectra).
+//
+// The plain worker colours eight adjacent pixels at a time where the machine has AVX2 (the same
+// operations in the same order in lanes); masking and stores stay with the row loop.
 #include <cmath>
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 
 namespace palette {
 
@@ -162,12 +167,151 @@ inline void colour(const State& s, const References& refs, const float* c, float
         spectrumColour(steer, c, r);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+MP_TARGET_AVX2 inline __m256 bound01(__m256 v)
+{
+    v = _mm256_blendv_ps(v, _mm256_set1_ps(0.001f), _mm256_cmp_ps(v, _mm256_set1_ps(0.001f), _CMP_LT_OQ));
+    return _mm256_blendv_ps(v, _mm256_set1_ps(1.0f), _mm256_cmp_ps(v, _mm256_set1_ps(1.0f), _CMP_GT_OQ));
+}
+
+// paletteColour of eight colours c0..c2 (the channels) with their steering values.
+MP_TARGET_AVX2 inline void paletteColour8(__m256 steer, __m256 c0, __m256 c1, __m256 c2, __m256* out)
+{
+    const __m256 v = _mm256_max_ps(c0, _mm256_max_ps(c1, c2));
+    __m256 d = _mm256_sub_ps(v, _mm256_min_ps(c0, _mm256_min_ps(c1, c2)));
+    d = _mm256_blendv_ps(d, _mm256_set1_ps(0.001f), _mm256_cmp_ps(d, _mm256_setzero_ps(), _CMP_LE_OQ));
+    const __m256 lit = _mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ);
+    const __m256 value = _mm256_and_ps(v, lit);
+    const __m256 sat = _mm256_and_ps(_mm256_div_ps(d, v), lit);
+    // Each lane divides only the difference its branch takes; the red branch adds nothing.
+    const __m256 redMost = _mm256_cmp_ps(c0, v, _CMP_EQ_OQ), greenMost = _mm256_cmp_ps(c1, v, _CMP_EQ_OQ);
+    __m256 difference = _mm256_blendv_ps(_mm256_sub_ps(c0, c1), _mm256_sub_ps(c2, c0), greenMost);
+    difference = _mm256_blendv_ps(difference, _mm256_sub_ps(c1, c2), redMost);
+    const __m256 offset = _mm256_blendv_ps(_mm256_set1_ps(4.0f), _mm256_set1_ps(2.0f), greenMost);
+    __m256 h = _mm256_div_ps(difference, d);
+    h = _mm256_blendv_ps(_mm256_add_ps(h, offset), h, redMost);
+    h = _mm256_mul_ps(h, _mm256_set1_ps(60.0f));
+    const __m256 turn = _mm256_set1_ps(360.0f);
+    h = _mm256_blendv_ps(h, _mm256_add_ps(h, turn), _mm256_cmp_ps(h, _mm256_setzero_ps(), _CMP_LT_OQ));
+    h = _mm256_blendv_ps(h, _mm256_sub_ps(h, turn), _mm256_cmp_ps(h, turn, _CMP_GE_OQ));
+    h = _mm256_and_ps(h, lit);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 s2 = bound01(_mm256_add_ps(sat, _mm256_mul_ps(_mm256_sqrt_ps(sat), steer)));
+    const __m256 sector = _mm256_div_ps(h, _mm256_set1_ps(60.0f));
+    const __m256 i = _mm256_floor_ps(sector);
+    const __m256 f = _mm256_sub_ps(sector, i);
+    const __m256 p = _mm256_mul_ps(_mm256_sub_ps(one, s2), value);
+    const __m256 q = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(f, s2)), value);
+    const __m256 t = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, f), s2)), value);
+    const __m256i k = _mm256_cvttps_epi32(i);
+    const __m256 k0 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(k, _mm256_setzero_si256()));
+    const __m256 k1 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(k, _mm256_set1_epi32(1)));
+    const __m256 k2 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(k, _mm256_set1_epi32(2)));
+    const __m256 k3 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(k, _mm256_set1_epi32(3)));
+    const __m256 k4 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(k, _mm256_set1_epi32(4)));
+    const __m256 k5 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(k, _mm256_set1_epi32(5)));
+    // Sectors outside 0..5 keep the colour.
+    __m256 r = _mm256_blendv_ps(c0, value, _mm256_or_ps(k0, k5));
+    r = _mm256_blendv_ps(r, q, k1);
+    r = _mm256_blendv_ps(r, p, _mm256_or_ps(k2, k3));
+    out[0] = _mm256_blendv_ps(r, t, k4);
+    __m256 g = _mm256_blendv_ps(c1, t, k0);
+    g = _mm256_blendv_ps(g, value, _mm256_or_ps(k1, k2));
+    g = _mm256_blendv_ps(g, q, k3);
+    out[1] = _mm256_blendv_ps(g, p, _mm256_or_ps(k4, k5));
+    __m256 b = _mm256_blendv_ps(c2, p, _mm256_or_ps(k0, k1));
+    b = _mm256_blendv_ps(b, t, k2);
+    b = _mm256_blendv_ps(b, value, _mm256_or_ps(k3, k4));
+    out[2] = _mm256_blendv_ps(b, q, k5);
+}
+
+// The colour (steering, then paletteColour or spectrumColour) of the eight interleaved 16-bit pixels at in,
+// stored as eight interleaved float colours at r.
+template <Model M>
+MP_TARGET_AVX2 void colour8(const State& s, const References& refs, const unsigned short* in, float* r)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    const __m256 unit = _mm256_set1_ps(MP_INV65535);
+    const __m256 c0 = _mm256_mul_ps(MP_RgbChannel(pixels, 0), unit);
+    const __m256 c1 = _mm256_mul_ps(MP_RgbChannel(pixels, 1), unit);
+    const __m256 c2 = _mm256_mul_ps(MP_RgbChannel(pixels, 2), unit);
+    const __m256 lift = _mm256_set1_ps(0.001f);
+    __m256 p0 = _mm256_add_ps(c0, lift), p1 = _mm256_add_ps(c1, lift), p2 = _mm256_add_ps(c2, lift);
+    const __m256 squares =
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p0, p0), _mm256_mul_ps(p1, p1)), _mm256_mul_ps(p2, p2));
+    const __m256 inv = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_sqrt_ps(squares));
+    p0 = _mm256_mul_ps(p0, inv), p1 = _mm256_mul_ps(p1, inv), p2 = _mm256_mul_ps(p2, inv);
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    __m256 steer = _mm256_setzero_ps();
+    for (int k = 0; k < kColours; ++k) {
+        const float* q = refs.colour[k];
+        const __m256 distance =
+            _mm256_add_ps(_mm256_add_ps(_mm256_and_ps(_mm256_sub_ps(p0, _mm256_set1_ps(q[0])), magnitude),
+                                        _mm256_and_ps(_mm256_sub_ps(p1, _mm256_set1_ps(q[1])), magnitude)),
+                          _mm256_and_ps(_mm256_sub_ps(p2, _mm256_set1_ps(q[2])), magnitude));
+        const __m256 near = _mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_mul_ps(distance, _mm256_set1_ps(0.3333f)));
+        __m256 power = near;
+        for (int i = 1; i < exponentOf<M>(k); ++i)
+            power = _mm256_mul_ps(power, near);
+        steer = _mm256_add_ps(steer, _mm256_mul_ps(_mm256_set1_ps(s.weights[k]), power));
+    }
+    __m256 out[3];
+    if constexpr (M == Model::Palette) {
+        paletteColour8(steer, c0, c1, c2, out);
+    } else {
+        __m256 h, sat, l;
+        MP_RgbToHsl8(c0, c1, c2, h, sat, l);
+        const __m256 s2 = bound01(_mm256_add_ps(sat, _mm256_mul_ps(_mm256_sqrt_ps(sat), steer)));
+        const __m256 z =
+            _mm256_mul_ps(_mm256_and_ps(_mm256_sub_ps(l, _mm256_set1_ps(0.5f)), magnitude), _mm256_set1_ps(2.0f));
+        const __m256 z2 = _mm256_mul_ps(z, z);
+        const __m256 reach = _mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_mul_ps(z2, z2));
+        const __m256 l2 = bound01(_mm256_add_ps(l, _mm256_mul_ps(reach, _mm256_mul_ps(steer, _mm256_set1_ps(-0.5f)))));
+        MP_HslToRgb8(h, s2, l2, out[0], out[1], out[2]);
+    }
+    alignas(32) float lanes[3][8];
+    for (int c = 0; c < 3; ++c)
+        _mm256_store_ps(lanes[c], out[c]);
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            r[3 * i + c] = lanes[c][i];
+}
+#endif
+
 // Every result channel lies in 0..1, so the plain form stores without a clamp but for stray rounding.
+// The vector worker colours the step's groups of eight first, then masks and stores the step's
+// pixels in order as the row loop does (the colour of a pixel depends on that pixel alone, so colouring
+// ahead of the stores on one image changes nothing).
 template <Model M>
 void applyBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const References refs = referencesOf(M);
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() != MP_VECTOR_PLAIN) {
+        constexpr int K = MP_FRAME_PLAIN_CHUNK;
+        const size_t rowLength = static_cast<size_t>(s.width) * 3;
+        float c[3 * K], r[3 * K];
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const unsigned short* rowIn = s.source + rowLength * y;
+            unsigned short* rowOut = s.destination + rowLength * y;
+            for (int x0 = 0; x0 < s.width; x0 += K) {
+                const int n = s.width - x0 < K ? s.width - x0 : K;
+                const unsigned short* in = rowIn + 3 * static_cast<size_t>(x0);
+                MP_FrameRowToUnit(in, c, 3 * n);
+                int p = 0;
+                for (; p + 8 <= n; p += 8)
+                    colour8<M>(s, refs, in + 3 * p, r + 3 * p);
+                for (; p < n; ++p)
+                    colour<M>(s, refs, c + 3 * p, r + 3 * p);
+                for (p = 0; p < n; ++p)
+                    MP_FrameMask(s, c + 3 * p, r + 3 * p, x0 + p, y);
+                MP_FrameRowTo16(r, rowOut + 3 * static_cast<size_t>(x0), 3 * n);
+            }
+        }
+        return;
+    }
+#endif
     MP_FramePlainRows(s, t, [&](const unsigned short*, const float* c, float* r, int, int) {
         colour<M>(s, refs, c, r);
     });

@@ -1,7 +1,8 @@
 #pragma once
 // Eight interleaved 16-bit RGB pixels (24 samples in three 16-byte registers) split into their three
 // channels (eight samples each) and joined back, by byte shuffles instead of the compiler's permute chains,
-// for the hand-written AVX2 kernels.
+// for the hand-written AVX2 kernels; and the HSL and HSV conversions of eight colours, bit for bit those of
+// the plain ones.
 #include "engine/core/vectorintrinsics.h"
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -92,6 +93,107 @@ MP_TARGET_AVX2 inline void MP_RgbStoreSums(unsigned int* sums, __m256i r, __m256
     for (int i = 0; i < 8; ++i)
         for (int c = 0; c < 3; ++c)
             sums[3 * i + c] = lanes[c][i];
+}
+
+// MP_RGBtoHSL of eight colours (hue in turns): the same operations in the same order, the branches as
+// blends (a grey gives hue and saturation 0; its lanes' divisions by zero are dropped). Each lane divides
+// only the difference its branch takes; halving is exact, so it multiplies by 0.5.
+MP_TARGET_AVX2 inline void MP_RgbToHsl8(__m256 r, __m256 g, __m256 b, __m256& h, __m256& s, __m256& l)
+{
+    const __m256 mi = _mm256_min_ps(r, _mm256_min_ps(g, b));
+    const __m256 ma = _mm256_max_ps(r, _mm256_max_ps(g, b));
+    l = _mm256_mul_ps(_mm256_add_ps(ma, mi), _mm256_set1_ps(0.5f));
+    const __m256 d = _mm256_sub_ps(ma, mi);
+    const __m256 bright = _mm256_cmp_ps(l, _mm256_set1_ps(0.5f), _CMP_GT_OQ);
+    const __m256 sat = _mm256_div_ps(
+        d, _mm256_blendv_ps(_mm256_add_ps(ma, mi), _mm256_sub_ps(_mm256_sub_ps(_mm256_set1_ps(2.0f), ma), mi), bright));
+    const __m256 redMost = _mm256_cmp_ps(ma, r, _CMP_EQ_OQ), greenMost = _mm256_cmp_ps(ma, g, _CMP_EQ_OQ);
+    const __m256 wrap = _mm256_and_ps(_mm256_cmp_ps(g, b, _CMP_LT_OQ), _mm256_set1_ps(6.0f));
+    __m256 difference = _mm256_blendv_ps(_mm256_sub_ps(r, g), _mm256_sub_ps(b, r), greenMost);
+    difference = _mm256_blendv_ps(difference, _mm256_sub_ps(g, b), redMost);
+    __m256 offset = _mm256_blendv_ps(_mm256_set1_ps(4.0f), _mm256_set1_ps(2.0f), greenMost);
+    offset = _mm256_blendv_ps(offset, wrap, redMost);
+    const __m256 hue = _mm256_div_ps(_mm256_add_ps(_mm256_div_ps(difference, d), offset), _mm256_set1_ps(6.0f));
+    const __m256 colour = _mm256_cmp_ps(ma, mi, _CMP_NEQ_UQ);
+    h = _mm256_and_ps(hue, colour);
+    s = _mm256_and_ps(sat, colour);
+}
+
+// MP_hue2rgb of eight lanes.
+MP_TARGET_AVX2 inline __m256 MP_HueToRgb8(__m256 p, __m256 q, __m256 t)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    t = _mm256_blendv_ps(t, _mm256_add_ps(t, one), _mm256_cmp_ps(t, _mm256_setzero_ps(), _CMP_LT_OQ));
+    t = _mm256_blendv_ps(t, _mm256_sub_ps(t, one), _mm256_cmp_ps(t, one, _CMP_GT_OQ));
+    const __m256 six = _mm256_set1_ps(6.0f);
+    const __m256 qp = _mm256_sub_ps(q, p);
+    const __m256 rising = _mm256_add_ps(p, _mm256_mul_ps(_mm256_mul_ps(qp, six), t));
+    const __m256 falling =
+        _mm256_add_ps(p, _mm256_mul_ps(_mm256_mul_ps(qp, _mm256_sub_ps(_mm256_set1_ps(2.0f / 3.0f), t)), six));
+    __m256 v = _mm256_blendv_ps(p, falling, _mm256_cmp_ps(t, _mm256_set1_ps(2.0f / 3.0f), _CMP_LT_OQ));
+    v = _mm256_blendv_ps(v, q, _mm256_cmp_ps(t, _mm256_set1_ps(1.0f / 2.0f), _CMP_LT_OQ));
+    return _mm256_blendv_ps(v, rising, _mm256_cmp_ps(t, _mm256_set1_ps(1.0f / 6.0f), _CMP_LT_OQ));
+}
+
+// MP_HSLtoRGB of eight colours (hue in turns).
+MP_TARGET_AVX2 inline void MP_HslToRgb8(__m256 h, __m256 s, __m256 l, __m256& r, __m256& g, __m256& b)
+{
+    const __m256 q = _mm256_blendv_ps(_mm256_sub_ps(_mm256_add_ps(l, s), _mm256_mul_ps(l, s)),
+                                      _mm256_mul_ps(l, _mm256_add_ps(_mm256_set1_ps(1.0f), s)),
+                                      _mm256_cmp_ps(l, _mm256_set1_ps(0.5f), _CMP_LT_OQ));
+    const __m256 p = _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), l), q);
+    const __m256 third = _mm256_set1_ps(1.0f / 3.0f);
+    const __m256 grey = _mm256_cmp_ps(s, _mm256_setzero_ps(), _CMP_EQ_OQ);
+    r = _mm256_blendv_ps(MP_HueToRgb8(p, q, _mm256_add_ps(h, third)), l, grey);
+    g = _mm256_blendv_ps(MP_HueToRgb8(p, q, h), l, grey);
+    b = _mm256_blendv_ps(MP_HueToRgb8(p, q, _mm256_sub_ps(h, third)), l, grey);
+}
+
+// MP_RGBtoHSV of eight colours (hue in turns): the swaps that sort the channels as blends.
+MP_TARGET_AVX2 inline void MP_RgbToHsv8(__m256 r, __m256 g, __m256 b, __m256& h, __m256& s, __m256& v)
+{
+    const __m256 first = _mm256_cmp_ps(g, b, _CMP_LT_OQ);
+    const __m256 g1 = _mm256_blendv_ps(g, b, first), b1 = _mm256_blendv_ps(b, g, first);
+    __m256 k = _mm256_and_ps(first, _mm256_set1_ps(-1.0f));
+    const __m256 second = _mm256_cmp_ps(r, g1, _CMP_LT_OQ);
+    const __m256 r2 = _mm256_blendv_ps(r, g1, second), g2 = _mm256_blendv_ps(g1, r, second);
+    k = _mm256_blendv_ps(k, _mm256_sub_ps(_mm256_set1_ps(-1.0f / 3.0f), k), second);
+    const __m256 least = _mm256_blendv_ps(b1, g2, _mm256_cmp_ps(g2, b1, _CMP_LE_OQ));
+    const __m256 chroma = _mm256_sub_ps(r2, least);
+    const __m256 tiny = _mm256_set1_ps(1e-20f);
+    const __m256 hue = _mm256_add_ps(
+        k, _mm256_div_ps(_mm256_sub_ps(g2, b1), _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(6.0f), chroma), tiny)));
+    h = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), hue);
+    s = _mm256_div_ps(chroma, _mm256_add_ps(r2, tiny));
+    v = r2;
+}
+
+// MP_HSVtoRGB of eight colours (hue in turns, taken modulo 1).
+MP_TARGET_AVX2 inline void MP_HsvToRgb8(__m256 h, __m256 s, __m256 v, __m256& r, __m256& g, __m256& b)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    __m256 hh = _mm256_sub_ps(h, _mm256_floor_ps(h));
+    hh = _mm256_and_ps(hh, _mm256_and_ps(_mm256_cmp_ps(hh, _mm256_setzero_ps(), _CMP_GE_OQ),
+                                         _mm256_cmp_ps(hh, one, _CMP_LT_OQ)));
+    const __m256 h6 = _mm256_mul_ps(hh, _mm256_set1_ps(6.0f));
+    const __m256i sector = _mm256_min_epi32(_mm256_cvttps_epi32(h6), _mm256_set1_epi32(5));
+    const __m256 f = _mm256_sub_ps(h6, _mm256_cvtepi32_ps(sector));
+    const __m256 p = _mm256_mul_ps(v, _mm256_sub_ps(one, s));
+    const __m256 q = _mm256_mul_ps(v, _mm256_sub_ps(one, _mm256_mul_ps(s, f)));
+    const __m256 t = _mm256_mul_ps(v, _mm256_sub_ps(one, _mm256_mul_ps(s, _mm256_sub_ps(one, f))));
+    const __m256 s0 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(sector, _mm256_setzero_si256()));
+    const __m256 s1 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(sector, _mm256_set1_epi32(1)));
+    const __m256 s2 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(sector, _mm256_set1_epi32(2)));
+    const __m256 s3 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(sector, _mm256_set1_epi32(3)));
+    const __m256 s4 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(sector, _mm256_set1_epi32(4)));
+    const __m256 s5 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(sector, _mm256_set1_epi32(5)));
+    const __m256 grey = _mm256_cmp_ps(s, _mm256_setzero_ps(), _CMP_EQ_OQ);
+    __m256 c = _mm256_blendv_ps(_mm256_blendv_ps(p, q, s1), t, s4);
+    r = _mm256_blendv_ps(_mm256_blendv_ps(c, v, _mm256_or_ps(s0, s5)), v, grey);
+    c = _mm256_blendv_ps(_mm256_blendv_ps(p, t, s0), q, s3);
+    g = _mm256_blendv_ps(_mm256_blendv_ps(c, v, _mm256_or_ps(s1, s2)), v, grey);
+    c = _mm256_blendv_ps(_mm256_blendv_ps(p, t, s2), q, s5);
+    b = _mm256_blendv_ps(_mm256_blendv_ps(c, v, _mm256_or_ps(s3, s4)), v, grey);
 }
 
 #endif

@@ -19,6 +19,7 @@
 #include "engine/core/vectorclones.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/tone/drivers.h"
 #include "engine/ops/tone/grain_mask.h"
 #include "engine/ops/tone/grain_seed.h"
@@ -665,15 +666,79 @@ inline float withGrain(const State& s, const float* c, int g, float* out)
     return v;
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The masked HSV or HSL form (hsMaskBand) of eight adjacent pixels at in, the first of them pixel `index`,
+// into out (which may be in): withGrain and the mask in lanes, the same operations in the same order.
+template <Form F>
+MP_TARGET_AVX2 void hsMask8(const State& s, size_t index, const unsigned short* in, unsigned short* out)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    __m256i source[3];
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k) {
+        source[k] = _mm256_cvtepu16_epi32(MP_RgbChannel16(pixels, k));
+        c[k] = _mm256_mul_ps(_mm256_cvtepi32_ps(source[k]), _mm256_set1_ps(MP_INV65535));
+    }
+    const uint16_t* plane = s.map + (index - s.mapOrigin);
+    __m256i sum = _mm256_setzero_si256();
+    for (int k = 0; k < kLayers; ++k)
+        sum = _mm256_add_epi32(sum, _mm256_cvtepu16_epi32(_mm_loadu_si128(
+                                        reinterpret_cast<const __m128i*>(plane + s.planeSize * k))));
+    const __m256 g = _mm256_cvtepi32_ps(_mm256_sub_epi32(sum, _mm256_set1_epi32(kZeroSum)));
+    __m256 h, sat, v;
+    if constexpr (F == Form::Hsv)
+        MP_RgbToHsv8(c[0], c[1], c[2], h, sat, v);
+    else
+        MP_RgbToHsl8(c[0], c[1], c[2], h, sat, v);
+    __m256 lift = _mm256_mul_ps(_mm256_mul_ps(_mm256_add_ps(v, _mm256_set1_ps(1.0f)), _mm256_set1_ps(0.5f)),
+                                _mm256_set1_ps(4.0f));
+    lift = _mm256_mul_ps(_mm256_div_ps(_mm256_mul_ps(lift, g), _mm256_set1_ps(7.0f)), _mm256_set1_ps(MP_INV32767));
+    __m256 lifted = _mm256_add_ps(v, lift);
+    // MP_clamp: not-a-number goes to 0.
+    const __m256 above0 = _mm256_cmp_ps(lifted, _mm256_setzero_ps(), _CMP_GE_OQ);
+    lifted = _mm256_blendv_ps(_mm256_set1_ps(1.0f), lifted, _mm256_cmp_ps(lifted, _mm256_set1_ps(1.0f), _CMP_LE_OQ));
+    lifted = _mm256_and_ps(lifted, above0);
+    __m256 rgb[3];
+    if constexpr (F == Form::Hsv)
+        MP_HsvToRgb8(h, sat, lifted, rgb[0], rgb[1], rgb[2]);
+    else
+        MP_HslToRgb8(h, sat, lifted, rgb[0], rgb[1], rgb[2]);
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    const __m256i index16 = _mm256_cvtepu16_epi32(MP_RgbClamped16(_mm256_mul_ps(v, scale)));
+    const __m256i w = _mm256_i32gather_epi32(s.mask14, index16, 4);
+    const __m256i w0 = _mm256_sub_epi32(_mm256_set1_epi32(16384), w);
+    __m128i result[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(1.0f - s.colour[k]), c[k]),
+                                           _mm256_mul_ps(_mm256_set1_ps(s.colour[k]), rgb[k]));
+        const __m256i grained = _mm256_cvtepu16_epi32(MP_RgbClamped16(_mm256_mul_ps(mixed, scale)));
+        const __m256i v32 = _mm256_srai_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(w0, source[k]), _mm256_mullo_epi32(w, grained)), 14);
+        result[k] = _mm_packus_epi32(_mm256_castsi256_si128(v32), _mm256_extracti128_si256(v32, 1));
+    }
+    MP_RgbStore8(out, result[0], result[1], result[2]);
+}
+#endif
+
+// The vector form takes eight pixels at a time where the machine has AVX2.
 template <Form F>
 void hsMaskBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const size_t first = static_cast<size_t>(y) * s.width;
         const unsigned short* in = s.source + first * 3;
         unsigned short* out = s.destination + first * 3;
-        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            for (; x + 8 <= s.width; x += 8, in += 24, out += 24)
+                hsMask8<F>(s, first + x, in, out);
+#endif
+        for (; x < s.width; ++x, in += 3, out += 3) {
             const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
             float mixed[3];
             const float v = withGrain<F>(s, c, grainAt(s, first + x), mixed);

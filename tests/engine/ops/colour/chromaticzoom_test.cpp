@@ -1,4 +1,5 @@
-// Chromatic correction by channel zoom: the neutral sliders, a naive resampling loop, and the edges.
+// Chromatic correction by channel zoom: the neutral sliders, a naive resampling loop, the edges, and the
+// vector rows against the plain ones.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -109,6 +110,34 @@ TEST(ChromaticZoom, OutwardChannelStaysInsideUnlessTheCentreMoves)
     EXPECT_EQ(corner.at(199, 149)[0], 0);
     EXPECT_EQ(corner.at(199, 149)[1], optest::roundTrip(40000));
     EXPECT_GT(corner.at(10, 10)[0], 0);
+}
+
+// The vector rows against the plain ones, bit for bit: every width up to 67 (no vector block, one, several,
+// with leftovers of every length), a few heights, sliders inward and outward, centres inside, on a corner
+// and outside the image (lanes that leave the frame on either side).
+TEST(ChromaticZoom, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        float green, blue, red, cx, cy;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, 1.0f, 0.5f, 0.5f},
+        {0.2f, 0.8f, 0.5f, 0.5f, 0.5f},
+        {0.0f, 1.0f, 0.1f, 0.3f, 0.7f},
+        {1.0f, 0.9f, 0.95f, 0.0f, 1.0f},
+        {0.0f, 0.05f, 0.0f, 1.3f, -0.4f},
+    };
+    for (const Case& c : cases) {
+        const auto p = record(c.green, c.blue, c.red, c.cx, c.cy);
+        for (int w = 1; w <= 67; ++w) {
+            const Image in = optest::randomImage(w, 1 + w % 7, 300 + w);
+            SCOPED_TRACE(testing::Message() << c.green << " " << c.blue << " " << c.red << " " << c.cx << " " << c.cy
+                                            << " width " << w);
+            const Image vector = optest::applied(kKernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+        }
+    }
 }
 
 }  // namespace

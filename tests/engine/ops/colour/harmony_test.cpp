@@ -1,9 +1,11 @@
-// Colour schemes: the picture of a texture slot made into a colour lattice that recolours the image.
+// Colour schemes: the picture of a texture slot made into a colour lattice that recolours the image; the
+// vector picture statistics against the plain ones.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/core/buffers.h"
@@ -243,6 +245,53 @@ TEST_F(Pictures, RefusedWorkMemoryPassesTheImageThrough)
             MP_RefuseNextAllocations(0);
             EXPECT_EQ(out, in);
         }
+    }
+}
+
+// The lattice of the vector picture statistics against the plain one, bit for bit: one-row pictures of every
+// pixel count up to 67 (no group of eight, one, several, with leftovers of every length) and pictures of
+// several rows (several row bands), random, of a few levels (greys, tied channels) and of one level, at two
+// lattice sizes; and a picture of more pixels than one parallel step takes.
+TEST(HarmonyLattice, VectorStatisticsEqualThePlainOnes)
+{
+    const auto expectSame = [](Image picture, uint16_t levelStep, int n) {
+        for (uint16_t& v : picture.pixels)
+            v = static_cast<uint16_t>(v - v % levelStep);
+        std::vector<float> vector(3 * n * n * n), plain(vector.size());
+        ASSERT_EQ(MP_calcTextureToLUT(picture.data(), picture.width, picture.height, vector.data(), n), MP_SUCCESS);
+        {
+            optest::ScopedVectorCap cap;
+            ASSERT_EQ(MP_calcTextureToLUT(picture.data(), picture.width, picture.height, plain.data(), n),
+                      MP_SUCCESS);
+        }
+        ASSERT_EQ(0, std::memcmp(vector.data(), plain.data(), vector.size() * sizeof(float)));
+    };
+    for (int n : {kN, 5})
+        for (uint16_t levelStep : {uint16_t{1}, uint16_t{16384}, uint16_t{65535}})
+            for (int pixels = 1; pixels <= 67; ++pixels)
+                for (int rows : {1, 1 + pixels % 29}) {
+                    SCOPED_TRACE("lattice " + std::to_string(n) + " step " + std::to_string(levelStep) + " picture " +
+                                 std::to_string(pixels) + "x" + std::to_string(rows));
+                    expectSame(optest::randomImage(pixels, rows, 900 + pixels), levelStep, n);
+                }
+    SCOPED_TRACE("large picture");
+    expectSame(optest::randomImage(1031, 1100, 5), 1, kN);
+}
+
+// An 8-bit picture takes the same vector statistics as a 16-bit one.
+TEST_F(Pictures, EightBitPictureGivesTheSameImageOnBothPaths)
+{
+    put(880, 37, 3, [](int x, int y, unsigned* rgb) {
+        rgb[0] = (x * 7919u + y * 104729u) % 65536u;
+        rgb[1] = (x * 3571u) % 65536u;
+        rgb[2] = ((x + 2 * y) * 2333u) % 65536u;
+    }, 3);
+    const Image in = optest::randomImage(29, 11, 31);
+    for (bool blending : {false, true}) {
+        SCOPED_TRACE(blending ? "blending" : "plain");
+        const Image vector = optest::applied("MP_calcPixelColorAHarmonic", in, *busyRecord(blending));
+        optest::ScopedVectorCap plain;
+        EXPECT_EQ(vector, optest::applied("MP_calcPixelColorAHarmonic", in, *busyRecord(blending)));
     }
 }
 

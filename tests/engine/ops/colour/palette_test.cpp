@@ -1,5 +1,8 @@
-// Colour palette and colour spectra: selective saturation (and lightness) by closeness to eight hues.
+// Colour palette and colour spectra: selective saturation (and lightness) by closeness to eight hues, and
+// the vector rows against the plain ones.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/ops/op_test_util.h"
 
@@ -86,6 +89,43 @@ TEST(ColorSpectrum, SliderMovesMidToneLightness)
     };
     EXPECT_LT(lightness(1.0f), lightness(0.5f));
     EXPECT_GT(lightness(0.0f), lightness(0.5f));
+}
+
+// The vector rows against the plain ones, bit for bit, for the three kernels: every width up to 67, mixed
+// slider settings, with and without a masking curve, and images of a few levels (greys, channels that tie
+// for the largest or smallest, lightness 0.5) beside random ones.
+TEST(ColorPalette, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        std::array<float, 8> sliders;
+        bool masked;
+        uint16_t levelStep;  // samples rounded down to multiples of it; 1 keeps them
+    };
+    const Case cases[] = {
+        {"mixed", {0.0f, 1.0f, 0.3f, 0.8f, 0.5f, 0.1f, 0.95f, 0.6f}, false, 1},
+        {"all up", {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}, false, 1},
+        {"all down masked", {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, true, 1},
+        {"few levels", {0.2f, 0.7f, 0.9f, 0.4f, 0.0f, 1.0f, 0.5f, 0.3f}, false, 8192},
+        {"few levels masked", {0.9f, 0.1f, 0.6f, 1.0f, 0.3f, 0.5f, 0.0f, 0.8f}, true, 16384},
+    };
+    for (const char* kernel : {kPalette, kSpectrum, kExtended})
+        for (const Case& c : cases) {
+            auto p = sliders(0.5f);
+            for (int b = 0; b < 8; ++b)
+                p->p[b][0] = c.sliders[b];
+            if (c.masked)
+                optest::setCurve(*p, 9, optest::kDiagonalKnots);
+            for (int w = 1; w <= 67; ++w) {
+                Image in = optest::randomImage(w, 1 + w % 3, 700 + w);
+                for (uint16_t& v : in.pixels)
+                    v = static_cast<uint16_t>(v - v % c.levelStep);
+                SCOPED_TRACE(std::string(kernel) + " " + c.name + " width " + std::to_string(w));
+                const Image vector = optest::applied(kernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kernel, in, *p));
+            }
+        }
 }
 
 }  // namespace

@@ -408,4 +408,39 @@ TEST_F(AnalogGrain, VectorPathsEqualThePlainPathAtEveryWidth)
     }
 }
 
+// The HSV and HSL forms' vector rows against their plain rows, bit for bit: every width up to 67, weak and
+// strong grain (lightness and value held at 0 and 1), a tinted grain colour, a partial mask, and an image of a
+// few levels (greys, tied channels) beside a random one.
+TEST_F(AnalogGrain, ColourFormsVectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        Controls controls;
+        uint16_t levelStep;  // samples rounded down to multiples of it; 1 keeps them
+    };
+    Controls weak;
+    weak.iso = 0.05f;
+    Controls tinted;
+    tinted.iso = 0.7f;
+    tinted.size = 0.5f;
+    tinted.colour = {1.0f, 0.4f, 0.7f};
+    tinted.maskLevel = 0.6f;
+    Controls strong;
+    strong.iso = 1.0f;
+    strong.size = 0.0f;
+    const Case cases[] = {{"weak", weak, 1}, {"tinted", tinted, 1}, {"strong", strong, 1},
+                          {"few levels", tinted, 16384}};
+    for (const char* kernel : {kForms[1], kForms[2]})
+        for (const Case& c : cases)
+            for (int w = 1; w <= 67; ++w) {
+                SCOPED_TRACE(std::string(kernel) + " " + c.name + " width " + std::to_string(w));
+                Image in = optest::randomImage(w, 1 + w % 9, 500 + w);
+                for (uint16_t& v : in.pixels)
+                    v = static_cast<uint16_t>(v - v % c.levelStep);
+                const Image vector = grained(kernel, in, c.controls);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, grained(kernel, in, c.controls));
+            }
+}
+
 }  // namespace
