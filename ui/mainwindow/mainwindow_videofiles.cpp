@@ -7,6 +7,7 @@
 // it, and its exit code decides whether the images are offered.
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <iostream>
+#include <optional>
 
 #include "engine/core/settings/record.h"
 #include "engine/core/settings/calc.h"
@@ -26,6 +28,7 @@
 #include "gui/kit/style.h"
 #include "model/loading/dialog_memory.h"
 #include "model/loading/video_names.h"
+#include "model/series.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/questionbox.h"
 #include "ui/options/optionswindow.h"
@@ -45,6 +48,54 @@ constexpr int kStage = 1;
 QString MoviesFolder() { return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation); }
 
 QString SeriesText(const char* key) { return QCoreApplication::translate("CExposureSeries", key); }
+
+// While a clip's frame becomes the series, the window and its docks take no input: clicks, keys,
+// shortcuts, wheel turns and drops made meanwhile are dropped, as a disabled window drops them. Disabling
+// the window itself would restyle every widget in it twice for a load that takes a fraction of a second.
+class CInputHold : public QObject {
+public:
+    explicit CInputHold(QWidget* window) : m_pWindow(window) { QCoreApplication::instance()->installEventFilter(this); }
+    ~CInputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+    CInputHold(const CInputHold&) = delete;
+    CInputHold& operator=(const CInputHold&) = delete;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return InWindow(receiver);
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Floating docks are windows of their own and still belong to the main window.
+    bool InWindow(const QObject* receiver) const
+    {
+        for (const QObject* o = receiver; o != nullptr; o = o->parent())
+            if (o == m_pWindow) return true;
+        return false;
+    }
+    QWidget* m_pWindow;
+};
 
 }  // namespace mainwindow_videofiles
 
@@ -82,7 +133,23 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
         showFilterPluginModeInfo(1);
         return;
     }
-    if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) return;
+    // A clip named by the caller starts extracting its frame at once: ffmpeg works while the project is
+    // reset. A cancelled reset stops it and leaves nothing behind.
+    CMovieHandling::SSrcDesc source;
+    CMovieHandling::SJob job;
+    bool started = false;
+    if (!filePath.isEmpty() && m_pMovieHandling != nullptr && m_pVideoDock != nullptr && !m_pMovieHandling->IsJobOpen()) {
+        source.m_strPath = video_files::NormalisedClipPath(filePath);
+        job = m_pMovieHandling->OpenJob(source, CMovieHandling::SDstDesc());
+        started = m_pMovieHandling->StartSrcFrame(source, QStringLiteral("bmp"), 0, true, QSize(-1, -1));
+    }
+    if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) {
+        if (job.IsOpened()) {
+            m_pMovieHandling->FFmpeg()->Kill();
+            m_pMovieHandling->CloseJob(job);
+        }
+        return;
+    }
     QString path = filePath.isEmpty() ? getOpenVideoFileName(tr("Video laden")) : filePath;
     if (path.isEmpty() || m_pMovieHandling == nullptr || m_pVideoDock == nullptr) return;
     path = video_files::NormalisedClipPath(path);
@@ -90,9 +157,7 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
     // The frame is read before the dock is touched, so a clip that cannot be opened leaves the dock and a
     // loaded video as they were. The job stays open until the frame is loaded: closing it removes the
     // handler's temporary folder with the frame in it.
-    CMovieHandling::SSrcDesc source;
     source.m_strPath = path;
-    CMovieHandling::SJob job;
     QString frame;
     float rate = -1.0f;
     {
@@ -100,7 +165,9 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
         HDRProgressThread::registerStage(kStage, false);
         HDRProgressThread::setTitle(tr("Videodatei öffnen"));
         HDRProgressThread::postProgress(kStage, 0.0f);
-        job = m_pMovieHandling->OpenJob(source, CMovieHandling::SDstDesc());
+        if (!job.IsOpened()) job = m_pMovieHandling->OpenJob(source, CMovieHandling::SDstDesc());
+        // The frame is on its way while the rate is asked for (ffprobe's run on a clip not probed yet).
+        if (!started) m_pMovieHandling->StartSrcFrame(source, QStringLiteral("bmp"), 0, true, QSize(-1, -1));
         rate = m_pMovieHandling->SrcFPS(source, true);
         frame = m_pMovieHandling->ExtractSrcFrame(source, QStringLiteral("bmp"), 0, 1000, true, QSize(-1, -1));
         if (!frame.isEmpty()) MP_UI_SetVideoDuration(m_pMovieHandling->GetSrcDuration(source));
@@ -119,11 +186,14 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
     m_pVideoDock->m_DstDesc.m_fFPS = rate;
     m_pVideoDock->m_DstDesc.m_bSrcFPS = true;
 
-    setEnabled(false);
+    std::optional<CInputHold> hold(std::in_place, this);
     m_bVideoLoaded = true;
     m_strVideoFilePath = path;
     countUse("m_iVideosLoaded");
-    loadExposureLatitude(QStringList{frame}, forceNewProject);
+    // The frame was just written by ffmpeg: it goes to the series without a separate readability check,
+    // and a frame that does not load leaves no series, as an unreadable file would.
+    std::vector<SExp> requests{SExp{frame, nullptr, -1.0f}};
+    loadExposureLatitudeVecSExp(requests, forceNewProject);
     Helper::RemoveFileIfExists(frame);
     m_pMovieHandling->CloseJob(job);
 
@@ -131,7 +201,7 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
         m_pVideoDock->Update();
         m_pVideoDock->setVisible(m_bVideoLoaded);
         if (m_bVideoLoaded) m_pVideoDock->raise();
-        setEnabled(true);
+        hold.reset();
         updateWindowTitle();
         updateSaveResultImageText();
         if (MP_UI_GetVerbose() != 0)
@@ -142,7 +212,7 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
         m_bVideoLoaded = false;
         m_strVideoFilePath.clear();
         updateSaveResultImageText();
-        setEnabled(true);
+        hold.reset();
         newProject();
     }
 }

@@ -128,6 +128,26 @@ TEST_F(MainWindowVideoFiles, CancelledResetKeepsTheLoadedVideo)
     EXPECT_EQ(seen->texts, QStringList{QStringLiteral("Video speichern")}) << "the video can still be saved";
 }
 
+// A named clip's frame is extracted while the project is reset; a cancelled reset stops ffmpeg.
+TEST_F(MainWindowVideoFiles, CancelledResetForANamedClipKeepsTheLoadedVideoAndStopsTheExtraction)
+{
+    const QString clip = MakeClip(Path(QStringLiteral("first.mp4")));
+    window->loadVideo(clip, true);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    const CExposureSeries* series = window->exposureSeries();
+    window->recordImageChange();  // unsaved work
+    MP_UI_SetAskSaveProject(1);
+    window->setAskToSaveHook([] { return false; });  // "Abbrechen"
+    window->loadVideo(clip, true);
+    EXPECT_EQ(window->exposureSeries(), series) << "the series was not replaced";
+    EXPECT_EQ(window->videoFilePath(), clip);
+    EXPECT_EQ(window->videoDock()->m_SrcDesc.m_strPath, clip);
+    EXPECT_FALSE(window->movieHandling()->FFmpeg()->IsRunning());
+    EXPECT_FALSE(window->movieHandling()->IsJobOpen());
+    EXPECT_TRUE(HandlerFolders().isEmpty());
+    EXPECT_TRUE(window->isEnabled());
+}
+
 TEST_F(MainWindowVideoFiles, ClipsThatCannotBeOpenedAreReportedAndLoadNothing)
 {
     // The second case keeps the first one's window: the tool goes missing only then.

@@ -238,6 +238,10 @@ public:
                          bool accurate, const QSize& size);
     QString ExtractSrcFrame(const SSrcDesc& src, const QString& extension, int positionMs, int maxStepBackMs,
                             bool accurate, const QSize& size);
+    // Starts the first try of ExtractSrcFrame for the open job without waiting for it; the next
+    // ExtractSrcFrame of the same frame takes the running ffmpeg over instead of starting another. Any
+    // other use of ffmpeg in between drops it. False when nothing could be started.
+    bool StartSrcFrame(const SSrcDesc& src, const QString& extension, int positionMs, bool accurate, const QSize& size);
     bool IsConversionNecessary(const SSrcDesc& src) const;
     int ConvertVideo(const SJob& job);
     QStringList ConvertArguments(const SJob& job, float durationS, const QString& rate) const;
@@ -295,6 +299,12 @@ private:
     QString MainVideoReport(const QString& path);
     bool HoldsVideo(const QString& path);
     bool RunTool(CFFmpegBin* tool, const QStringList& arguments);
+    // The ffmpeg arguments of one try of ExtractFrame, and its start (the image removed first).
+    static QStringList ExtractArguments(const QString& input, int positionMs, bool accurate, const QSize& size,
+                                        const QString& image);
+    bool StartExtraction(const QStringList& arguments, const QString& image);
+    // True when ffmpeg is still the run StartSrcFrame began with these arguments; forgets that run.
+    bool TakePendingExtraction(const QStringList& arguments);
     // Removes the probe reports and keeps the last probe: a job bracket on the same unchanged clip then
     // writes its reports from memory instead of starting ffprobe again.
     void RemoveReportFiles();
@@ -317,6 +327,8 @@ private:
     ErrorRoutine m_ErrorRoutine;
     TestHook m_TestHook;
     std::vector<int> m_ExtractPositions;
+    QStringList m_PendingExtraction;  // the arguments of a try StartSrcFrame began
+    int m_iPendingExtractionStart = 0;
     // The text of the last format report ffprobe wrote and the clip it describes (absolute path, size and
     // modification time); a clip changed since then is probed again.
     struct SProbeMemo {

@@ -24,6 +24,38 @@ constexpr int kMaxTries = 3;
 
 }  // namespace
 
+QStringList CMovieHandling::ExtractArguments(const QString& input, int positionMs, bool accurate, const QSize& size,
+                                             const QString& image)
+{
+    QStringList arguments{QStringLiteral("-threads"),
+                          accurate ? QStringLiteral("1") : IntToText(QThread::idealThreadCount()),
+                          accurate ? QStringLiteral("-accurate_seek") : QStringLiteral("-noaccurate_seek"),
+                          QStringLiteral("-ss"), Helper::MsToTimeText(positionMs), QStringLiteral("-i"), input,
+                          QStringLiteral("-frames:v"), QStringLiteral("1")};
+    if (size.width() >= 1 && size.height() >= 1)
+        arguments << QStringLiteral("-vf") << QStringLiteral("scale=%1:%2").arg(size.width()).arg(size.height());
+    arguments << QStringLiteral("-q:v") << QStringLiteral("2") << QStringLiteral("-y") << image;
+    return arguments;
+}
+
+bool CMovieHandling::StartExtraction(const QStringList& arguments, const QString& image)
+{
+    m_PendingExtraction.clear();
+    Helper::RemoveFileIfExists(image);
+    if (!m_pFFmpeg->Prepare(false) || !m_pFFmpeg->Start(arguments)) return false;
+    m_PendingExtraction = arguments;
+    m_iPendingExtractionStart = m_pFFmpeg->StartCount();
+    return true;
+}
+
+bool CMovieHandling::TakePendingExtraction(const QStringList& arguments)
+{
+    const bool same = !m_PendingExtraction.isEmpty() && m_PendingExtraction == arguments &&
+                      m_iPendingExtractionStart == m_pFFmpeg->StartCount();
+    m_PendingExtraction.clear();
+    return same;
+}
+
 QString CMovieHandling::ExtractFrame(const QString& path, const QString& extension, int positionMs, int maxStepBackMs,
                                      bool accurate, const QSize& size)
 {
@@ -31,31 +63,40 @@ QString CMovieHandling::ExtractFrame(const QString& path, const QString& extensi
     int position = std::max(0, positionMs);
     const int reduction = std::min(position, maxStepBackMs);
     Log(QStringLiteral("CMovieHandling::ExtractFrame() -> At position: %1 ms - Max TimeReduction: %2 ms").arg(position).arg(reduction));
-    if (!Helper::FileExists(path) || extension.isEmpty() || reduction < 0) return QString();
-    const int durationMs = Helper::RoundToInt(GetDuration(path) * 1000.0f);
-    if (durationMs <= 0) return QString();
+    if (!Helper::FileExists(path) || extension.isEmpty() || reduction < 0) {
+        m_PendingExtraction.clear();
+        return QString();
+    }
     const QString folder = TempFolder();
     if (folder.isEmpty()) return QString();
     const QString image = folder + QLatin1Char('/') + Helper::JoinFileName(NameTmpMovieImage(), extension);
     const QString input = QFileInfo(path).absoluteFilePath();
+    if (size.width() >= 1 && size.height() >= 1)
+        Log(QStringLiteral("CMovieHandling::ExtractFrame() -> Resize -> w: %1 - h: %2").arg(size.width()).arg(size.height()));
+
+    // The first try runs while the clip's duration is looked up: on a clip not probed yet ffprobe and
+    // ffmpeg work side by side instead of one after the other. A try started ahead for the same frame
+    // (StartSrcFrame) is taken over as it is.
+    const QStringList first = ExtractArguments(input, position, accurate, size, image);
+    bool started = TakePendingExtraction(first) || StartExtraction(first, image);
+    m_PendingExtraction.clear();
+    const int durationMs = Helper::RoundToInt(GetDuration(path) * 1000.0f);
+    if (durationMs <= 0) {
+        if (started) m_pFFmpeg->Kill();
+        Helper::RemoveFileIfExists(image);
+        return QString();
+    }
 
     int step = 0;
     for (int attempt = 0; attempt < kMaxTries;) {
         position -= step;
         if (position < 0) break;
         m_ExtractPositions.push_back(position);
-        Helper::RemoveFileIfExists(image);
-        QStringList arguments{QStringLiteral("-threads"),
-                              accurate ? QStringLiteral("1") : IntToText(QThread::idealThreadCount()),
-                              accurate ? QStringLiteral("-accurate_seek") : QStringLiteral("-noaccurate_seek"),
-                              QStringLiteral("-ss"), Helper::MsToTimeText(position), QStringLiteral("-i"), input,
-                              QStringLiteral("-frames:v"), QStringLiteral("1")};
-        if (size.width() >= 1 && size.height() >= 1) {
-            Log(QStringLiteral("CMovieHandling::ExtractFrame() -> Resize -> w: %1 - h: %2").arg(size.width()).arg(size.height()));
-            arguments << QStringLiteral("-vf") << QStringLiteral("scale=%1:%2").arg(size.width()).arg(size.height());
+        if (m_ExtractPositions.size() > 1) {
+            started = StartExtraction(ExtractArguments(input, position, accurate, size, image), image);
+            m_PendingExtraction.clear();
         }
-        arguments << QStringLiteral("-q:v") << QStringLiteral("2") << QStringLiteral("-y") << image;
-        if (m_pFFmpeg->Prepare(false) && m_pFFmpeg->Start(arguments)) {
+        if (started) {
             m_pFFmpeg->WaitForFinished();
             if (QFileInfo(image).isFile() && m_pFFmpeg->Succeeded()) {
                 Log(QStringLiteral("CMovieHandling::ExtractFrame() -> Try %1 -> Image has been extracted.").arg(attempt));
@@ -82,12 +123,28 @@ QString CMovieHandling::ExtractFrame(const QString& path, const QString& extensi
     return QString();
 }
 
+bool CMovieHandling::StartSrcFrame(const SSrcDesc& src, const QString& extension, int positionMs, bool accurate,
+                                   const QSize& size)
+{
+    m_PendingExtraction.clear();
+    if (!src.IsValid() || !m_bJobOpen || extension.isEmpty()) return false;
+    const QString path = SrcMovieFile(src, false);
+    if (!Helper::FileExists(path)) return false;
+    const QString folder = TempFolder();
+    if (folder.isEmpty()) return false;
+    const QString image = folder + QLatin1Char('/') + Helper::JoinFileName(NameTmpMovieImage(), extension);
+    Log(QStringLiteral("CMovieHandling::StartSrcFrame() -> At position: %1 ms").arg(std::max(0, positionMs)));
+    return StartExtraction(ExtractArguments(QFileInfo(path).absoluteFilePath(), std::max(0, positionMs), accurate, size, image),
+                           image);
+}
+
 QString CMovieHandling::ExtractSrcFrame(const SSrcDesc& src, const QString& extension, int positionMs, int maxStepBackMs,
                                         bool accurate, const QSize& size)
 {
     Log(QStringLiteral("CMovieHandling::ExtractSrcFrame()"));
     if (!src.IsValid() || !m_bJobOpen) {
         Log(QStringLiteral("CMovieHandling::ExtractSrcFrame() -> Either job is invalid or not open."));
+        m_PendingExtraction.clear();
         return QString();
     }
     return ExtractFrame(SrcMovieFile(src, false), extension, positionMs, maxStepBackMs, accurate, size);

@@ -1,11 +1,13 @@
 // Single frames at a position, and which sources are converted and how.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "tests/ui/video/job/clips.h"
+#include "ui/video/job/bin.h"
 #include "ui/video/job/moviehandling.h"
 
 TEST(VideoFrameExtraction, FailureNearTheEndStepsBack)
@@ -42,6 +44,47 @@ TEST(VideoFrameExtraction, ScaledFrameOfARealClip)
     ASSERT_FALSE(image.isEmpty());
     EXPECT_EQ(QImage(image).size(), QSize(32, 24));
     EXPECT_TRUE(image.startsWith(handler.TempFolder() + "/"));
+}
+
+TEST(VideoFrameExtraction, AFrameStartedAheadIsTakenOverOnlyForTheSameFrame)
+{
+    const struct {
+        const char* name;
+        int startedAt;  // position of the frame started ahead
+        QString startedAs;
+        int startsAfter;  // ffmpeg runs once the frame at 0 ms as bmp is extracted
+    } cases[] = {
+        {"same frame", 0, "bmp", 1},
+        {"other position", 1000, "bmp", 2},
+        {"other format", 0, "png", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMovieHandling handler;
+        CMovieHandling::SSrcDesc source;
+        source.m_strPath = video_test::Clip(video_test::ePLAIN);
+        const CMovieHandling::SJob job = handler.OpenJob(source, CMovieHandling::SDstDesc());
+        ASSERT_TRUE(handler.StartSrcFrame(source, c.startedAs, c.startedAt, true, QSize(-1, -1)));
+        const QString image = handler.ExtractSrcFrame(source, "bmp", 0, 1000, true, QSize(-1, -1));
+        ASSERT_FALSE(image.isEmpty());
+        EXPECT_EQ(QImage(image).size(), QSize(64, 48));
+        EXPECT_EQ(handler.FFmpeg()->StartCount(), c.startsAfter);
+        handler.CloseJob(job);
+    }
+}
+
+TEST(VideoFrameExtraction, NothingStartsAheadWithoutAnOpenJobOrClip)
+{
+    CMovieHandling handler;
+    CMovieHandling::SSrcDesc source;
+    source.m_strPath = video_test::Clip(video_test::ePLAIN);
+    EXPECT_FALSE(handler.StartSrcFrame(source, "bmp", 0, true, QSize(-1, -1))) << "no job open";
+    CMovieHandling::SSrcDesc missing;
+    missing.m_strPath = QDir::tempPath() + "/no-such-clip.mp4";
+    const CMovieHandling::SJob job = handler.OpenJob(missing, CMovieHandling::SDstDesc());
+    EXPECT_FALSE(handler.StartSrcFrame(missing, "bmp", 0, true, QSize(-1, -1))) << "no clip";
+    EXPECT_EQ(handler.FFmpeg()->StartCount(), 0);
+    handler.CloseJob(job);
 }
 
 TEST(VideoConversion, WhichSourcesNeedIt)
