@@ -7,6 +7,7 @@
 // it, and its exit code decides whether the images are offered.
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -87,11 +88,16 @@ public:
     }
 
 private:
-    // Floating docks are windows of their own and still belong to the main window.
+    // Floating docks are windows of their own and still belong to the main window; a dialog the load opens
+    // over it (a message, a question) takes its input as usual.
     bool InWindow(const QObject* receiver) const
     {
-        for (const QObject* o = receiver; o != nullptr; o = o->parent())
+        for (const QObject* o = receiver; o != nullptr; o = o->parent()) {
             if (o == m_pWindow) return true;
+            const auto* widget = qobject_cast<const QWidget*>(o);
+            if (widget != nullptr && widget->isWindow() && qobject_cast<const QDockWidget*>(widget) == nullptr)
+                return false;
+        }
         return false;
     }
     QWidget* m_pWindow;
