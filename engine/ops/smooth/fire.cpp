@@ -24,6 +24,7 @@ struct State : MP_BandState {
     const unsigned short* tracedSource = nullptr;  // h wide, w high
     const unsigned short* tracedField = nullptr;
     int64_t* cells = nullptr;   // three per traced pixel
+    glow::OwnedCells owned;     // the tracing regions' own windows of the cells
     float* flames = nullptr;    // the normalised accumulator, traced layout
     float decay = 0.0f, power = 0.0f, wind = 0.0f, k = 0.0f, quarterArea = 1.0f;
     float tint[3] = {0.0f, 0.0f, 0.0f};
@@ -64,7 +65,7 @@ bool begin(const State& s, int a, int b, glow::Streak& g)
 
 // A flame from traced pixel (a, b); the loop is specialised for a prescaled field.
 template <bool Prescaled>
-void trace(const State& s, int a, int b)
+void trace(const State& s, const glow::CellTarget& target, int a, int b)
 {
     glow::Streak g;
     if (!begin(s, a, b, g))
@@ -76,7 +77,7 @@ void trace(const State& s, int a, int b)
     float va = g.v0, vb = g.v1;
     const float fw = static_cast<float>(tw), fh = static_cast<float>(s.width);
     const float k = s.k;
-    glow::StreakRun<3> run(s.cells);
+    glow::StreakRun<3> run(target);
     for (int i = 0; i < g.steps; ++i) {
         if (!(pa >= 0.0f && pb >= 0.0f && pa < fw && pb < fh))
             break;
@@ -101,9 +102,10 @@ void trace(const State& s, int a, int b)
 template <bool Prescaled>
 void traceRows(const State& s, const TaskFuncParams& t)
 {
+    const glow::CellTarget target = glow::cellTarget(s.owned, t);
     for (int b = t.first_row; b < t.end_row; ++b)
         for (int a = 0; a < s.height; ++a)
-            trace<Prescaled>(s, a, b);
+            trace<Prescaled>(s, target, a, b);
 }
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -138,7 +140,7 @@ struct FieldPull {
 template <bool Prescaled>
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 {
-    const glow::LaneFrame frame = glow::laneFrame(s.cells, s.height, s.width, s.decay);
+    const glow::LaneFrame frame = glow::laneFrame(glow::cellTarget(s.owned, t), s.height, s.width, s.decay);
     FieldPull<Prescaled> pull;
     pull.field = reinterpret_cast<const int*>(s.tracedField);
     pull.k = s.k;
@@ -266,9 +268,13 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8));
+    // Flames drift up to about a hundred traced rows sideways at the preview's size.
+    glow::ownCells(s.owned, cells, 3, height, width, glow::ownedRegions(), 128);
+    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8),
+                                      glow::ownedRegions());
         code != MP_SUCCESS)
         return code;
+    glow::mergeOwned(s.owned);
 
     // Normalisation: the brightest flame channel becomes G.
     int64_t largest[256] = {};

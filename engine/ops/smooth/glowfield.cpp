@@ -286,6 +286,8 @@ void sliceBand(TaskFuncParams t)
         const int64_t first = j.rows * region / j.regions, end = j.rows * (region + 1) / j.regions;
         t.first_row = static_cast<int>(first + (end - first) * slice / j.slices);
         t.end_row = static_cast<int>(first + (end - first) * (slice + 1) / j.slices);
+        t.band_index = static_cast<int>(region);
+        t.band_count = j.regions;
         if (t.end_row > t.first_row)
             j.worker(t);
     }
@@ -304,7 +306,106 @@ void clearBand(TaskFuncParams t)
     std::memset(s.cells + first, 0, (end - first) * sizeof(int64_t));
 }
 
+struct MergeState {
+    const OwnedCells* owned;
+    int chunks;
+};
+
+// Cell rows first..end - 1 of the chunk range: each window's share of them added into the shared cells.
+void mergeBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const MergeState*>(t.shared);
+    const OwnedCells& o = *s.owned;
+    const int first = static_cast<int>(static_cast<int64_t>(o.rows) * t.first_row / s.chunks);
+    const int end = static_cast<int>(static_cast<int64_t>(o.rows) * t.end_row / s.chunks);
+    const size_t rowCells = static_cast<size_t>(o.rowLength) * o.channels;
+    for (int r = 0; r < o.regions; ++r) {
+        const int a = std::max(first, o.windowFirst[r]), b = std::min(end, o.windowEnd[r]);
+        if (a >= b)
+            continue;
+        int64_t* out = o.cells + rowCells * a;
+        const int64_t* in = o.block + o.offset[r] + rowCells * (a - o.windowFirst[r]);
+        for (size_t i = 0, n = rowCells * (b - a); i < n; ++i)
+            out[i] += in[i];
+    }
+}
+
+struct ZeroState {
+    int64_t* data;
+    size_t count;
+    int chunks;
+};
+
+void zeroBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const ZeroState*>(t.shared);
+    const size_t first = s.count * t.first_row / s.chunks, end = s.count * t.end_row / s.chunks;
+    std::memset(s.data + first, 0, (end - first) * sizeof(int64_t));
+}
+
 }  // namespace
+
+int ownedRegions() { return std::clamp(MP_UI_GetThreadCount(), 1, OwnedCells::kMaxRegions); }
+
+void ownCells(OwnedCells& o, int64_t* cells, int channels, int rowLength, int rows, int regions, int margin)
+{
+    o.cells = cells;
+    o.block = nullptr;
+    o.channels = channels;
+    o.rowLength = rowLength;
+    o.rows = rows;
+    o.regions = std::clamp(regions, 1, OwnedCells::kMaxRegions);
+    const uint64_t rowBytes = static_cast<uint64_t>(rowLength) * static_cast<uint64_t>(channels) * 8;
+    if (rows <= 0 || rowBytes == 0)
+        return;
+    // The windows may take twice the cells' bytes beyond the regions themselves, and 1 GiB in all.
+    const uint64_t budget = uint64_t{1} << 30;
+    const uint64_t core = rowBytes * static_cast<uint64_t>(rows);
+    if (core > budget)
+        return;
+    const uint64_t spare = std::min<uint64_t>(2 * core, budget - core) / rowBytes;  // extra rows
+    margin = static_cast<int>(std::clamp<uint64_t>(spare / (2 * static_cast<uint64_t>(o.regions)), 0,
+                                                   static_cast<uint64_t>(std::max(margin, 0))));
+    o.margin = margin;
+    size_t total = 0;
+    for (int r = 0; r < o.regions; ++r) {
+        const int first = static_cast<int>(static_cast<int64_t>(rows) * r / o.regions);
+        const int end = static_cast<int>(static_cast<int64_t>(rows) * (r + 1) / o.regions);
+        o.windowFirst[r] = std::max(0, first - margin);
+        o.windowEnd[r] = std::min(rows, end + margin);
+        o.offset[r] = total;
+        total += static_cast<size_t>(o.windowEnd[r] - o.windowFirst[r]) * rowLength * channels;
+    }
+    // Pixel indices of a window are 32-bit.
+    if (MP_FramePixels(rowLength, rows) >= (uint64_t{1} << 32))
+        return;
+    o.block = static_cast<int64_t*>(workBlock(Block::Owned, static_cast<uint64_t>(total) * 8));
+    if (!o.block)
+        return;
+    ZeroState z{o.block, total, 64};
+    MP_MT_RunBands(zeroBand, MP_MT_Task(&z), z.chunks, MP_FrameBandCount());
+}
+
+CellTarget cellTarget(const OwnedCells& o, const TaskFuncParams& t)
+{
+    CellTarget target;
+    target.cells = o.cells;
+    const int r = t.band_index;
+    if (!o.block || r < 0 || r >= o.regions || t.band_count != o.regions)
+        return target;
+    target.own = o.block + o.offset[r];
+    target.first = static_cast<uint32_t>(static_cast<size_t>(o.windowFirst[r]) * o.rowLength);
+    target.count = static_cast<uint32_t>(static_cast<size_t>(o.windowEnd[r] - o.windowFirst[r]) * o.rowLength);
+    return target;
+}
+
+void mergeOwned(const OwnedCells& o)
+{
+    if (!o.block)
+        return;
+    MergeState m{&o, 64};
+    MP_MT_RunBands(mergeBand, MP_MT_Task(&m), m.chunks, MP_FrameBandCount());
+}
 
 int fieldReach(const MP_Params* params)
 {
@@ -445,7 +546,7 @@ int batchCount(int extent, int divisor)
     return std::max(1, extent / (divisor * threads));
 }
 
-int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches)
+int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches, int regions)
 {
     // Every batch runs one slice of each of `regions` regions spread over the frame: tasks running at the
     // same time start their streaks far apart, so they seldom add into the same cache lines, and with
@@ -456,7 +557,9 @@ int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int b
     job.shared = tmpl.shared;
     job.rows = rows;
     const int wanted = std::max(1, std::min(batches, rows));
-    job.regions = workers == 1 ? 1 : std::clamp(rows / wanted, std::min(workers, 64), std::min(4 * workers, 64));
+    job.regions = regions > 0   ? std::min(regions, 64)
+                  : workers == 1 ? 1
+                                 : std::clamp(rows / wanted, std::min(workers, 64), std::min(4 * workers, 64));
     job.slices = std::max(1, std::min(wanted, rows / job.regions));
     TaskFuncParams t = tmpl;
     t.shared = &job;

@@ -131,7 +131,7 @@ struct BentPull {
 template <class Pull>
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull& pull)
 {
-    const glow::LaneFrame frame = glow::laneFrame(s.cells, s.width, s.height, s.decay);
+    const glow::LaneFrame frame = glow::laneFrame(glow::CellTarget{s.cells}, s.width, s.height, s.decay);
     int x = 0, y = t.first_row;
     glow::walkStreakLanes(frame, pull, [&](glow::Streak& g) {
         for (; y < t.end_row; ++y, x = 0)
