@@ -1,6 +1,6 @@
 // The glow field of the glow family: neutral pulls on flat and one-pixel images, the footprint cut at the
 // border against a naive double-precision walk, the smoothing slider, the turbulence field, the streak
-// budget and the tracing regions' own windows of the accumulator.
+// budget, the field's vector pixels and the tracing regions' own windows of the accumulator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,6 +101,24 @@ TEST(GlowField, MatchesANaiveWalkOverTheFootprintInsideTheImage)
                 ASSERT_NEAR(f[2], unit(10 * sy / ay + 0.5), 2) << x << "," << y;
                 ASSERT_NEAR(f[1], unit(0.5 * (sum / n) / (c + 0.001) + 0.5), 2) << x << "," << y;
             }
+    }
+}
+
+// The field's pixels taken four at a time (AVX2) give the plain pixels' bits: every width up to 67 on random
+// images, footprints of several reaches (a reach above the image's half-width leaves no pixel for the
+// vector path) and luminance weights that are not 14-bit exact.
+TEST(GlowField, VectorFieldEqualsThePlainField)
+{
+    for (float scale : {0.1f, 0.3f, 1.0f}) {
+        auto p = glowtest::record(glowtest::kKirlian, scale);
+        p->lumr = 0.2126f, p->lumg = 0.7152f, p->lumb = 0.0722f;
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE("scale " + std::to_string(scale) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 2 + (7 * w) % 23, 40 + w);
+            const Image vector = fieldOf(in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, fieldOf(in, *p));
+        }
     }
 }
 
