@@ -80,8 +80,9 @@ MP_TARGET_AVX2 inline __m256i fixedUnitLanes(__m256d v, __m256d& fits)
 // pixel (reading only lanes in `live`); weight *= decay; colour += delta; position += velocity. The cells
 // hold Channels values a pixel and the streak carries that many colour channels. A pull that takes the
 // whole step instead, pull(LaneStep, v0, v1), may also steer by the colour, as a streak whose one channel
-// is its age does.
-template <int Channels = 3, class Pull, class Next>
+// is its age does. LaneUnits converts the sums of the lanes that move on to fixed point eight at a time:
+// worth its registers where streaks move on most steps, not where they linger on their pixels.
+template <int Channels = 3, bool LaneUnits = true, class Pull, class Next>
 MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&& next)
 {
     static_assert(Channels >= 1 && Channels <= 3);
@@ -163,27 +164,37 @@ MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&&
             const __m256i moved = _mm256_andnot_si256(_mm256_cmpeq_epi32(at, prev8), live);
             if (int bits = _mm256_movemask_ps(_mm256_castsi256_ps(moved))) {
                 // Lanes that moved on hand their last pixel's sums on and start again from 0.
-                __m256d fitsLow = _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), fitsHigh = fitsLow;
-                for (int k = 0; k < Channels; ++k) {
-                    _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]), fixedUnitLanes(S[k][0], fitsLow));
-                    _mm256_store_si256(reinterpret_cast<__m256i*>(units[k] + 4), fixedUnitLanes(S[k][1], fitsHigh));
-                }
                 _mm256_store_si256(reinterpret_cast<__m256i*>(prev), prev8);
-                // Lanes without a pixel yet (prev -1) have nothing to hand on.
-                bits &= ~_mm256_movemask_ps(_mm256_castsi256_ps(prev8));
-                const int fits = _mm256_movemask_pd(fitsLow) | _mm256_movemask_pd(fitsHigh) << 4;
-                if (bits & ~fits) {
+                if constexpr (LaneUnits) {
+                    __m256d fitsLow = _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), fitsHigh = fitsLow;
+                    for (int k = 0; k < Channels; ++k) {
+                        _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]), fixedUnitLanes(S[k][0], fitsLow));
+                        _mm256_store_si256(reinterpret_cast<__m256i*>(units[k] + 4),
+                                           fixedUnitLanes(S[k][1], fitsHigh));
+                    }
+                    // Lanes without a pixel yet (prev -1) have nothing to hand on.
+                    bits &= ~_mm256_movemask_ps(_mm256_castsi256_ps(prev8));
+                    const int fits = _mm256_movemask_pd(fitsLow) | _mm256_movemask_pd(fitsHigh) << 4;
+                    if (bits & ~fits) {
+                        for (int k = 0; k < Channels; ++k) {
+                            _mm256_store_pd(sums[k], S[k][0]);
+                            _mm256_store_pd(sums[k] + 4, S[k][1]);
+                        }
+                    }
+                    for (; bits; bits &= bits - 1) {
+                        const int l = __builtin_ctz(bits);
+                        if (fits >> l & 1)
+                            addUnits(l, units);
+                        else
+                            handOn(l);
+                    }
+                } else {
                     for (int k = 0; k < Channels; ++k) {
                         _mm256_store_pd(sums[k], S[k][0]);
                         _mm256_store_pd(sums[k] + 4, S[k][1]);
                     }
-                }
-                for (; bits; bits &= bits - 1) {
-                    const int l = __builtin_ctz(bits);
-                    if (fits >> l & 1)
-                        addUnits(l, units);
-                    else
-                        handOn(l);
+                    for (; bits; bits &= bits - 1)
+                        handOn(__builtin_ctz(bits));
                 }
                 const __m256d low = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_castsi256_si128(moved)));
                 const __m256d high = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_extracti128_si256(moved, 1)));
