@@ -6,9 +6,9 @@
 // in all three. Tracers then either scatter streaks that start at pixels and walk along the field adding
 // colour into an accumulator, or gather the colours met along such a path.
 //
-// Scatter accumulators are 64-bit fixed point with atomic additions: integer addition is associative, so
-// every addition arrives and the sums are the same bit for bit whatever the number of tasks and the order
-// in which streaks cross. Tracers walk in floating point; a walk ends at the first position outside
+// Scatter accumulators are 64-bit fixed point with atomic additions (or plain ones into a tracing region's
+// own window, see OwnedCells): integer addition is associative, so every addition arrives and the sums are
+// the same bit for bit whatever the number of tasks and the order in which streaks cross. Tracers walk in floating point; a walk ends at the first position outside
 // [0, width) x [0, height) of the traced frame.
 
 #include <atomic>
