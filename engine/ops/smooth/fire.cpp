@@ -24,7 +24,10 @@ struct State : MP_BandState {
     const unsigned short* tracedSource = nullptr;  // h wide, w high
     const unsigned short* tracedField = nullptr;
     int64_t* cells = nullptr;   // three per traced pixel
+    glow::OwnedCells owned;     // the tracing regions' own windows of the cells
     float* flames = nullptr;    // the normalised accumulator, traced layout
+    uint32_t* pulls = nullptr;  // while tracing eight at a time, in the accumulator's place: channels 0 and 2
+                                // of the traced field, one 32-bit value a pixel
     float decay = 0.0f, power = 0.0f, wind = 0.0f, k = 0.0f, quarterArea = 1.0f;
     float tint[3] = {0.0f, 0.0f, 0.0f};
     int cap = 0;
@@ -64,7 +67,7 @@ bool begin(const State& s, int a, int b, glow::Streak& g)
 
 // A flame from traced pixel (a, b); the loop is specialised for a prescaled field.
 template <bool Prescaled>
-void trace(const State& s, int a, int b)
+void trace(const State& s, const glow::CellTarget& target, int a, int b)
 {
     glow::Streak g;
     if (!begin(s, a, b, g))
@@ -76,7 +79,7 @@ void trace(const State& s, int a, int b)
     float va = g.v0, vb = g.v1;
     const float fw = static_cast<float>(tw), fh = static_cast<float>(s.width);
     const float k = s.k;
-    glow::StreakRun<3> run(s.cells);
+    glow::StreakRun<3> run(target);
     for (int i = 0; i < g.steps; ++i) {
         if (!(pa >= 0.0f && pb >= 0.0f && pa < fw && pb < fh))
             break;
@@ -101,27 +104,25 @@ void trace(const State& s, int a, int b)
 template <bool Prescaled>
 void traceRows(const State& s, const TaskFuncParams& t)
 {
+    const glow::CellTarget target = glow::cellTarget(s.owned, t);
     for (int b = t.first_row; b < t.end_row; ++b)
         for (int a = 0; a < s.height; ++a)
-            trace<Prescaled>(s, a, b);
+            trace<Prescaled>(s, target, a, b);
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// The pull of the traced field on eight flames, as in trace(): vb from channel 0, va from channel 2. A
-// 32-bit gather at a pixel's channel 0 reads channels 0 and 1, one at channel 1 reads 1 and 2, so no read
-// passes the pixel.
+// The pull of the traced field on eight flames, as in trace(): vb from channel 0, va from channel 2, read
+// from the pulls of the field packed into 32 bits a pixel (channel 0 low, channel 2 high), one gather.
 template <bool Prescaled>
 struct FieldPull {
-    const int* field = nullptr;
+    const int* pulls = nullptr;
     float k = 0.0f;
     MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& va, __m256& vb) const
     {
-        const __m256i index = _mm256_mullo_epi32(at, _mm256_set1_epi32(3));
         const __m256i zero = _mm256_setzero_si256(), neutral = _mm256_set1_epi32(glow::kNeutral);
-        const __m256i first = _mm256_mask_i32gather_epi32(zero, field, index, live, 2);
-        const __m256i second = _mm256_mask_i32gather_epi32(zero, field, _mm256_add_epi32(index, _mm256_set1_epi32(1)), live, 2);
-        const __m256 f0 = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_and_si256(first, _mm256_set1_epi32(0xFFFF)), neutral));
-        const __m256 f2 = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srli_epi32(second, 16), neutral));
+        const __m256i both = _mm256_mask_i32gather_epi32(zero, pulls, at, live, 4);
+        const __m256 f0 = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_and_si256(both, _mm256_set1_epi32(0xFFFF)), neutral));
+        const __m256 f2 = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srli_epi32(both, 16), neutral));
         if constexpr (Prescaled) {
             const __m256 half = _mm256_set1_ps(32768.0f);
             vb = _mm256_add_ps(vb, _mm256_div_ps(f0, half));
@@ -138,9 +139,9 @@ struct FieldPull {
 template <bool Prescaled>
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 {
-    const glow::LaneFrame frame = glow::laneFrame(s.cells, s.height, s.width, s.decay);
+    const glow::LaneFrame frame = glow::laneFrame(glow::cellTarget(s.owned, t), s.height, s.width, s.decay);
     FieldPull<Prescaled> pull;
-    pull.field = reinterpret_cast<const int*>(s.tracedField);
+    pull.pulls = reinterpret_cast<const int*>(s.pulls);
     pull.k = s.k;
     int a = 0, b = t.first_row;
     glow::walkStreakLanes(frame, pull, [&](glow::Streak& g) {
@@ -152,6 +153,15 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
     });
 }
 #endif
+
+// The traced field's pulls of traced rows first_row..end_row - 1, packed for the eight-lane walk.
+void packBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const size_t first = static_cast<size_t>(t.first_row) * s.height, end = static_cast<size_t>(t.end_row) * s.height;
+    for (size_t i = first; i < end; ++i)
+        s.pulls[i] = s.tracedField[3 * i] | static_cast<uint32_t>(s.tracedField[3 * i + 2]) << 16;
+}
 
 void streakBand(TaskFuncParams t)
 {
@@ -266,9 +276,17 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8));
+    if (s.vector) {
+        s.pulls = reinterpret_cast<uint32_t*>(flames);
+        MP_FrameRunRows(packBand, MP_FrameTask(s), width, MP_FrameBandCount());
+    }
+    // Flames drift up to about a hundred traced rows sideways at the preview's size.
+    glow::ownCells(s.owned, cells, 3, height, width, glow::ownedRegions(), 128);
+    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8),
+                                      glow::ownedRegions());
         code != MP_SUCCESS)
         return code;
+    glow::mergeOwned(s.owned);
 
     // Normalisation: the brightest flame channel becomes G.
     int64_t largest[256] = {};

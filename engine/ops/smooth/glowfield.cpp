@@ -10,6 +10,7 @@
 #include "engine/core/boxblur.h"
 #include "engine/core/mathutil.h"
 #include "engine/core/progress.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/core/settings/calc.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/smooth/drivers.h"
@@ -91,56 +92,157 @@ void fieldBand(TaskFuncParams t)
 // from the row sums of the plane, and Sx = C sum ws(dx) - sum_dx ws(dx) (column sum of L over the rows
 // -m(|dx|)..m(|dx|) that reach offset dx), so a pixel costs O(R) instead of O(R^2). Sums are in double;
 // the result differs from the sample-by-sample walk only in the rounding of the last float bits.
+struct SummedRow {
+    const FieldState* s;
+    int y, dyFirst, dyLast;
+    const float* ws;
+    const float* wa;
+    const double* wsSums;  // sum over [a, b] = wsSums[b + 1] - wsSums[a]
+    const double* waSums;
+    size_t rowStride;
+};
+
+// The luminance of a working pixel.
+inline float pixelLuminance(const MP_Params* p, const unsigned short* in)
+{
+    return (p->lumr * in[0] + p->lumg * in[1] + p->lumb * in[2]) / 65535.0f;
+}
+
+inline void storeField(unsigned short* out, float c, double sx, double ax, double sy, double ay, double sum,
+                       double count)
+{
+    const float xs = static_cast<float>(ax > 0.0 ? 10.0 * sx / ax : sx);
+    const float ys = static_cast<float>(ay > 0.0 ? 10.0 * sy / ay : sy);
+    const float q = 0.5f * static_cast<float>(sum / count) / (c + 0.001f) + 0.5f;
+    out[0] = MP_FrameTo16(xs + 0.5f);
+    out[1] = MP_FrameTo16(q);
+    out[2] = MP_FrameTo16(ys + 0.5f);
+}
+
+void summedPixel(const SummedRow& r, const MP_Params* p, int x, const unsigned short* in, unsigned short* out)
+{
+    const FieldState& s = *r.s;
+    const int w = s.width, y = r.y;
+    const int widest = s.halfWidth[MP_MAX_KERNEL_HEIGHT];
+    const float c = pixelLuminance(p, in);
+    double wsFootprint = 0.0, ax = 0.0, sy = 0.0, ay = 0.0, sum = 0.0, count = 0.0;
+    for (int dy = r.dyFirst; dy <= r.dyLast; ++dy) {
+        const int n = s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy];
+        const int a = std::max(-n, -x), b = std::min(n, w - 1 - x);
+        const double* row = s.rowSums + static_cast<size_t>(y + dy) * r.rowStride + x;
+        const double k = b - a + 1;
+        const double rs = k * c - (row[b + 1] - row[a]);
+        wsFootprint += r.wsSums[b + 1] - r.wsSums[a];
+        ax += r.waSums[b + 1] - r.waSums[a];
+        sy += rs * r.ws[dy];
+        ay += k * r.wa[dy];
+        sum += rs;
+        count += k;
+    }
+    double weighted = 0.0;  // sum of ws(dx) L over the footprint
+    for (int dx = std::max(-widest, -x), last = std::min(widest, w - 1 - x); dx <= last; ++dx) {
+        const int m = s.rowsReaching[dx < 0 ? -dx : dx];
+        const int lo = std::max(r.dyFirst, -m), hi = std::min(r.dyLast, m);
+        if (lo > hi)
+            continue;
+        const double* column = s.columnSums + x + dx;
+        const size_t below = static_cast<size_t>(y + hi + 1) * w, above = static_cast<size_t>(y + lo) * w;
+        weighted += r.ws[dx] * (column[below] - column[above]);
+    }
+    storeField(out, c, c * wsFootprint - weighted, ax, sy, ay, sum, count);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Pixels x..x + 3 of a row, each at least the footprint's widest half-width from either border, so every
+// footprint row is whole: the same double operations as summedPixel, four pixels side by side; the sums
+// that do not depend on x (wsFootprint, ax, ay, count) come from the caller in summedPixel's order.
+MP_TARGET_AVX2 void summedPixels4(const SummedRow& r, const MP_Params* p, int x, const unsigned short* in,
+                                  unsigned short* out, double wsFootprint, double ax, double ay, double count)
+{
+    const FieldState& s = *r.s;
+    const int w = s.width, y = r.y;
+    const int widest = s.halfWidth[MP_MAX_KERNEL_HEIGHT];
+    alignas(16) float c[4];
+    for (int i = 0; i < 4; ++i)
+        c[i] = pixelLuminance(p, in + 3 * i);
+    const __m256d cd = _mm256_cvtps_pd(_mm_load_ps(c));
+    __m256d sy = _mm256_setzero_pd(), sum = _mm256_setzero_pd();
+    for (int dy = r.dyFirst; dy <= r.dyLast; ++dy) {
+        const int n = s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy];
+        const double* row = s.rowSums + static_cast<size_t>(y + dy) * r.rowStride + x;
+        const __m256d k = _mm256_set1_pd(2 * n + 1);
+        const __m256d rs = _mm256_sub_pd(_mm256_mul_pd(k, cd),
+                                         _mm256_sub_pd(_mm256_loadu_pd(row + n + 1), _mm256_loadu_pd(row - n)));
+        sy = _mm256_add_pd(sy, _mm256_mul_pd(rs, _mm256_set1_pd(r.ws[dy])));
+        sum = _mm256_add_pd(sum, rs);
+    }
+    __m256d weighted = _mm256_setzero_pd();
+    for (int dx = -widest; dx <= widest; ++dx) {
+        const int m = s.rowsReaching[dx < 0 ? -dx : dx];
+        const int lo = std::max(r.dyFirst, -m), hi = std::min(r.dyLast, m);
+        if (lo > hi)
+            continue;
+        const double* column = s.columnSums + x + dx;
+        const size_t below = static_cast<size_t>(y + hi + 1) * w, above = static_cast<size_t>(y + lo) * w;
+        weighted = _mm256_add_pd(weighted, _mm256_mul_pd(_mm256_set1_pd(r.ws[dx]),
+                                                         _mm256_sub_pd(_mm256_loadu_pd(column + below),
+                                                                       _mm256_loadu_pd(column + above))));
+    }
+    alignas(32) double sx[4], syv[4], sumv[4];
+    _mm256_store_pd(sx, _mm256_sub_pd(_mm256_mul_pd(cd, _mm256_set1_pd(wsFootprint)), weighted));
+    _mm256_store_pd(syv, sy);
+    _mm256_store_pd(sumv, sum);
+    for (int i = 0; i < 4; ++i)
+        storeField(out + 3 * i, c[i], sx[i], ax, syv[i], ay, sumv[i], count);
+}
+#endif
+
 void summedFieldBand(TaskFuncParams t)
 {
     const FieldState& s = MP_FrameState<FieldState>(t);
     const MP_Params* p = t.params;
     const int w = s.width, h = s.height, reach = s.reach;
-    const size_t rowStride = static_cast<size_t>(w) + 1;
-    const float* ws = s.tables->ws + kTableReach;
-    const float* wa = s.tables->wa + kTableReach;
-    const double* wsSums = s.wsSums + kTableReach;  // sum over [a, b] = wsSums[b + 1] - wsSums[a]
-    const double* waSums = s.waSums + kTableReach;
     const int widest = s.halfWidth[MP_MAX_KERNEL_HEIGHT];
-    const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+    SummedRow r;
+    r.s = &s;
+    r.ws = s.tables->ws + kTableReach;
+    r.wa = s.tables->wa + kTableReach;
+    r.wsSums = s.wsSums + kTableReach;
+    r.waSums = s.waSums + kTableReach;
+    r.rowStride = static_cast<size_t>(w) + 1;
+    // Pixels widest..w - 1 - widest see whole footprint rows; with AVX2 they go four at a time.
+    int vectorFirst = w, vectorEnd = w;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && w - 2 * widest >= 4) {
+        vectorFirst = widest;
+        vectorEnd = widest + (w - 2 * widest) / 4 * 4;
+    }
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
-        const int dyFirst = std::max(-reach, -y), dyLast = std::min(reach, h - 1 - y);
+        r.y = y;
+        r.dyFirst = std::max(-reach, -y);
+        r.dyLast = std::min(reach, h - 1 - y);
         const unsigned short* in = s.working + static_cast<size_t>(y) * w * 3;
         unsigned short* out = s.field + static_cast<size_t>(y) * w * 3;
-        for (int x = 0; x < w; ++x, in += 3, out += 3) {
-            const float c = (lr * in[0] + lg * in[1] + lb * in[2]) / 65535.0f;
-            double wsFootprint = 0.0, ax = 0.0, sy = 0.0, ay = 0.0, sum = 0.0, count = 0.0;
-            for (int dy = dyFirst; dy <= dyLast; ++dy) {
+        for (int x = 0; x < vectorFirst; ++x)
+            summedPixel(r, p, x, in + 3 * x, out + 3 * x);
+#if MP_HAVE_VECTOR_KERNELS
+        if (vectorEnd > vectorFirst) {
+            double wsFootprint = 0.0, ax = 0.0, ay = 0.0, count = 0.0;
+            for (int dy = r.dyFirst; dy <= r.dyLast; ++dy) {
                 const int n = s.halfWidth[MP_MAX_KERNEL_HEIGHT + dy];
-                const int a = std::max(-n, -x), b = std::min(n, w - 1 - x);
-                const double* row = s.rowSums + static_cast<size_t>(y + dy) * rowStride + x;
-                const double k = b - a + 1;
-                const double r = k * c - (row[b + 1] - row[a]);
-                wsFootprint += wsSums[b + 1] - wsSums[a];
-                ax += waSums[b + 1] - waSums[a];
-                sy += r * ws[dy];
-                ay += k * wa[dy];
-                sum += r;
+                const double k = 2 * n + 1;
+                wsFootprint += r.wsSums[n + 1] - r.wsSums[-n];
+                ax += r.waSums[n + 1] - r.waSums[-n];
+                ay += k * r.wa[dy];
                 count += k;
             }
-            double weighted = 0.0;  // sum of ws(dx) L over the footprint
-            for (int dx = std::max(-widest, -x), last = std::min(widest, w - 1 - x); dx <= last; ++dx) {
-                const int m = s.rowsReaching[dx < 0 ? -dx : dx];
-                const int lo = std::max(dyFirst, -m), hi = std::min(dyLast, m);
-                if (lo > hi)
-                    continue;
-                const double* column = s.columnSums + x + dx;
-                const size_t below = static_cast<size_t>(y + hi + 1) * w, above = static_cast<size_t>(y + lo) * w;
-                weighted += ws[dx] * (column[below] - column[above]);
-            }
-            const double sx = c * wsFootprint - weighted;
-            const float xs = static_cast<float>(ax > 0.0 ? 10.0 * sx / ax : sx);
-            const float ys = static_cast<float>(ay > 0.0 ? 10.0 * sy / ay : sy);
-            const float q = 0.5f * static_cast<float>(sum / count) / (c + 0.001f) + 0.5f;
-            out[0] = MP_FrameTo16(xs + 0.5f);
-            out[1] = MP_FrameTo16(q);
-            out[2] = MP_FrameTo16(ys + 0.5f);
+            for (int x = vectorFirst; x < vectorEnd; x += 4)
+                summedPixels4(r, p, x, in + 3 * x, out + 3 * x, wsFootprint, ax, ay, count);
         }
+#endif
+        for (int x = vectorEnd; x < w; ++x)
+            summedPixel(r, p, x, in + 3 * x, out + 3 * x);
     }
 }
 
@@ -286,6 +388,8 @@ void sliceBand(TaskFuncParams t)
         const int64_t first = j.rows * region / j.regions, end = j.rows * (region + 1) / j.regions;
         t.first_row = static_cast<int>(first + (end - first) * slice / j.slices);
         t.end_row = static_cast<int>(first + (end - first) * (slice + 1) / j.slices);
+        t.band_index = static_cast<int>(region);
+        t.band_count = j.regions;
         if (t.end_row > t.first_row)
             j.worker(t);
     }
@@ -304,7 +408,106 @@ void clearBand(TaskFuncParams t)
     std::memset(s.cells + first, 0, (end - first) * sizeof(int64_t));
 }
 
+struct MergeState {
+    const OwnedCells* owned;
+    int chunks;
+};
+
+// Cell rows first..end - 1 of the chunk range: each window's share of them added into the shared cells.
+void mergeBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const MergeState*>(t.shared);
+    const OwnedCells& o = *s.owned;
+    const int first = static_cast<int>(static_cast<int64_t>(o.rows) * t.first_row / s.chunks);
+    const int end = static_cast<int>(static_cast<int64_t>(o.rows) * t.end_row / s.chunks);
+    const size_t rowCells = static_cast<size_t>(o.rowLength) * o.channels;
+    for (int r = 0; r < o.regions; ++r) {
+        const int a = std::max(first, o.windowFirst[r]), b = std::min(end, o.windowEnd[r]);
+        if (a >= b)
+            continue;
+        int64_t* out = o.cells + rowCells * a;
+        const int64_t* in = o.block + o.offset[r] + rowCells * (a - o.windowFirst[r]);
+        for (size_t i = 0, n = rowCells * (b - a); i < n; ++i)
+            out[i] += in[i];
+    }
+}
+
+struct ZeroState {
+    int64_t* data;
+    size_t count;
+    int chunks;
+};
+
+void zeroBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const ZeroState*>(t.shared);
+    const size_t first = s.count * t.first_row / s.chunks, end = s.count * t.end_row / s.chunks;
+    std::memset(s.data + first, 0, (end - first) * sizeof(int64_t));
+}
+
 }  // namespace
+
+int ownedRegions() { return std::clamp(MP_UI_GetThreadCount(), 1, OwnedCells::kMaxRegions); }
+
+void ownCells(OwnedCells& o, int64_t* cells, int channels, int rowLength, int rows, int regions, int margin)
+{
+    o.cells = cells;
+    o.block = nullptr;
+    o.channels = channels;
+    o.rowLength = rowLength;
+    o.rows = rows;
+    o.regions = std::clamp(regions, 1, OwnedCells::kMaxRegions);
+    const uint64_t rowBytes = static_cast<uint64_t>(rowLength) * static_cast<uint64_t>(channels) * 8;
+    if (rows <= 0 || rowBytes == 0)
+        return;
+    // The windows may take twice the cells' bytes beyond the regions themselves, and 1 GiB in all.
+    const uint64_t budget = uint64_t{1} << 30;
+    const uint64_t core = rowBytes * static_cast<uint64_t>(rows);
+    if (core > budget)
+        return;
+    const uint64_t spare = std::min<uint64_t>(2 * core, budget - core) / rowBytes;  // extra rows
+    margin = static_cast<int>(std::clamp<uint64_t>(spare / (2 * static_cast<uint64_t>(o.regions)), 0,
+                                                   static_cast<uint64_t>(std::max(margin, 0))));
+    o.margin = margin;
+    size_t total = 0;
+    for (int r = 0; r < o.regions; ++r) {
+        const int first = static_cast<int>(static_cast<int64_t>(rows) * r / o.regions);
+        const int end = static_cast<int>(static_cast<int64_t>(rows) * (r + 1) / o.regions);
+        o.windowFirst[r] = std::max(0, first - margin);
+        o.windowEnd[r] = std::min(rows, end + margin);
+        o.offset[r] = total;
+        total += static_cast<size_t>(o.windowEnd[r] - o.windowFirst[r]) * rowLength * channels;
+    }
+    // Pixel indices of a window are 32-bit.
+    if (MP_FramePixels(rowLength, rows) >= (uint64_t{1} << 32))
+        return;
+    o.block = static_cast<int64_t*>(workBlock(Block::Owned, static_cast<uint64_t>(total) * 8));
+    if (!o.block)
+        return;
+    ZeroState z{o.block, total, 64};
+    MP_MT_RunBands(zeroBand, MP_MT_Task(&z), z.chunks, MP_FrameBandCount());
+}
+
+CellTarget cellTarget(const OwnedCells& o, const TaskFuncParams& t)
+{
+    CellTarget target;
+    target.cells = o.cells;
+    const int r = t.band_index;
+    if (!o.block || r < 0 || r >= o.regions || t.band_count != o.regions)
+        return target;
+    target.own = o.block + o.offset[r];
+    target.first = static_cast<uint32_t>(static_cast<size_t>(o.windowFirst[r]) * o.rowLength);
+    target.count = static_cast<uint32_t>(static_cast<size_t>(o.windowEnd[r] - o.windowFirst[r]) * o.rowLength);
+    return target;
+}
+
+void mergeOwned(const OwnedCells& o)
+{
+    if (!o.block)
+        return;
+    MergeState m{&o, 64};
+    MP_MT_RunBands(mergeBand, MP_MT_Task(&m), m.chunks, MP_FrameBandCount());
+}
 
 int fieldReach(const MP_Params* params)
 {
@@ -445,7 +648,7 @@ int batchCount(int extent, int divisor)
     return std::max(1, extent / (divisor * threads));
 }
 
-int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches)
+int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches, int regions)
 {
     // Every batch runs one slice of each of `regions` regions spread over the frame: tasks running at the
     // same time start their streaks far apart, so they seldom add into the same cache lines, and with
@@ -456,7 +659,9 @@ int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int b
     job.shared = tmpl.shared;
     job.rows = rows;
     const int wanted = std::max(1, std::min(batches, rows));
-    job.regions = workers == 1 ? 1 : std::clamp(rows / wanted, std::min(workers, 64), std::min(4 * workers, 64));
+    job.regions = regions > 0   ? std::min(regions, 64)
+                  : workers == 1 ? 1
+                                 : std::clamp(rows / wanted, std::min(workers, 64), std::min(4 * workers, 64));
     job.slices = std::max(1, std::min(wanted, rows / job.regions));
     TaskFuncParams t = tmpl;
     t.shared = &job;

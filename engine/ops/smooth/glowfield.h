@@ -6,9 +6,9 @@
 // in all three. Tracers then either scatter streaks that start at pixels and walk along the field adding
 // colour into an accumulator, or gather the colours met along such a path.
 //
-// Scatter accumulators are 64-bit fixed point with atomic additions: integer addition is associative, so
-// every addition arrives and the sums are the same bit for bit whatever the number of tasks and the order
-// in which streaks cross. Tracers walk in floating point; a walk ends at the first position outside
+// Scatter accumulators are 64-bit fixed point with atomic additions (or plain ones into a tracing region's
+// own window, see OwnedCells): integer addition is associative, so every addition arrives and the sums are
+// the same bit for bit whatever the number of tasks and the order in which streaks cross. Tracers walk in floating point; a walk ends at the first position outside
 // [0, width) x [0, height) of the traced frame.
 
 #include <atomic>
@@ -77,20 +77,71 @@ void normalisedTint(const MP_Params* params, int block, float* tint);
 constexpr double kFixedOne = 68719476736.0;
 constexpr double kFixedStep = 1.0 / kFixedOne;
 
+inline int64_t fixedUnits(double v) { return static_cast<int64_t>(v * kFixedOne + 0.5); }
+
 inline void accumulate(int64_t* cell, double v)
 {
-    const int64_t units = static_cast<int64_t>(v * kFixedOne + 0.5);
-    std::atomic_ref<int64_t>(*cell).fetch_add(units, std::memory_order_relaxed);
+    std::atomic_ref<int64_t>(*cell).fetch_add(fixedUnits(v), std::memory_order_relaxed);
 }
 
-// The additions of one streak, gathered while it stays on one pixel and handed to the shared cells when it
-// moves on or ends: slow streaks take many steps per pixel, and one atomic addition per pixel visited
-// instead of per step is what keeps the accumulation cheap. The gathered sum depends only on the streak,
-// so the result still does not depend on which task traced it.
+// Where a tracing task adds: its region's own window of cells (pixels first..first + count - 1, own[0]
+// holding pixel first), which no other task touches while it runs, with plain additions; the shared cells
+// with atomic ones elsewhere. Without a window (count 0) every addition is atomic.
+struct CellTarget {
+    int64_t* cells = nullptr;
+    int64_t* own = nullptr;
+    uint32_t first = 0, count = 0;
+
+    // Adds `units` to channel k of `pixel`, a cell having `channels` values.
+    void add(size_t pixel, int channels, int k, int64_t units) const
+    {
+        const size_t inWindow = pixel - first;
+        if (inWindow < count)
+            own[channels * inWindow + k] += units;
+        else
+            std::atomic_ref<int64_t>(cells[channels * pixel + k]).fetch_add(units, std::memory_order_relaxed);
+    }
+};
+
+// The own windows of the tracing regions: region r of `regions` (the traced rows rows * r / regions up to
+// rows * (r + 1) / regions, as traceBatches lays them out) adds without atomics into its rows widened by a
+// margin on either side, as far as a memory budget allows. Every task of one region runs after the last
+// one of it has ended, so a window has one writer at a time; mergeOwned adds the windows into the shared
+// cells afterwards. The cells hold 64-bit integers, so neither the split nor the order of the additions
+// changes a bit of the sums.
+struct OwnedCells {
+    static constexpr int kMaxRegions = 64;
+    int64_t* cells = nullptr;
+    int64_t* block = nullptr;  // the windows one after the other; null: every addition is atomic
+    int channels = 1, rowLength = 0, rows = 0, regions = 1;
+    int margin = 0;  // rows a window reaches beyond its region on either side
+    int windowFirst[kMaxRegions] = {}, windowEnd[kMaxRegions] = {};  // rows
+    size_t offset[kMaxRegions] = {};                                   // in cells, into block
+};
+
+// Sets up (and zeroes) the windows of `regions` regions with up to `margin` rows beyond a region on either
+// side, for cells of `channels` values a pixel in `rows` rows of `rowLength`. Without the memory the
+// windows are left out and the tracing adds atomically.
+void ownCells(OwnedCells& owned, int64_t* cells, int channels, int rowLength, int rows, int regions, int margin);
+
+// The target of a tracing task of traceBatches (its band_index is the region).
+CellTarget cellTarget(const OwnedCells& owned, const TaskFuncParams& t);
+
+// Adds the windows into the shared cells (in bands of rows).
+void mergeOwned(const OwnedCells& owned);
+
+// The regions traceBatches gives tracers with own windows: one per worker.
+int ownedRegions();
+
+// The additions of one streak, gathered while it stays on one pixel and handed to the cells when it moves
+// on or ends: slow streaks take many steps per pixel, and one addition per pixel visited instead of per
+// step is what keeps the accumulation cheap. The gathered sum depends only on the streak, so the result
+// still does not depend on which task traced it.
 template <int Channels>
 class StreakRun {
 public:
-    explicit StreakRun(int64_t* cells) : cells_(cells) {}
+    explicit StreakRun(int64_t* cells) { target_.cells = cells; }
+    explicit StreakRun(const CellTarget& target) : target_(target) {}
     ~StreakRun() { flush(); }
     // Adds v (Channels values) at pixel `at`.
     void add(size_t at, const float* v)
@@ -109,12 +160,12 @@ private:
         if (at_ == kNone)
             return;
         for (int c = 0; c < Channels; ++c) {
-            accumulate(cells_ + Channels * at_ + c, sum_[c]);
+            target_.add(at_, Channels, c, fixedUnits(sum_[c]));
             sum_[c] = 0.0;
         }
     }
     static constexpr size_t kNone = ~size_t{0};
-    int64_t* cells_;
+    CellTarget target_;
     size_t at_ = kNone;
     double sum_[Channels] = {};
 };
@@ -125,8 +176,10 @@ inline float accumulated(int64_t cell) { return static_cast<float>(static_cast<d
 // for and reported (its share of the rows, as a share of the current progress target). A batch hands the
 // worker one slice of rows from each of several regions spread over the frame (one band with one worker).
 // Streaks started in one batch may add anywhere; the accumulation makes the split irrelevant to the result.
+// The worker's band_index is its region. `regions` above 0 sets the number of regions (at most 64).
 // Returns MP_SUCCESS or MP_CANCELLED.
-[[nodiscard]] int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches);
+[[nodiscard]] int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches,
+                               int regions = 0);
 
 // Batches of a tracer: max(1, trunc(extent / (divisor * threads))).
 int batchCount(int extent, int divisor);
@@ -217,7 +270,7 @@ void clearCells(int64_t* cells, size_t count);
 
 // A work block of the glow family, shared by its operators so only one set lives between runs. Returns
 // null when refused or not to be had.
-enum class Block { Working, Field, Traced, Image, Cells, Floats, Sums, Count };
+enum class Block { Working, Field, Traced, Image, Cells, Floats, Sums, Owned, Count };
 void* workBlock(Block which, uint64_t bytes);
 
 }  // namespace glow

@@ -131,9 +131,10 @@ struct BentPull {
 template <class Pull>
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull& pull)
 {
-    const glow::LaneFrame frame = glow::laneFrame(s.cells, s.width, s.height, s.decay);
+    const glow::LaneFrame frame = glow::laneFrame(glow::CellTarget{s.cells}, s.width, s.height, s.decay);
     int x = 0, y = t.first_row;
-    glow::walkStreakLanes(frame, pull, [&](glow::Streak& g) {
+    // Streaks that barely move are common here: most steps stay on the pixel of the step before.
+    glow::walkStreakLanes<3, false>(frame, pull, [&](glow::Streak& g) {
         for (; y < t.end_row; ++y, x = 0)
             while (x < s.width)
                 if (begin(s, x++, y, g))

@@ -27,6 +27,7 @@ struct State : MP_BandState {
     float* flow = nullptr;                        // B0..B3 per traced pixel
     const float* waves = nullptr;                 // six tables of w + h values
     int64_t* cells = nullptr;                     // density, traced layout
+    glow::OwnedCells owned;                       // the tracing regions' own windows of the cells
     float* density = nullptr;
     float decay = 0.0f, power = 0.0f, wind = 0.0f, k = 0.0f, swirl = 0.0f, quarterArea = 1.0f;
     float colour[3] = {0.1f, 0.1f, 0.1f};
@@ -85,7 +86,7 @@ bool begin(const State& s, int a, int b, glow::Streak& g)
 
 // A wisp from traced pixel (a, b): it deposits its age times its weight, rises faster while young and
 // curls more the older it gets.
-void trace(const State& s, int a, int b)
+void trace(const State& s, const glow::CellTarget& target, int a, int b)
 {
     glow::Streak g;
     if (!begin(s, a, b, g))
@@ -95,7 +96,7 @@ void trace(const State& s, int a, int b)
     float pa = g.p0, pb = g.p1, va = g.v0, vb = g.v1;
     float age = g.c[0], weight = g.weight;
     const float fw = static_cast<float>(tw), fh = static_cast<float>(s.width);
-    glow::StreakRun<1> run(s.cells);
+    glow::StreakRun<1> run(target);
     for (int i = 0; i < g.steps; ++i) {
         if (!(pa >= 0.0f && pb >= 0.0f && pa < fw && pb < fh))
             break;
@@ -145,7 +146,7 @@ struct FlowPull {
 // The wisps of the band's traced rows, eight at a time, in the plain order of starts.
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 {
-    const glow::LaneFrame frame = glow::laneFrame(s.cells, s.height, s.width, s.decay);
+    const glow::LaneFrame frame = glow::laneFrame(glow::cellTarget(s.owned, t), s.height, s.width, s.decay);
     FlowPull pull;
     pull.flow = s.flow;
     int a = 0, b = t.first_row + (t.first_row & 1);
@@ -172,9 +173,10 @@ void streakBand(TaskFuncParams t)
         return;
     }
 #endif
+    const glow::CellTarget target = glow::cellTarget(s.owned, t);
     for (int b = t.first_row + (t.first_row & 1); b < t.end_row; b += 2)
         for (int a = 0; a < s.height; a += 2)
-            trace(s, a, b);
+            trace(s, target, a, b);
 }
 
 void densityBand(TaskFuncParams t)
@@ -286,9 +288,13 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8));
+    // Most wisps stay within a few hundred traced rows of their start.
+    glow::ownCells(s.owned, cells, 1, height, width, glow::ownedRegions(), 256);
+    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8),
+                                      glow::ownedRegions());
         code != MP_SUCCESS)
         return code;
+    glow::mergeOwned(s.owned);
 
     MP_FrameRunRows(densityBand, MP_FrameTask(s), width, MP_FrameBandCount());
     if (MP_MT_BoxBlurFloat(static_cast<int>(2.0f * g + 6.0f), 3, height, width, floats, floats, 4, 4) != 0)

@@ -4,7 +4,8 @@
 // on each step; eight lanes walk eight streaks side by side with the same float operations in the same
 // order as the plain walk. A lane whose streak ends takes the next streak at once, so lanes stay busy
 // whatever the streak lengths. Each lane gathers its additions per pixel in double exactly as StreakRun
-// does and hands them to the shared cells when it moves on, so every vector level gives the same bits.
+// does and hands them to the cells when it moves on, so every vector level gives the same bits.
+#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -28,14 +29,14 @@ struct Streak {
 // extents of p0 and p1 (a streak ends at the first position outside [0, extent0) x [0, extent1)) and the
 // weight's decay per step.
 struct LaneFrame {
-    int64_t* cells = nullptr;
+    CellTarget cells;
     int rowLength = 0;
     float extent0 = 0.0f, extent1 = 0.0f;
     float decay = 1.0f;
 };
 
 // The frame of cells rowLength x lines (a position's first coordinate runs along a row).
-inline LaneFrame laneFrame(int64_t* cells, int rowLength, int lines, float decay)
+inline LaneFrame laneFrame(const CellTarget& cells, int rowLength, int lines, float decay)
 {
     LaneFrame frame;
     frame.cells = cells;
@@ -61,14 +62,27 @@ struct LaneStep {
     const __m256* colour;
 };
 
+// fixedUnits of four sums at once where |v 2^36 + 0.5| < 2^51 (truncated, then read off the mantissa
+// above 2^52 + 2^51); `fits` clears the lanes outside that range, which take the scalar conversion.
+MP_TARGET_AVX2 inline __m256i fixedUnitLanes(__m256d v, __m256d& fits)
+{
+    const __m256d magic = _mm256_set1_pd(6755399441055744.0);
+    const __m256d x = _mm256_add_pd(_mm256_mul_pd(v, _mm256_set1_pd(kFixedOne)), _mm256_set1_pd(0.5));
+    const __m256d size = _mm256_andnot_pd(_mm256_set1_pd(-0.0), x);
+    fits = _mm256_and_pd(fits, _mm256_cmp_pd(size, _mm256_set1_pd(2251799813685248.0), _CMP_LT_OQ));
+    const __m256d t = _mm256_add_pd(_mm256_round_pd(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC), magic);
+    return _mm256_sub_epi64(_mm256_castpd_si256(t), _mm256_castpd_si256(magic));
+}
+
 // Walks every streak that next(Streak&) hands out (it returns false when none is left). Per step and lane,
 // as the plain walk: stop outside the frame or when the budget is spent; add colour * weight at pixel
 // trunc(p1) * rowLength + trunc(p0); pull(at, live, v0, v1) changes the velocities from what lies at the
 // pixel (reading only lanes in `live`); weight *= decay; colour += delta; position += velocity. The cells
 // hold Channels values a pixel and the streak carries that many colour channels. A pull that takes the
 // whole step instead, pull(LaneStep, v0, v1), may also steer by the colour, as a streak whose one channel
-// is its age does.
-template <int Channels = 3, class Pull, class Next>
+// is its age does. LaneUnits converts the sums of the lanes that move on to fixed point eight at a time:
+// worth its registers where streaks move on most steps, not where they linger on their pixels.
+template <int Channels = 3, bool LaneUnits = true, class Pull, class Next>
 MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&& next)
 {
     static_assert(Channels >= 1 && Channels <= 3);
@@ -76,16 +90,30 @@ MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&&
     alignas(32) float p0[8], p1[8], v0[8], v1[8], w[8], c[Channels][8], d[Channels][8];
     alignas(32) int left[8], prev[8], alive[8];
     alignas(32) double sums[Channels][8];
+    alignas(32) int64_t units[Channels][8];
     int lanesLive = 0;
 
-    // The additions a lane gathered on its last pixel go to the cells.
+    // The additions a lane gathered on its last pixel go to the cells: `u` holds them in fixed point.
+    auto addUnits = [&](int l, const int64_t (*u)[8]) {
+        const uint32_t inWindow = static_cast<uint32_t>(prev[l]) - f.cells.first;
+        if (inWindow < f.cells.count) {
+            int64_t* cell = f.cells.own + Channels * static_cast<size_t>(inWindow);
+            for (int k = 0; k < Channels; ++k)
+                cell[k] += u[k][l];
+        } else {
+            int64_t* cell = f.cells.cells + Channels * static_cast<size_t>(prev[l]);
+            for (int k = 0; k < Channels; ++k)
+                std::atomic_ref<int64_t>(cell[k]).fetch_add(u[k][l], std::memory_order_relaxed);
+        }
+    };
     auto handOn = [&](int l) {
         if (prev[l] < 0)
             return;
-        int64_t* cell = f.cells + Channels * static_cast<size_t>(prev[l]);
         for (int k = 0; k < Channels; ++k)
-            accumulate(cell + k, sums[k][l]);
+            units[k][l] = fixedUnits(sums[k][l]);
+        addUnits(l, units);
     };
+
     // Lane l takes the next streak, or stays idle at the origin when none is left.
     auto take = [&](int l) {
         Streak s;
@@ -136,13 +164,38 @@ MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&&
             const __m256i moved = _mm256_andnot_si256(_mm256_cmpeq_epi32(at, prev8), live);
             if (int bits = _mm256_movemask_ps(_mm256_castsi256_ps(moved))) {
                 // Lanes that moved on hand their last pixel's sums on and start again from 0.
-                for (int k = 0; k < Channels; ++k) {
-                    _mm256_store_pd(sums[k], S[k][0]);
-                    _mm256_store_pd(sums[k] + 4, S[k][1]);
-                }
                 _mm256_store_si256(reinterpret_cast<__m256i*>(prev), prev8);
-                for (; bits; bits &= bits - 1)
-                    handOn(__builtin_ctz(bits));
+                if constexpr (LaneUnits) {
+                    __m256d fitsLow = _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), fitsHigh = fitsLow;
+                    for (int k = 0; k < Channels; ++k) {
+                        _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]), fixedUnitLanes(S[k][0], fitsLow));
+                        _mm256_store_si256(reinterpret_cast<__m256i*>(units[k] + 4),
+                                           fixedUnitLanes(S[k][1], fitsHigh));
+                    }
+                    // Lanes without a pixel yet (prev -1) have nothing to hand on.
+                    bits &= ~_mm256_movemask_ps(_mm256_castsi256_ps(prev8));
+                    const int fits = _mm256_movemask_pd(fitsLow) | _mm256_movemask_pd(fitsHigh) << 4;
+                    if (bits & ~fits) {
+                        for (int k = 0; k < Channels; ++k) {
+                            _mm256_store_pd(sums[k], S[k][0]);
+                            _mm256_store_pd(sums[k] + 4, S[k][1]);
+                        }
+                    }
+                    for (; bits; bits &= bits - 1) {
+                        const int l = __builtin_ctz(bits);
+                        if (fits >> l & 1)
+                            addUnits(l, units);
+                        else
+                            handOn(l);
+                    }
+                } else {
+                    for (int k = 0; k < Channels; ++k) {
+                        _mm256_store_pd(sums[k], S[k][0]);
+                        _mm256_store_pd(sums[k] + 4, S[k][1]);
+                    }
+                    for (; bits; bits &= bits - 1)
+                        handOn(__builtin_ctz(bits));
+                }
                 const __m256d low = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_castsi256_si128(moved)));
                 const __m256d high = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_extracti128_si256(moved, 1)));
                 for (int k = 0; k < Channels; ++k) {

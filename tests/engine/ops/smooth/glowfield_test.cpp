@@ -1,10 +1,11 @@
 // The glow field of the glow family: neutral pulls on flat and one-pixel images, the footprint cut at the
-// border against a naive double-precision walk, the smoothing slider, the turbulence field and the streak
-// budget.
+// border against a naive double-precision walk, the smoothing slider, the turbulence field, the streak
+// budget, the field's vector pixels and the tracing regions' own windows of the accumulator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/mathutil.h"
@@ -103,6 +104,24 @@ TEST(GlowField, MatchesANaiveWalkOverTheFootprintInsideTheImage)
     }
 }
 
+// The field's pixels taken four at a time (AVX2) give the plain pixels' bits: every width up to 67 on random
+// images, footprints of several reaches (a reach above the image's half-width leaves no pixel for the
+// vector path) and luminance weights that are not 14-bit exact.
+TEST(GlowField, VectorFieldEqualsThePlainField)
+{
+    for (float scale : {0.1f, 0.3f, 1.0f}) {
+        auto p = glowtest::record(glowtest::kKirlian, scale);
+        p->lumr = 0.2126f, p->lumg = 0.7152f, p->lumb = 0.0722f;
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE("scale " + std::to_string(scale) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 2 + (7 * w) % 23, 40 + w);
+            const Image vector = fieldOf(in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, fieldOf(in, *p));
+        }
+    }
+}
+
 // Slider 0 at 0 leaves the field as built; above 0 it blurs the two pulls and never the contrast channel.
 TEST(GlowField, FirstSliderAtZeroLeavesTheFieldUnsmoothed)
 {
@@ -193,6 +212,64 @@ TEST(GlowField, StepCapCountsDecaysUntilTheWeightFades)
     };
     for (const Case& c : cases)
         EXPECT_EQ(glow::stepCap(c.power, c.decay, c.cap), c.steps) << c.power << " " << c.decay;
+}
+
+// What a tracing task adds for traced row r: `spread` pixels in rows up to 3 `margin` away on either side
+// (wrapped at the frame), so additions land in the own window and beyond it, signed and large.
+struct OwnedAdds {
+    const glow::OwnedCells* owned;
+    int spread, margin;
+};
+
+int64_t addedUnits(int r, int j) { return (static_cast<int64_t>(r) * 7919 + j * 104729) % 2000003 - 1000001 + (int64_t{j} << 40); }
+
+size_t addedPixel(const glow::OwnedCells& o, int r, int j)
+{
+    const int reach = 3 * std::max(o.margin, 1) + 1;
+    const int row = ((r + (j * 37) % (2 * reach + 1) - reach) % o.rows + o.rows) % o.rows;
+    return static_cast<size_t>(row) * o.rowLength + static_cast<size_t>(j * 13 + r) % o.rowLength;
+}
+
+void ownedAddsBand(TaskFuncParams t)
+{
+    const auto& s = *static_cast<const OwnedAdds*>(t.shared);
+    const glow::CellTarget target = glow::cellTarget(*s.owned, t);
+    for (int r = t.first_row; r < t.end_row; ++r)
+        for (int j = 0; j < s.spread; ++j)
+            for (int k = 0; k < s.owned->channels; ++k)
+                target.add(addedPixel(*s.owned, r, j), s.owned->channels, k, addedUnits(r, j) + k);
+}
+
+// Every addition of every task arrives once, whether it landed in its region's own window or in the shared
+// cells, for one worker and several, margins wide and none, one channel and three.
+TEST(GlowField, OwnWindowsAndSharedCellsHoldEveryAddition)
+{
+    struct Case {
+        int rowLength, rows, channels, workers, margin;
+    };
+    const Case cases[] = {
+        {37, 50, 3, 1, 8},   // one region: one window over everything
+        {37, 50, 3, 4, 3},   // narrow margins: many additions beyond them
+        {20, 123, 1, 8, 0},  // no margin
+        {16, 9, 3, 8, 40},   // fewer rows than regions, margins past the frame
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.workers) + " workers");
+        optest::ScopedThreads threads(c.workers);
+        const size_t cellCount = static_cast<size_t>(c.rowLength) * c.rows * c.channels;
+        std::vector<int64_t> cells(cellCount, 0), expected(cellCount, 0);
+        glow::OwnedCells owned;
+        glow::ownCells(owned, cells.data(), c.channels, c.rowLength, c.rows, glow::ownedRegions(), c.margin);
+        ASSERT_NE(owned.block, nullptr);
+        OwnedAdds adds{&owned, 25, c.margin};
+        ASSERT_EQ(glow::traceBatches(ownedAddsBand, MP_MT_Task(&adds), c.rows, 3, glow::ownedRegions()), MP_SUCCESS);
+        glow::mergeOwned(owned);
+        for (int r = 0; r < c.rows; ++r)
+            for (int j = 0; j < adds.spread; ++j)
+                for (int k = 0; k < c.channels; ++k)
+                    expected[c.channels * addedPixel(owned, r, j) + k] += addedUnits(r, j) + k;
+        EXPECT_EQ(cells, expected);
+    }
 }
 
 }  // namespace
