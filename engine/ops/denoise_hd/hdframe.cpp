@@ -420,11 +420,13 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
 }
 #endif
 
-// Floats of the paired kernel's area for window radius L: the box, the kept weights and the terms.
-inline size_t pairFloats(int L)
+// Floats of the paired kernel's area of a run (window radius L up to its s.pairSearch): the box, the kept
+// weights and the terms; 0 when the run does not pair its offsets.
+inline size_t pairFloats(const MP_HDState& s)
 {
+    const int L = s.search;
 #if MP_HAVE_VECTOR_KERNELS
-    if (L > kHDPairMaxSearch)
+    if (L > s.pairSearch || L > kHDPairMaxSearch)
         return 0;
     return static_cast<size_t>(kHDBlockRows + kHDPairMaxSearch) * kPairBoxPitch +
            static_cast<size_t>(L) * (L + 1) * kHDBlockRows * kPairSavePitch +
@@ -438,16 +440,15 @@ inline size_t pairFloats(int L)
 // A band's paired-kernel area (after its rows, accumulators and terms), null where the run has none.
 inline float* pairArea(const MP_HDState& s, float* work)
 {
-    if (!s.pairs || pairFloats(s.search) == 0)
+    if (pairFloats(s) == 0)
         return nullptr;
     return work + static_cast<size_t>(kHDWorkRows + 5 * kHDBlockRows) * static_cast<size_t>(s.width) +
            kHDBlockTermFloats;
 }
 
 // The interior accumulators of rows [y0, y0 + rows) (row j at j * stride): where the run may use a vector
-// kernel and the segment holds a group of eight, the paired kernel for the luma filter's windows up to
-// kHDPairMaxSearch (the per-channel filter's bands are too short for its boxes to pay) and the block kernel
-// for the rest; else the plain loop row by row.
+// kernel and the segment holds a group of eight, the paired kernel where the run has its area (`pair`) and
+// the block kernel for the rest; else the plain loop row by row.
 template <int K, int V>
 inline void interiorRows(MP_VectorLevel level, const float* guide, const float* const* values, int width, int y0,
                          int rows, int L, int xa, int xb, const Taps<K>& taps, const TapClasses<K>& classes,
@@ -455,7 +456,7 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
                          ptrdiff_t stride)
 {
 #if MP_HAVE_VECTOR_KERNELS
-    if (V == 3 && level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8 && pair && L <= kHDPairMaxSearch) {
+    if (level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8 && pair && L <= kHDPairMaxSearch) {
         interiorPairs256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, pair, Aw, Ac, stride);
         return;
     }
@@ -929,7 +930,7 @@ void chromaBand(TaskFuncParams t)
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
                 for (int k = 0; k < 3; ++k) {
                     interiorRows<K, 1>(level, P[k], &P[k], W, y, blockEnd - y, L, xa, xb, taps, classes, terms,
-                                       nullptr, D, Aw, &Ac, stride);
+                                       pairArea(s, work), D, Aw, &Ac, stride);
                     for (int j = 0; j < blockEnd - y; ++j)
                         for (int i = 0; i < xb - xa; ++i)
                             blockF[k][j * stride + i] = Ac[j * stride + i] / Aw[j * stride + i];
@@ -1052,7 +1053,7 @@ bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytes
     // The accumulator rows live between runs, so a repeated run allocates nothing.
     static thread_local MP_FrameBlock rows;
     s.workStride = static_cast<size_t>(kHDWorkRows + 5 * kHDBlockRows) * static_cast<size_t>(width) +
-                   kHDBlockTermFloats + (s.pairs ? hdframe::pairFloats(s.search) : 0);
+                   kHDBlockTermFloats + hdframe::pairFloats(s);
     const uint64_t bands = static_cast<uint64_t>(MP_max(1, MP_FrameBandCount()));
     s.work = static_cast<float*>(rows.get(bands * s.workStride * sizeof(float)));
     if (!s.work)
@@ -1149,7 +1150,7 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
                  MP_Params* params, const MP_HDOperator& op)
 {
     // Float planes Y, R, G, B; the masked operators' 16-bit filtered image after them.
-    s.pairs = true;
+    s.pairSearch = kHDPairMaxSearch;
     MP_HDRadii radii;
     if (const int r = hdframe::prepare(s, width, height, source, target, params, op, MP_HD_LUMA_FACTOR, target ? 16 : 22, radii);
         r != MP_SUCCESS)
@@ -1162,6 +1163,7 @@ int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned
                    MP_Params* params, const MP_HDOperator& op)
 {
     MP_HDState s;
+    s.pairSearch = kHDChromaPairMaxSearch;
     MP_HDRadii radii;
     if (const int r = hdframe::prepare(s, width, height, source, destination, params, op, 0.27f, 12, radii);
         r != MP_SUCCESS)
