@@ -191,7 +191,6 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
     const float* table = MP_weightTable;
     const __m256 last = _mm256_set1_ps(65535.0f);
     const __m256 zero = _mm256_setzero_ps();
-    const __m256i lastIndex = _mm256_set1_epi32(65535);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const int guideRows = rows + 2 * K;
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
@@ -226,10 +225,9 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
 #pragma GCC unroll 13
                         for (int k = 1; k < n; ++k)
                             d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
-                        const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(d, last, _CMP_LT_OQ));
-                        const __m256i above = _mm256_castps_si256(_mm256_cmp_ps(d, zero, _CMP_GT_OQ));
-                        const __m256i index =
-                            _mm256_blendv_epi8(lastIndex, _mm256_and_si256(_mm256_cvttps_epi32(d), above), below);
+                        // weightIndex: min and max return their second operand for a NaN, so NaN gives the
+                        // last entry.
+                        const __m256i index = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d, last), zero));
                         __m256 w = _mm256_i32gather_ps(table, index, 4);
                         if (i != i0)
                             w = _mm256_and_ps(w, _mm256_castsi256_ps(
@@ -252,10 +250,9 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
 // The paired kernel below measures an offset s and its opposite -s once: a candidate q - s of pixel q
 // compares the same two patches as candidate p + s of pixel p = q - s, the differences are negated
 // exactly and (w (-e)) (-e) = (w e) e, so the distance of q at -s is the distance of p at s bit for bit, and so
-// is its weight. Each block and column tile measures every offset of the window's later half over the
-// tile and the tile moved by -s together (their bounding box), adds the weights of -s to the sums at
-// once and keeps the tile's own weights for the later half, which the sums take afterwards: every pixel
-// adds its candidates in the window's order.
+// is its weight. Each block and column tile measures every offset s of the window's later half over the
+// tile and the tile moved by -s together (their bounding box) and keeps the tile's weights of s and of -s;
+// then every pixel adds its candidates in the window's order with its sums in registers.
 
 // Row pitch of the paired kernel's terms, its tile width and the rows of terms it forms at a time.
 constexpr int kPairTile = 64;
@@ -319,23 +316,21 @@ MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py
     }
 }
 
-// Weights w of eight pixels added to their sums at `at` of the accumulator rows, times the candidates' values
-// at `valueAt` to the value sums; lanes below `from` (done by the group before) keep their sums.
+// Weights w of eight pixels (lanes outside `done` cleared) added to their weight sum aw and, times the
+// candidates' values at `from`, to their value sums ac.
 template <int V>
-MP_TARGET_AVX2 inline void pairAdd(__m256 w, int from, float* aw, float* const* ac, const float* const* value,
-                                   ptrdiff_t at, ptrdiff_t valueAt)
+MP_TARGET_AVX2 inline void pairAdd(__m256 w, __m256 done, __m256& aw, __m256* ac, const float* const* value,
+                                   ptrdiff_t from)
 {
-    if (from > 0)
-        w = _mm256_and_ps(w, _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
-                                                                    _mm256_set1_epi32(from - 1))));
-    _mm256_storeu_ps(aw + at, _mm256_add_ps(_mm256_loadu_ps(aw + at), w));
+    w = _mm256_and_ps(w, done);
+    aw = _mm256_add_ps(aw, w);
     for (int v = 0; v < V; ++v)
-        _mm256_storeu_ps(ac[v] + at, _mm256_add_ps(_mm256_loadu_ps(ac[v] + at),
-                                                   _mm256_mul_ps(w, _mm256_loadu_ps(value[v] + valueAt))));
+        ac[v] = _mm256_add_ps(ac[v], _mm256_mul_ps(w, _mm256_loadu_ps(value[v] + from)));
 }
 
 // interiorBlock256's sums with the offsets paired as above (window radius L at most kHDPairMaxSearch). `pair`
-// is the run's pair area: the box of weights, the tile's kept weights, then the terms.
+// is the run's pair area: the box of weights, the tile's kept weights of the later and the earlier half,
+// then the terms.
 template <int K, int V>
 MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* values, int width, int y0, int rows,
                                      int L, int xa, int xb, const TapClasses<K>& classes, float* pair, float* Aw,
@@ -363,13 +358,16 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
     float* const box = pair;
     float* const kept = box + static_cast<size_t>(kHDBlockRows + kHDPairMaxSearch) * kPairBoxPitch;
     const int half = L * (L + 1);
-    float* const terms = kept + static_cast<size_t>(half) * kHDBlockRows * kPairSavePitch;
+    const size_t keptFloats = static_cast<size_t>(half) * kHDBlockRows * kPairSavePitch;
+    float* const terms = kept + 2 * keptFloats;
     // The window's later half in its order: (1 .. L, 0), then the rows 1 .. L.
     int sx[kHDPairMaxSearch * (kHDPairMaxSearch + 1)], sy[kHDPairMaxSearch * (kHDPairMaxSearch + 1)];
+    ptrdiff_t shift[kHDPairMaxSearch * (kHDPairMaxSearch + 1)];
     for (int k = 0, oy = 0; oy <= L; ++oy)
         for (int ox = oy == 0 ? 1 : oy - L; ox <= L - oy; ++ox, ++k) {
             sx[k] = ox;
             sy[k] = oy;
+            shift[k] = oy * W + ox;
         }
     const __m256 centre = _mm256_set1_ps(MP_weightTable[0]);
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
@@ -378,50 +376,55 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
             x1 = count;
         const int tw = x1 - x0;
         const int cx = xa + x0;
-        // The earlier half: offsets -s, s from the last of the later half to its first.
-        for (int k = half - 1; k >= 0; --k) {
+        // Every offset s of the later half: its weights over the box, kept at the tile's pixels for s and -s.
+        for (int k = 0; k < half; ++k) {
             const int ox = sx[k], oy = sy[k];
             const int left = MP_max(ox, 0), cols = tw + std::abs(ox);
             for (int r = 0; r < rows + oy; r += kPairChunkRows)
                 pairWeights256<K>(guide, width, cx - left, y0 - oy + r, MP_min(kPairChunkRows, rows + oy - r), cols,
                                   ox, oy, cw, terms, box + r * kPairBoxPitch, kPairBoxPitch);
             float* keep = kept + static_cast<size_t>(k) * kHDBlockRows * kPairSavePitch;
+            float* keepEarlier = keep + keptFloats;  // the weights of -s, at the pixels of the tile
             for (int j = 0; j < rows; ++j) {
                 const float* from = box + j * kPairBoxPitch + MP_max(-ox, 0);
                 const float* own = box + (j + oy) * kPairBoxPitch + left;
-                const ptrdiff_t at = (y0 + j - oy) * W + cx - ox;
                 for (int i0 = 0; i0 < tw; i0 += 8) {
                     const int i = MP_min(i0, tw - 8);
-                    pairAdd<V>(_mm256_loadu_ps(from + i), i0 - i, Aw, sum, value, j * stride + x0 + i, at + i);
+                    _mm256_storeu_ps(keepEarlier + j * kPairSavePitch + i, _mm256_loadu_ps(from + i));
                     _mm256_storeu_ps(keep + j * kPairSavePitch + i, _mm256_loadu_ps(own + i));
                 }
             }
         }
-        for (int j = 0; j < rows; ++j) {
-            const ptrdiff_t at = (y0 + j) * W + cx;
+        // The sums in the window's order, eight pixels at a time held in registers; the lanes of a last group
+        // that the group before has done add nothing.
+        for (int j = 0; j < rows; ++j)
             for (int i0 = 0; i0 < tw; i0 += 8) {
                 const int i = MP_min(i0, tw - 8);
-                pairAdd<V>(centre, i0 - i, Aw, sum, value, j * stride + x0 + i, at + i);
+                const __m256 done = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                                                           _mm256_set1_epi32(i0 - i - 1)));
+                const ptrdiff_t acc = j * stride + x0 + i, at = (y0 + j) * W + cx + i;
+                __m256 aw = _mm256_loadu_ps(Aw + acc);
+                __m256 ac[V];
+                for (int v = 0; v < V; ++v)
+                    ac[v] = _mm256_loadu_ps(sum[v] + acc);
+                const float* later = kept + j * kPairSavePitch + i;
+                const float* earlier = later + keptFloats;
+                constexpr size_t next = static_cast<size_t>(kHDBlockRows) * kPairSavePitch;
+                for (int k = half - 1; k >= 0; --k)
+                    pairAdd<V>(_mm256_loadu_ps(earlier + k * next), done, aw, ac, value, at - shift[k]);
+                pairAdd<V>(centre, done, aw, ac, value, at);
+                for (int k = 0; k < half; ++k)
+                    pairAdd<V>(_mm256_loadu_ps(later + k * next), done, aw, ac, value, at + shift[k]);
+                _mm256_storeu_ps(Aw + acc, aw);
+                for (int v = 0; v < V; ++v)
+                    _mm256_storeu_ps(sum[v] + acc, ac[v]);
             }
-        }
-        for (int k = 0; k < half; ++k) {
-            const int ox = sx[k], oy = sy[k];
-            const float* keep = kept + static_cast<size_t>(k) * kHDBlockRows * kPairSavePitch;
-            for (int j = 0; j < rows; ++j) {
-                const ptrdiff_t at = (y0 + j + oy) * W + cx + ox;
-                for (int i0 = 0; i0 < tw; i0 += 8) {
-                    const int i = MP_min(i0, tw - 8);
-                    pairAdd<V>(_mm256_loadu_ps(keep + j * kPairSavePitch + i), i0 - i, Aw, sum, value,
-                               j * stride + x0 + i, at + i);
-                }
-            }
-        }
     }
 }
 #endif
 
 // Floats of the paired kernel's area of a run (window radius L up to its s.pairSearch): the box, the kept
-// weights and the terms; 0 when the run does not pair its offsets.
+// weights of both halves and the terms; 0 when the run does not pair its offsets.
 inline size_t pairFloats(const MP_HDState& s)
 {
     const int L = s.search;
@@ -429,7 +432,7 @@ inline size_t pairFloats(const MP_HDState& s)
     if (L > s.pairSearch || L > kHDPairMaxSearch)
         return 0;
     return static_cast<size_t>(kHDBlockRows + kHDPairMaxSearch) * kPairBoxPitch +
-           static_cast<size_t>(L) * (L + 1) * kHDBlockRows * kPairSavePitch +
+           2 * static_cast<size_t>(L) * (L + 1) * kHDBlockRows * kPairSavePitch +
            static_cast<size_t>(kPairChunkRows + 4) * TapClasses<2>::count * kPairPitch;
 #else
     (void)L;
