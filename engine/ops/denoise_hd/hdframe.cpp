@@ -423,13 +423,13 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
 }
 #endif
 
-// Floats of the paired kernel's area of a run (window radius L up to kHDPairMaxSearch): the box, the kept
+// Floats of the paired kernel's area of a run (window radius L up to its s.pairSearch): the box, the kept
 // weights of both halves and the terms; 0 when the run does not pair its offsets.
 inline size_t pairFloats(const MP_HDState& s)
 {
     const int L = s.search;
 #if MP_HAVE_VECTOR_KERNELS
-    if (L > kHDPairMaxSearch)
+    if (L > s.pairSearch || L > kHDPairMaxSearch)
         return 0;
     return static_cast<size_t>(kHDBlockRows + kHDPairMaxSearch) * kPairBoxPitch +
            2 * static_cast<size_t>(L) * (L + 1) * kHDBlockRows * kPairSavePitch +
@@ -1153,6 +1153,7 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
                  MP_Params* params, const MP_HDOperator& op)
 {
     // Float planes Y, R, G, B; the masked operators' 16-bit filtered image after them.
+    s.pairSearch = kHDPairMaxSearch;
     MP_HDRadii radii;
     if (const int r = hdframe::prepare(s, width, height, source, target, params, op, MP_HD_LUMA_FACTOR, target ? 16 : 22, radii);
         r != MP_SUCCESS)
@@ -1165,6 +1166,7 @@ int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned
                    MP_Params* params, const MP_HDOperator& op)
 {
     MP_HDState s;
+    s.pairSearch = kHDChromaPairMaxSearch;
     MP_HDRadii radii;
     if (const int r = hdframe::prepare(s, width, height, source, destination, params, op, 0.27f, 12, radii);
         r != MP_SUCCESS)

@@ -224,8 +224,8 @@ TEST(HDFrameDrivers, VectorBlocksEqualThePlainRows)
 // The vector kernel measures an offset and its opposite once over a box of the block and the block moved
 // back by the offset, in column tiles of 64 (a rest below eight joins the tile before), and keeps the
 // block's weights of both halves of the window. Every family gives the plain loop's pixels for windows from
-// 1 to the largest it pairs (20) and one past it: interiors of one group, of a tile with a rest, of two
-// tiles and of three, in one band of several blocks and in several bands.
+// 1 to the largest it pairs (luma 20, per channel 10) and one past it: interiors of one group, of a tile
+// with a rest, of two tiles and of three, in one band of several blocks and in several bands.
 TEST(HDFrameDrivers, PairedOffsetsEqualThePlainRows)
 {
     struct Case {
@@ -248,8 +248,8 @@ TEST(HDFrameDrivers, PairedOffsetsEqualThePlainRows)
         {"MP_calcPixelDeNoiseHD", 0.3f, 0.223f, 3, 1, true, {8, 71, 140}},
         {"MP_calcPixelHDSharpen", 0.5f, 0.0f, 1, 3, false, {72, 135}},
         {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.15f, 8, 2, false, {13, 79}},
-        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.39f, 20, 1, true, {13}},
-        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.41f, 21, 1, false, {8}},
+        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.19f, 10, 1, true, {72}},
+        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.21f, 11, 1, false, {8}},
     };
     for (const Case& c : cases) {
         const auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
