@@ -1,5 +1,6 @@
 #include "engine/ops/denoise_hd/hdframe.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -190,7 +191,6 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
     const float* table = MP_weightTable;
     const __m256 last = _mm256_set1_ps(65535.0f);
     const __m256 zero = _mm256_setzero_ps();
-    const __m256i lastIndex = _mm256_set1_epi32(65535);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const int guideRows = rows + 2 * K;
     for (int x0 = 0, x1; x0 < count; x0 = x1) {
@@ -225,10 +225,9 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
 #pragma GCC unroll 13
                         for (int k = 1; k < n; ++k)
                             d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
-                        const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(d, last, _CMP_LT_OQ));
-                        const __m256i above = _mm256_castps_si256(_mm256_cmp_ps(d, zero, _CMP_GT_OQ));
-                        const __m256i index =
-                            _mm256_blendv_epi8(lastIndex, _mm256_and_si256(_mm256_cvttps_epi32(d), above), below);
+                        // weightIndex: min and max return their second operand for a NaN, so NaN gives the
+                        // last entry.
+                        const __m256i index = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d, last), zero));
                         __m256 w = _mm256_i32gather_ps(table, index, 4);
                         if (i != i0)
                             w = _mm256_and_ps(w, _mm256_castsi256_ps(
@@ -247,14 +246,223 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
 }
 #endif
 
-// The interior accumulators of rows [y0, y0 + rows) (row j at j * stride): the block kernel where the run
-// may use it and the segment holds a group of eight, else the plain loop row by row.
+#if MP_HAVE_VECTOR_KERNELS
+// The paired kernel below measures an offset s and its opposite -s once: a candidate q - s of pixel q
+// compares the same two patches as candidate p + s of pixel p = q - s, the differences are negated
+// exactly and (w (-e)) (-e) = (w e) e, so the distance of q at -s is the distance of p at s bit for bit, and so
+// is its weight. Each block and column tile measures every offset s of the window's later half over the
+// tile and the tile moved by -s together (their bounding box) and keeps the tile's weights of s and of -s;
+// then every pixel adds its candidates in the window's order with its sums in registers.
+
+// Row pitch of the paired kernel's terms, its tile width and the rows of terms it forms at a time.
+constexpr int kPairTile = 64;
+constexpr int kPairPitch = 96;
+constexpr int kPairChunkRows = 8;
+static_assert(kPairTile + 7 + kHDPairMaxSearch + 4 <= kPairPitch);
+constexpr int kPairBoxPitch = kPairTile + 8 + kHDPairMaxSearch;
+constexpr int kPairSavePitch = kPairTile + 8;
+
+// Places of the taps' terms in the paired kernel's term rows, in the patch's row order.
+template <int K>
+constexpr auto pairTermPlaces()
+{
+    using Classes = TapClasses<K>;
+    std::array<int, Classes::n> at{};
+    constexpr auto& l = Classes::layout;
+    for (int k = 0; k < Classes::n; ++k)
+        at[k] = ((l.ky[k] + K) * Classes::count + Classes::of(l.kx[k], l.ky[k])) * kPairPitch + l.kx[k] + K;
+    return at;
+}
+
+// Weights of offset (ox, oy) for the pixels of rows [py, py + rows) (at most kPairChunkRows) and columns
+// [px, px + cols) (at least eight) into out (row pitch `pitch`): the block kernel's terms and sums.
+template <int K>
+MP_TARGET_AVX2 void pairWeights256(const float* guide, int width, int px, int py, int rows, int cols, int ox, int oy,
+                                   const __m256* cw, float* __restrict terms, float* out, ptrdiff_t pitch)
+{
+    constexpr int n = Taps<K>::n;
+    constexpr int C = TapClasses<K>::count;
+    static constexpr auto term = pairTermPlaces<K>();
+    const ptrdiff_t W = width;
+    const ptrdiff_t shift = oy * W + ox;
+    const int span = cols + 2 * K;
+    for (int r = 0; r < rows + 2 * K; ++r) {
+        const float* g = guide + (py - K + r) * W + px - K;
+        float* q = terms + r * C * kPairPitch;
+        for (int c0 = 0;; c0 += 8) {
+            const int c = MP_min(c0, span - 8);
+            const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(g + c + shift), _mm256_loadu_ps(g + c));
+            for (int t = 0; t < C; ++t)
+                _mm256_storeu_ps(q + t * kPairPitch + c, _mm256_mul_ps(_mm256_mul_ps(cw[t], e), e));
+            if (c0 + 8 >= span)
+                break;
+        }
+    }
+    const float* table = MP_weightTable;
+    const __m256 last = _mm256_set1_ps(65535.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    for (int j = 0; j < rows; ++j) {
+        const float* q = terms + j * C * kPairPitch;
+        for (int i0 = 0; i0 < cols; i0 += 8) {
+            const int i = MP_min(i0, cols - 8);
+            __m256 d = _mm256_loadu_ps(q + term[0] + i);
+#pragma GCC unroll 13
+            for (int k = 1; k < n; ++k)
+                d = _mm256_add_ps(d, _mm256_loadu_ps(q + term[k] + i));
+            // weightIndex: min and max return their second operand for a NaN, so NaN gives the last entry.
+            const __m256i index = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(d, last), zero));
+            _mm256_storeu_ps(out + j * pitch + i, _mm256_i32gather_ps(table, index, 4));
+        }
+    }
+}
+
+// Weights w of eight pixels (lanes outside `done` cleared) added to their weight sum aw and, times the
+// candidates' values at `from`, to their value sums ac.
+template <int V>
+MP_TARGET_AVX2 inline void pairAdd(__m256 w, __m256 done, __m256& aw, __m256* ac, const float* const* value,
+                                   ptrdiff_t from)
+{
+    w = _mm256_and_ps(w, done);
+    aw = _mm256_add_ps(aw, w);
+    for (int v = 0; v < V; ++v)
+        ac[v] = _mm256_add_ps(ac[v], _mm256_mul_ps(w, _mm256_loadu_ps(value[v] + from)));
+}
+
+// interiorBlock256's sums with the offsets paired as above (window radius L at most kHDPairMaxSearch). `pair`
+// is the run's pair area: the box of weights, the tile's kept weights of the later and the earlier half,
+// then the terms.
+template <int K, int V>
+MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* values, int width, int y0, int rows,
+                                     int L, int xa, int xb, const TapClasses<K>& classes, float* pair, float* Aw,
+                                     float* const* Ac, ptrdiff_t stride)
+{
+    constexpr int C = TapClasses<K>::count;
+    const int count = xb - xa;
+    const ptrdiff_t W = width;
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < count; ++i)
+            Aw[j * stride + i] = 0.0f;
+        for (int v = 0; v < V; ++v)
+            for (int i = 0; i < count; ++i)
+                Ac[v][j * stride + i] = 0.0f;
+    }
+    const float* value[V];
+    float* sum[V];
+    for (int v = 0; v < V; ++v) {
+        value[v] = values[v];
+        sum[v] = Ac[v];
+    }
+    __m256 cw[C];
+    for (int c = 0; c < C; ++c)
+        cw[c] = _mm256_set1_ps(classes.w[c]);
+    float* const box = pair;
+    float* const kept = box + static_cast<size_t>(kHDBlockRows + kHDPairMaxSearch) * kPairBoxPitch;
+    const int half = L * (L + 1);
+    const size_t keptFloats = static_cast<size_t>(half) * kHDBlockRows * kPairSavePitch;
+    float* const terms = kept + 2 * keptFloats;
+    // The window's later half in its order: (1 .. L, 0), then the rows 1 .. L.
+    int sx[kHDPairMaxSearch * (kHDPairMaxSearch + 1)], sy[kHDPairMaxSearch * (kHDPairMaxSearch + 1)];
+    ptrdiff_t shift[kHDPairMaxSearch * (kHDPairMaxSearch + 1)];
+    for (int k = 0, oy = 0; oy <= L; ++oy)
+        for (int ox = oy == 0 ? 1 : oy - L; ox <= L - oy; ++ox, ++k) {
+            sx[k] = ox;
+            sy[k] = oy;
+            shift[k] = oy * W + ox;
+        }
+    const __m256 centre = _mm256_set1_ps(MP_weightTable[0]);
+    for (int x0 = 0, x1; x0 < count; x0 = x1) {
+        x1 = MP_min(x0 + kPairTile, count);
+        if (count - x1 < 8)
+            x1 = count;
+        const int tw = x1 - x0;
+        const int cx = xa + x0;
+        // Every offset s of the later half: its weights over the box, kept at the tile's pixels for s and -s.
+        for (int k = 0; k < half; ++k) {
+            const int ox = sx[k], oy = sy[k];
+            const int left = MP_max(ox, 0), cols = tw + std::abs(ox);
+            for (int r = 0; r < rows + oy; r += kPairChunkRows)
+                pairWeights256<K>(guide, width, cx - left, y0 - oy + r, MP_min(kPairChunkRows, rows + oy - r), cols,
+                                  ox, oy, cw, terms, box + r * kPairBoxPitch, kPairBoxPitch);
+            float* keep = kept + static_cast<size_t>(k) * kHDBlockRows * kPairSavePitch;
+            float* keepEarlier = keep + keptFloats;  // the weights of -s, at the pixels of the tile
+            for (int j = 0; j < rows; ++j) {
+                const float* from = box + j * kPairBoxPitch + MP_max(-ox, 0);
+                const float* own = box + (j + oy) * kPairBoxPitch + left;
+                for (int i0 = 0; i0 < tw; i0 += 8) {
+                    const int i = MP_min(i0, tw - 8);
+                    _mm256_storeu_ps(keepEarlier + j * kPairSavePitch + i, _mm256_loadu_ps(from + i));
+                    _mm256_storeu_ps(keep + j * kPairSavePitch + i, _mm256_loadu_ps(own + i));
+                }
+            }
+        }
+        // The sums in the window's order, eight pixels at a time held in registers; the lanes of a last group
+        // that the group before has done add nothing.
+        for (int j = 0; j < rows; ++j)
+            for (int i0 = 0; i0 < tw; i0 += 8) {
+                const int i = MP_min(i0, tw - 8);
+                const __m256 done = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                                                           _mm256_set1_epi32(i0 - i - 1)));
+                const ptrdiff_t acc = j * stride + x0 + i, at = (y0 + j) * W + cx + i;
+                __m256 aw = _mm256_loadu_ps(Aw + acc);
+                __m256 ac[V];
+                for (int v = 0; v < V; ++v)
+                    ac[v] = _mm256_loadu_ps(sum[v] + acc);
+                const float* later = kept + j * kPairSavePitch + i;
+                const float* earlier = later + keptFloats;
+                constexpr size_t next = static_cast<size_t>(kHDBlockRows) * kPairSavePitch;
+                for (int k = half - 1; k >= 0; --k)
+                    pairAdd<V>(_mm256_loadu_ps(earlier + k * next), done, aw, ac, value, at - shift[k]);
+                pairAdd<V>(centre, done, aw, ac, value, at);
+                for (int k = 0; k < half; ++k)
+                    pairAdd<V>(_mm256_loadu_ps(later + k * next), done, aw, ac, value, at + shift[k]);
+                _mm256_storeu_ps(Aw + acc, aw);
+                for (int v = 0; v < V; ++v)
+                    _mm256_storeu_ps(sum[v] + acc, ac[v]);
+            }
+    }
+}
+#endif
+
+// Floats of the paired kernel's area of a run (window radius L up to its s.pairSearch): the box, the kept
+// weights of both halves and the terms; 0 when the run does not pair its offsets.
+inline size_t pairFloats(const MP_HDState& s)
+{
+    const int L = s.search;
+#if MP_HAVE_VECTOR_KERNELS
+    if (L > s.pairSearch || L > kHDPairMaxSearch)
+        return 0;
+    return static_cast<size_t>(kHDBlockRows + kHDPairMaxSearch) * kPairBoxPitch +
+           2 * static_cast<size_t>(L) * (L + 1) * kHDBlockRows * kPairSavePitch +
+           static_cast<size_t>(kPairChunkRows + 4) * TapClasses<2>::count * kPairPitch;
+#else
+    (void)L;
+    return 0;
+#endif
+}
+
+// A band's paired-kernel area (after its rows, accumulators and terms), null where the run has none.
+inline float* pairArea(const MP_HDState& s, float* work)
+{
+    if (pairFloats(s) == 0)
+        return nullptr;
+    return work + static_cast<size_t>(kHDWorkRows + 5 * kHDBlockRows) * static_cast<size_t>(s.width) +
+           kHDBlockTermFloats;
+}
+
+// The interior accumulators of rows [y0, y0 + rows) (row j at j * stride): where the run may use a vector
+// kernel and the segment holds a group of eight, the paired kernel where the run has its area (`pair`) and
+// the block kernel for the rest; else the plain loop row by row.
 template <int K, int V>
 inline void interiorRows(MP_VectorLevel level, const float* guide, const float* const* values, int width, int y0,
                          int rows, int L, int xa, int xb, const Taps<K>& taps, const TapClasses<K>& classes,
-                         float* terms, float* __restrict D, float* Aw, float* const* Ac, ptrdiff_t stride)
+                         float* terms, float* pair, float* __restrict D, float* Aw, float* const* Ac,
+                         ptrdiff_t stride)
 {
 #if MP_HAVE_VECTOR_KERNELS
+    if (level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8 && pair && L <= kHDPairMaxSearch) {
+        interiorPairs256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, pair, Aw, Ac, stride);
+        return;
+    }
     if (level != MP_VECTOR_PLAIN && classes.shared && xb - xa >= 8) {
         interiorBlock256<K, V>(guide, values, width, y0, rows, L, xa, xb, classes, terms, Aw, Ac, stride);
         return;
@@ -263,6 +471,7 @@ inline void interiorRows(MP_VectorLevel level, const float* guide, const float* 
     (void)level;
     (void)classes;
     (void)terms;
+    (void)pair;
     for (int j = 0; j < rows; ++j) {
         float* ac[V];
         for (int v = 0; v < V; ++v)
@@ -643,8 +852,8 @@ void lumaBand(TaskFuncParams t)
             if (y >= blockEnd) {
                 blockY = y;
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
-                interiorRows<K, 3>(level, Y, C, W, y, blockEnd - y, L, xa, xb, taps, classes, terms, D, block,
-                                   blockAc, stride);
+                interiorRows<K, 3>(level, Y, C, W, y, blockEnd - y, L, xa, xb, taps, classes, terms, pairArea(s, work),
+                                   D, block, blockAc, stride);
             }
             const ptrdiff_t row = (y - blockY) * stride;
             Aw = block + row;
@@ -723,8 +932,8 @@ void chromaBand(TaskFuncParams t)
                 blockY = y;
                 blockEnd = MP_min(MP_min(y + kHDBlockRows, t.end_row), interiorEnd);
                 for (int k = 0; k < 3; ++k) {
-                    interiorRows<K, 1>(level, P[k], &P[k], W, y, blockEnd - y, L, xa, xb, taps, classes, terms, D,
-                                       Aw, &Ac, stride);
+                    interiorRows<K, 1>(level, P[k], &P[k], W, y, blockEnd - y, L, xa, xb, taps, classes, terms,
+                                       pairArea(s, work), D, Aw, &Ac, stride);
                     for (int j = 0; j < blockEnd - y; ++j)
                         for (int i = 0; i < xb - xa; ++i)
                             blockF[k][j * stride + i] = Ac[j * stride + i] / Aw[j * stride + i];
@@ -846,7 +1055,8 @@ bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytes
 {
     // The accumulator rows live between runs, so a repeated run allocates nothing.
     static thread_local MP_FrameBlock rows;
-    s.workStride = static_cast<size_t>(kHDWorkRows + 5 * kHDBlockRows) * static_cast<size_t>(width) + kHDBlockTermFloats;
+    s.workStride = static_cast<size_t>(kHDWorkRows + 5 * kHDBlockRows) * static_cast<size_t>(width) +
+                   kHDBlockTermFloats + hdframe::pairFloats(s);
     const uint64_t bands = static_cast<uint64_t>(MP_max(1, MP_FrameBandCount()));
     s.work = static_cast<float*>(rows.get(bands * s.workStride * sizeof(float)));
     if (!s.work)
@@ -914,6 +1124,8 @@ int prepare(MP_HDState& s, int width, int height, const unsigned short* source, 
     if (int result; MP_FrameSizeDone(pixels, &result))
         return result == MP_SUCCESS ? MP_NORESOLUTION : result;
     radii = MP_hdRadii(op.scale, params->p[1][0]);
+    s.patch = radii.patch;
+    s.search = radii.search;
     if (!MP_hdTakeMemory(s, width, height, bytesPerPixel))
         return MP_OUTOFMEMORY;
     if (!target)
@@ -941,6 +1153,7 @@ int MP_hdLumaRun(MP_HDState& s, int width, int height, const unsigned short* sou
                  MP_Params* params, const MP_HDOperator& op)
 {
     // Float planes Y, R, G, B; the masked operators' 16-bit filtered image after them.
+    s.pairSearch = kHDPairMaxSearch;
     MP_HDRadii radii;
     if (const int r = hdframe::prepare(s, width, height, source, target, params, op, MP_HD_LUMA_FACTOR, target ? 16 : 22, radii);
         r != MP_SUCCESS)
@@ -953,6 +1166,7 @@ int MP_hdChromaRun(int width, int height, const unsigned short* source, unsigned
                    MP_Params* params, const MP_HDOperator& op)
 {
     MP_HDState s;
+    s.pairSearch = kHDChromaPairMaxSearch;
     MP_HDRadii radii;
     if (const int r = hdframe::prepare(s, width, height, source, destination, params, op, 0.27f, 12, radii);
         r != MP_SUCCESS)

@@ -22,6 +22,9 @@
 // in blocks of up to kHDBlockRows rows, eight pixels at a time: per offset the terms (w e) e of the block's
 // guide rows are formed once per tap weight and every pixel adds its taps' terms in the plain order; the
 // middle of a row near the top or bottom goes eight pixels at a time as well. Both give the plain bits.
+// Interior blocks with windows up to kHDPairMaxSearch (luma) or kHDChromaPairMaxSearch (per channel) measure
+// each offset and its opposite once: the distance of q to q - s is the distance of q - s to q at offset s,
+// bit for bit; the block's sums still take every pixel's candidates in the window's order.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,11 +64,13 @@ struct MP_HDState : MP_BandState {
     bool sharpen = false;     // push away from the mean instead of towards it
     float overshoot = 0.0f;   // sharpen: s = 2c - mean, then s + (s - c) * overshoot
     bool rowBorder = true;    // border pixels measure a window row of candidates at a time
+    int pairSearch = 0;       // largest window radius whose offsets the vector kernel pairs (0: none)
     // Planar float image, values 0..1: the luma filter's planes are Y, R, G, B; the chroma filter's R, G, B.
     float* planes = nullptr;
     size_t planeSize = 0;  // floats per plane (width * height)
     // Per band, band index * workStride into `work`: kHDWorkRows rows of `width` floats of accumulators, then
-    // the interior blocks' 5 kHDBlockRows rows of accumulators and means and kHDBlockTermFloats of patch terms.
+    // the interior blocks' 5 kHDBlockRows rows of accumulators and means and kHDBlockTermFloats of patch terms,
+    // then for a window radius up to pairSearch the paired kernel's weights and terms.
     float* work = nullptr;
     size_t workStride = 0;
 };
@@ -73,9 +78,15 @@ struct MP_HDState : MP_BandState {
 constexpr int kHDWorkRows = 8;
 constexpr int kHDBlockRows = 16;
 constexpr size_t kHDBlockTermFloats = 4096;
+// Largest window radius whose offsets the vector kernel measures in opposite pairs (its work area grows
+// with the square of the radius), and the per-channel filter's: its bands are short and its sums light, so
+// with all workers busy its larger kept weights cost more cache than the pairs save.
+constexpr int kHDPairMaxSearch = 20;
+constexpr int kHDChromaPairMaxSearch = 10;
 
-// Work memory of a run: the accumulator rows of every band (a block kept between runs) and the float
-// image (the engine's scratch buffer, `floatBytesPerPixel` bytes a pixel, at least `scratchBytesPerPixel`).
+// Work memory of a run with s.search set: the accumulator rows of every band (a block kept between runs)
+// and the float image (the engine's scratch buffer, `floatBytesPerPixel` bytes a pixel, at least
+// `scratchBytesPerPixel`).
 // Null when either cannot be had; the destination is then untouched.
 bool MP_hdTakeMemory(MP_HDState& s, int width, int height, uint64_t scratchBytesPerPixel);
 

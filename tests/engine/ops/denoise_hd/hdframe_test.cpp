@@ -221,6 +221,54 @@ TEST(HDFrameDrivers, VectorBlocksEqualThePlainRows)
     }
 }
 
+// The vector kernel measures an offset and its opposite once over a box of the block and the block moved
+// back by the offset, in column tiles of 64 (a rest below eight joins the tile before), and keeps the
+// block's weights of both halves of the window. Every family gives the plain loop's pixels for windows from
+// 1 to the largest it pairs (luma 20, per channel 10) and one past it: interiors of one group, of a tile
+// with a rest, of two tiles and of three, in one band of several blocks and in several bands.
+TEST(HDFrameDrivers, PairedOffsetsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float strength;
+        float quality;
+        int search;  // the window radius that quality gives
+        int threads;
+        bool ramp;
+        std::vector<int> interiors;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelDeNoiseLumHD", 0.6f, 0.0f, 1, 1, true, {8, 71, 72, 150}},
+        {"MP_calcPixelDeNoiseLumHD", 1.0f, 1.0f, 10, 2, false, {8, 72, 135}},
+        {"MP_calcPixelDeNoiseLumUHD", 1.0f, 0.0f, 11, 1, true, {13, 79}},
+        {"MP_calcPixelUHDLumSharpen", 0.5f, 0.5f, 15, 3, false, {64, 72}},
+        {"MP_calcPixelMaskHDLumSharpen", 0.5f, 0.6f, 6, 2, true, {71, 140}},
+        {"MP_calcPixelDeNoiseLumU2HD", 1.0f, 0.39f, 20, 1, false, {72}},
+        {"MP_calcPixelDeNoiseLumU2HD", 1.0f, 0.41f, 21, 1, true, {8}},
+        {"MP_calcPixelDeNoiseHD", 0.3f, 0.223f, 3, 1, true, {8, 71, 140}},
+        {"MP_calcPixelHDSharpen", 0.5f, 0.0f, 1, 3, false, {72, 135}},
+        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.15f, 8, 2, false, {13, 79}},
+        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.19f, 10, 1, true, {72}},
+        {"MP_calcPixelDeNoiseU2HD", 0.8f, 0.21f, 11, 1, false, {8}},
+    };
+    for (const Case& c : cases) {
+        const auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
+        optest::ScopedThreads threads(c.threads);
+        const int patch = c.search == 1 ? 1 : 2;
+        const int margin = 2 * (c.search + patch);
+        for (int interior : c.interiors) {
+            const int width = interior + margin, height = margin + 20;
+            SCOPED_TRACE(testing::Message() << c.name << " search " << c.search << " interior " << interior);
+            const Image in = c.ramp ? hdtest::noisy(width, height, 2500.0, interior,
+                                                    [](int x, int y) { return 9000.0 + 300.0 * x + 200.0 * y; })
+                                    : optest::randomImage(width, height, 3 + interior);
+            const Image vector = optest::applied(c.name, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(c.name, in, *p));
+        }
+    }
+}
+
 // A quality far outside the slider's range runs as the slider's end.
 TEST(HDFrameDrivers, QualityOutsideTheSliderRunsAsItsEnd)
 {
