@@ -27,6 +27,19 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) __m128i blendPairs(__m128i 
     return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, weights), _mm_set1_epi32(1 << 29)), 14);
 }
 
+// The horizontal step of the 16-bit bilinear blend: first holds the vertical blends (0..65535, 32-bit lanes)
+// of the left pixel's R G B and the right pixel's R, second the right pixel's G B; the pixel's R G B come
+// back in the low three 16-bit lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m128i blendColumns(__m128i first, __m128i second, int wx)
+{
+    const __m128i half = _mm_set1_epi32(32768);
+    const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
+    // Horizontal pairs (right column, left column) per channel.
+    const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
+    const __m128i v = blendPairs(_mm_shuffle_epi8(both, order), _mm_set1_epi32((16384 - wx) << 16 | wx));
+    return _mm_packus_epi32(v, v);
+}
+
 // The 16-bit bilinear sample (MP_tapsClamp, MP_blendTaps) of a position 0 <= x < width, 0 <= y < height into
 // out[0..2]. Where column x0 + 1 exists and eight samples can be read from the pixel of the lower row, both
 // rows' pixel pairs come in one read each and the blends run on 16-bit lanes; else sample by sample. With
@@ -48,13 +61,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleInside(const uns
         const __m128i vertical = _mm_set1_epi32((16384 - wy) << 16 | wy);
         const __m128i first = blendPairs(_mm_unpacklo_epi16(bottom, top), vertical);   // L_R L_G L_B R_R
         const __m128i second = blendPairs(_mm_unpackhi_epi16(bottom, top), vertical);  // R_G R_B
-        const __m128i half = _mm_set1_epi32(32768);
-        const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
-        // Horizontal pairs (right column, left column) per channel.
-        const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
-        const __m128i pairs = _mm_shuffle_epi8(both, order);
-        const __m128i v = blendPairs(pairs, _mm_set1_epi32((16384 - wx) << 16 | wx));
-        const __m128i packed = _mm_packus_epi32(v, v);
+        const __m128i packed = blendColumns(first, second, wx);
         if (spill) {
             _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
             return;

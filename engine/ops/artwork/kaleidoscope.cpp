@@ -207,13 +207,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) __m128i sampleTap(const Sta
             const __m128i vertical = _mm_set1_epi32((16384 - tap.wy) << 16 | tap.wy);
             const __m128i first = geolanes::blendPairs(_mm_unpacklo_epi16(bottom, top), vertical);
             const __m128i second = geolanes::blendPairs(_mm_unpackhi_epi16(bottom, top), vertical);
-            const __m128i half = _mm_set1_epi32(32768);
-            const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
-            // Horizontal pairs (right column, left column) per channel.
-            const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
-            const __m128i v =
-                geolanes::blendPairs(_mm_shuffle_epi8(both, order), _mm_set1_epi32((16384 - tap.wx) << 16 | tap.wx));
-            return _mm_packus_epi32(v, v);
+            return geolanes::blendColumns(first, second, tap.wx);
         }
     }
     const MP_BilinearTaps t = unpacked(tap, s.width, s.height);

@@ -21,8 +21,9 @@
 
 namespace geolanes {
 
-// The bilinear pair blend and sample, near atan2 and the neighbour steps are shared with the engine core.
+// The bilinear pair and column blends and sample, near atan2 and the neighbour steps are shared with the engine core.
 using turnlanes::atan2Near;
+using turnlanes::blendColumns;
 using turnlanes::blendPairs;
 using turnlanes::neighbours;
 using turnlanes::sampleInside;
@@ -138,11 +139,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void blend16(const unsigned
             const __m128i vertical = _mm_set1_epi32((16384 - wy) << 16 | wy);
             const __m128i first = blendPairs(_mm_unpacklo_epi16(bottom, top), vertical);
             const __m128i second = blendPairs(_mm_unpackhi_epi16(bottom, top), vertical);
-            const __m128i half = _mm_set1_epi32(32768);
-            const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
-            const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
-            const __m128i v = blendPairs(_mm_shuffle_epi8(both, order), _mm_set1_epi32((16384 - wx) << 16 | wx));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi32(v, v));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), blendColumns(first, second, wx));
             continue;
         }
         const MP_BilinearTaps taps = {o00, t.o10[i], o01, t.o11[i], wx, wy};
@@ -169,11 +166,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void blend8(const unsigned 
             const __m128i vertical = _mm_set1_epi32((16384 - wy) << 16 | wy);
             const __m128i first = _mm_srai_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(bottom, top), vertical), 6);
             const __m128i second = _mm_srai_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(bottom, top), vertical), 6);
-            const __m128i half = _mm_set1_epi32(32768);
-            const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
-            const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
-            const __m128i v = blendPairs(_mm_shuffle_epi8(both, order), _mm_set1_epi32((16384 - wx) << 16 | wx));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi32(v, v));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), blendColumns(first, second, wx));
             continue;
         }
         const MP_BilinearTaps taps = {o00, t.o10[i], o01, t.o11[i], wx, wy};

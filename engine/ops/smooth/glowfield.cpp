@@ -432,19 +432,6 @@ void mergeBand(TaskFuncParams t)
     }
 }
 
-struct ZeroState {
-    int64_t* data;
-    size_t count;
-    int chunks;
-};
-
-void zeroBand(TaskFuncParams t)
-{
-    const auto& s = *static_cast<const ZeroState*>(t.shared);
-    const size_t first = s.count * t.first_row / s.chunks, end = s.count * t.end_row / s.chunks;
-    std::memset(s.data + first, 0, (end - first) * sizeof(int64_t));
-}
-
 }  // namespace
 
 int ownedRegions() { return std::clamp(MP_UI_GetThreadCount(), 1, OwnedCells::kMaxRegions); }
@@ -484,8 +471,8 @@ void ownCells(OwnedCells& o, int64_t* cells, int channels, int rowLength, int ro
     o.block = static_cast<int64_t*>(workBlock(Block::Owned, static_cast<uint64_t>(total) * 8));
     if (!o.block)
         return;
-    ZeroState z{o.block, total, 64};
-    MP_MT_RunBands(zeroBand, MP_MT_Task(&z), z.chunks, MP_FrameBandCount());
+    ClearState z{o.block, total, 64};
+    MP_MT_RunBands(clearBand, MP_MT_Task(&z), z.chunks, MP_FrameBandCount());
 }
 
 CellTarget cellTarget(const OwnedCells& o, const TaskFuncParams& t)
