@@ -26,6 +26,18 @@ MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* plane, ptrdif
     return samples8(lanes);
 }
 
+// d / 65535 of eight differences 0..65535 as the division rounds it, with products and a sum instead of a
+// division: d / 65535 = d / 65536 + d / (65536 * 65535), the first term exact, the second a product within
+// about 2^-39 of the quotient, close enough that the one rounded sum is the quotient for every difference
+// (no quotient lies near a midpoint between floats; the tests compare all 65536 of them).
+MP_TARGET_AVX2 inline __m256 quotientOfFull(__m256i d)
+{
+    const __m256 v = _mm256_cvtepi32_ps(d);
+    const __m256 shifted = _mm256_mul_ps(v, _mm256_set1_ps(1.0f / 65536.0f));
+    const __m256 rest = _mm256_mul_ps(v, _mm256_set1_ps((1.0f / 65535.0f) * (1.0f / 65536.0f)));
+    return _mm256_add_ps(shifted, rest);
+}
+
 // Where groupSums takes its weights from: the tables (range, and the pairs for a table term), or the range
 // computed (the table term still read) from the quotient d / 65535 or from the product d * (1 / 65535), or
 // the range and a signed table of roots computed.
@@ -63,7 +75,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
         w[k] = _mm256_set1_ps(terms.weightStart);
     }
     const __m256 signBit = _mm256_set1_ps(-0.0f);
-    const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f);
+    const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 inverseFull = _mm256_set1_ps(1.0f / 65535.0f);
     const __m256 offset = _mm256_set1_ps(terms.rangeOffset);
     const __m256i before = _mm256_set1_epi32(-1);
@@ -88,7 +100,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                     // The same correctly rounded operations as the tables' entries.
                     const __m256 u = Weights == Source::RangeByProduct
                                          ? _mm256_mul_ps(_mm256_cvtepi32_ps(d), inverseFull)
-                                         : _mm256_div_ps(_mm256_cvtepi32_ps(d), full);
+                                         : quotientOfFull(d);
                     range = _mm256_div_ps(one, _mm256_add_ps(u, offset));
                     if constexpr (Weights == Source::RangeAndRoot) {
                         // -sqrt(u), and +sqrt(u) where the sample lies below the centre; +0 at d = 0.
