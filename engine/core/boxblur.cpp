@@ -957,6 +957,7 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
     int groups = 0;
     size_t bandSamples = 0;
     size_t bandSums = 0;
+    bool copyFirst = false;
     if (kChunkedRows<F> && !fused && halves == Halves::Both && edge == Edge::Clamp && bands > 1) {
         const size_t bandRows = static_cast<size_t>(height / bands);
         for (int p = 0; p < passCount;) {
@@ -981,11 +982,28 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
             bandSums = std::max(bandSums, rowSamples * static_cast<size_t>(q - p));
             p = q;
         }
-        if ((src == dst && groups % 2 == 1) || (work && (work == src || work == dst)))
+        if (src == dst && groups % 2 == 1) {
+            // In place, the first group must write the work image: a group of several passes is split
+            // after its first pass to make the count even, or else the source is copied into the work
+            // image first and the groups start from there.
+            int g = 0;
+            while (g < groups && groupEnds[g] - (g > 0 ? groupEnds[g - 1] : 0) < 2)
+                ++g;
+            if (g < groups) {
+                for (int i = groups; i > g; --i)
+                    groupEnds[i] = groupEnds[i - 1];
+                groupEnds[g] = (g > 0 ? groupEnds[g - 1] : 0) + 1;
+                ++groups;
+            } else {
+                copyFirst = true;
+            }
+        }
+        if (work && (work == src || work == dst))
             groups = 0;
     }
     const bool chained = groups > 0;
-    const bool needWork = chained ? groups > 1
+    copyFirst = copyFirst && chained;
+    const bool needWork = chained ? groups > 1 || copyFirst
                                   : !fused && (halves == Halves::Both || (halves == Halves::VerticalOnly && src == dst));
     if (needWork && !work)
         work = static_cast<T*>(mem.image.get(imageSamples * sizeof(T)));
@@ -1046,6 +1064,10 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
             TaskFuncParams chainTmpl{};
             chainTmpl.shared = &chain;
             const T* from = src;
+            if (copyFirst) {
+                std::memcpy(work, src, imageSamples * sizeof(T));
+                from = work;
+            }
             for (int g = 0, p = 0; g < groups; ++g) {
                 T* to = (groups - 1 - g) % 2 == 0 ? dst : work;
                 chain.count = groupEnds[g] - p;
