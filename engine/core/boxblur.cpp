@@ -919,6 +919,17 @@ void chainBand(TaskFuncParams t)
         walks[last].advance(c.passes[last].dst + rowSamples * static_cast<size_t>(k), top);
 }
 
+// Rows [first_row, end_row) of one image copied into another, for the bands of the task pool.
+template <class F>
+void copyBand(TaskFuncParams t)
+{
+    const Job<F>& j = *static_cast<const Job<F>*>(t.shared);
+    const size_t rowSamples = static_cast<size_t>(j.width) * F::stride;
+    const size_t first = rowSamples * static_cast<size_t>(t.first_row);
+    std::memcpy(j.dst + first, j.src + first,
+                rowSamples * static_cast<size_t>(t.end_row - t.first_row) * sizeof(typename F::T));
+}
+
 enum class Edge { Clamp, Wrap };
 enum class Halves { Both, HorizontalOnly, VerticalOnly };
 
@@ -1065,7 +1076,9 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
             chainTmpl.shared = &chain;
             const T* from = src;
             if (copyFirst) {
-                std::memcpy(work, src, imageSamples * sizeof(T));
+                job.src = src;
+                job.dst = work;
+                MP_MT_RunBands(copyBand<F>, tmpl, height, bands);
                 from = work;
             }
             for (int g = 0, p = 0; g < groups; ++g) {
