@@ -29,7 +29,7 @@ void BM_BoxBlurRGB48Preview(benchmark::State& state) { BM_BoxBlurRGB48(state, be
 BENCHMARK(BM_BoxBlurRGB48Preview)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Several passes of a wide blur on the preview, as the light overlays' auras run them (total radius,
-// passes): the windows reach further than a band of rows is tall.
+// passes): pass windows from a fifth of a band of rows on eight workers to well beyond one band.
 void BM_BoxBlurRGB48PreviewPasses(benchmark::State& state)
 {
     const bench::Image16& img = bench::previewImage();
@@ -43,8 +43,10 @@ void BM_BoxBlurRGB48PreviewPasses(benchmark::State& state)
     bench::setMegapixels(state, img.width, img.height);
 }
 BENCHMARK(BM_BoxBlurRGB48PreviewPasses)
+    ->Args({57, 4})
     ->Args({86, 4})
     ->Args({192, 4})
+    ->Args({288, 4})
     ->Args({614, 3})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
