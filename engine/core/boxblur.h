@@ -30,8 +30,8 @@
 // tall as their windows reach run the same walk per band, each band over its own rings, and
 // chain as many passes per walk as the band's height and a share of the cache allow: each chained pass
 // takes the rows of the one before it, so a chain reads one image and writes one. Where the processor
-// has AVX-512 or AVX2 the RGB48 members run their rows and columns in hand-written vector kernels (with
-// AVX-512 the walks add each output row while they sum the entering one), with the plain loops' results
+// has AVX-512 or AVX2 the RGB48 members run their rows and columns in hand-written vector kernels (the
+// walks add each output row while they sum the entering one), with the plain loops' results
 // bit for bit (MP_VectorSetLevelCap turns them off for comparisons).
 // Bytes-per-pixel arguments are accepted for the callers' convenience and not used: the formats fix the
 // sizes.
