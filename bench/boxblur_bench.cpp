@@ -28,6 +28,29 @@ BENCHMARK(BM_BoxBlurRGB48Full)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Unit(b
 void BM_BoxBlurRGB48Preview(benchmark::State& state) { BM_BoxBlurRGB48(state, bench::previewImage()); }
 BENCHMARK(BM_BoxBlurRGB48Preview)->Arg(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Several passes of a wide blur on the preview, as the light overlays' auras run them (total radius,
+// passes): pass windows from a fifth of a band of rows on eight workers to well beyond one band.
+void BM_BoxBlurRGB48PreviewPasses(benchmark::State& state)
+{
+    const bench::Image16& img = bench::previewImage();
+    const int radius = static_cast<int>(state.range(0));
+    const int passes = static_cast<int>(state.range(1));
+    std::vector<uint16_t> dst(img.pixels.size());
+    for (auto _ : state) {
+        MP_MT_BoxBlurRGB48(radius, passes, img.width, img.height, img.pixels.data(), dst.data(), 6, 6);
+        benchmark::ClobberMemory();
+    }
+    bench::setMegapixels(state, img.width, img.height);
+}
+BENCHMARK(BM_BoxBlurRGB48PreviewPasses)
+    ->Args({57, 4})
+    ->Args({86, 4})
+    ->Args({192, 4})
+    ->Args({288, 4})
+    ->Args({614, 3})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The 24-megapixel pass on one worker, for the comparison with single-threaded peers. One run before the
 // clock starts touches the work image, so the figure is that of a repeated run.
 void oneWorker(benchmark::State& state, const bench::Image16& img)

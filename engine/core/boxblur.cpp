@@ -388,9 +388,26 @@ MP_TARGET_AVX2 inline __m256i runningSums8(__m256i d, __m256i& carry)
     return total;
 }
 
-// horizontalSums for RGB48 (count a multiple of 3, sums in and out).
+// One vertical step over sixteen columns of the ride at sample k: out = scale(acc), acc += enter - leave,
+// enter being the scaled sums h0 and h1 clamped to 65535, as they are stored.
+MP_TARGET_AVX2 inline void verticalRide16(const VerticalRide& ride, int k, __m256i h0, __m256i h1, __m256i q)
+{
+    const __m256i top = _mm256_set1_epi32(65535);
+    __m256i* a = reinterpret_cast<__m256i*>(ride.acc + k);
+    const __m256i a0 = _mm256_loadu_si256(a);
+    const __m256i a1 = _mm256_loadu_si256(a + 1);
+    store16x2(ride.out + k, scaled24x8(a0, q), scaled24x8(a1, q));
+    const __m256i d0 = _mm256_sub_epi32(_mm256_min_epu32(h0, top), samples8(ride.leave + k));
+    const __m256i d1 = _mm256_sub_epi32(_mm256_min_epu32(h1, top), samples8(ride.leave + k + 8));
+    _mm256_storeu_si256(a, _mm256_add_epi32(a0, d0));
+    _mm256_storeu_si256(a + 1, _mm256_add_epi32(a1, d1));
+}
+
+// horizontalSums for RGB48 (count a multiple of 3, sums in and out); with Ride, the vertical step of the
+// same samples follows each block while its sums are in registers.
+template <bool Ride>
 MP_TARGET_AVX2 void rgbSums256(const unsigned short* add, const unsigned short* leave, unsigned short* out,
-                               int count, uint32_t* sums, const Recip24 scale)
+                               int count, uint32_t* sums, const Recip24 scale, VerticalRide ride)
 {
     const __m256i qv = _mm256_set1_epi32(static_cast<int>(scale.q));
     const int s0 = static_cast<int>(sums[0]), s1 = static_cast<int>(sums[1]), s2 = static_cast<int>(sums[2]);
@@ -401,7 +418,11 @@ MP_TARGET_AVX2 void rgbSums256(const unsigned short* add, const unsigned short* 
         const __m256i l1 = samples8(leave + k + 8);
         const __m256i t0 = runningSums8(_mm256_sub_epi32(samples8(add + k), l0), carry);
         const __m256i t1 = runningSums8(_mm256_sub_epi32(samples8(add + k + 8), l1), carry);
-        store16x2(out + k, scaled24x8(_mm256_add_epi32(t0, l0), qv), scaled24x8(_mm256_add_epi32(t1, l1), qv));
+        const __m256i h0 = scaled24x8(_mm256_add_epi32(t0, l0), qv);
+        const __m256i h1 = scaled24x8(_mm256_add_epi32(t1, l1), qv);
+        store16x2(out + k, h0, h1);
+        if constexpr (Ride)
+            verticalRide16(ride, k, h0, h1, qv);
     }
     if (k + 8 <= count) {
         const __m256i l = samples8(leave + k);
@@ -422,6 +443,13 @@ MP_TARGET_AVX2 void rgbSums256(const unsigned short* add, const unsigned short* 
     }
     for (int c = 0; c < 3; ++c)
         sums[c] = sum[c];
+    if constexpr (Ride) {
+        // The samples after the last full block of sixteen: the plain vertical step.
+        for (int i = count & ~15; i < count; ++i) {
+            ride.out[i] = scale.ver(ride.acc[i]);
+            ride.acc[i] += static_cast<uint32_t>(out[i]) - static_cast<uint32_t>(ride.leave[i]);
+        }
+    }
 }
 
 // verticalStep for RGB48.
@@ -533,7 +561,11 @@ void rowSums(const Job<F>& j, const typename F::T* add, const typename F::T* lea
             return;
         }
         if (j.avx2) {
-            rgbSums256(add, leave, out, count, sums, j.scale);
+            if (ride)
+                rgbSums256<true>(add, leave, out, count, sums, j.scale,
+                                 {ride->leave + offset, ride->out + offset, ride->acc + offset});
+            else
+                rgbSums256<false>(add, leave, out, count, sums, j.scale, {});
             return;
         }
     }
@@ -765,7 +797,7 @@ struct RingWalk {
         const T* leave = slot(std::max(k - r, 0));
         if (entering < m) {
             if constexpr (std::is_same_v<F, RGB48>) {
-                if (j->wide) {
+                if (j->wide || j->avx2) {
                     // The vertical step rides along the entering row's sums while they are in registers.
                     const VerticalRide ride{leave, out, acc};
                     horizontalRow<F>(*j, pad, input(entering), slot(entering), &ride);
@@ -887,6 +919,17 @@ void chainBand(TaskFuncParams t)
         walks[last].advance(c.passes[last].dst + rowSamples * static_cast<size_t>(k), top);
 }
 
+// Rows [first_row, end_row) of one image copied into another, for the bands of the task pool.
+template <class F>
+void copyBand(TaskFuncParams t)
+{
+    const Job<F>& j = *static_cast<const Job<F>*>(t.shared);
+    const size_t rowSamples = static_cast<size_t>(j.width) * F::stride;
+    const size_t first = rowSamples * static_cast<size_t>(t.first_row);
+    std::memcpy(j.dst + first, j.src + first,
+                rowSamples * static_cast<size_t>(t.end_row - t.first_row) * sizeof(typename F::T));
+}
+
 enum class Edge { Clamp, Wrap };
 enum class Halves { Both, HorizontalOnly, VerticalOnly };
 
@@ -914,8 +957,10 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
                        (!threaded || MP_UI_GetThreadCount() == 1) &&
                        2 * static_cast<size_t>(maxRadius) + 2 <= static_cast<size_t>(height);
     // Several workers: the passes run chained in groups (chainBand), each band of rows walking down its
-    // own rings, when every band is at least four times as tall as the rows its group's windows reach
-    // and the rings stay in the cache. A group takes passes while that holds. The groups alternate
+    // own rings, when every band is at least as tall as the rows its group's windows reach and the rings
+    // stay in the cache. A group takes passes while that holds. Each band sums the rows its windows reach
+    // above it once more, which costs less than writing the work image and reading it back in bands of
+    // columns, even where that doubles the band's horizontal sums. The groups alternate
     // between the work image and the destination, the last one writing the destination, so no group
     // reads the buffer it writes.
     const size_t rowSamples = static_cast<size_t>(width) * S;
@@ -923,6 +968,7 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
     int groups = 0;
     size_t bandSamples = 0;
     size_t bandSums = 0;
+    bool copyFirst = false;
     if (kChunkedRows<F> && !fused && halves == Halves::Both && edge == Edge::Clamp && bands > 1) {
         const size_t bandRows = static_cast<size_t>(height / bands);
         for (int p = 0; p < passCount;) {
@@ -933,7 +979,7 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
                 const size_t more = samples + chainSamples(r, width, S);
                 if (more * sizeof(T) > kBandChainBytes)
                     break;
-                if (4 * (2 * (reach + r) + 2) > bandRows)
+                if (2 * (reach + r) + 2 > bandRows)
                     break;
                 reach += r;
                 samples = more;
@@ -947,11 +993,28 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
             bandSums = std::max(bandSums, rowSamples * static_cast<size_t>(q - p));
             p = q;
         }
-        if ((src == dst && groups % 2 == 1) || (work && (work == src || work == dst)))
+        if (src == dst && groups % 2 == 1) {
+            // In place, the first group must write the work image: a group of several passes is split
+            // after its first pass to make the count even, or else the source is copied into the work
+            // image first and the groups start from there.
+            int g = 0;
+            while (g < groups && groupEnds[g] - (g > 0 ? groupEnds[g - 1] : 0) < 2)
+                ++g;
+            if (g < groups) {
+                for (int i = groups; i > g; --i)
+                    groupEnds[i] = groupEnds[i - 1];
+                groupEnds[g] = (g > 0 ? groupEnds[g - 1] : 0) + 1;
+                ++groups;
+            } else {
+                copyFirst = true;
+            }
+        }
+        if (work && (work == src || work == dst))
             groups = 0;
     }
     const bool chained = groups > 0;
-    const bool needWork = chained ? groups > 1
+    copyFirst = copyFirst && chained;
+    const bool needWork = chained ? groups > 1 || copyFirst
                                   : !fused && (halves == Halves::Both || (halves == Halves::VerticalOnly && src == dst));
     if (needWork && !work)
         work = static_cast<T*>(mem.image.get(imageSamples * sizeof(T)));
@@ -1012,6 +1075,12 @@ int run(const typename F::T* src, typename F::T* dst, typename F::T* work, int w
             TaskFuncParams chainTmpl{};
             chainTmpl.shared = &chain;
             const T* from = src;
+            if (copyFirst) {
+                job.src = src;
+                job.dst = work;
+                MP_MT_RunBands(copyBand<F>, tmpl, height, bands);
+                from = work;
+            }
             for (int g = 0, p = 0; g < groups; ++g) {
                 T* to = (groups - 1 - g) % 2 == 0 ? dst : work;
                 chain.count = groupEnds[g] - p;

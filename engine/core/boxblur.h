@@ -26,12 +26,12 @@
 // their halves in bands on the task pool (rows for the horizontal half, columns for the vertical one);
 // results never depend on the number of bands. On one worker, clamped integer blurs whose window
 // (2r + 2 rows) fits the image's height run both halves in one walk down the image over a ring of rows
-// and need no work image. On several workers, clamped integer blurs whose bands of rows are at least four
-// times as tall as their windows reach run the same walk per band, each band over its own rings, and
+// and need no work image. On several workers, clamped integer blurs whose bands of rows are at least as
+// tall as their windows reach run the same walk per band, each band over its own rings, and
 // chain as many passes per walk as the band's height and a share of the cache allow: each chained pass
 // takes the rows of the one before it, so a chain reads one image and writes one. Where the processor
-// has AVX-512 or AVX2 the RGB48 members run their rows and columns in hand-written vector kernels (with
-// AVX-512 the walks add each output row while they sum the entering one), with the plain loops' results
+// has AVX-512 or AVX2 the RGB48 members run their rows and columns in hand-written vector kernels (the
+// walks add each output row while they sum the entering one), with the plain loops' results
 // bit for bit (MP_VectorSetLevelCap turns them off for comparisons).
 // Bytes-per-pixel arguments are accepted for the callers' convenience and not used: the formats fix the
 // sizes.

@@ -12,6 +12,7 @@
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/vectorclones.h"
+#include "engine/ops/op_test_util.h"
 
 namespace {
 
@@ -613,4 +614,42 @@ TEST(BoxBlur, RGB48VectorKernelsMatchThePlainLoops)
             EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + n, inPlace.begin() + outOffset))
                 << "three workers in place";
         }
+}
+
+// Bands of rows on several workers carry the vertical step along the vector row sums: their results
+// against the plain loops', bit for bit, at every width 1 to 67. Bands exactly as tall as their windows
+// reach, chains of one to three passes, in place with an odd number of groups (a group split in two, or
+// the source copied into the work image first) and into a separate buffer.
+TEST(BoxBlur, ChainedBandsVectorRowsEqualThePlainRows)
+{
+    ThreadCountGuard threads;
+    struct Case {
+        int radius;
+        int passes;
+        int height;
+        int threads;
+        bool inPlace;
+    };
+    const Case cases[] = {{3, 1, 64, 8, true},   {6, 3, 48, 2, true},   {10, 2, 90, 4, false},
+                          {12, 3, 60, 3, true},  {8, 4, 40, 4, false},  {30, 3, 60, 2, true}};
+    for (const Case& c : cases) {
+        MP_UI_SetThreadCountForTests(c.threads);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(testing::Message() << "radius " << c.radius << " passes " << c.passes << " height "
+                                            << c.height << " threads " << c.threads << " width " << w
+                                            << (c.inPlace ? " in place" : ""));
+            const size_t n = static_cast<size_t>(w) * c.height * 3;
+            const U16 rgb = randomImage<unsigned short>(n, 0, 65535, 1100 + w);
+            auto blurred = [&] {
+                U16 out = c.inPlace ? rgb : U16(n);
+                EXPECT_EQ(MP_MT_BoxBlurRGB48(c.radius, c.passes, w, c.height, c.inPlace ? out.data() : rgb.data(),
+                                             out.data(), 6, 6),
+                          0);
+                return out;
+            };
+            const U16 vector = blurred();
+            optest::ScopedVectorCap plain;
+            EXPECT_EQ(vector, blurred());
+        }
+    }
 }
