@@ -514,12 +514,12 @@ TEST(BoxBlur, OneWorkerRingOfRowsMatchesTheReference)
         }
 }
 
-// On several workers, bands of rows at least four times as tall as their windows reach run both halves
+// On several workers, bands of rows at least as tall as their windows reach run both halves
 // fused, each band over its own rings of rows, with as many passes chained as the band's height allows;
 // the groups of passes alternate between the work image and the destination. Every width 1 to 67, one
 // pass per group and chains of two, three and four, bands exactly as tall as needed and taller ones,
-// even and odd group counts, into a separate buffer and in place (an odd count in place takes the
-// separate halves): the reference's results bit for bit.
+// even and odd group counts, into a separate buffer and in place (an odd count in place first splits a
+// group or copies the source into the work image): the reference's results bit for bit.
 TEST(BoxBlur, BandsOfRowsWithTheirOwnRingsMatchTheReference)
 {
     ThreadCountGuard guard;
