@@ -153,6 +153,19 @@ constexpr size_t blockTermFloats()
 }
 static_assert(blockTermFloats<2>() <= kHDBlockTermFloats && blockTermFloats<1>() <= kHDBlockTermFloats);
 
+// The block's weight and value sums set to zero: rows x count of each, rows `stride` apart.
+template <int V>
+void clearSums(float* Aw, float* const* Ac, int rows, int count, ptrdiff_t stride)
+{
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < count; ++i)
+            Aw[j * stride + i] = 0.0f;
+        for (int v = 0; v < V; ++v)
+            for (int i = 0; i < count; ++i)
+                Ac[v][j * stride + i] = 0.0f;
+    }
+}
+
 #if MP_HAVE_VECTOR_KERNELS
 // interiorRow for `rows` interior rows from y0 at once (AVX2), eight pixels at a time, over segments of at
 // least eight pixels; row j's accumulators at j * stride. Per column tile and offset the differences of the
@@ -170,13 +183,7 @@ MP_TARGET_AVX2 void interiorBlock256(const float* guide, const float* const* val
     constexpr int C = TapClasses<K>::count;
     const int count = xb - xa;
     const ptrdiff_t W = width;
-    for (int j = 0; j < rows; ++j) {
-        for (int i = 0; i < count; ++i)
-            Aw[j * stride + i] = 0.0f;
-        for (int v = 0; v < V; ++v)
-            for (int i = 0; i < count; ++i)
-                Ac[v][j * stride + i] = 0.0f;
-    }
+    clearSums<V>(Aw, Ac, rows, count, stride);
     constexpr auto& term = TapClasses<K>::layout.term;
     // Local copies of the row pointers, which the stores below cannot change.
     const float* value[V];
@@ -339,13 +346,7 @@ MP_TARGET_AVX2 void interiorPairs256(const float* guide, const float* const* val
     constexpr int C = TapClasses<K>::count;
     const int count = xb - xa;
     const ptrdiff_t W = width;
-    for (int j = 0; j < rows; ++j) {
-        for (int i = 0; i < count; ++i)
-            Aw[j * stride + i] = 0.0f;
-        for (int v = 0; v < V; ++v)
-            for (int i = 0; i < count; ++i)
-                Ac[v][j * stride + i] = 0.0f;
-    }
+    clearSums<V>(Aw, Ac, rows, count, stride);
     const float* value[V];
     float* sum[V];
     for (int v = 0; v < V; ++v) {
