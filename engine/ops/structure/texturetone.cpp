@@ -109,12 +109,6 @@ inline void tonedAt(const State& s, const float* c, float* e, int x, int y)
 // a ? b : c per lane, a a comparison mask.
 MP_TARGET_AVX2 inline __m256 pick(__m256 a, __m256 b, __m256 c) { return _mm256_blendv_ps(c, b, a); }
 
-// Lanes of v equal to k, as a mask.
-MP_TARGET_AVX2 inline __m256 equalTo(__m256i v, int k)
-{
-    return _mm256_castsi256_ps(_mm256_cmpeq_epi32(v, _mm256_set1_epi32(k)));
-}
-
 // (w0 x0 + w1 x1) + w2 x2 in lanes.
 MP_TARGET_AVX2 inline __m256 weighted(__m256 x0, __m256 x1, __m256 x2, __m256 w0, __m256 w1, __m256 w2)
 {
@@ -191,23 +185,9 @@ MP_TARGET_AVX2 void tonedGroup(const State& s, int x, int y, const unsigned shor
     hue = _mm256_add_ps(hue, _mm256_and_ps(_mm256_cmp_ps(hue, zero, _CMP_LT_OQ), turn));
     hue = _mm256_sub_ps(hue, _mm256_and_ps(_mm256_cmp_ps(hue, turn, _CMP_GE_OQ), turn));
 
-    // MP_twHSVtoRGB (the saturation is never 0 here).
-    const __m256 h = _mm256_div_ps(hue, turn);
-    __m256 hh = _mm256_sub_ps(h, _mm256_floor_ps(h));
-    hh = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(hh, zero, _CMP_GE_OQ), _mm256_cmp_ps(hh, one, _CMP_LT_OQ)), hh);
-    const __m256 h6 = _mm256_mul_ps(hh, _mm256_set1_ps(6.0f));
-    const __m256i sector = _mm256_min_epi32(_mm256_cvttps_epi32(h6), _mm256_set1_epi32(5));
-    const __m256 f = _mm256_sub_ps(h6, _mm256_cvtepi32_ps(sector));
-    const __m256 pv = _mm256_mul_ps(v, _mm256_sub_ps(one, sat));
-    const __m256 qv = _mm256_mul_ps(v, _mm256_sub_ps(one, _mm256_mul_ps(sat, f)));
-    const __m256 tv = _mm256_mul_ps(v, _mm256_sub_ps(one, _mm256_mul_ps(sat, _mm256_sub_ps(one, f))));
-    const __m256 s1 = equalTo(sector, 1), s2 = equalTo(sector, 2), s3 = equalTo(sector, 3), s4 = equalTo(sector, 4),
-                 s5 = equalTo(sector, 5);
-    // Sector 0 (and anything else): v t p; 1: q v p; 2: p v t; 3: p q v; 4: t p v; 5: v p q.
+    // MP_twHSVtoRGB (the saturation is never 0 here, so the grey case does not arise).
     __m256 rgb[3];
-    rgb[0] = pick(s1, qv, pick(s2, pv, pick(s3, pv, pick(s4, tv, v))));
-    rgb[1] = pick(s1, v, pick(s2, v, pick(s3, qv, pick(s4, pv, pick(s5, pv, tv)))));
-    rgb[2] = pick(s1, pv, pick(s2, tv, pick(s3, v, pick(s4, v, pick(s5, qv, pv)))));
+    MP_HsvToRgb8(_mm256_div_ps(hue, turn), sat, v, rgb[0], rgb[1], rgb[2]);
 
     // The toned colour at the source's luminance, mixed in by I, then the pull toward middle grey.
     __m256 a[3];
