@@ -10,8 +10,8 @@
 // Every pixel reads the source at a shifted position, so the passes write the scratch image, which is
 // copied into the destination after the last pass: the operators run in place.
 //
-// With AVX2 metal and waves light eight adjacent pixels at a time: the same taps, integer blends and float
-// steps in the same order as the plain pixel, so every vector level gives the same bits.
+// With AVX2 all three take eight adjacent pixels at a time: the same taps, integer blends and float steps in
+// the same order as the plain pixel, so every vector level gives the same bits.
 
 #include <cmath>
 #include <cstddef>
@@ -47,7 +47,7 @@ struct State : MP_BandState {
     float shift = 0.0f;                    // A
     float lightX = 0.25f, lightY = -0.25f;
     float shadeExponent = 0.0f;            // puzzle: 4 * embossing
-    bool vector = false;                   // metal and waves: eight pixels at a time
+    bool vector = false;                   // eight pixels at a time
     // Puzzle shade: 1.2 * (i / 65535)^(4 * embossing).
     float* shadeTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
@@ -157,6 +157,64 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, i
         e[n] = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(keep, c[n]), j), k);
 }
 
+// shadeAt() of pixels x..x + 7 of row y; false where the texture lies too far out for the wrapped lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) bool shade8(const State& s, int x, int y, __m256& f)
+{
+    const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i x0, x1, wx, y0, y1, wy;
+    if (!geolanes::wrapAxis8(_mm256_mul_ps(fx, _mm256_set1_ps(s.scaleX)), s.textureWidth, x0, x1, wx) ||
+        !geolanes::wrapAxis8(_mm256_set1_ps(static_cast<float>(y) * s.scaleY), s.textureHeight, y0, y1, wy))
+        return false;
+    geolanes::Taps8 taps;
+    alignas(16) unsigned short texels[25];
+    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
+    geolanes::blend8(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, taps, texels);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 nx = _mm256_sub_ps(geolanes::unitChannel(texels, 0), half);
+    const __m256 ny = _mm256_sub_ps(geolanes::unitChannel(texels, 2), half);
+    const __m256 q = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(nx, _mm256_set1_ps(s.lightX)), _mm256_mul_ps(ny, _mm256_set1_ps(s.lightY))),
+        _mm256_set1_ps(2.0f));
+    const __m256 norm =
+        _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(nx, nx), _mm256_mul_ps(ny, ny)), _mm256_set1_ps(4.0f)),
+                      _mm256_set1_ps(s.lightX * s.lightX + s.lightY * s.lightY + 1.0f));
+    const __m256 index = _mm256_mul_ps(_mm256_div_ps(q, _mm256_sqrt_ps(norm)), _mm256_set1_ps(65535.0f));
+    // index > 0 ? (index < 65535 ? trunc(index) : 65535) : 0, NaN reading entry 0.
+    const __m256i i =
+        _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(index, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+    f = _mm256_i32gather_ps(s.shadeTable, i, 4);
+    return true;
+}
+
+// The puzzle's direct pixels of one row, eight at a time; false for rows narrower than eight pixels and rows
+// whose texture lies too far out.
+MP_TARGET_AVX2 bool shadeRow8(const State& s, int y, const unsigned short* in, unsigned short* out)
+{
+    if (s.width < 8)
+        return false;
+    for (int x = 0; x < s.width; x += 8) {
+        const int at = x + 8 <= s.width ? x : s.width - 8;
+        __m256 f;
+        if (!shade8(s, at, y, f))
+            return false;
+        const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * static_cast<size_t>(at));
+        MP_RgbStore8(out + 3 * static_cast<size_t>(at), MP_RgbClamped16(_mm256_mul_ps(f, MP_RgbChannel(p, 0))),
+                     MP_RgbClamped16(_mm256_mul_ps(f, MP_RgbChannel(p, 1))),
+                     MP_RgbClamped16(_mm256_mul_ps(f, MP_RgbChannel(p, 2))));
+    }
+    return true;
+}
+
+// shade8() into eight floats; false where the texture lies too far out.
+MP_TARGET_AVX2 bool shades8(const State& s, int x, int y, float* out)
+{
+    __m256 f;
+    if (!shade8(s, x, y, f))
+        return false;
+    _mm256_storeu_ps(out, f);
+    return true;
+}
+
 // The direct worker's pixels of one row for metal and waves, eight at a time; the last group ends at the
 // row's last pixel. Rows narrower than eight pixels are left to the plain loop (returns false).
 MP_TARGET_AVX2 bool litRow8(const State& s, int y, unsigned short* out)
@@ -183,7 +241,7 @@ void directBand(TaskFuncParams t)
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
 #if MP_HAVE_VECTOR_KERNELS
-        if (s.vector && litRow8(s, y, out))
+        if (s.vector && (s.kind == Kind::Puzzle ? shadeRow8(s, y, in, out) : litRow8(s, y, out)))
             continue;
 #endif
         for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
@@ -216,14 +274,15 @@ MP_TARGET_AVX2 void litColours8(const State& s, int x, int y, float* out)
 }
 #endif
 
-// With the vector flag the lit colours come eight pixels at a time, the last group of a row ending at its
-// last pixel.
+// With the vector flag the lit colours (the puzzle's shade factors) come eight pixels at a time, the last
+// group of a row ending at its last pixel.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     struct {
         int x = -1, y = -1;
-        float colours[24];
+        bool vector = false;
+        float colours[24];  // metal and waves: eight lit colours; puzzle: eight shade factors
     } group;
     MP_FrameBlendRows(s, t, [&s, &group](const unsigned short*, const float* c, float* r, int x, int y) {
 #if MP_HAVE_VECTOR_KERNELS
@@ -231,11 +290,20 @@ void blendBand(TaskFuncParams t)
             if (y != group.y || x < group.x || x >= group.x + 8) {
                 group.x = x + 8 <= s.width ? x : s.width - 8;
                 group.y = y;
-                litColours8(s, group.x, y, group.colours);
+                group.vector = s.kind == Kind::Puzzle ? shades8(s, group.x, y, group.colours)
+                                                      : (litColours8(s, group.x, y, group.colours), true);
             }
-            const float* e = group.colours + 3 * (x - group.x);
-            r[0] = e[0], r[1] = e[1], r[2] = e[2];
-            return;
+            if (group.vector && s.kind == Kind::Puzzle) {
+                const float f = group.colours[x - group.x];
+                for (int k = 0; k < 3; ++k)
+                    r[k] = f * c[k];
+                return;
+            }
+            if (group.vector) {
+                const float* e = group.colours + 3 * (x - group.x);
+                r[0] = e[0], r[1] = e[1], r[2] = e[2];
+                return;
+            }
         }
 #endif
         if (s.kind != Kind::Puzzle) {
@@ -291,7 +359,7 @@ int render(State& s, int width, int height, unsigned short* source, unsigned sho
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, scratch, params);
-    s.vector = s.kind != Kind::Puzzle && MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     const TaskFuncParams task = MP_FrameTask(s);
     if (s.kind == Kind::Puzzle)
         MP_FrameRunValueBands(shadeBand, task, MP_FrameValueSlices());

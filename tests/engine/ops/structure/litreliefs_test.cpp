@@ -208,7 +208,8 @@ TEST_F(LitReliefs, WavesRepeatAtOneVideoTimeAndMoveAtAnother)
     EXPECT_NE(still, later);
 }
 
-// Metal and waves over noisy normal maps of several sizes: the eight-pixel rows give the plain rows' bits.
+// Metal, waves and puzzle over noisy normal maps of several sizes: the eight-pixel rows give the plain rows'
+// bits.
 TEST_F(LitReliefs, VectorRowsEqualThePlainRows)
 {
     struct Case {
@@ -223,8 +224,12 @@ TEST_F(LitReliefs, VectorRowsEqualThePlainRows)
         {"waves", kWave, 16, 16, fourBlocks(0.0f, 1.0f, 0.05f, 0.7f, 0.6f)},
         {"waves wide shift", kWave, 7, 9, fourBlocks(0.6f, 0.5f, 1.0f, 0.2f, 0.1f)},
         {"waves blended", kWave, 16, 16, fourBlocks(0.3f, 0.8f, 0.1f, 0.5f, 0.4f)},
+        {"puzzle", kPuzzle, 16, 16, fourBlocks(0.0f, 0.3f, 0.6f, 0.9f, 0.1f)},
+        {"puzzle small map", kPuzzle, 5, 3, fourBlocks(1.0f, 1.0f, 1.0f, 0.0f, 1.0f)},
+        {"puzzle blended", kPuzzle, 16, 16, fourBlocks(0.5f, 0.7f, 0.2f, 0.3f, 0.6f)},
     };
     optest::setLayer(*cases[4].record, 4, 0.0f, 60.0f);
+    optest::setLayer(*cases[7].record, 4, 0.0f, 60.0f);
     for (const Case& c : cases) {
         for (int first : {25, 33, 400})
             for (int slot = first; slot < first + (first == 400 ? 4 : 7); ++slot) {
