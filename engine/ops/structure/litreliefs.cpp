@@ -7,8 +7,10 @@
 // over the image and let S and A breathe with the video time. The puzzle only shades: the normal
 // (tr - 0.5, tb - 0.5, 2) against the light gives a cosine that a power table turns into the factor.
 //
-// Every pixel reads the source at a shifted position, so the passes write the scratch image, which is
-// copied into the destination after the last pass: the operators run in place.
+// Metal and waves read the source at shifted positions, so when the destination is the source (or shares
+// memory with it) the passes write the scratch image, which is copied into the destination after the last
+// pass; apart images are written directly. The puzzle reads only its own pixel and always writes the
+// destination.
 //
 // With AVX2 all three take eight adjacent pixels at a time: the same taps, integer blends and float steps in
 // the same order as the plain pixel, so every vector level gives the same bits.
@@ -30,6 +32,7 @@
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/geometry/lanes.h"
+#include "engine/ops/structure/apart.h"
 #include "engine/ops/structure/drivers.h"
 
 namespace litreliefs {
@@ -186,23 +189,21 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) bool shade8(const State& s,
     return true;
 }
 
-// The puzzle's direct pixels of one row, eight at a time; false for rows narrower than eight pixels and rows
-// whose texture lies too far out.
-MP_TARGET_AVX2 bool shadeRow8(const State& s, int y, const unsigned short* in, unsigned short* out)
+// The puzzle's direct pixels of one row in whole groups of eight from the row's start; returns how many it
+// did (the plain loop does the rest: in place, a group ending at the row's end would shade pixels twice).
+MP_TARGET_AVX2 int shadeRow8(const State& s, int y, const unsigned short* in, unsigned short* out)
 {
-    if (s.width < 8)
-        return false;
-    for (int x = 0; x < s.width; x += 8) {
-        const int at = x + 8 <= s.width ? x : s.width - 8;
+    int x = 0;
+    for (; x + 8 <= s.width; x += 8) {
         __m256 f;
-        if (!shade8(s, at, y, f))
-            return false;
-        const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * static_cast<size_t>(at));
-        MP_RgbStore8(out + 3 * static_cast<size_t>(at), MP_RgbClamped16(_mm256_mul_ps(f, MP_RgbChannel(p, 0))),
+        if (!shade8(s, x, y, f))
+            return x;
+        const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * static_cast<size_t>(x));
+        MP_RgbStore8(out + 3 * static_cast<size_t>(x), MP_RgbClamped16(_mm256_mul_ps(f, MP_RgbChannel(p, 0))),
                      MP_RgbClamped16(_mm256_mul_ps(f, MP_RgbChannel(p, 1))),
                      MP_RgbClamped16(_mm256_mul_ps(f, MP_RgbChannel(p, 2))));
     }
-    return true;
+    return x;
 }
 
 // shade8() into eight floats; false where the texture lies too far out.
@@ -240,11 +241,17 @@ void directBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
+        int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        if (s.vector && (s.kind == Kind::Puzzle ? shadeRow8(s, y, in, out) : litRow8(s, y, out)))
+        if (s.vector && s.kind != Kind::Puzzle && litRow8(s, y, out))
             continue;
+        if (s.vector && s.kind == Kind::Puzzle) {
+            x = shadeRow8(s, y, in, out);
+            in += 3 * static_cast<size_t>(x);
+            out += 3 * static_cast<size_t>(x);
+        }
 #endif
-        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
+        for (; x < s.width; ++x, in += 3, out += 3) {
             if (s.kind == Kind::Puzzle) {
                 const float f = shadeAt(s, x, y);
                 for (int c = 0; c < 3; ++c)
@@ -352,25 +359,28 @@ void placeLight(State& s, const float* position)
     s.lightY = artframe::unit(position[1]) - 0.5f;
 }
 
-// Renders into the scratch image and copies it into the destination.
+// Renders into the destination when the puzzle runs or the destination lies apart from the source, else into
+// the scratch image, which is then copied into the destination.
 int render(State& s, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
            unsigned short* scratch, MP_KernelBlocks blocks)
 {
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_FrameSetImages(s, width, height, source, scratch, params);
+    const uint64_t bytes = MP_FramePixels(width, height) * 6;
+    const bool direct = s.kind == Kind::Puzzle || MP_ImagesApart(source, destination, bytes);
+    MP_FrameSetImages(s, width, height, source, direct ? destination : scratch, params);
     s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     const TaskFuncParams task = MP_FrameTask(s);
     if (s.kind == Kind::Puzzle)
         MP_FrameRunValueBands(shadeBand, task, MP_FrameValueSlices());
     const int result = artframe::runStandardPasses(s.blend ? blendBand : directBand, task, height,
                                                    artframe::kProgressEveryFourth);
-    if (result != MP_SUCCESS)
+    if (result != MP_SUCCESS || direct)
         return result;
     if (s.kind == Kind::Waves)
         MP_MT_CopyImage(scratch, destination, width, height);
     else
-        std::memcpy(destination, scratch, MP_FramePixels(width, height) * 6);
+        std::memcpy(destination, scratch, bytes);
     return MP_SUCCESS;
 }
 

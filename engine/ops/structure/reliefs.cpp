@@ -5,9 +5,10 @@
 // the uneven surface, and lights it by the factor 1 - P + g * 1.8 P (stone 2.5 P), so the relief shows.
 // Paper reads a colour texture instead: red and blue give the shift, green the relief, tinted by a colour.
 //
-// Every pixel reads the source at a shifted position, so the result goes into the scratch image and is
-// copied into the destination after the last pass, stone included (writing the destination directly
-// would let a band read rows that a neighbouring band is rewriting when the image is its own source).
+// Every pixel reads the source at a shifted position, so when the destination is the source (or shares
+// memory with it) the result goes into the scratch image and is copied into the destination after the last
+// pass, stone included (writing the destination directly would let a band read rows that a neighbouring
+// band is rewriting). Apart images are written directly.
 //
 // With AVX2 the bands take eight adjacent pixels at a time: the same wrapped texture taps, clamped source
 // taps, integer blends and float steps in the same order as the plain pixel, so every vector level gives
@@ -29,6 +30,7 @@
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/geometry/lanes.h"
+#include "engine/ops/structure/apart.h"
 #include "engine/ops/structure/drivers.h"
 
 namespace reliefs {
@@ -257,18 +259,21 @@ void placeTexture(State& s, int width, int height, float tiles)
     s.centreY = static_cast<float>(height) * 0.5f * s.scaleY;
 }
 
-// Renders into the scratch image and copies it into the destination.
+// Renders into the destination when it lies apart from the source, else into the scratch image, which is
+// then copied into the destination.
 int render(State& s, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
            unsigned short* scratch, MP_KernelBlocks blocks)
 {
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_FrameSetImages(s, width, height, source, scratch, params);
+    const uint64_t bytes = MP_FramePixels(width, height) * 6;
+    const bool apart = MP_ImagesApart(source, destination, bytes);
+    MP_FrameSetImages(s, width, height, source, apart ? destination : scratch, params);
     s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     const int result = artframe::runStandardPasses(s.blend ? blendBand : directBand, MP_FrameTask(s), height,
                                                    artframe::kProgressEveryFourth);
-    if (result == MP_SUCCESS)
-        std::memcpy(destination, scratch, MP_FramePixels(width, height) * 6);
+    if (result == MP_SUCCESS && !apart)
+        std::memcpy(destination, scratch, bytes);
     return result;
 }
 

@@ -236,20 +236,22 @@ TEST_F(Reliefs, StoneWithTinyBlurReadsNoRowThatABandRewrites)
     }
 }
 
-// The five reliefs over noisy textures of several sizes, plain and blended, with shifts from none to ones
-// that leave the image: the eight-pixel rows give the plain rows' bits at every width up to 67.
+// The five reliefs over noisy textures of several sizes, plain, blended and in place, with shifts from none
+// to ones that leave the image: the eight-pixel rows give the plain rows' bits at every width up to 67.
 TEST_F(Reliefs, VectorRowsEqualThePlainRows)
 {
     struct Case {
         const char* name;
         int mapWidth, mapHeight;
         float tiles, embossing, blur, opacity;
+        bool inPlace;
     };
     const Case cases[] = {
-        {"defaults", 32, 32, 0.1f, 0.5f, 0.25f, 100.0f},
-        {"small map, many tiles", 5, 3, 1.0f, 1.0f, 1.0f, 100.0f},
-        {"no shift", 17, 9, 0.4f, 0.8f, 0.0f, 100.0f},
-        {"blended", 16, 16, 0.6f, 0.7f, 0.6f, 60.0f},
+        {"defaults", 32, 32, 0.1f, 0.5f, 0.25f, 100.0f, false},
+        {"small map, many tiles", 5, 3, 1.0f, 1.0f, 1.0f, 100.0f, false},
+        {"no shift", 17, 9, 0.4f, 0.8f, 0.0f, 100.0f, false},
+        {"blended", 16, 16, 0.6f, 0.7f, 0.6f, 60.0f, false},
+        {"in place", 32, 32, 0.3f, 0.6f, 0.5f, 100.0f, true},
     };
     for (const Case& c : cases)
         for (const Relief& r : kReliefs) {
@@ -267,9 +269,17 @@ TEST_F(Reliefs, VectorRowsEqualThePlainRows)
             for (int w = 1; w <= 67; ++w) {
                 SCOPED_TRACE(std::string(c.name) + " " + r.kernel + " width " + std::to_string(w));
                 const optest::Image in = optest::randomImage(w, 1 + w % 5, 900 + w);
-                const optest::Image vector = optest::applied(r.kernel, in, *p);
+                const auto render = [&] {
+                    if (!c.inPlace)
+                        return optest::applied(r.kernel, in, *p);
+                    optest::Image work = in;
+                    auto copy = std::make_unique<MP_Params>(*p);
+                    EXPECT_EQ(optest::run(r.kernel, work, work, *copy), MP_SUCCESS);
+                    return work;
+                };
+                const optest::Image vector = render();
                 optest::ScopedVectorCap plain;
-                ASSERT_EQ(vector, optest::applied(r.kernel, in, *p));
+                ASSERT_EQ(vector, render());
             }
         }
 }
