@@ -97,44 +97,60 @@ inline void litAt(const State& s, int x, int y, float* e)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// litAt() of pixels x..x + 7 of row y as three channels of eight lanes.
-MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, int x, int y, __m256 e[3])
+// The first half of litAt() for pixels x..x + 7 of row y: the slope from the texture and the taps of the
+// shifted source positions. False where the texture lies too far out for the wrapped lanes.
+struct LitGroup {
+    __m256 fx, nx, ny, gloss;  // gloss: metal's, from the texture's green
+    geolanes::Taps8 taps;
+};
+
+MP_TARGET_AVX2 inline __attribute__((always_inline)) bool slope8(const State& s, int x, int y, LitGroup& g)
 {
-    const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
-    const __m256 u = _mm256_sub_ps(_mm256_mul_ps(fx, _mm256_set1_ps(s.scaleX)), _mm256_set1_ps(s.originX));
+    g.fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 u = _mm256_sub_ps(_mm256_mul_ps(g.fx, _mm256_set1_ps(s.scaleX)), _mm256_set1_ps(s.originX));
     const float v = static_cast<float>(y) * s.scaleY - s.originY;
     __m256i x0, x1, wx, y0, y1, wy;
     if (!geolanes::wrapAxis8(u, s.textureWidth, x0, x1, wx) ||
-        !geolanes::wrapAxis8(_mm256_set1_ps(v), s.textureHeight, y0, y1, wy)) {
-        alignas(32) float lanes[3][8];
-        for (int i = 0; i < 8; ++i) {
-            float one[3];
-            litAt(s, x + i, y, one);
-            lanes[0][i] = one[0], lanes[1][i] = one[1], lanes[2][i] = one[2];
-        }
-        for (int c = 0; c < 3; ++c)
-            e[c] = _mm256_load_ps(lanes[c]);
-        return;
-    }
-    geolanes::Taps8 taps;
+        !geolanes::wrapAxis8(_mm256_set1_ps(v), s.textureHeight, y0, y1, wy))
+        return false;
     alignas(16) unsigned short texels[25];
-    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
-    geolanes::blend8(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, taps, texels);
+    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, g.taps);
+    geolanes::blend8(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, g.taps, texels);
     const __m256 tr = geolanes::unitChannel(texels, 0), tb = geolanes::unitChannel(texels, 2);
-    const __m256 eight = _mm256_set1_ps(8.0f), sixteen = _mm256_set1_ps(16.0f), one = _mm256_set1_ps(1.0f);
-    const __m256 nx = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tr));
-    const __m256 ny = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tb));
+    const __m256 eight = _mm256_set1_ps(8.0f), sixteen = _mm256_set1_ps(16.0f);
+    g.nx = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tr));
+    g.ny = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tb));
+    if (s.kind == Kind::Metal)
+        g.gloss = _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), geolanes::unitChannel(texels, 1)),
+                                _mm256_set1_ps(1.0f));
     const __m256 d = _mm256_set1_ps(s.shift * s.strength);
-    const __m256 sx = _mm256_sub_ps(fx, _mm256_mul_ps(nx, d));
-    const __m256 sy = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(y)), _mm256_mul_ps(ny, d));
+    const __m256 sx = _mm256_sub_ps(g.fx, _mm256_mul_ps(g.nx, d));
+    const __m256 sy = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(y)), _mm256_mul_ps(g.ny, d));
     geolanes::clampAxis8(sx, s.width, x0, x1, wx);
     geolanes::clampAxis8(sy, s.height, y0, y1, wy);
-    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, taps);
+    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, g.taps);
+    return true;
+}
+
+// Asks for the source lines that a group's taps will read.
+MP_TARGET_AVX2 inline void prefetch8(const State& s, const LitGroup& g)
+{
+    for (int i = 0; i < 8; ++i) {
+        _mm_prefetch(reinterpret_cast<const char*>(s.source + g.taps.o00[i]), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(s.source + g.taps.o01[i]), _MM_HINT_T0);
+    }
+}
+
+// The second half: the source samples, the light and the gloss, as three channels of eight lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void light8(const State& s, const LitGroup& g, __m256 e[3])
+{
     alignas(16) unsigned short pixels[25];
-    geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);
+    geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, g.taps, pixels);
     __m256 c[3];
     for (int k = 0; k < 3; ++k)
         c[k] = geolanes::unitChannel(pixels, k);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 nx = g.nx, ny = g.ny;
     // lightTerm(nx, ny, lx, ly).
     const float lx = s.lightX, ly = s.lightY;
     const __m256 q = _mm256_add_ps(
@@ -145,7 +161,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, i
                                    _mm256_cmp_ps(q, _mm256_setzero_ps(), _CMP_GT_OQ));
     const __m256 gloss =
         s.kind == Kind::Metal
-            ? _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), geolanes::unitChannel(texels, 1)), one)
+            ? g.gloss
             : _mm256_sub_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]),
                                                         _mm256_set1_ps(0.33333f)),
                                           _mm256_set1_ps(2.0f)),
@@ -158,6 +174,60 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, i
     const __m256 keep = _mm256_sub_ps(one, j);
     for (int n = 0; n < 3; ++n)
         e[n] = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(keep, c[n]), j), k);
+}
+
+// litAt() of eight pixels, one by one (where the texture lies too far out for the wrapped lanes).
+MP_TARGET_AVX2 void litPlain8(const State& s, int x, int y, __m256 e[3])
+{
+    alignas(32) float lanes[3][8];
+    for (int i = 0; i < 8; ++i) {
+        float one[3];
+        litAt(s, x + i, y, one);
+        lanes[0][i] = one[0], lanes[1][i] = one[1], lanes[2][i] = one[2];
+    }
+    for (int c = 0; c < 3; ++c)
+        e[c] = _mm256_load_ps(lanes[c]);
+}
+
+// litAt() of pixels x..x + 7 of row y as three channels of eight lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, int x, int y, __m256 e[3])
+{
+    LitGroup g;
+    if (slope8(s, x, y, g))
+        light8(s, g, e);
+    else
+        litPlain8(s, x, y, e);
+}
+
+// The direct worker's pixels of one row for metal and waves, eight at a time; the last group ends at the
+// row's last pixel. The next group's source lines are asked for before the current group reads its own.
+// Rows narrower than eight pixels are left to the plain loop (returns false).
+MP_TARGET_AVX2 bool litRow8(const State& s, int y, unsigned short* out)
+{
+    if (s.width < 8)
+        return false;
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    LitGroup groups[2];
+    bool ready = slope8(s, 0, y, groups[0]);
+    for (int x = 0, n = 0; x < s.width; x += 8, n ^= 1) {
+        const int at = x + 8 <= s.width ? x : s.width - 8;
+        const int next = x + 16 <= s.width ? x + 8 : s.width - 8;
+        bool nextReady = false;
+        if (x + 8 < s.width) {
+            nextReady = slope8(s, next, y, groups[n ^ 1]);
+            if (nextReady)
+                prefetch8(s, groups[n ^ 1]);
+        }
+        __m256 e[3];
+        if (ready)
+            light8(s, groups[n], e);
+        else
+            litPlain8(s, at, y, e);
+        MP_RgbStore8(out + 3 * static_cast<size_t>(at), MP_RgbClamped16(_mm256_mul_ps(e[0], scale)),
+                     MP_RgbClamped16(_mm256_mul_ps(e[1], scale)), MP_RgbClamped16(_mm256_mul_ps(e[2], scale)));
+        ready = nextReady;
+    }
+    return true;
 }
 
 // shadeAt() of pixels x..x + 7 of row y; false where the texture lies too far out for the wrapped lanes.
@@ -216,22 +286,6 @@ MP_TARGET_AVX2 bool shades8(const State& s, int x, int y, float* out)
     return true;
 }
 
-// The direct worker's pixels of one row for metal and waves, eight at a time; the last group ends at the
-// row's last pixel. Rows narrower than eight pixels are left to the plain loop (returns false).
-MP_TARGET_AVX2 bool litRow8(const State& s, int y, unsigned short* out)
-{
-    if (s.width < 8)
-        return false;
-    const __m256 scale = _mm256_set1_ps(65535.0f);
-    for (int x = 0; x < s.width; x += 8) {
-        const int at = x + 8 <= s.width ? x : s.width - 8;
-        __m256 e[3];
-        lit8(s, at, y, e);
-        MP_RgbStore8(out + 3 * static_cast<size_t>(at), MP_RgbClamped16(_mm256_mul_ps(e[0], scale)),
-                     MP_RgbClamped16(_mm256_mul_ps(e[1], scale)), MP_RgbClamped16(_mm256_mul_ps(e[2], scale)));
-    }
-    return true;
-}
 #endif
 
 void directBand(TaskFuncParams t)
