@@ -7,9 +7,10 @@
 // Every output pixel reads only its own source pixel, so the driver runs in place.
 //
 // With AVX2 the light of eight adjacent pixels is worked out at once (taps, blends, the colour turn and the
-// mask in the plain pixel's order, so every vector level gives the same bits). A group starts at the pixel
-// the row loop asks for and reads the source pixels ahead of it, which no in-place store has reached yet;
-// the last pixels of a row that leave no full group take the plain pixel.
+// mask in the plain pixel's order, so every vector level gives the same bits). Unblended rows go group by
+// group from the row's start; when blending, a group starts at the pixel the row loop asks for. Either way a
+// group reads only source pixels that no in-place store has reached yet, and the last pixels of a row that
+// leave no full group take the plain pixel.
 
 #include <cmath>
 
@@ -99,9 +100,10 @@ inline void lightAt(const State& s, const float* c, float* e, int x, int y)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// lightAt() of pixels x..x + 7 of row y, whose 16-bit source pixels start at in, as eight interleaved
-// colours.
-MP_TARGET_AVX2 void light8(const State& s, const unsigned short* in, int x, int y, float* out)
+// lightAt() of pixels x..x + 7 of row y, whose 16-bit source pixels start at in, as three channels of eight
+// lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void lightLanes(const State& s, const unsigned short* in, int x,
+                                                                     int y, __m256 e[3])
 {
     const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
     const __m256 tx =
@@ -161,19 +163,69 @@ MP_TARGET_AVX2 void light8(const State& s, const unsigned short* in, int x, int 
         _mm256_set1_ps(65535.0f));
     const __m256i index = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(l, zero), _mm256_set1_ps(65535.0f)));
     const __m256 weight = _mm256_mul_ps(_mm256_i32gather_ps(s.maskTable, index, 4), _mm256_set1_ps(s.strength));
+    for (int k = 0; k < 3; ++k)
+        e[k] = _mm256_min_ps(_mm256_add_ps(c[k], _mm256_mul_ps(weight, light[k])), _mm256_set1_ps(1.0f));
+}
+
+// lightLanes() as eight interleaved colours.
+MP_TARGET_AVX2 void light8(const State& s, const unsigned short* in, int x, int y, float* out)
+{
+    __m256 e[3];
+    lightLanes(s, in, x, y, e);
     alignas(32) float lanes[3][8];
     for (int k = 0; k < 3; ++k)
-        _mm256_store_ps(lanes[k], _mm256_min_ps(_mm256_add_ps(c[k], _mm256_mul_ps(weight, light[k])),
-                                                _mm256_set1_ps(1.0f)));
+        _mm256_store_ps(lanes[k], e[k]);
     for (int i = 0; i < 8; ++i)
         for (int k = 0; k < 3; ++k)
             out[3 * i + k] = lanes[k][i];
 }
+
+// The unblended, unmasked pixels of one row in whole groups of eight from the row's start, stored as
+// MP_FrameTo16 stores them; returns how many it did.
+MP_TARGET_AVX2 int lightRow8(const State& s, int y, const unsigned short* in, unsigned short* out)
+{
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    int x = 0;
+    for (; x + 8 <= s.width; x += 8) {
+        __m256 e[3];
+        lightLanes(s, in + 3 * static_cast<size_t>(x), x, y, e);
+        MP_RgbStore8(out + 3 * static_cast<size_t>(x), MP_RgbClamped16(_mm256_mul_ps(e[0], scale)),
+                     MP_RgbClamped16(_mm256_mul_ps(e[1], scale)), MP_RgbClamped16(_mm256_mul_ps(e[2], scale)));
+    }
+    return x;
+}
 #endif
 
-// The band worker: with the vector flag a pixel that starts a full group of eight has the group's colours
+// Unblended rows without a masking curve: with the vector flag whole groups of eight go straight to the
+// destination and the row's last pixels take the plain pixel; else the frame's plain row loop.
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector && !s.maskingCurve) {
+        const size_t rowLength = static_cast<size_t>(s.width) * 3;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const unsigned short* in = s.source + rowLength * y;
+            unsigned short* out = s.destination + rowLength * y;
+            for (int x = lightRow8(s, y, in, out); x < s.width; ++x) {
+                const unsigned short* p = in + 3 * static_cast<size_t>(x);
+                const float c[3] = {p[0] * MP_INV65535, p[1] * MP_INV65535, p[2] * MP_INV65535};
+                float e[3];
+                lightAt(s, c, e, x, y);
+                unsigned short* o = out + 3 * static_cast<size_t>(x);
+                o[0] = MP_FrameTo16(e[0]);
+                o[1] = MP_FrameTo16(e[1]);
+                o[2] = MP_FrameTo16(e[2]);
+            }
+        }
+        return;
+    }
+#endif
+    MP_FramePlainBand<State, lightAt>(t);
+}
+
+// The blending worker: with the vector flag a pixel that starts a full group of eight has the group's colours
 // worked out at once, and the next seven take theirs from it.
-template <bool Blend>
 void band(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -181,7 +233,7 @@ void band(TaskFuncParams t)
         int x = -1, y = -1;
         float colours[24];
     } group;
-    const auto result = [&s, &group](const unsigned short* in, const float* c, float* r, int x, int y) {
+    MP_FrameBlendRows(s, t, [&s, &group](const unsigned short* in, const float* c, float* r, int x, int y) {
 #if MP_HAVE_VECTOR_KERNELS
         if (s.vector) {
             if (y != group.y || x < group.x || x >= group.x + 8) {
@@ -201,11 +253,7 @@ void band(TaskFuncParams t)
         (void)in;
 #endif
         lightAt(s, c, r, x, y);
-    };
-    if (Blend)
-        MP_FrameBlendRows(s, t, result);
-    else
-        MP_FramePlainRows(s, t, result);
+    });
 }
 
 int run(int width, int height, const unsigned short* source, unsigned short* destination, MP_Params* params,
@@ -238,8 +286,7 @@ int run(int width, int height, const unsigned short* source, unsigned short* des
     s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     const TaskFuncParams task = MP_FrameTask(s);
     MP_FrameRunValueBands(maskBand, task, MP_FrameValueSlices());
-    return artframe::runStandardPasses(s.blend ? band<true> : band<false>, task, height,
-                                       artframe::kProgressEveryFourth);
+    return artframe::runStandardPasses(s.blend ? band : directBand, task, height, artframe::kProgressEveryFourth);
 }
 
 }  // namespace structurelight
