@@ -9,6 +9,8 @@
 //
 // Positions and directions of the streak are in pixels times q = sqrt(preview scale); the pixel under a
 // position (x, y) is (trunc(x / q), trunc(y / q)).
+//
+// With AVX2 the light is added eight samples at a time, with the plain sample's steps.
 
 #include <cmath>
 #include <cstddef>
@@ -20,6 +22,7 @@
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/shapes.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/structure/drivers.h"
@@ -78,7 +81,29 @@ struct AddState : MP_BandState {
     float gain = 1.0f;                     // light times 65535 added per unit of light
     const unsigned short* input = nullptr;
     unsigned short* output = nullptr;
+    bool vector = false;                   // eight samples at a time
 };
+
+#if MP_HAVE_VECTOR_KERNELS
+// addBand()'s samples of one row, eight at a time; returns how many it did (a multiple of eight).
+MP_TARGET_AVX2 size_t addRow8(const unsigned short* in, const float* l, unsigned short* out, size_t count,
+                              float gain)
+{
+    const __m256 g = _mm256_set1_ps(gain), zero = _mm256_setzero_ps(), top = _mm256_set1_ps(65535.0f);
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256 v = _mm256_cvtepi32_ps(
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i))));
+        // max(l, 0) gives 0 for a NaN light, as the plain comparison does.
+        const __m256 light = _mm256_max_ps(_mm256_loadu_ps(l + i), zero);
+        const __m256 sum = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(v, _mm256_mul_ps(light, g)), zero), top);
+        const __m256i n = _mm256_cvttps_epi32(sum);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_packus_epi32(_mm256_castsi256_si128(n), _mm256_extracti128_si256(n, 1)));
+    }
+    return i;
+}
+#endif
 
 // Every channel becomes min(65535, input + light * gain), truncated: light 0 keeps the sample exactly.
 // Light never darkens: the blur's running sums can leave a light of -1e-9 where there was none.
@@ -90,7 +115,12 @@ void addBand(TaskFuncParams t)
         const unsigned short* in = s.input + rowLength * y;
         const float* l = s.light + rowLength * y;
         unsigned short* out = s.output + rowLength * y;
-        for (size_t i = 0; i < rowLength; ++i)
+        size_t i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector)
+            i = addRow8(in, l, out, rowLength, s.gain);
+#endif
+        for (; i < rowLength; ++i)
             out[i] = artframe::clampSample(static_cast<float>(in[i]) + (l[i] > 0.0f ? l[i] : 0.0f) * s.gain);
     }
 }
@@ -217,6 +247,7 @@ int MP_calcPixelFlash(int width, int height, unsigned short* source, unsigned sh
     }
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.light = light;
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     const int passes = artframe::standardPassCount(height);
 
     double stamp = MP_GetTimeStamp();

@@ -7,11 +7,13 @@
 // over the image and let S and A breathe with the video time. The puzzle only shades: the normal
 // (tr - 0.5, tb - 0.5, 2) against the light gives a cosine that a power table turns into the factor.
 //
-// Every pixel reads the source at a shifted position, so the passes write the scratch image, which is
-// copied into the destination after the last pass: the operators run in place.
+// Metal and waves read the source at shifted positions, so when the destination is the source (or shares
+// memory with it) the passes write the scratch image, which is copied into the destination after the last
+// pass; apart images are written directly. The puzzle reads only its own pixel and always writes the
+// destination.
 //
-// With AVX2 metal and waves light eight adjacent pixels at a time: the same taps, integer blends and float
-// steps in the same order as the plain pixel, so every vector level gives the same bits.
+// With AVX2 all three take eight adjacent pixels at a time: the same taps, integer blends and float steps in
+// the same order as the plain pixel, so every vector level gives the same bits.
 
 #include <cmath>
 #include <cstddef>
@@ -30,6 +32,7 @@
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/geometry/lanes.h"
+#include "engine/ops/structure/apart.h"
 #include "engine/ops/structure/drivers.h"
 
 namespace litreliefs {
@@ -47,7 +50,7 @@ struct State : MP_BandState {
     float shift = 0.0f;                    // A
     float lightX = 0.25f, lightY = -0.25f;
     float shadeExponent = 0.0f;            // puzzle: 4 * embossing
-    bool vector = false;                   // metal and waves: eight pixels at a time
+    bool vector = false;                   // eight pixels at a time
     // Puzzle shade: 1.2 * (i / 65535)^(4 * embossing).
     float* shadeTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
@@ -94,44 +97,60 @@ inline void litAt(const State& s, int x, int y, float* e)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// litAt() of pixels x..x + 7 of row y as three channels of eight lanes.
-MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, int x, int y, __m256 e[3])
+// The first half of litAt() for pixels x..x + 7 of row y: the slope from the texture and the taps of the
+// shifted source positions. False where the texture lies too far out for the wrapped lanes.
+struct LitGroup {
+    __m256 fx, nx, ny, gloss;  // gloss: metal's, from the texture's green
+    geolanes::Taps8 taps;
+};
+
+MP_TARGET_AVX2 inline __attribute__((always_inline)) bool slope8(const State& s, int x, int y, LitGroup& g)
 {
-    const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
-    const __m256 u = _mm256_sub_ps(_mm256_mul_ps(fx, _mm256_set1_ps(s.scaleX)), _mm256_set1_ps(s.originX));
+    g.fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 u = _mm256_sub_ps(_mm256_mul_ps(g.fx, _mm256_set1_ps(s.scaleX)), _mm256_set1_ps(s.originX));
     const float v = static_cast<float>(y) * s.scaleY - s.originY;
     __m256i x0, x1, wx, y0, y1, wy;
     if (!geolanes::wrapAxis8(u, s.textureWidth, x0, x1, wx) ||
-        !geolanes::wrapAxis8(_mm256_set1_ps(v), s.textureHeight, y0, y1, wy)) {
-        alignas(32) float lanes[3][8];
-        for (int i = 0; i < 8; ++i) {
-            float one[3];
-            litAt(s, x + i, y, one);
-            lanes[0][i] = one[0], lanes[1][i] = one[1], lanes[2][i] = one[2];
-        }
-        for (int c = 0; c < 3; ++c)
-            e[c] = _mm256_load_ps(lanes[c]);
-        return;
-    }
-    geolanes::Taps8 taps;
+        !geolanes::wrapAxis8(_mm256_set1_ps(v), s.textureHeight, y0, y1, wy))
+        return false;
     alignas(16) unsigned short texels[25];
-    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
-    geolanes::blend8(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, taps, texels);
+    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, g.taps);
+    geolanes::blend8(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, g.taps, texels);
     const __m256 tr = geolanes::unitChannel(texels, 0), tb = geolanes::unitChannel(texels, 2);
-    const __m256 eight = _mm256_set1_ps(8.0f), sixteen = _mm256_set1_ps(16.0f), one = _mm256_set1_ps(1.0f);
-    const __m256 nx = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tr));
-    const __m256 ny = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tb));
+    const __m256 eight = _mm256_set1_ps(8.0f), sixteen = _mm256_set1_ps(16.0f);
+    g.nx = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tr));
+    g.ny = _mm256_sub_ps(eight, _mm256_mul_ps(sixteen, tb));
+    if (s.kind == Kind::Metal)
+        g.gloss = _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), geolanes::unitChannel(texels, 1)),
+                                _mm256_set1_ps(1.0f));
     const __m256 d = _mm256_set1_ps(s.shift * s.strength);
-    const __m256 sx = _mm256_sub_ps(fx, _mm256_mul_ps(nx, d));
-    const __m256 sy = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(y)), _mm256_mul_ps(ny, d));
+    const __m256 sx = _mm256_sub_ps(g.fx, _mm256_mul_ps(g.nx, d));
+    const __m256 sy = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(y)), _mm256_mul_ps(g.ny, d));
     geolanes::clampAxis8(sx, s.width, x0, x1, wx);
     geolanes::clampAxis8(sy, s.height, y0, y1, wy);
-    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, taps);
+    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, g.taps);
+    return true;
+}
+
+// Asks for the source lines that a group's taps will read.
+MP_TARGET_AVX2 inline void prefetch8(const State& s, const LitGroup& g)
+{
+    for (int i = 0; i < 8; ++i) {
+        _mm_prefetch(reinterpret_cast<const char*>(s.source + g.taps.o00[i]), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(s.source + g.taps.o01[i]), _MM_HINT_T0);
+    }
+}
+
+// The second half: the source samples, the light and the gloss, as three channels of eight lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void light8(const State& s, const LitGroup& g, __m256 e[3])
+{
     alignas(16) unsigned short pixels[25];
-    geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);
+    geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, g.taps, pixels);
     __m256 c[3];
     for (int k = 0; k < 3; ++k)
         c[k] = geolanes::unitChannel(pixels, k);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 nx = g.nx, ny = g.ny;
     // lightTerm(nx, ny, lx, ly).
     const float lx = s.lightX, ly = s.lightY;
     const __m256 q = _mm256_add_ps(
@@ -142,7 +161,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, i
                                    _mm256_cmp_ps(q, _mm256_setzero_ps(), _CMP_GT_OQ));
     const __m256 gloss =
         s.kind == Kind::Metal
-            ? _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), geolanes::unitChannel(texels, 1)), one)
+            ? g.gloss
             : _mm256_sub_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]),
                                                         _mm256_set1_ps(0.33333f)),
                                           _mm256_set1_ps(2.0f)),
@@ -157,22 +176,116 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, i
         e[n] = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(keep, c[n]), j), k);
 }
 
+// litAt() of eight pixels, one by one (where the texture lies too far out for the wrapped lanes).
+MP_TARGET_AVX2 void litPlain8(const State& s, int x, int y, __m256 e[3])
+{
+    alignas(32) float lanes[3][8];
+    for (int i = 0; i < 8; ++i) {
+        float one[3];
+        litAt(s, x + i, y, one);
+        lanes[0][i] = one[0], lanes[1][i] = one[1], lanes[2][i] = one[2];
+    }
+    for (int c = 0; c < 3; ++c)
+        e[c] = _mm256_load_ps(lanes[c]);
+}
+
+// litAt() of pixels x..x + 7 of row y as three channels of eight lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void lit8(const State& s, int x, int y, __m256 e[3])
+{
+    LitGroup g;
+    if (slope8(s, x, y, g))
+        light8(s, g, e);
+    else
+        litPlain8(s, x, y, e);
+}
+
 // The direct worker's pixels of one row for metal and waves, eight at a time; the last group ends at the
-// row's last pixel. Rows narrower than eight pixels are left to the plain loop (returns false).
+// row's last pixel. The next group's source lines are asked for before the current group reads its own.
+// Rows narrower than eight pixels are left to the plain loop (returns false).
 MP_TARGET_AVX2 bool litRow8(const State& s, int y, unsigned short* out)
 {
     if (s.width < 8)
         return false;
     const __m256 scale = _mm256_set1_ps(65535.0f);
-    for (int x = 0; x < s.width; x += 8) {
+    LitGroup groups[2];
+    bool ready = slope8(s, 0, y, groups[0]);
+    for (int x = 0, n = 0; x < s.width; x += 8, n ^= 1) {
         const int at = x + 8 <= s.width ? x : s.width - 8;
+        const int next = x + 16 <= s.width ? x + 8 : s.width - 8;
+        bool nextReady = false;
+        if (x + 8 < s.width) {
+            nextReady = slope8(s, next, y, groups[n ^ 1]);
+            if (nextReady)
+                prefetch8(s, groups[n ^ 1]);
+        }
         __m256 e[3];
-        lit8(s, at, y, e);
+        if (ready)
+            light8(s, groups[n], e);
+        else
+            litPlain8(s, at, y, e);
         MP_RgbStore8(out + 3 * static_cast<size_t>(at), MP_RgbClamped16(_mm256_mul_ps(e[0], scale)),
                      MP_RgbClamped16(_mm256_mul_ps(e[1], scale)), MP_RgbClamped16(_mm256_mul_ps(e[2], scale)));
+        ready = nextReady;
     }
     return true;
 }
+
+// shadeAt() of pixels x..x + 7 of row y; false where the texture lies too far out for the wrapped lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) bool shade8(const State& s, int x, int y, __m256& f)
+{
+    const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i x0, x1, wx, y0, y1, wy;
+    if (!geolanes::wrapAxis8(_mm256_mul_ps(fx, _mm256_set1_ps(s.scaleX)), s.textureWidth, x0, x1, wx) ||
+        !geolanes::wrapAxis8(_mm256_set1_ps(static_cast<float>(y) * s.scaleY), s.textureHeight, y0, y1, wy))
+        return false;
+    geolanes::Taps8 taps;
+    alignas(16) unsigned short texels[25];
+    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
+    geolanes::blend8(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, taps, texels);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 nx = _mm256_sub_ps(geolanes::unitChannel(texels, 0), half);
+    const __m256 ny = _mm256_sub_ps(geolanes::unitChannel(texels, 2), half);
+    const __m256 q = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(nx, _mm256_set1_ps(s.lightX)), _mm256_mul_ps(ny, _mm256_set1_ps(s.lightY))),
+        _mm256_set1_ps(2.0f));
+    const __m256 norm =
+        _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(nx, nx), _mm256_mul_ps(ny, ny)), _mm256_set1_ps(4.0f)),
+                      _mm256_set1_ps(s.lightX * s.lightX + s.lightY * s.lightY + 1.0f));
+    const __m256 index = _mm256_mul_ps(_mm256_div_ps(q, _mm256_sqrt_ps(norm)), _mm256_set1_ps(65535.0f));
+    // index > 0 ? (index < 65535 ? trunc(index) : 65535) : 0, NaN reading entry 0.
+    const __m256i i =
+        _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(index, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+    f = _mm256_i32gather_ps(s.shadeTable, i, 4);
+    return true;
+}
+
+// The puzzle's direct pixels of one row in whole groups of eight from the row's start; returns how many it
+// did (the plain loop does the rest: in place, a group ending at the row's end would shade pixels twice).
+MP_TARGET_AVX2 int shadeRow8(const State& s, int y, const unsigned short* in, unsigned short* out)
+{
+    int x = 0;
+    for (; x + 8 <= s.width; x += 8) {
+        __m256 f;
+        if (!shade8(s, x, y, f))
+            return x;
+        const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * static_cast<size_t>(x));
+        MP_RgbStore8(out + 3 * static_cast<size_t>(x), MP_RgbClamped16(_mm256_mul_ps(f, MP_RgbChannel(p, 0))),
+                     MP_RgbClamped16(_mm256_mul_ps(f, MP_RgbChannel(p, 1))),
+                     MP_RgbClamped16(_mm256_mul_ps(f, MP_RgbChannel(p, 2))));
+    }
+    return x;
+}
+
+// shade8() into eight floats; false where the texture lies too far out.
+MP_TARGET_AVX2 bool shades8(const State& s, int x, int y, float* out)
+{
+    __m256 f;
+    if (!shade8(s, x, y, f))
+        return false;
+    _mm256_storeu_ps(out, f);
+    return true;
+}
+
 #endif
 
 void directBand(TaskFuncParams t)
@@ -182,11 +295,17 @@ void directBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
         unsigned short* out = s.destination + rowLength * y;
+        int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        if (s.vector && litRow8(s, y, out))
+        if (s.vector && s.kind != Kind::Puzzle && litRow8(s, y, out))
             continue;
+        if (s.vector && s.kind == Kind::Puzzle) {
+            x = shadeRow8(s, y, in, out);
+            in += 3 * static_cast<size_t>(x);
+            out += 3 * static_cast<size_t>(x);
+        }
 #endif
-        for (int x = 0; x < s.width; ++x, in += 3, out += 3) {
+        for (; x < s.width; ++x, in += 3, out += 3) {
             if (s.kind == Kind::Puzzle) {
                 const float f = shadeAt(s, x, y);
                 for (int c = 0; c < 3; ++c)
@@ -216,14 +335,15 @@ MP_TARGET_AVX2 void litColours8(const State& s, int x, int y, float* out)
 }
 #endif
 
-// With the vector flag the lit colours come eight pixels at a time, the last group of a row ending at its
-// last pixel.
+// With the vector flag the lit colours (the puzzle's shade factors) come eight pixels at a time, the last
+// group of a row ending at its last pixel.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     struct {
         int x = -1, y = -1;
-        float colours[24];
+        bool vector = false;
+        float colours[24];  // metal and waves: eight lit colours; puzzle: eight shade factors
     } group;
     MP_FrameBlendRows(s, t, [&s, &group](const unsigned short*, const float* c, float* r, int x, int y) {
 #if MP_HAVE_VECTOR_KERNELS
@@ -231,11 +351,20 @@ void blendBand(TaskFuncParams t)
             if (y != group.y || x < group.x || x >= group.x + 8) {
                 group.x = x + 8 <= s.width ? x : s.width - 8;
                 group.y = y;
-                litColours8(s, group.x, y, group.colours);
+                group.vector = s.kind == Kind::Puzzle ? shades8(s, group.x, y, group.colours)
+                                                      : (litColours8(s, group.x, y, group.colours), true);
             }
-            const float* e = group.colours + 3 * (x - group.x);
-            r[0] = e[0], r[1] = e[1], r[2] = e[2];
-            return;
+            if (group.vector && s.kind == Kind::Puzzle) {
+                const float f = group.colours[x - group.x];
+                for (int k = 0; k < 3; ++k)
+                    r[k] = f * c[k];
+                return;
+            }
+            if (group.vector) {
+                const float* e = group.colours + 3 * (x - group.x);
+                r[0] = e[0], r[1] = e[1], r[2] = e[2];
+                return;
+            }
         }
 #endif
         if (s.kind != Kind::Puzzle) {
@@ -284,25 +413,28 @@ void placeLight(State& s, const float* position)
     s.lightY = artframe::unit(position[1]) - 0.5f;
 }
 
-// Renders into the scratch image and copies it into the destination.
+// Renders into the destination when the puzzle runs or the destination lies apart from the source, else into
+// the scratch image, which is then copied into the destination.
 int render(State& s, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
            unsigned short* scratch, MP_KernelBlocks blocks)
 {
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_FrameSetImages(s, width, height, source, scratch, params);
-    s.vector = s.kind != Kind::Puzzle && MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+    const uint64_t bytes = MP_FramePixels(width, height) * 6;
+    const bool direct = s.kind == Kind::Puzzle || MP_ImagesApart(source, destination, bytes);
+    MP_FrameSetImages(s, width, height, source, direct ? destination : scratch, params);
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     const TaskFuncParams task = MP_FrameTask(s);
     if (s.kind == Kind::Puzzle)
         MP_FrameRunValueBands(shadeBand, task, MP_FrameValueSlices());
     const int result = artframe::runStandardPasses(s.blend ? blendBand : directBand, task, height,
                                                    artframe::kProgressEveryFourth);
-    if (result != MP_SUCCESS)
+    if (result != MP_SUCCESS || direct)
         return result;
     if (s.kind == Kind::Waves)
         MP_MT_CopyImage(scratch, destination, width, height);
     else
-        std::memcpy(destination, scratch, MP_FramePixels(width, height) * 6);
+        std::memcpy(destination, scratch, bytes);
     return MP_SUCCESS;
 }
 

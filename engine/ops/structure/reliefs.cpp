@@ -5,21 +5,32 @@
 // the uneven surface, and lights it by the factor 1 - P + g * 1.8 P (stone 2.5 P), so the relief shows.
 // Paper reads a colour texture instead: red and blue give the shift, green the relief, tinted by a colour.
 //
-// Every pixel reads the source at a shifted position, so the result goes into the scratch image and is
-// copied into the destination after the last pass, stone included (writing the destination directly
-// would let a band read rows that a neighbouring band is rewriting when the image is its own source).
+// Every pixel reads the source at a shifted position, so when the destination is the source (or shares
+// memory with it) the result goes into the scratch image and is copied into the destination after the last
+// pass, stone included (writing the destination directly would let a band read rows that a neighbouring
+// band is rewriting). Apart images are written directly.
+//
+// With AVX2 the bands take eight adjacent pixels at a time: the same wrapped texture taps, clamped source
+// taps, integer blends and float steps in the same order as the plain pixel, so every vector level gives
+// the same bits. Stone's turned texture depends only on the chosen picture and the angle, so it is kept
+// for the next render while both stay the same.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/samplers.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
+#include "engine/ops/geometry/lanes.h"
+#include "engine/ops/structure/apart.h"
 #include "engine/ops/structure/drivers.h"
 
 namespace reliefs {
@@ -39,6 +50,7 @@ struct State : MP_BandState {
     float relief = 1.8f;                   // the relief factor's gain: 1.8, stone 2.5
     float shift = 0.0f;                    // A: the largest shift in pixels
     float tint[3] = {1.5f, 1.5f, 1.5f};    // paper: colour / its largest channel + 0.5
+    bool vector = false;                   // eight pixels at a time
 };
 
 // Source position and per-channel factor of pixel (x, y).
@@ -72,6 +84,105 @@ inline Look lookAt(const State& s, int x, int y)
     return l;
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// lookAt() of pixels x..x + 7 of row y: the source positions and the per-channel factors of eight lanes.
+// Returns false, leaving the outputs undefined, where a texture coordinate lies too far out for the wrapped
+// lanes (the plain pixels then take the row).
+MP_TARGET_AVX2 inline __attribute__((always_inline)) bool look8(const State& s, int x, int y, __m256& lx,
+                                                                __m256& ly, __m256 factor[3])
+{
+    const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 fy = _mm256_set1_ps(static_cast<float>(y));
+    const __m256 u = _mm256_sub_ps(
+        _mm256_sub_ps(_mm256_mul_ps(fx, _mm256_set1_ps(s.scaleX)), _mm256_set1_ps(s.centreX)),
+        _mm256_set1_ps(s.offsetX));
+    const float v = static_cast<float>(y) * s.scaleY - s.centreY - s.offsetY;
+    __m256i x0, x1, wx, y0, y1, wy;
+    if (!geolanes::wrapAxis8(u, s.textureWidth, x0, x1, wx) ||
+        !geolanes::wrapAxis8(_mm256_set1_ps(v), s.textureHeight, y0, y1, wy))
+        return false;
+    geolanes::Taps8 taps;
+    alignas(16) unsigned short texels[25];
+    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
+    const size_t samples = static_cast<size_t>(s.textureWidth) * s.textureHeight * 3;
+    if (s.kind == Kind::Stone)
+        geolanes::blend16(s.texture16, samples, taps, texels);
+    else
+        geolanes::blend8(s.texture8, samples, taps, texels);
+    const __m256 one = _mm256_set1_ps(1.0f), two = _mm256_set1_ps(2.0f), shift = _mm256_set1_ps(s.shift);
+    const __m256 strength = _mm256_set1_ps(s.strength);
+    if (s.kind == Kind::Paper) {
+        const __m256 g = geolanes::unitChannel(texels, 1);
+        lx = _mm256_add_ps(fx, _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(two, geolanes::unitChannel(texels, 0)), one),
+                                             shift));
+        ly = _mm256_sub_ps(fy, _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(two, geolanes::unitChannel(texels, 2)), one),
+                                             shift));
+        const __m256 base = _mm256_set1_ps(1.0f - s.strength);
+        for (int c = 0; c < 3; ++c)
+            factor[c] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(s.tint[c]), strength), g), base);
+        return true;
+    }
+    const __m256 g = geolanes::unitChannel(texels, 1);
+    const __m256 d = _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(two, g), one), shift);
+    lx = _mm256_sub_ps(fx, d);
+    ly = _mm256_add_ps(fy, d);
+    factor[0] = factor[1] = factor[2] = _mm256_add_ps(
+        _mm256_set1_ps(1.0f - s.strength), _mm256_mul_ps(_mm256_mul_ps(g, _mm256_set1_ps(s.relief)), strength));
+    return true;
+}
+
+// The clamped bilinear source samples at eight positions, on the 16-bit scale, as three channels of floats.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void source8(const State& s, __m256 lx, __m256 ly, __m256 c[3])
+{
+    __m256i x0, x1, wx, y0, y1, wy;
+    geolanes::clampAxis8(lx, s.width, x0, x1, wx);
+    geolanes::clampAxis8(ly, s.height, y0, y1, wy);
+    geolanes::Taps8 taps;
+    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, taps);
+    alignas(16) unsigned short pixels[25];
+    geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);
+    const MP_RgbPixels8 p = MP_RgbLoad8(pixels);
+    for (int k = 0; k < 3; ++k)
+        c[k] = MP_RgbChannel(p, k);
+}
+
+// The direct worker's pixels of one row, eight at a time; the last group ends at the row's last pixel.
+// Returns false for rows narrower than eight pixels and rows whose texture lies too far out.
+MP_TARGET_AVX2 bool directRow8(const State& s, int y, unsigned short* out)
+{
+    if (s.width < 8)
+        return false;
+    for (int x = 0; x < s.width; x += 8) {
+        const int at = x + 8 <= s.width ? x : s.width - 8;
+        __m256 lx, ly, factor[3], c[3];
+        if (!look8(s, at, y, lx, ly, factor))
+            return false;
+        source8(s, lx, ly, c);
+        MP_RgbStore8(out + 3 * static_cast<size_t>(at), MP_RgbClamped16(_mm256_mul_ps(c[0], factor[0])),
+                     MP_RgbClamped16(_mm256_mul_ps(c[1], factor[1])), MP_RgbClamped16(_mm256_mul_ps(c[2], factor[2])));
+    }
+    return true;
+}
+
+// The blending worker's colours (source sample on 0..1 times the factor) of pixels x..x + 7 of row y as
+// eight interleaved colours; false where the texture lies too far out.
+MP_TARGET_AVX2 bool blendColours8(const State& s, int x, int y, float* out)
+{
+    __m256 lx, ly, factor[3], c[3];
+    if (!look8(s, x, y, lx, ly, factor))
+        return false;
+    source8(s, lx, ly, c);
+    alignas(32) float lanes[3][8];
+    for (int k = 0; k < 3; ++k)
+        _mm256_store_ps(lanes[k],
+                        _mm256_mul_ps(_mm256_mul_ps(c[k], _mm256_set1_ps(MP_SAMPLE_TO_UNIT)), factor[k]));
+    for (int i = 0; i < 8; ++i)
+        for (int k = 0; k < 3; ++k)
+            out[3 * i + k] = lanes[k][i];
+    return true;
+}
+#endif
+
 // Integer form: the clamped bilinear source sample on the 16-bit scale times the factor, truncated and
 // held inside 0..65535. With no shift and a factor of 1 it gives the source back exactly.
 void directBand(TaskFuncParams t)
@@ -80,6 +191,10 @@ void directBand(TaskFuncParams t)
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     for (int y = t.first_row; y < t.end_row; ++y) {
         unsigned short* out = s.destination + rowLength * y;
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector && directRow8(s, y, out))
+            continue;
+#endif
         for (int x = 0; x < s.width; ++x, out += 3) {
             const Look l = lookAt(s, x, y);
             const MP_BilinearTaps taps = MP_tapsClampPositive(l.x, l.y, s.width, s.height);
@@ -89,10 +204,31 @@ void directBand(TaskFuncParams t)
     }
 }
 
+// With the vector flag the colours come eight pixels at a time, the last group of a row ending at its last
+// pixel.
 void blendBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    MP_FrameBlendRows(s, t, [&s](const unsigned short*, const float*, float* r, int x, int y) {
+    struct {
+        int x = -1, y = -1;
+        bool vector = false;
+        float colours[24];
+    } group;
+    MP_FrameBlendRows(s, t, [&s, &group](const unsigned short*, const float*, float* r, int x, int y) {
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector && s.width >= 8) {
+            if (y != group.y || x < group.x || x >= group.x + 8) {
+                group.x = x + 8 <= s.width ? x : s.width - 8;
+                group.y = y;
+                group.vector = blendColours8(s, group.x, y, group.colours);
+            }
+            if (group.vector) {
+                const float* e = group.colours + 3 * (x - group.x);
+                r[0] = e[0], r[1] = e[1], r[2] = e[2];
+                return;
+            }
+        }
+#endif
         const Look l = lookAt(s, x, y);
         const MP_Texel c = MP_tex2D16intBilinear(l.x, l.y, s.width, s.height, s.source);
         r[0] = c.r * l.factor[0];
@@ -123,17 +259,21 @@ void placeTexture(State& s, int width, int height, float tiles)
     s.centreY = static_cast<float>(height) * 0.5f * s.scaleY;
 }
 
-// Renders into the scratch image and copies it into the destination.
+// Renders into the destination when it lies apart from the source, else into the scratch image, which is
+// then copied into the destination.
 int render(State& s, int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
            unsigned short* scratch, MP_KernelBlocks blocks)
 {
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    MP_FrameSetImages(s, width, height, source, scratch, params);
+    const uint64_t bytes = MP_FramePixels(width, height) * 6;
+    const bool apart = MP_ImagesApart(source, destination, bytes);
+    MP_FrameSetImages(s, width, height, source, apart ? destination : scratch, params);
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     const int result = artframe::runStandardPasses(s.blend ? blendBand : directBand, MP_FrameTask(s), height,
                                                    artframe::kProgressEveryFourth);
-    if (result == MP_SUCCESS)
-        std::memcpy(destination, scratch, MP_FramePixels(width, height) * 6);
+    if (result == MP_SUCCESS && !apart)
+        std::memcpy(destination, scratch, bytes);
     return result;
 }
 
@@ -190,6 +330,13 @@ int MP_calcPixelStructureStone(int width, int height, unsigned short* source, un
         return MP_OUTOFMEMORY;
     static thread_local MP_FrameBlock widenedBlock;
     static thread_local MP_FrameBlock turnedBlock;
+    // The picture and angle the turned texture was made from, kept for the next render.
+    static thread_local struct {
+        std::vector<unsigned char> picture;
+        int width = 0, height = 0;
+        float angle = 0.0f;
+        bool valid = false;
+    } made;
     const uint64_t texels = MP_FramePixels(s.textureWidth, s.textureHeight) * 3;
     auto* widened = static_cast<unsigned short*>(widenedBlock.get(texels * 2));
     auto* turned = widened ? static_cast<unsigned short*>(turnedBlock.get(texels * 2)) : nullptr;
@@ -197,12 +344,24 @@ int MP_calcPixelStructureStone(int width, int height, unsigned short* source, un
     if (!scratch)
         return MP_OUTOFMEMORY;
 
-    // Every 8-bit sample b becomes b * 256.
-    for (uint64_t i = 0; i < texels; ++i)
-        widened[i] = static_cast<unsigned short>(texture[i] << 8);
     const float angle = 0.5f * artframe::unit(params->p[4][0]) + 0.5f;
-    if (MP_RotateScaleImage(s.textureWidth, s.textureHeight, widened, turned, angle, 0.5f, 0.0f, 0.5f, 0.5f, 1) != 0)
-        return MP_OUTOFMEMORY;
+    const bool same = made.valid && made.width == s.textureWidth && made.height == s.textureHeight &&
+                      std::memcmp(&made.angle, &angle, sizeof angle) == 0 &&
+                      std::memcmp(made.picture.data(), texture, texels) == 0;
+    if (!same) {
+        made.valid = false;
+        // Every 8-bit sample b becomes b * 256.
+        for (uint64_t i = 0; i < texels; ++i)
+            widened[i] = static_cast<unsigned short>(texture[i] << 8);
+        if (MP_RotateScaleImage(s.textureWidth, s.textureHeight, widened, turned, angle, 0.5f, 0.0f, 0.5f, 0.5f, 1) !=
+            0)
+            return MP_OUTOFMEMORY;
+        made.picture.assign(texture, texture + texels);
+        made.width = s.textureWidth;
+        made.height = s.textureHeight;
+        made.angle = angle;
+        made.valid = true;
+    }
     s.texture16 = turned;
 
     // Tiles twice as large as the other reliefs': k / 2 tiles across the shorter side.

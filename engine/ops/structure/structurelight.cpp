@@ -5,6 +5,12 @@
 // chosen picture so that a still image has one fixed strength per picture.
 //
 // Every output pixel reads only its own source pixel, so the driver runs in place.
+//
+// With AVX2 the light of eight adjacent pixels is worked out at once (taps, blends, the colour turn and the
+// mask in the plain pixel's order, so every vector level gives the same bits). Unblended rows go group by
+// group from the row's start; when blending, a group starts at the pixel the row loop asks for. Either way a
+// group reads only source pixels that no in-place store has reached yet, and the last pixels of a row that
+// leave no full group take the plain pixel.
 
 #include <cmath>
 
@@ -15,8 +21,11 @@
 #include "engine/core/samplers.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
+#include "engine/ops/geometry/lanes.h"
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/flicker.h"
 
@@ -30,6 +39,7 @@ struct State : MP_BandState {
     float windowY = 0.25f;    // (1 - py) / 2
     float hueShift = 0.0f;    // degrees
     float saturation = 0.0f;  // sigma
+    bool vector = false;      // eight pixels at a time
     float* maskTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
 
@@ -89,6 +99,163 @@ inline void lightAt(const State& s, const float* c, float* e, int x, int y)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// lightAt() of pixels x..x + 7 of row y, whose 16-bit source pixels start at in, as three channels of eight
+// lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void lightLanes(const State& s, const unsigned short* in, int x,
+                                                                     int y, __m256 e[3])
+{
+    const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 tx =
+        _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(fx, _mm256_set1_ps(0.5f / static_cast<float>(s.width))),
+                                    _mm256_set1_ps(s.windowX)),
+                      _mm256_set1_ps(static_cast<float>(s.textureWidth)));
+    const float ty = (static_cast<float>(y) / static_cast<float>(s.height) * 0.5f + s.windowY) *
+                     static_cast<float>(s.textureHeight);
+    __m256i x0, x1, wx, y0, y1, wy;
+    geolanes::clampAxis8(tx, s.textureWidth, x0, x1, wx);
+    geolanes::clampAxis8(_mm256_set1_ps(ty), s.textureHeight, y0, y1, wy);
+    geolanes::Taps8 taps;
+    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
+    alignas(16) unsigned short texels[25];
+    geolanes::blend16(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, taps, texels);
+    const __m256 lr = geolanes::unitChannel(texels, 0), lg = geolanes::unitChannel(texels, 1),
+                 lb = geolanes::unitChannel(texels, 2);
+
+    // recolour(): hue and saturation of the light, each branch's hue as a blend.
+    const __m256 zero = _mm256_setzero_ps(), sixty = _mm256_set1_ps(60.0f), full = _mm256_set1_ps(360.0f);
+    const __m256 v = _mm256_max_ps(_mm256_max_ps(lr, lg), lb);
+    const __m256 chroma = _mm256_sub_ps(v, _mm256_min_ps(_mm256_min_ps(lr, lg), lb));
+    const __m256 coloured = _mm256_cmp_ps(chroma, zero, _CMP_GT_OQ);
+    const __m256 fromRed = _mm256_div_ps(_mm256_mul_ps(sixty, _mm256_sub_ps(lg, lb)), chroma);
+    const __m256 fromGreen =
+        _mm256_mul_ps(sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(lb, lr), chroma), _mm256_set1_ps(2.0f)));
+    const __m256 fromBlue =
+        _mm256_mul_ps(sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(lr, lg), chroma), _mm256_set1_ps(4.0f)));
+    __m256 hue = _mm256_blendv_ps(fromBlue, fromGreen, _mm256_cmp_ps(lg, v, _CMP_EQ_OQ));
+    hue = _mm256_and_ps(_mm256_blendv_ps(hue, fromRed, _mm256_cmp_ps(lr, v, _CMP_EQ_OQ)), coloured);
+    __m256 sat = _mm256_and_ps(_mm256_div_ps(chroma, v), coloured);
+    sat = _mm256_add_ps(sat, _mm256_set1_ps(s.saturation));
+    sat = _mm256_blendv_ps(sat, _mm256_set1_ps(1.0f), _mm256_cmp_ps(sat, _mm256_set1_ps(1.0f), _CMP_GT_OQ));
+    sat = _mm256_blendv_ps(sat, _mm256_set1_ps(0.001f), _mm256_cmp_ps(sat, _mm256_set1_ps(0.001f), _CMP_LT_OQ));
+    hue = _mm256_add_ps(hue, _mm256_set1_ps(s.hueShift));
+    hue = _mm256_add_ps(hue, _mm256_and_ps(_mm256_cmp_ps(hue, zero, _CMP_LT_OQ), full));
+    hue = _mm256_sub_ps(hue, _mm256_and_ps(_mm256_cmp_ps(hue, full, _CMP_GE_OQ), full));
+    __m256 light[3];
+    MP_HsvToRgb8(_mm256_div_ps(hue, full), sat, v, light[0], light[1], light[2]);
+    if (s.saturation > 0.0f) {
+        const __m256 m = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(lr, lg), lb), _mm256_set1_ps(0.33333f));
+        const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), m);
+        const __m256 own[3] = {lr, lg, lb};
+        for (int k = 0; k < 3; ++k)
+            light[k] = _mm256_add_ps(_mm256_mul_ps(keep, light[k]), _mm256_mul_ps(m, own[k]));
+    }
+
+    // The mask at the source luminance (MP_FrameLuminanceIndex), then e = min(c + M D l, 1).
+    const MP_RgbPixels8 p = MP_RgbLoad8(in);
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm256_mul_ps(MP_RgbChannel(p, k), _mm256_set1_ps(MP_INV65535));
+    const __m256 l = _mm256_mul_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(s.params->lumr)),
+                                    _mm256_mul_ps(c[1], _mm256_set1_ps(s.params->lumg))),
+                      _mm256_mul_ps(c[2], _mm256_set1_ps(s.params->lumb))),
+        _mm256_set1_ps(65535.0f));
+    const __m256i index = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(l, zero), _mm256_set1_ps(65535.0f)));
+    const __m256 weight = _mm256_mul_ps(_mm256_i32gather_ps(s.maskTable, index, 4), _mm256_set1_ps(s.strength));
+    for (int k = 0; k < 3; ++k)
+        e[k] = _mm256_min_ps(_mm256_add_ps(c[k], _mm256_mul_ps(weight, light[k])), _mm256_set1_ps(1.0f));
+}
+
+// lightLanes() as eight interleaved colours.
+MP_TARGET_AVX2 void light8(const State& s, const unsigned short* in, int x, int y, float* out)
+{
+    __m256 e[3];
+    lightLanes(s, in, x, y, e);
+    alignas(32) float lanes[3][8];
+    for (int k = 0; k < 3; ++k)
+        _mm256_store_ps(lanes[k], e[k]);
+    for (int i = 0; i < 8; ++i)
+        for (int k = 0; k < 3; ++k)
+            out[3 * i + k] = lanes[k][i];
+}
+
+// The unblended, unmasked pixels of one row in whole groups of eight from the row's start, stored as
+// MP_FrameTo16 stores them; returns how many it did.
+MP_TARGET_AVX2 int lightRow8(const State& s, int y, const unsigned short* in, unsigned short* out)
+{
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    int x = 0;
+    for (; x + 8 <= s.width; x += 8) {
+        __m256 e[3];
+        lightLanes(s, in + 3 * static_cast<size_t>(x), x, y, e);
+        MP_RgbStore8(out + 3 * static_cast<size_t>(x), MP_RgbClamped16(_mm256_mul_ps(e[0], scale)),
+                     MP_RgbClamped16(_mm256_mul_ps(e[1], scale)), MP_RgbClamped16(_mm256_mul_ps(e[2], scale)));
+    }
+    return x;
+}
+#endif
+
+// Unblended rows without a masking curve: with the vector flag whole groups of eight go straight to the
+// destination and the row's last pixels take the plain pixel; else the frame's plain row loop.
+void directBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector && !s.maskingCurve) {
+        const size_t rowLength = static_cast<size_t>(s.width) * 3;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const unsigned short* in = s.source + rowLength * y;
+            unsigned short* out = s.destination + rowLength * y;
+            for (int x = lightRow8(s, y, in, out); x < s.width; ++x) {
+                const unsigned short* p = in + 3 * static_cast<size_t>(x);
+                const float c[3] = {p[0] * MP_INV65535, p[1] * MP_INV65535, p[2] * MP_INV65535};
+                float e[3];
+                lightAt(s, c, e, x, y);
+                unsigned short* o = out + 3 * static_cast<size_t>(x);
+                o[0] = MP_FrameTo16(e[0]);
+                o[1] = MP_FrameTo16(e[1]);
+                o[2] = MP_FrameTo16(e[2]);
+            }
+        }
+        return;
+    }
+#endif
+    MP_FramePlainBand<State, lightAt>(t);
+}
+
+// The blending worker: with the vector flag a pixel that starts a full group of eight has the group's colours
+// worked out at once, and the next seven take theirs from it.
+void band(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    struct {
+        int x = -1, y = -1;
+        float colours[24];
+    } group;
+    MP_FrameBlendRows(s, t, [&s, &group](const unsigned short* in, const float* c, float* r, int x, int y) {
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector) {
+            if (y != group.y || x < group.x || x >= group.x + 8) {
+                if (x + 8 > s.width) {
+                    lightAt(s, c, r, x, y);
+                    return;
+                }
+                group.x = x;
+                group.y = y;
+                light8(s, in, x, y, group.colours);
+            }
+            const float* e = group.colours + 3 * (x - group.x);
+            r[0] = e[0], r[1] = e[1], r[2] = e[2];
+            return;
+        }
+#else
+        (void)in;
+#endif
+        lightAt(s, c, r, x, y);
+    });
+}
+
 int run(int width, int height, const unsigned short* source, unsigned short* destination, MP_Params* params,
         MP_KernelBlocks blocks)
 {
@@ -116,10 +283,10 @@ int run(int width, int height, const unsigned short* source, unsigned short* des
     if (MP_FramePrepareBlend(s, width, height, params, blocks) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     const TaskFuncParams task = MP_FrameTask(s);
     MP_FrameRunValueBands(maskBand, task, MP_FrameValueSlices());
-    return artframe::runStandardPasses(s.blend ? MP_FrameBlendBand<State, lightAt> : MP_FramePlainBand<State, lightAt>,
-                                       task, height, artframe::kProgressEveryFourth);
+    return artframe::runStandardPasses(s.blend ? band : directBand, task, height, artframe::kProgressEveryFourth);
 }
 
 }  // namespace structurelight

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/codes.h"
@@ -117,6 +118,36 @@ TEST(Lightning, BranchesStopAtThreeHundredLevelsWithoutDrawingTheirRandomNumbers
 {
     EXPECT_EQ(drawsOfABranchingStreak(MP_FLASH_MAXDEPTH - 1), 20);  // two per step, no branch draws
     EXPECT_GT(drawsOfABranchingStreak(0), 40);
+}
+
+// The light added eight samples at a time gives the plain samples' bits: every width up to 67, a faint
+// and a blinding bolt, with and without aura, plain and blended.
+TEST(Lightning, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float radius, energy, aura, opacity;
+    };
+    const Case cases[] = {
+        {"defaults", 0.25f, 0.75f, 0.5f, 100.0f},
+        {"blinding, no aura", 1.0f, 1.0f, 0.0f, 100.0f},
+        {"faint, wide aura", 0.05f, 0.2f, 1.0f, 100.0f},
+        {"blended", 0.5f, 0.9f, 0.7f, 60.0f},
+    };
+    for (const Case& c : cases) {
+        auto p = flashDefaults();
+        p->p[0][0] = c.radius;
+        p->p[1][0] = c.energy;
+        p->p[3][0] = c.aura;
+        optest::setLayer(*p, 8, 0.0f, c.opacity);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 3 + w % 7, 500 + w);
+            const optest::Image vector = optest::applied(kFlash, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kFlash, in, *p));
+        }
+    }
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ TEST_F(LitReliefs, WavesRepeatAtOneVideoTimeAndMoveAtAnother)
     EXPECT_NE(still, later);
 }
 
-// Metal and waves over noisy normal maps of several sizes: the eight-pixel rows give the plain rows' bits.
+// Metal, waves and puzzle over noisy normal maps of several sizes, out of place and in place: the eight-pixel
+// rows give the plain rows' bits.
 TEST_F(LitReliefs, VectorRowsEqualThePlainRows)
 {
     struct Case {
@@ -216,6 +217,7 @@ TEST_F(LitReliefs, VectorRowsEqualThePlainRows)
         const char* kernel;
         int mapWidth, mapHeight;
         std::unique_ptr<MP_Params> record;
+        bool inPlace = false;
     };
     Case cases[] = {
         {"metal", kMetal, 16, 16, metal(1.0f, 0.6f, 0.8f, 0.3f)},
@@ -223,8 +225,14 @@ TEST_F(LitReliefs, VectorRowsEqualThePlainRows)
         {"waves", kWave, 16, 16, fourBlocks(0.0f, 1.0f, 0.05f, 0.7f, 0.6f)},
         {"waves wide shift", kWave, 7, 9, fourBlocks(0.6f, 0.5f, 1.0f, 0.2f, 0.1f)},
         {"waves blended", kWave, 16, 16, fourBlocks(0.3f, 0.8f, 0.1f, 0.5f, 0.4f)},
+        {"puzzle", kPuzzle, 16, 16, fourBlocks(0.0f, 0.3f, 0.6f, 0.9f, 0.1f)},
+        {"puzzle small map", kPuzzle, 5, 3, fourBlocks(1.0f, 1.0f, 1.0f, 0.0f, 1.0f)},
+        {"puzzle blended", kPuzzle, 16, 16, fourBlocks(0.5f, 0.7f, 0.2f, 0.3f, 0.6f)},
+        {"puzzle in place", kPuzzle, 16, 16, fourBlocks(0.2f, 0.5f, 0.8f, 0.6f, 0.2f), true},
+        {"waves in place", kWave, 16, 16, fourBlocks(0.6f, 0.5f, 0.3f, 0.2f, 0.1f), true},
     };
     optest::setLayer(*cases[4].record, 4, 0.0f, 60.0f);
+    optest::setLayer(*cases[7].record, 4, 0.0f, 60.0f);
     for (const Case& c : cases) {
         for (int first : {25, 33, 400})
             for (int slot = first; slot < first + (first == 400 ? 4 : 7); ++slot) {
@@ -236,9 +244,17 @@ TEST_F(LitReliefs, VectorRowsEqualThePlainRows)
         for (int w = 1; w <= 67; ++w) {
             SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
             const optest::Image in = optest::randomImage(w, 1 + w % 5, 700 + w);
-            const optest::Image vector = optest::applied(c.kernel, in, *c.record);
+            const auto render = [&] {
+                if (!c.inPlace)
+                    return optest::applied(c.kernel, in, *c.record);
+                optest::Image work = in;
+                auto copy = std::make_unique<MP_Params>(*c.record);
+                EXPECT_EQ(optest::run(c.kernel, work, work, *copy), MP_SUCCESS);
+                return work;
+            };
+            const optest::Image vector = render();
             optest::ScopedVectorCap plain;
-            ASSERT_EQ(vector, optest::applied(c.kernel, in, *c.record));
+            ASSERT_EQ(vector, render());
         }
     }
 }

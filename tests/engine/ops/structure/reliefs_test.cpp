@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/codes.h"
 #include "engine/core/texslots.h"
@@ -233,6 +234,79 @@ TEST_F(Reliefs, StoneWithTinyBlurReadsNoRowThatABandRewrites)
         ASSERT_EQ(optest::run(kStone.kernel, work, work, *copy), MP_SUCCESS);
         EXPECT_EQ(work, reference) << threads;
     }
+}
+
+// The five reliefs over noisy textures of several sizes, plain, blended and in place, with shifts from none
+// to ones that leave the image: the eight-pixel rows give the plain rows' bits at every width up to 67.
+TEST_F(Reliefs, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        int mapWidth, mapHeight;
+        float tiles, embossing, blur, opacity;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"defaults", 32, 32, 0.1f, 0.5f, 0.25f, 100.0f, false},
+        {"small map, many tiles", 5, 3, 1.0f, 1.0f, 1.0f, 100.0f, false},
+        {"no shift", 17, 9, 0.4f, 0.8f, 0.0f, 100.0f, false},
+        {"blended", 16, 16, 0.6f, 0.7f, 0.6f, 60.0f, false},
+        {"in place", 32, 32, 0.3f, 0.6f, 0.5f, 100.0f, true},
+    };
+    for (const Case& c : cases)
+        for (const Relief& r : kReliefs) {
+            for (int s = r.firstSlot; s < r.firstSlot + r.slots; ++s)
+                setTexture(s, c.mapWidth, c.mapHeight, noise);
+            auto p = controls(r, c.embossing, c.blur);
+            p->p[1][0] = c.tiles;
+            if (r.firstSlot == 200) {
+                p->p[4][0] = 0.3f;
+                p->p[5][0] = 0.8f;
+            }
+            if (r.firstSlot == 18)
+                p->p[3][3] = 0.4f;
+            optest::setLayer(*p, r.layerBlock, 0.0f, c.opacity);
+            for (int w = 1; w <= 67; ++w) {
+                SCOPED_TRACE(std::string(c.name) + " " + r.kernel + " width " + std::to_string(w));
+                const optest::Image in = optest::randomImage(w, 1 + w % 5, 900 + w);
+                const auto render = [&] {
+                    if (!c.inPlace)
+                        return optest::applied(r.kernel, in, *p);
+                    optest::Image work = in;
+                    auto copy = std::make_unique<MP_Params>(*p);
+                    EXPECT_EQ(optest::run(r.kernel, work, work, *copy), MP_SUCCESS);
+                    return work;
+                };
+                const optest::Image vector = render();
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, render());
+            }
+        }
+}
+
+// Stone keeps its turned texture between renders; new pixels written into the same slot are picked up.
+TEST_F(Reliefs, StoneFollowsPixelsRewrittenInItsSlot)
+{
+    const optest::Image in = optest::randomImage(40, 30, 21);
+    auto p = controls(kStone, 1.0f, 0.3f);
+    const auto striped = [](int, int y) {
+        const uint8_t g = (y / 4) % 2 ? 250 : 10;
+        return std::array<uint8_t, 3>{g, g, g};
+    };
+    for (int s = 200; s < 228; ++s)
+        setTexture(s, 32, 32, striped);
+    const optest::Image stripes = optest::applied(kStone.kernel, in, *p);
+    for (int s = 200; s < 228; ++s)
+        setTexture(s, 32, 32, noise);
+    const optest::Image noisy = optest::applied(kStone.kernel, in, *p);
+    ASSERT_NE(noisy, stripes);
+    for (int s = 200; s < 228; ++s) {
+        auto* t = static_cast<uint8_t*>(MP_GetTextureData(s));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                std::memcpy(t + (static_cast<size_t>(y) * 32 + x) * 3, striped(x, y).data(), 3);
+    }
+    EXPECT_EQ(optest::applied(kStone.kernel, in, *p), stripes);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/core/codes.h"
 #include "engine/core/texslots.h"
@@ -145,6 +146,52 @@ TEST_F(LightStructure, SameForEveryThreadCountInPlaceAndAnEmptySlotFails)
     optest::Image dest = untouched;
     EXPECT_EQ(optest::run(kLight, source, dest, *lightRecord(1.0f, 0.7f, 0.5f)), MP_OUTOFMEMORY);
     EXPECT_EQ(dest, untouched);
+}
+
+// Noisy light pictures (one of few levels, where greys and tied channels pick every hue branch) under hue
+// turns, both signs of the saturation, a masking curve, blending and in-place runs: the eight-pixel groups
+// give the plain pixels' bits at every width up to 67.
+TEST_F(LightStructure, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        int mapWidth, mapHeight;
+        uint16_t levelStep;  // picture samples rounded down to multiples of it
+        float hue, saturation, opacity;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"defaults", 64, 64, 1, 0.5f, 0.5f, 100.0f, false},
+        {"few levels, turned, saturated", 9, 5, 32768, 0.9f, 0.8f, 100.0f, false},
+        {"desaturated, in place", 31, 17, 1, 0.1f, 0.2f, 100.0f, true},
+        {"blended", 16, 16, 4096, 0.3f, 0.7f, 60.0f, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(MP_UI_AllocTexture(110, c.mapWidth, c.mapHeight, 6, 0), MP_SUCCESS);
+        const optest::Image picture = optest::randomImage(c.mapWidth, c.mapHeight, 50 + c.mapWidth);
+        auto* t = static_cast<uint16_t*>(MP_GetTextureData(110));
+        for (size_t i = 0; i < picture.pixels.size(); ++i)
+            t[i] = static_cast<uint16_t>(picture.pixels[i] - picture.pixels[i] % c.levelStep);
+        auto p = lightRecord(0.0f, 0.8f, c.saturation, 0.3f, 0.7f);
+        p->p[2][0] = c.hue;
+        optest::setCurve(*p, 5, optest::kDiagonalKnots);
+        optest::setLayer(*p, 6, 0.0f, c.opacity);
+        const auto render = [&](const optest::Image& in) {
+            if (!c.inPlace)
+                return optest::applied(kLight, in, *p);
+            optest::Image work = in;
+            auto copy = std::make_unique<MP_Params>(*p);
+            EXPECT_EQ(optest::run(kLight, work, work, *copy), MP_SUCCESS);
+            return work;
+        };
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 1 + w % 5, 300 + w);
+            const optest::Image vector = render(in);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, render(in));
+        }
+    }
 }
 
 }  // namespace
