@@ -217,6 +217,81 @@ MP_TARGET_AVX2 inline __m256 logNear(__m256 q)
     return _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
 }
 
+// sample8 with the lanes' taps formed side by side (index, weights and offsets as sampleInside forms them),
+// so a pixel inside reads and blends its two pixel pairs and nothing more; the same samples. Pictures of
+// 2^31 samples or more, whose offsets leave int range, take sample8.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleTaps8(const unsigned short* image, int width,
+                                                                      int height, __m256 sx, __m256 sy,
+                                                                      unsigned short* out)
+{
+    const size_t samples = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
+    if (samples >= 0x7FFFFFF0u) {
+        sample8(image, width, height, sx, sy, out);
+        return;
+    }
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 inside =
+        _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(sx, zero, _CMP_GE_OQ),
+                                    _mm256_cmp_ps(sx, _mm256_set1_ps(static_cast<float>(width)), _CMP_LT_OQ)),
+                      _mm256_and_ps(_mm256_cmp_ps(sy, zero, _CMP_GE_OQ),
+                                    _mm256_cmp_ps(sy, _mm256_set1_ps(static_cast<float>(height)), _CMP_LT_OQ)));
+    // Lanes outside read position 0, 0 for their (unused) taps.
+    const __m256 x = _mm256_and_ps(sx, inside), y = _mm256_and_ps(sy, inside);
+    const __m256i x0 = _mm256_cvttps_epi32(x), y0 = _mm256_cvttps_epi32(y);
+    const __m256 scale = _mm256_set1_ps(16384.0f);
+    const __m256i wx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(x0)), scale));
+    const __m256i wy = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(y0)), scale));
+    const __m256i one = _mm256_set1_epi32(1), full = _mm256_set1_epi32(16384), w = _mm256_set1_epi32(width);
+    const __m256i y1 = _mm256_min_epi32(_mm256_add_epi32(y0, one), _mm256_set1_epi32(height - 1));
+    const __m256i three = _mm256_set1_epi32(3);
+    const __m256i o0 = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(y0, w), x0), three);
+    const __m256i o1 = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(y1, w), x0), three);
+    // Both pairs in one read each: column x0 + 1 exists and eight samples can be read from o1.
+    const __m256i pairs = _mm256_and_si256(
+        _mm256_cmpgt_epi32(w, _mm256_add_epi32(x0, one)),
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(samples) - 7), o1));
+    alignas(32) int offsets0[8], offsets1[8], vertical[8], horizontal[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets0), o0);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offsets1), o1);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(vertical),
+                       _mm256_or_si256(_mm256_slli_epi32(_mm256_sub_epi32(full, wy), 16), wy));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(horizontal),
+                       _mm256_or_si256(_mm256_slli_epi32(_mm256_sub_epi32(full, wx), 16), wx));
+    const unsigned in = static_cast<unsigned>(_mm256_movemask_ps(inside));
+    const unsigned fast = in & static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(pairs)));
+    const __m128i offset = _mm_set1_epi16(static_cast<short>(0x8000)), half = _mm_set1_epi32(32768);
+    const __m128i order = _mm_setr_epi8(6, 7, 0, 1, 8, 9, 2, 3, 10, 11, 4, 5, -1, -1, -1, -1);
+    for (int i = 0; i < 8; ++i) {
+        unsigned short* o = out + 3 * i;
+        if (fast >> i & 1u) {
+            const __m128i top =
+                _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + offsets0[i])), offset);
+            const __m128i bottom =
+                _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + offsets1[i])), offset);
+            const __m128i v = _mm_set1_epi32(vertical[i]);
+            const __m128i first = blendPairs(_mm_unpacklo_epi16(bottom, top), v);
+            const __m128i second = blendPairs(_mm_unpackhi_epi16(bottom, top), v);
+            const __m128i both = _mm_packs_epi32(_mm_sub_epi32(first, half), _mm_sub_epi32(second, half));
+            const __m128i blended = blendPairs(_mm_shuffle_epi8(both, order), _mm_set1_epi32(horizontal[i]));
+            const __m128i packed = _mm_packus_epi32(blended, blended);
+            if (i < 7) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(o), packed);
+            } else {
+                o[0] = static_cast<unsigned short>(_mm_extract_epi16(packed, 0));
+                o[1] = static_cast<unsigned short>(_mm_extract_epi16(packed, 1));
+                o[2] = static_cast<unsigned short>(_mm_extract_epi16(packed, 2));
+            }
+        } else if (in >> i & 1u) {
+            alignas(32) float xs[8], ys[8];
+            _mm256_store_ps(xs, sx);
+            _mm256_store_ps(ys, sy);
+            sampleInside(image, width, height, samples, xs[i], ys[i], o, i < 7);
+        } else {
+            o[0] = o[1] = o[2] = 0;
+        }
+    }
+}
+
 }  // namespace geolanes
 
 #endif

@@ -3,7 +3,8 @@
 // stretch about a centre (Stretch), the last three with a zoom. At their defaults every factor is 0 and
 // the zoom 1, so each reproduces the source exactly (the sampler's weights are 0 at whole positions).
 //
-// Perspective has an AVX2 worker for the plain case: eight pixels at a time, the logarithm of each pixel
+// Trapez has an AVX2 worker for the plain case that does the same float steps on eight pixels at a time.
+// Perspective has one too: eight pixels at a time, the logarithm of each pixel
 // from a near log taken at its two neighbouring floats as geolanes describes (lanes whose source pixel or
 // weights they leave open take the library log), then the bilinear samples; so it gives the plain loop's
 // bits.
@@ -39,6 +40,80 @@ struct TrapezMap {
         }
     };
 };
+
+#if MP_HAVE_VECTOR_KERNELS
+// keystone() of eight lanes of u and v; a is the same in every lane, so each lane takes the same branch.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void keystone8(float a, __m256& u, float U, __m256& v, float V)
+{
+    if (!(a < 0.0f) && !(a > 0.0f))
+        return;
+    const __m256 uu = _mm256_set1_ps(U), vv = _mm256_set1_ps(V), one = _mm256_set1_ps(1.0f);
+    const __m256 two = _mm256_set1_ps(2.0f);
+    __m256 f;
+    if (a < 0.0f) {
+        const __m256 minusA = _mm256_set1_ps(-a);
+        const __m256 bend = _mm256_sub_ps(_mm256_div_ps(two, _mm256_sub_ps(two, _mm256_div_ps(u, uu))), one);
+        u = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(bend, minusA), uu), _mm256_mul_ps(_mm256_set1_ps(1.0f + a), u));
+        f = _mm256_mul_ps(
+            _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_div_ps(u, uu)), vv), _mm256_set1_ps(0.25f)),
+            minusA);
+    } else {
+        const __m256 aa = _mm256_set1_ps(a);
+        const __m256 bend = _mm256_sub_ps(two, _mm256_div_ps(two, _mm256_add_ps(_mm256_div_ps(u, uu), one)));
+        u = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(bend, aa), uu), _mm256_mul_ps(_mm256_set1_ps(1.0f - a), u));
+        f = _mm256_mul_ps(_mm256_set1_ps(V * 0.25f * a), _mm256_div_ps(u, uu));
+    }
+    v = _mm256_add_ps(f, _mm256_mul_ps(_mm256_sub_ps(vv, _mm256_mul_ps(two, f)), _mm256_div_ps(v, vv)));
+}
+
+// stretchSide() of eight lanes of u.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 stretchSide8(float s, __m256 u, float U)
+{
+    if (s < 0.0f) {
+        const __m256 uu = _mm256_set1_ps(U);
+        return _mm256_sub_ps(uu, _mm256_mul_ps(_mm256_set1_ps(1.0f - (-s) * 0.5f), _mm256_sub_ps(uu, u)));
+    }
+    if (s > 0.0f)
+        return _mm256_mul_ps(u, _mm256_set1_ps(1.0f - s * 0.5f));
+    return u;
+}
+
+// TrapezMap's plain worker for the groups of eight of row y; returns where they stop.
+MP_TARGET_AVX2 int trapezGroups(const GeometryBandState& s, int y, unsigned short* out)
+{
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    int x = 0;
+    for (; x + 8 <= s.width; x += 8, out += 24) {
+        __m256 fx =
+            _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+        __m256 fy = _mm256_set1_ps(static_cast<float>(y));
+        keystone8(s.b, fy, h, fx, w);
+        keystone8(s.a, fx, w, fy, h);
+        fy = stretchSide8(s.d, fy, h);
+        fx = stretchSide8(s.c, fx, w);
+        geolanes::sampleTaps8(s.source, s.width, s.height, fx, fy, out);
+    }
+    return x;
+}
+#endif
+
+// TrapezMap's plain worker, eight pixels at a time where it can.
+void trapezVectorBand(TaskFuncParams t)
+{
+    const auto& s = MP_FrameState<GeometryBandState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const TrapezMap::Row row(s, y);
+        unsigned short* out = s.destination + rowLength * y;
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        x = trapezGroups(s, y, out);
+        out += 3 * static_cast<size_t>(x);
+#endif
+        for (; x < s.width; ++x, out += 3)
+            geoframe::resamplePixel(s, row, x, y, out);
+    }
+}
 
 // Perspective: factor a = pv, b = ph; the row terms gy and kv depend on y only.
 struct PerspectiveMap {
@@ -83,7 +158,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void perspectiveGroup(const
                                                                            const PerspectiveMap::Row& row, int x,
                                                                            int y, unsigned short* out)
 {
-    const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy);
+    const __m256 cx = _mm256_set1_ps(s.cx);
     const __m256 fx =
         _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
     __m256 gx = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(fx, cx), _mm256_set1_ps(s.zoom)), cx);
@@ -106,7 +181,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void perspectiveGroup(const
                          sameTaps(sy, _mm256_sub_ps(gy, _mm256_mul_ps(ry, high)), static_cast<float>(s.height))));
     unsigned open = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu;
     if (!open) {
-        geolanes::sample8(s.source, s.width, s.height, sx, sy, out);
+        geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
         return;
     }
     alignas(32) float xs[8], ys[8];
@@ -116,7 +191,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void perspectiveGroup(const
         const int i = __builtin_ctz(open);
         row.position(s, x + i, y, xs[i], ys[i]);
     }
-    geolanes::sample8(s.source, s.width, s.height, _mm256_load_ps(xs), _mm256_load_ps(ys), out);
+    geolanes::sampleTaps8(s.source, s.width, s.height, _mm256_load_ps(xs), _mm256_load_ps(ys), out);
 }
 
 // The groups of eight of a row; returns where they stop.
@@ -190,8 +265,10 @@ int MP_calcPixelTrapez(int width, int height, unsigned short* source, unsigned s
     s.a = (geoframe::unit(params->p[1][0]) - 0.5f) * 2.0f;
     s.d = (geoframe::unit(params->p[2][0]) - 0.5f) * 2.0f;
     s.c = (geoframe::unit(params->p[3][0]) - 0.5f) * 2.0f;
-    return geoframe::runResample<planewarp::TrapezMap>(s, width, height, source, destination, params,
-                                                       MP_GetKernelBlocks(__func__));
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+    return MP_GeometryRun(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__),
+                          vector ? planewarp::trapezVectorBand : geoframe::resamplePlainBand<planewarp::TrapezMap>,
+                          geoframe::resampleBlendBand<planewarp::TrapezMap>);
 }
 
 int MP_calcPixelPerspective(int width, int height, unsigned short* source, unsigned short* destination, int, int,

@@ -4,7 +4,7 @@
 // little inside the border and no black edge shows. Angles are read from one-turn sine tables of 65536
 // entries at 10430.378 steps per radian (65536 / 2 pi); the cosine is the entry a quarter turn further.
 //
-// Rotate and Horizon have an AVX2 worker for the plain case: eight pixels at a time, the angle from a near
+// Rotate, Horizon and Twirl have an AVX2 worker for the plain case: eight pixels at a time, the angle from a near
 // atan2 taken at its two neighbouring floats as geolanes describes (lanes whose table index they leave
 // open take the library atan2), then the bilinear samples; so it gives the plain loop's bits. It walks a
 // band in strips of columns: a turned row crosses many source rows, and a strip keeps the source it reads
@@ -120,7 +120,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const Geom
     const __m256 cosine = _mm256_i32gather_ps(s.sine, cosineIndex, 4);
     const __m256 sx = _mm256_sub_ps(_mm256_set1_ps(s.cx), _mm256_mul_ps(len, sine));
     const __m256 sy = _mm256_add_ps(_mm256_mul_ps(len, cosine), _mm256_set1_ps(s.cy));
-    geolanes::sample8(s.source, s.width, s.height, sx, sy, out);
+    geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
 }
 
 // The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
@@ -131,6 +131,90 @@ MP_TARGET_AVX2 int rotateGroups(const GeometryBandState& s, int x, int end, floa
     return x;
 }
 #endif
+
+#if MP_HAVE_VECTOR_KERNELS
+// TwirlMap's plain worker for pixels x .. x + 7 of a row dy = y - cy below the centre.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void twirlGroup(const GeometryBandState& s, int x, float dy,
+                                                                     unsigned short* out)
+{
+    const __m256 dx = _mm256_sub_ps(
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+        _mm256_set1_ps(s.cx));
+    const __m256 ry = _mm256_set1_ps(dy);
+    const __m256 r = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(ry, ry)));
+    // The turn inside the radius, an exact zero outside it (adding it then changes nothing).
+    const __m256 size = _mm256_set1_ps(s.size);
+    const __m256 fade = _mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_div_ps(r, size));
+    const __m256 twist = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(r, _mm256_set1_ps(s.twist)), fade), fade);
+    const __m256 turn = _mm256_and_ps(_mm256_cmp_ps(size, r, _CMP_GT_OQ), twist);
+    const __m256 quarter = _mm256_set1_ps(1.5707964f), perRadian = _mm256_set1_ps(kStepsPerRadian);
+    __m256 low, high;
+    geolanes::neighbours(geolanes::atan2Near(ry, dx), low, high);
+    const __m256i index =
+        _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_sub_ps(low, quarter), turn), perRadian));
+    const __m256i last =
+        _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_sub_ps(high, quarter), turn), perRadian));
+    const __m256i invalid = _mm256_set1_epi32(INT32_MIN);  // outside int range, or not a number
+    const __m256i same = _mm256_andnot_si256(_mm256_cmpeq_epi32(index, invalid),
+                                             _mm256_cmpeq_epi32(index, last));
+    alignas(32) int indices[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(indices), index);
+    unsigned open = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu;
+    if (open) {
+        alignas(32) float dxs[8], rs[8];
+        _mm256_store_ps(dxs, dx);
+        _mm256_store_ps(rs, r);
+        for (; open; open &= open - 1) {
+            const int i = __builtin_ctz(open);
+            float theta = std::atan2(dy, dxs[i]) - 1.5707964f;
+            if (s.size > rs[i]) {
+                const float f = 1.0f - rs[i] / s.size;
+                theta += rs[i] * s.twist * f * f;
+            }
+            indices[i] = MP_SineIndex(theta * kStepsPerRadian);
+        }
+    }
+    const __m256i mask = _mm256_set1_epi32(0xFFFF);
+    const __m256i sineIndex = _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(indices)), mask);
+    const __m256i cosineIndex = _mm256_and_si256(_mm256_add_epi32(sineIndex, _mm256_set1_epi32(16384)), mask);
+    const __m256 sine = _mm256_i32gather_ps(s.sine, sineIndex, 4);
+    const __m256 cosine = _mm256_i32gather_ps(s.sine, cosineIndex, 4);
+    const __m256 f = _mm256_set1_ps(s.zoom * 0.9995f);
+    const __m256 sx = _mm256_add_ps(_mm256_mul_ps(_mm256_xor_ps(_mm256_mul_ps(r, sine), _mm256_set1_ps(-0.0f)), f),
+                                    _mm256_set1_ps(s.cx));
+    const __m256 sy = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(r, cosine), f), _mm256_set1_ps(s.cy));
+    geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
+}
+
+// The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
+MP_TARGET_AVX2 int twirlGroups(const GeometryBandState& s, int x, int end, float dy, unsigned short* out)
+{
+    for (; x + 8 <= end; x += 8, out += 24)
+        twirlGroup(s, x, dy, out);
+    return x;
+}
+#endif
+
+// TwirlMap's plain worker, strip by strip, eight pixels at a time where it can.
+void twirlVectorBand(TaskFuncParams t)
+{
+    const auto& s = MP_FrameState<GeometryBandState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int x0 = 0; x0 < s.width; x0 += kStripColumns) {
+        const int x1 = s.width - x0 < kStripColumns ? s.width : x0 + kStripColumns;
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const TwirlMap::Row row(s, y);
+            unsigned short* out = s.destination + rowLength * y + 3 * static_cast<size_t>(x0);
+            int x = x0;
+#if MP_HAVE_VECTOR_KERNELS
+            x = twirlGroups(s, x0, x1, row.dy, out);
+            out += 3 * static_cast<size_t>(x - x0);
+#endif
+            for (; x < x1; ++x, out += 3)
+                geoframe::resamplePixel(s, row, x, y, out);
+        }
+    }
+}
 
 // RotateMap's plain worker, strip by strip, eight pixels at a time where it can.
 void rotateVectorBand(TaskFuncParams t)
@@ -198,6 +282,8 @@ int MP_calcPixelTwirl(int width, int height, unsigned short* source, unsigned sh
     geoframe::zoomAndCentre(s, params, 2, 3, width, height);
     s.size = static_cast<float>(width < height ? width : height) * size * 0.5f;
     s.sine = MP_SineTable();
-    return geoframe::runResample<rotation::TwirlMap>(s, width, height, source, destination, params,
-                                                     MP_GetKernelBlocks(__func__));
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+    return MP_GeometryRun(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__),
+                          vector ? rotation::twirlVectorBand : geoframe::resamplePlainBand<rotation::TwirlMap>,
+                          geoframe::resampleBlendBand<rotation::TwirlMap>);
 }

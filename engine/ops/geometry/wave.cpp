@@ -14,8 +14,10 @@
 #include "engine/core/params.h"
 #include "engine/core/samplers.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/geometry/drivers.h"
 #include "engine/ops/geometry/frame.h"
+#include "engine/ops/geometry/lanes.h"
 
 namespace wave {
 
@@ -48,6 +50,7 @@ struct State : GeometryBandState {
     float ax = 0.0f, ay = 0.0f;  // amplitudes, fractions of the side
     float phase = 0.0f;          // animation counter
     const float* cosine = nullptr;
+    bool vector = false;  // colours of eight pixels at a time
     // The reflection curve over luminance, refilled by every run.
     float* gReflection = MP_RunTable<State, 0, float, kTable>();
 };
@@ -107,6 +110,125 @@ void waveColour(const State& s, const float*, float* r, int x, int y)
         r[0] = r[1] = r[2] = 0.0f;
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// index() of eight lanes of q with k = ((F / L) / 2 pi) 65535; false where a lane's product leaves int
+// range (or is not a number), where the caller takes the plain colour.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) bool index8(float F, float L, __m256 q, __m256i& index)
+{
+    const __m256i i = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(((F / L) / 6.2831855f) * 65535.0f), q));
+    if (!_mm256_testz_si256(_mm256_cmpeq_epi32(i, _mm256_set1_epi32(INT32_MIN)), _mm256_set1_epi32(-1)))
+        return false;
+    index = _mm256_and_si256(i, _mm256_set1_epi32(0xFFFF));
+    return true;
+}
+
+// One wave position of eight lanes: (((u + A table[i]) / L - 0.5) zoom + 0.5) L.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 wavePosition(const State& s, __m256 u, float A,
+                                                                         const float* table, __m256i i, float L)
+{
+    const __m256 l = _mm256_set1_ps(L), half = _mm256_set1_ps(0.5f);
+    const __m256 shifted = _mm256_add_ps(u, _mm256_mul_ps(_mm256_set1_ps(A), _mm256_i32gather_ps(table, i, 4)));
+    return _mm256_mul_ps(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_div_ps(shifted, l), half), _mm256_set1_ps(s.zoom)), half), l);
+}
+
+// The plain worker's colour() of pixels x .. x + 7 of row y into out (eight interleaved colours, black
+// where the first position falls outside). Lanes whose table index leaves int range send the whole group
+// to the plain colour.
+MP_TARGET_AVX2 void colour8(const State& s, int x, int y, float* out)
+{
+    const Phases& ph = kPlainPhases;
+    const float W = static_cast<float>(s.width), H = static_cast<float>(s.height), a = s.phase;
+    const __m256 fx = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 fy = _mm256_set1_ps(static_cast<float>(y));
+    const __m256 w = _mm256_set1_ps(W), h = _mm256_set1_ps(H), zero = _mm256_setzero_ps();
+    __m256i i1, i2, i3, i4, i5, i6;
+    bool ok = index8(s.fx, W, _mm256_add_ps(_mm256_add_ps(fy, fx), _mm256_set1_ps(ph.x1 * a)), i1) &&
+              index8(s.fy, H, _mm256_sub_ps(_mm256_sub_ps(fy, fx), _mm256_set1_ps(ph.y1 * a)), i2);
+    __m256 x1 = zero, y1 = zero, inside = zero;
+    if (ok) {
+        x1 = wavePosition(s, fx, W * s.ax, s.sine, i1, W);
+        y1 = wavePosition(s, fy, H * s.ay, s.cosine, i2, H);
+        inside = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(x1, zero, _CMP_GE_OQ), _mm256_cmp_ps(x1, w, _CMP_LT_OQ)),
+            _mm256_and_ps(_mm256_cmp_ps(y1, zero, _CMP_GE_OQ), _mm256_cmp_ps(y1, h, _CMP_LT_OQ)));
+    }
+    __m256i x0, xn, wx, y0, yn, wy;
+    geolanes::clampAxis8(x1, s.width, x0, xn, wx);
+    geolanes::clampAxis8(y1, s.height, y0, yn, wy);
+    geolanes::Taps8 taps;
+    geolanes::makeTaps8(x0, xn, y0, yn, s.width, wx, wy, taps);
+    alignas(16) unsigned short pixels[25];
+    if (ok)
+        geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);
+    const MP_Params* p = s.params;
+    __m256 K[3] = {zero, zero, zero}, m = zero, lit = zero;
+    if (ok) {
+        for (int c = 0; c < 3; ++c)
+            K[c] = geolanes::unitChannel(pixels, c);
+        const __m256 M = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(K[1], _mm256_set1_ps(p->lumg)),
+                                                     _mm256_mul_ps(K[0], _mm256_set1_ps(p->lumr))),
+                                       _mm256_mul_ps(K[2], _mm256_set1_ps(p->lumb)));
+        const __m256 tenth = _mm256_set1_ps(0.1f);
+        const __m256 n = _mm256_sub_ps(fy, _mm256_mul_ps(_mm256_mul_ps(M, h), tenth));
+        const __m256 o = _mm256_add_ps(fx, _mm256_mul_ps(_mm256_mul_ps(M, w), tenth));
+        ok = index8(3.0f * s.fy, H, _mm256_sub_ps(_mm256_sub_ps(n, o), _mm256_set1_ps(ph.y2 * a)), i3) &&
+             index8(3.0f * s.fx, W, _mm256_add_ps(_mm256_add_ps(n, o), _mm256_set1_ps(ph.x2 * a)), i4);
+        if (ok) {
+            const __m256 y2 = wavePosition(s, n, 1.5f * H * s.ay, s.cosine, i3, H);
+            const __m256 x2 = wavePosition(s, o, 1.5f * W * s.ax, s.sine, i4, W);
+            ok = index8(2.1f * s.fy, H, _mm256_add_ps(_mm256_sub_ps(y2, x2), _mm256_set1_ps(1.9f * a)), i5) &&
+                 index8(1.7f * s.fx, W, _mm256_sub_ps(_mm256_add_ps(y2, x2), _mm256_set1_ps(1.3f * a)), i6);
+        }
+        if (ok) {
+            const __m256 mi = _mm256_mul_ps(M, _mm256_set1_ps(65535.0f));
+            const __m256i mIndex = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_min_ps(mi, _mm256_set1_ps(65535.0f))),
+                                                    _mm256_castps_si256(_mm256_cmp_ps(mi, zero, _CMP_GT_OQ)));
+            m = _mm256_i32gather_ps(s.gReflection, mIndex, 4);
+            const __m256 Q = _mm256_add_ps(_mm256_i32gather_ps(s.cosine, i5, 4), _mm256_i32gather_ps(s.sine, i6, 4));
+            const __m256 one = _mm256_set1_ps(1.0f);
+            const __m256 magnitude = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), Q);
+            __m256 r = _mm256_sub_ps(one, _mm256_mul_ps(magnitude, _mm256_set1_ps(0.5f)));
+            r = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(r, r), r), r);
+            r = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, _mm256_set1_ps(0.5f)), _mm256_set1_ps(0.001f)), one);
+            lit = _mm256_add_ps(_mm256_mul_ps(r, m), _mm256_sub_ps(one, m));
+        }
+    }
+    if (!ok) {
+        for (int i = 0; i < 8; ++i)
+            waveColour<kPlainPhases>(s, nullptr, out + 3 * i, x + i, y);
+        return;
+    }
+    alignas(32) float lanes[3][8];
+    for (int c = 0; c < 3; ++c)
+        _mm256_store_ps(lanes[c], _mm256_and_ps(_mm256_mul_ps(K[c], lit), inside));
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            out[3 * i + c] = lanes[c][i];
+}
+#endif
+
+// The plain worker: without a masking curve the colours go straight to the stores, eight pixels at a
+// time where the processor can (the last group of a row ends at its last pixel); else the frame's rows.
+void plainBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector && s.width >= 8 && !s.maskingCurve && s.source != s.destination) {
+        const size_t rowLength = static_cast<size_t>(s.width) * 3;
+        for (int y = t.first_row; y < t.end_row; ++y)
+            for (int x = 0; x < s.width; x += 8) {
+                const int at = x + 8 <= s.width ? x : s.width - 8;
+                float colours[24];
+                colour8(s, at, y, colours);
+                MP_FrameRowTo16(colours, s.destination + rowLength * y + 3 * static_cast<size_t>(at), 24);
+            }
+        return;
+    }
+#endif
+    MP_FramePlainBand<State, waveColour<kPlainPhases>>(t);
+}
+
 void curveSlice(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -134,8 +256,9 @@ int MP_calcPixelWaveDistort(int width, int height, unsigned short* source, unsig
     s.sine = wave::tables().sine;
     s.cosine = wave::tables().cosine;
     s.params = params;
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
     MP_FrameRunValueBands(wave::curveSlice, MP_FrameTask(s), MP_FrameValueSlices());
     return MP_GeometryRun(s, width, height, source, destination, params, MP_GetKernelBlocks(__func__),
-                          MP_FramePlainBand<wave::State, wave::waveColour<wave::kPlainPhases>>,
+                          wave::plainBand,
                           MP_FrameBlendBand<wave::State, wave::waveColour<wave::kBlendPhases>>);
 }

@@ -1,6 +1,8 @@
 // Motif frame: the tile count, the softness threshold, the colour controls and the zoom.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ops/geometry/geometry_test_util.h"
 
 namespace {
@@ -62,6 +64,30 @@ TEST(MotivFrame, ZoomOneFillsTheImage)
     EXPECT_EQ(std::count(full.pixels.begin(), full.pixels.end(), 0), 0);
     const optest::Image half = optest::applied(kKernel, in, *motif(0.0f, 0.0f, 0.5f, 0.0f));
     EXPECT_EQ(half.at(15, 7)[0], 0);
+}
+
+// The vector rows of the zoomed picture against the plain loop, bit for bit: every width up to 67 (the
+// middle part with no group of eight, one, several, with every leftover), a few heights, tile counts,
+// softness on and off and zooms that leave black around the picture or none.
+TEST(MotivFrame, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        float count, softness, saturation, zoom;
+    };
+    const Case cases[] = {{0.0f, 0.0f, 0.5f, 1.0f}, {0.2f, 0.05f, 0.3f, 0.44f}, {1.0f, 0.5f, 0.9f, 0.0f}};
+    for (const Case& c : cases) {
+        auto p = motif(c.count, c.softness, c.saturation, c.zoom);
+        const auto check = [&](int w, int h) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " count " + std::to_string(c.count));
+            const optest::Image in = optest::randomImage(w, h, 17 + w);
+            const optest::Image vector = optest::applied(kKernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+        };
+        for (int w = 1; w <= 67; ++w)
+            check(w, 1 + w % 9);
+        check(240, 160);
+    }
 }
 
 }  // namespace

@@ -100,4 +100,29 @@ TEST(GeometryPlaneWarp, PerspectiveVectorRowsEqualThePlainRows)
     }
 }
 
+// Trapez's vector worker against the plain loop, bit for bit: every width up to 67 (no group of eight,
+// one, several, with every leftover), a few heights, each keystone and stretch factor at both ends, in
+// between and neutral, and a larger picture.
+TEST(GeometryPlaneWarp, TrapezVectorRowsEqualThePlainRows)
+{
+    const std::initializer_list<float> cases[] = {
+        {0.3f, 0.6f, 0.5f, 0.5f}, {0.0f, 1.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 1.0f, 0.0f},
+        {0.5f, 0.2f, 0.7f, 0.5f}, {0.8f, 0.5f, 0.5f, 0.3f},
+    };
+    for (const auto& c : cases) {
+        auto p = geotest::sliders(4, c);
+        const auto check = [&](int w, int h) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " keystones " +
+                         std::to_string(*c.begin()) + ", " + std::to_string(*(c.begin() + 1)));
+            const optest::Image in = optest::randomImage(w, h, 13 + w);
+            const optest::Image vector = optest::applied("MP_calcPixelTrapez", in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied("MP_calcPixelTrapez", in, *p));
+        };
+        for (int w = 1; w <= 67; ++w)
+            check(w, 1 + w % 7);
+        check(240, 160);
+    }
+}
+
 }  // namespace

@@ -114,10 +114,10 @@ TEST(GeometryRotation, AtZoomOneNoRotationShowsABlackEdge)
     }
 }
 
-// The vector workers of Rotate and Horizon against the plain loop, bit for bit: every width up to 67 (no
-// group of eight, one, several, with every leftover), a few heights, turns, twists, zooms and centres
-// (one outside the picture), and a larger picture whose many pixels put table indices on both sides of
-// the bracket of the near angle.
+// The vector workers of Rotate, Horizon and Twirl against the plain loop, bit for bit: every width up to
+// 67 (no group of eight, one, several, with every leftover), a few heights, turns, twists, radii, zooms
+// and centres (one outside the picture), and a larger picture whose many pixels put table indices on both
+// sides of the bracket of the near angle.
 TEST(GeometryRotation, VectorRowsEqualThePlainRows)
 {
     struct Case {
@@ -132,6 +132,9 @@ TEST(GeometryRotation, VectorRowsEqualThePlainRows)
         {"MP_calcPixelRotate", 4, {0.2f, 0.1f, 0.6f}, 1.0f, 0.0f},
         {"MP_calcPixelRotate", 4, {0.75f, 0.5f, 0.0f}, 0.5f, 0.5f},
         {"MP_calcPixelHorizon", 3, {0.8f, 0.3f}, 0.4f, 0.6f},
+        {"MP_calcPixelTwirl", 4, {0.5f, 0.7f, 0.0f}, 0.5f, 0.5f},
+        {"MP_calcPixelTwirl", 4, {1.0f, 0.1f, 0.3f}, 0.2f, 0.9f},
+        {"MP_calcPixelTwirl", 4, {0.0f, 0.9f, 0.0f}, 1.0f, 0.0f},
     };
     for (const Case& c : cases) {
         auto p = geotest::sliders(c.layer, c.sliders);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/tables.h"
 #include "engine/ops/geometry/geometry_test_util.h"
@@ -60,6 +61,39 @@ TEST_F(WaveDistort, LuminanceWeightsAboveOneReadTheLastEntryOfTheReflectionCurve
     p->lumr = p->lumg = p->lumb = 0.4f;
     const optest::Image out = optest::applied(kKernel, in, *p);
     EXPECT_EQ(out.at(11, 9)[0], 65535) << "a zero curve keeps white";
+}
+
+// The vector worker against the plain loop, bit for bit: every width up to 67 (below one group of eight,
+// one, several, with a last group that overlaps the one before), a few heights, frequencies, amplitudes and
+// zooms, luminance weights summing above 1, and a counter so large that the table products leave int
+// range (those groups take the plain colour).
+TEST_F(WaveDistort, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        std::initializer_list<float> sliders;
+        float counter, weight;
+    };
+    const Case cases[] = {
+        {{0.3f, 0.3f, 0.3f, 0.3f, 0.0f}, 3.0f, 0.3333f},
+        {{1.0f, 0.1f, 1.0f, 0.6f, 0.7f}, -12.5f, 0.3333f},
+        {{0.0f, 0.9f, 0.2f, 1.0f, 1.0f}, 0.0f, 0.4f},
+        {{0.7f, 0.5f, 0.5f, 0.5f, 0.2f}, 3.0e8f, 0.3333f},
+    };
+    for (const Case& c : cases) {
+        auto p = waves(c.sliders, optest::kDiagonalKnots);
+        p->anim_count = c.counter;
+        p->lumr = p->lumg = p->lumb = c.weight;
+        const auto check = [&](int w, int h) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " counter " + std::to_string(c.counter));
+            const optest::Image in = optest::randomImage(w, h, 19 + w);
+            const optest::Image vector = optest::applied(kKernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+        };
+        for (int w = 1; w <= 67; ++w)
+            check(w, 1 + w % 7);
+        check(240, 160);
+    }
 }
 
 }  // namespace
