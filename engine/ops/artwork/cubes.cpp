@@ -44,49 +44,135 @@ void maskTableBand(TaskFuncParams t)
     MP_FrameCurveSlice(t.first_row, t.end_row, MP_floatLUT, s.params, kCurveBlock);
 }
 
-// One cube of half size g centred at column c, row u, into C: its covered pixels (picture red not 0) are
-// averaged, then each gets (source t + (1 - t) average) x picture x 1.5 / 65535.
-void layCube(const MP_BandState& s, unsigned short* cubeImage, const Picture& picture, int g, int c, int u,
-             float transparency)
+// The cube layout: size f, half cell g, rows of cells 2 g - f apart starting at row -2 g (every other row
+// shifted by half a cell), and the mix of each cube's average with the image under it.
+struct Layout {
+    int size = 1;
+    int g = 3;
+    int rows = 0;     // cube rows r = 0 .. rows - 1
+    int columns = 0;  // most cells in a cube row
+    float transparency = 0.0f;
+    Picture picture{};
+
+    int centreRow(int r) const { return -2 * g + r * (2 * g - size); }
+    int firstColumn(int r) const { return (r & 1) != 0 ? -g : -2 * g; }
+    int endColumn(int r) const { return width + ((r & 1) != 0 ? 3 : 2) * g; }
+    int width = 0;
+};
+
+// A cube's average colour; `covered` false when no pixel of the image lies under its picture.
+struct Average {
+    float colour[3];
+    bool covered;
+};
+
+struct LayState : State {
+    const Layout* layout = nullptr;
+    unsigned short* cubeImage = nullptr;  // C, written by the bands
+    Average* averages = nullptr;          // rows x columns
+    MP_TaskFunc finish = nullptr;  // the effect worker run on a band once its cubes are laid
+};
+
+const unsigned short* pictureAt(const Picture& picture, int g, int c, int u, int x, int y)
 {
+    return picture.data + static_cast<size_t>(picture.top + y - (u - g)) * picture.rowLength +
+           static_cast<size_t>(x - (c - g)) * 3;
+}
+
+// The average of the pixels under the cube of half size g centred at column c, row u (picture red not 0).
+Average cubeAverage(const MP_BandState& s, const Picture& picture, int g, int c, int u)
+{
+    Average a{{0.0f, 0.0f, 0.0f}, false};
     const int x0 = c - g > 0 ? c - g : 0;
     const int x1 = c + g < s.width ? c + g : s.width;
     const int y0 = u - g > 0 ? u - g : 0;
     const int y1 = u + g < s.height ? u + g : s.height;
     if (x0 >= x1 || y0 >= y1)
-        return;
-    auto pictureAt = [&](int x, int y) {
-        return picture.data + static_cast<size_t>(picture.top + y - (u - g)) * picture.rowLength +
-               static_cast<size_t>(x - (c - g)) * 3;
-    };
+        return a;
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     uint64_t sum[3] = {0, 0, 0};
     uint64_t count = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            if (pictureAt(x, y)[0] == 0)
+    for (int y = y0; y < y1; ++y) {
+        const unsigned short* p = pictureAt(picture, g, c, u, x0, y);
+        const unsigned short* in = s.source + rowLength * y + static_cast<size_t>(x0) * 3;
+        for (int x = x0; x < x1; ++x, p += 3, in += 3) {
+            if (p[0] == 0)
                 continue;
-            const unsigned short* in = s.source + rowLength * y + static_cast<size_t>(x) * 3;
             sum[0] += in[0];
             sum[1] += in[1];
             sum[2] += in[2];
             ++count;
         }
+    }
     if (count == 0)
+        return a;
+    a = {{static_cast<float>(sum[0] / count), static_cast<float>(sum[1] / count), static_cast<float>(sum[2] / count)},
+         true};
+    return a;
+}
+
+// The averages of cube rows first_row..end_row - 1: they read only the source, so the rows run apart.
+void averageBand(TaskFuncParams t)
+{
+    const LayState& s = MP_FrameState<LayState>(t);
+    const Layout& l = *s.layout;
+    for (int r = t.first_row; r < t.end_row; ++r) {
+        Average* row = s.averages + static_cast<size_t>(r) * l.columns;
+        int i = 0;
+        for (int c = l.firstColumn(r); c < l.endColumn(r); c += 2 * l.g)
+            row[i++] = cubeAverage(s, l.picture, l.g, c, l.centreRow(r));
+    }
+}
+
+// One cube into C, only its image rows band0..band1 - 1: each covered pixel gets (source t + (1 - t) average)
+// x picture x 1.5 / 65535.
+void layCube(const MP_BandState& s, unsigned short* cubeImage, const Layout& l, const Average& a, int c, int u,
+             int band0, int band1)
+{
+    const int g = l.g;
+    const int x0 = c - g > 0 ? c - g : 0;
+    const int x1 = c + g < s.width ? c + g : s.width;
+    const int y0 = u - g > band0 ? u - g : band0;
+    const int y1 = u + g < band1 ? u + g : band1;
+    if (!a.covered || x0 >= x1 || y0 >= y1)
         return;
-    const float average[3] = {static_cast<float>(sum[0] / count), static_cast<float>(sum[1] / count),
-                              static_cast<float>(sum[2] / count)};
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const unsigned short* p = pictureAt(x, y);
+    const float t = l.transparency;
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = y0; y < y1; ++y) {
+        const unsigned short* p = pictureAt(l.picture, g, c, u, x0, y);
+        const unsigned short* in = s.source + rowLength * y + static_cast<size_t>(x0) * 3;
+        unsigned short* out = cubeImage + rowLength * y + static_cast<size_t>(x0) * 3;
+        for (int x = x0; x < x1; ++x, p += 3, in += 3, out += 3) {
             if (p[0] == 0)
                 continue;
-            const unsigned short* in = s.source + rowLength * y + static_cast<size_t>(x) * 3;
-            unsigned short* out = cubeImage + rowLength * y + static_cast<size_t>(x) * 3;
             for (int k = 0; k < 3; ++k)
-                out[k] = artframe::clampSample((in[k] * transparency + (1.0f - transparency) * average[k]) *
-                                               static_cast<float>(p[k]) * kShade);
+                out[k] = artframe::clampSample((in[k] * t + (1.0f - t) * a.colour[k]) * static_cast<float>(p[k]) *
+                                               kShade);
         }
+    }
+}
+
+// The band's rows of C cleared, every cube reaching them laid in row and column order (a later cube covers
+// an earlier one where they overlap, as when the cubes are laid one after the other over the whole image),
+// then the effect on the band. A band reads and writes only its own rows, so it runs in place.
+void cubeBand(TaskFuncParams t)
+{
+    const LayState& s = MP_FrameState<LayState>(t);
+    const Layout& l = *s.layout;
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    unsigned short* cubeImage = s.cubeImage;
+    std::memset(cubeImage + rowLength * t.first_row, 0,
+                rowLength * static_cast<size_t>(t.end_row - t.first_row) * sizeof(unsigned short));
+    for (int r = 0; r < l.rows; ++r) {
+        const int u = l.centreRow(r);
+        if (u + l.g <= t.first_row || u - l.g >= t.end_row)
+            continue;
+        const Average* row = s.averages + static_cast<size_t>(r) * l.columns;
+        int i = 0;
+        for (int c = l.firstColumn(r); c < l.endColumn(r); c += 2 * l.g)
+            layCube(s, cubeImage, l, row[i++], c, u, t.first_row, t.end_row);
+    }
+    s.finish(t);
 }
 
 // Effect = ((1 - m) s + m k) / 65535 held at 1, m = M at the mean of the source samples.
@@ -135,31 +221,40 @@ int MP_calcPixelCubify(int width, int height, unsigned short* source, unsigned s
     if (!cubeImage)
         return MP_OUTOFMEMORY;
 
-    cubes::State s;
+    // Size f = 1..8, border b = 0..8, half cell g = b + 2 f + 1 (at most 25). Rows of cells 2 g - f apart
+    // overlap by f pixels; every other row is shifted by half a cell. The rows run while their centre is
+    // above height + 2 g.
+    cubes::Layout layout;
+    layout.size = artframe::wholeNumber(artframe::unit(params->p[0][0]) * 7.0f + 1.0f, 1, 8);
+    layout.transparency = artframe::unit(params->p[1][0]);
+    const int border = artframe::wholeNumber(artframe::unit(params->p[2][0]) * 8.0f + 0.05f, 0, 8);
+    layout.g = border + 2 * layout.size + 1;
+    layout.width = width;
+    layout.picture = cubes::Picture{texture, MP_GetTextureWidth(cubes::kSlot) * 3, 64 * (layout.size - 1)};
+    const int spacing = 2 * layout.g - layout.size;
+    layout.rows = (height + 4 * layout.g + spacing - 1) / spacing;
+    layout.columns = (width + 5 * layout.g) / (2 * layout.g) + 1;
+    static thread_local MP_FrameBlock averageBlock;
+    auto* averages = static_cast<cubes::Average*>(
+        averageBlock.get(static_cast<uint64_t>(layout.rows) * static_cast<uint64_t>(layout.columns) *
+                         sizeof(cubes::Average)));
+    if (!averages)
+        return MP_OUTOFMEMORY;
+
+    cubes::LayState s;
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     MP_FrameRunValueBands(cubes::maskTableBand, MP_FrameTask(s), MP_FrameValueSlices());
     s.mask = MP_floatLUT;
     s.cubes = cubeImage;
-    std::memset(cubeImage, 0, pixels * 6);
+    s.cubeImage = cubeImage;
+    s.layout = &layout;
+    s.averages = averages;
+    s.finish = s.blend ? cubes::blendBand : cubes::directBand;
 
-    // Size f = 1..8, border b = 0..8, half cell g = b + 2 f + 1 (at most 25). Rows of cells 2 g - f apart
-    // overlap by f pixels; every other row is shifted by half a cell.
-    const int size = artframe::wholeNumber(artframe::unit(params->p[0][0]) * 7.0f + 1.0f, 1, 8);
-    const float transparency = artframe::unit(params->p[1][0]);
-    const int border = artframe::wholeNumber(artframe::unit(params->p[2][0]) * 8.0f + 0.05f, 0, 8);
-    const int g = border + 2 * size + 1;
-    const cubes::Picture picture{texture, MP_GetTextureWidth(cubes::kSlot) * 3, 64 * (size - 1)};
-    for (int r = 0;; ++r) {
-        const int u = -2 * g + r * (2 * g - size);
-        if (u >= height + 2 * g)
-            break;
-        const bool odd = (r & 1) != 0;
-        const int end = width + (odd ? 3 : 2) * g;
-        for (int c = odd ? -g : -2 * g; c < end; c += 2 * g)
-            cubes::layCube(s, cubeImage, picture, g, c, u, transparency);
-    }
-    return artframe::runStandardPasses(s.blend ? cubes::blendBand : cubes::directBand, MP_FrameTask(s), height,
-                                       artframe::kProgressStandard);
+    MP_BandPlan plan;
+    plan.total = layout.rows;
+    MP_MT_Run(cubes::averageBand, MP_FrameTask(s), plan);
+    return artframe::runStandardPasses(cubes::cubeBand, MP_FrameTask(s), height, artframe::kProgressStandard);
 }

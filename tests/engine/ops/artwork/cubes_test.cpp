@@ -82,6 +82,37 @@ TEST_F(Cubes, TransparencyAndCurveEnds)
     optest::expectInPlaceEqualsOutOfPlace(kCubify, in, *cubes(0.3f, 1.0f));
 }
 
+// The cubes are laid in row bands; one worker lays them as one band, one after the other. With pictures
+// whose red is 0 at random (cubes that cover each other only in part), every size and border, with and
+// without transparency, more workers give the same image.
+TEST_F(Cubes, RowBandsLayTheSameCubesAsOneBand)
+{
+    setCubes(0);
+    auto* data = static_cast<uint16_t*>(MP_GetTextureData(3));
+    const optest::Image holes = optest::randomImage(50, 512, 43);
+    for (size_t i = 0; i < holes.pixels.size(); i += 3)
+        data[i] = holes.pixels[i] < 16384 ? 0 : holes.pixels[i];
+    const optest::Image in = optest::randomImage(97, 83, 44);
+    struct Case {
+        float size, transparency, border;
+    };
+    for (const Case c : {Case{0.0f, 0.0f, 0.0f}, Case{0.43f, 0.6f, 0.125f}, Case{1.0f, 0.3f, 1.0f}}) {
+        SCOPED_TRACE(c.size);
+        auto p = cubes(c.transparency, 1.0f);
+        p->p[0][0] = c.size;
+        p->p[2][0] = c.border;
+        optest::Image one;
+        {
+            optest::ScopedThreads threads(1);
+            one = optest::applied(kCubify, in, *p);
+        }
+        for (int n : {3, 8}) {
+            optest::ScopedThreads threads(n);
+            EXPECT_EQ(optest::applied(kCubify, in, *p), one) << n << " workers";
+        }
+    }
+}
+
 // Pictures narrower than 50 columns or shorter than 498 rows count as missing: -1, nothing written.
 TEST_F(Cubes, TooSmallPicturesFail)
 {
