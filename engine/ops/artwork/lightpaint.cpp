@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 
 #include "engine/core/boxblur.h"
 #include "engine/core/codes.h"
@@ -20,12 +19,21 @@ namespace lightpaint {
 struct State : MP_BandState {
     float threshold = 0.2375f;  // k, 0..0.95
     float stepWeight = 0.3f;    // x of the current glow step
+    bool firstStep = false;     // edgeBand also takes the first glow step into Acc
+    bool accumulated = false;   // Acc holds earlier steps (finalBand takes the last step itself)
     float intensity = 4.5f;     // c
     float grey = 0.0f;          // d: 1 pure grey, 0 the glow's colours, -1 doubled saturation
     float sourceShare = 0.0f;   // e
     unsigned short* edges = nullptr;        // Ed
     unsigned short* accumulator = nullptr;  // Acc
 };
+
+// One glow step of a sample: min(65535, trunc(Ed x + Acc)).
+inline unsigned short glow(unsigned short edge, unsigned short acc, float weight)
+{
+    const float v = static_cast<float>(edge) * weight + static_cast<float>(acc);
+    return static_cast<unsigned short>(v < 65535.0f ? v : 65535.0f);
+}
 
 // Ed = source x h, h = (|gradient| - k) / (1 - k) held to 0..1; the gradient weighs the row or column
 // through the pixel three times its diagonal neighbours, on the channel mean m in 0..1.
@@ -42,6 +50,7 @@ void edgeBand(TaskFuncParams t)
         const unsigned short* row = s.source + rowLength * y;
         const unsigned short* down = s.source + rowLength * (y + 1 < s.height ? y + 1 : y);
         unsigned short* out = s.edges + rowLength * y;
+        unsigned short* acc = s.accumulator + rowLength * y;
         for (int x = 0; x < width; ++x) {
             const size_t l = static_cast<size_t>(x > 0 ? x - 1 : 0) * 3;
             const size_t c = static_cast<size_t>(x) * 3;
@@ -53,6 +62,9 @@ void edgeBand(TaskFuncParams t)
             h = h > 0.0f ? (h < 1.0f ? h : 1.0f) : 0.0f;
             for (int ch = 0; ch < 3; ++ch)
                 out[c + ch] = static_cast<unsigned short>(row[c + ch] * h);
+            if (s.firstStep)
+                for (int ch = 0; ch < 3; ++ch)
+                    acc[c + ch] = glow(out[c + ch], 0, s.stepWeight);
         }
     }
 }
@@ -66,15 +78,15 @@ void glowBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.edges + rowLength * y;
         unsigned short* acc = s.accumulator + rowLength * y;
-        for (size_t i = 0; i < rowLength; ++i) {
-            const float v = static_cast<float>(in[i]) * weight + static_cast<float>(acc[i]);
-            acc[i] = static_cast<unsigned short>(v < 65535.0f ? v : 65535.0f);
-        }
+        for (size_t i = 0; i < rowLength; ++i)
+            acc[i] = glow(in[i], acc[i], weight);
     }
 }
 
-// The final colour into Acc: X = ((1 - d) a + d g) c + s e with g the mean of the glow a; r = (1 - v) s + X v
-// held at most 1, then the layer blend and, inside a soft shape edge, the shape blend by v again.
+// The last glow step (on Acc, or on nothing when there was no earlier step), then the final colour into the
+// destination: X = ((1 - d) a + d g) c + s e with g the mean of the glow a; r = (1 - v) s + X v held at
+// most 1, then the layer blend and, inside a soft shape edge, the shape blend by v again. Each pixel is read
+// before it is written, so the destination may be the source.
 void finalBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -84,18 +96,23 @@ void finalBand(TaskFuncParams t)
     const bool shapes = params->geometry_needed != 0;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + rowLength * y;
-        unsigned short* acc = s.accumulator + rowLength * y;
-        for (int x = 0; x < width; ++x, in += 3, acc += 3) {
+        const unsigned short* acc = s.accumulator + rowLength * y;
+        const unsigned short* edge = s.edges + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        for (int x = 0; x < width; ++x, in += 3, acc += 3, edge += 3, out += 3) {
             float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
             const float v =
                 shapes ? MP_calcGeometryMethodOpacity(x, y, width, s.height, s.geometryControl, params) : 1.0f;
             if (v <= 0.0f) {
-                acc[0] = MP_FrameTo16(c[0]);
-                acc[1] = MP_FrameTo16(c[1]);
-                acc[2] = MP_FrameTo16(c[2]);
+                out[0] = MP_FrameTo16(c[0]);
+                out[1] = MP_FrameTo16(c[1]);
+                out[2] = MP_FrameTo16(c[2]);
                 continue;
             }
-            const float a[3] = {acc[0] * MP_INV65535, acc[1] * MP_INV65535, acc[2] * MP_INV65535};
+            unsigned short last[3];
+            for (int k = 0; k < 3; ++k)
+                last[k] = glow(edge[k], s.accumulated ? acc[k] : 0, s.stepWeight);
+            const float a[3] = {last[0] * MP_INV65535, last[1] * MP_INV65535, last[2] * MP_INV65535};
             const float g = (a[0] + a[1] + a[2]) * 0.3333f;
             float r[3];
             for (int k = 0; k < 3; ++k) {
@@ -105,9 +122,9 @@ void finalBand(TaskFuncParams t)
             MP_calcLayerMethodOpacity(c, r, s.blendMode, s.opacity);
             if (v < 1.0f)
                 MP_calcGeometryMethodBlend(c, r, v);
-            acc[0] = MP_FrameTo16(r[0]);
-            acc[1] = MP_FrameTo16(r[1]);
-            acc[2] = MP_FrameTo16(r[2]);
+            out[0] = MP_FrameTo16(r[0]);
+            out[1] = MP_FrameTo16(r[1]);
+            out[2] = MP_FrameTo16(r[2]);
         }
     }
 }
@@ -141,26 +158,33 @@ int MP_calcPixelLightPaint(int width, int height, unsigned short* source, unsign
     s.edges = edges;
     s.accumulator = accumulator;
 
+    // Step j adds the edges blurred j times with weight x_j; the first step goes with the edges, the last
+    // with the final colour, the ones between in passes of their own.
+    const float stepScale = std::pow(scale, 0.85f);
+    const int blurRadius = static_cast<int>(scale * 30.0f);
+    auto weight = [stepScale](int j) { return stepScale * (0.3f - 0.01f * static_cast<float>(j)); };
+    s.firstStep = steps > 1;
+    s.stepWeight = weight(0);
     if ((result = artframe::runStandardPasses(lightpaint::edgeBand, MP_FrameTask(s), height,
                                               artframe::kProgressNever)) != MP_SUCCESS)
         return result;
     MP_ReportProgress(0.25f);
-    std::memset(accumulator, 0, bytes);
-    const float stepScale = std::pow(scale, 0.85f);
-    const int blurRadius = static_cast<int>(scale * 30.0f);
-    for (int j = 0; j < steps; ++j) {
-        s.stepWeight = stepScale * (0.3f - 0.01f * static_cast<float>(j));
-        if ((result = artframe::runStandardPasses(lightpaint::glowBand, MP_FrameTask(s), height,
-                                                  artframe::kProgressNever)) != MP_SUCCESS)
-            return result;
-        if (j + 1 < steps)
-            MP_MT_BoxBlurRGB48(blurRadius, 2, width, height, edges, edges, 6, 6);
-        MP_ReportProgress((static_cast<float>(j + 1) * 0.5f / static_cast<float>(steps)) + 0.25f);
+    for (int j = 1; j < steps; ++j) {
+        MP_MT_BoxBlurRGB48(blurRadius, 2, width, height, edges, edges, 6, 6);
+        if (j + 1 < steps) {
+            s.stepWeight = weight(j);
+            if ((result = artframe::runStandardPasses(lightpaint::glowBand, MP_FrameTask(s), height,
+                                                      artframe::kProgressNever)) != MP_SUCCESS)
+                return result;
+        }
+        MP_ReportProgress((static_cast<float>(j) * 0.5f / static_cast<float>(steps)) + 0.25f);
     }
+    MP_ReportProgress(0.75f);
+    s.accumulated = steps > 1;
+    s.stepWeight = weight(steps - 1);
     if ((result = artframe::runStandardPasses(lightpaint::finalBand, MP_FrameTask(s), height,
                                               artframe::kProgressNever)) != MP_SUCCESS)
         return result;
     MP_ReportProgress(1.0f);
-    std::memcpy(destination, accumulator, bytes);
     return MP_SUCCESS;
 }
