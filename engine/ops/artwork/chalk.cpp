@@ -42,14 +42,14 @@ struct State : MP_BandState {
     int paperWidth = 0;
     int paperHeight = 0;
     float markFactor = 1.0f;            // 1 / f
+    unsigned short* largest = nullptr;  // the largest mark after the paper, raised by the bands
+    unsigned short* result = nullptr;   // where the composition goes: A, or the destination without a blend
 };
 
 // v = s moved towards white by the bleach and raised by 1; the chalk is v's direction at full brightness.
-void chalkBand(TaskFuncParams t)
+// Pixels first..end - 1.
+void chalkPixels(const State& s, size_t first, size_t end)
 {
-    const State& s = MP_FrameState<State>(t);
-    const size_t first = static_cast<size_t>(t.first_row) * s.width;
-    const size_t end = static_cast<size_t>(t.end_row) * s.width;
     const int q = s.bleach;
     for (size_t i = first; i < end; ++i) {
         const unsigned short* in = s.cleaned + i * 3;
@@ -75,12 +75,16 @@ void edgeTableBand(TaskFuncParams t)
     }
 }
 
-// E = T[(sum over the 8 neighbours of |S0 - Sn|) >> 3 / 3], S the channel sum, neighbours clamped.
+// E = T[(sum over the 8 neighbours of |S0 - Sn|) >> 3 / 3], S the channel sum, neighbours clamped; with it
+// the chalk colours of the rows and their marks cleared.
 void edgeBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const int width = s.width;
     const size_t rowLength = static_cast<size_t>(width) * 3;
+    chalkPixels(s, static_cast<size_t>(t.first_row) * width, static_cast<size_t>(t.end_row) * width);
+    std::memset(s.marks + static_cast<size_t>(t.first_row) * width, 0,
+                static_cast<size_t>(t.end_row - t.first_row) * width * sizeof(unsigned short));
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* rows[3] = {s.cleaned + rowLength * (y > 0 ? y - 1 : 0), s.cleaned + rowLength * y,
                                          s.cleaned + rowLength * (y + 1 < s.height ? y + 1 : y)};
@@ -132,7 +136,7 @@ void markBand(TaskFuncParams t)
 }
 
 // The paper: M = ((g >> 2) M) >> 14, g the grey of the texture scaled so that the longer image side spans
-// S texture widths, centred.
+// S texture widths, centred; the band's largest mark raises the shared one.
 void paperBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -140,6 +144,7 @@ void paperBand(TaskFuncParams t)
     const float w = static_cast<float>(s.paperWidth);
     const float h = static_cast<float>(s.paperHeight);
     const float stepX = w * s.textureScale / longer;
+    unsigned short largest = 0;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const float ty = (static_cast<float>(y) / longer - 0.5f) * h * s.textureScale;
         unsigned short* line = s.marks + static_cast<size_t>(y) * s.width;
@@ -147,21 +152,14 @@ void paperBand(TaskFuncParams t)
         for (int x = 0; x < s.width; ++x, tx += stepX) {
             const int g = MP_tex2D8intSeemlessGrey(tx, ty, s.paperWidth, s.paperHeight, s.paper);
             line[x] = static_cast<unsigned short>(((g >> 2) * line[x]) >> 14);
+            largest = line[x] > largest ? line[x] : largest;
         }
     }
+    drawn::raise(*s.largest, largest);
 }
 
-// M = trunc(M / f), f = the largest mark / 65535.
-void normaliseBand(TaskFuncParams t)
-{
-    const State& s = MP_FrameState<State>(t);
-    unsigned short* line = s.marks + static_cast<size_t>(t.first_row) * s.width;
-    const size_t count = static_cast<size_t>(t.end_row - t.first_row) * s.width;
-    for (size_t i = 0; i < count; ++i)
-        line[i] = artframe::clampSample(static_cast<float>(line[i]) * s.markFactor);
-}
-
-// A = (source m + board (1 - m)) (1 - k) + chalk k, k the mark.
+// A = (source m + board (1 - m)) (1 - k) + chalk k, k the mark normalised: trunc(M / f), f = the largest
+// mark / 65535. Each pixel is read before it is written, so the result may be the source.
 void composeBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -169,10 +167,11 @@ void composeBand(TaskFuncParams t)
     const size_t end = static_cast<size_t>(t.end_row) * s.width;
     const float m = s.boardMix;
     for (size_t i = first; i < end; ++i) {
-        const float k = static_cast<float>(s.marks[i]) * (1.0f / 65535.0f);
+        const unsigned short mark = artframe::clampSample(static_cast<float>(s.marks[i]) * s.markFactor);
+        const float k = static_cast<float>(mark) * (1.0f / 65535.0f);
         const unsigned short* in = s.source + i * 3;
         const unsigned short* c = s.chalk + i * 3;
-        unsigned short* out = s.cleaned + i * 3;
+        unsigned short* out = s.result + i * 3;
         for (int ch = 0; ch < 3; ++ch)
             out[ch] = artframe::clampSample((in[ch] * m + s.board[ch] * 65535.0f * (1.0f - m)) * (1.0f - k) +
                                             c[ch] * k);
@@ -220,6 +219,8 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short* source, unsign
         return r == MP_CANCELLED ? MP_CANCELLED : MP_OUTOFMEMORY;
 
     chalk::State s;
+    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.cleaned = cleaned;
     s.chalk = colours;
@@ -239,36 +240,25 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short* source, unsign
     s.paper = paper;
     s.paperWidth = MP_GetTextureWidth(slot);
     s.paperHeight = MP_GetTextureHeight(slot);
+    unsigned short largest = 0;
+    s.largest = &largest;
+    s.result = s.blend ? cleaned : destination;
 
     const TaskFuncParams task = MP_FrameTask(s);
-    if ((result = artframe::runStandardPasses(chalk::chalkBand, task, height, artframe::kProgressNever)) != MP_SUCCESS)
-        return result;
     MP_FrameRunValueBands(chalk::edgeTableBand, task, MP_FrameValueSlices());
     if ((result = artframe::runStandardPasses(chalk::edgeBand, task, height, artframe::kProgressNever)) != MP_SUCCESS)
         return result;
-    std::memset(marks, 0, pixels * 2);
     if ((result = artframe::runStandardPasses(chalk::markBand, task, height, artframe::kProgressEveryPass)) !=
         MP_SUCCESS)
         return result;
     if ((result = artframe::runStandardPasses(chalk::paperBand, task, height, artframe::kProgressNever)) != MP_SUCCESS)
         return result;
-    unsigned short largest = 0;
-    for (uint64_t i = 0; i < pixels; ++i)
-        largest = marks[i] > largest ? marks[i] : largest;
     s.markFactor = 1.0f / (largest > 0 ? static_cast<float>(largest) / 65535.0f : 0.001f);
-    if ((result = artframe::runStandardPasses(chalk::normaliseBand, task, height, artframe::kProgressNever)) !=
-        MP_SUCCESS)
-        return result;
     if ((result = artframe::runStandardPasses(chalk::composeBand, task, height, artframe::kProgressNever)) !=
         MP_SUCCESS)
         return result;
-
-    if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    if (!s.blend) {
-        std::memcpy(destination, cleaned, pixels * 6);
+    if (!s.blend)
         return MP_SUCCESS;
-    }
     s.table = cleaned;
     return artframe::runStandardPasses(MP_BlendBandC7, MP_FrameTask(s), height, artframe::kProgressNever);
 }
