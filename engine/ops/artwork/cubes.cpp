@@ -12,9 +12,11 @@
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
 #include "engine/core/texslots.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/tonemap/tmframe.h"
 
 namespace cubes {
@@ -30,6 +32,7 @@ constexpr float kShade = 2.2888533e-5f;
 struct State : MP_BandState {
     const unsigned short* cubes = nullptr;  // C
     const float* mask = nullptr;            // M by brightness
+    bool vector = false;                    // the direct effect eight pixels at a time
 };
 
 struct Picture {
@@ -186,9 +189,53 @@ inline void effect(const State& s, const unsigned short* in, float* r, int x, in
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The direct worker's pixels of row y from x in whole groups of eight: effect() and the plain row loop's
+// store, the same operations in the same order; returns the first pixel it left.
+MP_TARGET_AVX2 int effect8(const State& s, int y, int x)
+{
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(s.width) * 3;
+    const __m256 third = _mm256_set1_ps(0.33333f), one = _mm256_set1_ps(1.0f);
+    const __m256 unit = _mm256_set1_ps(MP_INV65535), full = _mm256_set1_ps(65535.0f);
+    for (; x + 8 <= s.width; x += 8) {
+        const size_t at = row + static_cast<size_t>(x) * 3;
+        const MP_RgbPixels8 in = MP_RgbLoad8(s.source + at);
+        const MP_RgbPixels8 k = MP_RgbLoad8(s.cubes + at);
+        const __m256 c[3] = {MP_RgbChannel(in, 0), MP_RgbChannel(in, 1), MP_RgbChannel(in, 2)};
+        const __m256 mean = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), third);
+        const __m256 m = _mm256_i32gather_ps(s.mask, _mm256_cvttps_epi32(mean), 4);
+        const __m256 rest = _mm256_sub_ps(one, m);
+        __m128i o[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m256 v =
+                _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(rest, c[ch]), _mm256_mul_ps(m, MP_RgbChannel(k, ch))), unit);
+            o[ch] = MP_RgbClamped16(_mm256_mul_ps(_mm256_min_ps(v, one), full));
+        }
+        MP_RgbStore8(s.destination + at, o[0], o[1], o[2]);
+    }
+    return x;
+}
+#endif
+
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (s.vector && !s.maskingCurve) {
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            unsigned short* out = s.destination + static_cast<size_t>(y) * static_cast<size_t>(s.width) * 3;
+            const unsigned short* in = s.source + static_cast<size_t>(y) * static_cast<size_t>(s.width) * 3;
+            for (int x = effect8(s, y, 0); x < s.width; ++x) {
+                float r[3];
+                effect(s, in + 3 * x, r, x, y);
+                out[3 * x] = MP_FrameTo16(r[0]);
+                out[3 * x + 1] = MP_FrameTo16(r[1]);
+                out[3 * x + 2] = MP_FrameTo16(r[2]);
+            }
+        }
+        return;
+    }
+#endif
     MP_FramePlainRows(s, t, [&s](const unsigned short* in, const float*, float* r, int x, int y) {
         effect(s, in, r, x, y);
     });
@@ -252,6 +299,7 @@ int MP_calcPixelCubify(int width, int height, unsigned short* source, unsigned s
     s.layout = &layout;
     s.averages = averages;
     s.finish = s.blend ? cubes::blendBand : cubes::directBand;
+    s.vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
 
     MP_BandPlan plan;
     plan.total = layout.rows;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/texslots.h"
 #include "engine/ops/op_test_util.h"
@@ -109,6 +110,32 @@ TEST_F(Cubes, RowBandsLayTheSameCubesAsOneBand)
         for (int n : {3, 8}) {
             optest::ScopedThreads threads(n);
             EXPECT_EQ(optest::applied(kCubify, in, *p), one) << n << " workers";
+        }
+    }
+}
+
+// The direct effect eight pixels at a time against the plain pixels, bit for bit: every width up to 67,
+// masking curves that keep, mix in and drop the cubes, with and without transparency, in place and out of
+// place.
+TEST_F(Cubes, VectorRowsEqualThePlainRows)
+{
+    setCubes(3);
+    struct Case {
+        float transparency, curve;
+    };
+    for (const Case c : {Case{0.0f, 1.0f}, Case{0.45f, 0.6f}, Case{1.0f, 0.0f}}) {
+        auto p = cubes(c.transparency, c.curve);
+        optest::setCurve(*p, 3, {0.0f, 0.0f, 0.2f, c.curve, 0.4f, 1.0f, 0.6f, 0.3f, 0.8f, c.curve, 1.0f, 1.0f});
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::to_string(c.curve) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 1 + w % 9, 500 + w);
+            const optest::Image vector = optest::applied(kCubify, in, *p);
+            optest::Image inPlace = in;
+            ASSERT_EQ(optest::run(kCubify, inPlace, inPlace, *p), MP_SUCCESS);
+            optest::ScopedVectorCap plain;
+            const optest::Image reference = optest::applied(kCubify, in, *p);
+            ASSERT_EQ(vector, reference);
+            ASSERT_EQ(inPlace, reference);
         }
     }
 }
