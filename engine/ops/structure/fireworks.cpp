@@ -111,6 +111,21 @@ MP_TARGET_AVX2 int addRow8(const State& s, const unsigned short* in, const float
     return i;
 }
 
+// n samples through the row conversions to 0..1 and back (MP_FrameRowToUnit, MP_FrameRowTo16) without the
+// float row between them; in may be out.
+MP_TARGET_AVX2 void roundTrip(const unsigned short* in, unsigned short* out, int n)
+{
+    const __m256 unit = _mm256_set1_ps(MP_INV65535), scale = _mm256_set1_ps(65535.0f);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m256 c = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v)), unit);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), MP_RgbClamped16(_mm256_mul_ps(c, scale)));
+    }
+    for (; i < n; ++i)
+        out[i] = MP_FrameTo16(in[i] * MP_INV65535);
+}
+
 // Whether the n samples at p are all 0.
 MP_TARGET_AVX2 bool dark(const unsigned short* p, int n)
 {
@@ -141,8 +156,7 @@ void directChunks(const State& s, const TaskFuncParams& t)
             const unsigned short* in = s.source + at;
             unsigned short* out = s.destination + at;
             if (dark(s.light + at, 3 * n)) {
-                MP_FrameRowToUnit(in, buffer, 3 * n);
-                MP_FrameRowTo16(buffer, out, 3 * n);
+                roundTrip(in, out, 3 * n);
                 continue;
             }
             lightcolour::shiftRow(s.hueShift, s.saturation, false, s.light + at, n, shifted[0], shifted[1],
