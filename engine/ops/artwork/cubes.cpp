@@ -129,7 +129,33 @@ void averageBand(TaskFuncParams t)
 
 // One cube into C, only its image rows band0..band1 - 1: each covered pixel gets (source t + (1 - t) average)
 // x picture x 1.5 / 65535.
-void layCube(const MP_BandState& s, unsigned short* cubeImage, const Layout& l, const Average& a, int c, int u,
+#if MP_HAVE_VECTOR_KERNELS
+// One row of a cube from pixel x in whole groups of eight before x1: layCube's pixels, the same operations
+// in the same order, the pixels outside the cube (picture red 0) keeping what C holds; returns the first
+// pixel it left.
+MP_TARGET_AVX2 int layRow8(const unsigned short* p, const unsigned short* in, unsigned short* out, int x, int x1,
+                           float t, const float* base)
+{
+    const __m256 keep = _mm256_set1_ps(t), shade = _mm256_set1_ps(kShade);
+    const __m256 b[3] = {_mm256_set1_ps(base[0]), _mm256_set1_ps(base[1]), _mm256_set1_ps(base[2])};
+    int i = 0;
+    for (; x + 8 <= x1; x += 8, i += 8) {
+        const MP_RgbPixels8 picture = MP_RgbLoad8(p + 3 * i), source = MP_RgbLoad8(in + 3 * i);
+        const MP_RgbPixels8 old = MP_RgbLoad8(out + 3 * i);
+        const __m128i outside = _mm_cmpeq_epi16(MP_RgbChannel16(picture, 0), _mm_setzero_si128());
+        __m128i o[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(MP_RgbChannel(source, k), keep), b[k]);
+            const __m128i v = MP_RgbClamped16(_mm256_mul_ps(_mm256_mul_ps(mixed, MP_RgbChannel(picture, k)), shade));
+            o[k] = _mm_blendv_epi8(v, MP_RgbChannel16(old, k), outside);
+        }
+        MP_RgbStore8(out + 3 * i, o[0], o[1], o[2]);
+    }
+    return x;
+}
+#endif
+
+void layCube(const State& s, unsigned short* cubeImage, const Layout& l, const Average& a, int c, int u,
              int band0, int band1)
 {
     const int g = l.g;
@@ -141,11 +167,22 @@ void layCube(const MP_BandState& s, unsigned short* cubeImage, const Layout& l, 
         return;
     const float t = l.transparency;
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    const float base[3] = {(1.0f - t) * a.colour[0], (1.0f - t) * a.colour[1], (1.0f - t) * a.colour[2]};
     for (int y = y0; y < y1; ++y) {
         const unsigned short* p = pictureAt(l.picture, g, c, u, x0, y);
         const unsigned short* in = s.source + rowLength * y + static_cast<size_t>(x0) * 3;
         unsigned short* out = cubeImage + rowLength * y + static_cast<size_t>(x0) * 3;
-        for (int x = x0; x < x1; ++x, p += 3, in += 3, out += 3) {
+        int x = x0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector) {
+            x = layRow8(p, in, out, x0, x1, t, base);
+            p += 3 * static_cast<size_t>(x - x0);
+            in += 3 * static_cast<size_t>(x - x0);
+            out += 3 * static_cast<size_t>(x - x0);
+        }
+#endif
+        (void)base;
+        for (; x < x1; ++x, p += 3, in += 3, out += 3) {
             if (p[0] == 0)
                 continue;
             for (int k = 0; k < 3; ++k)

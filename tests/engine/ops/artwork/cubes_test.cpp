@@ -25,6 +25,17 @@ void setCubes(int outside, int width = 50, int height = 512)
             data[(static_cast<size_t>(y) * width + x) * 3] = 0;
 }
 
+// Slot 3 as 50 x 512 pictures of random samples whose red is 0 at random (about a quarter of the texels
+// lie outside the cube).
+void setHoledCubes()
+{
+    setCubes(0);
+    auto* data = static_cast<uint16_t*>(MP_GetTextureData(3));
+    const optest::Image picture = optest::randomImage(50, 512, 43);
+    for (size_t i = 0; i < picture.pixels.size(); ++i)
+        data[i] = i % 3 == 0 && picture.pixels[i] < 16384 ? 0 : picture.pixels[i];
+}
+
 class Cubes : public ::testing::Test {
 protected:
     void TearDown() override { MP_UI_FreeTexture(3); }
@@ -88,11 +99,7 @@ TEST_F(Cubes, TransparencyAndCurveEnds)
 // without transparency, more workers give the same image.
 TEST_F(Cubes, RowBandsLayTheSameCubesAsOneBand)
 {
-    setCubes(0);
-    auto* data = static_cast<uint16_t*>(MP_GetTextureData(3));
-    const optest::Image holes = optest::randomImage(50, 512, 43);
-    for (size_t i = 0; i < holes.pixels.size(); i += 3)
-        data[i] = holes.pixels[i] < 16384 ? 0 : holes.pixels[i];
+    setHoledCubes();
     const optest::Image in = optest::randomImage(97, 83, 44);
     struct Case {
         float size, transparency, border;
@@ -114,12 +121,12 @@ TEST_F(Cubes, RowBandsLayTheSameCubesAsOneBand)
     }
 }
 
-// The direct effect eight pixels at a time against the plain pixels, bit for bit: every width up to 67,
-// masking curves that keep, mix in and drop the cubes, with and without transparency, in place and out of
-// place.
+// The laid cubes and the direct effect eight pixels at a time against the plain pixels, bit for bit: every
+// width up to 67, pictures with random holes, masking curves that keep, mix in and drop the cubes, with and
+// without transparency, in place and out of place.
 TEST_F(Cubes, VectorRowsEqualThePlainRows)
 {
-    setCubes(3);
+    setHoledCubes();
     struct Case {
         float transparency, curve;
     };
