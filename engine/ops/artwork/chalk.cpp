@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/codes.h"
 #include "engine/core/params.h"
@@ -242,7 +243,8 @@ void markBand(TaskFuncParams t)
 }
 
 // The paper: M = ((g >> 2) M) >> 14, g the grey of the texture scaled so that the longer image side spans
-// S texture widths, centred; the band's largest mark raises the shared one.
+// S texture widths, centred (MP_tex2D8intSeemlessGrey); the band's largest mark raises the shared one. The
+// wrapped columns and weights are the same for every row, so the band finds them once.
 void paperBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
@@ -250,13 +252,27 @@ void paperBand(TaskFuncParams t)
     const float w = static_cast<float>(s.paperWidth);
     const float h = static_cast<float>(s.paperHeight);
     const float stepX = w * s.textureScale / longer;
+    static thread_local std::vector<int> columns;
+    columns.resize(static_cast<size_t>(s.width) * 3);
+    float tx = -0.5f * w * s.textureScale;
+    for (int x = 0; x < s.width; ++x, tx += stepX) {
+        const float wrapped = MP_wrapCoord(tx, s.paperWidth);
+        const int x0 = MP_wrapIndex(wrapped, s.paperWidth);
+        columns[3 * static_cast<size_t>(x)] = x0;
+        columns[3 * static_cast<size_t>(x) + 1] = MP_wrapNext(x0, s.paperWidth);
+        columns[3 * static_cast<size_t>(x) + 2] = MP_fractionWeight(wrapped);
+    }
     unsigned short largest = 0;
     for (int y = t.first_row; y < t.end_row; ++y) {
-        const float ty = (static_cast<float>(y) / longer - 0.5f) * h * s.textureScale;
+        const float ty = MP_wrapCoord((static_cast<float>(y) / longer - 0.5f) * h * s.textureScale, s.paperHeight);
+        const int y0 = MP_wrapIndex(ty, s.paperHeight);
+        const int y1 = MP_wrapNext(y0, s.paperHeight);
+        const int wy = MP_fractionWeight(ty);
         unsigned short* line = s.marks + static_cast<size_t>(y) * s.width;
-        float tx = -0.5f * w * s.textureScale;
-        for (int x = 0; x < s.width; ++x, tx += stepX) {
-            const int g = MP_tex2D8intSeemlessGrey(tx, ty, s.paperWidth, s.paperHeight, s.paper);
+        const int* column = columns.data();
+        for (int x = 0; x < s.width; ++x, column += 3) {
+            const MP_BilinearTaps taps = MP_makeTaps(column[0], column[1], y0, y1, s.paperWidth, column[2], wy);
+            const int g = MP_bilinear8(s.paper, taps, 1);
             line[x] = static_cast<unsigned short>(((g >> 2) * line[x]) >> 14);
             largest = line[x] > largest ? line[x] : largest;
         }
