@@ -32,7 +32,7 @@ constexpr float kShade = 2.2888533e-5f;
 struct State : MP_BandState {
     const unsigned short* cubes = nullptr;  // C
     const float* mask = nullptr;            // M by brightness
-    bool vector = false;                    // the direct effect eight pixels at a time
+    bool vector = false;                    // averages, cubes and the direct effect eight pixels at a time
 };
 
 struct Picture {
@@ -82,8 +82,41 @@ const unsigned short* pictureAt(const Picture& picture, int g, int c, int u, int
            static_cast<size_t>(x - (c - g)) * 3;
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The sums and count of one cube row's covered pixels from x in whole groups of eight before x1, added to
+// the caller's; returns the first pixel it left. A cube holds at most 50 x 50 pixels, so 32-bit lanes hold
+// its sums.
+MP_TARGET_AVX2 int sumRow8(const unsigned short* p, const unsigned short* in, int x, int x1, uint64_t* sum,
+                           uint64_t& count)
+{
+    __m256i total[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    __m256i covered = _mm256_setzero_si256();
+    int i = 0;
+    for (; x + 8 <= x1; x += 8, i += 8) {
+        const MP_RgbPixels8 picture = MP_RgbLoad8(p + 3 * i), source = MP_RgbLoad8(in + 3 * i);
+        const __m256i inside = _mm256_xor_si256(
+            _mm256_cvtepi16_epi32(_mm_cmpeq_epi16(MP_RgbChannel16(picture, 0), _mm_setzero_si128())),
+            _mm256_set1_epi32(-1));
+        for (int k = 0; k < 3; ++k)
+            total[k] = _mm256_add_epi32(total[k],
+                                        _mm256_and_si256(_mm256_cvtepu16_epi32(MP_RgbChannel16(source, k)), inside));
+        covered = _mm256_sub_epi32(covered, inside);
+    }
+    alignas(32) uint32_t lanes[8];
+    for (int k = 0; k < 3; ++k) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), total[k]);
+        for (uint32_t v : lanes)
+            sum[k] += v;
+    }
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), covered);
+    for (uint32_t v : lanes)
+        count += v;
+    return x;
+}
+#endif
+
 // The average of the pixels under the cube of half size g centred at column c, row u (picture red not 0).
-Average cubeAverage(const MP_BandState& s, const Picture& picture, int g, int c, int u)
+Average cubeAverage(const State& s, const Picture& picture, int g, int c, int u)
 {
     Average a{{0.0f, 0.0f, 0.0f}, false};
     const int x0 = c - g > 0 ? c - g : 0;
@@ -98,7 +131,15 @@ Average cubeAverage(const MP_BandState& s, const Picture& picture, int g, int c,
     for (int y = y0; y < y1; ++y) {
         const unsigned short* p = pictureAt(picture, g, c, u, x0, y);
         const unsigned short* in = s.source + rowLength * y + static_cast<size_t>(x0) * 3;
-        for (int x = x0; x < x1; ++x, p += 3, in += 3) {
+        int x = x0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector) {
+            x = sumRow8(p, in, x0, x1, sum, count);
+            p += 3 * static_cast<size_t>(x - x0);
+            in += 3 * static_cast<size_t>(x - x0);
+        }
+#endif
+        for (; x < x1; ++x, p += 3, in += 3) {
             if (p[0] == 0)
                 continue;
             sum[0] += in[0];
