@@ -120,9 +120,8 @@ MP_TARGET_AVX2 int final8(const State& s, const unsigned short* in, const unsign
         const __m256 g = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(a[0], a[1]), a[2]), third);
         __m128i o[3];
         for (int ch = 0; ch < 3; ++ch) {
-            const __m256 effect =
-                _mm256_add_ps(_mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(own, a[ch]), _mm256_mul_ps(grey, g)), intensity),
-                              _mm256_mul_ps(c[ch], share));
+            const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(own, a[ch]), _mm256_mul_ps(grey, g));
+            const __m256 effect = _mm256_add_ps(_mm256_mul_ps(mixed, intensity), _mm256_mul_ps(c[ch], share));
             __m256 r = _mm256_min_ps(_mm256_add_ps(_mm256_mul_ps(none, c[ch]), _mm256_mul_ps(effect, one)), one);
             r = _mm256_min_ps(_mm256_max_ps(r, zero), one);
             o[ch] = MP_RgbClamped16(_mm256_mul_ps(r, top));
