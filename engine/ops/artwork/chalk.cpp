@@ -6,6 +6,9 @@
 // The marks spread over neighbouring rows, so bands write into each other's rows: they raise the mark
 // plane with an atomic maximum, and the plane (the maximum over all marks that reach a pixel) does not
 // depend on timing or on the worker count.
+//
+// With AVX2 the chalk colours, the edges and the composition run eight pixels at a time with the plain
+// pixel's arithmetic in its order, so every vector level gives the same bits.
 
 #include <cmath>
 #include <cstddef>

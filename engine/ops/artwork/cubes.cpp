@@ -4,6 +4,10 @@
 // and the image itself) and shaded by the picture: a sample of two thirds of full scale reproduces the
 // colour, brighter ones light it, darker ones shade it. A masking curve over the source brightness decides
 // how much of the cube image replaces the source.
+//
+// The averages of the cubes are found in parallel first; then each row band lays every cube that reaches it,
+// in the order the cubes follow one another, and applies the effect to its rows. With AVX2 the averages, the
+// cubes and the direct effect run eight pixels at a time with the plain arithmetic in its order.
 
 #include <cstddef>
 #include <cstdint>

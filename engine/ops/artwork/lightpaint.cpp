@@ -2,6 +2,9 @@
 // has strong edges (a Sobel-like gradient of the channel mean above a threshold), the edge image is added
 // into an accumulator ever more blurred, step by step, so the lines glow; the glow is then mixed with its
 // own grey to set its saturation, scaled by the intensity, and a share of the source is added.
+//
+// With AVX2 the edges and (without shapes or a layer blend) the final colour run eight pixels at a time with
+// the plain pixel's arithmetic in its order, so every vector level gives the same bits.
 
 #include <cmath>
 #include <cstddef>
