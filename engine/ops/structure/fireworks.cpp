@@ -6,8 +6,10 @@
 //
 // The strength E flickers with the video time: 1 + 0.11 (sin phi1 + cos phi2 + sin phi3), each phase drawn
 // from the member's seed, advanced by the position, so a still image has one fixed strength. Every draw
-// happens on the calling thread before any band starts. The additions write the scratch image, copied into
-// the destination at the end, so the drivers run in place.
+// happens on the calling thread before any band starts; the displacement field depends only on its size
+// and jitter, so a thread keeps its last one and a repeated run only sets the generator where the fill
+// would leave it. The additions write the scratch image, copied into the destination at the end in row
+// bands, so the drivers run in place.
 //
 // With AVX2 the direct additions shift a chunk's light at once and add it eight pixels at a time, with the
 // plain pixel's arithmetic in its order, so every vector level gives the same bits.
@@ -25,6 +27,7 @@
 #include "engine/core/samplers.h"
 #include "engine/core/services/rescale.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/settings/render_inputs.h"
 #include "engine/core/texslots.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/frame.h"
@@ -108,6 +111,21 @@ MP_TARGET_AVX2 int addRow8(const State& s, const unsigned short* in, const float
     return i;
 }
 
+// n samples through the row conversions to 0..1 and back (MP_FrameRowToUnit, MP_FrameRowTo16) without the
+// float row between them; in may be out.
+MP_TARGET_AVX2 void roundTrip(const unsigned short* in, unsigned short* out, int n)
+{
+    const __m256 unit = _mm256_set1_ps(MP_INV65535), scale = _mm256_set1_ps(65535.0f);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m256 c = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v)), unit);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), MP_RgbClamped16(_mm256_mul_ps(c, scale)));
+    }
+    for (; i < n; ++i)
+        out[i] = MP_FrameTo16(in[i] * MP_INV65535);
+}
+
 // Whether the n samples at p are all 0.
 MP_TARGET_AVX2 bool dark(const unsigned short* p, int n)
 {
@@ -138,8 +156,7 @@ void directChunks(const State& s, const TaskFuncParams& t)
             const unsigned short* in = s.source + at;
             unsigned short* out = s.destination + at;
             if (dark(s.light + at, 3 * n)) {
-                MP_FrameRowToUnit(in, buffer, 3 * n);
-                MP_FrameRowTo16(buffer, out, 3 * n);
+                roundTrip(in, out, 3 * n);
                 continue;
             }
             lightcolour::shiftRow(s.hueShift, s.saturation, false, s.light + at, n, shifted[0], shifted[1],
@@ -202,6 +219,49 @@ float flicker(const Member& m)
     return sum;
 }
 
+// The displacement field of the last fill on this thread, kept with the generator's state the fill left:
+// a run whose field has the same memory, size and jitter finds it filled and only puts the generator
+// where a new fill would leave it.
+struct FieldFill {
+    const unsigned short* field = nullptr;
+    uint64_t texels = 0;
+    int jitter = -1;
+    int seedAfter = 0;
+};
+
+void fillField(FieldFill& last, unsigned short* field, uint64_t texels, int jitter)
+{
+    if (last.field == field && last.texels == texels && last.jitter == jitter) {
+        MP_SetRandomSeed(last.seedAfter);
+        return;
+    }
+    last.field = nullptr;
+    MP_BurstFillField(field, texels, jitter);
+    last = {field, texels, jitter, MP_GetRandomSeed()};
+}
+
+// Rows first_row..end_row - 1 of `light` cleared (clearBand), or of the scratch image (the state's source)
+// copied into the destination (copyBand).
+struct CopyState : MP_BandState {
+    unsigned short* light = nullptr;
+};
+
+void clearBand(TaskFuncParams t)
+{
+    const CopyState& s = MP_FrameState<CopyState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    std::memset(s.light + rowLength * t.first_row, 0,
+                rowLength * static_cast<size_t>(t.end_row - t.first_row) * sizeof(unsigned short));
+}
+
+void copyBand(TaskFuncParams t)
+{
+    const CopyState& s = MP_FrameState<CopyState>(t);
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    std::memcpy(s.destination + rowLength * t.first_row, s.source + rowLength * t.first_row,
+                rowLength * static_cast<size_t>(t.end_row - t.first_row) * sizeof(unsigned short));
+}
+
 // Blurs the layer rows r0..r1 - 1 in place (three box passes of the given radius).
 void blurRows(unsigned short* layer, int width, int r0, int r1, int radius)
 {
@@ -243,9 +303,12 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
     const uint64_t imageBytes = pixels * 6;
     const uint64_t texels = MP_FramePixels(burst.textureWidth, burst.textureHeight);
     static thread_local MP_BurstMemory memory;
+    static thread_local FieldFill lastFill;
     unsigned short *scratch, *layer, *copy;
-    if (!MP_BurstTake(memory, imageBytes, picture, burst, &scratch, &layer, &copy))
+    if (!MP_BurstTake(memory, imageBytes, picture, burst, &scratch, &layer, &copy)) {
+        lastFill = {};
         return MP_OUTOFMEMORY;
+    }
 
     // A failed turn leaves the burst upright.
     MP_RotateScaleImage(burst.textureWidth, burst.textureHeight, copy, copy, 1.0f - artframe::unit(params->p[2][0]),
@@ -260,8 +323,17 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
     MP_FrameSetImages(s, width, height, source, scratch, params);
     MP_FrameRunValueBands(tableBand, MP_FrameTask(s), MP_FrameValueSlices());
 
-    std::memset(layer, 0, imageBytes);
-    MP_BurstFillField(burst.field, texels, artframe::wholeNumber(artframe::unit(params->p[6][0]) * 1000.0f, 0, 1000));
+    CopyState copyState;
+    copyState.width = width;
+    copyState.height = height;
+    copyState.light = layer;
+    copyState.source = scratch;
+    copyState.destination = destination;
+    if ((result = artframe::runPasses(clearBand, MP_FrameTask(copyState), height, 1, artframe::kProgressNever)) !=
+        MP_SUCCESS)
+        return result;
+    fillField(lastFill, burst.field, texels,
+              artframe::wholeNumber(artframe::unit(params->p[6][0]) * 1000.0f, 0, 1000));
 
     // The placement rectangle: max(W, H) * Z pixels wide at the position, the burst's aspect kept.
     const float larger = static_cast<float>(width > height ? width : height);
@@ -292,7 +364,9 @@ int run(const Member& member, int width, int height, const unsigned short* sourc
         }
         MP_ReportProgress(0.25f * static_cast<float>(k + 2));
     }
-    std::memcpy(destination, scratch, imageBytes);
+    // The result goes out whole: a cancel that stops the banded copy is finished by a plain one.
+    if (artframe::runPasses(copyBand, MP_FrameTask(copyState), height, 1, artframe::kProgressNever) != MP_SUCCESS)
+        std::memcpy(destination, scratch, imageBytes);
     return MP_SUCCESS;
 }
 

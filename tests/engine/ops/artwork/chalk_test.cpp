@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/core/texslots.h"
 #include "engine/ops/op_test_util.h"
@@ -169,6 +170,30 @@ TEST_F(Chalk, TextureIndexesOneAndTwoUseTwoFifthsOfTheScale)
         ASSERT_GE(rises, 3) << index;
         const double period = static_cast<double>(last - first) / (rises - 1);
         EXPECT_NEAR(period, index == 1 || index == 2 ? 25.0 : 10.0, 0.6) << index;
+    }
+}
+
+// The chalk colours, the edges and the composition eight pixels at a time against the plain pixels, bit for
+// bit: every width up to 67 (no group of eight, one, several, with leftovers of every length), bleaches that
+// keep, mix and whiten the picture, board mixes from the board to the picture, in place and out of place.
+TEST_F(Chalk, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        float fineness, bleach, mix;
+    };
+    for (const Case c : {Case{0.0f, 0.0f, 0.0f}, Case{0.5f, 0.37f, 0.6f}, Case{1.0f, 1.0f, 1.0f}}) {
+        auto p = chalk(c.fineness, c.bleach, c.mix);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::to_string(c.bleach) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 1 + w % 7, 300 + w);
+            const optest::Image vector = optest::applied(kChalk, in, *p);
+            optest::Image inPlace = in;
+            ASSERT_EQ(optest::run(kChalk, inPlace, inPlace, *p), MP_SUCCESS);
+            optest::ScopedVectorCap plain;
+            const optest::Image reference = optest::applied(kChalk, in, *p);
+            ASSERT_EQ(vector, reference);
+            ASSERT_EQ(inPlace, reference);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/texslots.h"
 #include "engine/ops/op_test_util.h"
@@ -22,6 +23,17 @@ void setCubes(int outside, int width = 50, int height = 512)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < outside; ++x)
             data[(static_cast<size_t>(y) * width + x) * 3] = 0;
+}
+
+// Slot 3 as 50 x 512 pictures of random samples whose red is 0 at random (about a quarter of the texels
+// lie outside the cube).
+void setHoledCubes()
+{
+    setCubes(0);
+    auto* data = static_cast<uint16_t*>(MP_GetTextureData(3));
+    const optest::Image picture = optest::randomImage(50, 512, 43);
+    for (size_t i = 0; i < picture.pixels.size(); ++i)
+        data[i] = i % 3 == 0 && picture.pixels[i] < 16384 ? 0 : picture.pixels[i];
 }
 
 class Cubes : public ::testing::Test {
@@ -80,6 +92,59 @@ TEST_F(Cubes, TransparencyAndCurveEnds)
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(own.at(40, 10)[c], in.at(40, 10)[c], 2) << c;
     optest::expectInPlaceEqualsOutOfPlace(kCubify, in, *cubes(0.3f, 1.0f));
+}
+
+// The cubes are laid in row bands; one worker lays them as one band, one after the other. With pictures
+// whose red is 0 at random (cubes that cover each other only in part), every size and border, with and
+// without transparency, more workers give the same image.
+TEST_F(Cubes, RowBandsLayTheSameCubesAsOneBand)
+{
+    setHoledCubes();
+    const optest::Image in = optest::randomImage(97, 83, 44);
+    struct Case {
+        float size, transparency, border;
+    };
+    for (const Case c : {Case{0.0f, 0.0f, 0.0f}, Case{0.43f, 0.6f, 0.125f}, Case{1.0f, 0.3f, 1.0f}}) {
+        SCOPED_TRACE(c.size);
+        auto p = cubes(c.transparency, 1.0f);
+        p->p[0][0] = c.size;
+        p->p[2][0] = c.border;
+        optest::Image one;
+        {
+            optest::ScopedThreads threads(1);
+            one = optest::applied(kCubify, in, *p);
+        }
+        for (int n : {3, 8}) {
+            optest::ScopedThreads threads(n);
+            EXPECT_EQ(optest::applied(kCubify, in, *p), one) << n << " workers";
+        }
+    }
+}
+
+// The laid cubes and the direct effect eight pixels at a time against the plain pixels, bit for bit: every
+// width up to 67, pictures with random holes, masking curves that keep, mix in and drop the cubes, with and
+// without transparency, in place and out of place.
+TEST_F(Cubes, VectorRowsEqualThePlainRows)
+{
+    setHoledCubes();
+    struct Case {
+        float transparency, curve;
+    };
+    for (const Case c : {Case{0.0f, 1.0f}, Case{0.45f, 0.6f}, Case{1.0f, 0.0f}}) {
+        auto p = cubes(c.transparency, c.curve);
+        optest::setCurve(*p, 3, {0.0f, 0.0f, 0.2f, c.curve, 0.4f, 1.0f, 0.6f, 0.3f, 0.8f, c.curve, 1.0f, 1.0f});
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::to_string(c.curve) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 1 + w % 9, 500 + w);
+            const optest::Image vector = optest::applied(kCubify, in, *p);
+            optest::Image inPlace = in;
+            ASSERT_EQ(optest::run(kCubify, inPlace, inPlace, *p), MP_SUCCESS);
+            optest::ScopedVectorCap plain;
+            const optest::Image reference = optest::applied(kCubify, in, *p);
+            ASSERT_EQ(vector, reference);
+            ASSERT_EQ(inPlace, reference);
+        }
+    }
 }
 
 // Pictures narrower than 50 columns or shorter than 498 rows count as missing: -1, nothing written.

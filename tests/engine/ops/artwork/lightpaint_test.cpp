@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/ops/op_test_util.h"
 
@@ -132,6 +133,35 @@ TEST(LightPaint, AccumulatorSaturatesAtFullScale)
     EXPECT_NEAR(out.pixels[0], 0.3 * 65535, 8);
     for (uint16_t v : out.pixels)
         ASSERT_EQ(v, out.pixels[0]);
+}
+
+// The edges and the final colour eight pixels at a time against the plain pixels, bit for bit: every width
+// up to 67 (no group of eight, one, several, with leftovers of every length), one, two and ten glow steps,
+// contrasts, saturations and source shares across their ranges, and a layer blend (which the plain pixels
+// finish), in place and out of place.
+TEST(LightPaint, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        float contrast, saturation, glow, share, mode;
+    };
+    const Case cases[] = {{0.0f, 0.5f, 0.0f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.12f, 0.4f, 0.0f},
+                          {0.9f, 1.0f, 1.0f, 1.0f, 0.0f}, {0.2f, 0.7f, 0.3f, 0.2f, 3.0f}};
+    for (const Case& c : cases) {
+        auto p = lightPaint(c.contrast, c.saturation, c.glow, c.share);
+        p->p[0][0] = 0.8f;
+        optest::setLayer(*p, 5, c.mode, c.mode > 0.0f ? 70.0f : 100.0f);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::to_string(c.glow) + " width " + std::to_string(w));
+            const optest::Image in = optest::randomImage(w, 1 + w % 6, 700 + w);
+            const optest::Image vector = optest::applied(kLightPaint, in, *p);
+            optest::Image inPlace = in;
+            ASSERT_EQ(optest::run(kLightPaint, inPlace, inPlace, *p), MP_SUCCESS);
+            optest::ScopedVectorCap plain;
+            const optest::Image reference = optest::applied(kLightPaint, in, *p);
+            ASSERT_EQ(vector, reference);
+            ASSERT_EQ(inPlace, reference);
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <utility>
 #include <algorithm>
 #include <memory>
@@ -118,6 +119,38 @@ TEST_F(Fireworks, DisplacementFieldReseedsOncePerStepOfRandomness)
         const int expected = MP_Random();
         optest::applied(kFirework.kernel, optest::Image(20, 10), *burst(kFirework, 0.5f, zufall));
         EXPECT_EQ(MP_Random(), expected);
+    }
+}
+
+// A thread keeps its last displacement field: runs that find it (same size and randomness) give the image
+// and leave the generator as the run that filled it, also after runs with another randomness or size.
+TEST_F(Fireworks, KeptDisplacementFieldGivesWhatAFillGives)
+{
+    fillBursts([](int x, int y) { return static_cast<uint8_t>(x * 7 + y * 3); });
+    const optest::Image in = optest::randomImage(40, 30, 61);
+    struct Run {
+        float zufall;
+        int textureSize;
+    };
+    const Run runs[] = {{0.7f, 64}, {0.7f, 64}, {0.2f, 64}, {0.7f, 64}, {0.7f, 32}, {0.7f, 64}, {0.7f, 64}};
+    std::map<std::pair<float, int>, std::pair<optest::Image, int>> first;
+    for (const Run& r : runs) {
+        SCOPED_TRACE(std::to_string(r.zufall) + " " + std::to_string(r.textureSize));
+        for (int slot = kFirework.firstSlot; slot < kFirework.firstSlot + kFirework.slots; ++slot) {
+            if (r.textureSize != 64) {
+                ASSERT_EQ(MP_UI_AllocTexture(slot, r.textureSize, r.textureSize, 3, 0), MP_SUCCESS);
+            }
+        }
+        const optest::Image out = optest::applied(kFirework.kernel, in, *burst(kFirework, 0.5f, r.zufall));
+        const int next = MP_Random();
+        const auto key = std::make_pair(r.zufall, r.textureSize);
+        if (first.count(key) == 0)
+            first[key] = {out, next};
+        EXPECT_EQ(out, first[key].first);
+        EXPECT_EQ(next, first[key].second);
+        if (r.textureSize != 64) {
+            fillBursts([](int x, int y) { return static_cast<uint8_t>(x * 7 + y * 3); });
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // Rain: streak geometry, wrapping, the drop profile, the start rows of large images and refused memory.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/mathutil.h"
 #include "engine/ops/structure/drivers.h"
 #include "engine/ops/structure/sky_test_util.h"
@@ -108,6 +110,33 @@ TEST_F(RainTest, RefusedDropTableFailsWithTheImageUnchanged)
     MP_RefuseNextAllocations(0);
     EXPECT_EQ(source, in);
     EXPECT_EQ(out, optest::Image(30, 20));
+}
+
+// The image is drawn in row bands; one worker draws it as one band, the drops one after the other. More
+// workers give the same image on sizes where bands are shorter than the longest drop, drops wrap at the
+// bottom and the sides, and all drops cross the middle (width 5), for steep, vertical and long rain.
+TEST_F(RainTest, RowBandsDrawTheSameRainAsOneBand)
+{
+    struct Case {
+        int width, height;
+        float length, direction;
+    };
+    const Case cases[] = {{37, 203, 0.4f, 0.39f}, {64, 9, 1.0f, 1.0f}, {5, 300, 1.0f, 0.0f},
+                          {200, 31, 0.1f, 0.5f},  {120, 80, 1.0f, 0.8f}, {1, 1, 1.0f, 0.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const optest::Image in = optest::randomImage(c.width, c.height, 11);
+        auto p = skytest::record({1.0f, c.length, c.direction, 0.2f}, 4);
+        optest::Image one;
+        {
+            optest::ScopedThreads threads(1);
+            one = optest::applied(kRain, in, *p);
+        }
+        for (int n : {2, 5, 8}) {
+            optest::ScopedThreads threads(n);
+            EXPECT_EQ(optest::applied(kRain, in, *p), one) << n << " workers";
+        }
+    }
 }
 
 TEST_F(RainTest, KeepsTheSceneProperties)
