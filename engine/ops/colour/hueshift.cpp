@@ -172,7 +172,8 @@ MP_TARGET_AVX2 void shift8(const ShiftState& s, const unsigned short* in, unsign
 
     // Window weight by the window's shape, times the saturation's power.
     const __m256 tri = _mm256_max_ps(_mm256_sub_ps(one, _mm256_mul_ps(d, _mm256_set1_ps(0.033333335f))), zero);
-    __m256i index = _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_set1_ps(65535.0f), _mm256_mul_ps(d, _mm256_set1_ps(2184.5f))));
+    __m256i index =
+        _mm256_cvttps_epi32(_mm256_sub_ps(_mm256_set1_ps(65535.0f), _mm256_mul_ps(d, _mm256_set1_ps(2184.5f))));
     index = _mm256_min_epi32(_mm256_max_epi32(index, _mm256_setzero_si256()), _mm256_set1_epi32(65535));
     const __m256 w08 = _mm256_i32gather_ps(s.power08, index, 4);
     const __m256 w06 = _mm256_i32gather_ps(s.power06, index, 4);
@@ -181,11 +182,13 @@ MP_TARGET_AVX2 void shift8(const ShiftState& s, const unsigned short* in, unsign
     w = _mm256_blendv_ps(w, w08, laneIs(k, 2));
     S = _mm256_min_ps(S, one);
     const __m256i saturationIndex = _mm256_cvttps_epi32(_mm256_mul_ps(S, _mm256_set1_ps(65535.0f)));
-    const __m256 W = _mm256_andnot_ps(skip, _mm256_mul_ps(w, _mm256_i32gather_ps(s.saturationPower, saturationIndex, 4)));
+    const __m256 W =
+        _mm256_andnot_ps(skip, _mm256_mul_ps(w, _mm256_i32gather_ps(s.saturationPower, saturationIndex, 4)));
 
     // The turned hue back to the squared colour by sectors.
     __m256 h2 = _mm256_add_ps(H, a);
-    h2 = _mm256_sub_ps(h2, _mm256_mul_ps(_mm256_set1_ps(360.0f), _mm256_floor_ps(_mm256_div_ps(h2, _mm256_set1_ps(360.0f)))));
+    const __m256 turns = _mm256_floor_ps(_mm256_div_ps(h2, _mm256_set1_ps(360.0f)));
+    h2 = _mm256_sub_ps(h2, _mm256_mul_ps(_mm256_set1_ps(360.0f), turns));
     const __m256 sector = _mm256_div_ps(h2, _mm256_set1_ps(60.0f));
     const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(sector, zero, _CMP_GE_OQ),
                                         _mm256_cmp_ps(sector, _mm256_set1_ps(6.0f), _CMP_LT_OQ));
@@ -195,9 +198,12 @@ MP_TARGET_AVX2 void shift8(const ShiftState& s, const unsigned short* in, unsign
     const __m256 q = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(f, S)), V);
     const __m256 t = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, f), S)), V);
     __m256 n[3];
-    n[0] = _mm256_blendv_ps(_mm256_blendv_ps(_mm256_blendv_ps(p, t, laneIs(i, 4)), q, laneIs(i, 1)), V, _mm256_or_ps(laneIs(i, 0), laneIs(i, 5)));
-    n[1] = _mm256_blendv_ps(_mm256_blendv_ps(_mm256_blendv_ps(p, q, laneIs(i, 3)), t, laneIs(i, 0)), V, _mm256_or_ps(laneIs(i, 1), laneIs(i, 2)));
-    n[2] = _mm256_blendv_ps(_mm256_blendv_ps(_mm256_blendv_ps(p, q, laneIs(i, 5)), t, laneIs(i, 2)), V, _mm256_or_ps(laneIs(i, 3), laneIs(i, 4)));
+    n[0] = _mm256_blendv_ps(_mm256_blendv_ps(_mm256_blendv_ps(p, t, laneIs(i, 4)), q, laneIs(i, 1)), V,
+                            _mm256_or_ps(laneIs(i, 0), laneIs(i, 5)));
+    n[1] = _mm256_blendv_ps(_mm256_blendv_ps(_mm256_blendv_ps(p, q, laneIs(i, 3)), t, laneIs(i, 0)), V,
+                            _mm256_or_ps(laneIs(i, 1), laneIs(i, 2)));
+    n[2] = _mm256_blendv_ps(_mm256_blendv_ps(_mm256_blendv_ps(p, q, laneIs(i, 5)), t, laneIs(i, 2)), V,
+                            _mm256_or_ps(laneIs(i, 3), laneIs(i, 4)));
 
     const __m256 keep = _mm256_cmp_ps(W, zero, _CMP_EQ_OQ);
     __m128i o[3];

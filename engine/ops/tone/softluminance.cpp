@@ -56,8 +56,8 @@ MP_TARGET_AVX2 void contrast8(const MP_SoftState& s, const unsigned short* in, c
     __m128i r[3];
     for (int ch = 0; ch < 3; ++ch) {
         const __m256 x = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(g, c[ch]), _mm256_setzero_ps()), one);
-        const __m256 y = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, mask), c[ch]),
-                                       _mm256_mul_ps(mask, _mm256_i32gather_ps(s.power, softlanes::tableIndex8(_mm256_mul_ps(x, scale)), 4)));
+        const __m256 powered = _mm256_i32gather_ps(s.power, softlanes::tableIndex8(_mm256_mul_ps(x, scale)), 4);
+        const __m256 y = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, mask), c[ch]), _mm256_mul_ps(mask, powered));
         const __m256 z = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, y), _mm256_sub_ps(one, c[ch])));
         const __m256 v = _mm256_add_ps(_mm256_mul_ps(d, z), _mm256_mul_ps(_mm256_sub_ps(one, d), c[ch]));
         r[ch] = MP_RgbClamped16(_mm256_mul_ps(v, scale));
