@@ -7,7 +7,6 @@
 // "AI Landscape BW2Col" greys the image it works on: with a separate destination it copies the source there
 // first and works in place on that copy, so the caller's source is never written.
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/buffers.h"
@@ -109,17 +108,35 @@ void finalBlend(int width, int height, const unsigned short* source, unsigned sh
     MP_AIRunBands(MP_AIBlendBand, st);
 }
 
+// Work images of a look, kept from run to run so that a run does not touch fresh pages.
 struct Work {
     unsigned short* block = nullptr;
-    ~Work() { std::free(block); }
     bool get(int width, int height, int images)
     {
-        if (MP_AllocationRefused())
-            return false;
-        block = static_cast<unsigned short*>(std::malloc(MP_FramePixels(width, height) * 6u * images + 6u));
+        static thread_local MP_FrameBlock memory;
+        block = static_cast<unsigned short*>(memory.get(MP_FramePixels(width, height) * 6u * images + 6u));
         return block != nullptr;
     }
 };
+
+// The grey of every source pixel, the mean (r + g + b) / 3 truncated, into both images (either may be the
+// source).
+struct GreyCopy : MP_BandState {
+    unsigned short* second = nullptr;
+};
+
+void greyBand(TaskFuncParams t)
+{
+    const GreyCopy& s = MP_FrameState<GreyCopy>(t);
+    const size_t begin = static_cast<size_t>(t.first_row) * static_cast<size_t>(s.width) * 3;
+    const size_t end = static_cast<size_t>(t.end_row) * static_cast<size_t>(s.width) * 3;
+    for (size_t i = begin; i < end; i += 3) {
+        const unsigned short* p = s.source + i;
+        const unsigned short g = static_cast<unsigned short>((p[0] + p[1] + p[2]) / 3);
+        s.destination[i] = s.destination[i + 1] = s.destination[i + 2] = g;
+        s.second[i] = s.second[i + 1] = s.second[i + 2] = g;
+    }
+}
 
 MP_Params g_sub;
 
@@ -142,18 +159,17 @@ int landscape(int slot, bool grey, int width, int height, unsigned short* source
     MP_prepareGeometry(width, height, 6, params);
     const unsigned short* input = source;
     if (grey) {
-        if (destination != source)
-            MP_MT_CopyImage(source, destination, width, height);
-        for (uint64_t i = 0; i < pixels; ++i) {
-            unsigned short* p = destination + i * 3u;
-            const unsigned short g = static_cast<unsigned short>((p[0] + p[1] + p[2]) / 3);
-            p[0] = p[1] = p[2] = g;
-        }
+        // The grey image goes to the destination, the network's input, and to the network's image.
+        GreyCopy g;
+        MP_FrameSetImages(g, width, height, source, destination, params);
+        g.second = net;
+        MP_FrameRunRows(greyBand, MP_FrameTask(g), height, MP_FrameBandCount());
         input = destination;
+    } else {
+        MP_MT_CopyImage(input, net, width, height);
     }
     const int code = MP_progress_code;
     const float base = MP_progress_base, scale = MP_progress_scale;
-    MP_MT_CopyImage(input, net, width, height);
     MP_AIApplySlot(slot, input, net, width, height, 1.0f, params->p[4], code, base, scale * 0.9f);
 
     q.p[0][0] = H;
@@ -246,18 +262,17 @@ int fairytale(int width, int height, unsigned short* source, unsigned short* des
         return result;
     const float I = params->p[0][0], H = params->p[1][0], K = params->p[2][0], F = params->p[3][0];
     Work work;
-    if (!work.get(width, height, 2))
+    if (!work.get(width, height, 1))
         return MP_OUTOFMEMORY;
-    unsigned short* copy = work.block;
-    unsigned short* net = copy + MP_FramePixels(width, height) * 3u;
-    MP_MT_CopyImage(source, copy, width, height);
+    unsigned short* net = work.block;
     MP_Params& q = g_sub;
     engineHeader(q, params);
     MP_prepareGeometry(width, height, 5, params);
     const int code = MP_progress_code;
     const float base = MP_progress_base, scale = MP_progress_scale;
-    MP_MT_CopyImage(copy, net, width, height);
-    MP_AIApplySlot(154, copy, net, width, height, 1.0f, kFlatKnots, code, base, scale);
+    // The network reads the source as it is; its result and the corrections go to a copy.
+    MP_MT_CopyImage(source, net, width, height);
+    MP_AIApplySlot(154, source, net, width, height, 1.0f, kFlatKnots, code, base, scale);
     if (std::fabs(0.5f - H) >= 0.001f) {
         q.p[0][0] = H;
         q.p[1][0] = 0.0f;

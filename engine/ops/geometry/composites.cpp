@@ -18,6 +18,8 @@
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/ops/colour/drivers.h"
+#include "engine/ops/colour/hsvmodel.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/geometry/composite.h"
 #include "engine/ops/geometry/drivers.h"
 #include "engine/ops/geometry/frame.h"
@@ -74,6 +76,127 @@ int MP_calcPixelReduceFog(int width, int height, unsigned short* source, unsigne
     return MP_CompositeFinish(state, source, destination, image, MP_WeighedRGBBlendBand);
 }
 
+namespace composites {
+
+// The pastel pass (MP_PastellColorBand) with the powered values V' = clamp(V^(1 - 0.9 a)) taken from a
+// table of the 65536 levels of the largest channel, which the value V is, and eight pixels at a time in
+// AVX2 lanes where the processor has them.
+struct PastelState : MP_BandState {
+    float strength = 0.0f;
+    float* values = nullptr;  // V' by the level of the largest channel
+    bool vector = false;
+};
+
+void pastelTableBand(TaskFuncParams t)
+{
+    const PastelState& s = MP_FrameState<PastelState>(t);
+    const float exponent = 1.0f - 0.9f * s.strength;
+    for (int i = t.first_row; i < t.end_row; ++i)
+        s.values[i] = MP_clamp(std::pow(static_cast<float>(i) * MP_INV65535, exponent), 0.0f, 1.0f);
+}
+
+inline void pastelPixel(const PastelState& s, float m, const unsigned short* in, unsigned short* out)
+{
+    const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+    float h, sat, v;
+    hsvmodel::toHSV(c[0], c[1], c[2], h, sat, v);
+    const float v2 = s.values[MP_max(in[0], MP_max(in[1], in[2]))];
+    const float s2 = MP_clamp(sat * 0.25f * m + (1.0f - m) * sat, 0.001f, 1.0f);
+    float r[3];
+    hsvmodel::toRGB(h, s2, v2, c, r);
+    out[0] = MP_FrameTo16(r[0]);
+    out[1] = MP_FrameTo16(r[1]);
+    out[2] = MP_FrameTo16(r[2]);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+MP_TARGET_AVX2 inline __m256 sectorIs(__m256 sector, float n)
+{
+    return _mm256_cmp_ps(sector, _mm256_set1_ps(n), _CMP_EQ_OQ);
+}
+
+// pastelPixel of eight pixels: the same operations in the same order, the branches as blends.
+MP_TARGET_AVX2 void pastel8(const PastelState& s, float m, const unsigned short* in, unsigned short* out)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    __m256i level[3];
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k) {
+        level[k] = _mm256_cvtepu16_epi32(MP_RgbChannel16(pixels, k));
+        c[k] = _mm256_mul_ps(_mm256_cvtepi32_ps(level[k]), _mm256_set1_ps(MP_INV65535));
+    }
+    // hsvmodel::toHSV.
+    const __m256 v = _mm256_max_ps(c[0], _mm256_max_ps(c[1], c[2]));
+    __m256 chroma = _mm256_sub_ps(v, _mm256_min_ps(c[0], _mm256_min_ps(c[1], c[2])));
+    chroma = _mm256_blendv_ps(chroma, _mm256_set1_ps(0.001f), _mm256_cmp_ps(chroma, zero, _CMP_LE_OQ));
+    const __m256 black = _mm256_cmp_ps(v, zero, _CMP_EQ_OQ);
+    const __m256 hueR = _mm256_div_ps(_mm256_sub_ps(c[1], c[2]), chroma);
+    const __m256 hueG = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c[2], c[0]), chroma), _mm256_set1_ps(2.0f));
+    const __m256 hueB = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(c[0], c[1]), chroma), _mm256_set1_ps(4.0f));
+    __m256 h = _mm256_blendv_ps(_mm256_blendv_ps(hueB, hueG, _mm256_cmp_ps(c[1], v, _CMP_EQ_OQ)), hueR,
+                                _mm256_cmp_ps(c[0], v, _CMP_EQ_OQ));
+    h = _mm256_mul_ps(h, _mm256_set1_ps(60.0f));
+    h = _mm256_blendv_ps(h, _mm256_add_ps(h, _mm256_set1_ps(360.0f)), _mm256_cmp_ps(h, zero, _CMP_LT_OQ));
+    h = _mm256_andnot_ps(black, h);
+    const __m256 sat = _mm256_andnot_ps(black, _mm256_div_ps(chroma, _mm256_blendv_ps(v, one, black)));
+
+    const __m256i largest = _mm256_max_epi32(level[0], _mm256_max_epi32(level[1], level[2]));
+    const __m256 v2 = _mm256_i32gather_ps(s.values, largest, 4);
+    const __m256 mm = _mm256_set1_ps(m);
+    const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(sat, _mm256_set1_ps(0.25f)), mm),
+                                       _mm256_mul_ps(_mm256_sub_ps(one, mm), sat));
+    const __m256 s2 = _mm256_blendv_ps(_mm256_set1_ps(0.001f), _mm256_min_ps(mixed, one),
+                                       _mm256_cmp_ps(mixed, _mm256_set1_ps(0.001f), _CMP_GE_OQ));
+
+    // hsvmodel::toRGB.
+    const __m256 wrapped = _mm256_blendv_ps(h, _mm256_sub_ps(h, _mm256_set1_ps(360.0f)),
+                                            _mm256_cmp_ps(h, _mm256_set1_ps(360.0f), _CMP_GE_OQ));
+    const __m256 sector = _mm256_mul_ps(wrapped, _mm256_set1_ps(0.016666666f));
+    const __m256 i = _mm256_floor_ps(sector);
+    const __m256 f = _mm256_sub_ps(sector, i);
+    const __m256 p = _mm256_mul_ps(v2, _mm256_sub_ps(one, s2));
+    const __m256 q = _mm256_mul_ps(v2, _mm256_sub_ps(one, _mm256_mul_ps(f, s2)));
+    const __m256 t = _mm256_mul_ps(v2, _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, f), s2)));
+    const __m256 s0 = sectorIs(i, 0.0f), s1 = sectorIs(i, 1.0f), s2s = sectorIs(i, 2.0f);
+    const __m256 s3 = sectorIs(i, 3.0f), s4 = sectorIs(i, 4.0f), s5 = sectorIs(i, 5.0f);
+    const __m256 known =
+        _mm256_or_ps(_mm256_or_ps(_mm256_or_ps(s0, s1), _mm256_or_ps(s2s, s3)), _mm256_or_ps(s4, s5));
+    const __m256 grey = _mm256_cmp_ps(s2, zero, _CMP_EQ_OQ);
+    __m256 r[3];
+    r[0] = _mm256_blendv_ps(_mm256_blendv_ps(_mm256_blendv_ps(p, t, s4), q, s1), v2, _mm256_or_ps(s0, s5));
+    r[1] = _mm256_blendv_ps(_mm256_blendv_ps(_mm256_blendv_ps(p, q, s3), t, s0), v2, _mm256_or_ps(s1, s2s));
+    r[2] = _mm256_blendv_ps(_mm256_blendv_ps(_mm256_blendv_ps(p, q, s5), t, s2s), v2, _mm256_or_ps(s3, s4));
+    __m128i o[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 value = _mm256_blendv_ps(_mm256_blendv_ps(c[k], r[k], known), v2, grey);
+        o[k] = MP_RgbClamped16(_mm256_mul_ps(value, _mm256_set1_ps(65535.0f)));
+    }
+    MP_RgbStore8(out, o[0], o[1], o[2]);
+}
+#endif
+
+void pastelBand(TaskFuncParams t)
+{
+    const PastelState& s = MP_FrameState<PastelState>(t);
+    const float m = 0.95f * s.strength;
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const unsigned short* in = s.source + rowLength * y;
+        unsigned short* out = s.destination + rowLength * y;
+        size_t i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (s.vector)
+            for (; i + 24 <= rowLength; i += 24)
+                pastel8(s, m, in + i, out + i);
+#endif
+        for (; i < rowLength; i += 3)
+            pastelPixel(s, m, in + i, out + i);
+    }
+}
+
+}  // namespace composites
+
 int MP_calcPixelPastell(int width, int height, unsigned short* source, unsigned short* destination, int, int,
                         MP_Params* params)
 {
@@ -89,10 +212,19 @@ int MP_calcPixelPastell(int width, int height, unsigned short* source, unsigned 
     const float s = geoframe::unit(params->p[0][0]), depth = geoframe::unit(params->p[1][0]);
     const float size = geoframe::unit(params->p[2][0]);
 
-    MP_CompositeBandState state;
-    state.strength = s;
-    MP_FrameSetImages(state, width, height, source, image, params);
-    if ((code = MP_FrameRunPasses(MP_PastellColorBand, MP_FrameTask(state), height, 0)) != MP_SUCCESS)
+    static thread_local MP_FrameBlock valueBlock;
+    auto* values = static_cast<float*>(valueBlock.get(65536 * sizeof(float)));
+    if (!values) {
+        MP_ReportProgress(1.0f);
+        return MP_OUTOFMEMORY;
+    }
+    composites::PastelState pastel;
+    pastel.strength = s;
+    pastel.values = values;
+    pastel.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
+    MP_FrameSetImages(pastel, width, height, source, image, params);
+    MP_FrameRunValueBands(composites::pastelTableBand, MP_FrameTask(pastel), MP_FrameValueSlicesCapped());
+    if ((code = MP_FrameRunPasses(composites::pastelBand, MP_FrameTask(pastel), height, 0)) != MP_SUCCESS)
         return code;
     MP_ReportProgress(0.4f);
 
@@ -105,6 +237,7 @@ int MP_calcPixelPastell(int width, int height, unsigned short* source, unsigned 
         return code;
     MP_ReportProgress(0.9f);
 
+    MP_BandState state;
     if (MP_FramePrepareBlend(state, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     MP_FrameSetImages(state, width, height, source, destination, params);

@@ -216,14 +216,26 @@ namespace colourcomposites {
 
 constexpr int kLevels = 65536;
 constexpr int kCountBands = 8;  // row bands of a count, each with its own three tables
+constexpr int kRampSide = 256;  // the ramp image holds every level once: kRampSide x kRampSide pixels
+
+// The first level whose cumulative count reaches n; kLevels when none does.
+int firstReaching(const uint32_t* cumulative, uint64_t n)
+{
+    for (int i = 0; i < kLevels; ++i)
+        if (cumulative[i] >= n)
+            return i;
+    return kLevels;
+}
 
 // Red, green and blue counts of every `step`-th pixel of every `step`-th row, counted in row bands into
-// tables of their own and then added up and made cumulative in the first band's tables.
+// tables of their own and then added up in the first band's tables (made cumulative when asked).
 struct ChannelCounts : MP_BandState {
     uint32_t count[kCountBands][3][kLevels];
+    uint32_t sampled[3][kLevels];  // the source's counts of every second pixel of every second row
+    uint32_t mapped[3][kLevels];   // those counts carried through a render's level tables, cumulative
     int step = 1;
 
-    void measure(const unsigned short* image, int imageWidth, int imageHeight, int every)
+    void measure(const unsigned short* image, int imageWidth, int imageHeight, int every, bool cumulative)
     {
         source = image;
         width = imageWidth;
@@ -235,17 +247,28 @@ struct ChannelCounts : MP_BandState {
             for (int c = 0; c < 3; ++c)
                 for (int i = 0; i < kLevels; ++i)
                     count[0][c][i] += count[b][c][i];
-        for (auto& c : count[0])
-            for (int i = 1; i < kLevels; ++i)
-                c[i] += c[i - 1];
+        if (cumulative)
+            for (auto& c : count[0])
+                for (int i = 1; i < kLevels; ++i)
+                    c[i] += c[i - 1];
     }
-    // The first level whose cumulative count reaches n; kLevels when none does.
-    int level(int channel, uint64_t n) const
+    int level(int channel, uint64_t n) const { return firstReaching(count[0][channel], n); }
+
+    // The sampled counts of the image a render maps the source to, made cumulative: each level v of
+    // channel c becomes the level the render gives it, read from the render of the ramp (pixel v holds
+    // level v in every channel). A render maps every channel sample by its level alone, so this counts
+    // exactly what a count of the rendered image's every second pixel of every second row would.
+    void mapSampled(const unsigned short* rampRendered)
     {
-        for (int i = 0; i < kLevels; ++i)
-            if (count[0][channel][i] >= n)
-                return i;
-        return kLevels;
+        std::memset(mapped, 0, sizeof mapped);
+        for (int c = 0; c < 3; ++c) {
+            uint32_t* out = mapped[c];
+            const uint32_t* in = sampled[c];
+            for (int v = 0; v < kLevels; ++v)
+                out[rampRendered[3 * v + c]] += in[v];
+            for (int i = 1; i < kLevels; ++i)
+                out[i] += out[i - 1];
+        }
     }
 
     static void countBand(TaskFuncParams t)
@@ -273,18 +296,19 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* source, 
     using namespace colourcomposites;
     int code;
     unsigned short* image;
-    static thread_local MP_FrameBlock imageBlock, countBlock;
+    static thread_local MP_FrameBlock imageBlock, countBlock, rampBlock;
     if (MP_CompositeStart(imageBlock, width, height, &image, &code))
         return code;
     void* countMemory = countBlock.get(sizeof(ChannelCounts));
-    if (!countMemory)
+    auto* ramp = static_cast<unsigned short*>(rampBlock.get(uint64_t{2} * 3 * kLevels * sizeof(unsigned short)));
+    if (!countMemory || !ramp)
         return MP_OUTOFMEMORY;
     auto* counts = new (countMemory) ChannelCounts;  // its tables are cleared band by band when counted
     const int iterations = 5 + static_cast<int>(6.0f * geoframe::unit(params->p[1][0]));
     const int target = static_cast<int>(geoframe::unit(params->p[0][0]) * 65536.0f);
 
     // Black point: the level below which 0.25 % of the pixels lie; white point: below which 99.999 % do.
-    counts->measure(source, width, height, 1);
+    counts->measure(source, width, height, 1, true);
     const double pixels = static_cast<double>(width) * static_cast<double>(height);
     const auto blackCount = static_cast<uint64_t>(pixels * 0.0025), whiteCount = static_cast<uint64_t>(pixels * 0.99999);
     float black[3], white[3];
@@ -292,9 +316,17 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* source, 
         black[c] = static_cast<float>(counts->level(c, blackCount)) / 65535.0f;
         white[c] = static_cast<float>(counts->level(c, whiteCount)) / 65535.0f;
     }
+    counts->measure(source, width, height, 2, false);
+    std::memcpy(counts->sampled, counts->count[0], sizeof counts->sampled);
 
-    // Each iteration renders the whole image with the current gammas, then moves each gamma by the step
-    // toward the one that brings the channel's median to the target, and halves the step.
+    // Each iteration renders with the current gammas, then moves each gamma by the step toward the one
+    // that brings the channel's median (of every second pixel of every second row) to the target, and
+    // halves the step. The render maps levels one by one, so every iteration but the last renders only the
+    // ramp of all levels and carries the source's counts through it; the last renders the image, and its
+    // median would move nothing that is used.
+    unsigned short* rampRendered = ramp + 3 * kLevels;
+    for (int v = 0; v < kLevels; ++v)
+        ramp[3 * v] = ramp[3 * v + 1] = ramp[3 * v + 2] = static_cast<unsigned short>(v);
     const uint64_t sampled = static_cast<uint64_t>((width + 1) / 2) * static_cast<uint64_t>((height + 1) / 2);
     float gamma[3] = {0.5f, 0.5f, 0.5f}, step = 0.25f;
     auto copy = std::make_unique<MP_Params>(*params);
@@ -307,18 +339,29 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short* source, 
                 copy->p[3 * c + 2][0] = white[c];
             }
             MP_CompositeNeutralise(*copy, 9, 10);
-            if ((code = MP_CompositeStep("MP_calcPixelRGBTransform", width, height, source, image, copy.get())) !=
-                MP_SUCCESS)
-                return code;
-            counts->measure(image, width, height, 2);
-            shares.next();
-            for (int c = 0; c < 3; ++c) {
-                gamma[c] += target < counts->level(c, sampled / 2) ? -step : step;
+            if (n + 1 == iterations) {
+                MP_BandState state;
+                if (MP_FramePrepareBlend(state, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
+                    return MP_OUTOFMEMORY;
+                // Without a blend the image is the result: the last render goes straight to the destination.
+                if (!state.blend)
+                    return MP_CompositeStep("MP_calcPixelRGBTransform", width, height, source, destination,
+                                            copy.get());
+                if ((code = MP_CompositeStep("MP_calcPixelRGBTransform", width, height, source, image,
+                                             copy.get())) != MP_SUCCESS)
+                    return code;
+                break;
             }
+            if ((code = MP_CompositeStep("MP_calcPixelRGBTransform", kRampSide, kRampSide, ramp, rampRendered,
+                                         copy.get())) != MP_SUCCESS)
+                return code;
+            counts->mapSampled(rampRendered);
+            shares.next();
+            for (int c = 0; c < 3; ++c)
+                gamma[c] += target < firstReaching(counts->mapped[c], sampled / 2) ? -step : step;
             step *= 0.5f;
         }
     }
-
     return MP_CompositeEnd(__func__, width, height, source, destination, params, image,
                            MP_DynamicLuminanceBlendBand);
 }

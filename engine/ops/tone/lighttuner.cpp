@@ -20,6 +20,7 @@
 #include "engine/core/settings/record.h"
 #include "engine/core/vectorclones.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/frame/window.h"
 #include "engine/ops/tone/drivers.h"
@@ -48,6 +49,7 @@ struct State : MP_BandState {
     const uint32_t* colPrefix = nullptr;  // height + 1 rows of width: sum of the column's luminances above y
     const float* curve = nullptr;
     int blockWidth = 1;  // columns per block of the interior pass
+    bool vector = false;  // the plain pass scales eight pixels at a time in AVX2 lanes
 };
 
 // Shading factor K from the four weighted sums of a pixel.
@@ -228,6 +230,18 @@ MP_VECTOR_CLONES void shadeInterior(const State& s, int y, int x0, int x1, float
         k[i] = lambert(s, sxNum[i], sxDen, syNum[i], syDen);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// Eight pixels at in scaled by their factors k as the plain pass does, stored at out.
+MP_TARGET_AVX2 void scale8(const unsigned short* in, const float* k, unsigned short* out)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    const __m256 factors = _mm256_loadu_ps(k);
+    MP_RgbStore8(out, MP_RgbClamped16(_mm256_mul_ps(factors, MP_RgbChannel(pixels, 0))),
+                 MP_RgbClamped16(_mm256_mul_ps(factors, MP_RgbChannel(pixels, 1))),
+                 MP_RgbClamped16(_mm256_mul_ps(factors, MP_RgbChannel(pixels, 2))));
+}
+#endif
+
 // The shading factors of a strip of rows, edge pixels one by one and the interior in column blocks, then
 // the strip's pixels scaled by them.
 template <bool Wrap, bool Blend>
@@ -260,7 +274,13 @@ void shadeBand(TaskFuncParams t)
                 const unsigned short* in = s.source + offset;
                 unsigned short* out = s.destination + offset;
                 const float* k = factor(0, y - first);
-                for (int x = 0; x < width; ++x) {
+                int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+                if (s.vector)
+                    for (; x + 8 <= width; x += 8)
+                        scale8(in + 3 * x, k + x, out + 3 * x);
+#endif
+                for (; x < width; ++x) {
                     out[3 * x] = MP_FrameClamp16(k[x] * in[3 * x]);
                     out[3 * x + 1] = MP_FrameClamp16(k[x] * in[3 * x + 1]);
                     out[3 * x + 2] = MP_FrameClamp16(k[x] * in[3 * x + 2]);
@@ -366,6 +386,7 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short* source, unsign
     MP_FrameSetImages(s, width, height, source, destination, params);
     s.radius = t;
     s.wrap = params->panoramamode != 0;
+    s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
     s.rowPrefix = scratch;
     s.colPrefix = scratch + rowPrefixCount;
     s.luminancePlane = reinterpret_cast<unsigned short*>(scratch + rowPrefixCount + colPrefixCount);

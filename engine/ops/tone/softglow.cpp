@@ -8,9 +8,11 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/tone/drivers.h"
 #include "engine/ops/tone/softfamily.h"
+#include "engine/ops/tone/softlanes.h"
 
 namespace softglow {
 
@@ -50,9 +52,56 @@ inline void glowPixel(const MP_SoftState& s, size_t i, const float* c, float* r)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// glowPixel of eight pixels at in (pixel index i), stored at out.
+MP_TARGET_AVX2 void glow8(const MP_SoftState& s, const unsigned short* in, size_t i, unsigned short* out)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    const __m256 one = _mm256_set1_ps(1.0f), scale = _mm256_set1_ps(65535.0f);
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm256_mul_ps(MP_RgbChannel(pixels, k), _mm256_set1_ps(MP_INV65535));
+    const __m256 mean = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), _mm256_set1_ps(0.3333f));
+    const __m256 m = _mm256_i32gather_ps(s.mask, softlanes::tableIndex8(_mm256_mul_ps(mean, scale)), 4);
+    __m128i r[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256 g = softlanes::overlayGain8(c[k], softlanes::planeValue8(s.planes[k] + i), s.strength);
+        // MP_fmin(1, g c): 1 only where 1 <= g c.
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, m), c[k]),
+                                       _mm256_mul_ps(m, _mm256_min_ps(one, _mm256_mul_ps(g, c[k]))));
+        r[k] = MP_RgbClamped16(_mm256_mul_ps(v, scale));
+    }
+    MP_RgbStore8(out, r[0], r[1], r[2]);
+}
+#endif
+
 void glowBand(TaskFuncParams t)
 {
     const MP_SoftState& s = MP_FrameState<MP_SoftState>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    // Eight pixels at a time in AVX2 lanes and the rest plainly.
+    if (MP_VectorLevelNow() != MP_VECTOR_PLAIN) {
+        const size_t width = static_cast<size_t>(s.width);
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const size_t row = width * y;
+            const unsigned short* in = s.source + row * 3;
+            unsigned short* out = s.destination + row * 3;
+            size_t x = 0;
+            for (; x + 8 <= width; x += 8)
+                glow8(s, in + 3 * x, row + x, out + 3 * x);
+            for (; x < width; ++x) {
+                const unsigned short* p = in + 3 * x;
+                const float c[3] = {p[0] * MP_INV65535, p[1] * MP_INV65535, p[2] * MP_INV65535};
+                float r[3];
+                glowPixel(s, row + x, c, r);
+                out[3 * x] = MP_FrameTo16(r[0]);
+                out[3 * x + 1] = MP_FrameTo16(r[1]);
+                out[3 * x + 2] = MP_FrameTo16(r[2]);
+            }
+        }
+        return;
+    }
+#endif
     softfamily::plainRows<false>(s, t, [&s](const unsigned short*, const unsigned short*, size_t i, const float* c,
                                             float* r) { glowPixel(s, i, c, r); });
 }

@@ -8,9 +8,11 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/tone/drivers.h"
 #include "engine/ops/tone/softfamily.h"
+#include "engine/ops/tone/softlanes.h"
 
 namespace softluminance {
 
@@ -34,9 +36,63 @@ inline void contrastPixel(const MP_SoftState& s, const unsigned short* in, const
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// contrastPixel of eight pixels at in with the record's luminance weights, plane values at plane, stored
+// at out: the same operations in the same order, the branches as blends, the table reads as gathers.
+MP_TARGET_AVX2 void contrast8(const MP_SoftState& s, const unsigned short* in, const short* plane,
+                              unsigned short* out)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    const __m256 one = _mm256_set1_ps(1.0f), scale = _mm256_set1_ps(65535.0f);
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm256_mul_ps(MP_RgbChannel(pixels, k), _mm256_set1_ps(MP_INV65535));
+    const __m256 l = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(s.lumr), c[0]), _mm256_mul_ps(_mm256_set1_ps(s.lumg), c[1])),
+        _mm256_mul_ps(_mm256_set1_ps(s.lumb), c[2]));
+    const __m256 g = softlanes::overlayGain8(l, softlanes::planeValue8(plane), s.strength);
+    const __m256 mask = _mm256_i32gather_ps(s.mask, softlanes::tableIndex8(_mm256_mul_ps(l, scale)), 4);
+    const __m256 d = _mm256_set1_ps(s.mix);
+    __m128i r[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const __m256 x = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(g, c[ch]), _mm256_setzero_ps()), one);
+        const __m256 powered = _mm256_i32gather_ps(s.power, softlanes::tableIndex8(_mm256_mul_ps(x, scale)), 4);
+        const __m256 y = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, mask), c[ch]), _mm256_mul_ps(mask, powered));
+        const __m256 z = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, y), _mm256_sub_ps(one, c[ch])));
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(d, z), _mm256_mul_ps(_mm256_sub_ps(one, d), c[ch]));
+        r[ch] = MP_RgbClamped16(_mm256_mul_ps(v, scale));
+    }
+    MP_RgbStore8(out, r[0], r[1], r[2]);
+}
+#endif
+
 void contrastBand(TaskFuncParams t)
 {
     const MP_SoftState& s = MP_FrameState<MP_SoftState>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    // Without the artefact filter's weights, eight pixels at a time in AVX2 lanes and the rest plainly.
+    if (!s.weights && MP_VectorLevelNow() != MP_VECTOR_PLAIN) {
+        const size_t width = static_cast<size_t>(s.width);
+        for (int y = t.first_row; y < t.end_row; ++y) {
+            const size_t row = width * y;
+            const unsigned short* in = s.source + row * 3;
+            unsigned short* out = s.destination + row * 3;
+            size_t x = 0;
+            for (; x + 8 <= width; x += 8)
+                contrast8(s, in + 3 * x, s.plane + row + x, out + 3 * x);
+            for (; x < width; ++x) {
+                const unsigned short* p = in + 3 * x;
+                const float c[3] = {p[0] * MP_INV65535, p[1] * MP_INV65535, p[2] * MP_INV65535};
+                float r[3];
+                contrastPixel(s, p, nullptr, row + x, c, r);
+                out[3 * x] = MP_FrameTo16(r[0]);
+                out[3 * x + 1] = MP_FrameTo16(r[1]);
+                out[3 * x + 2] = MP_FrameTo16(r[2]);
+            }
+        }
+        return;
+    }
+#endif
     softfamily::plainRows(s, t, [&s](const unsigned short* in, const unsigned short* w, size_t i, const float* c,
                                      float* r) { contrastPixel(s, in, w, i, c, r); });
 }

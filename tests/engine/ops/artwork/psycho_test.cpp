@@ -1,7 +1,9 @@
 // Psychedelic colour shift: hue turns by luminance, mixed in through a curve of the luminance.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "engine/ops/op_test_util.h"
 
@@ -78,6 +80,46 @@ TEST(Psycho, CurveMixesTheTurnedColourIn)
         EXPECT_NE(full, none);
         for (size_t i = 0; i < in.pixels.size(); ++i)
             ASSERT_NEAR(half.pixels[i], (in.pixels[i] + full.pixels[i]) / 2.0, 1.5) << kernel << " " << i;
+    }
+}
+
+// The AVX2 lanes of both forms against the plain pixels, bit for bit: every width up to 67 (no lane block,
+// one, several, leftovers), hue and saturation controls at their ends, spreads that turn the hue several
+// times round, luminance weights that reach the mask's wrap, and images of a few levels (greys, black and
+// pure colours on the wheels' breakpoints).
+TEST(Psycho, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float shift, saturation, spread;
+        std::array<float, 12> curve;
+        float lumWeight;  // all three; 0 keeps the record's
+        uint16_t levelStep;
+    };
+    const Case cases[] = {
+        {"defaults", 0.5f, 0.5f, 0.25f, kCurveOne, 0.0f, 1},
+        {"full spread", 0.1f, 0.9f, 1.0f, kCurveHalf, 0.0f, 1},
+        {"desaturated", 0.9f, 0.0f, 0.6f, optest::kDiagonalKnots, 0.0f, 1},
+        {"wrapping mask", 0.3f, 1.0f, 0.8f, optest::kDiagonalKnots, 0.7f, 1},
+        {"few levels", 0.7f, 0.6f, 0.45f, kCurveOne, 0.0f, 8192},
+    };
+    for (const char* kernel : kBoth) {
+        for (const Case& c : cases) {
+            auto p = psycho(c.spread, c.curve);
+            p->p[0][0] = c.shift;
+            p->p[1][0] = c.saturation;
+            if (c.lumWeight > 0.0f)
+                p->lumr = p->lumg = p->lumb = c.lumWeight;
+            for (int w = 1; w <= 67; ++w) {
+                SCOPED_TRACE(std::string(kernel) + " " + c.name + " width " + std::to_string(w));
+                optest::Image in = optest::randomImage(w, 1 + w % 3, 900 + w);
+                for (uint16_t& v : in.pixels)
+                    v = static_cast<uint16_t>(v - v % c.levelStep);
+                const optest::Image vector = optest::applied(kernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kernel, in, *p));
+            }
+        }
     }
 }
 

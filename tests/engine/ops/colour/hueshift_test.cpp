@@ -2,6 +2,9 @@
 // and exposures of saturated colours at their window centres, and the ranges staying apart.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -91,6 +94,36 @@ TEST(HueExpose, BrightensAndDarkensTheSaturatedColoursOfARange)
         const Image out = optest::applied(kHueExpose, optest::rowImage({c.pixel}), *record(c.sliders));
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(out.at(0, 0)[k], c.expected[k]) << k;
+    }
+}
+
+// The shift's AVX2 lanes against the plain pixels, bit for bit: every width up to 67 (no lane block, one,
+// several, with leftovers), turns of every range, some ranges neutral, and images of a few levels (greys,
+// black, pure colours and hues on the window borders).
+TEST(HueShift, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        std::array<float, 6> sliders;
+        uint16_t levelStep;  // samples rounded down to multiples of it; 1 keeps them
+    };
+    const Case cases[] = {
+        {"spread", {0.2f, 0.32f, 0.44f, 0.56f, 0.68f, 0.8f}, 1},
+        {"half turns", {0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f}, 1},
+        {"some neutral", {0.5f, 0.9f, 0.5f, 0.1f, 0.5f, 0.75f}, 1},
+        {"few levels", {0.3f, 0.7f, 0.45f, 0.6f, 0.05f, 0.95f}, 8192},
+    };
+    for (const Case& c : cases) {
+        const auto p = record(c.sliders);
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            Image in = optest::randomImage(w, 1 + w % 4, 300 + w);
+            for (uint16_t& v : in.pixels)
+                v = static_cast<uint16_t>(v - v % c.levelStep);
+            const Image vector = optest::applied(kHueShift, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kHueShift, in, *p));
+        }
     }
 }
 

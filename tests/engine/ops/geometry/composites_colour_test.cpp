@@ -163,4 +163,51 @@ TEST_F(ColourComposites, AutoRGBTransformFindsPointsAndHalvesItsGammaSteps)
     }
 }
 
+// The gamma search against whole-image renders: every step's gammas are those that the median of every
+// second pixel of every second row of the previous step's image (rendered whole with that step's record)
+// gives, and without a blend the result is the render of the last step's record.
+TEST_F(ColourComposites, AutoRGBTransformMediansAreThoseOfWholeRenders)
+{
+    struct Case {
+        int width, height;
+        float brightness, iterations;
+        int range;  // source samples 0 .. range - 1
+    } cases[] = {{1, 1, 0.5f, 0.0f, 65536}, {3, 2, 0.15f, 1.0f, 65536}, {17, 13, 0.3f, 0.5f, 20000},
+                 {40, 31, 0.8f, 1.0f, 50000}, {64, 9, 0.15f, 1.0f, 3000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " brightness " << c.brightness);
+        optest::Image in = optest::randomImage(c.width, c.height, 151 + c.width);
+        for (uint16_t& v : in.pixels)
+            v = static_cast<uint16_t>(v % c.range);
+        StepRecorder recorder;
+        const optest::Image out =
+            optest::applied("MP_calcPixelAutoRGBTransform", in, *composite({c.brightness, c.iterations}, 2));
+        const std::vector<Step> steps = StepRecorder::steps();
+        ASSERT_FALSE(steps.empty());
+        const int target = static_cast<int>(c.brightness * 65536.0f);
+        const size_t sampled = static_cast<size_t>((c.width + 1) / 2) * static_cast<size_t>((c.height + 1) / 2);
+        float step = 0.25f;
+        optest::Image rendered(c.width, c.height);
+        for (size_t n = 0; n < steps.size(); ++n) {
+            auto record = std::make_unique<MP_Params>(steps[n].record);
+            ASSERT_EQ(optest::run("MP_calcPixelRGBTransform", in, rendered, *record), MP_SUCCESS);
+            if (n + 1 == steps.size())
+                break;
+            for (int ch = 0; ch < 3; ++ch) {
+                std::vector<uint16_t> samples;
+                for (int y = 0; y < c.height; y += 2)
+                    for (int x = 0; x < c.width; x += 2)
+                        samples.push_back(rendered.at(x, y)[ch]);
+                std::sort(samples.begin(), samples.end());
+                // The first level at or below which lie at least half (rounded down) of the samples.
+                const int median = sampled / 2 == 0 ? 0 : samples[sampled / 2 - 1];
+                const float gamma = steps[n].record.p[3 * ch + 1][0] + (target < median ? -step : step);
+                EXPECT_EQ(steps[n + 1].record.p[3 * ch + 1][0], gamma) << "step " << n + 1 << " channel " << ch;
+            }
+            step *= 0.5f;
+        }
+        EXPECT_EQ(out, rendered);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ops/colour/drivers.h"
 #include "engine/ops/geometry/composite_test_util.h"
 
 namespace {
@@ -137,6 +138,49 @@ TEST_F(CompositeChains, AFailingStepStopsTheCompositeWithTheDestinationUntouched
             EXPECT_EQ(optest::run(c.kernel, in, out, *p), MP_OUTOFMEMORY);
             EXPECT_EQ(out, before);
             EXPECT_EQ(StepRecorder::steps().size(), static_cast<size_t>(failAt + 1));
+        }
+    }
+}
+
+// The pastel pass hands the soft contrast the image of the shared pastel band worker, bit for bit, with its
+// AVX2 lanes and with the plain loop: every width up to 67, strengths from none to full, and images of a
+// few levels (greys, black and pure colours).
+TEST_F(CompositeChains, PastellPassEqualsThePastelBandWorker)
+{
+    static std::vector<uint16_t> handed;
+    struct Capture {
+        MP_CompositeStepRunner before = MP_SetCompositeStepRunner(
+            [](const char*, int width, int height, unsigned short* source, unsigned short*, MP_Params*) {
+                handed.assign(source, source + static_cast<size_t>(width) * height * 3);
+                return MP_OUTOFMEMORY;  // the pass is all this test reads
+            });
+        ~Capture() { MP_SetCompositeStepRunner(before); }
+    };
+    struct Case {
+        float strength;
+        uint16_t levelStep;
+    } const cases[] = {{0.0f, 1}, {0.35f, 1}, {0.7f, 8192}, {1.0f, 1}};
+    for (const Case& c : cases) {
+        for (int w = 1; w <= 67; ++w) {
+            optest::Image in = optest::randomImage(w, 1 + w % 3, 600 + w);
+            for (uint16_t& v : in.pixels)
+                v = static_cast<uint16_t>(v - v % c.levelStep);
+            optest::Image expected(w, in.height);
+            MP_CompositeBandState band;
+            band.strength = c.strength;
+            MP_FrameSetImages(band, w, in.height, in.data(), expected.data(), nullptr);
+            MP_FrameRunRows(MP_PastellColorBand, MP_FrameTask(band), in.height, 2);
+            for (bool plain : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "strength " << c.strength << " width " << w << (plain ? " plain" : ""));
+                optest::ScopedVectorCap cap(plain ? MP_VECTOR_PLAIN : MP_VECTOR_AVX512);
+                optest::Image out(w, in.height);
+                auto p = composite({c.strength, 0.4f, 0.6f}, 3);
+                Capture capture;
+                handed.clear();
+                optest::run("MP_calcPixelPastell", in, out, *p);
+                ASSERT_EQ(handed, expected.pixels);
+            }
         }
     }
 }

@@ -159,4 +159,28 @@ TEST(LightTuner, AgreesWithADirectSumOverTheFootprint)
     }
 }
 
+// The pass that scales the pixels by their factors, in AVX2 lanes and plainly, bit for bit: every width up
+// to 67 (no lane block, one, several, leftovers), radii whose discs cover some or all of a narrow image,
+// sharp and soft curves, factors above 1 (clamped to white), panorama on and off.
+TEST(LightTuner, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        float radius, sharpness, x, y;
+    } const cases[] = {{0.04f, 0.5f, 0.4f, 0.4f}, {0.1f, 0.1f, 0.9f, 0.2f}, {0.3f, 1.0f, 0.0f, 1.0f}};
+    for (const Case& c : cases) {
+        const auto p = record(c.radius, c.sharpness, c.x, c.y);
+        for (int w = 1; w <= 67; ++w) {
+            const Image in = optest::randomImage(w, 1 + w % 5, 800 + w);
+            for (bool panorama : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "radius " << c.radius << " width " << w
+                                                << (panorama ? " panorama" : ""));
+                optest::ScopedPanorama scoped(panorama ? 1 : 0);
+                const Image vector = optest::applied(kLightTuner, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kLightTuner, in, *p));
+            }
+        }
+    }
+}
+
 }  // namespace
