@@ -8,6 +8,7 @@
 #include "engine/core/twins/denoise_hd_twin.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/vectorclones.h"
+#include "engine/ops/frame/rgblanes.h"
 
 #if MP_HAVE_VECTOR_KERNELS
 #include <immintrin.h>
@@ -780,14 +781,70 @@ inline void interiorSpan(const MP_HDState& s, int y, int& xa, int& xb)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The luma filter's results of the interior pixels [xa, xb) of row y (AVX2), eight at a time with an
+// overlapping last group, the plain result's operations in its order: the masking curve at the pixel's
+// luminance (the curve index's low 16 bits of trunc(65535 l), 0 for NaN or outside 0 .. 2e9), then the
+// mean mixed in or the pixel pushed away from it, stored clamped and truncated. aw and ac are indexed
+// x - xa; the segment holds at least eight pixels.
+template <bool Sharpen>
+MP_TARGET_AVX2 void lumaResults256(const MP_HDState& s, const float* const* colour, int y, int xa, int xb,
+                                   const float* aw, const float* const* ac, unsigned short* row)
+{
+    const float* curve = MP_curveTable2;
+    const size_t base = static_cast<size_t>(y) * s.width;
+    const __m256 lr = _mm256_set1_ps(s.params->lumr), lg = _mm256_set1_ps(s.params->lumg),
+                 lb = _mm256_set1_ps(s.params->lumb);
+    const __m256 one = _mm256_set1_ps(1.0f), scale = _mm256_set1_ps(65535.0f), zero = _mm256_setzero_ps();
+    const __m256 top = _mm256_set1_ps(2.0e9f), extra = _mm256_set1_ps(s.overshoot);
+    const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+    const int count = xb - xa;
+    for (int i0 = 0; i0 < count; i0 += 8) {
+        const int i = MP_min(i0, count - 8);
+        const size_t at = base + xa + i;
+        __m256 c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = _mm256_loadu_ps(colour[k] + at);
+        const __m256 l = Sharpen ? _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lg, c[1]), _mm256_mul_ps(lr, c[0])),
+                                                 _mm256_mul_ps(lb, c[2]))
+                                 : _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lr, c[0]), _mm256_mul_ps(lg, c[1])),
+                                                 _mm256_mul_ps(lb, c[2]));
+        const __m256 f = _mm256_mul_ps(l, scale);
+        const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(f, zero, _CMP_GT_OQ), _mm256_cmp_ps(f, top, _CMP_LT_OQ));
+        const __m256i index =
+            _mm256_and_si256(_mm256_and_si256(_mm256_cvttps_epi32(f), _mm256_castps_si256(inside)), low16);
+        const __m256 e = _mm256_i32gather_ps(curve, index, 4);
+        const __m256 w = _mm256_loadu_ps(aw + i);
+        __m128i out[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 a = _mm256_loadu_ps(ac[k] + i);
+            __m256 r;
+            if constexpr (Sharpen) {
+                const __m256 m = _mm256_mul_ps(_mm256_div_ps(one, w), a);
+                const __m256 p = _mm256_sub_ps(_mm256_add_ps(c[k], c[k]), m);
+                const __m256 q = _mm256_add_ps(p, _mm256_mul_ps(_mm256_sub_ps(p, c[k]), extra));
+                r = _mm256_add_ps(_mm256_mul_ps(q, e), _mm256_mul_ps(_mm256_sub_ps(one, e), c[k]));
+            } else {
+                r = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, e), c[k]),
+                                  _mm256_mul_ps(_mm256_div_ps(e, w), a));
+            }
+            out[k] = MP_RgbClamped16(_mm256_mul_ps(r, scale));
+        }
+        MP_RgbStore8(row + 3 * static_cast<size_t>(xa + i), out[0], out[1], out[2]);
+    }
+}
+#endif
+
 // Row loop of both filters over the band's rows. Per row, prepare(y, xa, xb) fills the accumulators of the
 // interior segment [xa, xb) (empty near the top and bottom) and may fill those of the pixels outside it; per
 // pixel, with c its unfiltered colour, result(x, y, xa, xb, c, r) writes the
 // filtered colour r. A pixel of shape opacity 0 keeps c; the blending members then apply the layer
 // control and the shape opacity. Every colour is stored clamped and truncated.
-template <bool Blend, class Prepare, class Result>
+// span(y, xa, xb, row) may write the interior segment's pixels of the output row itself (true when it did),
+// after prepare and before the pixels around it.
+template <bool Blend, class Prepare, class Result, class Span>
 void filterRows(const MP_HDState& s, const TaskFuncParams& t, const float* const* colour, Prepare prepare,
-                Result result)
+                Result result, Span span)
 {
     const MP_Params* params = s.params;
     const int W = s.width;
@@ -796,8 +853,15 @@ void filterRows(const MP_HDState& s, const TaskFuncParams& t, const float* const
         int xa, xb;
         interiorSpan(s, y, xa, xb);
         prepare(y, xa, xb);
-        unsigned short* out = s.destination + static_cast<size_t>(W) * 3 * y;
+        unsigned short* const row = s.destination + static_cast<size_t>(W) * 3 * y;
+        const bool spanDone = !Blend && xa < xb && span(y, xa, xb, row);
+        unsigned short* out = row;
         for (int x = 0; x < W; ++x, out += 3) {
+            if (spanDone && x == xa) {
+                x = xb - 1;
+                out = row + 3 * static_cast<size_t>(x);
+                continue;
+            }
             const size_t at = static_cast<size_t>(y) * W + x;
             const float c[3] = {colour[0][at], colour[1][at], colour[2][at]};
             float o = 1.0f;
@@ -885,6 +949,20 @@ void lumaBand(TaskFuncParams t)
                 for (int k = 0; k < 3; ++k)
                     r[k] = (1.0f - e) * c[k] + (e / aw) * ac[k];
             }
+        },
+        [&, level = MP_VectorLevelNow()](int y, int xa, int xb, unsigned short* row) {
+#if MP_HAVE_VECTOR_KERNELS
+            if (level == MP_VECTOR_PLAIN || xb - xa < 8)
+                return false;
+            if (s.sharpen)
+                lumaResults256<true>(s, C, y, xa, xb, Aw, Ac, row);
+            else
+                lumaResults256<false>(s, C, y, xa, xb, Aw, Ac, row);
+            return true;
+#else
+            (void)level, (void)y, (void)xa, (void)xb, (void)row;
+            return false;
+#endif
         });
 }
 
@@ -962,7 +1040,8 @@ void chromaBand(TaskFuncParams t)
             const float v = MP_curveTable2[curveIndex(lr * c[0] + lg * c[1] + lb * c[2])];
             for (int k = 0; k < 3; ++k)
                 r[k] = v * (s.sharpen ? sharpened(c[k], mean[k], s.overshoot) : mean[k]) + (1.0f - v) * c[k];
-        });
+        },
+        [](int, int, int, unsigned short*) { return false; });
 }
 
 void tablesBand(TaskFuncParams t)
@@ -972,6 +1051,45 @@ void tablesBand(TaskFuncParams t)
     for (int i = t.first_row; i < t.end_row; ++i)
         MP_weightTable[i] = MP_twHdWeight(i, inverse);
     MP_FrameCurveSlice(t.first_row, t.end_row, MP_curveTable2, t.params, s.curveBlock);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Pixels [0, end) of a row (a multiple of eight) into the float planes (AVX2), eight at a time: the samples
+// times MP_INV65535 and, where Y is given, the luminance lg G + lr R + lb B in that order.
+MP_TARGET_AVX2 void convertRow256(const unsigned short* in, size_t end, float* Y, float* R, float* G, float* B,
+                                  float lr, float lg, float lb)
+{
+    const __m256 unit = _mm256_set1_ps(MP_INV65535);
+    const __m256 vr = _mm256_set1_ps(lr), vg = _mm256_set1_ps(lg), vb = _mm256_set1_ps(lb);
+    for (size_t x = 0; x < end; x += 8) {
+        const MP_RgbPixels8 p = MP_RgbLoad8(in + 3 * x);
+        const __m256 r = _mm256_mul_ps(MP_RgbChannel(p, 0), unit);
+        const __m256 g = _mm256_mul_ps(MP_RgbChannel(p, 1), unit);
+        const __m256 b = _mm256_mul_ps(MP_RgbChannel(p, 2), unit);
+        _mm256_storeu_ps(R + x, r);
+        _mm256_storeu_ps(G + x, g);
+        _mm256_storeu_ps(B + x, b);
+        if (Y)
+            _mm256_storeu_ps(Y + x, _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(vg, g), _mm256_mul_ps(vr, r)),
+                                                  _mm256_mul_ps(vb, b)));
+    }
+}
+#endif
+
+// The first pixel of a row that the plain conversion does: past the vector groups where the run has them.
+inline size_t convertRow(const unsigned short* in, size_t W, size_t row, float* Y, float* R, float* G, float* B,
+                         float lr, float lg, float lb)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() != MP_VECTOR_PLAIN) {
+        const size_t end = W / 8 * 8;
+        convertRow256(in, end, Y ? Y + row : nullptr, R + row, G + row, B + row, lr, lg, lb);
+        return end;
+    }
+#else
+    (void)in, (void)W, (void)row, (void)Y, (void)R, (void)G, (void)B, (void)lr, (void)lg, (void)lb;
+#endif
+    return 0;
 }
 
 void lumaConvertBand(TaskFuncParams t)
@@ -986,7 +1104,7 @@ void lumaConvertBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + W * 3 * y;
         const size_t row = W * y;
-        for (size_t x = 0; x < W; ++x) {
+        for (size_t x = convertRow(in, W, row, Y, R, G, B, lr, lg, lb); x < W; ++x) {
             const float r = in[3 * x] * MP_INV65535, g = in[3 * x + 1] * MP_INV65535, b = in[3 * x + 2] * MP_INV65535;
             R[row + x] = r;
             G[row + x] = g;
@@ -1006,7 +1124,7 @@ void chromaConvertBand(TaskFuncParams t)
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + W * 3 * y;
         const size_t row = W * y;
-        for (size_t x = 0; x < W; ++x) {
+        for (size_t x = convertRow(in, W, row, nullptr, R, G, B, 0.0f, 0.0f, 0.0f); x < W; ++x) {
             R[row + x] = in[3 * x] * MP_INV65535;
             G[row + x] = in[3 * x + 1] * MP_INV65535;
             B[row + x] = in[3 * x + 2] * MP_INV65535;

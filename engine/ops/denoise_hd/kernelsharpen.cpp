@@ -23,6 +23,7 @@
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/denoise_hd/sharpen.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/init.h"
 #include "engine/ops/masks/mask_core.h"
@@ -441,6 +442,62 @@ MP_TARGET_AVX2 inline void flushGroup(__m256i& e, __m256i& o, uint32_t& group, _
     group = 0;
 }
 
+// Four 64-bit sums below 2^53 as doubles, exactly: the high and low 32 bits through the exponent trick.
+MP_TARGET_AVX2 inline __m256d exactDoubles(const uint64_t* sums)
+{
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums));
+    const __m256i lo = _mm256_blend_epi32(v, _mm256_set1_epi64x(0x4330000000000000LL), 0xAA);
+    const __m256i hi = _mm256_or_si256(_mm256_srli_epi64(v, 32), _mm256_set1_epi64x(0x4530000000000000LL));
+    const __m256d high = _mm256_sub_pd(_mm256_castsi256_pd(hi), _mm256_set1_pd(19342813118337666422669312.0));
+    return _mm256_add_pd(high, _mm256_castsi256_pd(lo));
+}
+
+// factorOf and apply for the sixteen pixels from x0 of row y (AVX2), whose weights are all `N`: the same
+// operations in the same order, eight pixels at a time. B goes to float through its exact double, so it is
+// rounded once, as the plain conversion rounds it; the samples are scaled and held to 0..65535 as there.
+template <bool Colour>
+MP_TARGET_AVX2 void applyRun16(const CorrectState& s, int x0, int y, const uint64_t (*sums)[8], uint64_t N)
+{
+    const size_t at = static_cast<size_t>(s.width) * y + x0;
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 W = _mm256_set1_ps(s.strength), A = _mm256_set1_ps(s.artefactLimit);
+    const __m256 keepA = _mm256_set1_ps(1.0f - s.artefactLimit);
+    const __m256 n = _mm256_set1_ps(static_cast<float>(N)), unit = _mm256_set1_ps(k16);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const float* noise = MP_sharpenNoiseTable;
+    for (int h = 0; h < 2; ++h) {
+        // sums[0] holds the even pixels of the run, sums[1] the odd ones.
+        const __m128 even = _mm256_cvtpd_ps(exactDoubles(sums[0] + 4 * h));
+        const __m128 odd = _mm256_cvtpd_ps(exactDoubles(sums[1] + 4 * h));
+        const __m256 B = _mm256_set_m128(_mm_unpackhi_ps(even, odd), _mm_unpacklo_ps(even, odd));
+        const size_t p = at + 8 * static_cast<size_t>(h);
+        const __m256i gi =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.luminancePlane + p)));
+        const __m256i mi = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.mask + p)));
+        const __m256 T = _mm256_i32gather_ps(noise, mi, 4);
+        const __m256 g = _mm256_cvtepi32_ps(gi);
+        const __m256 g1 = _mm256_cvtepi32_ps(_mm256_add_epi32(gi, _mm256_set1_epi32(1)));
+        const __m256 ratio = _mm256_div_ps(B, _mm256_mul_ps(g1, n));
+        const __m256 O = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(ratio, one), W)), T),
+                                       _mm256_sub_ps(one, T));
+        const __m256 P0 = _mm256_sub_ps(
+            one, _mm256_andnot_ps(sign, _mm256_mul_ps(_mm256_mul_ps(g, unit), _mm256_sub_ps(O, one))));
+        const __m256 P0sq = _mm256_mul_ps(P0, P0);
+        const __m256 P0q = _mm256_mul_ps(P0sq, P0sq);
+        const __m256 P0o = _mm256_mul_ps(P0q, P0q);
+        const __m256 P = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(P0o, P0o), A), keepA);
+        __m256 Q = _mm256_add_ps(_mm256_mul_ps(O, P), _mm256_sub_ps(one, P));
+        Q = _mm256_blendv_ps(Q, zero, _mm256_cmp_ps(Q, zero, _CMP_LT_OQ));
+        unsigned short* out = s.destination + 3 * p;
+        const MP_RgbPixels8 v = MP_RgbLoad8(out);
+        __m128i c[3];
+        for (int ch = 0; ch < 3; ++ch)
+            c[ch] = (!Colour || ch == s.channel) ? MP_RgbClamped16(_mm256_mul_ps(MP_RgbChannel(v, ch), Q))
+                                                 : MP_RgbChannel16(v, ch);
+        MP_RgbStore8(out, c[0], c[1], c[2]);
+    }
+}
+
 // Row y in runs of sixteen pixels. Per kernel row a pair of weights multiplies two adjacent samples of the
 // padded plane in one 16-bit multiply-add, for the even pixels of the run from the pair's dx and for the
 // odd ones from dx + 1; samples outside the image are 0 there, so every pixel gets the sum over the taps
@@ -490,6 +547,10 @@ MP_TARGET_AVX2 void correctRowAVX2(const CorrectState& s, int y, bool shapes)
         _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0] + 4), even[1]);
         _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1]), odd[0]);
         _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1] + 4), odd[1]);
+        if (!shapes && x0 + 16 <= width && x0 >= reachLeft && x0 + 15 + reachRight <= width - 1) {
+            applyRun16<Colour>(s, x0, y, sums, inner);
+            continue;
+        }
         for (int i = 0; i < 16 && x0 + i < width; ++i) {
             const int x = x0 + i;
             if (!covered(s, shapes, x, y))

@@ -7,10 +7,12 @@
 #include <cstdint>
 
 #include "engine/core/twins/denoise_hd_twin.h"
+#include "engine/core/vectorclones.h"
 #include "engine/exec/kernel_row.h"
 #include "engine/ops/denoise_hd/drivers.h"
 #include "engine/ops/denoise_hd/hdframe.h"
 #include "engine/ops/frame/postfilter.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/masks/mask_core.h"
 #include "engine/ops/masks/maskop.h"
@@ -28,6 +30,30 @@ struct BlendState {
     float factor = 1.0f;
 };
 
+#if MP_HAVE_VECTOR_KERNELS
+// Pixels [0, end) of a row (a multiple of eight), eight at a time (AVX2): the same integer steps, the
+// shift of a negative difference arithmetic as in the plain loop, the clamp as the saturating pack.
+MP_TARGET_AVX2 void blendRow256(const uint16_t* source, const uint16_t* filtered, uint16_t* destination,
+                                const uint16_t* mask, int f0, size_t end)
+{
+    const __m256i factor = _mm256_set1_epi32(f0);
+    for (size_t x = 0; x < end; x += 8) {
+        const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + x)));
+        const __m256i f = _mm256_srai_epi32(_mm256_mullo_epi32(factor, m), 10);
+        const MP_RgbPixels8 src = MP_RgbLoad8(source + 3 * x), to = MP_RgbLoad8(filtered + 3 * x);
+        __m128i out[3];
+        for (int c = 0; c < 3; ++c) {
+            const __m256i a = _mm256_cvtepu16_epi32(MP_RgbChannel16(src, c));
+            const __m256i b = _mm256_cvtepu16_epi32(MP_RgbChannel16(to, c));
+            const __m256i v =
+                _mm256_add_epi32(a, _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(b, a), f), 14));
+            out[c] = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+        }
+        MP_RgbStore8(destination + 3 * x, out[0], out[1], out[2]);
+    }
+}
+#endif
+
 // out = s + ((t - s) f >> 14) with f = (trunc(256 x) m) >> 10 for mask sample m: 16384 (the filtered
 // value t) for a full mask at x = 1, beyond it for x above 1, the source itself for m = 0. Each pixel
 // reads the source before writing the same position, so source and destination may be one image.
@@ -36,9 +62,19 @@ void blendMaskedBand(TaskFuncParams t)
     const auto& s = *static_cast<const BlendState*>(t.shared);
     const int f0 = static_cast<int>(s.factor * 256.0f);
     const size_t w = static_cast<size_t>(s.width);
+    const bool vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const size_t row = w * y;
-        for (size_t x = 0; x < w; ++x) {
+        size_t x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector) {
+            x = w / 8 * 8;
+            blendRow256(s.source + 3 * row, s.filtered + 3 * row, s.destination + 3 * row, s.mask + row, f0, x);
+        }
+#else
+        (void)vector;
+#endif
+        for (; x < w; ++x) {
             const int f = (f0 * s.mask[row + x]) >> 10;
             for (size_t c = 3 * (row + x); c < 3 * (row + x) + 3; ++c) {
                 const int src = s.source[c];

@@ -99,4 +99,36 @@ TEST(HDMasked, InvertThresholdAndOverlay)
     }
 }
 
+// The vector kernels (the filter's results, the conversion and the blend through the mask, eight pixels at
+// a time with a plain rest) give the plain loops' pixels at every width from 1 to 67, for both masks, the
+// sharpener, a blend factor beyond 1 and an inverted mask, out of place and in place.
+TEST(HDMasked, VectorBlendEqualsThePlainBlend)
+{
+    struct Case {
+        const char* name;
+        float strength;
+        float quality;
+        float invert;
+    } cases[] = {{"MP_calcPixelMaskDeNoiseLumHD", 1.0f, 0.3f, 1.0f},
+                 {"MP_calcPixelMaskDeNoiseArtifactsLumHD", 0.3f, 0.112f, 0.0f},
+                 {"MP_calcPixelMaskHDLumSharpen", 0.5f, 0.223f, 0.0f}};
+    for (const Case& c : cases) {
+        auto p = hdtest::record(kernelNamed(c.name), c.strength, c.quality);
+        p->p[2][0] = 0.6f;
+        p->p[5][0] = c.invert;
+        for (int width = 1; width <= 67; ++width) {
+            SCOPED_TRACE(testing::Message() << c.name << " width " << width);
+            const Image in = optest::randomImage(width, 11, 41 + width);
+            const Image vector = optest::applied(c.name, in, *p);
+            Image inPlace = in;
+            auto record = std::make_unique<MP_Params>(*p);
+            ASSERT_EQ(optest::run(c.name, inPlace, inPlace, *record), MP_SUCCESS);
+            optest::ScopedVectorCap plain;
+            const Image expected = optest::applied(c.name, in, *p);
+            ASSERT_EQ(vector, expected);
+            ASSERT_EQ(inPlace, expected);
+        }
+    }
+}
+
 }  // namespace
