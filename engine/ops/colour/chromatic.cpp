@@ -4,6 +4,7 @@
 // difference; above 0.02 it turns into a grey share k = clamp((mean - 0.02) * power, 0, 1). The per-sample
 // maths is shared with the OpenCL kernel (twins/chromatic_twin.h); here the two weights come from tables
 // built once per run and the luminance from a 16-bit plane.
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/codes.h"
@@ -27,6 +28,7 @@ struct State : MP_BandState {
     const float* range = nullptr;       // range[65536 + d] = R(d), the weight of a luminance difference d
     int blockWidth = 1;                 // columns per block of the interior pass
     MP_VectorLevel vector = MP_VECTOR_PLAIN;  // the hand-written kernel of the interior sums
+    size_t tileFloats = 0;  // floats of a band's sample tile (Tile); 0: the blocks read the 16-bit planes
 };
 
 // Grey share k of pixel (x, y) with channels c0 and luminance l0. Window rows never leave the image;
@@ -76,11 +78,58 @@ struct Scratch {
     float* sum;     // blockWidth each
     float* weights;
     int* own;       // luminance, red, green, blue of the block's pixels, blockWidth each
+    float* tile;    // tileFloats: the samples of the block's footprint as floats
 };
 
-inline size_t scratchFloats(int width, int blockWidth)
+inline size_t scratchFloats(int width, int blockWidth, size_t tileFloats)
 {
-    return static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(width) + 6 * static_cast<size_t>(blockWidth);
+    return static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * static_cast<size_t>(width) + 6 * static_cast<size_t>(blockWidth) +
+           tileFloats;
+}
+
+// The samples a block of the interior reads, as floats: rows top .. top + rows - 1 of the image, each as
+// four rows of `width` floats (luminance, red, green, blue) from column left. The window's sums of
+// absolute differences are exact in floats (whole numbers below 2^24), so the kernel reading them adds the
+// same values as the one converting 16-bit samples, with fewer operations a sample.
+struct Tile {
+    float* data = nullptr;
+    int top = 0, rows = 0, left = 0, width = 0;
+    int64_t key = -1;  // first row of the strip and column of the block it holds, as one number; -1: none
+
+    const float* at(int y, int plane, int x) const
+    {
+        return data + (static_cast<size_t>(y - top) * 4 + static_cast<size_t>(plane)) * static_cast<size_t>(width) +
+               (x - left);
+    }
+};
+
+// Largest tile a band fills.
+constexpr size_t kTileBytes = size_t{4} << 20;
+
+// Tile rows and columns for strips of MP_WINDOW_STRIP_ROWS rows and blocks of blockWidth columns.
+inline size_t tileFloatsFor(int radius, int widest, int blockWidth)
+{
+    return static_cast<size_t>(MP_WINDOW_STRIP_ROWS + 2 * radius) * 4 * static_cast<size_t>(blockWidth + 2 * widest);
+}
+
+// Fills the tile for the strip y0 .. y1 - 1 and the block x0 .. x1 - 1 (interior columns).
+void fillTile(const State& s, Tile& tile, int y0, int y1, int x0, int x1)
+{
+    const int halo = s.window->widest();
+    tile.top = MP_max(0, y0 - s.radius);
+    tile.rows = MP_min(s.height, y1 + s.radius) - tile.top;
+    tile.left = x0 - halo;
+    tile.width = x1 - x0 + 2 * halo;
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = tile.top; y < tile.top + tile.rows; ++y) {
+        const unsigned short* planes[4] = {s.luminancePlane + width * y + tile.left, s.window->planeRow(y, 0) + tile.left,
+                                           s.window->planeRow(y, 1) + tile.left, s.window->planeRow(y, 2) + tile.left};
+        for (int c = 0; c < 4; ++c) {
+            float* out = const_cast<float*>(tile.at(y, c, tile.left));
+            for (int i = 0; i < tile.width; ++i)
+                out[i] = static_cast<float>(planes[c][i]);
+        }
+    }
 }
 
 // The difference and weight sums of the pixels first .. n - 1 of the block x0 .. x0 + n - 1 of row y, whose
@@ -205,47 +254,186 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sum, flo
     }
 }
 
+// One footprint tap of eight adjacent pixels (own luminance l0 and channels r0, g0, b0) against the eight
+// samples lum, red, green, blue at spatial weight sp, into their sums d and w: per sample and pixel the
+// operations of plainSums in its order, the range weight from a product, a sum and an exact division as
+// the table holds it. (Reading the weight from the table instead is slower: a gather of eight costs more
+// than the division, which runs beside the other work.)
+MP_TARGET_AVX2 inline void tap256(__m256 sp, __m256i lum, __m256i red, __m256i green,
+                                  __m256i blue, __m256i l0, __m256i r0, __m256i g0, __m256i b0, __m256& d,
+                                  __m256& w)
+{
+    const __m256i dl = _mm256_abs_epi32(_mm256_sub_epi32(lum, l0));
+    const __m256 range = _mm256_div_ps(
+        _mm256_set1_ps(1.0f),
+        _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(dl), _mm256_set1_ps(MP_CHROMA_INV65535)), _mm256_set1_ps(0.05f)));
+    const __m256 weight = _mm256_mul_ps(sp, range);
+    const __m256i dc = _mm256_add_epi32(_mm256_add_epi32(_mm256_abs_epi32(_mm256_sub_epi32(r0, red)),
+                                                         _mm256_abs_epi32(_mm256_sub_epi32(g0, green))),
+                                        _mm256_abs_epi32(_mm256_sub_epi32(b0, blue)));
+    d = _mm256_add_ps(d, _mm256_mul_ps(weight, _mm256_cvtepi32_ps(dc)));
+    w = _mm256_add_ps(w, weight);
+}
+
+// The footprint row `row` of the luminance and the three channel planes, from column x.
+struct Rows {
+    const unsigned short* lum;
+    const unsigned short* red;
+    const unsigned short* green;
+    const unsigned short* blue;
+};
+
+inline Rows footprintRow(const State& s, int row, int x)
+{
+    return {s.luminancePlane + static_cast<size_t>(s.width) * row + x, s.window->planeRow(row, 0) + x,
+            s.window->planeRow(row, 1) + x, s.window->planeRow(row, 2) + x};
+}
+
 template <int Groups>
 MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sum, float* weights)
 {
-    const size_t width = static_cast<size_t>(s.width);
-    const MP_Window& window = *s.window;
-    const __m256 inverse = _mm256_set1_ps(MP_CHROMA_INV65535);
-    const __m256 bias = _mm256_set1_ps(0.05f);
-    const __m256 one = _mm256_set1_ps(1.0f);
     __m256i l0[Groups], r0[Groups], g0[Groups], b0[Groups];
     __m256 d[Groups], w[Groups];
-    const size_t at = width * y + x;
+    const Rows own = footprintRow(s, y, x);
     for (int g = 0; g < Groups; ++g) {
-        l0[g] = samples8(s.luminancePlane + at + 8 * g);
-        r0[g] = samples8(window.planeRow(y, 0) + x + 8 * g);
-        g0[g] = samples8(window.planeRow(y, 1) + x + 8 * g);
-        b0[g] = samples8(window.planeRow(y, 2) + x + 8 * g);
+        l0[g] = samples8(own.lum + 8 * g);
+        r0[g] = samples8(own.red + 8 * g);
+        g0[g] = samples8(own.green + 8 * g);
+        b0[g] = samples8(own.blue + 8 * g);
         d[g] = w[g] = _mm256_setzero_ps();
     }
     const MP_WindowRows rows = MP_WindowRowsAt(y, s.radius, s.height);
     for (int ky = rows.first; ky <= rows.last; ++ky) {
-        const int row = y + ky;
-        const int l = window.reach(ky);
-        const float* spatial = window.weightRow(ky);
-        const unsigned short* lum = s.luminancePlane + width * row + x;
-        const unsigned short* red = window.planeRow(row, 0) + x;
-        const unsigned short* green = window.planeRow(row, 1) + x;
-        const unsigned short* blue = window.planeRow(row, 2) + x;
+        const int l = s.window->reach(ky);
+        const float* spatial = s.window->weightRow(ky);
+        const Rows r = footprintRow(s, y + ky, x);
         for (int kx = -l; kx <= l; ++kx) {
             const __m256 sp = _mm256_set1_ps(spatial[kx]);
             for (int g = 0; g < Groups; ++g) {
                 const int o = kx + 8 * g;
-                const __m256i dl = _mm256_abs_epi32(_mm256_sub_epi32(samples8(lum + o), l0[g]));
-                const __m256 range =
-                    _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(dl), inverse), bias));
-                const __m256 weight = _mm256_mul_ps(sp, range);
-                const __m256i dc = _mm256_add_epi32(
-                    _mm256_add_epi32(_mm256_abs_epi32(_mm256_sub_epi32(r0[g], samples8(red + o))),
-                                     _mm256_abs_epi32(_mm256_sub_epi32(g0[g], samples8(green + o)))),
-                    _mm256_abs_epi32(_mm256_sub_epi32(b0[g], samples8(blue + o))));
-                d[g] = _mm256_add_ps(d[g], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(dc)));
-                w[g] = _mm256_add_ps(w[g], weight);
+                tap256(sp, samples8(r.lum + o), samples8(r.red + o), samples8(r.green + o),
+                       samples8(r.blue + o), l0[g], r0[g], g0[g], b0[g], d[g], w[g]);
+            }
+        }
+    }
+    for (int g = 0; g < Groups; ++g) {
+        _mm256_storeu_ps(sum + 8 * g, d[g]);
+        _mm256_storeu_ps(weights + 8 * g, w[g]);
+    }
+}
+
+// groupSums256 for pixels near the left or right edge (outside panorama mode), with greyShare's clipping:
+// a lane adds a sample only where its column lies inside the image. The taps at which no lane lies inside
+// are stepped over, those at which every lane does take the plain step, and at the few others the samples
+// of the lanes inside are copied into short rows (the others read 0) and the sums of the lanes outside
+// kept by a blend. Reads nothing outside the image.
+template <int Groups>
+MP_TARGET_AVX2 void edgeGroupSums256(const State& s, int y, int x, float* sum, float* weights)
+{
+    __m256i l0[Groups], r0[Groups], g0[Groups], b0[Groups];
+    __m256 d[Groups], w[Groups];
+    const Rows own = footprintRow(s, y, x);
+    for (int g = 0; g < Groups; ++g) {
+        l0[g] = samples8(own.lum + 8 * g);
+        r0[g] = samples8(own.red + 8 * g);
+        g0[g] = samples8(own.green + 8 * g);
+        b0[g] = samples8(own.blue + 8 * g);
+        d[g] = w[g] = _mm256_setzero_ps();
+    }
+    const MP_WindowRows rows = MP_WindowRowsAt(y, s.radius, s.height);
+    for (int ky = rows.first; ky <= rows.last; ++ky) {
+        const int l = s.window->reach(ky);
+        const float* spatial = s.window->weightRow(ky);
+        const Rows r = footprintRow(s, y + ky, x);
+        const int first = MP_max(-l, -x - (8 * Groups - 1));
+        const int end = MP_min(l, s.width - 1 - x);
+        for (int kx = first; kx <= end; ++kx) {
+            const __m256 sp = _mm256_set1_ps(spatial[kx]);
+            if (x + kx >= 0 && x + kx + 8 * Groups <= s.width) {
+                for (int g = 0; g < Groups; ++g) {
+                    const int o = kx + 8 * g;
+                    tap256(sp, samples8(r.lum + o), samples8(r.red + o), samples8(r.green + o),
+                           samples8(r.blue + o), l0[g], r0[g], g0[g], b0[g], d[g], w[g]);
+                }
+                continue;
+            }
+            for (int g = 0; g < Groups; ++g) {
+                const int o = kx + 8 * g;
+                alignas(16) unsigned short part[4][8] = {};
+                alignas(32) int inside[8] = {};
+                bool any = false;
+                for (int i = 0; i < 8; ++i) {
+                    const int c = x + o + i;
+                    if (c < 0 || c >= s.width)
+                        continue;
+                    part[0][i] = r.lum[o + i];
+                    part[1][i] = r.red[o + i];
+                    part[2][i] = r.green[o + i];
+                    part[3][i] = r.blue[o + i];
+                    inside[i] = -1;
+                    any = true;
+                }
+                if (!any)
+                    continue;
+                __m256 nd = d[g], nw = w[g];
+                tap256(sp, samples8(part[0]), samples8(part[1]), samples8(part[2]), samples8(part[3]),
+                       l0[g], r0[g], g0[g], b0[g], nd, nw);
+                const __m256 keep = _mm256_castsi256_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(inside)));
+                d[g] = _mm256_blendv_ps(d[g], nd, keep);
+                w[g] = _mm256_blendv_ps(w[g], nw, keep);
+            }
+        }
+    }
+    for (int g = 0; g < Groups; ++g) {
+        _mm256_storeu_ps(sum + 8 * g, d[g]);
+        _mm256_storeu_ps(weights + 8 * g, w[g]);
+    }
+}
+
+// tap256 on samples held as floats: the absolute differences and their sum are taken in floats, where
+// they are exact, so every value matches the integer step.
+MP_TARGET_AVX2 inline void tapFloat256(__m256 sp, __m256 lum, __m256 red, __m256 green, __m256 blue, __m256 l0,
+                                       __m256 r0, __m256 g0, __m256 b0, __m256& d, __m256& w)
+{
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 dl = _mm256_andnot_ps(sign, _mm256_sub_ps(lum, l0));
+    const __m256 range = _mm256_div_ps(
+        _mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_mul_ps(dl, _mm256_set1_ps(MP_CHROMA_INV65535)), _mm256_set1_ps(0.05f)));
+    const __m256 weight = _mm256_mul_ps(sp, range);
+    const __m256 dc = _mm256_add_ps(_mm256_add_ps(_mm256_andnot_ps(sign, _mm256_sub_ps(r0, red)),
+                                                  _mm256_andnot_ps(sign, _mm256_sub_ps(g0, green))),
+                                    _mm256_andnot_ps(sign, _mm256_sub_ps(b0, blue)));
+    d = _mm256_add_ps(d, _mm256_mul_ps(weight, dc));
+    w = _mm256_add_ps(w, weight);
+}
+
+// groupSums256 reading the block's tile.
+template <int Groups>
+MP_TARGET_AVX2 void tileSums256(const State& s, const Tile& tile, int y, int x, float* sum, float* weights)
+{
+    __m256 l0[Groups], r0[Groups], g0[Groups], b0[Groups];
+    __m256 d[Groups], w[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        l0[g] = _mm256_loadu_ps(tile.at(y, 0, x + 8 * g));
+        r0[g] = _mm256_loadu_ps(tile.at(y, 1, x + 8 * g));
+        g0[g] = _mm256_loadu_ps(tile.at(y, 2, x + 8 * g));
+        b0[g] = _mm256_loadu_ps(tile.at(y, 3, x + 8 * g));
+        d[g] = w[g] = _mm256_setzero_ps();
+    }
+    const MP_WindowRows rows = MP_WindowRowsAt(y, s.radius, s.height);
+    for (int ky = rows.first; ky <= rows.last; ++ky) {
+        const int l = s.window->reach(ky);
+        const float* spatial = s.window->weightRow(ky);
+        const float* lum = tile.at(y + ky, 0, x);
+        const float* red = tile.at(y + ky, 1, x);
+        const float* green = tile.at(y + ky, 2, x);
+        const float* blue = tile.at(y + ky, 3, x);
+        for (int kx = -l; kx <= l; ++kx) {
+            const __m256 sp = _mm256_set1_ps(spatial[kx]);
+            for (int g = 0; g < Groups; ++g) {
+                const int o = kx + 8 * g;
+                tapFloat256(sp, _mm256_loadu_ps(lum + o), _mm256_loadu_ps(red + o), _mm256_loadu_ps(green + o),
+                            _mm256_loadu_ps(blue + o), l0[g], r0[g], g0[g], b0[g], d[g], w[g]);
             }
         }
     }
@@ -257,10 +445,15 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sum, float
 
 // Whole groups of the block x0 .. x0 + n - 1 through the kernel of the run's level, widest groups first;
 // returns the number of pixels done from the start of the block, the rest is left to plainSums.
-inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scratch)
+inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scratch, const Tile* tile)
 {
     int i = 0;
-    if (s.vector == MP_VECTOR_AVX512) {
+    if (tile) {
+        for (; i + 16 <= n; i += 16)
+            tileSums256<2>(s, *tile, y, x0 + i, scratch.sum + i, scratch.weights + i);
+        for (; i + 8 <= n; i += 8)
+            tileSums256<1>(s, *tile, y, x0 + i, scratch.sum + i, scratch.weights + i);
+    } else if (s.vector == MP_VECTOR_AVX512) {
         for (; i + 32 <= n; i += 32)
             groupSums512<2>(s, y, x0 + i, scratch.sum + i, scratch.weights + i);
         for (; i + 16 <= n; i += 16)
@@ -273,24 +466,45 @@ inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scrat
     }
     return i;
 }
+
+// The sums of the edge pixels x0 .. x1 - 1 of row y (outside panorama mode) through the clipped AVX2
+// kernel into the block's sums, in groups of 16 and 8 and a last group flush with the end (its pixels
+// before that are summed again, to the same values); returns the number of pixels done from x0, the rest
+// (of a side narrower than a group) is left to greyShare.
+inline int edgeVectorSums(const State& s, int y, int x0, int x1, const Scratch& scratch)
+{
+    const int n = x1 - x0;
+    if (s.vector < MP_VECTOR_AVX2 || n < 8)
+        return 0;
+    int i = 0;
+    for (; i + 16 <= n; i += 16)
+        edgeGroupSums256<2>(s, y, x0 + i, scratch.sum + i, scratch.weights + i);
+    for (; i + 8 <= n; i += 8)
+        edgeGroupSums256<1>(s, y, x0 + i, scratch.sum + i, scratch.weights + i);
+    if (i < n)
+        edgeGroupSums256<1>(s, y, x1 - 8, scratch.sum + n - 8, scratch.weights + n - 8);
+    return n;
+}
 #else
-inline int vectorSums(const State&, int, int, int, const Scratch&) { return 0; }
+inline int vectorSums(const State&, int, int, int, const Scratch&, const Tile*) { return 0; }
+inline int edgeVectorSums(const State&, int, int, int, const Scratch&) { return 0; }
 #endif
 
 // Grey shares of the pixels x0 .. x1 - 1 of row y, whose footprint rows all lie inside the image, into k:
 // whole pixel groups through the run's vector kernel, the rest by plainSums.
-void sharesInterior(const State& s, int y, int x0, int x1, float* k, const Scratch& scratch)
+void sharesInterior(const State& s, int y, int x0, int x1, float* k, const Scratch& scratch, const Tile* tile)
 {
     const int n = x1 - x0;
-    const int done = vectorSums(s, y, x0, n, scratch);
+    const int done = vectorSums(s, y, x0, n, scratch, tile);
     if (done < n)
         plainSums(s, y, x0, done, n, scratch);
     for (int i = 0; i < n; ++i)
         k[i] = MP_twChromaDeviation(scratch.sum[i], scratch.weights[i], s.power);
 }
 
-// The grey shares of a strip of rows, edge pixels one by one and the interior in column blocks, then the
-// strip's pixels mixed toward their luminance (through the blend when there is one).
+// The grey shares of a strip of rows, edge pixels in groups (in panorama mode one by one) and the interior
+// in column blocks, then the strip's pixels mixed toward their luminance (through the blend when there is
+// one).
 template <bool Panorama, bool Blend>
 void shareBand(TaskFuncParams t)
 {
@@ -300,18 +514,40 @@ void shareBand(TaskFuncParams t)
     const size_t stripFloats = static_cast<size_t>(MP_WINDOW_STRIP_ROWS) * width;
     const size_t block = static_cast<size_t>(s.blockWidth);
     const Scratch scratch{base, base + stripFloats, base + stripFloats + block,
-                          reinterpret_cast<int*>(base + stripFloats + 2 * block)};
+                          reinterpret_cast<int*>(base + stripFloats + 2 * block), base + stripFloats + 6 * block};
+    Tile tile;
+    tile.data = scratch.tile;
     auto share = [&](int x, int row) { return scratch.shares + static_cast<size_t>(row) * width + x; };
     const size_t rowLength = static_cast<size_t>(width) * 3;
     MP_WindowStrips(
         t, width, MP_WindowInterior(width, s.window->widest()), s.blockWidth, {},
         [&](int y, int row, int start, int end) {
-            for (int x = start; x < end; ++x) {
-                const size_t i = static_cast<size_t>(y) * width + x;
-                *share(x, row) = greyShare<Panorama>(s, x, y, s.source + 3 * i, s.luminancePlane[i]);
+            for (int x0 = start; x0 < end; x0 += s.blockWidth) {
+                const int x1 = MP_min(x0 + s.blockWidth, end);
+                int x = x0;
+                if (!Panorama)
+                    for (const int done = edgeVectorSums(s, y, x0, x1, scratch); x < x0 + done; ++x)
+                        *share(x, row) = MP_twChromaDeviation(scratch.sum[x - x0], scratch.weights[x - x0], s.power);
+                for (; x < x1; ++x) {
+                    const size_t i = static_cast<size_t>(y) * width + x;
+                    *share(x, row) = greyShare<Panorama>(s, x, y, s.source + 3 * i, s.luminancePlane[i]);
+                }
             }
         },
-        [&](int y, int row, int x0, int x1) { sharesInterior(s, y, x0, x1, share(x0, row), scratch); },
+        [&](int y, int row, int x0, int x1) {
+            if (s.tileFloats == 0) {
+                sharesInterior(s, y, x0, x1, share(x0, row), scratch, nullptr);
+                return;
+            }
+            // The first row of a block in a strip fills the tile for all of them.
+            const int y0 = y - row;
+            const int64_t key = static_cast<int64_t>(y0) * width + x0;
+            if (tile.key != key) {
+                fillTile(s, tile, y0, MP_min(y0 + MP_WINDOW_STRIP_ROWS, t.end_row), x0, x1);
+                tile.key = key;
+            }
+            sharesInterior(s, y, x0, x1, share(x0, row), scratch, &tile);
+        },
         [&](int first, int end) {
             if (Blend) {
                 MP_WindowBlendRows(s, t, first, end, [&](const unsigned short*, const float* c, float* r, int x,
@@ -414,8 +650,14 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* sourc
     // Column blocks of 256: the footprint rows of a block, in the channel and luminance rows, are read again
     // by the rows of the strip below.
     s.blockWidth = 256;
+    // With the AVX2 kernel the blocks read a tile of float samples, where it stays small (the kernel's
+    // footprint rows of a strip in the second-level cache); else the 16-bit planes.
+    if (s.vector == MP_VECTOR_AVX2) {
+        const size_t floats = chromatic::tileFloatsFor(s.radius, window.widest(), s.blockWidth);
+        s.tileFloats = floats * sizeof(float) <= chromatic::kTileBytes ? floats : 0;
+    }
     if (!window.preparePlanes(source, width, height) ||
-        !window.prepareBands(MP_FrameBandCount(), chromatic::scratchFloats(width, s.blockWidth)))
+        !window.prepareBands(MP_FrameBandCount(), chromatic::scratchFloats(width, s.blockWidth, s.tileFloats)))
         return MP_OUTOFMEMORY;
     if (const int r = MP_FrameRunPasses(s.blend ? MP_ChromaticAberrationBlendBand : MP_ChromaticAberrationBand,
                                         MP_FrameTask(s), height, 1);

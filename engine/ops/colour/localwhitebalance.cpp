@@ -13,6 +13,7 @@
 #include "engine/core/vectorclones.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/colour/drivers.h"
+#include "engine/ops/colour/quotient65535.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/frame/window.h"
@@ -346,14 +347,28 @@ MP_TARGET_AVX512 void groupSums512(const State& s, int y, int x, float* sums, si
     }
 }
 
+// One footprint tap of eight adjacent pixels (own luminances l0) against the eight samples lum, red,
+// green, blue at spatial weight sp, into their sums: per sample and pixel the operations of plainSums in
+// its order. Of the range weight's two divisions the first, d / 65535, is taken from two products and a
+// sum that round to the same quotient (MP_Quotient65535x8); the division unit, which the loop waits for,
+// then has one division a sample instead of two.
+MP_TARGET_AVX2 inline void tap256(__m256 sp, __m256i lum, __m256i red, __m256i green, __m256i blue, __m256i l0,
+                                  __m256& sr, __m256& sg, __m256& sb, __m256& sw)
+{
+    const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(lum, l0));
+    const __m256 t = _mm256_add_ps(MP_Quotient65535x8(_mm256_cvtepi32_ps(d)), _mm256_set1_ps(0.001f));
+    const __m256 weight = _mm256_mul_ps(_mm256_div_ps(_mm256_set1_ps(1.0f), t), sp);
+    sr = _mm256_add_ps(sr, _mm256_mul_ps(_mm256_cvtepi32_ps(red), weight));
+    sg = _mm256_add_ps(sg, _mm256_mul_ps(_mm256_cvtepi32_ps(green), weight));
+    sb = _mm256_add_ps(sb, _mm256_mul_ps(_mm256_cvtepi32_ps(blue), weight));
+    sw = _mm256_add_ps(sw, weight);
+}
+
 template <int Groups>
 MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
 {
     const size_t block = static_cast<size_t>(s.blockWidth);
     const int f = s.step;
-    const __m256 scale = _mm256_set1_ps(65535.0f);
-    const __m256 bias = _mm256_set1_ps(0.001f);
-    const __m256 one = _mm256_set1_ps(1.0f);
     __m256i l0[Groups];
     __m256 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
     const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
@@ -371,13 +386,8 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
             const __m256 sp = _mm256_set1_ps(spatial[kx]);
             for (int g = 0; g < Groups; ++g) {
                 const int at = kx + 8 * g;
-                const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(samples8(r.lum + at), l0[g]));
-                const __m256 t = _mm256_add_ps(_mm256_div_ps(_mm256_cvtepi32_ps(d), scale), bias);
-                const __m256 weight = _mm256_mul_ps(_mm256_div_ps(one, t), sp);
-                sr[g] = _mm256_add_ps(sr[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.red + at)), weight));
-                sg[g] = _mm256_add_ps(sg[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.green + at)), weight));
-                sb[g] = _mm256_add_ps(sb[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(r.blue + at)), weight));
-                sw[g] = _mm256_add_ps(sw[g], weight);
+                tap256(sp, samples8(r.lum + at), samples8(r.red + at), samples8(r.green + at), samples8(r.blue + at),
+                       l0[g], sr[g], sg[g], sb[g], sw[g]);
             }
         }
     }
@@ -389,18 +399,45 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
     }
 }
 
+// One tap of eight pixels near an edge of which only some lanes' samples lie inside the image (columns x
+// + at .. x + at + 7 against 0 .. width - 1): their samples are copied into short rows (the others read
+// 0, nothing outside the image is read) and the sums of the lanes outside kept by a blend.
+MP_TARGET_AVX2 inline void partialTap256(const State& s, const Rows& r, int x, int at, __m256 sp, __m256i l0,
+                                         __m256& sr, __m256& sg, __m256& sb, __m256& sw)
+{
+    alignas(16) unsigned short part[4][8] = {};
+    alignas(32) int inside[8] = {};
+    bool any = false;
+    for (int i = 0; i < 8; ++i) {
+        const int col = x + at + i;
+        if (col < 0 || col >= s.width)
+            continue;
+        part[0][i] = r.lum[at + i];
+        part[1][i] = r.red[at + i];
+        part[2][i] = r.green[at + i];
+        part[3][i] = r.blue[at + i];
+        inside[i] = -1;
+        any = true;
+    }
+    if (!any)
+        return;
+    __m256 nr = sr, ng = sg, nb = sb, nw = sw;
+    tap256(sp, samples8(part[0]), samples8(part[1]), samples8(part[2]), samples8(part[3]), l0, nr, ng, nb, nw);
+    const __m256 keep = _mm256_castsi256_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(inside)));
+    sr = _mm256_blendv_ps(sr, nr, keep);
+    sg = _mm256_blendv_ps(sg, ng, keep);
+    sb = _mm256_blendv_ps(sb, nb, keep);
+    sw = _mm256_blendv_ps(sw, nw, keep);
+}
+
 // groupSums256 for pixels near the left or right edge (outside panorama mode), with factorsAt's clipping:
 // a lane adds a sample only where it lies inside the image. The taps at which no lane lies inside are
-// stepped over, those at which every lane does take the plain step, and at the few others the samples of
-// the lanes inside are copied into a short row (the others read 0) and their sums kept by a blend. Sums
-// at `sums` in rows of `stride`.
+// stepped over, those at which every lane does take the plain step (sums in registers), and the few others
+// partialTap256. Sums at `sums` in rows of `stride`.
 template <int Groups>
 MP_TARGET_AVX2 void edgeGroupSums256(const State& s, int y, int x, float* sums, size_t stride)
 {
     const int f = s.step;
-    const __m256 scale = _mm256_set1_ps(65535.0f);
-    const __m256 bias = _mm256_set1_ps(0.001f);
-    const __m256 one = _mm256_set1_ps(1.0f);
     __m256i l0[Groups];
     __m256 sr[Groups], sg[Groups], sb[Groups], sw[Groups];
     const unsigned short* own = s.luminancePlane + static_cast<size_t>(s.width) * y + x;
@@ -421,54 +458,15 @@ MP_TARGET_AVX2 void edgeGroupSums256(const State& s, int y, int x, float* sums, 
         const int end = MP_min(l, s.width - 1 - x);
         for (int kx = first; kx <= end; kx += f) {
             const __m256 sp = _mm256_set1_ps(spatial[kx]);
-            const bool whole = x + kx >= 0 && x + kx + 8 * Groups <= s.width;
-            for (int g = 0; g < Groups; ++g) {
-                const int at = kx + 8 * g;
-                const unsigned short* lum = r.lum + at;
-                const unsigned short* red = r.red + at;
-                const unsigned short* green = r.green + at;
-                const unsigned short* blue = r.blue + at;
-                alignas(16) unsigned short part[4][8] = {};
-                alignas(32) int inside[8] = {};
-                if (!whole) {
-                    bool any = false;
-                    for (int i = 0; i < 8; ++i) {
-                        const int col = x + at + i;
-                        if (col < 0 || col >= s.width)
-                            continue;
-                        part[0][i] = lum[i];
-                        part[1][i] = red[i];
-                        part[2][i] = green[i];
-                        part[3][i] = blue[i];
-                        inside[i] = -1;
-                        any = true;
-                    }
-                    if (!any)
-                        continue;
-                    lum = part[0];
-                    red = part[1];
-                    green = part[2];
-                    blue = part[3];
+            if (x + kx >= 0 && x + kx + 8 * Groups <= s.width) {
+                for (int g = 0; g < Groups; ++g) {
+                    const int at = kx + 8 * g;
+                    tap256(sp, samples8(r.lum + at), samples8(r.red + at), samples8(r.green + at),
+                           samples8(r.blue + at), l0[g], sr[g], sg[g], sb[g], sw[g]);
                 }
-                const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(samples8(lum), l0[g]));
-                const __m256 t = _mm256_add_ps(_mm256_div_ps(_mm256_cvtepi32_ps(d), scale), bias);
-                const __m256 weight = _mm256_mul_ps(_mm256_div_ps(one, t), sp);
-                const __m256 nr = _mm256_add_ps(sr[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(red)), weight));
-                const __m256 ng = _mm256_add_ps(sg[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(green)), weight));
-                const __m256 nb = _mm256_add_ps(sb[g], _mm256_mul_ps(_mm256_cvtepi32_ps(samples8(blue)), weight));
-                const __m256 nw = _mm256_add_ps(sw[g], weight);
-                if (whole) {
-                    sr[g] = nr;
-                    sg[g] = ng;
-                    sb[g] = nb;
-                    sw[g] = nw;
-                } else {
-                    const __m256 keep = _mm256_castsi256_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(inside)));
-                    sr[g] = _mm256_blendv_ps(sr[g], nr, keep);
-                    sg[g] = _mm256_blendv_ps(sg[g], ng, keep);
-                    sb[g] = _mm256_blendv_ps(sb[g], nb, keep);
-                    sw[g] = _mm256_blendv_ps(sw[g], nw, keep);
-                }
+            } else {
+                for (int g = 0; g < Groups; ++g)
+                    partialTap256(s, r, x, kx + 8 * g, sp, l0[g], sr[g], sg[g], sb[g], sw[g]);
             }
         }
     }

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/curves.h"
 #include "engine/core/tables.h"
@@ -196,6 +199,52 @@ TEST_F(ChromaticAberration, MatchesTheNaiveWindowLoop)
         const Image out = optest::applied(kKernel, in, *p);
         EXPECT_TRUE(sameImage(out, reference(in, *p, c.panorama)));
         EXPECT_FALSE(sameImage(out, in));
+    }
+}
+
+// The vector sums against the plain ones, bit for bit, at every vector level the processor has: every
+// width up to 67 (edge sides narrower and wider than a lane group, interior blocks of no, one and several
+// groups with leftovers), windows of radius 3, 8 and 12, with the blend, in panorama mode, and with every
+// pixel on the edge path.
+TEST_F(ChromaticAberration, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float radiusSlider;
+        float opacity;
+        bool panorama;
+        bool pixelPath;
+    };
+    const Case cases[] = {
+        {"radius 3", 0.1f, 100.0f, false, false},
+        {"radius 12", 0.4f, 100.0f, false, false},
+        {"radius 12, every pixel on the edge path", 0.4f, 100.0f, false, true},
+        {"radius 8, blend at 60 percent", 0.27f, 60.0f, false, false},
+        {"radius 12, panorama", 0.4f, 100.0f, true, false},
+    };
+    std::vector<MP_VectorLevel> levels = {MP_VECTOR_AVX2};
+    if (MP_VectorLevelNow() == MP_VECTOR_AVX512)
+        levels.push_back(MP_VECTOR_AVX512);
+    for (const Case& c : cases) {
+        auto p = record(c.radiusSlider, 0.5f);
+        p->p[2][1] = c.opacity;
+        optest::ScopedPanorama panorama(c.panorama ? 1 : 0);
+        std::optional<optest::ScopedWindowPixelPath> pixelPath;
+        if (c.pixelPath)
+            pixelPath.emplace();
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const Image in = castImage(w, 2 + 3 * (w % 7), 300 + w, 6000);
+            Image plain;
+            {
+                optest::ScopedVectorCap cap;
+                plain = optest::applied(kKernel, in, *p);
+            }
+            for (MP_VectorLevel level : levels) {
+                optest::ScopedVectorCap cap(level);
+                ASSERT_EQ(optest::applied(kKernel, in, *p), plain) << "level " << level;
+            }
+        }
     }
 }
 

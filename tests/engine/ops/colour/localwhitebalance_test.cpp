@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/tables.h"
+#include "engine/core/vectorclones.h"
+#include "engine/ops/colour/quotient65535.h"
 #include "engine/ops/op_test_util.h"
 
 namespace {
@@ -175,6 +180,69 @@ TEST_F(LocalWhitebalance, PanoramaWrapsColumnsAroundTheEdges)
         EXPECT_EQ(same, panorama == 0) << panorama;
     }
     MP_UI_SetPanoramaMode(0);
+}
+
+// The vector sums against the plain ones, bit for bit, at every vector level the processor has: every
+// width up to 67 (edge sides narrower and wider than a lane group, interior blocks with leftovers), loop
+// steps 1 and 2, with the blend, in panorama mode, and with every pixel on the edge path.
+TEST_F(LocalWhitebalance, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float radius;
+        float opacity;
+        bool panorama;
+        bool pixelPath;
+    };
+    const Case cases[] = {
+        {"radius 10", 0.02f, 100.0f, false, false},
+        {"radius 40, loop step 2", 0.08f, 100.0f, false, false},
+        {"radius 10, every pixel on the edge path", 0.02f, 100.0f, false, true},
+        {"radius 10, blend at 60 percent", 0.02f, 60.0f, false, false},
+        {"radius 10, panorama", 0.02f, 100.0f, true, false},
+    };
+    std::vector<MP_VectorLevel> levels = {MP_VECTOR_AVX2};
+    if (MP_VectorLevelNow() == MP_VECTOR_AVX512)
+        levels.push_back(MP_VECTOR_AVX512);
+    for (const Case& c : cases) {
+        auto p = record(c.radius, 0.8f, c.opacity);
+        optest::ScopedPanorama panorama(c.panorama ? 1 : 0);
+        std::optional<optest::ScopedWindowPixelPath> pixelPath;
+        if (c.pixelPath)
+            pixelPath.emplace();
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 2 + 3 * (w % 7), 500 + w);
+            Image plain;
+            {
+                optest::ScopedVectorCap cap;
+                plain = optest::applied(kKernel, in, *p);
+            }
+            for (MP_VectorLevel level : levels) {
+                optest::ScopedVectorCap cap(level);
+                ASSERT_EQ(optest::applied(kKernel, in, *p), plain) << "level " << level;
+            }
+        }
+    }
+}
+
+// The division-free quotient rounds as the division does, for every whole number it is used on, in its
+// vector form and its plain one.
+TEST(Quotient65535, EqualsTheDivisionForEveryWholeNumberUpTo65535)
+{
+    const volatile float divisor = 65535.0f;
+    std::vector<float> in(65536), quotient(65536), plain(65536);
+    for (int a = 0; a <= 65535; ++a)
+        in[a] = static_cast<float>(a);
+    MP_Quotient65535Row(in.data(), quotient.data(), 65536);
+    {
+        optest::ScopedVectorCap cap;
+        MP_Quotient65535Row(in.data(), plain.data(), 65536);
+    }
+    for (int a = 0; a <= 65535; ++a) {
+        ASSERT_EQ(quotient[a], in[a] / divisor) << a;
+        ASSERT_EQ(plain[a], in[a] / divisor) << a;
+    }
 }
 
 std::unique_ptr<MP_Params> busyRecord(bool blending)
