@@ -145,19 +145,13 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
     PairPull pull;
     pull.pairs = s.pulls;
     int a = 0, b = t.first_row;
-    auto next = [&](glow::Streak& g) {
+    walkFlameLanes<kFlameGroups>(frame, pull, [&](glow::Streak& g) {
         for (; b < t.end_row; ++b, a = 0)
             while (a < s.height)
                 if (begin(s, a++, b, g))
                     return true;
         return false;
-    };
-    // A flame's colour stays within 0..1 but for rounding and its weight below the power, so the sum it
-    // leaves on one pixel is below power * steps.
-    if (s.power * static_cast<float>(s.cap) < 16384.0f)
-        walkFlameLanes<kFlameGroups, true>(frame, pull, next);
-    else
-        walkFlameLanes<kFlameGroups, false>(frame, pull, next);
+    });
 }
 #endif
 

@@ -20,19 +20,10 @@ namespace fire {
 
 #if MP_HAVE_VECTOR_KERNELS
 
-// glow::fixedUnitLanes for sums known to lie within (-32768, 32768), where the conversion always fits.
-MP_TARGET_AVX2 inline __m256i boundedUnitLanes(__m256d v)
-{
-    const __m256d magic = _mm256_set1_pd(6755399441055744.0);
-    const __m256d x = _mm256_add_pd(_mm256_mul_pd(v, _mm256_set1_pd(glow::kFixedOne)), _mm256_set1_pd(0.5));
-    const __m256d t = _mm256_add_pd(_mm256_round_pd(x, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC), magic);
-    return _mm256_sub_epi64(_mm256_castpd_si256(t), _mm256_castpd_si256(magic));
-}
-
 // Walks every flame next(Streak&) hands out; pull(at, live, v0, v1) bends the velocities by the field at
-// pixel `at` (reading only the lanes in `live`). Bounded: no sum of a lane on a pixel reaches 32768 in
-// size, so every sum converts eight at a time.
-template <int Groups, bool Bounded, class Pull, class Next>
+// pixel `at` (reading only the lanes in `live`). Lanes whose pixel lies outside the window, or whose sums
+// are too large for the eight-lane conversion, hand on one by one.
+template <int Groups, class Pull, class Next>
 MP_TARGET_AVX2 void walkFlameLanes(const glow::LaneFrame& f, const Pull& pull, Next&& next)
 {
     constexpr int L = 8 * Groups;
@@ -130,13 +121,8 @@ MP_TARGET_AVX2 void walkFlameLanes(const glow::LaneFrame& f, const Pull& pull, N
                     __m256d fitsLow = _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), fitsHigh = fitsLow;
                     __m256i U[3][2];
                     for (int k = 0; k < 3; ++k) {
-                        if constexpr (Bounded) {
-                            U[k][0] = boundedUnitLanes(S[g][k][0]);
-                            U[k][1] = boundedUnitLanes(S[g][k][1]);
-                        } else {
-                            U[k][0] = glow::fixedUnitLanes(S[g][k][0], fitsLow);
-                            U[k][1] = glow::fixedUnitLanes(S[g][k][1], fitsHigh);
-                        }
+                        U[k][0] = glow::fixedUnitLanes(S[g][k][0], fitsLow);
+                        U[k][1] = glow::fixedUnitLanes(S[g][k][1], fitsHigh);
                     }
                     const __m256i inWindow = _mm256_sub_epi32(prev8[g], windowFirst);
                     const __m256i owned =
