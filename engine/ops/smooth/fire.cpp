@@ -7,7 +7,7 @@
 // Flames travel mostly upwards, so they are traced in the transposed frame (a traced row is an image
 // column) where a step walks along memory rows. The caller's source is never transposed in place: its
 // transposed copy and the transposed field live in blocks taken before any work. With AVX2 the flames are
-// walked eight at a time (streaklanes.h) with the plain walk's bits.
+// walked in sets of eight lanes (flamelanes.h) with the plain walk's bits.
 #include <cmath>
 #include <cstring>
 

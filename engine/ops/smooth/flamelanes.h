@@ -4,8 +4,9 @@
 // of the sums is what the walk is made for:
 // - the lanes that move on hand their fixed-point sums to the region's own window without a branch per
 //   lane: every lane adds, a lane that stays (or has no pixel yet) adds 0 to the window's first cell;
-// - Groups sets of eight lanes walk side by side, so the steps of one set fill the wait of another on its
-//   field gather and the chain from position to pixel to pull to position.
+// - Groups sets of eight lanes walk side by side, so the steps of one set fill the wait of another on the
+//   chain from position to pixel to pull to position;
+// - the pulls are read with plain loads of a pair of floats a pixel, quicker than a gather here.
 // The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them;
 // each lane's sums per pixel are taken in double in the plain walk's order.
 #include <atomic>
