@@ -7,7 +7,7 @@
 // Flames travel mostly upwards, so they are traced in the transposed frame (a traced row is an image
 // column) where a step walks along memory rows. The caller's source is never transposed in place: its
 // transposed copy and the transposed field live in blocks taken before any work. With AVX2 the flames are
-// walked eight at a time (streaklanes.h) with the plain walk's bits.
+// walked in sets of eight lanes (flamelanes.h) with the plain walk's bits.
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +15,7 @@
 #include "engine/core/mathutil.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
+#include "engine/ops/smooth/flamelanes.h"
 #include "engine/ops/smooth/glowfield.h"
 #include "engine/ops/smooth/streaklanes.h"
 
@@ -26,8 +27,8 @@ struct State : MP_BandState {
     int64_t* cells = nullptr;   // three per traced pixel
     glow::OwnedCells owned;     // the tracing regions' own windows of the cells
     float* flames = nullptr;    // the normalised accumulator, traced layout
-    uint32_t* pulls = nullptr;  // while tracing eight at a time, in the accumulator's place: channels 0 and 2
-                                // of the traced field, one 32-bit value a pixel
+    float* pulls = nullptr;  // while tracing eight at a time, in the accumulator's place: what channels 0 and 2
+                             // of the traced field add to the velocities, two floats a pixel
     float decay = 0.0f, power = 0.0f, wind = 0.0f, k = 0.0f, quarterArea = 1.0f;
     float tint[3] = {0.0f, 0.0f, 0.0f};
     int cap = 0;
@@ -111,40 +112,40 @@ void traceRows(const State& s, const TaskFuncParams& t)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// The pull of the traced field on eight flames, as in trace(): vb from channel 0, va from channel 2, read
-// from the pulls of the field packed into 32 bits a pixel (channel 0 low, channel 2 high), one gather.
-template <bool Prescaled>
-struct FieldPull {
-    const int* pulls = nullptr;
-    float k = 0.0f;
+// The pull of the traced field on eight flames, as in trace(): vb gains the term of channel 0, va that of
+// channel 2, read as one pair of floats a pixel with plain loads (a lane without a flame reads pixel 0).
+struct PairPull {
+    const float* pairs = nullptr;
     MP_TARGET_AVX2 void operator()(__m256i at, __m256i live, __m256& va, __m256& vb) const
     {
-        const __m256i zero = _mm256_setzero_si256(), neutral = _mm256_set1_epi32(glow::kNeutral);
-        const __m256i both = _mm256_mask_i32gather_epi32(zero, pulls, at, live, 4);
-        const __m256 f0 = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_and_si256(both, _mm256_set1_epi32(0xFFFF)), neutral));
-        const __m256 f2 = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srli_epi32(both, 16), neutral));
-        if constexpr (Prescaled) {
-            const __m256 half = _mm256_set1_ps(32768.0f);
-            vb = _mm256_add_ps(vb, _mm256_div_ps(f0, half));
-            va = _mm256_add_ps(va, _mm256_div_ps(f2, half));
-        } else {
-            const __m256 kk = _mm256_set1_ps(k), full = _mm256_set1_ps(65535.0f);
-            vb = _mm256_add_ps(vb, _mm256_div_ps(_mm256_mul_ps(f0, kk), full));
-            va = _mm256_add_ps(va, _mm256_div_ps(_mm256_mul_ps(f2, kk), full));
-        }
+        const __m256i i = _mm256_and_si256(at, live);
+        const __m128i low = _mm256_castsi256_si128(i), high = _mm256_extracti128_si256(i, 1);
+        auto two = [&](int first, int second) {
+            const double* a = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(static_cast<uint32_t>(first)));
+            const double* b = reinterpret_cast<const double*>(pairs + 2 * static_cast<size_t>(static_cast<uint32_t>(second)));
+            return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(a), b));
+        };
+        const __m128 p01 = two(_mm_cvtsi128_si32(low), _mm_extract_epi32(low, 1));
+        const __m128 p23 = two(_mm_extract_epi32(low, 2), _mm_extract_epi32(low, 3));
+        const __m128 p45 = two(_mm_cvtsi128_si32(high), _mm_extract_epi32(high, 1));
+        const __m128 p67 = two(_mm_extract_epi32(high, 2), _mm_extract_epi32(high, 3));
+        const __m256 first = _mm256_set_m128(p45, p01), second = _mm256_set_m128(p67, p23);
+        vb = _mm256_add_ps(vb, _mm256_shuffle_ps(first, second, 0x88));
+        va = _mm256_add_ps(va, _mm256_shuffle_ps(first, second, 0xDD));
     }
 };
 
+// Sets of eight flames walked side by side.
+constexpr int kFlameGroups = 2;
+
 // The flames of the band's traced rows, eight at a time.
-template <bool Prescaled>
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 {
     const glow::LaneFrame frame = glow::laneFrame(glow::cellTarget(s.owned, t), s.height, s.width, s.decay);
-    FieldPull<Prescaled> pull;
-    pull.pulls = reinterpret_cast<const int*>(s.pulls);
-    pull.k = s.k;
+    PairPull pull;
+    pull.pairs = s.pulls;
     int a = 0, b = t.first_row;
-    glow::walkStreakLanes(frame, pull, [&](glow::Streak& g) {
+    walkFlameLanes<kFlameGroups>(frame, pull, [&](glow::Streak& g) {
         for (; b < t.end_row; ++b, a = 0)
             while (a < s.height)
                 if (begin(s, a++, b, g))
@@ -154,13 +155,23 @@ MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 }
 #endif
 
-// The traced field's pulls of traced rows first_row..end_row - 1, packed for the eight-lane walk.
-void packBand(TaskFuncParams t)
+// The traced field's pulls of traced rows first_row..end_row - 1 as trace() adds them to the velocities, for
+// the eight-lane walk.
+void pairBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t first = static_cast<size_t>(t.first_row) * s.height, end = static_cast<size_t>(t.end_row) * s.height;
-    for (size_t i = first; i < end; ++i)
-        s.pulls[i] = s.tracedField[3 * i] | static_cast<uint32_t>(s.tracedField[3 * i + 2]) << 16;
+    const float k = s.k;
+    for (size_t i = first; i < end; ++i) {
+        const unsigned short* fa = s.tracedField + 3 * i;
+        if (s.prescaled) {
+            s.pulls[2 * i] = (fa[0] - glow::kNeutral) / 32768.0f;
+            s.pulls[2 * i + 1] = (fa[2] - glow::kNeutral) / 32768.0f;
+        } else {
+            s.pulls[2 * i] = (fa[0] - glow::kNeutral) * k / 65535.0f;
+            s.pulls[2 * i + 1] = (fa[2] - glow::kNeutral) * k / 65535.0f;
+        }
+    }
 }
 
 void streakBand(TaskFuncParams t)
@@ -168,10 +179,7 @@ void streakBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector) {
-        if (s.prescaled)
-            laneRows<true>(s, t);
-        else
-            laneRows<false>(s, t);
+        laneRows(s, t);
         return;
     }
 #endif
@@ -277,8 +285,8 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.shapes = params->geometry_needed != 0;
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
     if (s.vector) {
-        s.pulls = reinterpret_cast<uint32_t*>(flames);
-        MP_FrameRunRows(packBand, MP_FrameTask(s), width, MP_FrameBandCount());
+        s.pulls = flames;
+        MP_FrameRunRows(pairBand, MP_FrameTask(s), width, MP_FrameBandCount());
     }
     // Flames drift up to about a hundred traced rows sideways at the preview's size.
     glow::ownCells(s.owned, cells, 3, height, width, glow::ownedRegions(), 128);

@@ -1,0 +1,220 @@
+#pragma once
+// The eight-lane walk of the fire's flames. It takes the steps of glow::walkStreakLanes (streaklanes.h) in
+// the same float operations, but a flame moves on to another pixel at nearly every step, so the handing on
+// of the sums is what the walk is made for:
+// - the lanes that move on hand their fixed-point sums to the region's own window without a branch per
+//   lane: every lane adds, a lane that stays (or has no pixel yet) adds 0 to the window's first cell;
+// - Groups sets of eight lanes walk side by side, so the steps of one set fill the wait of another on the
+//   chain from position to pixel to pull to position;
+// - the pulls are read with plain loads of a pair of floats a pixel, quicker than a gather here.
+// The cells hold integers, so neither who adds first nor how additions are grouped changes a bit of them;
+// each lane's sums per pixel are taken in double in the plain walk's order.
+#include <atomic>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/vectorintrinsics.h"
+#include "engine/ops/smooth/streaklanes.h"
+
+namespace fire {
+
+#if MP_HAVE_VECTOR_KERNELS
+
+// Walks every flame next(Streak&) hands out; pull(at, live, v0, v1) bends the velocities by the field at
+// pixel `at` (reading only the lanes in `live`). Lanes whose pixel lies outside the window, or whose sums
+// are too large for the eight-lane conversion, hand on one by one.
+template <int Groups, class Pull, class Next>
+MP_TARGET_AVX2 void walkFlameLanes(const glow::LaneFrame& f, const Pull& pull, Next&& next)
+{
+    constexpr int L = 8 * Groups;
+    alignas(32) float p0[L], p1[L], v0[L], v1[L], w[L], c[3][L], d[3][L];
+    alignas(32) int left[L], prev[L], alive[L];
+    alignas(32) double sums[3][L];
+    alignas(32) int64_t units[3][8];
+    alignas(32) int offsets[8];
+    int lanesLive = 0;
+
+    // Lane l hands its sums of its last pixel on (from `sums`), converted one by one.
+    auto handOn = [&](int l, const int64_t* u) {
+        const uint32_t inWindow = static_cast<uint32_t>(prev[l]) - f.cells.first;
+        if (inWindow < f.cells.count) {
+            int64_t* cell = f.cells.own + 3 * static_cast<size_t>(inWindow);
+            for (int k = 0; k < 3; ++k)
+                cell[k] += u[k];
+        } else {
+            int64_t* cell = f.cells.cells + 3 * static_cast<size_t>(prev[l]);
+            for (int k = 0; k < 3; ++k)
+                std::atomic_ref<int64_t>(cell[k]).fetch_add(u[k], std::memory_order_relaxed);
+        }
+    };
+    auto handOnSums = [&](int l) {
+        if (prev[l] < 0)
+            return;
+        const int64_t u[3] = {glow::fixedUnits(sums[0][l]), glow::fixedUnits(sums[1][l]),
+                              glow::fixedUnits(sums[2][l])};
+        handOn(l, u);
+    };
+    auto take = [&](int l) {
+        glow::Streak s;
+        const bool got = next(s);
+        p0[l] = s.p0, p1[l] = s.p1, v0[l] = s.v0, v1[l] = s.v1, w[l] = s.weight;
+        for (int k = 0; k < 3; ++k) {
+            c[k][l] = s.c[k];
+            d[k][l] = s.delta[k];
+            sums[k][l] = 0.0;
+        }
+        left[l] = got ? s.steps : INT_MAX;
+        prev[l] = -1;
+        alive[l] = got ? -1 : 0;
+        lanesLive += got ? 1 : 0;
+    };
+    for (int l = 0; l < L; ++l)
+        take(l);
+
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 extent0 = _mm256_set1_ps(f.extent0), extent1 = _mm256_set1_ps(f.extent1);
+    const __m256 decay = _mm256_set1_ps(f.decay);
+    const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
+    const __m256i one = _mm256_set1_epi32(1), none = _mm256_setzero_si256();
+    const __m256i signBit = _mm256_set1_epi32(INT_MIN);
+    const __m256i windowFirst = _mm256_set1_epi32(static_cast<int>(f.cells.first));
+    // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
+    const __m256i windowEnd = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(f.cells.count)), signBit);
+    int64_t* const own = f.cells.own;
+    while (lanesLive > 0) {
+        __m256 P0[Groups], P1[Groups], V0[Groups], V1[Groups], W[Groups], C[Groups][3], D[Groups][3];
+        __m256d S[Groups][3][2];
+        __m256i left8[Groups], prev8[Groups], live[Groups], going[Groups];
+        for (int g = 0; g < Groups; ++g) {
+            const int o = 8 * g;
+            P0[g] = _mm256_load_ps(p0 + o), P1[g] = _mm256_load_ps(p1 + o);
+            V0[g] = _mm256_load_ps(v0 + o), V1[g] = _mm256_load_ps(v1 + o);
+            W[g] = _mm256_load_ps(w + o);
+            for (int k = 0; k < 3; ++k) {
+                C[g][k] = _mm256_load_ps(c[k] + o);
+                D[g][k] = _mm256_load_ps(d[k] + o);
+                S[g][k][0] = _mm256_load_pd(sums[k] + o);
+                S[g][k][1] = _mm256_load_pd(sums[k] + o + 4);
+            }
+            left8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(left + o));
+            prev8[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(prev + o));
+            live[g] = _mm256_load_si256(reinterpret_cast<const __m256i*>(alive + o));
+        }
+        for (;;) {
+            bool ended = false;
+            for (int g = 0; g < Groups; ++g) {
+                const __m256 inside = _mm256_and_ps(
+                    _mm256_and_ps(_mm256_cmp_ps(P0[g], zero, _CMP_GE_OQ), _mm256_cmp_ps(P1[g], zero, _CMP_GE_OQ)),
+                    _mm256_and_ps(_mm256_cmp_ps(P0[g], extent0, _CMP_LT_OQ), _mm256_cmp_ps(P1[g], extent1, _CMP_LT_OQ)));
+                going[g] = _mm256_and_si256(_mm256_castps_si256(inside), _mm256_cmpgt_epi32(left8[g], none));
+                ended = ended || !_mm256_testc_si256(going[g], live[g]);
+            }
+            if (ended)
+                break;
+            for (int g = 0; g < Groups; ++g) {
+                const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_cvttps_epi32(P1[g]), rowLength),
+                                                    _mm256_cvttps_epi32(P0[g]));
+                const __m256i moved = _mm256_andnot_si256(_mm256_cmpeq_epi32(at, prev8[g]), live[g]);
+                // Lanes that moved on from a pixel hand its sums on.
+                const __m256i handing = _mm256_andnot_si256(_mm256_srai_epi32(prev8[g], 31), moved);
+                if (const int bits = _mm256_movemask_ps(_mm256_castsi256_ps(handing))) {
+                    __m256d fitsLow = _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), fitsHigh = fitsLow;
+                    __m256i U[3][2];
+                    for (int k = 0; k < 3; ++k) {
+                        U[k][0] = glow::fixedUnitLanes(S[g][k][0], fitsLow);
+                        U[k][1] = glow::fixedUnitLanes(S[g][k][1], fitsHigh);
+                    }
+                    const __m256i inWindow = _mm256_sub_epi32(prev8[g], windowFirst);
+                    const __m256i owned =
+                        _mm256_cmpgt_epi32(windowEnd, _mm256_xor_si256(inWindow, signBit));
+                    const int fits = _mm256_movemask_pd(fitsLow) | _mm256_movemask_pd(fitsHigh) << 4;
+                    const int plain = fits & _mm256_movemask_ps(_mm256_castsi256_ps(owned));
+                    if ((bits & ~plain) == 0) {
+                        // Every lane adds: the handing lanes their units at their pixel, the others 0 at
+                        // the window's first cell.
+                        const __m256i offset =
+                            _mm256_and_si256(handing, _mm256_add_epi32(inWindow, _mm256_add_epi32(inWindow, inWindow)));
+                        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), offset);
+                        const __m256i low = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(handing));
+                        const __m256i high = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(handing, 1));
+                        for (int k = 0; k < 3; ++k) {
+                            _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]), _mm256_and_si256(U[k][0], low));
+                            _mm256_store_si256(reinterpret_cast<__m256i*>(units[k] + 4),
+                                               _mm256_and_si256(U[k][1], high));
+                        }
+                        for (int l = 0; l < 8; ++l) {
+                            int64_t* cell = own + offsets[l];
+                            cell[0] += units[0][l];
+                            cell[1] += units[1][l];
+                            cell[2] += units[2][l];
+                        }
+                    } else {
+                        const int o = 8 * g;
+                        _mm256_store_si256(reinterpret_cast<__m256i*>(prev + o), prev8[g]);
+                        for (int k = 0; k < 3; ++k) {
+                            _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]), U[k][0]);
+                            _mm256_store_si256(reinterpret_cast<__m256i*>(units[k] + 4), U[k][1]);
+                            _mm256_store_pd(sums[k] + o, S[g][k][0]);
+                            _mm256_store_pd(sums[k] + o + 4, S[g][k][1]);
+                        }
+                        for (int b = bits; b; b &= b - 1) {
+                            const int l = __builtin_ctz(b);
+                            if (fits >> l & 1) {
+                                const int64_t u[3] = {units[0][l], units[1][l], units[2][l]};
+                                handOn(o + l, u);
+                            } else {
+                                handOnSums(o + l);
+                            }
+                        }
+                    }
+                }
+                const __m256d low = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_castsi256_si128(moved)));
+                const __m256d high = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm256_extracti128_si256(moved, 1)));
+                for (int k = 0; k < 3; ++k) {
+                    S[g][k][0] = _mm256_andnot_pd(low, S[g][k][0]);
+                    S[g][k][1] = _mm256_andnot_pd(high, S[g][k][1]);
+                }
+                prev8[g] = at;
+                for (int k = 0; k < 3; ++k) {
+                    const __m256 added = _mm256_mul_ps(C[g][k], W[g]);
+                    S[g][k][0] = _mm256_add_pd(S[g][k][0], _mm256_cvtps_pd(_mm256_castps256_ps128(added)));
+                    S[g][k][1] = _mm256_add_pd(S[g][k][1], _mm256_cvtps_pd(_mm256_extractf128_ps(added, 1)));
+                }
+                pull(at, live[g], V0[g], V1[g]);
+                W[g] = _mm256_mul_ps(W[g], decay);
+                for (int k = 0; k < 3; ++k)
+                    C[g][k] = _mm256_add_ps(C[g][k], D[g][k]);
+                P0[g] = _mm256_add_ps(P0[g], V0[g]);
+                P1[g] = _mm256_add_ps(P1[g], V1[g]);
+                left8[g] = _mm256_sub_epi32(left8[g], one);
+            }
+        }
+        for (int g = 0; g < Groups; ++g) {
+            const int o = 8 * g;
+            _mm256_store_ps(p0 + o, P0[g]), _mm256_store_ps(p1 + o, P1[g]);
+            _mm256_store_ps(v0 + o, V0[g]), _mm256_store_ps(v1 + o, V1[g]);
+            _mm256_store_ps(w + o, W[g]);
+            for (int k = 0; k < 3; ++k) {
+                _mm256_store_ps(c[k] + o, C[g][k]);
+                _mm256_store_ps(d[k] + o, D[g][k]);
+                _mm256_store_pd(sums[k] + o, S[g][k][0]);
+                _mm256_store_pd(sums[k] + o + 4, S[g][k][1]);
+            }
+            _mm256_store_si256(reinterpret_cast<__m256i*>(left + o), left8[g]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(prev + o), prev8[g]);
+        }
+        for (int g = 0; g < Groups; ++g)
+            for (int e = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(going[g], live[g]))); e;
+                 e &= e - 1) {
+                const int l = 8 * g + __builtin_ctz(e);
+                handOnSums(l);
+                --lanesLive;
+                take(l);
+            }
+    }
+}
+
+#endif
+
+}  // namespace fire
