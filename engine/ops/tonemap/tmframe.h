@@ -317,6 +317,14 @@ struct MP_TMVec8 {
     MP_TARGET_AVX2 static I abs(I a) { return _mm256_abs_epi32(a); }
     MP_TARGET_AVX2 static F toFloat(I a) { return _mm256_cvtepi32_ps(a); }
     MP_TARGET_AVX2 static F gather(const float* table, I index) { return _mm256_i32gather_ps(table, index, 4); }
+    // The similarity 1 / (d / 65535 + 0.001) of MP_floatLUT, computed in its steps: a division beats the
+    // gather on the processors measured.
+    MP_TARGET_AVX2 static F similarity(I d)
+    {
+        return _mm256_div_ps(_mm256_set1_ps(1.0f),
+                             _mm256_add_ps(_mm256_mul_ps(toFloat(d), _mm256_set1_ps(MP_INV65535)),
+                                           _mm256_set1_ps(MP_EPSILON)));
+    }
     MP_TARGET_AVX2 static F add(F a, F b) { return _mm256_add_ps(a, b); }
     MP_TARGET_AVX2 static F mul(F a, F b) { return _mm256_mul_ps(a, b); }
     // a with the sign of the negative lanes of b flipped
@@ -359,6 +367,7 @@ struct MP_TMVec16 {
     MP_TARGET_AVX512 static I abs(I a) { return _mm512_abs_epi32(a); }
     MP_TARGET_AVX512 static F toFloat(I a) { return _mm512_cvtepi32_ps(a); }
     MP_TARGET_AVX512 static F gather(const float* table, I index) { return _mm512_i32gather_ps(index, table, 4); }
+    MP_TARGET_AVX512 static F similarity(I d) { return gather(MP_floatLUT, d); }
     MP_TARGET_AVX512 static F add(F a, F b) { return _mm512_add_ps(a, b); }
     MP_TARGET_AVX512 static F mul(F a, F b) { return _mm512_mul_ps(a, b); }
     MP_TARGET_AVX512 static F flipWhereNegative(F a, I b)
@@ -422,7 +431,6 @@ template <class Op, class V>
 {
     constexpr int N = V::N;
     const int w = s.width, S = s.loopstep;
-    const float* similarity = MP_floatLUT;
     const typename V::I centre = V::loadInts(lum0i);
     MP_TMLaneSums<V> v;
     v.w = v.lum = v.dist = v.signedDiff = v.detail = V::zero();
@@ -448,7 +456,7 @@ template <class Op, class V>
             const typename V::I L = V::levels(lanes + kx);
             const typename V::I diff = V::sub(centre, L);
             const typename V::I d = V::abs(diff);
-            const typename V::F wt = V::mul(V::gather(similarity, d), V::set(weights[kx]));
+            const typename V::F wt = V::mul(V::similarity(d), V::set(weights[kx]));
             v.w = V::add(v.w, wt);
             v.lum = V::add(v.lum, V::mul(V::toFloat(L), wt));
             v.dist = V::add(v.dist, V::mul(V::toFloat(d), wt));
