@@ -350,6 +350,51 @@ struct MP_TMVec8 {
     }
 };
 
+// Sixteen lanes in two AVX2 registers: two blocks of eight pixels walked together, so the sums of one
+// block add while the other's wait for their operands.
+struct MP_TMVec8x2 {
+    static constexpr int N = 16;
+    using H = MP_TMVec8;
+    struct F {
+        __m256 a, b;
+    };
+    struct I {
+        __m256i a, b;
+    };
+    MP_TARGET_AVX2 static F zero() { return {H::zero(), H::zero()}; }
+    MP_TARGET_AVX2 static F set(float v) { return {H::set(v), H::set(v)}; }
+    MP_TARGET_AVX2 static F load(const float* p) { return {H::load(p), H::load(p + 8)}; }
+    MP_TARGET_AVX2 static void store(float* p, F v)
+    {
+        H::store(p, v.a);
+        H::store(p + 8, v.b);
+    }
+    MP_TARGET_AVX2 static I loadInts(const int* p) { return {H::loadInts(p), H::loadInts(p + 8)}; }
+    MP_TARGET_AVX2 static I levels(const unsigned short* p) { return {H::levels(p), H::levels(p + 8)}; }
+    MP_TARGET_AVX2 static I sub(I a, I b) { return {H::sub(a.a, b.a), H::sub(a.b, b.b)}; }
+    MP_TARGET_AVX2 static I abs(I a) { return {H::abs(a.a), H::abs(a.b)}; }
+    MP_TARGET_AVX2 static F toFloat(I a) { return {H::toFloat(a.a), H::toFloat(a.b)}; }
+    MP_TARGET_AVX2 static F gather(const float* table, I index)
+    {
+        return {H::gather(table, index.a), H::gather(table, index.b)};
+    }
+    MP_TARGET_AVX2 static F similarity(I d) { return {H::similarity(d.a), H::similarity(d.b)}; }
+    MP_TARGET_AVX2 static F add(F a, F b) { return {H::add(a.a, b.a), H::add(a.b, b.b)}; }
+    MP_TARGET_AVX2 static F mul(F a, F b) { return {H::mul(a.a, b.a), H::mul(a.b, b.b)}; }
+    MP_TARGET_AVX2 static F flipWhereNegative(F a, I b)
+    {
+        return {H::flipWhereNegative(a.a, b.a), H::flipWhereNegative(a.b, b.b)};
+    }
+    MP_TARGET_AVX2 static void channels(const unsigned short* p, F rgb[3])
+    {
+        __m256 lo[3], hi[3];
+        H::channels(p, lo);
+        H::channels(p + 24, hi);
+        for (int c = 0; c < 3; ++c)
+            rgb[c] = {lo[c], hi[c]};
+    }
+};
+
 struct MP_TMVec16 {
     static constexpr int N = 16;
     using F = __m512;
@@ -488,6 +533,12 @@ MP_TARGET_AVX2 void kernelSums8(const MP_TMRunState& s, int x, int y, const int*
 }
 
 template <class Op>
+MP_TARGET_AVX2 void kernelSums8x2(const MP_TMRunState& s, int x, int y, const int* lum0i, MP_TMLanes<16>& out)
+{
+    laneSums<Op, MP_TMVec8x2>(s, x, y, lum0i, out);
+}
+
+template <class Op>
 MP_TARGET_AVX512 void kernelSums16(const MP_TMRunState& s, int x, int y, const int* lum0i, MP_TMLanes<16>& out)
 {
     laneSums<Op, MP_TMVec16>(s, x, y, lum0i, out);
@@ -592,6 +643,9 @@ void kernelRows(const TaskFuncParams& t)
         if (level >= MP_VECTOR_AVX512)
             for (; x + 16 <= w; x += 16, in += 48, out += 48)
                 block.template operator()<16>(x, y, rowStart, in, out, kernelSums16<Op>);
+        else if (level >= MP_VECTOR_AVX2 && !Op::kColour)  // colour sums would not fit the registers twice
+            for (; x + 16 <= w; x += 16, in += 48, out += 48)
+                block.template operator()<16>(x, y, rowStart, in, out, kernelSums8x2<Op>);
         if (level >= MP_VECTOR_AVX2)
             for (; x + 8 <= w; x += 8, in += 24, out += 24)
                 block.template operator()<8>(x, y, rowStart, in, out, kernelSums8<Op>);
