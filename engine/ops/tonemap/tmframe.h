@@ -21,6 +21,9 @@
 #include "engine/core/tables.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
+#if MP_HAVE_VECTOR_KERNELS
+#include "engine/ops/frame/rgblanes.h"
+#endif
 
 // Tables the local tone mappers refill before each run, two of the run's tables (engine/core/runtables.h):
 // the luminance similarity 1 / (j / 65535 + 0.001) (MP_floatLUT) and an operator's own per-level factor
@@ -91,6 +94,8 @@ struct MP_TMStats {
 //   kMaskAtFloat                plain and full workers index the masking curve at trunc(lum0 * 65535)
 //   static void formula(const MP_TMRunState&, const MP_TMStats&, const float c0b[3], float lum0, int lum0i,
 //                       float ce[3])
+//   kVectorFactor               a formula ce = c0b F whose F the operator also gives for eight lanes:
+//   static __m256 factor8(const MP_TMRunState&, const MP_TMStats8&, const __m256 c0b[3], __m256 lum0)
 enum class MP_TMWorker { Plain, Full, Box3 };
 
 // The defaults an operator's struct derives from: the frame's sums only, lum0 from the plane.
@@ -101,7 +106,34 @@ struct MP_TMOperator {
     static constexpr float kColourStart = 0.0f;
     static constexpr bool kCentreFromSource = false;
     static constexpr bool kMaskAtFloat = false;
+    static constexpr bool kVectorFactor = false;  // has factor8: ce = c0b F of eight lanes (plain worker)
 };
+
+#if MP_HAVE_VECTOR_KERNELS
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+// What a formula sees of the neighbourhoods of eight lanes (statsOf side by side).
+struct MP_TMStats8 {
+    __m256 lumsum, lumdist, delta, meanRaw;
+};
+
+// MP_TMIndex of eight lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i MP_TMIndex8(__m256 x)
+{
+    const __m256 f = _mm256_mul_ps(x, _mm256_set1_ps(65535.0f));
+    const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(f, _mm256_setzero_ps(), _CMP_GT_OQ),
+                                        _mm256_cmp_ps(f, _mm256_set1_ps(2.0e9f), _CMP_LT_OQ));
+    const __m256i i = _mm256_and_si256(_mm256_cvttps_epi32(f), _mm256_castps_si256(inside));
+    return _mm256_and_si256(i, _mm256_set1_epi32(0xFFFF));
+}
+
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 MP_TMGather8(const float* table, __m256i index)
+{
+    return _mm256_i32gather_ps(table, index, 4);
+}
+
+#pragma GCC diagnostic pop
+#endif
 
 namespace tmframe {
 
@@ -545,6 +577,83 @@ MP_TARGET_AVX512 void kernelSums16(const MP_TMRunState& s, int x, int y, const i
 }
 #endif
 
+#if MP_HAVE_VECTOR_KERNELS
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// The plain worker's finish of eight pixels whose sums all have weight: statsOf, postSteps, the masking
+// curve and the 16-bit result, each lane in the steps of the scalar finish.
+template <class Op>
+MP_TARGET_AVX2 void finish8(const MP_TMRunState& s, const float* W, const float* lum, const float* dist,
+                            const float* signedDiff, const unsigned short* in, const float* lum0f, const int* lum0i,
+                            unsigned short* out)
+{
+    const MP_Params* p = s.params;
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), unit = _mm256_set1_ps(MP_INV65535);
+    const __m256 inv = _mm256_div_ps(one, _mm256_loadu_ps(W));
+    const __m256 n = _mm256_mul_ps(inv, unit);
+    const __m256 lumSum = _mm256_loadu_ps(lum);
+    MP_TMStats8 st;
+    st.lumsum = _mm256_mul_ps(lumSum, n);
+    st.lumdist = _mm256_mul_ps(_mm256_loadu_ps(dist), n);
+    st.meanRaw = _mm256_mul_ps(lumSum, inv);
+    st.delta = Op::kSigned ? _mm256_mul_ps(_mm256_loadu_ps(signedDiff), n) : zero;
+    const MP_RgbPixels8 px = MP_RgbLoad8(in);
+    __m256 c0[3], c0b[3];
+    for (int c = 0; c < 3; ++c)
+        c0[c] = c0b[c] = _mm256_mul_ps(MP_RgbChannel(px, c), unit);
+    const __m256 lum0 = _mm256_loadu_ps(lum0f);
+
+    // Tone compression.
+    const float v = s.licomp * 0.99f + 0.01f;
+    const __m256 t = _mm256_sub_ps(lum0, _mm256_set1_ps(1.0f - v));
+    const __m256 compress = _mm256_cmp_ps(t, zero, _CMP_GT_OQ);
+    if (_mm256_movemask_ps(compress) != 0) {
+        const __m256 tv = _mm256_div_ps(t, _mm256_set1_ps(v));
+        for (int c = 0; c < 3; ++c) {
+            const __m256 curve = MP_TMGather8(MP_curveLUT, MP_TMIndex8(c0[c]));
+            const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(tv, curve), _mm256_mul_ps(_mm256_sub_ps(one, tv), c0[c]));
+            c0b[c] = _mm256_blendv_ps(c0[c], mixed, compress);
+        }
+    }
+    const __m256 F = Op::factor8(s, st, c0b, lum0);
+    __m256 ce[3];
+    for (int c = 0; c < 3; ++c)
+        ce[c] = _mm256_mul_ps(c0b[c], F);
+    // Damping and dark compression.
+    __m256 b = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ce[0], _mm256_set1_ps(p->lumr)),
+                                           _mm256_mul_ps(ce[1], _mm256_set1_ps(p->lumg))),
+                             _mm256_mul_ps(ce[2], _mm256_set1_ps(p->lumb)));
+    b = _mm256_and_ps(_mm256_cmp_ps(b, zero, _CMP_GT_OQ),
+                      _mm256_blendv_ps(one, b, _mm256_cmp_ps(b, one, _CMP_LT_OQ)));
+    const __m256 m = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_set1_ps(MP_TM_DAMPBRIGHTNESS), b));
+    __m256 D = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(0.5f), lum0), _mm256_set1_ps(2.0f));
+    D = _mm256_mul_ps(_mm256_mul_ps(D, D), D);
+    D = _mm256_mul_ps(D, D);
+    const __m256 keep = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, m), _mm256_sub_ps(one, D)), D);
+    const __m256 gain = _mm256_mul_ps(m, _mm256_sub_ps(one, D));
+    __m256 r[3];
+    for (int c = 0; c < 3; ++c)
+        r[c] = _mm256_add_ps(_mm256_mul_ps(ce[c], gain), _mm256_mul_ps(c0b[c], keep));
+    if (s.edgeProtect) {
+        const __m256 e =
+            MP_TMGather8(MP_TMedgeprotectLUT, MP_TMIndex8(_mm256_mul_ps(st.lumdist, _mm256_set1_ps(s.strength))));
+        for (int c = 0; c < 3; ++c)
+            r[c] = _mm256_add_ps(_mm256_mul_ps(r[c], e), _mm256_mul_ps(c0b[c], _mm256_sub_ps(one, e)));
+    }
+    // The masking curve over the source, then the 16-bit result.
+    const __m256i maskIndex = Op::kMaskAtFloat ? MP_TMIndex8(lum0) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum0i));
+    const __m256 M = MP_TMGather8(MP_curveTable2, maskIndex);
+    __m128i o[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(r[c], M), _mm256_mul_ps(c0[c], _mm256_sub_ps(one, M)));
+        o[c] = MP_RgbClamped16(_mm256_mul_ps(mixed, _mm256_set1_ps(65535.0f)));
+    }
+    MP_RgbStore8(out, o[0], o[1], o[2]);
+}
+#pragma GCC diagnostic pop
+#endif
+
 // The kernel worker (plain or full) over rows first_row..end_row - 1. With AVX-512 or AVX2, pixels take
 // their sums 16 or 8 at a time (the last few of a row one by one); the rest of each pixel is the same.
 template <class Op, MP_TMWorker Kind>
@@ -626,11 +735,23 @@ void kernelRows(const TaskFuncParams& t)
         }
         MP_TMLanes<N> l;
         sums(s, x, y, lum0i, l);
-        for (int i = 0; i < N; ++i) {
-            if (opacity[i] <= 0.0f)
-                continue;
-            MP_TMSums one = l.at(i);
-            finish(in + 3 * i, out + 3 * i, opacity[i], lum0[i], lum0i[i], one);
+        for (int j = 0; j < N; j += 8) {
+            if constexpr (Kind == MP_TMWorker::Plain && Op::kVectorFactor) {
+                bool weighed = true;
+                for (int i = j; i < j + 8; ++i)
+                    weighed = weighed && l.w[i] > 0.0f;
+                if (weighed) {
+                    finish8<Op>(s, l.w + j, l.lum + j, l.dist + j, l.signedDiff + j, in + 3 * j, lum0 + j, lum0i + j,
+                                out + 3 * j);
+                    continue;
+                }
+            }
+            for (int i = j; i < j + 8; ++i) {
+                if (opacity[i] <= 0.0f)
+                    continue;
+                MP_TMSums one = l.at(i);
+                finish(in + 3 * i, out + 3 * i, opacity[i], lum0[i], lum0i[i], one);
+            }
         }
     };
 #endif
