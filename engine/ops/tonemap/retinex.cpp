@@ -13,9 +13,13 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/progress.h"
+#include "engine/core/vectorclones.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/tonemap/drivers.h"
 #include "engine/ops/tonemap/tmframe.h"
+#if MP_HAVE_VECTOR_KERNELS
+#include "engine/ops/frame/rgblanes.h"
+#endif
 
 namespace retinex {
 
@@ -211,7 +215,7 @@ void rowBand(TaskFuncParams t)
 
 // Columns of Q filtered back into P, kColumnBlock columns side by side (each with the arithmetic of a
 // single column). The band's range holds columns.
-void columnBand(TaskFuncParams t)
+MP_VECTOR_CLONES void columnBand(TaskFuncParams t)
 {
     const State& s = stateOf(t);
     const MP_GaussCoefficients g = s.g;
@@ -329,15 +333,52 @@ void stretchBand(TaskFuncParams t)
         s.work[i] = MP_FrameClamp16((s.acc[i] - lo) * k);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+// blendBand's pixels eight at a time, each with its steps; returns the first pixel left.
+MP_TARGET_AVX2 size_t blendPixels8(const unsigned short* in, const unsigned short* wk, unsigned short* out,
+                                   size_t width)
+{
+    const float* curve = MP_curveTable2;
+    const __m256 one = _mm256_set1_ps(1.0f), third = _mm256_set1_ps(0.33333f);
+    size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 src = MP_RgbLoad8(in + 3 * x), work = MP_RgbLoad8(wk + 3 * x);
+        const __m256 c[3] = {MP_RgbChannel(src, 0), MP_RgbChannel(src, 1), MP_RgbChannel(src, 2)};
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(c[1], c[0]), c[2]);
+        const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(sum, third)), _mm256_set1_epi32(0xFFFF));
+        const __m256 A = _mm256_i32gather_ps(curve, index, 4);
+        const __m256 rest = _mm256_sub_ps(one, A);
+        __m128i r[3];
+        for (int k = 0; k < 3; ++k)
+            r[k] = MP_RgbClamped16(_mm256_add_ps(_mm256_mul_ps(MP_RgbChannel(work, k), A), _mm256_mul_ps(rest, c[k])));
+        MP_RgbStore8(out + 3 * x, r[0], r[1], r[2]);
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
+#endif
+
 void blendBand(TaskFuncParams t)
 {
     const State& s = stateOf(t);
     const size_t w = static_cast<size_t>(s.width);
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + w * 3 * y;
         const unsigned short* wk = s.work + w * 3 * y;
         unsigned short* out = s.destination + w * 3 * y;
-        for (size_t x = 0; x < w; ++x, in += 3, wk += 3, out += 3) {
+        size_t x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector) {
+            x = blendPixels8(in, wk, out, w);
+            in += 3 * x, wk += 3 * x, out += 3 * x;
+        }
+#endif
+        for (; x < w; ++x, in += 3, wk += 3, out += 3) {
             const float sum = static_cast<float>(in[1]) + static_cast<float>(in[0]) + static_cast<float>(in[2]);
             const float A = MP_curveTable2[static_cast<int>(sum * 0.33333f) & 0xFFFF];
             for (int c = 0; c < 3; ++c)
