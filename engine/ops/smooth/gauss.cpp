@@ -12,9 +12,14 @@
 #include "engine/core/boxblur.h"
 #include "engine/core/codes.h"
 #include "engine/core/mathutil.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/smooth/drivers.h"
 #include "engine/ops/smooth/velvet_bands.h"
+#if MP_HAVE_VECTOR_KERNELS
+#include "engine/ops/frame/rgblanes.h"
+#include "engine/ops/geometry/lanes.h"
+#endif
 
 namespace gauss {
 
@@ -120,22 +125,94 @@ int MP_calcPixelGaussSaturationSmooth(int width, int height, unsigned short* sou
     return gauss::run(width, height, source, destination, params, true, MP_GetKernelBlocks(__func__));
 }
 
+namespace velvet {
+
+// Pixels first..end - 1 of a row, one by one.
+inline void plainPixels(const unsigned short* in, const unsigned short* e, unsigned short* out, size_t first,
+                        size_t end, float a)
+{
+    for (size_t i = 3 * first; i < 3 * end; i += 3) {
+        const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
+        float r[3] = {e[i] * MP_INV65535, e[i + 1] * MP_INV65535, e[i + 2] * MP_INV65535};
+        MP_calcLayerMethod(c, r, 102);
+        for (int k = 0; k < 3; ++k)
+            out[i + k] = MP_FrameTo16(a < 1.0f ? (1.0f - a) * c[k] + a * r[k] : r[k]);
+    }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// The 16-bit result of eight samples for the logarithm l: trunc(clamp(a < 1 ? (1 - a) c + a l : l) * 65535).
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m128i result8(__m256 c, __m256 l, float a)
+{
+    const __m256 v =
+        a < 1.0f ? _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(1.0f - a), c), _mm256_mul_ps(_mm256_set1_ps(a), l)) : l;
+    return MP_RgbClamped16(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
+}
+
+// Pixels of a row eight at a time (24 samples, each on its own: the method treats the channels alike):
+// log((c + e + 1) / 3 e) from the near logarithm. The result is monotonic in the logarithm, so where it is
+// the same at the floats just below and above the near value it is the same at the library's value; a
+// block where some sample differs goes pixel by pixel. Returns the first pixel left.
+MP_TARGET_AVX2 size_t vectorPixels(const unsigned short* in, const unsigned short* e, unsigned short* out,
+                                   size_t width, float a)
+{
+    const __m256 unit = _mm256_set1_ps(MP_INV65535), one = _mm256_set1_ps(1.0f), three = _mm256_set1_ps(3.0f),
+                 euler = _mm256_set1_ps(2.7182817f);
+    size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        __m128i low[3], high[3];
+        bool same = true;
+        for (int v = 0; v < 3; ++v) {
+            const size_t i = 3 * x + 8 * static_cast<size_t>(v);
+            const __m256 c = _mm256_mul_ps(
+                _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)))),
+                unit);
+            const __m256 r = _mm256_mul_ps(
+                _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(e + i)))),
+                unit);
+            const __m256 q = _mm256_mul_ps(_mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c, r), one), three), euler);
+            __m256 lo, hi;
+            geolanes::neighbours(geolanes::logNear(q), lo, hi);
+            low[v] = result8(c, lo, a);
+            high[v] = result8(c, hi, a);
+            same = same && _mm_movemask_epi8(_mm_cmpeq_epi16(low[v], high[v])) == 0xFFFF;
+        }
+        if (!same) {
+            plainPixels(in, e, out, x, x + 8, a);
+            continue;
+        }
+        for (int v = 0; v < 3; ++v)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * x + 8 * static_cast<size_t>(v)), low[v]);
+    }
+    return x;
+}
+
+#pragma GCC diagnostic pop
+#endif
+
+}  // namespace velvet
+
 void MP_calcVelvetBlendBand(TaskFuncParams t)
 {
     const auto& s = MP_FrameState<MP_VelvetBandState>(t);
-    const size_t row = static_cast<size_t>(s.width) * 3;
+    const size_t width = static_cast<size_t>(s.width), row = width * 3;
     const float a = s.intensity;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + row * y;
         const unsigned short* e = s.effect + row * y;
         unsigned short* out = s.output + row * y;
-        for (size_t i = 0; i < row; i += 3) {
-            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
-            float r[3] = {e[i] * MP_INV65535, e[i + 1] * MP_INV65535, e[i + 2] * MP_INV65535};
-            MP_calcLayerMethod(c, r, 102);
-            for (int k = 0; k < 3; ++k)
-                out[i + k] = MP_FrameTo16(a < 1.0f ? (1.0f - a) * c[k] + a * r[k] : r[k]);
-        }
+        size_t x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            x = velvet::vectorPixels(in, e, out, width, a);
+#endif
+        velvet::plainPixels(in, e, out, x, width, a);
     }
 }
 

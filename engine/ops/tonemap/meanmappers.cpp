@@ -27,6 +27,8 @@ struct MeanDiff : MP_TMOperator {
 };
 
 // q = (log2(1 + v) / log2(1 + mean))^v, read from MP_floatLUT2 at the raw mean.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
 struct MeanLog : MP_TMOperator {
     static void formula(const MP_TMRunState&, const MP_TMStats& st, const float c0b[3], float, int, float ce[3])
     {
@@ -34,7 +36,15 @@ struct MeanLog : MP_TMOperator {
         for (int c = 0; c < 3; ++c)
             ce[c] = c0b[c] * q;
     }
+#if MP_HAVE_VECTOR_KERNELS
+    static constexpr bool kVectorFactor = true;
+    MP_TARGET_AVX2 static __m256 factor8(const MP_TMRunState&, const MP_TMStats8& st, const __m256*, __m256)
+    {
+        return MP_TMGather8(MP_floatLUT2, _mm256_and_si256(_mm256_cvttps_epi32(st.meanRaw), _mm256_set1_epi32(0xFFFF)));
+    }
+#endif
 };
+#pragma GCC diagnostic pop
 
 // MP_floatLUT2[j] = log2(1 + v)^v / log2(1 + j / 65535)^v; log2LUT[0] holds 0.001, so no division by 0.
 void meanLogTableBand(TaskFuncParams t)

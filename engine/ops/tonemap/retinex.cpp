@@ -9,11 +9,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/buffers.h"
 #include "engine/core/progress.h"
+#include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/tonemap/drivers.h"
 #include "engine/ops/tonemap/tmframe.h"
+#if MP_HAVE_VECTOR_KERNELS
+#include "engine/ops/frame/rgblanes.h"
+#endif
 
 namespace retinex {
 
@@ -79,16 +85,14 @@ void luminanceBand(TaskFuncParams t)
     }
 }
 
-// Rows of P filtered into Q (forward into w, backward into y), one row per step.
-void rowBand(TaskFuncParams t)
+// Rows first..end - 1 of P filtered into Q (forward into w, backward into y), one row per step.
+void plainRows(const State& s, int first, int end, float* w)
 {
-    const State& s = stateOf(t);
     const MP_GaussCoefficients g = s.g;
     const float inv = 1.0f / g.b0;
     const int N = s.width;
-    float* w = s.lines + static_cast<size_t>(t.band_index) * 2 * s.lineLength;
     float* yb = w + s.lineLength;
-    for (int row = t.first_row; row < t.end_row; ++row) {
+    for (int row = first; row < end; ++row) {
         const float* x = s.P + static_cast<size_t>(row) * N;
         w[0] = w[1] = w[2] = x[0];
         for (int i = 0; i < N; ++i)
@@ -100,9 +104,118 @@ void rowBand(TaskFuncParams t)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// The helpers below are always inlined into rows8, so no vector crosses a call; GCC warns of the calling
+// convention of vectors all the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Eight rows of eight floats turned into eight columns (and back).
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void transpose8(__m256 r[8])
+{
+    const __m256 t0 = _mm256_unpacklo_ps(r[0], r[1]), t1 = _mm256_unpackhi_ps(r[0], r[1]);
+    const __m256 t2 = _mm256_unpacklo_ps(r[2], r[3]), t3 = _mm256_unpackhi_ps(r[2], r[3]);
+    const __m256 t4 = _mm256_unpacklo_ps(r[4], r[5]), t5 = _mm256_unpackhi_ps(r[4], r[5]);
+    const __m256 t6 = _mm256_unpacklo_ps(r[6], r[7]), t7 = _mm256_unpackhi_ps(r[6], r[7]);
+    const __m256 u0 = _mm256_shuffle_ps(t0, t2, 0x44), u1 = _mm256_shuffle_ps(t0, t2, 0xEE);
+    const __m256 u2 = _mm256_shuffle_ps(t1, t3, 0x44), u3 = _mm256_shuffle_ps(t1, t3, 0xEE);
+    const __m256 u4 = _mm256_shuffle_ps(t4, t6, 0x44), u5 = _mm256_shuffle_ps(t4, t6, 0xEE);
+    const __m256 u6 = _mm256_shuffle_ps(t5, t7, 0x44), u7 = _mm256_shuffle_ps(t5, t7, 0xEE);
+    r[0] = _mm256_permute2f128_ps(u0, u4, 0x20);
+    r[1] = _mm256_permute2f128_ps(u1, u5, 0x20);
+    r[2] = _mm256_permute2f128_ps(u2, u6, 0x20);
+    r[3] = _mm256_permute2f128_ps(u3, u7, 0x20);
+    r[4] = _mm256_permute2f128_ps(u0, u4, 0x31);
+    r[5] = _mm256_permute2f128_ps(u1, u5, 0x31);
+    r[6] = _mm256_permute2f128_ps(u2, u6, 0x31);
+    r[7] = _mm256_permute2f128_ps(u3, u7, 0x31);
+}
+
+// One step of the recursion in each lane, in the plain loop's order.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 step8(__m256 x, __m256 a1, __m256 a2, __m256 a3, __m256 B, __m256 b1, __m256 b2,
+                                   __m256 b3, __m256 inv)
+{
+    const __m256 past = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(b1, a1), _mm256_mul_ps(b2, a2)),
+                                      _mm256_mul_ps(b3, a3));
+    return _mm256_add_ps(_mm256_mul_ps(B, x), _mm256_mul_ps(past, inv));
+}
+
+// Sample i of the eight rows from x on, W apart.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 column8(const float* x, size_t W, int i)
+{
+    return _mm256_setr_ps(x[i], x[W + i], x[2 * W + i], x[3 * W + i], x[4 * W + i], x[5 * W + i], x[6 * W + i],
+                          x[7 * W + i]);
+}
+
+// Rows row..row + 7 side by side, one per lane, each with the steps of plainRows. w and yb hold the lanes'
+// forward and backward lines, eight floats per position.
+MP_TARGET_AVX2 void rows8(const State& s, int row, float* w, float* yb)
+{
+    const MP_GaussCoefficients g = s.g;
+    const __m256 B = _mm256_set1_ps(g.B), b1 = _mm256_set1_ps(g.b1), b2 = _mm256_set1_ps(g.b2),
+                 b3 = _mm256_set1_ps(g.b3), inv = _mm256_set1_ps(1.0f / g.b0);
+    const int N = s.width;
+    const size_t W = static_cast<size_t>(N);
+    const float* x = s.P + static_cast<size_t>(row) * W;
+    __m256 a3 = column8(x, W, 0), a2 = a3, a1 = a3;
+    int i = 0;
+    for (; i + 8 <= N; i += 8) {
+        __m256 c[8];
+        for (int k = 0; k < 8; ++k)
+            c[k] = _mm256_loadu_ps(x + k * W + i);
+        transpose8(c);
+        for (int k = 0; k < 8; ++k) {
+            const __m256 v = step8(c[k], a1, a2, a3, B, b1, b2, b3, inv);
+            _mm256_storeu_ps(w + 8 * static_cast<size_t>(i + k), v);
+            a3 = a2, a2 = a1, a1 = v;
+        }
+    }
+    for (; i < N; ++i) {
+        const __m256 v = step8(column8(x, W, i), a1, a2, a3, B, b1, b2, b3, inv);
+        _mm256_storeu_ps(w + 8 * static_cast<size_t>(i), v);
+        a3 = a2, a2 = a1, a1 = v;
+    }
+    // Backward from the last forward value, w[i] here being the plain loop's w[i + 3].
+    a3 = a2 = a1 = _mm256_loadu_ps(w + 8 * static_cast<size_t>(N - 1));
+    for (int j = N - 1; j >= 0; --j) {
+        const __m256 v = step8(_mm256_loadu_ps(w + 8 * static_cast<size_t>(j)), a1, a2, a3, B, b1, b2, b3, inv);
+        _mm256_storeu_ps(yb + 8 * static_cast<size_t>(j), v);
+        a3 = a2, a2 = a1, a1 = v;
+    }
+    float* q = s.Q + static_cast<size_t>(row) * W;
+    int j = 0;
+    for (; j + 8 <= N; j += 8) {
+        __m256 c[8];
+        for (int k = 0; k < 8; ++k)
+            c[k] = _mm256_loadu_ps(yb + 8 * static_cast<size_t>(j + k));
+        transpose8(c);
+        for (int k = 0; k < 8; ++k)
+            _mm256_storeu_ps(q + k * W + j, c[k]);
+    }
+    for (; j < N; ++j)
+        for (int k = 0; k < 8; ++k)
+            q[k * W + j] = yb[8 * static_cast<size_t>(j) + k];
+}
+#pragma GCC diagnostic pop
+#endif
+
+// Rows of P filtered into Q: eight at a time side by side with AVX2, the rest one by one.
+void rowBand(TaskFuncParams t)
+{
+    const State& s = stateOf(t);
+    float* w = s.lines + static_cast<size_t>(t.band_index) * 2 * s.lineLength;
+    int row = t.first_row;
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+        for (; row + 8 <= t.end_row; row += 8)
+            rows8(s, row, w, w + s.lineLength);
+#endif
+    plainRows(s, row, t.end_row, w);
+}
+
 // Columns of Q filtered back into P, kColumnBlock columns side by side (each with the arithmetic of a
 // single column). The band's range holds columns.
-void columnBand(TaskFuncParams t)
+MP_VECTOR_CLONES void columnBand(TaskFuncParams t)
 {
     const State& s = stateOf(t);
     const MP_GaussCoefficients g = s.g;
@@ -152,18 +265,43 @@ void logBand(TaskFuncParams t)
     }
 }
 
+// Logarithms of the integer samples the restoration takes: log(v + 1) and log(128 (v + 1)) of every
+// 16-bit level v, and log(n + 3) of every channel sum n. Each entry is the library's own logarithm of the
+// same float, filled once.
+struct LogTables {
+    std::vector<float> level, level128, sum;
+};
+
+const LogTables& logTables()
+{
+    static const LogTables tables = [] {
+        LogTables t;
+        t.level.resize(65536);
+        t.level128.resize(65536);
+        t.sum.resize(3 * 65535 + 1);
+        for (int v = 0; v < 65536; ++v) {
+            const float I = static_cast<float>(v) + 1.0f;
+            t.level[v] = std::log(I);
+            t.level128[v] = std::log(I * 128.0f);
+        }
+        for (size_t n = 0; n < t.sum.size(); ++n)
+            t.sum[n] = std::log(static_cast<float>(static_cast<int>(n) + 3));
+        return t;
+    }();
+    return tables;
+}
+
 // Colour restoration per channel: (log(128 (I + 1)) - log(R + G + B + 3)) (log(I + 1) - mean log blur).
 void restoreBand(TaskFuncParams t)
 {
     const State& s = stateOf(t);
+    const LogTables& lt = logTables();
     for (int i = t.first_row; i < t.end_row; ++i) {
         const unsigned short* in = s.source + 3 * static_cast<size_t>(i);
         float* acc = s.acc + 3 * static_cast<size_t>(i);
-        const float f = std::log(static_cast<float>(in[0] + in[1] + in[2] + 3));
-        for (int c = 0; c < 3; ++c) {
-            const float I = static_cast<float>(in[c]) + 1.0f;
-            acc[c] = (std::log(I * 128.0f) - f) * (std::log(I) - acc[c] * s.invScales) + 0.0f;
-        }
+        const float f = lt.sum[in[0] + in[1] + in[2]];
+        for (int c = 0; c < 3; ++c)
+            acc[c] = (lt.level128[in[c]] - f) * (lt.level[in[c]] - acc[c] * s.invScales) + 0.0f;
     }
 }
 
@@ -171,14 +309,15 @@ void restoreBand(TaskFuncParams t)
 void lumRestoreBand(TaskFuncParams t)
 {
     const State& s = stateOf(t);
+    const LogTables& lt = logTables();
     for (int i = t.first_row; i < t.end_row; ++i) {
         const unsigned short* in = s.source + 3 * static_cast<size_t>(i);
         float* acc = s.acc + 3 * static_cast<size_t>(i);
-        const float f = std::log(static_cast<float>(in[0] + in[1] + in[2] + 3));
+        const float f = lt.sum[in[0] + in[1] + in[2]];
         const float g = acc[2] * s.invScales;
         for (int c = 0; c < 3; ++c) {
-            const float h = std::max(static_cast<float>(in[c]) + 1.0f, 8.0f);
-            acc[c] = (std::log(h * 128.0f) - f) * (std::log(h) - g) + 0.0f;
+            const int h = std::max<int>(in[c], 7);
+            acc[c] = (lt.level128[h] - f) * (lt.level[h] - g) + 0.0f;
         }
     }
 }
@@ -194,15 +333,52 @@ void stretchBand(TaskFuncParams t)
         s.work[i] = MP_FrameClamp16((s.acc[i] - lo) * k);
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+// blendBand's pixels eight at a time, each with its steps; returns the first pixel left.
+MP_TARGET_AVX2 size_t blendPixels8(const unsigned short* in, const unsigned short* wk, unsigned short* out,
+                                   size_t width)
+{
+    const float* curve = MP_curveTable2;
+    const __m256 one = _mm256_set1_ps(1.0f), third = _mm256_set1_ps(0.33333f);
+    size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const MP_RgbPixels8 src = MP_RgbLoad8(in + 3 * x), work = MP_RgbLoad8(wk + 3 * x);
+        const __m256 c[3] = {MP_RgbChannel(src, 0), MP_RgbChannel(src, 1), MP_RgbChannel(src, 2)};
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(c[1], c[0]), c[2]);
+        const __m256i index = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(sum, third)), _mm256_set1_epi32(0xFFFF));
+        const __m256 A = _mm256_i32gather_ps(curve, index, 4);
+        const __m256 rest = _mm256_sub_ps(one, A);
+        __m128i r[3];
+        for (int k = 0; k < 3; ++k)
+            r[k] = MP_RgbClamped16(_mm256_add_ps(_mm256_mul_ps(MP_RgbChannel(work, k), A), _mm256_mul_ps(rest, c[k])));
+        MP_RgbStore8(out + 3 * x, r[0], r[1], r[2]);
+    }
+    return x;
+}
+#pragma GCC diagnostic pop
+#endif
+
 void blendBand(TaskFuncParams t)
 {
     const State& s = stateOf(t);
     const size_t w = static_cast<size_t>(s.width);
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + w * 3 * y;
         const unsigned short* wk = s.work + w * 3 * y;
         unsigned short* out = s.destination + w * 3 * y;
-        for (size_t x = 0; x < w; ++x, in += 3, wk += 3, out += 3) {
+        size_t x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector) {
+            x = blendPixels8(in, wk, out, w);
+            in += 3 * x, wk += 3 * x, out += 3 * x;
+        }
+#endif
+        for (; x < w; ++x, in += 3, wk += 3, out += 3) {
             const float sum = static_cast<float>(in[1]) + static_cast<float>(in[0]) + static_cast<float>(in[2]);
             const float A = MP_curveTable2[static_cast<int>(sum * 0.33333f) & 0xFFFF];
             for (int c = 0; c < 3; ++c)

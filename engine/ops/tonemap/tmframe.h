@@ -21,6 +21,9 @@
 #include "engine/core/tables.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
+#if MP_HAVE_VECTOR_KERNELS
+#include "engine/ops/frame/rgblanes.h"
+#endif
 
 // Tables the local tone mappers refill before each run, two of the run's tables (engine/core/runtables.h):
 // the luminance similarity 1 / (j / 65535 + 0.001) (MP_floatLUT) and an operator's own per-level factor
@@ -91,6 +94,8 @@ struct MP_TMStats {
 //   kMaskAtFloat                plain and full workers index the masking curve at trunc(lum0 * 65535)
 //   static void formula(const MP_TMRunState&, const MP_TMStats&, const float c0b[3], float lum0, int lum0i,
 //                       float ce[3])
+//   kVectorFactor               a formula ce = c0b F whose F the operator also gives for eight lanes:
+//   static __m256 factor8(const MP_TMRunState&, const MP_TMStats8&, const __m256 c0b[3], __m256 lum0)
 enum class MP_TMWorker { Plain, Full, Box3 };
 
 // The defaults an operator's struct derives from: the frame's sums only, lum0 from the plane.
@@ -101,7 +106,34 @@ struct MP_TMOperator {
     static constexpr float kColourStart = 0.0f;
     static constexpr bool kCentreFromSource = false;
     static constexpr bool kMaskAtFloat = false;
+    static constexpr bool kVectorFactor = false;  // has factor8: ce = c0b F of eight lanes (plain worker)
 };
+
+#if MP_HAVE_VECTOR_KERNELS
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+// What a formula sees of the neighbourhoods of eight lanes (statsOf side by side).
+struct MP_TMStats8 {
+    __m256 lumsum, lumdist, delta, meanRaw;
+};
+
+// MP_TMIndex of eight lanes.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i MP_TMIndex8(__m256 x)
+{
+    const __m256 f = _mm256_mul_ps(x, _mm256_set1_ps(65535.0f));
+    const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(f, _mm256_setzero_ps(), _CMP_GT_OQ),
+                                        _mm256_cmp_ps(f, _mm256_set1_ps(2.0e9f), _CMP_LT_OQ));
+    const __m256i i = _mm256_and_si256(_mm256_cvttps_epi32(f), _mm256_castps_si256(inside));
+    return _mm256_and_si256(i, _mm256_set1_epi32(0xFFFF));
+}
+
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 MP_TMGather8(const float* table, __m256i index)
+{
+    return _mm256_i32gather_ps(table, index, 4);
+}
+
+#pragma GCC diagnostic pop
+#endif
 
 namespace tmframe {
 
@@ -317,6 +349,14 @@ struct MP_TMVec8 {
     MP_TARGET_AVX2 static I abs(I a) { return _mm256_abs_epi32(a); }
     MP_TARGET_AVX2 static F toFloat(I a) { return _mm256_cvtepi32_ps(a); }
     MP_TARGET_AVX2 static F gather(const float* table, I index) { return _mm256_i32gather_ps(table, index, 4); }
+    // The similarity 1 / (d / 65535 + 0.001) of MP_floatLUT, computed in its steps: a division beats the
+    // gather on the processors measured.
+    MP_TARGET_AVX2 static F similarity(I d)
+    {
+        return _mm256_div_ps(_mm256_set1_ps(1.0f),
+                             _mm256_add_ps(_mm256_mul_ps(toFloat(d), _mm256_set1_ps(MP_INV65535)),
+                                           _mm256_set1_ps(MP_EPSILON)));
+    }
     MP_TARGET_AVX2 static F add(F a, F b) { return _mm256_add_ps(a, b); }
     MP_TARGET_AVX2 static F mul(F a, F b) { return _mm256_mul_ps(a, b); }
     // a with the sign of the negative lanes of b flipped
@@ -342,6 +382,51 @@ struct MP_TMVec8 {
     }
 };
 
+// Sixteen lanes in two AVX2 registers: two blocks of eight pixels walked together, so the sums of one
+// block add while the other's wait for their operands.
+struct MP_TMVec8x2 {
+    static constexpr int N = 16;
+    using H = MP_TMVec8;
+    struct F {
+        __m256 a, b;
+    };
+    struct I {
+        __m256i a, b;
+    };
+    MP_TARGET_AVX2 static F zero() { return {H::zero(), H::zero()}; }
+    MP_TARGET_AVX2 static F set(float v) { return {H::set(v), H::set(v)}; }
+    MP_TARGET_AVX2 static F load(const float* p) { return {H::load(p), H::load(p + 8)}; }
+    MP_TARGET_AVX2 static void store(float* p, F v)
+    {
+        H::store(p, v.a);
+        H::store(p + 8, v.b);
+    }
+    MP_TARGET_AVX2 static I loadInts(const int* p) { return {H::loadInts(p), H::loadInts(p + 8)}; }
+    MP_TARGET_AVX2 static I levels(const unsigned short* p) { return {H::levels(p), H::levels(p + 8)}; }
+    MP_TARGET_AVX2 static I sub(I a, I b) { return {H::sub(a.a, b.a), H::sub(a.b, b.b)}; }
+    MP_TARGET_AVX2 static I abs(I a) { return {H::abs(a.a), H::abs(a.b)}; }
+    MP_TARGET_AVX2 static F toFloat(I a) { return {H::toFloat(a.a), H::toFloat(a.b)}; }
+    MP_TARGET_AVX2 static F gather(const float* table, I index)
+    {
+        return {H::gather(table, index.a), H::gather(table, index.b)};
+    }
+    MP_TARGET_AVX2 static F similarity(I d) { return {H::similarity(d.a), H::similarity(d.b)}; }
+    MP_TARGET_AVX2 static F add(F a, F b) { return {H::add(a.a, b.a), H::add(a.b, b.b)}; }
+    MP_TARGET_AVX2 static F mul(F a, F b) { return {H::mul(a.a, b.a), H::mul(a.b, b.b)}; }
+    MP_TARGET_AVX2 static F flipWhereNegative(F a, I b)
+    {
+        return {H::flipWhereNegative(a.a, b.a), H::flipWhereNegative(a.b, b.b)};
+    }
+    MP_TARGET_AVX2 static void channels(const unsigned short* p, F rgb[3])
+    {
+        __m256 lo[3], hi[3];
+        H::channels(p, lo);
+        H::channels(p + 24, hi);
+        for (int c = 0; c < 3; ++c)
+            rgb[c] = {lo[c], hi[c]};
+    }
+};
+
 struct MP_TMVec16 {
     static constexpr int N = 16;
     using F = __m512;
@@ -359,6 +444,7 @@ struct MP_TMVec16 {
     MP_TARGET_AVX512 static I abs(I a) { return _mm512_abs_epi32(a); }
     MP_TARGET_AVX512 static F toFloat(I a) { return _mm512_cvtepi32_ps(a); }
     MP_TARGET_AVX512 static F gather(const float* table, I index) { return _mm512_i32gather_ps(index, table, 4); }
+    MP_TARGET_AVX512 static F similarity(I d) { return gather(MP_floatLUT, d); }
     MP_TARGET_AVX512 static F add(F a, F b) { return _mm512_add_ps(a, b); }
     MP_TARGET_AVX512 static F mul(F a, F b) { return _mm512_mul_ps(a, b); }
     MP_TARGET_AVX512 static F flipWhereNegative(F a, I b)
@@ -422,7 +508,6 @@ template <class Op, class V>
 {
     constexpr int N = V::N;
     const int w = s.width, S = s.loopstep;
-    const float* similarity = MP_floatLUT;
     const typename V::I centre = V::loadInts(lum0i);
     MP_TMLaneSums<V> v;
     v.w = v.lum = v.dist = v.signedDiff = v.detail = V::zero();
@@ -448,7 +533,7 @@ template <class Op, class V>
             const typename V::I L = V::levels(lanes + kx);
             const typename V::I diff = V::sub(centre, L);
             const typename V::I d = V::abs(diff);
-            const typename V::F wt = V::mul(V::gather(similarity, d), V::set(weights[kx]));
+            const typename V::F wt = V::mul(V::similarity(d), V::set(weights[kx]));
             v.w = V::add(v.w, wt);
             v.lum = V::add(v.lum, V::mul(V::toFloat(L), wt));
             v.dist = V::add(v.dist, V::mul(V::toFloat(d), wt));
@@ -480,10 +565,93 @@ MP_TARGET_AVX2 void kernelSums8(const MP_TMRunState& s, int x, int y, const int*
 }
 
 template <class Op>
+MP_TARGET_AVX2 void kernelSums8x2(const MP_TMRunState& s, int x, int y, const int* lum0i, MP_TMLanes<16>& out)
+{
+    laneSums<Op, MP_TMVec8x2>(s, x, y, lum0i, out);
+}
+
+template <class Op>
 MP_TARGET_AVX512 void kernelSums16(const MP_TMRunState& s, int x, int y, const int* lum0i, MP_TMLanes<16>& out)
 {
     laneSums<Op, MP_TMVec16>(s, x, y, lum0i, out);
 }
+#endif
+
+#if MP_HAVE_VECTOR_KERNELS
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// The plain worker's finish of eight pixels whose sums all have weight: statsOf, postSteps, the masking
+// curve and the 16-bit result, each lane in the steps of the scalar finish.
+template <class Op>
+MP_TARGET_AVX2 void finish8(const MP_TMRunState& s, const float* W, const float* lum, const float* dist,
+                            const float* signedDiff, const unsigned short* in, const float* lum0f, const int* lum0i,
+                            unsigned short* out)
+{
+    const MP_Params* p = s.params;
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), unit = _mm256_set1_ps(MP_INV65535);
+    const __m256 inv = _mm256_div_ps(one, _mm256_loadu_ps(W));
+    const __m256 n = _mm256_mul_ps(inv, unit);
+    const __m256 lumSum = _mm256_loadu_ps(lum);
+    MP_TMStats8 st;
+    st.lumsum = _mm256_mul_ps(lumSum, n);
+    st.lumdist = _mm256_mul_ps(_mm256_loadu_ps(dist), n);
+    st.meanRaw = _mm256_mul_ps(lumSum, inv);
+    st.delta = Op::kSigned ? _mm256_mul_ps(_mm256_loadu_ps(signedDiff), n) : zero;
+    const MP_RgbPixels8 px = MP_RgbLoad8(in);
+    __m256 c0[3], c0b[3];
+    for (int c = 0; c < 3; ++c)
+        c0[c] = c0b[c] = _mm256_mul_ps(MP_RgbChannel(px, c), unit);
+    const __m256 lum0 = _mm256_loadu_ps(lum0f);
+
+    // Tone compression.
+    const float v = s.licomp * 0.99f + 0.01f;
+    const __m256 t = _mm256_sub_ps(lum0, _mm256_set1_ps(1.0f - v));
+    const __m256 compress = _mm256_cmp_ps(t, zero, _CMP_GT_OQ);
+    if (_mm256_movemask_ps(compress) != 0) {
+        const __m256 tv = _mm256_div_ps(t, _mm256_set1_ps(v));
+        for (int c = 0; c < 3; ++c) {
+            const __m256 curve = MP_TMGather8(MP_curveLUT, MP_TMIndex8(c0[c]));
+            const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(tv, curve), _mm256_mul_ps(_mm256_sub_ps(one, tv), c0[c]));
+            c0b[c] = _mm256_blendv_ps(c0[c], mixed, compress);
+        }
+    }
+    const __m256 F = Op::factor8(s, st, c0b, lum0);
+    __m256 ce[3];
+    for (int c = 0; c < 3; ++c)
+        ce[c] = _mm256_mul_ps(c0b[c], F);
+    // Damping and dark compression.
+    __m256 b = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ce[0], _mm256_set1_ps(p->lumr)),
+                                           _mm256_mul_ps(ce[1], _mm256_set1_ps(p->lumg))),
+                             _mm256_mul_ps(ce[2], _mm256_set1_ps(p->lumb)));
+    b = _mm256_and_ps(_mm256_cmp_ps(b, zero, _CMP_GT_OQ),
+                      _mm256_blendv_ps(one, b, _mm256_cmp_ps(b, one, _CMP_LT_OQ)));
+    const __m256 m = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_set1_ps(MP_TM_DAMPBRIGHTNESS), b));
+    __m256 D = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(0.5f), lum0), _mm256_set1_ps(2.0f));
+    D = _mm256_mul_ps(_mm256_mul_ps(D, D), D);
+    D = _mm256_mul_ps(D, D);
+    const __m256 keep = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, m), _mm256_sub_ps(one, D)), D);
+    const __m256 gain = _mm256_mul_ps(m, _mm256_sub_ps(one, D));
+    __m256 r[3];
+    for (int c = 0; c < 3; ++c)
+        r[c] = _mm256_add_ps(_mm256_mul_ps(ce[c], gain), _mm256_mul_ps(c0b[c], keep));
+    if (s.edgeProtect) {
+        const __m256 e =
+            MP_TMGather8(MP_TMedgeprotectLUT, MP_TMIndex8(_mm256_mul_ps(st.lumdist, _mm256_set1_ps(s.strength))));
+        for (int c = 0; c < 3; ++c)
+            r[c] = _mm256_add_ps(_mm256_mul_ps(r[c], e), _mm256_mul_ps(c0b[c], _mm256_sub_ps(one, e)));
+    }
+    // The masking curve over the source, then the 16-bit result.
+    const __m256i maskIndex = Op::kMaskAtFloat ? MP_TMIndex8(lum0) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lum0i));
+    const __m256 M = MP_TMGather8(MP_curveTable2, maskIndex);
+    __m128i o[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(r[c], M), _mm256_mul_ps(c0[c], _mm256_sub_ps(one, M)));
+        o[c] = MP_RgbClamped16(_mm256_mul_ps(mixed, _mm256_set1_ps(65535.0f)));
+    }
+    MP_RgbStore8(out, o[0], o[1], o[2]);
+}
+#pragma GCC diagnostic pop
 #endif
 
 // The kernel worker (plain or full) over rows first_row..end_row - 1. With AVX-512 or AVX2, pixels take
@@ -567,11 +735,23 @@ void kernelRows(const TaskFuncParams& t)
         }
         MP_TMLanes<N> l;
         sums(s, x, y, lum0i, l);
-        for (int i = 0; i < N; ++i) {
-            if (opacity[i] <= 0.0f)
-                continue;
-            MP_TMSums one = l.at(i);
-            finish(in + 3 * i, out + 3 * i, opacity[i], lum0[i], lum0i[i], one);
+        for (int j = 0; j < N; j += 8) {
+            if constexpr (Kind == MP_TMWorker::Plain && Op::kVectorFactor) {
+                bool weighed = true;
+                for (int i = j; i < j + 8; ++i)
+                    weighed = weighed && l.w[i] > 0.0f;
+                if (weighed) {
+                    finish8<Op>(s, l.w + j, l.lum + j, l.dist + j, l.signedDiff + j, in + 3 * j, lum0 + j, lum0i + j,
+                                out + 3 * j);
+                    continue;
+                }
+            }
+            for (int i = j; i < j + 8; ++i) {
+                if (opacity[i] <= 0.0f)
+                    continue;
+                MP_TMSums one = l.at(i);
+                finish(in + 3 * i, out + 3 * i, opacity[i], lum0[i], lum0i[i], one);
+            }
         }
     };
 #endif
@@ -584,6 +764,9 @@ void kernelRows(const TaskFuncParams& t)
         if (level >= MP_VECTOR_AVX512)
             for (; x + 16 <= w; x += 16, in += 48, out += 48)
                 block.template operator()<16>(x, y, rowStart, in, out, kernelSums16<Op>);
+        else if (level >= MP_VECTOR_AVX2 && !Op::kColour)  // colour sums would not fit the registers twice
+            for (; x + 16 <= w; x += 16, in += 48, out += 48)
+                block.template operator()<16>(x, y, rowStart, in, out, kernelSums8x2<Op>);
         if (level >= MP_VECTOR_AVX2)
             for (; x + 8 <= w; x += 8, in += 24, out += 24)
                 block.template operator()<8>(x, y, rowStart, in, out, kernelSums8<Op>);

@@ -229,4 +229,38 @@ TEST(VelvetBands, BlendAndFinishMixEffectOverSource)
     }
 }
 
+// The blend's vector pixels against the plain ones, bit for bit: every width up to 67 (no vector block, one,
+// several, leftovers of every length), intensities that keep the source, mix and take the effect, out of
+// place and in place over the effect. Random samples put many results next to a level boundary, where the
+// near logarithm's bracket sends the block pixel by pixel.
+TEST(VelvetBands, VectorBlendEqualsThePlainBlend)
+{
+    auto params = optest::newParams();
+    for (float intensity : {0.0f, 0.37f, 1.0f}) {
+        for (int w = 1; w <= 67; ++w) {
+            const Image source = optest::randomImage(w, 3, 500 + w), effect = optest::randomImage(w, 3, 600 + w);
+            for (bool inPlace : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "intensity " << intensity << " width " << w
+                                                << (inPlace ? " in place" : ""));
+                auto run = [&] {
+                    Image out = inPlace ? effect : Image(w, 3);
+                    MP_VelvetBandState s;
+                    MP_FrameSetImages(s, w, 3, source.pixels.data(), out.data(), params.get());
+                    s.effect = inPlace ? out.data() : effect.pixels.data();
+                    s.output = out.data();
+                    s.intensity = intensity;
+                    TaskFuncParams t = MP_FrameTask(s);
+                    t.first_row = 0;
+                    t.end_row = 3;
+                    MP_calcVelvetBlendBand(t);
+                    return out;
+                };
+                const Image vector = run();
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, run());
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -134,4 +134,46 @@ TEST(Retinex, ProgressRisesToOneShareAboveTheBase)
         tmtest::expectProgressRisesToOneShare(kernel, in, *record(1.0f, 1.0f, 0.5f));
 }
 
+// The rows filtered eight side by side against the plain rows, bit for bit: every width up to 67 (fewer
+// samples than one transposed block, one, several, leftovers of every length), heights around and above
+// eight rows per band, one and five scales, a blended layer, a masking curve and intensity that mix the
+// result with the source pixel by pixel, and a smooth image besides the random one (restored values inside
+// the stretch window rather than clipped).
+TEST(Retinex, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float scales, intensity, opacity;
+        bool diagonalMask, smooth;
+    };
+    const Case cases[] = {
+        {"one scale", 0.0f, 1.0f, 100.0f, false, false},
+        {"five scales", 1.0f, 1.0f, 100.0f, false, false},
+        {"blended", 0.5f, 1.0f, 60.0f, false, false},
+        {"masked", 0.5f, 0.7f, 100.0f, true, false},
+        {"smooth", 1.0f, 1.0f, 100.0f, false, true},
+    };
+    for (const Case& c : cases) {
+        auto p = record(c.scales, c.intensity, 1.0f);
+        p->p[6][1] = c.opacity;
+        if (c.diagonalMask)
+            optest::setCurve(*p, 5, optest::kDiagonalKnots);
+        for (int w = 1; w <= 67; ++w) {
+            const int h = 7 + w % 19;
+            Image in = optest::randomImage(w, h, 300 + w);
+            if (c.smooth)
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        for (int k = 0; k < 3; ++k)
+                            in.at(x, y)[k] = static_cast<uint16_t>(8000 + 700 * x + 900 * y + 5000 * k + in.at(x, y)[k] % 512);
+            for (const char* kernel : kRetinex) {
+                SCOPED_TRACE(testing::Message() << c.name << " " << kernel << " width " << w);
+                const Image vector = optest::applied(kernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kernel, in, *p));
+            }
+        }
+    }
+}
+
 }  // namespace

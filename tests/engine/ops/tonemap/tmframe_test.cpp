@@ -428,6 +428,38 @@ TEST(ToneMapFrame, VectorWalksEqualThePlainWalk)
     }
 }
 
+// The same at every width up to 67: no block, one or two blocks of eight (walked together on AVX2 by the
+// mappers without colour sums), blocks of sixteen, and ragged ends of every length; the plain and the full
+// worker, with and without panorama.
+TEST(ToneMapFrame, VectorWalksEqualThePlainWalkAtEveryWidth)
+{
+    struct Case {
+        const char* what;
+        int radius, step;
+        bool panorama;
+        float opacity;
+    };
+    const Case cases[] = {
+        {"radius 5 on a step of 2", 5, 2, false, 100.0f},
+        {"radius 3, every column, panorama", 3, 1, true, 100.0f},
+        {"full worker, radius 4 on a step of 3", 4, 3, false, 70.0f},
+    };
+    for (const Case& c : cases) {
+        optest::ScopedPanorama pano(c.panorama ? 1 : 0);
+        auto params = tmtest::record(c.radius, 0.6f, c.step);
+        params->p[6][1] = c.opacity;
+        for (int w = 1; w <= 67; ++w) {
+            const Image in = optest::randomImage(w, 2 + w % 7, 700 + w);
+            for (const char* kernel : kMappers) {
+                SCOPED_TRACE(testing::Message() << c.what << ", " << kernel << ", width " << w);
+                const Image vector = optest::applied(kernel, in, *params);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(optest::applied(kernel, in, *params), vector);
+            }
+        }
+    }
+}
+
 TEST(ToneMapFrame, ProgressRisesToOneShareAboveTheBase)
 {
     const Image in = optest::randomImage(19, 300, 4);
