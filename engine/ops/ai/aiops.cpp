@@ -23,6 +23,7 @@
 #include "engine/exec/traits.h"
 #include "engine/ops/ai/drivers.h"
 #include "engine/ops/ai/network.h"
+#include "engine/ops/frame/rgblanes.h"
 
 MP_AIBandState MP_AIState;
 
@@ -170,12 +171,7 @@ MP_TARGET_AVX2 inline __m256 unit8(const unsigned short* p)
 // Eight colours stored as MP_FrameTo16 stores them: trunc(v * 65535), NaN and below 0 giving 0.
 MP_TARGET_AVX2 inline void store8(unsigned short* p, __m256 v)
 {
-    __m256 s = _mm256_mul_ps(v, _mm256_set1_ps(65535.0f));
-    s = _mm256_max_ps(s, _mm256_setzero_ps());
-    s = _mm256_min_ps(s, _mm256_set1_ps(65535.0f));
-    const __m256i i = _mm256_cvttps_epi32(s);
-    const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(i), _mm256_extracti128_si256(i, 1));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), packed);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), MP_RgbClamped16(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f))));
 }
 
 // MP_twUnit: v above 0 and below 1 kept, 0 at and below 0 (and for NaN), 1 from 1 on.
