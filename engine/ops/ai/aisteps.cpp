@@ -52,7 +52,8 @@ MP_TARGET_AVX2 inline void plainMix8(const unsigned short* s, const unsigned sho
     const __m256 unit = _mm256_set1_ps(MP_INV65535);
     const __m256 sv = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))));
     const __m256 nv = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(n))));
-    const __m256 c = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(nv, unit), k), _mm256_mul_ps(rest, _mm256_mul_ps(sv, unit)));
+    const __m256 c =
+        _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(nv, unit), k), _mm256_mul_ps(rest, _mm256_mul_ps(sv, unit)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), MP_RgbClamped16(_mm256_mul_ps(c, _mm256_set1_ps(65535.0f))));
 }
 
