@@ -9,6 +9,7 @@
 
 #include "engine/core/buffers.h"
 #include "engine/core/blend.h"
+#include "engine/core/blendrow.h"
 #include "engine/core/codes.h"
 #include "engine/core/curves.h"
 #include "engine/core/mathutil.h"
@@ -17,10 +18,12 @@
 #include "engine/core/services/mirror.h"
 #include "engine/core/settings/record.h"
 #include "engine/core/shapes.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/traits.h"
 #include "engine/ops/ai/drivers.h"
 #include "engine/ops/ai/network.h"
+#include "engine/ops/frame/rgblanes.h"
 
 MP_AIBandState MP_AIState;
 
@@ -146,6 +149,134 @@ void blendBand(TaskFuncParams t)
             store(st.destination + at, c);
         }
     }
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// ---- The plain mix in eight lanes
+//
+// The samples of a row are taken as one run of channels: the mix, the layer methods that act on each
+// channel alone and the conversions treat every channel the same, and only the shapes' opacity belongs to
+// the pixel (it is spread to its three channels first). Each lane does the plain loop's operations in its
+// order, so the bits are the same.
+
+constexpr int kLaneChunk = 64;  // pixels of a step: 192 channels, 24 lane blocks
+
+// Eight samples as 0..1 (v * MP_INV65535).
+MP_TARGET_AVX2 inline __m256 unit8(const unsigned short* p)
+{
+    const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(v), _mm256_set1_ps(MP_INV65535));
+}
+
+// Eight colours stored as MP_FrameTo16 stores them: trunc(v * 65535), NaN and below 0 giving 0.
+MP_TARGET_AVX2 inline void store8(unsigned short* p, __m256 v)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), MP_RgbClamped16(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f))));
+}
+
+// MP_twUnit: v above 0 and below 1 kept, 0 at and below 0 (and for NaN), 1 from 1 on.
+MP_TARGET_AVX2 inline __m256 clampUnit8(__m256 v)
+{
+    const __m256 positive = _mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ);
+    return _mm256_and_ps(positive, _mm256_min_ps(v, _mm256_set1_ps(1.0f)));
+}
+
+// The shapes' step of eight channels with opacities g: the source where g <= 0, else (1 - g) s + g c.
+MP_TARGET_AVX2 inline __m256 shape8(__m256 s, __m256 c, __m256 g)
+{
+    const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), g), s), _mm256_mul_ps(g, c));
+    return _mm256_blendv_ps(mixed, s, _mm256_cmp_ps(g, _mm256_setzero_ps(), _CMP_LE_OQ));
+}
+
+// The plain blend of rows first..end - 1: "Normal" (mode 0 and below) runs from the samples to the stores
+// in the lanes; another mode mixes a step in the lanes, takes the row layer step and ends in the lanes.
+MP_TARGET_AVX2 void plainBlendLanes(const MP_AIBandState& st, int first, int end)
+{
+    const int w = st.width, h = st.height;
+    const MP_Params* params = st.params;
+    const bool shapes = params->geometry_needed != 0;
+    const int mode = st.blendMode;
+    const float I = st.intensity, J = 1.0f - I;
+    const float op = st.opacity, opJ = 1.0f - op;
+    const bool fade = op < 1.0f;
+    const __m256 vI = _mm256_set1_ps(I), vJ = _mm256_set1_ps(J);
+    const __m256 vOp = _mm256_set1_ps(op), vOpJ = _mm256_set1_ps(opJ);
+    alignas(32) float s[3 * kLaneChunk], r[3 * kLaneChunk], g[3 * kLaneChunk];
+    for (int y = first; y < end; ++y) {
+        const size_t row = static_cast<size_t>(y) * w * 3;
+        for (int x0 = 0; x0 < w; x0 += kLaneChunk) {
+            const int n = w - x0 < kLaneChunk ? w - x0 : kLaneChunk;
+            const int count = 3 * n, blocks = count & ~7;
+            const size_t at = row + static_cast<size_t>(x0) * 3;
+            const unsigned short* in = st.source + at;
+            const unsigned short* res = st.result + at;
+            unsigned short* out = st.destination + at;
+            if (shapes)
+                for (int p = 0; p < n; ++p)
+                    g[3 * p] = g[3 * p + 1] = g[3 * p + 2] =
+                        MP_calcGeometryMethodOpacity(x0 + p, y, w, h, st.geometryControl, params);
+            if (mode <= 0) {
+                int i = 0;
+                for (; i < blocks; i += 8) {
+                    const __m256 sv = unit8(in + i);
+                    __m256 c = _mm256_add_ps(_mm256_mul_ps(unit8(res + i), vI), _mm256_mul_ps(vJ, sv));
+                    if (fade)
+                        c = _mm256_add_ps(_mm256_mul_ps(vOpJ, sv), _mm256_mul_ps(vOp, c));
+                    c = clampUnit8(c);
+                    if (shapes)
+                        c = shape8(sv, c, _mm256_load_ps(g + i));
+                    store8(out + i, c);
+                }
+                for (; i < count; ++i) {
+                    const float sv = in[i] * MP_INV65535;
+                    float c = res[i] * MP_INV65535 * I + J * sv;
+                    if (fade)
+                        c = opJ * sv + op * c;
+                    c = MP_twUnit(c);
+                    if (shapes)
+                        c = g[i] <= 0.0f ? sv : (1.0f - g[i]) * sv + g[i] * c;
+                    out[i] = MP_FrameTo16(c);
+                }
+                continue;
+            }
+            int i = 0;
+            for (; i < blocks; i += 8) {
+                const __m256 sv = unit8(in + i);
+                _mm256_store_ps(s + i, sv);
+                _mm256_store_ps(r + i, _mm256_add_ps(_mm256_mul_ps(unit8(res + i), vI), _mm256_mul_ps(vJ, sv)));
+            }
+            for (; i < count; ++i) {
+                s[i] = in[i] * MP_INV65535;
+                r[i] = res[i] * MP_INV65535 * I + J * s[i];
+            }
+            MP_calcLayerMethodOpacityRow(s, r, n, mode, op);
+            for (i = 0; i < blocks; i += 8) {
+                __m256 c = _mm256_load_ps(r + i);
+                if (shapes)
+                    c = shape8(_mm256_load_ps(s + i), c, _mm256_load_ps(g + i));
+                store8(out + i, c);
+            }
+            for (; i < count; ++i) {
+                float c = r[i];
+                if (shapes)
+                    c = g[i] <= 0.0f ? s[i] : (1.0f - g[i]) * s[i] + g[i] * c;
+                out[i] = MP_FrameTo16(c);
+            }
+        }
+    }
+}
+#endif
+
+// The plain blend: the lanes where the processor has them, the pixel loop otherwise.
+void plainBlendBand(TaskFuncParams t)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        plainBlendLanes(*static_cast<const MP_AIBandState*>(t.shared), t.first_row, t.end_row);
+        return;
+    }
+#endif
+    blendBand<PlainMix>(t);
 }
 
 // The first band passes of the two-pass members: per pixel, c of the source s and the network result n,
@@ -287,7 +418,7 @@ int runSinglePass(const Member& m, int width, int height, unsigned short* source
     MP_MT_CopyImage(source, result, width, height);
     runNetwork(m.slot, source, result, width, height, params, m.knotFactors, c.progressCode, c.progressBase,
                c.progressScale);
-    bandPass(blendBand<PlainMix>, width, height, source, destination, result, c, params, true);
+    bandPass(plainBlendBand, width, height, source, destination, result, c, params, true);
     return MP_SUCCESS;
 }
 
@@ -343,7 +474,7 @@ int runDeHaze(const Member& m, int width, int height, unsigned short* source, un
     if (!MP_GetAINetLoaded(m.slot)) {
         // Without its network the operator leaves the image as it is: no colour clouds, no grey step.
         MP_MT_CopyImage(image, result, width, height);
-        bandPass(blendBand<PlainMix>, width, height, copy, image, result, c, params, true);
+        bandPass(plainBlendBand, width, height, copy, image, result, c, params, true);
         return MP_SUCCESS;
     }
 
@@ -413,7 +544,7 @@ constexpr Member kHDRContrast{44, 1.0f, {0.3f, 0.8f, 0.8f, 0.3f}};
 
 }  // namespace
 
-void MP_AIBlendBand(TaskFuncParams t) { blendBand<PlainMix>(t); }
+void MP_AIBlendBand(TaskFuncParams t) { plainBlendBand(t); }
 
 void MP_AIRunBands(MP_TaskFunc worker, MP_AIBandState& state)
 {

@@ -17,6 +17,7 @@
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/traits.h"
 #include "engine/ops/ai/drivers.h"
+#include "engine/ops/frame/rgblanes.h"
 
 namespace aisteps {
 
@@ -43,17 +44,52 @@ void scaledKnots(const MP_Params* params, int block, const float* factors, float
     }
 }
 
-// Plain mix: trunc((n k + (1 - k) s) 65535) per channel.
+#if MP_HAVE_VECTOR_KERNELS
+// Eight channels of the plain mix, each lane in the plain loop's order.
+MP_TARGET_AVX2 inline void plainMix8(const unsigned short* s, const unsigned short* n, unsigned short* d, __m256 k,
+                                     __m256 rest)
+{
+    const __m256 unit = _mm256_set1_ps(MP_INV65535);
+    const __m256 sv = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))));
+    const __m256 nv = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(n))));
+    const __m256 c =
+        _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(nv, unit), k), _mm256_mul_ps(rest, _mm256_mul_ps(sv, unit)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), MP_RgbClamped16(_mm256_mul_ps(c, _mm256_set1_ps(65535.0f))));
+}
+
+MP_TARGET_AVX2 size_t plainMixLanes(const unsigned short* s, const unsigned short* n, unsigned short* d, size_t count,
+                                    float k)
+{
+    const __m256 kv = _mm256_set1_ps(k), rest = _mm256_set1_ps(1.0f - k);
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8)
+        plainMix8(s + i, n + i, d + i, kv, rest);
+    return i;
+}
+#endif
+
+// Plain mix: trunc((n k + (1 - k) s) 65535) per channel; the channels of a row in lanes of eight where the
+// processor has them, the rest one by one.
 void plainMixBand(TaskFuncParams t)
 {
     const MP_AIBandState& st = *static_cast<const MP_AIBandState*>(t.shared);
     const float k = st.intensity;
     const size_t w = static_cast<size_t>(st.width) * 3;
+#if MP_HAVE_VECTOR_KERNELS
+    const bool lanes = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#else
+    const bool lanes = false;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* s = st.source + w * y;
         const unsigned short* n = st.result + w * y;
         unsigned short* d = st.destination + w * y;
-        for (size_t i = 0; i < w; ++i)
+        size_t i = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (lanes)
+            i = plainMixLanes(s, n, d, w, k);
+#endif
+        for (; i < w; ++i)
             d[i] = MP_FrameTo16(n[i] * MP_INV65535 * k + (1.0f - k) * (s[i] * MP_INV65535));
     }
 }

@@ -21,6 +21,7 @@
 #include "engine/exec/dispatcher.h"
 #include "engine/exec/traits.h"
 #include "engine/ops/ai/drivers.h"
+#include "engine/ops/frame/rgblanes.h"
 
 namespace aistyles {
 
@@ -125,12 +126,34 @@ struct GreyCopy : MP_BandState {
     unsigned short* second = nullptr;
 };
 
+#if MP_HAVE_VECTOR_KERNELS
+// Eight pixels of the grey: the channel sum is below 2^18, so its single-precision quotient by 3 is exact
+// to well under a third and truncates to the integer quotient.
+MP_TARGET_AVX2 void grey8(const unsigned short* p, unsigned short* first, unsigned short* second)
+{
+    const MP_RgbPixels8 v = MP_RgbLoad8(p);
+    const __m256i sum = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_cvtepu16_epi32(MP_RgbChannel16(v, 0)), _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 1))),
+        _mm256_cvtepu16_epi32(MP_RgbChannel16(v, 2)));
+    const __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(sum), _mm256_set1_ps(3.0f)));
+    const __m128i g = _mm_packus_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+    MP_RgbStore8(first, g, g, g);
+    MP_RgbStore8(second, g, g, g);
+}
+#endif
+
 void greyBand(TaskFuncParams t)
 {
     const GreyCopy& s = MP_FrameState<GreyCopy>(t);
-    const size_t begin = static_cast<size_t>(t.first_row) * static_cast<size_t>(s.width) * 3;
+    size_t i = static_cast<size_t>(t.first_row) * static_cast<size_t>(s.width) * 3;
     const size_t end = static_cast<size_t>(t.end_row) * static_cast<size_t>(s.width) * 3;
-    for (size_t i = begin; i < end; i += 3) {
+#if MP_HAVE_VECTOR_KERNELS
+    // Eight pixels are read before any is written, so the source may be either image.
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+        for (; i + 24 <= end; i += 24)
+            grey8(s.source + i, s.destination + i, s.second + i);
+#endif
+    for (; i < end; i += 3) {
         const unsigned short* p = s.source + i;
         const unsigned short g = static_cast<unsigned short>((p[0] + p[1] + p[2]) / 3);
         s.destination[i] = s.destination[i + 1] = s.destination[i + 2] = g;

@@ -13,6 +13,7 @@
 #include "engine/core/buffers.h"
 #include "engine/core/netslots.h"
 #include "engine/ops/ai/ai_test_util.h"
+#include "engine/ops/ai/drivers.h"
 
 namespace {
 
@@ -204,6 +205,53 @@ TEST_F(AIOperators, WorkImageRefusedLeavesTheDestination)
         EXPECT_EQ(destination, Image(5, 5)) << kernel;
         EXPECT_EQ(g_calls.clouds, 0);
     }
+}
+
+// The blend of source and network result in lanes against the pixel loop, bit for bit: every width up to 67
+// (no lane block, one, several, a second step of pixels with leftovers), "Normal", per-channel modes and a
+// mode of the whole pixel, opacities below 100, a soft shape (opacities 0, between 0 and 1, and 1) and in
+// place, where each sample is read before it is written.
+TEST(AIBlend, VectorRowsEqualThePlainRows)
+{
+    struct Case {
+        const char* name;
+        float intensity, mode, opacity;
+        bool shaped, inPlace;
+    };
+    const Case cases[] = {
+        {"normal", 0.7f, 0.0f, 100.0f, false, false},
+        {"normal faded shaped", 0.37f, 0.0f, 70.0f, true, false},
+        {"normal in place", 1.0f, 0.0f, 100.0f, false, true},
+        {"hard light", 0.5f, 13.0f, 70.0f, false, false},
+        {"multiply shaped in place", 0.8f, 3.0f, 100.0f, true, true},
+        {"whole pixel shaped", 0.6f, 52.0f, 60.0f, true, false},
+    };
+    const float softDisc[8] = {1, 0.3f, 0.4f, 0.6f, 0.5f, 1, 0.5f, 0.5f};
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const int h = 1 + w % 5;
+            const Image source = optest::randomImage(w, h, 300 + w);
+            Image net = optest::randomImage(w, h, 900 + w);
+            auto p = optest::newParams();
+            optest::setLayer(*p, 1, c.mode, c.opacity);
+            if (c.shaped)
+                std::copy(softDisc, softDisc + 8, p->p[2]);
+            auto blend = [&] {
+                Image out = c.inPlace ? source : Image(w, h);
+                Image separate = source;
+                MP_AIBandState st;
+                EXPECT_EQ(MP_FramePrepareBlend(st, w, h, p.get(), 1, 2), MP_SUCCESS);
+                MP_FrameSetImages(st, w, h, c.inPlace ? out.data() : separate.data(), out.data(), p.get());
+                st.result = net.data();
+                st.intensity = c.intensity;
+                MP_AIRunBands(MP_AIBlendBand, st);
+                return out;
+            };
+            const Image vector = blend();
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, blend());
+        }
 }
 
 }  // namespace

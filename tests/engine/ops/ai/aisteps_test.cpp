@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/netslots.h"
 #include "engine/ops/ai/ai_test_util.h"
@@ -58,6 +59,28 @@ TEST(AITonemapStep, NetworkOutOfPlaceEqualsInPlace)
     ASSERT_EQ(MP_calcAITonemapStep(in.width, in.height, work.data(), work.data(), 6, 6, p.get(), 62), 0);
     EXPECT_EQ(work, out);
     EXPECT_GT(optest::largestDifference(out, step(in, *p, -1)), 100);
+    MP_UI_ClearAINets();
+}
+
+// The plain mix of the step in lanes against the channel loop, bit for bit: every width up to 67 (no lane
+// block, one, several, leftovers of every length) with a network in the slot, intensities that keep the mix
+// inside 0..1 and one above 1 that drives it past both ends.
+TEST(AITonemapStep, VectorRowsEqualThePlainRows)
+{
+    MP_UI_ClearAINets();
+    Net::make(3, 3, 3, 1, 3).randomise(17).registerIn(62);
+    struct Case {
+        float intensity, preCurve;
+    };
+    for (const Case& c : {Case{0.9f, 0.6f}, Case{0.35f, 0.25f}, Case{1.6f, 1.0f}})
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE("intensity " + std::to_string(c.intensity) + " width " + std::to_string(w));
+            const Image in = optest::randomImage(w, 1 + w % 3, 70 + w);
+            auto p = stepRecord(c.intensity, c.preCurve);
+            const Image vector = step(in, *p, 62);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, step(in, *p, 62));
+        }
     MP_UI_ClearAINets();
 }
 

@@ -3,6 +3,7 @@
 // and levels of the HDR weights, and the power curve of the masks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -102,6 +103,35 @@ TEST_F(AIStyles, BW2ColWritesTheGreyImageAndLeavesItsSource)
     EXPECT_EQ(kernels(), (std::vector<std::string>{"MP_calcPixelDynamicLuminance", "MP_calcPixelBasicTools",
                                                    "MP_calcPixelColorVibrance"}));
     optest::expectInPlaceEqualsOutOfPlace("MP_calcPixelAILandscapeBW2Col", in, *styleRecord({1.0f, 0.5f, 0.6f, 0.5f}, 5));
+}
+
+// The grey of "AI Landscape BW2Col" and the blend in lanes against the pixel loops, bit for bit: every width
+// up to 67, in place and out of place, a pixel of the largest channel sum, and intensities with "Normal" and
+// with hard light at opacity 70.
+TEST_F(AIStyles, BW2ColVectorRowsEqualThePlainRows)
+{
+    struct Case {
+        float intensity, mode, opacity;
+    };
+    for (const Case& c : {Case{1.0f, 0.0f, 100.0f}, Case{0.45f, 13.0f, 70.0f}})
+        for (int w = 1; w <= 67; ++w) {
+            Image in = optest::randomImage(w, 1 + w % 4, 50 + w);
+            std::fill(in.pixels.end() - 3, in.pixels.end(), uint16_t{65535});
+            auto p = styleRecord({c.intensity, 0.5f, 0.6f, 0.5f}, 5);
+            optest::setLayer(*p, 5, c.mode, c.opacity);
+            for (bool inPlace : {false, true}) {
+                SCOPED_TRACE("intensity " + std::to_string(c.intensity) + " width " + std::to_string(w) +
+                             (inPlace ? " in place" : ""));
+                auto run = [&] {
+                    Image source = in, out(w, in.height);
+                    EXPECT_EQ(optest::run("MP_calcPixelAILandscapeBW2Col", source, inPlace ? source : out, *p), 0);
+                    return inPlace ? source : out;
+                };
+                const Image vector = run();
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, run());
+            }
+        }
 }
 
 // Every landscape look runs its three corrections, neutral values included, on the network result, and its
