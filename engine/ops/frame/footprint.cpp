@@ -108,7 +108,9 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 const ptrdiff_t at = x + 8 * k + dx;
                 const ptrdiff_t lum = row * width + at;
                 const ptrdiff_t red = 3 * row * width + at;
-                const __m256i L = Edges ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
+                // Whether some lane's column lies outside the image: only then masked.
+                const bool cut = Edges && (at < 0 || at + 8 > f.width);
+                const __m256i L = cut ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
                 const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
                 __m256 range, extra;
                 if constexpr (Weights != Source::Tables) {
@@ -150,7 +152,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                     range = _mm256_i32gather_ps(terms.range, d, 4);
                 }
                 __m256 weight = _mm256_mul_ps(spatial, range);
-                if constexpr (Edges) {
+                if (cut) {
                     const __m256i at8 = _mm256_add_epi32(column[k], _mm256_set1_epi32(dx));
                     const __m256i inside =
                         _mm256_and_si256(_mm256_cmpgt_epi32(at8, before), _mm256_cmpgt_epi32(after, at8));
@@ -159,7 +161,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 w[k] = _mm256_add_ps(w[k], weight);
                 if constexpr (Colour) {
                     __m256i R, G, B;
-                    if constexpr (Edges) {
+                    if (cut) {
                         R = samples8Within(planes, red, 3 * pixels);
                         G = samples8Within(planes, red + width, 3 * pixels);
                         B = samples8Within(planes, red + 2 * width, 3 * pixels);
@@ -236,6 +238,14 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
             const bool inside = x >= interior.first && x + 8 <= interior.end;
             if (inside && x + 16 <= interior.end && needed(x, 16)) {
                 group.template operator()<2, false>(x);
+                x += 16;
+                continue;
+            }
+            // Two edge groups in a row (every group, for a footprint about as wide as the image) go together
+            // too; their kernel masks only the columns where a lane lies outside the image.
+            const bool nextInside = x + 8 >= interior.first && x + 16 <= interior.end;
+            if (!inside && !nextInside && !f.panorama && x + 16 <= f.width && needed(x, 16)) {
+                group.template operator()<2, true>(x);
                 x += 16;
                 continue;
             }
