@@ -38,6 +38,14 @@ MP_TARGET_AVX2 inline __m256 quotientOfFull(__m256i d)
     return _mm256_add_ps(shifted, rest);
 }
 
+// Eight 16-bit values v as the floats 128 + v / 65536, by putting v into the low bits of 128.0f (whose unit in
+// the last place is 2^-16). The difference of two such floats is exact, so |a - b| of two of them is
+// |a - b| / 65536 without a conversion or a product.
+MP_TARGET_AVX2 inline __m256 shiftedOf(__m256i v)
+{
+    return _mm256_castsi256_ps(_mm256_or_si256(v, _mm256_set1_epi32(0x43000000)));
+}
+
 // Where groupSums takes its weights from: the tables (range, and the pairs for a table term), or the range
 // computed (the table term still read) from the quotient d / 65535 or from the product d * (1 / 65535), or
 // the range and a signed table of roots computed.
@@ -65,7 +73,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
     const int t = f.step;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i c[Groups], column[Groups];
-    __m256 w[Groups], r[Groups], g[Groups], b[Groups], e[Groups];
+    __m256 w[Groups], r[Groups], g[Groups], b[Groups], e[Groups], shiftedCentre[Groups];
     for (int k = 0; k < Groups; ++k) {
         // A pixel that needs no sums (centre below 0) is summed against 0, so its lane stays in the tables.
         c[k] = _mm256_max_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(centres + x + 8 * k)),
@@ -73,7 +81,14 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
         column[k] = _mm256_add_epi32(lane, _mm256_set1_epi32(x + 8 * k));
         r[k] = g[k] = b[k] = e[k] = _mm256_setzero_ps();
         w[k] = _mm256_set1_ps(terms.weightStart);
+        shiftedCentre[k] = shiftedOf(c[k]);
     }
+    // The range's quotient from the exact d / 65536 of the shifted samples, plus that times 1 / 65535: the
+    // same two operands as quotientOfFull adds, with one product and the difference's conversion fewer.
+    constexpr bool shiftedDifference =
+        Weights == Source::RangeAndRoot ||
+        (Weights == Source::Range && (Extra == MP_FootprintExtra::None || Extra == MP_FootprintExtra::Luminance));
+    const __m256 tail = _mm256_set1_ps(1.0f / 65535.0f);
     const __m256 signBit = _mm256_set1_ps(-0.0f);
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 inverseFull = _mm256_set1_ps(1.0f / 65535.0f);
@@ -93,14 +108,21 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 const ptrdiff_t at = x + 8 * k + dx;
                 const ptrdiff_t lum = row * width + at;
                 const ptrdiff_t red = 3 * row * width + at;
-                const __m256i L = Edges ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
+                // Whether some lane's column lies outside the image: only then masked.
+                const bool cut = Edges && (at < 0 || at + 8 > f.width);
+                const __m256i L = cut ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
                 const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
                 __m256 range, extra;
                 if constexpr (Weights != Source::Tables) {
                     // The same correctly rounded operations as the tables' entries.
-                    const __m256 u = Weights == Source::RangeByProduct
-                                         ? _mm256_mul_ps(_mm256_cvtepi32_ps(d), inverseFull)
-                                         : quotientOfFull(d);
+                    __m256 u;
+                    if constexpr (shiftedDifference) {
+                        const __m256 q = _mm256_andnot_ps(signBit, _mm256_sub_ps(shiftedOf(L), shiftedCentre[k]));
+                        u = _mm256_add_ps(q, _mm256_mul_ps(q, tail));
+                    } else {
+                        u = Weights == Source::RangeByProduct ? _mm256_mul_ps(_mm256_cvtepi32_ps(d), inverseFull)
+                                                              : quotientOfFull(d);
+                    }
                     range = _mm256_div_ps(one, _mm256_add_ps(u, offset));
                     if constexpr (Weights == Source::RangeAndRoot) {
                         // -sqrt(u), and +sqrt(u) where the sample lies below the centre; +0 at d = 0.
@@ -130,7 +152,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                     range = _mm256_i32gather_ps(terms.range, d, 4);
                 }
                 __m256 weight = _mm256_mul_ps(spatial, range);
-                if constexpr (Edges) {
+                if (cut) {
                     const __m256i at8 = _mm256_add_epi32(column[k], _mm256_set1_epi32(dx));
                     const __m256i inside =
                         _mm256_and_si256(_mm256_cmpgt_epi32(at8, before), _mm256_cmpgt_epi32(after, at8));
@@ -139,7 +161,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 w[k] = _mm256_add_ps(w[k], weight);
                 if constexpr (Colour) {
                     __m256i R, G, B;
-                    if constexpr (Edges) {
+                    if (cut) {
                         R = samples8Within(planes, red, 3 * pixels);
                         G = samples8Within(planes, red + width, 3 * pixels);
                         B = samples8Within(planes, red + 2 * width, 3 * pixels);
@@ -216,6 +238,14 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
             const bool inside = x >= interior.first && x + 8 <= interior.end;
             if (inside && x + 16 <= interior.end && needed(x, 16)) {
                 group.template operator()<2, false>(x);
+                x += 16;
+                continue;
+            }
+            // Two edge groups in a row (every group, for a footprint about as wide as the image) go together
+            // too; their kernel masks only the columns where a lane lies outside the image.
+            const bool nextInside = x + 8 >= interior.first && x + 16 <= interior.end;
+            if (!inside && !nextInside && !f.panorama && x + 16 <= f.width && needed(x, 16)) {
+                group.template operator()<2, true>(x);
                 x += 16;
                 continue;
             }

@@ -110,6 +110,7 @@ TEST_F(FootprintRows, VectorKernelMatchesTheWalkAtEveryWidth)
         {MP_FootprintExtra::SignedTable, false, 6, 2, 0.0f, 0.05f, true},
         {MP_FootprintExtra::SignedTable, true, 7, 1, 0.0001f, 0.05f, true},
         {MP_FootprintExtra::None, true, 6, 2, 0.0f, 0.05f, false, true},
+        {MP_FootprintExtra::None, false, 5, 3, 0.0001f, 0.05f},
     };
     for (const Case& c : cases)
         for (bool panorama : {false, true}) {
@@ -155,6 +156,7 @@ TEST_F(FootprintRows, ComputedWeightsMatchTheTablesForEveryDifference)
         {range.data(), MP_FootprintExtra::Luminance, nullptr, false, 0.0f, 0.05f},
         {range.data(), MP_FootprintExtra::SignedTable, roots.data(), false, 0.0f, 0.05f, true},
         {rangeByProduct.data(), MP_FootprintExtra::None, nullptr, true, 0.0f, 0.05f, false, true},
+        {range.data(), MP_FootprintExtra::None, nullptr, false, 0.0f, 0.05f},
     };
     for (const MP_FootprintTerms& terms : cases) {
         SCOPED_TRACE(testing::Message() << "extra " << static_cast<int>(terms.extra));
