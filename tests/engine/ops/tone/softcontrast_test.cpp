@@ -1,6 +1,6 @@
-// The AVX2 lanes of the soft contrast and soft detail result passes against their plain loops, bit for bit: every width up to 67
-// (no lane block, one, several, leftovers of every length), a few heights, radii, amounts and masking
-// curves, panorama smoothing on and off.
+// The AVX2 lanes of the soft contrast and soft detail result passes against their plain loops, bit for
+// bit: every width up to 67 (no lane block, one, several, leftovers of every length), a few heights,
+// radii, amounts and masking curves, panorama smoothing on and off.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +12,8 @@ namespace {
 
 using optest::Image;
 
+constexpr std::array<float, 12> kMidtoneCurve = {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f};
+
 TEST(SoftContrastAndDetail, VectorRowsEqualThePlainRows)
 {
     struct Case {
@@ -22,7 +24,7 @@ TEST(SoftContrastAndDetail, VectorRowsEqualThePlainRows)
     };
     const Case cases[] = {
         {"defaults", 0.5f, 0.5f, optest::kDiagonalKnots, 0.0f},
-        {"largest, strongest", 1.0f, 1.0f, {0.0f, 0.2f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.6f, 1.0f, 0.2f}, 0.0f},
+        {"largest, strongest", 1.0f, 1.0f, kMidtoneCurve, 0.0f},
         {"inverted plane, flattened detail", 0.3f, 0.1f, optest::kDiagonalKnots, 0.0f},
         {"bright weights", 0.7f, 0.8f, optest::kDiagonalKnots, 0.6f},
     };
