@@ -14,8 +14,11 @@
 #include "engine/core/progress.h"
 #include "engine/core/settings/calc.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/denoise/drivers.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/frame/window.h"
 #include "engine/ops/masks/mask_core.h"
@@ -60,6 +63,54 @@ inline void centresOf(const State& s, int y, int* centres)
         centres[x] = mask[x] <= 255 ? -1 : lum[x];
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// MP_truncToInt of eight lanes: NaN gives 0, values from 2^31 on INT_MAX, values below -2^31 INT_MIN.
+MP_TARGET_AVX2 inline __m256i truncToInt8(__m256 x)
+{
+    const __m256i t = _mm256_cvttps_epi32(x);
+    const __m256i high = _mm256_castps_si256(_mm256_cmp_ps(x, _mm256_set1_ps(2147483648.0f), _CMP_GE_OQ));
+    const __m256i ordered = _mm256_castps_si256(_mm256_cmp_ps(x, x, _CMP_ORD_Q));
+    return _mm256_and_si256(_mm256_blendv_epi8(t, _mm256_set1_epi32(2147483647), high), ordered);
+}
+
+// The fast worker's pixels x..x + 7 of a row: the same operations in the same order, the branches as
+// blends, the table reads as gathers; pixels whose mask is at most 255 keep their source samples.
+MP_TARGET_AVX2 void fast8(const State& s, const MP_FootprintRowSums& rowSums, int x, const unsigned short* in,
+                          const unsigned short* mask, const unsigned short* lum, unsigned short* out)
+{
+    const __m128i mask16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + x));
+    const __m256i lc = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lum + x)));
+    alignas(32) float w[8], e[8];
+    for (int i = 0; i < 8; ++i) {
+        const MP_FootprintSums window = rowSums.at(x + i);
+        w[i] = window.w;
+        e[i] = window.e;
+    }
+    const __m256 s0 = _mm256_load_ps(w), s1 = _mm256_load_ps(e);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 l = _mm256_cvtepi32_ps(lc);
+    const __m256 mean = _mm256_blendv_ps(l, _mm256_div_ps(s1, s0), _mm256_cmp_ps(s0, zero, _CMP_GT_OQ));
+    const __m256i d = _mm256_abs_epi32(truncToInt8(_mm256_sub_ps(l, mean)));
+    const __m256 p = _mm256_i32gather_ps(s.amplification, _mm256_and_si256(d, _mm256_set1_epi32(0xFFFF)), 4);
+    const __m256 z = _mm256_mul_ps(_mm256_set1_ps(s.strength * 65535.0f), p);
+    const __m256 moved = _mm256_blendv_ps(_mm256_add_ps(l, z), _mm256_sub_ps(l, z), _mm256_cmp_ps(mean, l, _CMP_GT_OQ));
+    const __m256 mv = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(mask16));
+    const __m256 m = _mm256_div_ps(_mm256_mul_ps(mv, _mm256_i32gather_ps(s.curve, lc, 4)), _mm256_set1_ps(65535.0f));
+    __m256 f = _mm256_add_ps(_mm256_sub_ps(one, m),
+                             _mm256_div_ps(_mm256_mul_ps(m, moved), _mm256_add_ps(l, _mm256_set1_ps(65.536f))));
+    // MP_fmax(0, f): 0 where f <= 0, f itself otherwise (NaN included).
+    f = _mm256_blendv_ps(f, zero, _mm256_cmp_ps(f, zero, _CMP_LE_OQ));
+    const __m128i copied = _mm_cmpeq_epi16(_mm_and_si128(mask16, _mm_set1_epi16(static_cast<short>(0xFF00))),
+                                           _mm_setzero_si128());
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in + 3 * x);
+    __m128i r[3];
+    for (int k = 0; k < 3; ++k)
+        r[k] = _mm_blendv_epi8(MP_RgbClamped16(_mm256_mul_ps(MP_RgbChannel(pixels, k), f)),
+                               MP_RgbChannel16(pixels, k), copied);
+    MP_RgbStore8(out + 3 * x, r[0], r[1], r[2]);
+}
+#endif
+
 // Fast worker on the 16-bit scale. Where the mask is at most 255 the pixel is copied. Otherwise
 // L' = Lc -+ s * 65535 * P[|Lc - mean|] (away from the mean), m = M * C[Lc] / 65535 and every channel is
 // scaled by F = max(0, (1 - m) + m L' / (Lc + 65.536)), held to 65535.
@@ -68,6 +119,9 @@ void fastBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
     MP_FootprintRowSums rowSums(s, s.footprint, termsOf(), t);
+#if MP_HAVE_VECTOR_KERNELS
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2;
+#endif
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + w * 3 * y;
         unsigned short* out = s.destination + w * 3 * y;
@@ -75,7 +129,13 @@ void fastBand(TaskFuncParams t)
         const unsigned short* lum = s.walk.plane + w * y;
         centresOf(s, y, rowSums.centres());
         rowSums.compute(y);
-        for (int x = 0; x < s.width; ++x) {
+        int x = 0;
+#if MP_HAVE_VECTOR_KERNELS
+        if (vector)
+            for (; x + 8 <= s.width; x += 8)
+                fast8(s, rowSums, x, in, mask, lum, out);
+#endif
+        for (; x < s.width; ++x) {
             const int mv = mask[x];
             if (mv <= 255) {
                 out[3 * x] = in[3 * x], out[3 * x + 1] = in[3 * x + 1], out[3 * x + 2] = in[3 * x + 2];

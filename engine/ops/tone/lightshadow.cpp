@@ -73,6 +73,14 @@ MP_TARGET_AVX2 inline __m256 tableAt(const float* table, __m256 v)
                           table[i[7]]);
 }
 
+// Table entries at the samples p[0], p[3], .. p[21] of eight pixels: tableAt of the samples' values, which
+// need no clamp.
+MP_TARGET_AVX2 inline __m256 tableAtSamples(const float* table, const unsigned short* p)
+{
+    return _mm256_setr_ps(table[p[0]], table[p[3]], table[p[6]], table[p[9]], table[p[12]], table[p[15]], table[p[18]],
+                          table[p[21]]);
+}
+
 // The plain rows' pixels of one row eight at a time, each lane with the plain loop's operations in its
 // order; returns how many samples it did, the rest is left to the plain loop.
 template <bool Clip>
@@ -88,19 +96,25 @@ MP_TARGET_AVX2 size_t vectorRow(const State& s, const unsigned short* in, unsign
         __m256 c[3] = {MP_RgbChannel(pixels, 0), MP_RgbChannel(pixels, 1), MP_RgbChannel(pixels, 2)};
         const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wr, c[0]), _mm256_mul_ps(wg, c[1])),
                                        _mm256_mul_ps(wb, c[2]));
+        // Unclipped channels are the samples themselves, whose light entries are read at the samples.
+        bool clipped = false;
         if constexpr (Clip) {
             const __m256 above = _mm256_cmp_ps(l, highlight, _CMP_GT_OQ);
             const __m256 below = _mm256_cmp_ps(l, shadow, _CMP_LT_OQ);
-            const __m256 k = _mm256_andnot_ps(below, _mm256_blendv_ps(one, _mm256_div_ps(highlight, l), above));
-            for (__m256& v : c)
-                v = _mm256_mul_ps(v, k);
+            if (_mm256_movemask_ps(_mm256_or_ps(above, below)) != 0) {
+                clipped = true;
+                const __m256 k = _mm256_andnot_ps(below, _mm256_blendv_ps(one, _mm256_div_ps(highlight, l), above));
+                for (__m256& v : c)
+                    v = _mm256_mul_ps(v, k);
+            }
         }
         const __m256 w1 = _mm256_mul_ps(l, l);
         const __m256 w2 = _mm256_mul_ps(_mm256_sub_ps(one, l), half);
         const __m256 v1 = _mm256_sub_ps(one, w1), v2 = _mm256_sub_ps(one, w2);
         __m128i r[3];
         for (int k = 0; k < 3; ++k) {
-            const __m256 c1 = _mm256_add_ps(_mm256_mul_ps(w1, tableAt(s.light, c[k])), _mm256_mul_ps(v1, c[k]));
+            const __m256 light = clipped ? tableAt(s.light, c[k]) : tableAtSamples(s.light, in + i + k);
+            const __m256 c1 = _mm256_add_ps(_mm256_mul_ps(w1, light), _mm256_mul_ps(v1, c[k]));
             const __m256 c2 = _mm256_add_ps(_mm256_mul_ps(w2, tableAt(s.dark, c1)), _mm256_mul_ps(v2, c1));
             r[k] = MP_RgbClamped16(c2);
         }

@@ -9,10 +9,14 @@
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
+#include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/tone/drivers.h"
 #include "engine/ops/tone/softfamily.h"
+#include "engine/ops/tone/softlanes.h"
 
 namespace softcontrast {
 
@@ -20,9 +24,67 @@ using softfamily::tableIndex;
 
 // ---- Soft contrast
 
+#if MP_HAVE_VECTOR_KERNELS
+// The gain mix of softfamily::gainMixRows with the record's luminance weights on eight pixels at in, plane
+// values at plane, stored at out: the same operations in the same order, the mask read as a gather.
+MP_TARGET_AVX2 void contrast8(const MP_SoftState& s, const unsigned short* in, const short* plane,
+                              unsigned short* out)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    const __m256 one = _mm256_set1_ps(1.0f), scale = _mm256_set1_ps(65535.0f);
+    __m256 v[3], c[3];
+    for (int k = 0; k < 3; ++k) {
+        v[k] = MP_RgbChannel(pixels, k);
+        c[k] = _mm256_mul_ps(v[k], _mm256_set1_ps(MP_INV65535));
+    }
+    const __m256 l = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(s.lumr), c[0]), _mm256_mul_ps(_mm256_set1_ps(s.lumg), c[1])),
+        _mm256_mul_ps(_mm256_set1_ps(s.lumb), c[2]));
+    const __m256 g = softlanes::overlayGain8(l, softlanes::planeValue8(plane), s.strength);
+    const __m256 m = _mm256_i32gather_ps(s.mask, softlanes::tableIndex8(_mm256_mul_ps(l, scale)), 4);
+    const __m256 h = _mm256_add_ps(_mm256_mul_ps(m, g), _mm256_sub_ps(one, m));
+    MP_RgbStore8(out, MP_RgbClamped16(_mm256_mul_ps(h, v[0])), MP_RgbClamped16(_mm256_mul_ps(h, v[1])),
+                 MP_RgbClamped16(_mm256_mul_ps(h, v[2])));
+}
+
+// Rows of the plain worker without weights: eight pixels at a time, the row's rest as in gainMixRows.
+void contrastVectorRows(const MP_SoftState& s, const TaskFuncParams& t)
+{
+    using namespace softfamily;
+    const size_t width = static_cast<size_t>(s.width);
+    const size_t lanes = width & ~size_t{7};
+    const float lr = s.lumr, lg = s.lumg, lb = s.lumb;
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const size_t row = width * y;
+        const unsigned short* in = s.source + row * 3;
+        unsigned short* out = s.destination + row * 3;
+        const short* plane = s.plane + row;
+        for (size_t x = 0; x < lanes; x += 8)
+            contrast8(s, in + 3 * x, plane + x, out + 3 * x);
+        for (size_t x = lanes; x < width; ++x) {
+            const unsigned short* p = in + 3 * x;
+            const float c[3] = {p[0] * MP_INV65535, p[1] * MP_INV65535, p[2] * MP_INV65535};
+            const float l = lr * c[0] + lg * c[1] + lb * c[2];
+            const float g = overlayGain(l, planeValue(plane, x), s.strength);
+            const float m = s.mask[tableIndex(l * 65535.0f)];
+            const float h = m * g + (1.0f - m);
+            out[3 * x] = MP_FrameClamp16(h * p[0]);
+            out[3 * x + 1] = MP_FrameClamp16(h * p[1]);
+            out[3 * x + 2] = MP_FrameClamp16(h * p[2]);
+        }
+    }
+}
+#endif
+
 void contrastBand(TaskFuncParams t)
 {
     const MP_SoftState& s = MP_FrameState<MP_SoftState>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (!s.weights && MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        contrastVectorRows(s, t);
+        return;
+    }
+#endif
     if (s.weights) {
         softfamily::gainMixRows<true>(s, t, [&s](const unsigned short* in, const unsigned short* w, const float* c) {
             return softfamily::luminance(s, in, w, c);
@@ -82,19 +144,20 @@ int runContrast(int width, int height, unsigned short* source, unsigned short* d
 
 // On 16-bit values: L16 the luminance on the 0..65535 scale, W its masking weight,
 // H = (1 - W) + W ((1 - s) + s sqrt(L16 / 65535 / (S + 0.001))), each channel H v clamped.
+// Rows first to end - 1, each from column `column` on.
 template <bool Weights>
-void detailRows(const MP_SoftState& s, const TaskFuncParams& t)
+void detailRows(const MP_SoftState& s, int first, int end, size_t column)
 {
     const size_t width = static_cast<size_t>(s.width);
     const float amount = s.mix;
     const float lr = s.lumr, lg = s.lumg, lb = s.lumb;
-    for (int y = t.first_row; y < t.end_row; ++y) {
+    for (int y = first; y < end; ++y) {
         const size_t row = width * y;
-        const unsigned short* in = s.source + row * 3;
-        unsigned short* out = s.destination + row * 3;
+        const unsigned short* in = s.source + (row + column) * 3;
+        unsigned short* out = s.destination + (row + column) * 3;
         const unsigned short* w = Weights ? s.weights + row * 3 : nullptr;
         const short* plane = s.plane + row;
-        for (size_t x = 0; x < width; ++x, in += 3, out += 3) {
+        for (size_t x = column; x < width; ++x, in += 3, out += 3) {
             const float r = in[0], g = in[1], b = in[2];
             float l;
             if (Weights)
@@ -112,13 +175,54 @@ void detailRows(const MP_SoftState& s, const TaskFuncParams& t)
     }
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// detailRows<false> of eight pixels at in, plane values at plane, stored at out: the same operations in the
+// same order, the mask read as a gather.
+MP_TARGET_AVX2 void detail8(const MP_SoftState& s, const unsigned short* in, const short* plane, unsigned short* out)
+{
+    const MP_RgbPixels8 pixels = MP_RgbLoad8(in);
+    const __m256 one = _mm256_set1_ps(1.0f), amount = _mm256_set1_ps(s.mix);
+    const __m256 v[3] = {MP_RgbChannel(pixels, 0), MP_RgbChannel(pixels, 1), MP_RgbChannel(pixels, 2)};
+    const __m256 l = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(s.lumr), v[0]), _mm256_mul_ps(_mm256_set1_ps(s.lumg), v[1])),
+        _mm256_mul_ps(_mm256_set1_ps(s.lumb), v[2]));
+    const __m256 m = _mm256_i32gather_ps(s.mask, softlanes::tableIndex8(l), 4);
+    const __m256 ratio = _mm256_div_ps(_mm256_mul_ps(l, _mm256_set1_ps(MP_INV65535)),
+                                       _mm256_add_ps(softlanes::planeValue8(plane), _mm256_set1_ps(0.001f)));
+    const __m256 gain = _mm256_add_ps(_mm256_sub_ps(one, amount), _mm256_mul_ps(amount, _mm256_sqrt_ps(ratio)));
+    const __m256 h = _mm256_add_ps(_mm256_sub_ps(one, m), _mm256_mul_ps(m, gain));
+    MP_RgbStore8(out, MP_RgbClamped16(_mm256_mul_ps(h, v[0])), MP_RgbClamped16(_mm256_mul_ps(h, v[1])),
+                 MP_RgbClamped16(_mm256_mul_ps(h, v[2])));
+}
+
+// detailRows<false> with the first eight-pixel blocks of every row in lanes and the rest in its loop.
+void detailVectorRows(const MP_SoftState& s, const TaskFuncParams& t)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    const size_t lanes = width & ~size_t{7};
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const size_t row = width * y;
+        for (size_t x = 0; x < lanes; x += 8)
+            detail8(s, s.source + (row + x) * 3, s.plane + row + x, s.destination + (row + x) * 3);
+        if (lanes < width)
+            detailRows<false>(s, y, y + 1, lanes);
+    }
+}
+#endif
+
 void detailBand(TaskFuncParams t)
 {
     const MP_SoftState& s = MP_FrameState<MP_SoftState>(t);
+#if MP_HAVE_VECTOR_KERNELS
+    if (!s.weights && MP_VectorLevelNow() >= MP_VECTOR_AVX2) {
+        detailVectorRows(s, t);
+        return;
+    }
+#endif
     if (s.weights)
-        detailRows<true>(s, t);
+        detailRows<true>(s, t.first_row, t.end_row, 0);
     else
-        detailRows<false>(s, t);
+        detailRows<false>(s, t.first_row, t.end_row, 0);
 }
 
 void detailBlendBand(TaskFuncParams t)

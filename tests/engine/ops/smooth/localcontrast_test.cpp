@@ -112,6 +112,36 @@ TEST(LocalContrast, VectorRowsEqualThePlainRows)
         }
 }
 
+// The fast worker's lanes against its plain loop, bit for bit: every width up to 67, images whose right
+// part is flat (a detail mask near 0 there, whose pixels are copied) or all noise, masking curves that
+// weaken the effect, the strongest and an inverted strength, with and without panorama mode.
+TEST(LocalContrast, FastLanesEqualThePlainLoop)
+{
+    struct Case {
+        float radius, strength, knotY;
+        bool flatRight;
+    };
+    const Case cases[] = {{0.01f, 1.0f, 1.0f, true}, {0.02f, 0.6f, 0.3f, false}, {0.01f, 0.05f, 0.7f, true}};
+    for (const Case& c : cases)
+        for (int w = 1; w <= 67; ++w) {
+            Image in = optest::randomImage(w, 7, 600 + w);
+            if (c.flatRight)
+                for (int y = 0; y < in.height; ++y)
+                    for (int x = w / 3; x < w; ++x)
+                        for (int k = 0; k < 3; ++k)
+                            in.at(x, y)[k] = static_cast<uint16_t>(20000 + 7000 * k);
+            for (int panorama : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "radius " << c.radius << " strength " << c.strength << " knot "
+                                                << c.knotY << " width " << w << " panorama " << panorama);
+                optest::ScopedPanorama scoped(panorama);
+                const auto p = record(c.radius, c.strength, c.knotY);
+                const Image vector = optest::applied(kKernel, in, *p);
+                optest::ScopedVectorCap plain;
+                ASSERT_EQ(vector, optest::applied(kKernel, in, *p));
+            }
+        }
+}
+
 TEST(LocalContrastBuf, MissingBuffersAreRefusedAndGivenOnesMatchTheDriver)
 {
     Image in = optest::randomImage(25, 19, 5);
