@@ -87,4 +87,30 @@ void BM_BoxBlurUShort(benchmark::State& state)
 }
 BENCHMARK(BM_BoxBlurUShort)->Arg(1)->Arg(10)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The float RGB blur of the light overlays, in place over a float light buffer of the preview's size:
+// total radius 288 in 5 passes, on the pool (0) and on one worker (1). One run before the clock starts
+// touches the work memory.
+void BM_BoxBlurFloatRGBPreview(benchmark::State& state)
+{
+    const bench::Image16& img = bench::previewImage();
+    const int saved = MP_UI_GetThreadCount();
+    if (state.range(0) == 1)
+        MP_UI_SetThreadCountForTests(1);
+    std::vector<float> light(img.pixels.size());
+    for (size_t i = 0; i < light.size(); ++i)
+        light[i] = static_cast<float>(img.pixels[i]) * (1.0f / 65535.0f);
+    std::vector<float> buffer(light);
+    MP_MT_BoxBlurFloatRGB(288, 5, img.width, img.height, buffer.data(), buffer.data(), 12, 12);
+    for (auto _ : state) {
+        state.PauseTiming();
+        buffer = light;
+        state.ResumeTiming();
+        MP_MT_BoxBlurFloatRGB(288, 5, img.width, img.height, buffer.data(), buffer.data(), 12, 12);
+        benchmark::ClobberMemory();
+    }
+    MP_UI_SetThreadCountForTests(saved);
+    bench::setMegapixels(state, img.width, img.height);
+}
+BENCHMARK(BM_BoxBlurFloatRGBPreview)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace

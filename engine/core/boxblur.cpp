@@ -659,6 +659,98 @@ void horizontalRow(const Job<F>& j, typename F::T* pad, const typename F::T* in,
     }
 }
 
+// Rows the float formats sum side by side (floatRows): enough independent running sums to hide the
+// latency of the chain of additions, few enough to keep them in registers.
+template <class F>
+constexpr int kFloatRows = F::stride == 1 ? 8 : 4;
+
+// kFloatRows clamped rows of a float format, in to out (not in place): horizontalRow's running sums,
+// each with the same additions in the same order, but several rows at a time and read from the rows
+// themselves: the padded line's sample k is the row's sample min(max(k - r, 0), n - 1).
+template <class F>
+void floatRows(const Job<F>& j, const typename F::T* __restrict in, typename F::T* __restrict out)
+{
+    using Acc = typename F::Acc;
+    constexpr int S = F::stride;
+    constexpr int R = kFloatRows<F>;
+    const int n = j.width;
+    const int r = j.radius;
+    const size_t rowSamples = static_cast<size_t>(n) * S;
+    Acc s[R * S];
+    for (int q = 0; q < R; ++q) {
+        const typename F::T* x = in + rowSamples * q;
+        for (int c = 0; c < S; ++c) {
+            Acc v = static_cast<Acc>(r) * static_cast<Acc>(x[c]);
+            for (int k = 0; k < r; ++k)
+                v += x[k * S + c];
+            s[q * S + c] = v;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const size_t add = static_cast<size_t>(std::min(i + r, n - 1)) * S;
+        const size_t leave = static_cast<size_t>(std::max(i - r, 0)) * S;
+        const size_t at = static_cast<size_t>(i) * S;
+        for (int q = 0; q < R; ++q)
+            for (int c = 0; c < S; ++c) {
+                const size_t row = rowSamples * q;
+                Acc& v = s[q * S + c];
+                v += in[row + add + c];
+                out[row + at + c] = j.scale.hor(v);
+                v -= in[row + leave + c];
+            }
+    }
+}
+
+#if defined(__GNUC__)
+// Float RGB rows with the three sums of a row side by side in one four-lane vector, kFloatRGBRows rows at
+// a time: floatRows' additions lane by lane. The fourth lane runs along with samples of the next pixel
+// and its result is overwritten by that pixel's step, so four samples are loaded and stored per pixel;
+// the first and the last pixel, whose fourth samples may lie beyond the image, come from vectors built
+// once per row, and the last output is stored channel by channel.
+constexpr int kFloatRGBRows = 8;
+
+void floatRGBRows(const float* __restrict in, float* __restrict out, int n, int r)
+{
+    using V = float __attribute__((vector_size(16)));
+    constexpr int R = kFloatRGBRows;
+    const size_t rowSamples = static_cast<size_t>(n) * 3;
+    V s[R], first[R], last[R];
+    for (int q = 0; q < R; ++q) {
+        const float* x = in + rowSamples * q;
+        first[q] = V{x[0], x[1], x[2], 0.0f};
+        last[q] = V{x[rowSamples - 3], x[rowSamples - 2], x[rowSamples - 1], 0.0f};
+        V v = static_cast<float>(r) * first[q];
+        for (int k = 0; k < r; ++k)
+            v += V{x[k * 3], x[k * 3 + 1], x[k * 3 + 2], 0.0f};
+        s[q] = v;
+    }
+    auto load = [](const float* p) {
+        V v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    for (int i = 0; i + 1 < n; ++i) {
+        const int a = i + r;
+        const int l = i - r;
+        const size_t at = static_cast<size_t>(i) * 3;
+        for (int q = 0; q < R; ++q) {
+            const size_t row = rowSamples * q;
+            s[q] += a < n - 1 ? load(in + row + static_cast<size_t>(a) * 3) : last[q];
+            std::memcpy(out + row + at, &s[q], sizeof(V));
+            s[q] -= l > 0 ? load(in + row + static_cast<size_t>(l) * 3) : first[q];
+        }
+    }
+    const size_t at = rowSamples - 3;
+    for (int q = 0; q < R; ++q) {
+        const V v = s[q] + last[q];
+        float* o = out + rowSamples * q + at;
+        o[0] = v[0];
+        o[1] = v[1];
+        o[2] = v[2];
+    }
+}
+#endif
+
 // Horizontal half over rows [first_row, end_row).
 template <class F>
 void horizontalBand(TaskFuncParams t)
@@ -666,7 +758,20 @@ void horizontalBand(TaskFuncParams t)
     const Job<F>& j = *static_cast<const Job<F>*>(t.shared);
     typename F::T* pad = j.lines + j.lineSamples * static_cast<size_t>(t.band_index);
     const size_t rowSamples = static_cast<size_t>(j.width) * F::stride;
-    for (int y = t.first_row; y < t.end_row; ++y)
+    int y = t.first_row;
+    if constexpr (std::is_floating_point_v<typename F::Acc>) {
+#if defined(__GNUC__)
+        if constexpr (std::is_same_v<F, FloatRGB>) {
+            if (!j.wrap && j.src != j.dst)
+                for (; y + kFloatRGBRows <= t.end_row; y += kFloatRGBRows)
+                    floatRGBRows(j.src + rowSamples * y, j.dst + rowSamples * y, j.width, j.radius);
+        }
+#endif
+        if (!j.wrap && j.src != j.dst)
+            for (; y + kFloatRows<F> <= t.end_row; y += kFloatRows<F>)
+                floatRows<F>(j, j.src + rowSamples * y, j.dst + rowSamples * y);
+    }
+    for (; y < t.end_row; ++y)
         horizontalRow<F>(j, pad, j.src + rowSamples * y, j.dst + rowSamples * y);
 }
 

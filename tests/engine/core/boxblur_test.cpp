@@ -379,6 +379,86 @@ TEST(BoxBlur, ThreadedFloatPlaneMatchesTheCallingThreadMember)
     }
 }
 
+// The float blurs' rounding depends on the order of their running sums, so the reference keeps it: per
+// row r times the first sample, then samples 0 .. r - 1; per output add the entering sample, scale, take
+// off the leaving one. Per column r times the first row and rows 0 .. r; per output scale, then add the
+// difference of the entering and the leaving row.
+template <class H, class V>
+std::vector<float> runningSumPass(const std::vector<float>& in, int w, int h, int stride, int r, H scaleH, V scaleV)
+{
+    r = std::min(r, w - 1);
+    std::vector<float> mid(in.size()), out(in.size());
+    auto at = [&](const std::vector<float>& img, int x, int y, int c) {
+        return img[(static_cast<size_t>(y) * w + x) * stride + c];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int c = 0; c < stride; ++c) {
+            float s = static_cast<float>(r) * at(in, 0, y, c);
+            for (int k = 0; k < r; ++k)
+                s += at(in, k, y, c);
+            for (int x = 0; x < w; ++x) {
+                s += at(in, std::min(x + r, w - 1), y, c);
+                mid[(static_cast<size_t>(y) * w + x) * stride + c] = scaleH(s);
+                s -= at(in, std::max(x - r, 0), y, c);
+            }
+        }
+    for (int x = 0; x < w; ++x)
+        for (int c = 0; c < stride; ++c) {
+            float s = static_cast<float>(r) * at(mid, x, 0, c);
+            for (int k = 0; k <= r; ++k)
+                s += at(mid, x, std::min(k, h - 1), c);
+            for (int y = 0; y < h; ++y) {
+                out[(static_cast<size_t>(y) * w + x) * stride + c] = scaleV(s);
+                s += at(mid, x, std::min(y + r + 1, h - 1), c) - at(mid, x, std::max(y - r, 0), c);
+            }
+        }
+    return out;
+}
+
+// Every float member gives the running sums' floats bit for bit: each width up to 67, heights around the
+// groups of rows the horizontal half sums side by side, radii below and beyond the width, several
+// passes, in place and into a separate buffer, on one worker and on several.
+TEST(BoxBlur, FloatMembersKeepTheRunningSumOrder)
+{
+    ThreadCountGuard guard;
+    for (int threads : {1, 8}) {
+        MP_UI_SetThreadCountForTests(threads);
+        for (int w = 1; w <= 67; ++w)
+            for (int h : {1, 3, 4, 5, 9, 17})
+                for (auto [radius, passes] : {std::pair{1, 1}, std::pair{6, 2}, std::pair{120, 3}}) {
+                    SCOPED_TRACE(testing::Message() << w << "x" << h << " radius " << radius << " passes " << passes
+                                                    << ", " << threads << " threads");
+                    const int r = radius / passes;
+                    const int rc = std::min(r, w - 1);
+                    const float f = 1.0f / static_cast<float>(2 * rc + 1);
+                    const float u = (1.0f / static_cast<float>(2 * rc + 1)) / static_cast<float>(2 * rc + 1);
+                    const auto mean = [f](float s) { return s * f; };
+                    const auto meanNonNegative = [f](float s) { return std::max(0.0f, s * f); };
+                    const auto raw = [](float s) { return s; };
+                    const auto scaled = [u](float s) { return s * u; };
+                    const size_t n = static_cast<size_t>(w) * h;
+                    const std::vector<float> plane = randomImage<float>(n, -300, 5000, 400 + w * 31 + h);
+                    const std::vector<float> rgb = randomImage<float>(n * 3, -300, 5000, 500 + w * 31 + h);
+                    std::vector<float> expectedPlane = plane, expectedRGB = rgb;
+                    for (int p = 0; p < passes; ++p) {
+                        expectedPlane = runningSumPass(expectedPlane, w, h, 1, r, mean, meanNonNegative);
+                        expectedRGB = runningSumPass(expectedRGB, w, h, 3, r, raw, scaled);
+                    }
+                    std::vector<float> single(n), threaded(plane), colour(n * 3), colourInPlace(rgb);
+                    ASSERT_EQ(MP_BoxBlurFloat(radius, passes, w, h, plane.data(), single.data(), 4, 4), 0);
+                    ASSERT_EQ(MP_MT_BoxBlurFloat(radius, passes, w, h, threaded.data(), threaded.data(), 4, 4), 0);
+                    ASSERT_EQ(MP_MT_BoxBlurFloatRGB(radius, passes, w, h, rgb.data(), colour.data(), 12, 12), 0);
+                    ASSERT_EQ(
+                        MP_MT_BoxBlurFloatRGB(radius, passes, w, h, colourInPlace.data(), colourInPlace.data(), 12, 12),
+                        0);
+                    EXPECT_EQ(single, expectedPlane);
+                    EXPECT_EQ(threaded, expectedPlane);
+                    EXPECT_EQ(colour, expectedRGB);
+                    EXPECT_EQ(colourInPlace, expectedRGB);
+                }
+    }
+}
+
 // With two buffers, every pass after the first once read the unblurred source again, so several passes
 // gave the result of one.
 TEST(BoxBlur, SeparateDestinationReceivesEveryPass)
