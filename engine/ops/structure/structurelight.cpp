@@ -23,6 +23,7 @@
 #include "engine/core/texslots.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/grouprows.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/geometry/lanes.h"
@@ -172,12 +173,7 @@ MP_TARGET_AVX2 void light8(const State& s, const unsigned short* in, int x, int 
 {
     __m256 e[3];
     lightLanes(s, in, x, y, e);
-    alignas(32) float lanes[3][8];
-    for (int k = 0; k < 3; ++k)
-        _mm256_store_ps(lanes[k], e[k]);
-    for (int i = 0; i < 8; ++i)
-        for (int k = 0; k < 3; ++k)
-            out[3 * i + k] = lanes[k][i];
+    geolanes::storeColours8(e, out);
 }
 
 // The unblended, unmasked pixels of one row in whole groups of eight from the row's start, stored as
@@ -203,21 +199,9 @@ void directBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector && !s.maskingCurve) {
-        const size_t rowLength = static_cast<size_t>(s.width) * 3;
-        for (int y = t.first_row; y < t.end_row; ++y) {
-            const unsigned short* in = s.source + rowLength * y;
-            unsigned short* out = s.destination + rowLength * y;
-            for (int x = lightRow8(s, y, in, out); x < s.width; ++x) {
-                const unsigned short* p = in + 3 * static_cast<size_t>(x);
-                const float c[3] = {p[0] * MP_INV65535, p[1] * MP_INV65535, p[2] * MP_INV65535};
-                float e[3];
-                lightAt(s, c, e, x, y);
-                unsigned short* o = out + 3 * static_cast<size_t>(x);
-                o[0] = MP_FrameTo16(e[0]);
-                o[1] = MP_FrameTo16(e[1]);
-                o[2] = MP_FrameTo16(e[2]);
-            }
-        }
+        MP_FrameGroupRows(
+            s, t, [&s](int y, const unsigned short* in, unsigned short* out) { return lightRow8(s, y, in, out); },
+            [&s](const unsigned short*, const float* c, float* e, int x, int y) { lightAt(s, c, e, x, y); });
         return;
     }
 #endif
