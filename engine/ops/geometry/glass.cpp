@@ -90,9 +90,7 @@ MP_TARGET_AVX2 void colour8(const State& s, int x, int y, float* out)
         fx, _mm256_mul_ps(_mm256_set1_ps(W * 0.05f * s.refraction), _mm256_sub_ps(tr, half)));
     const __m256 sy = _mm256_add_ps(
         _mm256_set1_ps(fy), _mm256_mul_ps(_mm256_set1_ps(H * 0.05f * s.refraction), _mm256_sub_ps(tb, half)));
-    geolanes::clampAxis8(sx, s.width, x0, x1, wx);
-    geolanes::clampAxis8(sy, s.height, y0, y1, wy);
-    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, taps);
+    geolanes::clampedTaps8(sx, sy, s.width, s.height, taps);
     alignas(16) unsigned short pixels[25];
     geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);
     const __m256 k = _mm256_add_ps(

@@ -121,6 +121,16 @@ MP_TARGET_AVX2 inline void makeTaps8(__m256i x0, __m256i x1, __m256i y0, __m256i
     _mm256_store_si256(reinterpret_cast<__m256i*>(t.wy), wy);
 }
 
+// The taps of eight positions (x, y) clamped to an image width x height (clampAxis8 on each axis).
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void clampedTaps8(__m256 x, __m256 y, int width, int height,
+                                                                       Taps8& t)
+{
+    __m256i x0, x1, wx, y0, y1, wy;
+    clampAxis8(x, width, x0, x1, wx);
+    clampAxis8(y, height, y0, y1, wy);
+    makeTaps8(x0, x1, y0, y1, width, wx, wy, t);
+}
+
 // MP_bilinear16 of the three channels of eight tap sets with weights 0..16384, stored as eight interleaved
 // pixels at out, which has room for one sample more (the lanes' stores spill into it). Where the right
 // column follows the left one and eight samples can be read from both rows' left pixels, the blends run on

@@ -153,11 +153,8 @@ MP_TARGET_AVX2 void colour8(const State& s, int x, int y, float* out)
             _mm256_and_ps(_mm256_cmp_ps(x1, zero, _CMP_GE_OQ), _mm256_cmp_ps(x1, w, _CMP_LT_OQ)),
             _mm256_and_ps(_mm256_cmp_ps(y1, zero, _CMP_GE_OQ), _mm256_cmp_ps(y1, h, _CMP_LT_OQ)));
     }
-    __m256i x0, xn, wx, y0, yn, wy;
-    geolanes::clampAxis8(x1, s.width, x0, xn, wx);
-    geolanes::clampAxis8(y1, s.height, y0, yn, wy);
     geolanes::Taps8 taps;
-    geolanes::makeTaps8(x0, xn, y0, yn, s.width, wx, wy, taps);
+    geolanes::clampedTaps8(x1, y1, s.width, s.height, taps);
     alignas(16) unsigned short pixels[25];
     if (ok)
         geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);

@@ -113,11 +113,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void lightLanes(const State
                       _mm256_set1_ps(static_cast<float>(s.textureWidth)));
     const float ty = (static_cast<float>(y) / static_cast<float>(s.height) * 0.5f + s.windowY) *
                      static_cast<float>(s.textureHeight);
-    __m256i x0, x1, wx, y0, y1, wy;
-    geolanes::clampAxis8(tx, s.textureWidth, x0, x1, wx);
-    geolanes::clampAxis8(_mm256_set1_ps(ty), s.textureHeight, y0, y1, wy);
     geolanes::Taps8 taps;
-    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
+    geolanes::clampedTaps8(tx, _mm256_set1_ps(ty), s.textureWidth, s.textureHeight, taps);
     alignas(16) unsigned short texels[25];
     geolanes::blend16(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, taps, texels);
     const __m256 lr = geolanes::unitChannel(texels, 0), lg = geolanes::unitChannel(texels, 1),
