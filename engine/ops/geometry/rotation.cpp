@@ -124,11 +124,12 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const Geom
     geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
 }
 
-// The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
-MP_TARGET_AVX2 int rotateGroups(const GeometryBandState& s, int x, int end, float dy, unsigned short* out)
+// The groups of eight of pixels x .. end - 1 of a row through Group(s, x, dy, out); returns where they stop.
+template <void (*Group)(const GeometryBandState&, int, float, unsigned short*)>
+MP_TARGET_AVX2 int groups(const GeometryBandState& s, int x, int end, float dy, unsigned short* out)
 {
     for (; x + 8 <= end; x += 8, out += 24)
-        rotateGroup(s, x, dy, out);
+        Group(s, x, dy, out);
     return x;
 }
 #endif
@@ -187,13 +188,6 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void twirlGroup(const Geome
     geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
 }
 
-// The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
-MP_TARGET_AVX2 int twirlGroups(const GeometryBandState& s, int x, int end, float dy, unsigned short* out)
-{
-    for (; x + 8 <= end; x += 8, out += 24)
-        twirlGroup(s, x, dy, out);
-    return x;
-}
 #endif
 
 // The plain worker of one map, strip by strip, eight pixels at a time (Groups(s, x, end, dy, out), returning
@@ -220,8 +214,8 @@ void stripBand(TaskFuncParams t)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-void twirlVectorBand(TaskFuncParams t) { stripBand<TwirlMap, twirlGroups>(t); }
-void rotateVectorBand(TaskFuncParams t) { stripBand<RotateMap, rotateGroups>(t); }
+void twirlVectorBand(TaskFuncParams t) { stripBand<TwirlMap, groups<twirlGroup>>(t); }
+void rotateVectorBand(TaskFuncParams t) { stripBand<RotateMap, groups<rotateGroup>>(t); }
 #else
 void twirlVectorBand(TaskFuncParams t) { stripBand<TwirlMap, nullptr>(t); }
 void rotateVectorBand(TaskFuncParams t) { stripBand<RotateMap, nullptr>(t); }
