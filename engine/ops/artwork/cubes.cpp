@@ -19,6 +19,7 @@
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/grouprows.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/tonemap/tmframe.h"
@@ -302,25 +303,17 @@ MP_TARGET_AVX2 int effect8(const State& s, int y, int x)
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
+    const auto result = [&s](const unsigned short* in, const float*, float* r, int x, int y) {
+        effect(s, in, r, x, y);
+    };
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector && !s.maskingCurve) {
-        for (int y = t.first_row; y < t.end_row; ++y) {
-            unsigned short* out = s.destination + static_cast<size_t>(y) * static_cast<size_t>(s.width) * 3;
-            const unsigned short* in = s.source + static_cast<size_t>(y) * static_cast<size_t>(s.width) * 3;
-            for (int x = effect8(s, y, 0); x < s.width; ++x) {
-                float r[3];
-                effect(s, in + 3 * x, r, x, y);
-                out[3 * x] = MP_FrameTo16(r[0]);
-                out[3 * x + 1] = MP_FrameTo16(r[1]);
-                out[3 * x + 2] = MP_FrameTo16(r[2]);
-            }
-        }
+        MP_FrameGroupRows(
+            s, t, [&s](int y, const unsigned short*, unsigned short*) { return effect8(s, y, 0); }, result);
         return;
     }
 #endif
-    MP_FramePlainRows(s, t, [&s](const unsigned short* in, const float*, float* r, int x, int y) {
-        effect(s, in, r, x, y);
-    });
+    MP_FramePlainRows(s, t, result);
 }
 
 void blendBand(TaskFuncParams t)

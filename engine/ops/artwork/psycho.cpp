@@ -14,6 +14,7 @@
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/artwork/tones.h"
+#include "engine/ops/frame/grouprows.h"
 #include "engine/ops/frame/rgblanes.h"
 
 namespace psycho {
@@ -170,21 +171,18 @@ template <bool Ryb>
 void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        size_t i = 0;
+    // A group direct8 cannot take (a hue far out of range) takes the plain pixels.
 #if MP_HAVE_VECTOR_KERNELS
-        if (s.vector)
-            for (; i + 24 <= rowLength; i += 24)
-                if (!direct8<Ryb>(s, in + i, out + i))
-                    for (size_t j = i; j < i + 24; j += 3)
-                        directPixel<Ryb>(s, in + j, out + j);
+    const auto group8 = [&s](const unsigned short* in, unsigned short* out) {
+        if (!direct8<Ryb>(s, in, out))
+            for (int j = 0; j < 24; j += 3)
+                directPixel<Ryb>(s, in + j, out + j);
+    };
+#else
+    const std::nullptr_t group8 = nullptr;
 #endif
-        for (; i < rowLength; i += 3)
-            directPixel<Ryb>(s, in + i, out + i);
-    }
+    MP_RgbRows(s, t.first_row, t.end_row, group8,
+               [&s](const unsigned short* in, unsigned short* out) { directPixel<Ryb>(s, in, out); });
 }
 
 template <bool Ryb>

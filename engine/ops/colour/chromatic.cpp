@@ -15,6 +15,7 @@
 #include "engine/core/vectorclones.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/colour/drivers.h"
+#include "engine/ops/colour/edgetap.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
 #include "engine/ops/frame/window.h"
@@ -289,19 +290,48 @@ inline Rows footprintRow(const State& s, int row, int x)
             s.window->planeRow(row, 1) + x, s.window->planeRow(row, 2) + x};
 }
 
+// The own samples and the sums of Groups groups of eight adjacent pixels, and a footprint tap that lies
+// wholly inside the image for all of them.
+template <int Groups>
+struct Centre256 {
+    __m256i l0[Groups], r0[Groups], g0[Groups], b0[Groups];
+    __m256 d[Groups], w[Groups];
+
+    MP_TARGET_AVX2 inline __attribute__((always_inline)) void load(const State& s, int y, int x)
+    {
+        const Rows own = footprintRow(s, y, x);
+        for (int g = 0; g < Groups; ++g) {
+            l0[g] = samples8(own.lum + 8 * g);
+            r0[g] = samples8(own.red + 8 * g);
+            g0[g] = samples8(own.green + 8 * g);
+            b0[g] = samples8(own.blue + 8 * g);
+            d[g] = w[g] = _mm256_setzero_ps();
+        }
+    }
+
+    MP_TARGET_AVX2 inline __attribute__((always_inline)) void tap(__m256 sp, const Rows& r, int kx)
+    {
+        for (int g = 0; g < Groups; ++g) {
+            const int o = kx + 8 * g;
+            tap256(sp, samples8(r.lum + o), samples8(r.red + o), samples8(r.green + o), samples8(r.blue + o), l0[g],
+                   r0[g], g0[g], b0[g], d[g], w[g]);
+        }
+    }
+
+    MP_TARGET_AVX2 inline __attribute__((always_inline)) void store(float* sum, float* weights) const
+    {
+        for (int g = 0; g < Groups; ++g) {
+            _mm256_storeu_ps(sum + 8 * g, d[g]);
+            _mm256_storeu_ps(weights + 8 * g, w[g]);
+        }
+    }
+};
+
 template <int Groups>
 MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sum, float* weights)
 {
-    __m256i l0[Groups], r0[Groups], g0[Groups], b0[Groups];
-    __m256 d[Groups], w[Groups];
-    const Rows own = footprintRow(s, y, x);
-    for (int g = 0; g < Groups; ++g) {
-        l0[g] = samples8(own.lum + 8 * g);
-        r0[g] = samples8(own.red + 8 * g);
-        g0[g] = samples8(own.green + 8 * g);
-        b0[g] = samples8(own.blue + 8 * g);
-        d[g] = w[g] = _mm256_setzero_ps();
-    }
+    Centre256<Groups> c;
+    c.load(s, y, x);
     const MP_WindowRows rows = MP_WindowRowsAt(y, s.radius, s.height);
     for (int ky = rows.first; ky <= rows.last; ++ky) {
         const int l = s.window->reach(ky);
@@ -309,17 +339,10 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sum, float
         const Rows r = footprintRow(s, y + ky, x);
         for (int kx = -l; kx <= l; ++kx) {
             const __m256 sp = _mm256_set1_ps(spatial[kx]);
-            for (int g = 0; g < Groups; ++g) {
-                const int o = kx + 8 * g;
-                tap256(sp, samples8(r.lum + o), samples8(r.red + o), samples8(r.green + o),
-                       samples8(r.blue + o), l0[g], r0[g], g0[g], b0[g], d[g], w[g]);
-            }
+            c.tap(sp, r, kx);
         }
     }
-    for (int g = 0; g < Groups; ++g) {
-        _mm256_storeu_ps(sum + 8 * g, d[g]);
-        _mm256_storeu_ps(weights + 8 * g, w[g]);
-    }
+    c.store(sum, weights);
 }
 
 // groupSums256 for pixels near the left or right edge (outside panorama mode), with greyShare's clipping:
@@ -330,16 +353,8 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sum, float
 template <int Groups>
 MP_TARGET_AVX2 void edgeGroupSums256(const State& s, int y, int x, float* sum, float* weights)
 {
-    __m256i l0[Groups], r0[Groups], g0[Groups], b0[Groups];
-    __m256 d[Groups], w[Groups];
-    const Rows own = footprintRow(s, y, x);
-    for (int g = 0; g < Groups; ++g) {
-        l0[g] = samples8(own.lum + 8 * g);
-        r0[g] = samples8(own.red + 8 * g);
-        g0[g] = samples8(own.green + 8 * g);
-        b0[g] = samples8(own.blue + 8 * g);
-        d[g] = w[g] = _mm256_setzero_ps();
-    }
+    Centre256<Groups> c;
+    c.load(s, y, x);
     const MP_WindowRows rows = MP_WindowRowsAt(y, s.radius, s.height);
     for (int ky = rows.first; ky <= rows.last; ++ky) {
         const int l = s.window->reach(ky);
@@ -350,44 +365,24 @@ MP_TARGET_AVX2 void edgeGroupSums256(const State& s, int y, int x, float* sum, f
         for (int kx = first; kx <= end; ++kx) {
             const __m256 sp = _mm256_set1_ps(spatial[kx]);
             if (x + kx >= 0 && x + kx + 8 * Groups <= s.width) {
-                for (int g = 0; g < Groups; ++g) {
-                    const int o = kx + 8 * g;
-                    tap256(sp, samples8(r.lum + o), samples8(r.red + o), samples8(r.green + o),
-                           samples8(r.blue + o), l0[g], r0[g], g0[g], b0[g], d[g], w[g]);
-                }
+                c.tap(sp, r, kx);
                 continue;
             }
             for (int g = 0; g < Groups; ++g) {
                 const int o = kx + 8 * g;
-                alignas(16) unsigned short part[4][8] = {};
-                alignas(32) int inside[8] = {};
-                bool any = false;
-                for (int i = 0; i < 8; ++i) {
-                    const int c = x + o + i;
-                    if (c < 0 || c >= s.width)
-                        continue;
-                    part[0][i] = r.lum[o + i];
-                    part[1][i] = r.red[o + i];
-                    part[2][i] = r.green[o + i];
-                    part[3][i] = r.blue[o + i];
-                    inside[i] = -1;
-                    any = true;
-                }
-                if (!any)
+                MP_EdgeTap tap;
+                if (!MP_EdgeTapGather(r.lum + o, r.red + o, r.green + o, r.blue + o, x + o, s.width, tap))
                     continue;
-                __m256 nd = d[g], nw = w[g];
-                tap256(sp, samples8(part[0]), samples8(part[1]), samples8(part[2]), samples8(part[3]),
-                       l0[g], r0[g], g0[g], b0[g], nd, nw);
-                const __m256 keep = _mm256_castsi256_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(inside)));
-                d[g] = _mm256_blendv_ps(d[g], nd, keep);
-                w[g] = _mm256_blendv_ps(w[g], nw, keep);
+                __m256 nd = c.d[g], nw = c.w[g];
+                tap256(sp, samples8(tap.part[0]), samples8(tap.part[1]), samples8(tap.part[2]), samples8(tap.part[3]),
+                       c.l0[g], c.r0[g], c.g0[g], c.b0[g], nd, nw);
+                const __m256 keep = MP_EdgeTapKeep(tap);
+                c.d[g] = _mm256_blendv_ps(c.d[g], nd, keep);
+                c.w[g] = _mm256_blendv_ps(c.w[g], nw, keep);
             }
         }
     }
-    for (int g = 0; g < Groups; ++g) {
-        _mm256_storeu_ps(sum + 8 * g, d[g]);
-        _mm256_storeu_ps(weights + 8 * g, w[g]);
-    }
+    c.store(sum, weights);
 }
 
 // tap256 on samples held as floats: the absolute differences and their sum are taken in floats, where

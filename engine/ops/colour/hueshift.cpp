@@ -5,11 +5,13 @@
 // (1 at the centre, 0 at the border, the windows do not overlap) and by the saturation, so greys keep
 // their value; a range whose slider is neutral leaves its pixels exactly as they are.
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/frame/opframe.h"
+#include "engine/ops/frame/grouprows.h"
 #include "engine/ops/frame/rgblanes.h"
 
 namespace hueshift {
@@ -220,28 +222,22 @@ MP_TARGET_AVX2 void shift8(const ShiftState& s, const unsigned short* in, unsign
 void shiftBand(TaskFuncParams t)
 {
     const ShiftState& s = MP_FrameState<ShiftState>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        size_t i = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        if (s.vector)
-            for (; i + 24 <= rowLength; i += 24)
-                shift8(s, in + i, out + i);
+    const auto group8 = [&s](const unsigned short* in, unsigned short* out) { shift8(s, in, out); };
+#else
+    const std::nullptr_t group8 = nullptr;
 #endif
-        for (; i < rowLength; i += 3) {
-            const float c[3] = {in[i] * MP_INV65535, in[i + 1] * MP_INV65535, in[i + 2] * MP_INV65535};
-            float r[3];
-            const float W = shift(s, c, r);
-            if (W == 0.0f) {
-                out[i] = in[i], out[i + 1] = in[i + 1], out[i + 2] = in[i + 2];
-                continue;
-            }
-            for (int k = 0; k < 3; ++k)
-                out[i + k] = MP_FrameClamp16(in[i + k] + W * (r[k] * 65535.0f - in[i + k]));
+    MP_RgbRows(s, t.first_row, t.end_row, group8, [&s](const unsigned short* in, unsigned short* out) {
+        const float c[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+        float r[3];
+        const float W = shift(s, c, r);
+        if (W == 0.0f) {
+            out[0] = in[0], out[1] = in[1], out[2] = in[2];
+            return;
         }
-    }
+        for (int k = 0; k < 3; ++k)
+            out[k] = MP_FrameClamp16(in[k] + W * (r[k] * 65535.0f - in[k]));
+    });
 }
 
 void shiftBlendBand(TaskFuncParams t)

@@ -13,6 +13,7 @@
 #include "engine/core/vectorclones.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/colour/drivers.h"
+#include "engine/ops/colour/edgetap.h"
 #include "engine/ops/colour/quotient65535.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/valuebands.h"
@@ -400,30 +401,17 @@ MP_TARGET_AVX2 void groupSums256(const State& s, int y, int x, float* sums)
 }
 
 // One tap of eight pixels near an edge of which only some lanes' samples lie inside the image (columns x
-// + at .. x + at + 7 against 0 .. width - 1): their samples are copied into short rows (the others read
-// 0, nothing outside the image is read) and the sums of the lanes outside kept by a blend.
+// + at .. x + at + 7 against 0 .. width - 1), through MP_EdgeTap: the sums of the lanes outside are kept.
 MP_TARGET_AVX2 inline void partialTap256(const State& s, const Rows& r, int x, int at, __m256 sp, __m256i l0,
                                          __m256& sr, __m256& sg, __m256& sb, __m256& sw)
 {
-    alignas(16) unsigned short part[4][8] = {};
-    alignas(32) int inside[8] = {};
-    bool any = false;
-    for (int i = 0; i < 8; ++i) {
-        const int col = x + at + i;
-        if (col < 0 || col >= s.width)
-            continue;
-        part[0][i] = r.lum[at + i];
-        part[1][i] = r.red[at + i];
-        part[2][i] = r.green[at + i];
-        part[3][i] = r.blue[at + i];
-        inside[i] = -1;
-        any = true;
-    }
-    if (!any)
+    MP_EdgeTap tap;
+    if (!MP_EdgeTapGather(r.lum + at, r.red + at, r.green + at, r.blue + at, x + at, s.width, tap))
         return;
     __m256 nr = sr, ng = sg, nb = sb, nw = sw;
-    tap256(sp, samples8(part[0]), samples8(part[1]), samples8(part[2]), samples8(part[3]), l0, nr, ng, nb, nw);
-    const __m256 keep = _mm256_castsi256_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(inside)));
+    tap256(sp, samples8(tap.part[0]), samples8(tap.part[1]), samples8(tap.part[2]), samples8(tap.part[3]), l0, nr, ng,
+           nb, nw);
+    const __m256 keep = MP_EdgeTapKeep(tap);
     sr = _mm256_blendv_ps(sr, nr, keep);
     sg = _mm256_blendv_ps(sg, ng, keep);
     sb = _mm256_blendv_ps(sb, nb, keep);

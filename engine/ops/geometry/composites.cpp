@@ -9,6 +9,7 @@
 // black, p[5..7] cyan, magenta, yellow of the blacks; layer 8, shapes 9.
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "engine/core/progress.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/colour/hsvmodel.h"
+#include "engine/ops/frame/grouprows.h"
 #include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/geometry/composite.h"
 #include "engine/ops/geometry/drivers.h"
@@ -180,19 +182,13 @@ void pastelBand(TaskFuncParams t)
 {
     const PastelState& s = MP_FrameState<PastelState>(t);
     const float m = 0.95f * s.strength;
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const unsigned short* in = s.source + rowLength * y;
-        unsigned short* out = s.destination + rowLength * y;
-        size_t i = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        if (s.vector)
-            for (; i + 24 <= rowLength; i += 24)
-                pastel8(s, m, in + i, out + i);
+    const auto group8 = [&s, m](const unsigned short* in, unsigned short* out) { pastel8(s, m, in, out); };
+#else
+    const std::nullptr_t group8 = nullptr;
 #endif
-        for (; i < rowLength; i += 3)
-            pastelPixel(s, m, in + i, out + i);
-    }
+    MP_RgbRows(s, t.first_row, t.end_row, group8,
+               [&s, m](const unsigned short* in, unsigned short* out) { pastelPixel(s, m, in, out); });
 }
 
 }  // namespace composites

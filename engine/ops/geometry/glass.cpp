@@ -90,19 +90,15 @@ MP_TARGET_AVX2 void colour8(const State& s, int x, int y, float* out)
         fx, _mm256_mul_ps(_mm256_set1_ps(W * 0.05f * s.refraction), _mm256_sub_ps(tr, half)));
     const __m256 sy = _mm256_add_ps(
         _mm256_set1_ps(fy), _mm256_mul_ps(_mm256_set1_ps(H * 0.05f * s.refraction), _mm256_sub_ps(tb, half)));
-    geolanes::clampAxis8(sx, s.width, x0, x1, wx);
-    geolanes::clampAxis8(sy, s.height, y0, y1, wy);
-    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, taps);
+    geolanes::clampedTaps8(sx, sy, s.width, s.height, taps);
     alignas(16) unsigned short pixels[25];
     geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);
     const __m256 k = _mm256_add_ps(
         _mm256_mul_ps(_mm256_set1_ps(s.refraction * s.refraction), _mm256_sub_ps(light, half)), one);
-    alignas(32) float lanes[3][8];
+    __m256 colours[3];
     for (int c = 0; c < 3; ++c)
-        _mm256_store_ps(lanes[c], _mm256_mul_ps(geolanes::unitChannel(pixels, c), k));
-    for (int i = 0; i < 8; ++i)
-        for (int c = 0; c < 3; ++c)
-            out[3 * i + c] = lanes[c][i];
+        colours[c] = _mm256_mul_ps(geolanes::unitChannel(pixels, c), k);
+    geolanes::storeColours8(colours, out);
 }
 #endif
 
@@ -115,14 +111,7 @@ void band(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
 #if MP_HAVE_VECTOR_KERNELS
     if (!Blend && s.vector && s.width >= 8 && !s.maskingCurve && s.source != s.destination) {
-        const size_t rowLength = static_cast<size_t>(s.width) * 3;
-        for (int y = t.first_row; y < t.end_row; ++y)
-            for (int x = 0; x < s.width; x += 8) {
-                const int at = x + 8 <= s.width ? x : s.width - 8;
-                float colours[24];
-                colour8(s, at, y, colours);
-                MP_FrameRowTo16(colours, s.destination + rowLength * y + 3 * static_cast<size_t>(at), 24);
-            }
+        geolanes::colourRows8<State, colour8>(s, t.first_row, t.end_row);
         return;
     }
 #endif

@@ -15,6 +15,7 @@
 #include "engine/core/turnlanes.h"
 #include "engine/core/twins/samplers_twin.h"
 #include "engine/core/vectorintrinsics.h"
+#include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/rgblanes.h"
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -118,6 +119,16 @@ MP_TARGET_AVX2 inline void makeTaps8(__m256i x0, __m256i x1, __m256i y0, __m256i
     _mm256_store_si256(reinterpret_cast<__m256i*>(t.o11), _mm256_mullo_epi32(_mm256_add_epi32(r1, x1), three));
     _mm256_store_si256(reinterpret_cast<__m256i*>(t.wx), wx);
     _mm256_store_si256(reinterpret_cast<__m256i*>(t.wy), wy);
+}
+
+// The taps of eight positions (x, y) clamped to an image width x height (clampAxis8 on each axis).
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void clampedTaps8(__m256 x, __m256 y, int width, int height,
+                                                                       Taps8& t)
+{
+    __m256i x0, x1, wx, y0, y1, wy;
+    clampAxis8(x, width, x0, x1, wx);
+    clampAxis8(y, height, y0, y1, wy);
+    makeTaps8(x0, x1, y0, y1, width, wx, wy, t);
 }
 
 // MP_bilinear16 of the three channels of eight tap sets with weights 0..16384, stored as eight interleaved
@@ -290,6 +301,33 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void sampleTaps8(const unsi
             o[0] = o[1] = o[2] = 0;
         }
     }
+}
+
+// Three channel lanes of eight colours, stored as eight interleaved colours (24 floats) at out.
+MP_TARGET_AVX2 inline void storeColours8(const __m256 (&channels)[3], float* out)
+{
+    alignas(32) float lanes[3][8];
+    for (int c = 0; c < 3; ++c)
+        _mm256_store_ps(lanes[c], channels[c]);
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            out[3 * i + c] = lanes[c][i];
+}
+
+// Rows firstRow .. endRow - 1 of an image at least eight pixels wide, eight colours at a time from
+// Colour8(s, x, y, colours) straight to the 16-bit stores of s.destination; the last group of a row ends
+// at its last pixel.
+template <class State, void (*Colour8)(const State&, int, int, float*)>
+void colourRows8(const State& s, int firstRow, int endRow)
+{
+    const size_t rowLength = static_cast<size_t>(s.width) * 3;
+    for (int y = firstRow; y < endRow; ++y)
+        for (int x = 0; x < s.width; x += 8) {
+            const int at = x + 8 <= s.width ? x : s.width - 8;
+            float colours[24];
+            Colour8(s, at, y, colours);
+            MP_FrameRowTo16(colours, s.destination + rowLength * y + 3 * static_cast<size_t>(at), 24);
+        }
 }
 
 }  // namespace geolanes

@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 
 #include "engine/core/params.h"
 #include "engine/core/vectorclones.h"
@@ -79,7 +80,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256 stretchSide8(float s
 }
 
 // TrapezMap's plain worker for the groups of eight of row y; returns where they stop.
-MP_TARGET_AVX2 int trapezGroups(const GeometryBandState& s, int y, unsigned short* out)
+MP_TARGET_AVX2 int trapezGroups(const GeometryBandState& s, const TrapezMap::Row&, int y, unsigned short* out)
 {
     const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
     int x = 0;
@@ -97,23 +98,31 @@ MP_TARGET_AVX2 int trapezGroups(const GeometryBandState& s, int y, unsigned shor
 }
 #endif
 
-// TrapezMap's plain worker, eight pixels at a time where it can.
-void trapezVectorBand(TaskFuncParams t)
+// The plain worker of one map, eight pixels at a time (Groups(s, row, y, out), returning where the groups
+// stop) where it can; Groups is null where the build has no vector kernels.
+template <class Map, auto Groups>
+void rowBand(TaskFuncParams t)
 {
     const auto& s = MP_FrameState<GeometryBandState>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     for (int y = t.first_row; y < t.end_row; ++y) {
-        const TrapezMap::Row row(s, y);
+        const typename Map::Row row(s, y);
         unsigned short* out = s.destination + rowLength * y;
         int x = 0;
-#if MP_HAVE_VECTOR_KERNELS
-        x = trapezGroups(s, y, out);
-        out += 3 * static_cast<size_t>(x);
-#endif
+        if constexpr (!std::is_null_pointer_v<decltype(Groups)>) {
+            x = Groups(s, row, y, out);
+            out += 3 * static_cast<size_t>(x);
+        }
         for (; x < s.width; ++x, out += 3)
             geoframe::resamplePixel(s, row, x, y, out);
     }
 }
+
+#if MP_HAVE_VECTOR_KERNELS
+void trapezVectorBand(TaskFuncParams t) { rowBand<TrapezMap, trapezGroups>(t); }
+#else
+void trapezVectorBand(TaskFuncParams t) { rowBand<TrapezMap, nullptr>(t); }
+#endif
 
 // Perspective: factor a = pv, b = ph; the row terms gy and kv depend on y only.
 struct PerspectiveMap {
@@ -205,23 +214,11 @@ MP_TARGET_AVX2 int perspectiveGroups(const GeometryBandState& s, const Perspecti
 }
 #endif
 
-// PerspectiveMap's plain worker, eight pixels at a time where it can.
-void perspectiveVectorBand(TaskFuncParams t)
-{
-    const auto& s = MP_FrameState<GeometryBandState>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int y = t.first_row; y < t.end_row; ++y) {
-        const PerspectiveMap::Row row(s, y);
-        unsigned short* out = s.destination + rowLength * y;
-        int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        x = perspectiveGroups(s, row, y, out);
-        out += 3 * static_cast<size_t>(x);
+void perspectiveVectorBand(TaskFuncParams t) { rowBand<PerspectiveMap, perspectiveGroups>(t); }
+#else
+void perspectiveVectorBand(TaskFuncParams t) { rowBand<PerspectiveMap, nullptr>(t); }
 #endif
-        for (; x < s.width; ++x, out += 3)
-            geoframe::resamplePixel(s, row, x, y, out);
-    }
-}
 
 // Scissor: factor a = qv, b = qh.
 struct ScissorMap {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/params.h"
 #include "engine/core/tables.h"
@@ -123,11 +124,12 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const Geom
     geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
 }
 
-// The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
-MP_TARGET_AVX2 int rotateGroups(const GeometryBandState& s, int x, int end, float dy, unsigned short* out)
+// The groups of eight of pixels x .. end - 1 of a row through Group(s, x, dy, out); returns where they stop.
+template <void (*Group)(const GeometryBandState&, int, float, unsigned short*)>
+MP_TARGET_AVX2 int groups(const GeometryBandState& s, int x, int end, float dy, unsigned short* out)
 {
     for (; x + 8 <= end; x += 8, out += 24)
-        rotateGroup(s, x, dy, out);
+        Group(s, x, dy, out);
     return x;
 }
 #endif
@@ -186,56 +188,38 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void twirlGroup(const Geome
     geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
 }
 
-// The groups of eight of pixels x .. end - 1 of a row; returns where they stop.
-MP_TARGET_AVX2 int twirlGroups(const GeometryBandState& s, int x, int end, float dy, unsigned short* out)
-{
-    for (; x + 8 <= end; x += 8, out += 24)
-        twirlGroup(s, x, dy, out);
-    return x;
-}
 #endif
 
-// TwirlMap's plain worker, strip by strip, eight pixels at a time where it can.
-void twirlVectorBand(TaskFuncParams t)
+// The plain worker of one map, strip by strip, eight pixels at a time (Groups(s, x, end, dy, out), returning
+// where the groups stop) where it can; Groups is null where the build has no vector kernels.
+template <class Map, auto Groups>
+void stripBand(TaskFuncParams t)
 {
     const auto& s = MP_FrameState<GeometryBandState>(t);
     const size_t rowLength = static_cast<size_t>(s.width) * 3;
     for (int x0 = 0; x0 < s.width; x0 += kStripColumns) {
         const int x1 = s.width - x0 < kStripColumns ? s.width : x0 + kStripColumns;
         for (int y = t.first_row; y < t.end_row; ++y) {
-            const TwirlMap::Row row(s, y);
+            const typename Map::Row row(s, y);
             unsigned short* out = s.destination + rowLength * y + 3 * static_cast<size_t>(x0);
             int x = x0;
-#if MP_HAVE_VECTOR_KERNELS
-            x = twirlGroups(s, x0, x1, row.dy, out);
-            out += 3 * static_cast<size_t>(x - x0);
-#endif
+            if constexpr (!std::is_null_pointer_v<decltype(Groups)>) {
+                x = Groups(s, x0, x1, row.dy, out);
+                out += 3 * static_cast<size_t>(x - x0);
+            }
             for (; x < x1; ++x, out += 3)
                 geoframe::resamplePixel(s, row, x, y, out);
         }
     }
 }
 
-// RotateMap's plain worker, strip by strip, eight pixels at a time where it can.
-void rotateVectorBand(TaskFuncParams t)
-{
-    const auto& s = MP_FrameState<GeometryBandState>(t);
-    const size_t rowLength = static_cast<size_t>(s.width) * 3;
-    for (int x0 = 0; x0 < s.width; x0 += kStripColumns) {
-        const int x1 = s.width - x0 < kStripColumns ? s.width : x0 + kStripColumns;
-        for (int y = t.first_row; y < t.end_row; ++y) {
-            const RotateMap::Row row(s, y);
-            unsigned short* out = s.destination + rowLength * y + 3 * static_cast<size_t>(x0);
-            int x = x0;
 #if MP_HAVE_VECTOR_KERNELS
-            x = rotateGroups(s, x0, x1, row.dy, out);
-            out += 3 * static_cast<size_t>(x - x0);
+void twirlVectorBand(TaskFuncParams t) { stripBand<TwirlMap, groups<twirlGroup>>(t); }
+void rotateVectorBand(TaskFuncParams t) { stripBand<RotateMap, groups<rotateGroup>>(t); }
+#else
+void twirlVectorBand(TaskFuncParams t) { stripBand<TwirlMap, nullptr>(t); }
+void rotateVectorBand(TaskFuncParams t) { stripBand<RotateMap, nullptr>(t); }
 #endif
-            for (; x < x1; ++x, out += 3)
-                geoframe::resamplePixel(s, row, x, y, out);
-        }
-    }
-}
 
 // Rotate and Horizon through the frame, with the vector worker for the plain case where the processor has
 // it.

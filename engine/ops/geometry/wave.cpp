@@ -153,11 +153,8 @@ MP_TARGET_AVX2 void colour8(const State& s, int x, int y, float* out)
             _mm256_and_ps(_mm256_cmp_ps(x1, zero, _CMP_GE_OQ), _mm256_cmp_ps(x1, w, _CMP_LT_OQ)),
             _mm256_and_ps(_mm256_cmp_ps(y1, zero, _CMP_GE_OQ), _mm256_cmp_ps(y1, h, _CMP_LT_OQ)));
     }
-    __m256i x0, xn, wx, y0, yn, wy;
-    geolanes::clampAxis8(x1, s.width, x0, xn, wx);
-    geolanes::clampAxis8(y1, s.height, y0, yn, wy);
     geolanes::Taps8 taps;
-    geolanes::makeTaps8(x0, xn, y0, yn, s.width, wx, wy, taps);
+    geolanes::clampedTaps8(x1, y1, s.width, s.height, taps);
     alignas(16) unsigned short pixels[25];
     if (ok)
         geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);
@@ -199,12 +196,10 @@ MP_TARGET_AVX2 void colour8(const State& s, int x, int y, float* out)
             waveColour<kPlainPhases>(s, nullptr, out + 3 * i, x + i, y);
         return;
     }
-    alignas(32) float lanes[3][8];
+    __m256 colours[3];
     for (int c = 0; c < 3; ++c)
-        _mm256_store_ps(lanes[c], _mm256_and_ps(_mm256_mul_ps(K[c], lit), inside));
-    for (int i = 0; i < 8; ++i)
-        for (int c = 0; c < 3; ++c)
-            out[3 * i + c] = lanes[c][i];
+        colours[c] = _mm256_and_ps(_mm256_mul_ps(K[c], lit), inside);
+    geolanes::storeColours8(colours, out);
 }
 #endif
 
@@ -215,14 +210,7 @@ void plainBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector && s.width >= 8 && !s.maskingCurve && s.source != s.destination) {
-        const size_t rowLength = static_cast<size_t>(s.width) * 3;
-        for (int y = t.first_row; y < t.end_row; ++y)
-            for (int x = 0; x < s.width; x += 8) {
-                const int at = x + 8 <= s.width ? x : s.width - 8;
-                float colours[24];
-                colour8(s, at, y, colours);
-                MP_FrameRowTo16(colours, s.destination + rowLength * y + 3 * static_cast<size_t>(at), 24);
-            }
+        geolanes::colourRows8<State, colour8>(s, t.first_row, t.end_row);
         return;
     }
 #endif

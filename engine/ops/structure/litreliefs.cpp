@@ -126,9 +126,7 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) bool slope8(const State& s,
     const __m256 d = _mm256_set1_ps(s.shift * s.strength);
     const __m256 sx = _mm256_sub_ps(g.fx, _mm256_mul_ps(g.nx, d));
     const __m256 sy = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(y)), _mm256_mul_ps(g.ny, d));
-    geolanes::clampAxis8(sx, s.width, x0, x1, wx);
-    geolanes::clampAxis8(sy, s.height, y0, y1, wy);
-    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, g.taps);
+    geolanes::clampedTaps8(sx, sy, s.width, s.height, g.taps);
     return true;
 }
 

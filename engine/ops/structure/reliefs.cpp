@@ -134,11 +134,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) bool look8(const State& s, 
 // The clamped bilinear source samples at eight positions, on the 16-bit scale, as three channels of floats.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void source8(const State& s, __m256 lx, __m256 ly, __m256 c[3])
 {
-    __m256i x0, x1, wx, y0, y1, wy;
-    geolanes::clampAxis8(lx, s.width, x0, x1, wx);
-    geolanes::clampAxis8(ly, s.height, y0, y1, wy);
     geolanes::Taps8 taps;
-    geolanes::makeTaps8(x0, x1, y0, y1, s.width, wx, wy, taps);
+    geolanes::clampedTaps8(lx, ly, s.width, s.height, taps);
     alignas(16) unsigned short pixels[25];
     geolanes::blend16(s.source, static_cast<size_t>(s.width) * s.height * 3, taps, pixels);
     const MP_RgbPixels8 p = MP_RgbLoad8(pixels);

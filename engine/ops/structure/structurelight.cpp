@@ -23,6 +23,7 @@
 #include "engine/core/texslots.h"
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/frame.h"
+#include "engine/ops/frame/grouprows.h"
 #include "engine/ops/frame/opframe.h"
 #include "engine/ops/frame/rgblanes.h"
 #include "engine/ops/geometry/lanes.h"
@@ -112,11 +113,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void lightLanes(const State
                       _mm256_set1_ps(static_cast<float>(s.textureWidth)));
     const float ty = (static_cast<float>(y) / static_cast<float>(s.height) * 0.5f + s.windowY) *
                      static_cast<float>(s.textureHeight);
-    __m256i x0, x1, wx, y0, y1, wy;
-    geolanes::clampAxis8(tx, s.textureWidth, x0, x1, wx);
-    geolanes::clampAxis8(_mm256_set1_ps(ty), s.textureHeight, y0, y1, wy);
     geolanes::Taps8 taps;
-    geolanes::makeTaps8(x0, x1, y0, y1, s.textureWidth, wx, wy, taps);
+    geolanes::clampedTaps8(tx, _mm256_set1_ps(ty), s.textureWidth, s.textureHeight, taps);
     alignas(16) unsigned short texels[25];
     geolanes::blend16(s.texture, static_cast<size_t>(s.textureWidth) * s.textureHeight * 3, taps, texels);
     const __m256 lr = geolanes::unitChannel(texels, 0), lg = geolanes::unitChannel(texels, 1),
@@ -172,12 +170,7 @@ MP_TARGET_AVX2 void light8(const State& s, const unsigned short* in, int x, int 
 {
     __m256 e[3];
     lightLanes(s, in, x, y, e);
-    alignas(32) float lanes[3][8];
-    for (int k = 0; k < 3; ++k)
-        _mm256_store_ps(lanes[k], e[k]);
-    for (int i = 0; i < 8; ++i)
-        for (int k = 0; k < 3; ++k)
-            out[3 * i + k] = lanes[k][i];
+    geolanes::storeColours8(e, out);
 }
 
 // The unblended, unmasked pixels of one row in whole groups of eight from the row's start, stored as
@@ -203,21 +196,9 @@ void directBand(TaskFuncParams t)
     const State& s = MP_FrameState<State>(t);
 #if MP_HAVE_VECTOR_KERNELS
     if (s.vector && !s.maskingCurve) {
-        const size_t rowLength = static_cast<size_t>(s.width) * 3;
-        for (int y = t.first_row; y < t.end_row; ++y) {
-            const unsigned short* in = s.source + rowLength * y;
-            unsigned short* out = s.destination + rowLength * y;
-            for (int x = lightRow8(s, y, in, out); x < s.width; ++x) {
-                const unsigned short* p = in + 3 * static_cast<size_t>(x);
-                const float c[3] = {p[0] * MP_INV65535, p[1] * MP_INV65535, p[2] * MP_INV65535};
-                float e[3];
-                lightAt(s, c, e, x, y);
-                unsigned short* o = out + 3 * static_cast<size_t>(x);
-                o[0] = MP_FrameTo16(e[0]);
-                o[1] = MP_FrameTo16(e[1]);
-                o[2] = MP_FrameTo16(e[2]);
-            }
-        }
+        MP_FrameGroupRows(
+            s, t, [&s](int y, const unsigned short* in, unsigned short* out) { return lightRow8(s, y, in, out); },
+            [&s](const unsigned short*, const float* c, float* e, int x, int y) { lightAt(s, c, e, x, y); });
         return;
     }
 #endif

@@ -118,6 +118,31 @@ inline void plainRows(const MP_SoftState& s, const TaskFuncParams& t, Pixel&& pi
         plainRows<false>(s, t, pixel);
 }
 
+// plainRows<false> with each row's whole groups of eight pixels handed to group8(in, i, out) (the 16-bit
+// pixels at in, the first's pixel index i, their stores at out) and the row's last pixels to pixel.
+template <class Group, class Pixel>
+inline void laneRows(const MP_SoftState& s, const TaskFuncParams& t, Group&& group8, Pixel&& pixel)
+{
+    const size_t width = static_cast<size_t>(s.width);
+    for (int y = t.first_row; y < t.end_row; ++y) {
+        const size_t row = width * y;
+        const unsigned short* in = s.source + row * 3;
+        unsigned short* out = s.destination + row * 3;
+        size_t x = 0;
+        for (; x + 8 <= width; x += 8)
+            group8(in + 3 * x, row + x, out + 3 * x);
+        for (; x < width; ++x) {
+            const unsigned short* p = in + 3 * x;
+            const float c[3] = {p[0] * MP_INV65535, p[1] * MP_INV65535, p[2] * MP_INV65535};
+            float r[3];
+            pixel(p, nullptr, row + x, c, r);
+            out[3 * x] = MP_FrameTo16(r[0]);
+            out[3 * x + 1] = MP_FrameTo16(r[1]);
+            out[3 * x + 2] = MP_FrameTo16(r[2]);
+        }
+    }
+}
+
 // Plain rows of the members that mix the overlay gain in by the masking weight W on the 16-bit values v:
 // H = W g + (1 - W), each channel min(65535, H v) truncated (the mix before the clamp). luminance(in, w, c)
 // gives the pixel's luminance in 0..1.

@@ -78,32 +78,18 @@ MP_TARGET_AVX2 void glow8(const MP_SoftState& s, const unsigned short* in, size_
 void glowBand(TaskFuncParams t)
 {
     const MP_SoftState& s = MP_FrameState<MP_SoftState>(t);
+    const auto pixel = [&s](const unsigned short*, const unsigned short*, size_t i, const float* c, float* r) {
+        glowPixel(s, i, c, r);
+    };
 #if MP_HAVE_VECTOR_KERNELS
     // Eight pixels at a time in AVX2 lanes and the rest plainly.
     if (MP_VectorLevelNow() != MP_VECTOR_PLAIN) {
-        const size_t width = static_cast<size_t>(s.width);
-        for (int y = t.first_row; y < t.end_row; ++y) {
-            const size_t row = width * y;
-            const unsigned short* in = s.source + row * 3;
-            unsigned short* out = s.destination + row * 3;
-            size_t x = 0;
-            for (; x + 8 <= width; x += 8)
-                glow8(s, in + 3 * x, row + x, out + 3 * x);
-            for (; x < width; ++x) {
-                const unsigned short* p = in + 3 * x;
-                const float c[3] = {p[0] * MP_INV65535, p[1] * MP_INV65535, p[2] * MP_INV65535};
-                float r[3];
-                glowPixel(s, row + x, c, r);
-                out[3 * x] = MP_FrameTo16(r[0]);
-                out[3 * x + 1] = MP_FrameTo16(r[1]);
-                out[3 * x + 2] = MP_FrameTo16(r[2]);
-            }
-        }
+        softfamily::laneRows(
+            s, t, [&s](const unsigned short* in, size_t i, unsigned short* out) { glow8(s, in, i, out); }, pixel);
         return;
     }
 #endif
-    softfamily::plainRows<false>(s, t, [&s](const unsigned short*, const unsigned short*, size_t i, const float* c,
-                                            float* r) { glowPixel(s, i, c, r); });
+    softfamily::plainRows<false>(s, t, pixel);
 }
 
 void glowBlendBand(TaskFuncParams t)

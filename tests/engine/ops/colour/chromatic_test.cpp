@@ -14,6 +14,7 @@
 #include "engine/core/tables.h"
 #include "engine/ops/colour/drivers.h"
 #include "engine/ops/op_test_util.h"
+#include "tests/engine/ops/colour/vector_levels.h"
 
 namespace {
 
@@ -222,9 +223,6 @@ TEST_F(ChromaticAberration, VectorRowsEqualThePlainRows)
         {"radius 8, blend at 60 percent", 0.27f, 60.0f, false, false},
         {"radius 12, panorama", 0.4f, 100.0f, true, false},
     };
-    std::vector<MP_VectorLevel> levels = {MP_VECTOR_AVX2};
-    if (MP_VectorLevelNow() == MP_VECTOR_AVX512)
-        levels.push_back(MP_VECTOR_AVX512);
     for (const Case& c : cases) {
         auto p = record(c.radiusSlider, 0.5f);
         p->p[2][1] = c.opacity;
@@ -235,15 +233,7 @@ TEST_F(ChromaticAberration, VectorRowsEqualThePlainRows)
         for (int w = 1; w <= 67; ++w) {
             SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
             const Image in = castImage(w, 2 + 3 * (w % 7), 300 + w, 6000);
-            Image plain;
-            {
-                optest::ScopedVectorCap cap;
-                plain = optest::applied(kKernel, in, *p);
-            }
-            for (MP_VectorLevel level : levels) {
-                optest::ScopedVectorCap cap(level);
-                ASSERT_EQ(optest::applied(kKernel, in, *p), plain) << "level " << level;
-            }
+            ASSERT_NO_FATAL_FAILURE(optest::expectEveryLevelEqualsPlain(kKernel, in, *p));
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/core/vectorclones.h"
 #include "engine/ops/colour/quotient65535.h"
 #include "engine/ops/op_test_util.h"
+#include "tests/engine/ops/colour/vector_levels.h"
 
 namespace {
 
@@ -201,9 +202,6 @@ TEST_F(LocalWhitebalance, VectorRowsEqualThePlainRows)
         {"radius 10, blend at 60 percent", 0.02f, 60.0f, false, false},
         {"radius 10, panorama", 0.02f, 100.0f, true, false},
     };
-    std::vector<MP_VectorLevel> levels = {MP_VECTOR_AVX2};
-    if (MP_VectorLevelNow() == MP_VECTOR_AVX512)
-        levels.push_back(MP_VECTOR_AVX512);
     for (const Case& c : cases) {
         auto p = record(c.radius, 0.8f, c.opacity);
         optest::ScopedPanorama panorama(c.panorama ? 1 : 0);
@@ -213,15 +211,7 @@ TEST_F(LocalWhitebalance, VectorRowsEqualThePlainRows)
         for (int w = 1; w <= 67; ++w) {
             SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
             const Image in = optest::randomImage(w, 2 + 3 * (w % 7), 500 + w);
-            Image plain;
-            {
-                optest::ScopedVectorCap cap;
-                plain = optest::applied(kKernel, in, *p);
-            }
-            for (MP_VectorLevel level : levels) {
-                optest::ScopedVectorCap cap(level);
-                ASSERT_EQ(optest::applied(kKernel, in, *p), plain) << "level " << level;
-            }
+            ASSERT_NO_FATAL_FAILURE(optest::expectEveryLevelEqualsPlain(kKernel, in, *p));
         }
     }
 }
