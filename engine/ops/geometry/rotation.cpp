@@ -81,6 +81,29 @@ struct TwirlMap {
 constexpr int kStripColumns = 64;
 
 #if MP_HAVE_VECTOR_KERNELS
+// Stores the sine-table indices of the lanes' lower angles and returns the lanes whose upper angle gives
+// another index (or whose index is outside int range): those the caller works out with the library's atan2.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) unsigned bracketIndices(__m256i index, __m256i last,
+                                                                             int* indices)
+{
+    const __m256i invalid = _mm256_set1_epi32(INT32_MIN);  // outside int range, or not a number
+    const __m256i same = _mm256_andnot_si256(_mm256_cmpeq_epi32(index, invalid),
+                                             _mm256_cmpeq_epi32(index, last));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(indices), index);
+    return ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu;
+}
+
+// Sine and cosine of eight turn indices from the 65,536-step sine table.
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void sineCosine8(const float* table, const int* indices,
+                                                                      __m256& sine, __m256& cosine)
+{
+    const __m256i mask = _mm256_set1_epi32(0xFFFF);
+    const __m256i sineIndex = _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(indices)), mask);
+    const __m256i cosineIndex = _mm256_and_si256(_mm256_add_epi32(sineIndex, _mm256_set1_epi32(16384)), mask);
+    sine = _mm256_i32gather_ps(table, sineIndex, 4);
+    cosine = _mm256_i32gather_ps(table, cosineIndex, 4);
+}
+
 // RotateMap's plain worker for pixels x .. x + 7 of a row dy = y - cy below the centre.
 MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const GeometryBandState& s, int x, float dy,
                                                                       unsigned short* out)
@@ -99,12 +122,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const Geom
     geolanes::neighbours(geolanes::atan2Near(ry, dx), low, high);
     const __m256i index = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(low, angle), turn), perRadian));
     const __m256i last = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(high, angle), turn), perRadian));
-    const __m256i invalid = _mm256_set1_epi32(INT32_MIN);  // outside int range, or not a number
-    const __m256i same = _mm256_andnot_si256(_mm256_cmpeq_epi32(index, invalid),
-                                             _mm256_cmpeq_epi32(index, last));
     alignas(32) int indices[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(indices), index);
-    unsigned open = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu;
+    unsigned open = bracketIndices(index, last, indices);
     if (open) {
         alignas(32) float dxs[8], lens[8];
         _mm256_store_ps(dxs, dx);
@@ -114,11 +133,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void rotateGroup(const Geom
             indices[i] = MP_SineIndex((std::atan2(dy, dxs[i]) + s.angle + lens[i] * s.twist) * kStepsPerRadian);
         }
     }
-    const __m256i mask = _mm256_set1_epi32(0xFFFF);
-    const __m256i sineIndex = _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(indices)), mask);
-    const __m256i cosineIndex = _mm256_and_si256(_mm256_add_epi32(sineIndex, _mm256_set1_epi32(16384)), mask);
-    const __m256 sine = _mm256_i32gather_ps(s.sine, sineIndex, 4);
-    const __m256 cosine = _mm256_i32gather_ps(s.sine, cosineIndex, 4);
+    __m256 sine, cosine;
+    sineCosine8(s.sine, indices, sine, cosine);
     const __m256 sx = _mm256_sub_ps(_mm256_set1_ps(s.cx), _mm256_mul_ps(len, sine));
     const __m256 sy = _mm256_add_ps(_mm256_mul_ps(len, cosine), _mm256_set1_ps(s.cy));
     geolanes::sampleTaps8(s.source, s.width, s.height, sx, sy, out);
@@ -156,12 +172,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void twirlGroup(const Geome
         _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_sub_ps(low, quarter), turn), perRadian));
     const __m256i last =
         _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_sub_ps(high, quarter), turn), perRadian));
-    const __m256i invalid = _mm256_set1_epi32(INT32_MIN);  // outside int range, or not a number
-    const __m256i same = _mm256_andnot_si256(_mm256_cmpeq_epi32(index, invalid),
-                                             _mm256_cmpeq_epi32(index, last));
     alignas(32) int indices[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(indices), index);
-    unsigned open = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu;
+    unsigned open = bracketIndices(index, last, indices);
     if (open) {
         alignas(32) float dxs[8], rs[8];
         _mm256_store_ps(dxs, dx);
@@ -176,11 +188,8 @@ MP_TARGET_AVX2 inline __attribute__((always_inline)) void twirlGroup(const Geome
             indices[i] = MP_SineIndex(theta * kStepsPerRadian);
         }
     }
-    const __m256i mask = _mm256_set1_epi32(0xFFFF);
-    const __m256i sineIndex = _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(indices)), mask);
-    const __m256i cosineIndex = _mm256_and_si256(_mm256_add_epi32(sineIndex, _mm256_set1_epi32(16384)), mask);
-    const __m256 sine = _mm256_i32gather_ps(s.sine, sineIndex, 4);
-    const __m256 cosine = _mm256_i32gather_ps(s.sine, cosineIndex, 4);
+    __m256 sine, cosine;
+    sineCosine8(s.sine, indices, sine, cosine);
     const __m256 f = _mm256_set1_ps(s.zoom * 0.9995f);
     const __m256 sx = _mm256_add_ps(_mm256_mul_ps(_mm256_xor_ps(_mm256_mul_ps(r, sine), _mm256_set1_ps(-0.0f)), f),
                                     _mm256_set1_ps(s.cx));
