@@ -205,8 +205,9 @@ private:
 // Prepares footprint f, whose window is `window`, for MP_FootprintRowSums: band memory in the window and,
 // with `colour`, the split colour rows of `source` (MP_WindowSplitPlanes). Those are kept in one block per
 // thread for every footprint operator, since an operator reads them only while its own bands run; so are
-// the float rows of the luminance plane (every row sums object of the run reads the one plane of its
-// state), which the run goes without when they cannot be had. False when the memory cannot be had.
+// the float rows of the luminance plane, converted from the plane of the run's first row sums as its bands
+// first read them (that plane must not change while they run; row sums over another plane read theirs),
+// which the run goes without when they cannot be had. False when the memory cannot be had.
 bool MP_FootprintPrepareRows(MP_Footprint& f, MP_Window& window, const unsigned short* source, bool colour);
 
 // Puts range[d] and table[d] side by side for the vector kernel of MP_FootprintExtra::Table and SignedTable
