@@ -97,7 +97,6 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                               const int* centres, int x, int y, float* const* out, FloatPlane floats = {})
 {
     constexpr bool fromFloats = Weights == Source::FloatRange || Weights == Source::FloatRangeAndRoot;
-    constexpr bool roots = Weights == Source::RangeAndRoot || Weights == Source::FloatRangeAndRoot;
     const MP_Window& window = *f.window;
     const ptrdiff_t width = f.width;
     const ptrdiff_t pixels = width * f.height;
@@ -150,6 +149,10 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 const bool cut = Edges && (at < 0 || at + 8 > f.width);
                 __m256i L, d;
                 __m256 range, extra, F;
+                if constexpr (!fromFloats) {
+                    L = cut ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
+                    d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
+                }
                 if constexpr (fromFloats) {
                     F = _mm256_loadu_ps(floatRow + at);
                     // centre - L: its sign bit is set where the sample lies above the centre (+0 at L = centre).
@@ -157,13 +160,8 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                     const __m256 D = _mm256_andnot_ps(signBit, below);
                     const __m256 v = _mm256_add_ps(D, _mm256_mul_ps(D, tail));
                     range = _mm256_div_ps(wholeOne, _mm256_add_ps(v, wholeOffset));
-                    if constexpr (roots)
+                    if constexpr (Weights == Source::FloatRangeAndRoot)
                         extra = _mm256_or_ps(_mm256_sqrt_ps(v), _mm256_and_ps(below, signBit));
-                } else {
-                    L = cut ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
-                    d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
-                }
-                if constexpr (fromFloats) {
                 } else if constexpr (Weights != Source::Tables) {
                     // The same correctly rounded operations as the tables' entries.
                     __m256 u;
