@@ -1,11 +1,33 @@
 #include "engine/ops/frame/footprint.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <new>
+#include <thread>
 
 #include "engine/core/vectorintrinsics.h"
 #include "engine/ops/frame/valuebands.h"
 
+// The luminance plane as floats, shared by the bands of one run: row k's columns at rows + k * stride, with
+// kPad zeros either side, so a group of lanes partly outside the image reads zeros there. A band converts
+// a row the first time some band needs it (state 0 -> 1 while it converts, 2 once done); the rows come from
+// the plane of the first row sums object that asks, and another plane reads its 16-bit samples instead.
+struct MP_FootprintFloatRows {
+    static constexpr int kPad = 16;
+    std::atomic<const unsigned short*> plane{nullptr};
+    std::atomic<unsigned char>* state = nullptr;
+    float* rows = nullptr;
+    ptrdiff_t stride = 0;
+};
+
 namespace footprint {
+
+// Where the vector kernel reads the luminance as floats: row k's column x at rows[k * stride + x].
+struct FloatPlane {
+    const float* rows = nullptr;
+    ptrdiff_t stride = 0;
+};
 
 #if MP_HAVE_VECTOR_KERNELS
 // Eight adjacent 16-bit samples as 32-bit lanes.
@@ -48,8 +70,9 @@ MP_TARGET_AVX2 inline __m256 shiftedOf(__m256i v)
 
 // Where groupSums takes its weights from: the tables (range, and the pairs for a table term), or the range
 // computed (the table term still read) from the quotient d / 65535 or from the product d * (1 / 65535), or
-// the range and a signed table of roots computed.
-enum class Source { Tables, Range, RangeByProduct, RangeAndRoot };
+// the range and a signed table of roots computed; the last two (the former with no table term) also from
+// the float rows of the luminance.
+enum class Source { Tables, Range, RangeByProduct, RangeAndRoot, FloatRange, FloatRangeAndRoot };
 
 // MP_FootprintSumsAt for Groups groups of eight adjacent pixels from column x of row y. Every lane walks the
 // rows of the walk, each on the lattice from -reach to reach. Without `Edges` every footprint lies inside the
@@ -60,10 +83,20 @@ enum class Source { Tables, Range, RangeByProduct, RangeAndRoot };
 // at out[0..4] + x (w, r, g, b, e). The colour comes from the footprint's split colour rows, and with
 // MP_FootprintExtra::Table or SignedTable the range weight and the table from its pairs (the signed term flips
 // the table's sign bit where the sample is below the centre), unless `Weights` says they are computed.
+//
+// From the float rows, everything on the scale of whole differences D = |L - centre| (the shifted samples'
+// difference times 65536): D + D / 65535 as that sum rounds it is 65536 times the quotient (both roundings
+// only scale by a power of two), D + D / 65535 + 65536 * offset is 65536 times the divisor, so 65536 over it
+// is the range weight itself; the root of the scaled quotient is 256 times the root, so the sum of the
+// table term is taken on that scale and brought back by 1 / 256 at the end. Every value on the way is a
+// normal float (differences of at least 1, spatial weights of at least exp(-1)), so the scaled operations
+// round as the plain ones do and the sums are the same bit for bit, with the samples' conversions, the
+// shifted samples and the sign compares left out.
 template <int Groups, MP_FootprintExtra Extra, bool Colour, bool Edges, Source Weights>
 MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms,
-                              const int* centres, int x, int y, float* const* out)
+                              const int* centres, int x, int y, float* const* out, FloatPlane floats = {})
 {
+    constexpr bool fromFloats = Weights == Source::FloatRange || Weights == Source::FloatRangeAndRoot;
     const MP_Window& window = *f.window;
     const ptrdiff_t width = f.width;
     const ptrdiff_t pixels = width * f.height;
@@ -73,7 +106,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
     const int t = f.step;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i c[Groups], column[Groups];
-    __m256 w[Groups], r[Groups], g[Groups], b[Groups], e[Groups], shiftedCentre[Groups];
+    __m256 w[Groups], r[Groups], g[Groups], b[Groups], e[Groups], shiftedCentre[Groups], centreFloat[Groups];
     for (int k = 0; k < Groups; ++k) {
         // A pixel that needs no sums (centre below 0) is summed against 0, so its lane stays in the tables.
         c[k] = _mm256_max_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(centres + x + 8 * k)),
@@ -82,6 +115,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
         r[k] = g[k] = b[k] = e[k] = _mm256_setzero_ps();
         w[k] = _mm256_set1_ps(terms.weightStart);
         shiftedCentre[k] = shiftedOf(c[k]);
+        centreFloat[k] = _mm256_cvtepi32_ps(c[k]);
     }
     // The range's quotient from the exact d / 65536 of the shifted samples, plus that times 1 / 65535: the
     // same two operands as quotientOfFull adds, with one product and the difference's conversion fewer.
@@ -93,6 +127,8 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 inverseFull = _mm256_set1_ps(1.0f / 65535.0f);
     const __m256 offset = _mm256_set1_ps(terms.rangeOffset);
+    const __m256 wholeOne = _mm256_set1_ps(65536.0f);
+    const __m256 wholeOffset = _mm256_set1_ps(terms.rangeOffset * 65536.0f);
     const __m256i before = _mm256_set1_epi32(-1);
     const __m256i after = _mm256_set1_epi32(f.width);
     const int dyLast = MP_min(window.radius(), f.height - 1 - y);
@@ -100,6 +136,7 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
         const ptrdiff_t row = y + dy;
         const int l = window.reach(dy);
         const float* K = window.weightRow(dy);
+        const float* floatRow = fromFloats ? floats.rows + row * floats.stride : nullptr;
         for (int dx = -l; dx <= l; dx += t) {
             if (Edges && (x + 8 * Groups - 1 + dx < 0 || x + dx >= f.width))
                 continue;  // no lane has this column
@@ -110,10 +147,22 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                 const ptrdiff_t red = 3 * row * width + at;
                 // Whether some lane's column lies outside the image: only then masked.
                 const bool cut = Edges && (at < 0 || at + 8 > f.width);
-                const __m256i L = cut ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
-                const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
-                __m256 range, extra;
-                if constexpr (Weights != Source::Tables) {
+                __m256i L, d;
+                __m256 range, extra, F;
+                if constexpr (!fromFloats) {
+                    L = cut ? samples8Within(s.luminancePlane, lum, pixels) : samples8(s.luminancePlane + lum);
+                    d = _mm256_abs_epi32(_mm256_sub_epi32(L, c[k]));
+                }
+                if constexpr (fromFloats) {
+                    F = _mm256_loadu_ps(floatRow + at);
+                    // centre - L: its sign bit is set where the sample lies above the centre (+0 at L = centre).
+                    const __m256 below = _mm256_sub_ps(centreFloat[k], F);
+                    const __m256 D = _mm256_andnot_ps(signBit, below);
+                    const __m256 v = _mm256_add_ps(D, _mm256_mul_ps(D, tail));
+                    range = _mm256_div_ps(wholeOne, _mm256_add_ps(v, wholeOffset));
+                    if constexpr (Weights == Source::FloatRangeAndRoot)
+                        extra = _mm256_or_ps(_mm256_sqrt_ps(v), _mm256_and_ps(below, signBit));
+                } else if constexpr (Weights != Source::Tables) {
                     // The same correctly rounded operations as the tables' entries.
                     __m256 u;
                     if constexpr (shiftedDifference) {
@@ -178,6 +227,8 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
                     e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, extra));
                 else if constexpr (Extra == MP_FootprintExtra::Distance)
                     e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(d)));
+                else if constexpr (Extra == MP_FootprintExtra::Luminance && fromFloats)
+                    e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, F));
                 else if constexpr (Extra == MP_FootprintExtra::Luminance)
                     e[k] = _mm256_add_ps(e[k], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(L)));
             }
@@ -185,6 +236,8 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
     }
     for (int k = 0; k < Groups; ++k) {
         const int at = x + 8 * k;
+        if constexpr (Weights == Source::FloatRangeAndRoot)
+            e[k] = _mm256_mul_ps(e[k], _mm256_set1_ps(1.0f / 256.0f));
         _mm256_storeu_ps(out[0] + at, w[k]);
         _mm256_storeu_ps(out[1] + at, r[k]);
         _mm256_storeu_ps(out[2] + at, g[k]);
@@ -198,9 +251,20 @@ MP_TARGET_AVX2 void groupSums(const MP_BandState& s, const MP_Footprint& f, cons
 // both lie in the interior, the edge groups with their lanes masked (in panorama mode, whose edge columns
 // wrap, by the walk instead); a group none of whose pixels needs sums is skipped. The last pixels that fill
 // no group, and every pixel without the kernel, take the walk.
+// Whether the vector kernel can take these terms' weights from the float rows: the computed range with no
+// table term, or with the signed table of roots, its offset small enough to scale by 65536.
+inline bool floatTerms(const MP_FootprintTerms& terms)
+{
+    if (!(terms.rangeOffset > 0.0f && terms.rangeOffset < 1.0e30f))
+        return false;
+    if (terms.extra == MP_FootprintExtra::SignedTable)
+        return terms.rootTable;
+    return !terms.rangeByProduct && (terms.extra == MP_FootprintExtra::None || terms.extra == MP_FootprintExtra::Luminance);
+}
+
 template <MP_FootprintExtra Extra, bool Colour>
 void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms, const int* centres, int y,
-             float* const* out)
+             float* const* out, FloatPlane floats)
 {
     auto walk = [&](int i) {
         if (centres[i] < 0)
@@ -222,7 +286,16 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
     auto group = [&]<int Groups, bool Edges>(int at) {
         if constexpr (Extra == MP_FootprintExtra::SignedTable)
             if (root) {
-                groupSums<Groups, Extra, Colour, Edges, Source::RangeAndRoot>(s, f, terms, centres, at, y, out);
+                if (floats.rows)
+                    groupSums<Groups, Extra, Colour, Edges, Source::FloatRangeAndRoot>(s, f, terms, centres, at, y, out,
+                                                                                      floats);
+                else
+                    groupSums<Groups, Extra, Colour, Edges, Source::RangeAndRoot>(s, f, terms, centres, at, y, out);
+                return;
+            }
+        if constexpr (Extra == MP_FootprintExtra::None || Extra == MP_FootprintExtra::Luminance)
+            if (floats.rows) {
+                groupSums<Groups, Extra, Colour, Edges, Source::FloatRange>(s, f, terms, centres, at, y, out, floats);
                 return;
             }
         if (rational && terms.rangeByProduct)
@@ -268,25 +341,46 @@ void rowSums(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTer
 
 template <bool Colour>
 void rowSumsOf(const MP_BandState& s, const MP_Footprint& f, const MP_FootprintTerms& terms, const int* centres, int y,
-               float* const* out)
+               float* const* out, FloatPlane floats)
 {
     switch (terms.extra) {
     case MP_FootprintExtra::None:
-        rowSums<MP_FootprintExtra::None, Colour>(s, f, terms, centres, y, out);
+        rowSums<MP_FootprintExtra::None, Colour>(s, f, terms, centres, y, out, floats);
         break;
     case MP_FootprintExtra::Table:
-        rowSums<MP_FootprintExtra::Table, Colour>(s, f, terms, centres, y, out);
+        rowSums<MP_FootprintExtra::Table, Colour>(s, f, terms, centres, y, out, {});
         break;
     case MP_FootprintExtra::Distance:
-        rowSums<MP_FootprintExtra::Distance, Colour>(s, f, terms, centres, y, out);
+        rowSums<MP_FootprintExtra::Distance, Colour>(s, f, terms, centres, y, out, {});
         break;
     case MP_FootprintExtra::Luminance:
-        rowSums<MP_FootprintExtra::Luminance, Colour>(s, f, terms, centres, y, out);
+        rowSums<MP_FootprintExtra::Luminance, Colour>(s, f, terms, centres, y, out, floats);
         break;
     case MP_FootprintExtra::SignedTable:
-        rowSums<MP_FootprintExtra::SignedTable, Colour>(s, f, terms, centres, y, out);
+        rowSums<MP_FootprintExtra::SignedTable, Colour>(s, f, terms, centres, y, out, floats);
         break;
     }
+}
+
+// Row k of the float rows, converted by this band unless another has it (then waited for).
+void convertRow(MP_FootprintFloatRows& rows, const unsigned short* plane, int width, int k)
+{
+    std::atomic<unsigned char>& state = rows.state[k];
+    if (state.load(std::memory_order_acquire) == 2)
+        return;
+    unsigned char empty = 0;
+    if (state.compare_exchange_strong(empty, 1, std::memory_order_acquire)) {
+        float* row = rows.rows + k * rows.stride;
+        const unsigned short* from = plane + static_cast<size_t>(k) * static_cast<size_t>(width);
+        std::fill(row, row + MP_FootprintFloatRows::kPad, 0.0f);
+        for (int x = 0; x < width; ++x)
+            row[MP_FootprintFloatRows::kPad + x] = static_cast<float>(from[x]);
+        std::fill(row + MP_FootprintFloatRows::kPad + width, row + rows.stride, 0.0f);
+        state.store(2, std::memory_order_release);
+        return;
+    }
+    while (state.load(std::memory_order_acquire) != 2)
+        std::this_thread::yield();
 }
 
 }  // namespace footprint
@@ -312,19 +406,68 @@ void MP_FootprintRowSums::computeFromPlane(int y)
     compute(y);
 }
 
+const float* MP_FootprintRowSums::floatRowsFor(int y)
+{
+    MP_FootprintFloatRows* rows = footprint_.floatRows;
+    const unsigned short* plane = state_.luminancePlane;
+#if MP_HAVE_VECTOR_KERNELS
+    if (!rows || !plane || MP_VectorLevelNow() < MP_VECTOR_AVX2 || !footprint::floatTerms(terms_))
+        return nullptr;
+#else
+    if (!rows || !plane || !footprint::floatTerms(terms_))
+        return nullptr;
+#endif
+    const unsigned short* owner = nullptr;
+    if (!rows->plane.compare_exchange_strong(owner, plane) && owner != plane)
+        return nullptr;
+    const int r = footprint_.window->radius();
+    const int first = MP_max(0, y - r), end = MP_min(footprint_.height, y + r + 1);
+    for (int k = first; k < end; ++k)
+        if (k < readyFirst_ || k >= readyEnd_)
+            footprint::convertRow(*rows, plane, footprint_.width, k);
+    if (readyEnd_ <= readyFirst_ || first > readyEnd_ || end < readyFirst_) {
+        readyFirst_ = first;
+        readyEnd_ = end;
+    } else {
+        readyFirst_ = MP_min(readyFirst_, first);
+        readyEnd_ = MP_max(readyEnd_, end);
+    }
+    return rows->rows + MP_FootprintFloatRows::kPad;
+}
+
 void MP_FootprintRowSums::compute(int y)
 {
     float* const out[5] = {w_, r_, g_, b_, e_};
+    const footprint::FloatPlane floats{floatRowsFor(y), footprint_.floatRows ? footprint_.floatRows->stride : 0};
     if (terms_.colour)
-        footprint::rowSumsOf<true>(state_, footprint_, terms_, centres_, y, out);
+        footprint::rowSumsOf<true>(state_, footprint_, terms_, centres_, y, out, floats);
     else
-        footprint::rowSumsOf<false>(state_, footprint_, terms_, centres_, y, out);
+        footprint::rowSumsOf<false>(state_, footprint_, terms_, centres_, y, out, floats);
 }
 
 bool MP_FootprintPrepareRows(MP_Footprint& f, MP_Window& window, const unsigned short* source, bool colour)
 {
     static thread_local MP_FrameBlock planes;
     f.planes = colour ? MP_WindowSplitPlanes(planes, source, f.width, f.height) : nullptr;
+    f.floatRows = nullptr;
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2 && f.width > 0 && f.height > 0) {
+        static thread_local MP_FootprintFloatRows floatRows;
+        static thread_local MP_FrameBlock rowBlock;
+        static thread_local MP_FrameBlock stateBlock;
+        const uint64_t stride = static_cast<uint64_t>(f.width) + 2 * MP_FootprintFloatRows::kPad;
+        auto* rows = static_cast<float*>(rowBlock.get(stride * static_cast<uint64_t>(f.height) * sizeof(float)));
+        void* states = stateBlock.get(static_cast<uint64_t>(f.height) * sizeof(std::atomic<unsigned char>));
+        if (rows && states) {
+            auto* state = static_cast<std::atomic<unsigned char>*>(states);
+            for (int k = 0; k < f.height; ++k)
+                new (state + k) std::atomic<unsigned char>(0);
+            floatRows.plane.store(nullptr);
+            floatRows.state = state;
+            floatRows.rows = rows;
+            floatRows.stride = static_cast<ptrdiff_t>(stride);
+            f.floatRows = &floatRows;
+        }
+    }
     return (!colour || f.planes) && window.prepareBands(MP_FrameBandCount(), 6 * static_cast<size_t>(f.width));
 }
 

@@ -37,6 +37,8 @@ inline MP_FootprintSize MP_FootprintSizeOf(const MP_Params* params, float value,
     return {r < 1 ? 1 : r, step};
 }
 
+struct MP_FootprintFloatRows;
+
 // The footprint of one run: its window (half-widths and spatial weights), image size, lattice step and
 // panorama switch. Band workers only read it.
 struct MP_Footprint {
@@ -47,6 +49,9 @@ struct MP_Footprint {
     bool panorama = false;
     const unsigned short* planes = nullptr;  // the source's split colour rows, for MP_FootprintRowSums
     const float* pairs = nullptr;  // range[d] and table[d] side by side at 2 d, for MP_FootprintRowSums
+    // The luminance plane as floats, a row converted when a band first needs it, for MP_FootprintRowSums;
+    // null when the memory could not be had (the row sums then read the 16-bit plane).
+    MP_FootprintFloatRows* floatRows = nullptr;
 };
 
 // Prepares `window` for radius r with the record's footprint rows (each held to 0..500) and spatial
@@ -180,9 +185,15 @@ public:
     MP_FootprintSums at(int x) const { return {w_[x], r_[x], g_[x], b_[x], e_[x]}; }
 
 private:
+    // The float rows of the luminance plane that row y's walk reads, converted where no band has yet; null
+    // when the vector kernel reads the 16-bit plane instead.
+    const float* floatRowsFor(int y);
+
     const MP_BandState& state_;
     const MP_Footprint& footprint_;
     MP_FootprintTerms terms_;
+    int readyFirst_ = 0;  // rows readyFirst_ .. readyEnd_ - 1 of the float rows are known to be converted
+    int readyEnd_ = 0;
     float* w_;
     float* r_;
     float* g_;
@@ -193,8 +204,10 @@ private:
 
 // Prepares footprint f, whose window is `window`, for MP_FootprintRowSums: band memory in the window and,
 // with `colour`, the split colour rows of `source` (MP_WindowSplitPlanes). Those are kept in one block per
-// thread for every footprint operator, since an operator reads them only while its own bands run. False
-// when the memory cannot be had.
+// thread for every footprint operator, since an operator reads them only while its own bands run; so are
+// the float rows of the luminance plane, converted from the plane of the run's first row sums as its bands
+// first read them (that plane must not change while they run; row sums over another plane read theirs),
+// which the run goes without when they cannot be had. False when the memory cannot be had.
 bool MP_FootprintPrepareRows(MP_Footprint& f, MP_Window& window, const unsigned short* source, bool colour);
 
 // Puts range[d] and table[d] side by side for the vector kernel of MP_FootprintExtra::Table and SignedTable

@@ -169,4 +169,55 @@ TEST_F(FootprintRows, ComputedWeightsMatchTheTablesForEveryDifference)
     }
 }
 
+// The float rows of a run come from the luminance plane of the first row sums that asks for them: row sums
+// of the same footprint over another plane read their own plane, and rows asked for out of order (a row
+// far below the last one, then one above it) still come out as the walk's.
+TEST_F(FootprintRows, RowSumsOverAnotherPlaneOfTheRunReadTheirOwnPlane)
+{
+    const int w = 37, h = 29, radius = 4, step = 1;
+    const Image img = optest::randomImage(w, h, 77);
+    std::vector<unsigned short> planes[2];
+    for (int k = 0; k < 2; ++k) {
+        planes[k].resize(static_cast<size_t>(w) * h);
+        for (size_t i = 0; i < planes[k].size(); ++i)
+            planes[k][i] = img.pixels[3 * i + k];
+    }
+    auto params = optest::newParams();
+    params->kernel_exponent = 2.0f;
+    MP_calcKernelWidths(radius, params.get());
+    static MP_Window window;
+    ASSERT_TRUE(MP_FootprintPrepare(window, params.get(), radius, 65535.0f / (2.0f * radius * radius)));
+    MP_BandState states[2];
+    for (int k = 0; k < 2; ++k) {
+        states[k].width = w, states[k].height = h;
+        states[k].source = img.pixels.data();
+        states[k].luminancePlane = planes[k].data();
+    }
+    const MP_FootprintTerms terms{range.data(), MP_FootprintExtra::Luminance, nullptr, false, 0.0f, 0.05f};
+    const int rows[] = {3, 25, 0, 14, 28};
+    // Sums of both planes at the rows above, the two row sums taking turns, as floats side by side.
+    auto sums = [&](bool plain) {
+        std::unique_ptr<optest::ScopedVectorCap> cap;
+        if (plain)
+            cap = std::make_unique<optest::ScopedVectorCap>(MP_VECTOR_PLAIN);
+        MP_Footprint footprint{&window, w, h, step, false};
+        EXPECT_TRUE(MP_FootprintPrepareRows(footprint, window, img.pixels.data(), false));
+        EXPECT_TRUE(window.prepareBands(2, 6 * static_cast<size_t>(w)));  // two bands, whatever the thread count
+        TaskFuncParams first{}, second{};
+        second.band_index = 1;
+        MP_FootprintRowSums a(states[0], footprint, terms, first), b(states[1], footprint, terms, second);
+        std::vector<float> out;
+        for (int y : rows)
+            for (int k = 0; k < 2; ++k) {
+                MP_FootprintRowSums& sums = k == 0 ? a : b;
+                sums.computeFromPlane(y);
+                for (int x = 0; x < w; ++x)
+                    out.insert(out.end(), {sums.at(x).w, sums.at(x).e});
+            }
+        return out;
+    };
+    const std::vector<float> walked = sums(true);
+    EXPECT_TRUE(sameBits(walked, sums(false)));
+}
+
 }  // namespace
