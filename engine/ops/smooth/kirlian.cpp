@@ -4,6 +4,7 @@
 // ("Kohäsion") and a fixed turbulence ("Unruhe"), fades towards a tint and loses weight by the decay every
 // step; the streaks are added onto the softened image weighted by "Original". With AVX2 the streaks are
 // walked eight at a time (streaklanes.h) with the plain walk's bits.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/mathutil.h"
@@ -21,6 +22,7 @@ struct State : MP_BandState {
     const unsigned short* field = nullptr;
     const short* turbulence = nullptr;
     int64_t* cells = nullptr;  // three per pixel
+    glow::OwnedCells owned;    // the tracing regions' own windows of the cells
     float decay = 0.0f, power = 0.0f, tau = 0.0f, kappa = 0.0f, step = 0.0f, original = 1.0f;
     float tint[3] = {1.0f, 1.0f, 1.0f};
     float quarterArea = 1.0f;  // (w h)^(1/4)
@@ -55,7 +57,7 @@ bool begin(const State& s, int x, int y, glow::Streak& g)
 // The streak from pixel (x, y). Straight streaks (no turbulence and no pull) keep their first direction, so
 // their loop reads neither the turbulence nor the field along the way.
 template <bool Straight>
-void trace(const State& s, int x, int y)
+void trace(const State& s, const glow::CellTarget& target, int x, int y)
 {
     glow::Streak g;
     if (!begin(s, x, y, g))
@@ -66,7 +68,7 @@ void trace(const State& s, int x, int y)
     float dx = g.v0, dy = g.v1;
     float px = g.p0, py = g.p1, weight = g.weight;
     const float fw = static_cast<float>(w), fh = static_cast<float>(s.height);
-    glow::StreakRun<3> run(s.cells);
+    glow::StreakRun<3> run(target);
     for (int i = 0; i < g.steps; ++i) {
         if (!(px >= 0.0f && py >= 0.0f && px < fw && py < fh))
             break;
@@ -89,9 +91,10 @@ void trace(const State& s, int x, int y)
 template <bool Straight>
 void traceRows(const State& s, const TaskFuncParams& t)
 {
+    const glow::CellTarget target = glow::cellTarget(s.owned, t);
     for (int y = t.first_row; y < t.end_row; ++y)
         for (int x = 0; x < s.width; ++x)
-            trace<Straight>(s, x, y);
+            trace<Straight>(s, target, x, y);
 }
 
 #if MP_HAVE_VECTOR_KERNELS
@@ -131,7 +134,7 @@ struct BentPull {
 template <class Pull>
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t, const Pull& pull)
 {
-    const glow::LaneFrame frame = glow::laneFrame(glow::CellTarget{s.cells}, s.width, s.height, s.decay);
+    const glow::LaneFrame frame = glow::laneFrame(glow::cellTarget(s.owned, t), s.width, s.height, s.decay);
     int x = 0, y = t.first_row;
     // Streaks that barely move are common here: most steps stay on the pixel of the step before.
     glow::walkStreakLanes<3, false>(frame, pull, [&](glow::Streak& g) {
@@ -248,9 +251,13 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* source, unsigned 
     s.cap = glow::stepCap(s.power, s.decay, kStepCap);
     s.shapes = params->geometry_needed != 0;
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), height, glow::batchCount(height, 2));
+    // Most streaks end within a few hundred rows of their start; two regions a worker even out their costs.
+    const int regions = std::min(glow::OwnedCells::kMaxRegions, 2 * glow::ownedRegions());
+    glow::ownCells(s.owned, cells, 3, width, height, regions, 256);
+    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), height, glow::batchCount(height, 2), regions);
         code != MP_SUCCESS)
         return code;
+    glow::mergeOwned(s.owned);
     const int code = MP_FrameRunPasses(s.blend ? fullBand : plainBand, MP_FrameTask(s), height, 0);
     MP_FrameReportDone();
     return code;

@@ -7,6 +7,7 @@
 // Wisps are traced in the transposed frame (a traced row is an image column); the transposed glow field
 // lives in a block taken before any work, and the flow field is stored in that layout too. With AVX2 the
 // wisps are walked eight at a time (streaklanes.h) with the plain walk's bits.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -288,10 +289,11 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* source, unsigned sh
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
-    // Most wisps stay within a few hundred traced rows of their start.
-    glow::ownCells(s.owned, cells, 1, height, width, glow::ownedRegions(), 256);
-    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8),
-                                      glow::ownedRegions());
+    // Most wisps stay within a few hundred traced rows of their start; two regions a worker even out the
+    // costs of the regions within a batch.
+    const int regions = std::min(glow::OwnedCells::kMaxRegions, 2 * glow::ownedRegions());
+    glow::ownCells(s.owned, cells, 1, height, width, regions, 256);
+    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8), regions);
         code != MP_SUCCESS)
         return code;
     glow::mergeOwned(s.owned);

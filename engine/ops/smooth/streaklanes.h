@@ -80,8 +80,10 @@ MP_TARGET_AVX2 inline __m256i fixedUnitLanes(__m256d v, __m256d& fits)
 // pixel (reading only lanes in `live`); weight *= decay; colour += delta; position += velocity. The cells
 // hold Channels values a pixel and the streak carries that many colour channels. A pull that takes the
 // whole step instead, pull(LaneStep, v0, v1), may also steer by the colour, as a streak whose one channel
-// is its age does. LaneUnits converts the sums of the lanes that move on to fixed point eight at a time:
-// worth its registers where streaks move on most steps, not where they linger on their pixels.
+// is its age does. LaneUnits converts the sums of the lanes that move on to fixed point eight at a time and,
+// where all of them hand on into the region's own window, adds for every lane without a branch per lane
+// (a lane that stays adds 0 to the window's first cell): worth its registers where streaks move on most
+// steps, not where they linger on their pixels.
 template <int Channels = 3, bool LaneUnits = true, class Pull, class Next>
 MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&& next)
 {
@@ -137,6 +139,12 @@ MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&&
     const __m256 decay = _mm256_set1_ps(f.decay);
     const __m256i rowLength = _mm256_set1_epi32(f.rowLength);
     const __m256i one = _mm256_set1_epi32(1), none = _mm256_setzero_si256();
+    const __m256i signBit = _mm256_set1_epi32(INT_MIN);
+    const __m256i windowFirst = _mm256_set1_epi32(static_cast<int>(f.cells.first));
+    // inWindow < count, unsigned, as a signed comparison of both with the sign bit flipped
+    const __m256i windowEnd = _mm256_xor_si256(_mm256_set1_epi32(static_cast<int>(f.cells.count)), signBit);
+    int64_t* const own = f.cells.own;
+    alignas(32) int offsets[8];
     while (lanesLive > 0) {
         __m256 P0 = _mm256_load_ps(p0), P1 = _mm256_load_ps(p1), V0 = _mm256_load_ps(v0), V1 = _mm256_load_ps(v1);
         __m256 W = _mm256_load_ps(w);
@@ -175,7 +183,29 @@ MP_TARGET_AVX2 void walkStreakLanes(const LaneFrame& f, const Pull& pull, Next&&
                     // Lanes without a pixel yet (prev -1) have nothing to hand on.
                     bits &= ~_mm256_movemask_ps(_mm256_castsi256_ps(prev8));
                     const int fits = _mm256_movemask_pd(fitsLow) | _mm256_movemask_pd(fitsHigh) << 4;
-                    if (bits & ~fits) {
+                    const __m256i inWindow = _mm256_sub_epi32(prev8, windowFirst);
+                    const int owned = _mm256_movemask_ps(
+                        _mm256_castsi256_ps(_mm256_cmpgt_epi32(windowEnd, _mm256_xor_si256(inWindow, signBit))));
+                    if (bits && (bits & ~(fits & owned)) == 0) {
+                        // Every lane adds without a branch of its own: the handing lanes their units at their
+                        // pixel in the window, the others 0 at the window's first cell.
+                        const __m256i handing = _mm256_andnot_si256(_mm256_srai_epi32(prev8, 31), moved);
+                        __m256i offset = _mm256_and_si256(handing, inWindow);
+                        if constexpr (Channels > 1)
+                            offset = _mm256_mullo_epi32(offset, _mm256_set1_epi32(Channels));
+                        _mm256_store_si256(reinterpret_cast<__m256i*>(offsets), offset);
+                        const __m256i low = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(handing));
+                        const __m256i high = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(handing, 1));
+                        for (int k = 0; k < Channels; ++k) {
+                            const __m256i* u = reinterpret_cast<const __m256i*>(units[k]);
+                            _mm256_store_si256(reinterpret_cast<__m256i*>(units[k]), _mm256_and_si256(u[0], low));
+                            _mm256_store_si256(reinterpret_cast<__m256i*>(units[k] + 4), _mm256_and_si256(u[1], high));
+                        }
+                        for (int l = 0; l < 8; ++l)
+                            for (int k = 0; k < Channels; ++k)
+                                own[offsets[l] + k] += units[k][l];
+                        bits = 0;
+                    } else if (bits & ~fits) {
                         for (int k = 0; k < Channels; ++k) {
                             _mm256_store_pd(sums[k], S[k][0]);
                             _mm256_store_pd(sums[k] + 4, S[k][1]);

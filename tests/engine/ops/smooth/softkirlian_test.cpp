@@ -1,8 +1,10 @@
 // Soft and fluid Kirlian: flat images, the shortest paths, the drifts at neutral cohesion, paths ending at
-// the border, pixels outside the shapes and the shared driver checks.
+// the border, pixels outside the shapes, the shared driver checks and the paths walked eight at a time against
+// the plain walk.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/buffers.h"
 #include "engine/core/tables.h"
@@ -118,6 +120,38 @@ TEST_F(SoftKirlian, KeepTheDriverProperties)
         optest::expectInPlaceEqualsOutOfPlace(kernel, in, *p);
         for (int side : {1, 2})
             optest::applied(kernel, optest::randomImage(side, side, 17), *p);
+    }
+}
+
+// The paths walked eight at a time give the plain walk's bits: rows of every length up to 67 on random images,
+// short and long paths, weak and strong cohesion, and paths shortened by a shape.
+TEST_F(SoftKirlian, VectorPathsEqualThePlainPaths)
+{
+    struct Case {
+        const char* kernel;
+        float length, cohesion;
+        bool shape;
+    };
+    const Case cases[] = {
+        {kSoft, 0.3f, 0.25f, false},
+        {kSoft, 1.0f, 1.0f, false},
+        {kSoft, 0.8f, 0.0f, true},
+        {kFluid, 0.4f, 0.95f, false},
+        {kFluid, 1.0f, 0.1f, true},
+    };
+    for (const Case& c : cases) {
+        auto p = glowtest::record(c.kernel, 1.0f);
+        p->p[1][0] = c.length, p->p[2][0] = c.cohesion;
+        if (c.shape)
+            glowtest::leftHalfShape(*p, 4);
+        for (int w = 1; w <= 67; ++w) {
+            const int h = 1 + (37 * w) % 67;  // the fluid form's rows run down the columns
+            SCOPED_TRACE(std::string(c.kernel) + " " + std::to_string(w) + "x" + std::to_string(h));
+            const Image in = optest::randomImage(w, h, 900 + w);
+            const Image vector = optest::applied(c.kernel, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(c.kernel, in, *p));
+        }
     }
 }
 
