@@ -35,6 +35,7 @@
 #include "ui/progress/progress.h"
 #include "ui/progress/progress_window.h"
 #include "ui/video/job/bin.h"
+#include "ui/video/job/frameimage.h"
 #include "ui/mainwindow/inputhold.h"
 #include "ui/video/job/moviehandling.h"
 #include "ui/video/videodock.h"
@@ -149,9 +150,14 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
     m_strVideoFilePath = path;
     countUse("m_iVideosLoaded");
     // The frame was just written by ffmpeg: it goes to the series without a separate readability check,
-    // and a frame that does not load leaves no series, as an unreadable file would.
-    std::vector<SExp> requests{SExp{frame, nullptr, -1.0f}};
+    // and a frame that does not load leaves no series, as an unreadable file would. Its plain BMP is read
+    // here; only a layout other than ffmpeg's goes through the image decoder.
+    std::vector<SExp> requests{SExp{frame, ReadFrameBitmap(frame), -1.0f}};
     loadExposureLatitudeVecSExp(requests, forceNewProject);
+    for (SExp& request : requests) {
+        if (request.bitmap != nullptr) FreeImage_Unload(request.bitmap);  // not taken: the load ended early
+        request.bitmap = nullptr;
+    }
     Helper::RemoveFileIfExists(frame);
     m_pMovieHandling->CloseJob(job);
 
