@@ -19,7 +19,6 @@ QProcessEnvironment ToolEnvironment()
 CBin::CBin(QObject* parent) : QObject(parent), m_pProcess(new QProcess(this))
 {
     m_pProcess->setProcessChannelMode(QProcess::MergedChannels);
-    m_pProcess->setProcessEnvironment(ToolEnvironment());
     connect(m_pProcess, &QProcess::readyReadStandardOutput, this, &CBin::OnStandardOutput);
     connect(m_pProcess, &QProcess::finished, this, &CBin::OnFinshed);
     connect(m_pProcess, &QProcess::errorOccurred, this, &CBin::OnError);
@@ -67,6 +66,7 @@ bool CBin::Prepare(bool parseProgress)
 bool CBin::Start(const QStringList& arguments)
 {
     if (arguments.isEmpty() || !Exists()) return false;
+    m_pProcess->setProcessEnvironment(ToolEnvironment());
     m_pProcess->start(GetPath(), arguments, QIODevice::ReadWrite);
     ++m_iStartCount;
     m_pProcess->waitForStarted(-1);
@@ -154,6 +154,7 @@ bool CFFprobeBin::Execute(const QStringList& arguments, const QString& outputFil
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (!begun) {
             m_bSucceeded = false;
+            m_pProcess->setProcessEnvironment(ToolEnvironment());
             m_pProcess->start(GetPath(), arguments, QIODevice::ReadWrite);
             ++m_iStartCount;
         }
