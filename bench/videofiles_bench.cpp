@@ -2,7 +2,8 @@
 // 1920 x 1080 generated clip until the frame is the shown series (extraction, series load, merge and
 // render), BM_LoadVideo1080Cold the same on a clip the window has not seen (probing and the window's
 // first render included); both read against BM_ExtractFirstFrameAlone, ffmpeg extracting the same frame
-// into the same BMP file format on its own. The counters give the tool starts of one load.
+// into the same BMP file format on its own (BM_ExtractFirstFrameAloneToolEnvironment: in the environment
+// the loads give their tools). The counters give the tool starts of one load.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -92,12 +93,15 @@ void BM_LoadVideo1080Cold(benchmark::State& state)
 }
 BENCHMARK(BM_LoadVideo1080Cold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void BM_ExtractFirstFrameAlone(benchmark::State& state)
+// ffmpeg on its own: in this program's environment, and in the one the loads start their tools in
+// (ToolEnvironment), so a load's figure reads against either.
+void ExtractFirstFrameAlone(benchmark::State& state, bool toolEnvironment)
 {
     QTemporaryDir out;
     const QString clip = bench::VideoBenchClip().path;
     for (auto _ : state) {
         QProcess ffmpeg;
+        if (toolEnvironment) ffmpeg.setProcessEnvironment(ToolEnvironment());
         ffmpeg.start(QStandardPaths::findExecutable("ffmpeg"), {"-v", "quiet", "-threads", "1", "-accurate_seek", "-ss",
                                                                 "00:00:00.000", "-i", clip, "-frames:v", "1", "-y",
                                                                 out.path() + "/frame.bmp"});
@@ -105,6 +109,11 @@ void BM_ExtractFirstFrameAlone(benchmark::State& state)
         if (ffmpeg.exitCode() != 0) state.SkipWithError("ffmpeg failed");
     }
 }
+
+void BM_ExtractFirstFrameAlone(benchmark::State& state) { ExtractFirstFrameAlone(state, false); }
 BENCHMARK(BM_ExtractFirstFrameAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_ExtractFirstFrameAloneToolEnvironment(benchmark::State& state) { ExtractFirstFrameAlone(state, true); }
+BENCHMARK(BM_ExtractFirstFrameAloneToolEnvironment)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

@@ -50,7 +50,8 @@ void CExposureSeries::Load(VecSExp& requests)
     std::vector<int> slot(requests.size(), -1);  // the loader's result of each request
     int queued = 0;
     for (size_t i = 0; i < requests.size(); ++i) {
-        if (requests[i].path.isEmpty()) continue;
+        // A request that brings its bitmap (a frame the caller decoded itself) is not read again.
+        if (requests[i].path.isEmpty() || requests[i].bitmap != nullptr) continue;
         loader.Add(requests[i].path, true);
         slot[i] = queued++;
     }
@@ -66,8 +67,13 @@ void CExposureSeries::Load(VecSExp& requests)
         if (request.path.isEmpty()) continue;
         PostMessage(2, FileNameFromPath(request.path) + QStringLiteral(": ") + series_load::Tr("Bild wird vorbereitet"),
                     0, float(i + 1) / float(requests.size()));
-        FIBITMAP* bitmap = loader.m_Results[size_t(slot[i])];
-        loader.m_Results[size_t(slot[i])] = nullptr;
+        FIBITMAP* bitmap = request.bitmap;
+        request.bitmap = nullptr;
+        if (slot[i] >= 0) {
+            bitmap = loader.m_Results[size_t(slot[i])];
+            loader.m_Results[size_t(slot[i])] = nullptr;
+            request.targetLuminance = loader.m_PreviewLuminances[size_t(slot[i])];
+        }
         const int w = bitmap != nullptr ? int(FreeImage_GetWidth(bitmap)) : 0;
         const int h = bitmap != nullptr ? int(FreeImage_GetHeight(bitmap)) : 0;
         double q = 1.0, a = 1.0, b = 1.0;
@@ -89,7 +95,6 @@ void CExposureSeries::Load(VecSExp& requests)
             H = int(FreeImage_GetHeight(bitmap));
         }
         request.bitmap = bitmap;
-        request.targetLuminance = loader.m_PreviewLuminances[size_t(slot[i])];
         const bool full = AddImage(request);
         if (request.bitmap != nullptr) {  // refused before the exposure took it over
             FreeImage_Unload(request.bitmap);
@@ -103,6 +108,11 @@ void CExposureSeries::Load(VecSExp& requests)
     }
     bool leftOver = false;
     for (size_t i = stoppedAt + 1; i < requests.size(); ++i) {
+        if (requests[i].bitmap != nullptr) {
+            FreeImage_Unload(requests[i].bitmap);
+            requests[i].bitmap = nullptr;
+            leftOver = true;
+        }
         if (slot[i] < 0) continue;
         leftOver = true;
         FIBITMAP*& later = loader.m_Results[size_t(slot[i])];

@@ -47,6 +47,7 @@ declare -A SOURCES=(
   [addon_import_fuzz]="ui/addons/addon_import.cpp ui/addons/addon_files.cpp platform/inifile.cpp platform/ownfile.cpp"
   [tdb_fuzz]="model/textures/user_textures.cpp platform/savefile.cpp"
   [version_file_fuzz]="ui/news/versionfile.cpp"
+  [frame_bitmap_fuzz]="ui/video/job/frameimage.cpp"
   [painter_project_fuzz]="model/painter/buffer_files.cpp model/painter/buffer_container.cpp model/painter/painter_buffers.cpp model/painter/mask_description.cpp gui/base/argument_pack.cpp gui/base/data_buffers.cpp gui/base/buffers.cpp model/side_files.cpp engine/ops/merge/sidefile.cpp engine/core/blend.cpp engine/core/settings.cpp platform/memory.cpp platform/ownfile.cpp platform/savefile.cpp"
 )
 
@@ -457,6 +458,22 @@ for n, (major, masks, images, rel, fx) in enumerate(variants):
     body = ini.encode()
     with open(os.path.join(out, "seed%d" % n), "wb") as f:
         f.write(struct.pack("<HH", len(body), len(mask)) + body + mask + image)
+PY
+}
+
+# Seed inputs: plain 24-bit BMP frames of a few widths, padded rows among them.
+seed_frame_bitmap() {
+  local dir=$1
+  python3 - "$dir" <<'PY'
+import os, struct, sys
+out = sys.argv[1]
+for w, h in [(1, 1), (3, 2), (4, 4), (13, 5)]:
+    stride = (w * 3 + 3) // 4 * 4
+    pixels = bytes((x * 7 + y * 13) & 0xff for y in range(h) for x in range(stride))
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    head = b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
+    with open(os.path.join(out, "seed_%dx%d.bmp" % (w, h)), "wb") as f:
+        f.write(head + info + pixels)
 PY
 }
 

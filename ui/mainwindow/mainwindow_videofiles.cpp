@@ -35,6 +35,7 @@
 #include "ui/progress/progress.h"
 #include "ui/progress/progress_window.h"
 #include "ui/video/job/bin.h"
+#include "ui/video/job/frameimage.h"
 #include "ui/mainwindow/inputhold.h"
 #include "ui/video/job/moviehandling.h"
 #include "ui/video/videodock.h"
@@ -85,19 +86,24 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
         showFilterPluginModeInfo(1);
         return;
     }
-    // A clip named by the caller starts extracting its frame at once: ffmpeg works while the project is
-    // reset. A cancelled reset stops it and leaves nothing behind.
+    // The tools start on a clip as soon as it is known: ffmpeg extracts the frame and ffprobe, on a clip
+    // not probed yet, asks for its rate and length, both while the project is reset. A cancelled reset
+    // stops them and leaves nothing behind.
     CMovieHandling::SSrcDesc source;
     CMovieHandling::SJob job;
     bool started = false;
-    if (!filePath.isEmpty() && m_pMovieHandling != nullptr && m_pVideoDock != nullptr && !m_pMovieHandling->IsJobOpen()) {
-        source.m_strPath = video_files::NormalisedClipPath(filePath);
+    const auto startTools = [&](const QString& clip) {
+        source.m_strPath = video_files::NormalisedClipPath(clip);
         job = m_pMovieHandling->OpenJob(source, CMovieHandling::SDstDesc());
         started = m_pMovieHandling->StartSrcFrame(source, QStringLiteral("bmp"), 0, true, QSize(-1, -1));
-    }
+        m_pMovieHandling->StartSrcProbe(source);
+    };
+    if (!filePath.isEmpty() && m_pMovieHandling != nullptr && m_pVideoDock != nullptr && !m_pMovieHandling->IsJobOpen())
+        startTools(filePath);
     if (forceNewProject && m_pExposureSeries != nullptr && !resetProjectForLoad()) {
         if (job.IsOpened()) {
             m_pMovieHandling->FFmpeg()->Kill();
+            m_pMovieHandling->FFprobe()->Kill();
             m_pMovieHandling->CloseJob(job);
         }
         return;
@@ -105,6 +111,9 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
     QString path = filePath.isEmpty() ? getOpenVideoFileName(tr("Video laden")) : filePath;
     if (path.isEmpty() || m_pMovieHandling == nullptr || m_pVideoDock == nullptr) return;
     path = video_files::NormalisedClipPath(path);
+    if (!job.IsOpened() && !m_pMovieHandling->IsJobOpen()) startTools(path);
+    // The window's first load reads the system textures; it does so while the tools work.
+    if (started) ensureTexturesLoaded();
 
     // The frame is read before the dock is touched, so a clip that cannot be opened leaves the dock and a
     // loaded video as they were. The job stays open until the frame is loaded: closing it removes the
@@ -118,8 +127,6 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
         HDRProgressThread::setTitle(tr("Videodatei öffnen"));
         HDRProgressThread::postProgress(kStage, 0.0f);
         if (!job.IsOpened()) job = m_pMovieHandling->OpenJob(source, CMovieHandling::SDstDesc());
-        // The frame is on its way while the rate is asked for (ffprobe's run on a clip not probed yet).
-        if (!started) m_pMovieHandling->StartSrcFrame(source, QStringLiteral("bmp"), 0, true, QSize(-1, -1));
         rate = m_pMovieHandling->SrcFPS(source, true);
         frame = m_pMovieHandling->ExtractSrcFrame(source, QStringLiteral("bmp"), 0, 1000, true, QSize(-1, -1));
         if (!frame.isEmpty()) MP_UI_SetVideoDuration(m_pMovieHandling->GetSrcDuration(source));
@@ -143,9 +150,14 @@ void HDRMainWindow::loadVideo(const QString& filePath, bool forceNewProject)
     m_strVideoFilePath = path;
     countUse("m_iVideosLoaded");
     // The frame was just written by ffmpeg: it goes to the series without a separate readability check,
-    // and a frame that does not load leaves no series, as an unreadable file would.
-    std::vector<SExp> requests{SExp{frame, nullptr, -1.0f}};
+    // and a frame that does not load leaves no series, as an unreadable file would. Its plain BMP is read
+    // here; only a layout other than ffmpeg's goes through the image decoder.
+    std::vector<SExp> requests{SExp{frame, ReadFrameBitmap(frame), -1.0f}};
     loadExposureLatitudeVecSExp(requests, forceNewProject);
+    for (SExp& request : requests) {
+        if (request.bitmap != nullptr) FreeImage_Unload(request.bitmap);  // not taken: the load ended early
+        request.bitmap = nullptr;
+    }
     Helper::RemoveFileIfExists(frame);
     m_pMovieHandling->CloseJob(job);
 
@@ -198,6 +210,7 @@ HDRMainWindow::ESequenceConversion HDRMainWindow::convertVideoToSequence(const Q
         process.setProgram(program);
         process.setArguments(arguments);
         process.setStandardInputFile(QProcess::nullDevice());
+        process.setProcessEnvironment(ToolEnvironment());
         process.setProcessChannelMode(QProcess::MergedChannels);
         connect(&process, &QProcess::readyReadStandardOutput, &process, [&process, &tail] {
             tail = (tail + process.readAllStandardOutput()).right(2048);

@@ -9,6 +9,13 @@
 #include "gui/base/helpers.h"
 #include "gui/base/program.h"
 
+QProcessEnvironment ToolEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OPENBLAS_NUM_THREADS"), QStringLiteral("1"));
+    return environment;
+}
+
 CBin::CBin(QObject* parent) : QObject(parent), m_pProcess(new QProcess(this))
 {
     m_pProcess->setProcessChannelMode(QProcess::MergedChannels);
@@ -59,6 +66,7 @@ bool CBin::Prepare(bool parseProgress)
 bool CBin::Start(const QStringList& arguments)
 {
     if (arguments.isEmpty() || !Exists()) return false;
+    m_pProcess->setProcessEnvironment(ToolEnvironment());
     m_pProcess->start(GetPath(), arguments, QIODevice::ReadWrite);
     ++m_iStartCount;
     m_pProcess->waitForStarted(-1);
@@ -127,14 +135,30 @@ void CBin::OnError(QProcess::ProcessError error)
     }
 }
 
+bool CFFprobeBin::Begin(const QStringList& arguments)
+{
+    m_Begun.clear();
+    if (arguments.isEmpty() || !Prepare(false) || !Start(arguments)) return false;
+    m_Begun = arguments;
+    m_iBegunStart = m_iStartCount;
+    return true;
+}
+
 bool CFFprobeBin::Execute(const QStringList& arguments, const QString& outputFile)
 {
-    if (!Prepare(false) || outputFile.isEmpty()) return false;
+    // A run begun with other arguments, or followed by another start, is no try of this call.
+    bool begun = !outputFile.isEmpty() && !m_Begun.isEmpty() && m_Begun == arguments && m_iBegunStart == m_iStartCount;
+    m_Begun.clear();
+    if ((!begun && !Prepare(false)) || outputFile.isEmpty()) return false;
     if (arguments.isEmpty() || !Exists()) return false;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        m_bSucceeded = false;
-        m_pProcess->start(GetPath(), arguments, QIODevice::ReadWrite);
-        ++m_iStartCount;
+        if (!begun) {
+            m_bSucceeded = false;
+            m_pProcess->setProcessEnvironment(ToolEnvironment());
+            m_pProcess->start(GetPath(), arguments, QIODevice::ReadWrite);
+            ++m_iStartCount;
+        }
+        begun = false;
         WaitForFinished();
         if (!m_bSucceeded) continue;
         std::cout << "CFFprobeBin::Execute() -> Try: " << attempt << std::endl;

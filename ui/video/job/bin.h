@@ -4,8 +4,14 @@
 // ffmpeg's "frame=" progress lines and remembers whether the last run ended with exit code 0.
 #include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+// The environment every tool process runs in: ours, with the numeric library some builds of the tools
+// link told to start no worker threads. Those threads spin for a while after every start and compete
+// with the tool and with this program, although no argument list of ours makes the tools use them.
+QProcessEnvironment ToolEnvironment();
 
 class CBin : public QObject {
     Q_OBJECT
@@ -65,8 +71,15 @@ public:
     using CBin::CBin;
     QString GetExeName() const override { return QStringLiteral("ffprobe"); }
     // Runs the tool with the arguments (up to three tries) and writes its whole standard output into the
-    // output file; true when a run succeeded and a non-empty output was written.
+    // output file; true when a run succeeded and a non-empty output was written. A run Begin started with
+    // the same arguments, and nothing started since, is its first try.
     bool Execute(const QStringList& arguments, const QString& outputFile);
+    // Starts the first try of Execute without waiting for it; false when nothing could be started.
+    bool Begin(const QStringList& arguments);
+
+private:
+    QStringList m_Begun;  // the arguments of the run Begin started
+    int m_iBegunStart = 0;
 };
 
 class CFFmpegBin : public CBin {

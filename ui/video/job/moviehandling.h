@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QFileInfo;
 class QProcess;
 class QSettings;
 class QTemporaryDir;
@@ -242,6 +243,10 @@ public:
     // ExtractSrcFrame of the same frame takes the running ffmpeg over instead of starting another. Any
     // other use of ffmpeg in between drops it. False when nothing could be started.
     bool StartSrcFrame(const SSrcDesc& src, const QString& extension, int positionMs, bool accurate, const QSize& size);
+    // Starts ffprobe on the open job's source without waiting, when no report or kept probe answers for
+    // it yet; the first question about the clip takes the run over instead of starting another. False
+    // when nothing was started.
+    bool StartSrcProbe(const SSrcDesc& src);
     bool IsConversionNecessary(const SSrcDesc& src) const;
     int ConvertVideo(const SJob& job);
     QStringList ConvertArguments(const SJob& job, float durationS, const QString& rate) const;
@@ -311,6 +316,8 @@ private:
     // The stream report of the count-th stream of a type ("video", "audio") written from the format
     // report, which lists every stream; 0 when written, 2 when the format report does not describe it.
     int WriteStreamReport(const QString& path, const QString& type, int count, const QString& file);
+    static QStringList FormatProbeArguments(const QString& clip);
+    bool ProbeMemoFits(const QFileInfo& clip, qint64 modified) const;
 
     bool m_bAbort = false;
     bool m_bJobOpen = false;

@@ -35,6 +35,7 @@ public:
     {
         m_Process.setProcessChannelMode(QProcess::SeparateChannels);
         m_Process.setStandardErrorFile(QProcess::nullDevice());
+        m_Process.setProcessEnvironment(ToolEnvironment());
         if (!reading) m_Process.setStandardOutputFile(QProcess::nullDevice());
         if (reading) m_Process.setStandardInputFile(QProcess::nullDevice());
         m_Process.start(tool, arguments, reading ? QIODevice::ReadOnly : QIODevice::WriteOnly);

@@ -119,6 +119,30 @@ int CMovieHandling::GetMetric(const QStringList& arguments, const QString& probe
     return 2;
 }
 
+QStringList CMovieHandling::FormatProbeArguments(const QString& clip)
+{
+    return {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"), QStringLiteral("ini"),
+            QStringLiteral("-show_format"), QStringLiteral("-show_streams"), clip};
+}
+
+bool CMovieHandling::ProbeMemoFits(const QFileInfo& clip, qint64 modified) const
+{
+    return !m_ProbeMemo.report.isEmpty() && m_ProbeMemo.clip == clip.absoluteFilePath() && m_ProbeMemo.size == clip.size() &&
+           m_ProbeMemo.modified == modified;
+}
+
+bool CMovieHandling::StartSrcProbe(const SSrcDesc& src)
+{
+    if (!src.IsValid() || !m_bJobOpen) return false;
+    const QString path = SrcMovieFile(src, false);
+    const QString report = SrcFormatFile();
+    if (!FileThere(path) || report.isEmpty() || QFileInfo::exists(report)) return false;
+    const QFileInfo clip(path);
+    if (ProbeMemoFits(clip, clip.lastModified().toMSecsSinceEpoch())) return false;
+    Log(QStringLiteral("CMovieHandling::StartSrcProbe() -> ") + clip.absoluteFilePath());
+    return m_pFFprobe->Begin(FormatProbeArguments(clip.absoluteFilePath()));
+}
+
 int CMovieHandling::GetSrcFormatMetric(const QString& path)
 {
     if (!FileThere(path)) return 2;
@@ -127,14 +151,8 @@ int CMovieHandling::GetSrcFormatMetric(const QString& path)
     if (QFileInfo::exists(report)) return 0;
     const QFileInfo clip(path);
     const qint64 modified = clip.lastModified().toMSecsSinceEpoch();
-    if (!m_ProbeMemo.report.isEmpty() && m_ProbeMemo.clip == clip.absoluteFilePath() && m_ProbeMemo.size == clip.size() &&
-        m_ProbeMemo.modified == modified && WriteWhole(report, m_ProbeMemo.report)) {
-        return 0;
-    }
-    const int result =
-        GetMetric({QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"), QStringLiteral("ini"),
-                   QStringLiteral("-show_format"), QStringLiteral("-show_streams"), clip.absoluteFilePath()},
-                  report);
+    if (ProbeMemoFits(clip, modified) && WriteWhole(report, m_ProbeMemo.report)) return 0;
+    const int result = GetMetric(FormatProbeArguments(clip.absoluteFilePath()), report);
     m_ProbeMemo = SProbeMemo();
     QByteArray text;
     if (result == 0 && ReadReport(report, text)) m_ProbeMemo = SProbeMemo{clip.absoluteFilePath(), clip.size(), modified, text};

@@ -1,9 +1,10 @@
-// The tool wrappers: progress numbers from ffmpeg's output, and a missing tool.
+// The tool wrappers: progress numbers from ffmpeg's output, a missing tool, and a run begun ahead.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/ui/video/job/clips.h"
 #include "ui/video/job/bin.h"
 
 TEST(VideoToolBin, ParseFrameTakesTheNewestProgressLine)
@@ -42,4 +43,38 @@ TEST(VideoToolBin, FailedRunIsNotSuccess)
     EXPECT_FALSE(ffmpeg.Succeeded());
     ASSERT_TRUE(ffmpeg.Run({"-v", "quiet", "-version"}, true, false));
     EXPECT_TRUE(ffmpeg.Succeeded());
+}
+
+TEST(VideoToolBin, ARunBegunAheadIsTakenOverOnlyWithTheSameArguments)
+{
+    QTemporaryDir dir;
+    const QString clip = video_test::Clip(video_test::ePLAIN);
+    const QStringList streams{"-v", "quiet", "-print_format", "ini", "-show_streams", clip};
+    const QStringList format{"-v", "quiet", "-print_format", "ini", "-show_format", clip};
+    const struct {
+        const char* name;
+        QStringList begun;
+        int starts;  // runs once the stream report is written
+    } cases[] = {
+        {"same arguments", streams, 1},
+        {"other arguments", format, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFFprobeBin probe(nullptr);
+        ASSERT_TRUE(probe.Exists()) << "ffprobe is not installed";
+        ASSERT_TRUE(probe.Begin(c.begun));
+        const QString report = dir.path() + "/report.ini";
+        ASSERT_TRUE(probe.Execute(streams, report));
+        EXPECT_EQ(probe.StartCount(), c.starts);
+        QFile file(report);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        EXPECT_TRUE(text.contains("codec_type=video"));
+        EXPECT_FALSE(text.contains("[format]"));
+    }
+    CFFprobeBin missing(nullptr);
+    missing.SetPathOverride(dir.path() + "/no-such-ffprobe");
+    EXPECT_FALSE(missing.Begin(streams));
+    EXPECT_EQ(missing.StartCount(), 0);
 }

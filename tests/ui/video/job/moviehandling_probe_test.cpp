@@ -181,3 +181,32 @@ TEST(VideoProbeRealTool, OpeningAClipProbesItOnceUntilItChanges)
     open();
     EXPECT_EQ(handler.FFprobe()->StartCount(), 2);
 }
+
+TEST(VideoProbeRealTool, AProbeStartedAheadIsTheClipsOnlyProbe)
+{
+    QTemporaryDir dir;
+    const QString clip = dir.path() + "/clip.mp4";
+    ASSERT_TRUE(QFile::copy(video_test::Clip(video_test::ePLAIN), clip));
+    CMovieHandling handler;
+    CMovieHandling::SSrcDesc source;
+    source.m_strPath = clip;
+    EXPECT_FALSE(handler.StartSrcProbe(source)) << "no job open";
+
+    const struct {
+        const char* name;
+        bool startsAhead;
+        int starts;  // ffprobe runs once the rate is known
+    } cases[] = {
+        {"clip not probed yet", true, 1},
+        {"kept probe answers", false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CMovieHandling::SJob job = handler.OpenJob(source, CMovieHandling::SDstDesc());
+        EXPECT_EQ(handler.StartSrcProbe(source), c.startsAhead);
+        EXPECT_EQ(handler.SrcFrameRate(source, true), QString("25/1"));
+        EXPECT_NEAR(handler.GetSrcDuration(source), 2.0f, 0.1f);
+        EXPECT_EQ(handler.FFprobe()->StartCount(), c.starts);
+        handler.CloseJob(job);
+    }
+}
