@@ -9,7 +9,8 @@
 //
 // The direct worker walks the paths of eight adjacent pixels at a time (AVX2): each lane moves its point
 // with the same float steps as the plain loop and gathers its samples into exact integer sums, a lane whose
-// path has ended adding nothing, so every vector level gives the same bits.
+// path has ended adding nothing, so every vector level gives the same bits. A group reads each sample as
+// one 64-bit gather lane (wideGroupSums), except where its paths can reach the image's last pixel.
 
 #include <cmath>
 #include <cstddef>
@@ -182,7 +183,7 @@ MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* count
     for (; i < shortest; ++i) {
         const __m256i at = nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors);
         addSamples(acc, _mm256_i32gather_epi64(image, _mm256_castsi256_si128(at), 2),
-            _mm256_i32gather_epi64(image, _mm256_extracti128_si256(at, 1), 2));
+                   _mm256_i32gather_epi64(image, _mm256_extracti128_si256(at, 1), 2));
     }
     for (; i < longest; ++i) {
         const __m256i at = nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors);
