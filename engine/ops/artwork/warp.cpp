@@ -9,7 +9,8 @@
 //
 // The direct worker walks the paths of eight adjacent pixels at a time (AVX2): each lane moves its point
 // with the same float steps as the plain loop and gathers its samples into exact integer sums, a lane whose
-// path has ended adding nothing, so every vector level gives the same bits.
+// path has ended adding nothing, so every vector level gives the same bits. A group reads each sample as
+// one 64-bit gather lane (wideGroupSums), except where its paths can reach the image's last pixel.
 
 #include <cmath>
 #include <cstddef>
@@ -38,6 +39,7 @@ struct State : MP_BandState {
     float cx = 0.0f, cy = 0.0f;
     float diagonal = 1.0f;
     bool vector = false;  // the direct worker walks the paths in groups of eight
+    bool narrow = false;  // 3 x width and the height below 2^15: sample offsets from 16-bit coordinates
     // The masking curve of the streaks, refilled by every run.
     float* maskTable = MP_RunTable<State, 0, float, MP_TABLE_SIZE>();
 };
@@ -125,7 +127,94 @@ MP_TARGET_AVX2 void groupSums(const State& s, int x, int y, const int* counts, c
     }
     MP_RgbStoreSums(sums, r, g, b);
 }
+
+// The next points of eight paths (the step of MP_twWarpPathSums) and their sample offsets, y x 3 width +
+// x x 3: Narrow as one multiply-add of 16-bit halves (both coordinates and 3 x width below 2^15).
+template <bool Narrow>
+MP_TARGET_AVX2 inline __attribute__((always_inline)) __m256i nextOffsets(__m256& px, __m256& py, __m256 cx, __m256 cy,
+                                                                         __m256 step, __m256i width3, __m256i factors)
+{
+    py = _mm256_add_ps(py, _mm256_mul_ps(_mm256_sub_ps(cy, py), step));
+    px = _mm256_add_ps(px, _mm256_mul_ps(_mm256_sub_ps(cx, px), step));
+    const __m256i tx = _mm256_cvttps_epi32(px), ty = _mm256_cvttps_epi32(py);
+    if (Narrow)
+        return _mm256_madd_epi16(_mm256_blend_epi16(tx, _mm256_slli_epi32(ty, 16), 0xAA), factors);
+    return _mm256_add_epi32(_mm256_mullo_epi32(ty, width3), _mm256_mullo_epi32(tx, _mm256_set1_epi32(3)));
+}
+
+// Eight samples read as 64-bit lanes (red, green, blue, next red), the first four in `first`, added to the
+// sums: acc[0] and acc[2] hold red and blue of lanes 0 .. 3 and 4 .. 7, acc[1] and acc[3] their green (and
+// the dropped red).
+MP_TARGET_AVX2 inline __attribute__((always_inline)) void addSamples(__m256i (&acc)[4], __m256i first, __m256i second)
+{
+    const __m256i low = _mm256_set1_epi32(0xFFFF);
+    acc[0] = _mm256_add_epi32(acc[0], _mm256_and_si256(first, low));
+    acc[1] = _mm256_add_epi32(acc[1], _mm256_srli_epi32(first, 16));
+    acc[2] = _mm256_add_epi32(acc[2], _mm256_and_si256(second, low));
+    acc[3] = _mm256_add_epi32(acc[3], _mm256_srli_epi32(second, 16));
+}
+
+// groupSums reading each sample as one lane of a 64-bit gather: its red, green and blue and the next pixel's
+// red, which is dropped. A 64-bit read passes the image only at its last pixel; the caller keeps groups
+// whose paths can reach it on groupSums. Red and blue, green and the dropped red collect in the 32-bit
+// halves of four registers; the steps every lane takes read without a mask. Narrow: the sample offset
+// y x 3 width + x x 3 is taken as one multiply-add of 16-bit halves (3 x width and both coordinates below
+// 2^15). The pixels themselves are added from the row.
+template <bool Narrow>
+MP_TARGET_AVX2 void wideGroupSums(const State& s, int x, int y, const int* counts, const float* steps,
+                                  unsigned int* sums)
+{
+    const auto* image = reinterpret_cast<const long long*>(s.source);
+    const __m256 cx = _mm256_set1_ps(s.cx), cy = _mm256_set1_ps(s.cy);
+    const __m256i width3 = _mm256_set1_epi32(3 * s.width);
+    const __m256i factors = _mm256_set1_epi32(static_cast<int>((static_cast<unsigned>(3 * s.width) << 16) | 3u));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i count = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(counts));
+    const __m256 step = _mm256_loadu_ps(steps);
+    __m256 px = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    __m256 py = _mm256_set1_ps(static_cast<float>(y));
+    __m256i acc[4] = {zero, zero, zero, zero};  // red and blue, green: lanes 0 .. 3, then lanes 4 .. 7
+    int shortest = counts[0], longest = counts[0];
+    for (int i = 1; i < 8; ++i) {
+        shortest = counts[i] < shortest ? counts[i] : shortest;
+        longest = counts[i] > longest ? counts[i] : longest;
+    }
+    int i = 1;
+    for (; i < shortest; ++i) {
+        const __m256i at = nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors);
+        addSamples(acc, _mm256_i32gather_epi64(image, _mm256_castsi256_si128(at), 2),
+                   _mm256_i32gather_epi64(image, _mm256_extracti128_si256(at, 1), 2));
+    }
+    for (; i < longest; ++i) {
+        const __m256i at = nextOffsets<Narrow>(px, py, cx, cy, step, width3, factors);
+        const __m256i live = _mm256_cmpgt_epi32(count, _mm256_set1_epi32(i));
+        addSamples(acc,
+                   _mm256_mask_i32gather_epi64(zero, image, _mm256_castsi256_si128(at),
+                                               _mm256_cvtepi32_epi64(_mm256_castsi256_si128(live)), 2),
+                   _mm256_mask_i32gather_epi64(zero, image, _mm256_extracti128_si256(at, 1),
+                                               _mm256_cvtepi32_epi64(_mm256_extracti128_si256(live, 1)), 2));
+    }
+    alignas(32) unsigned int held[4][8];
+    for (int j = 0; j < 4; ++j)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(held[j]), acc[j]);
+    const unsigned short* own = s.source + 3 * (static_cast<size_t>(s.width) * y + x);
+    for (int lane = 0; lane < 8; ++lane) {
+        const unsigned int* rb = held[2 * (lane >> 2)] + 2 * (lane & 3);
+        const unsigned int* g = held[2 * (lane >> 2) + 1] + 2 * (lane & 3);
+        sums[3 * lane] = own[3 * lane] + rb[0];
+        sums[3 * lane + 1] = own[3 * lane + 1] + g[0];
+        sums[3 * lane + 2] = own[3 * lane + 2] + rb[1];
+    }
+}
 #endif
+
+// Whether a path of row y from a pixel at or left of column `last` can sample the last pixel of the image:
+// a path's point stays between its pixel and the centre on both axes.
+inline bool reachesLast(const State& s, int last, int y)
+{
+    return (y >= s.height - 1 || s.cy >= static_cast<float>(s.height - 1)) &&
+           (last >= s.width - 1 || s.cx >= static_cast<float>(s.width - 1));
+}
 
 // The direct worker: per block of a row the counts and steps of the paths, their sums (whole groups of
 // eight through the vector kernel, the rest one by one), then the streaks, masked and stored as
@@ -152,8 +241,14 @@ void directBand(TaskFuncParams t)
                 counts[i] = pathOf(s, x0 + i, y, &steps[i]);
             int i = 0;
 #if MP_HAVE_VECTOR_KERNELS
-            for (; i + 8 <= n; i += 8)
-                groupSums(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
+            for (; i + 8 <= n; i += 8) {
+                if (reachesLast(s, x0 + i + 7, y))
+                    groupSums(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
+                else if (s.narrow)
+                    wideGroupSums<true>(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
+                else
+                    wideGroupSums<false>(s, x0 + i, y, counts + i, steps + i, sums + 3 * i);
+            }
 #endif
             for (; i < n; ++i)
                 MP_twWarpPathSums(s.source, s.width, x0 + i, y, s.cx, s.cy, counts[i], steps[i], sums + 3 * i);
@@ -204,6 +299,7 @@ int MP_calcPixelWarp(int width, int height, unsigned short* source, unsigned sho
 
     // The vector worker's sample offsets are 32-bit.
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && MP_FramePixels(width, height) * 3 < (uint64_t{1} << 31);
+    s.narrow = 3 * static_cast<int64_t>(width) < 32768 && height < 32768;
 
     if (MP_FramePrepareBlend(s, width, height, params, MP_GetKernelBlocks(__func__)) != MP_SUCCESS)
         return MP_OUTOFMEMORY;

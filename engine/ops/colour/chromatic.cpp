@@ -3,7 +3,9 @@
 // weight exp(-(kx^2 + ky^2) / r^2), range weight 1 / (|dL| + 0.05)) measures the weighted mean channel
 // difference; above 0.02 it turns into a grey share k = clamp((mean - 0.02) * power, 0, 1). The per-sample
 // maths is shared with the OpenCL kernel (twins/chromatic_twin.h); here the two weights come from tables
-// built once per run and the luminance from a 16-bit plane.
+// built once per run and the luminance from a 16-bit plane. The AVX2 kernel of wide windows (radius 16 and
+// more) takes the product of the two weights as one quotient, which may move a result by one step of the
+// 16-bit scale (nearTapFloat256); narrower windows and the other paths give the plain loop's bits.
 #include <cstdint>
 #include <cstring>
 
@@ -30,6 +32,7 @@ struct State : MP_BandState {
     int blockWidth = 1;                 // columns per block of the interior pass
     MP_VectorLevel vector = MP_VECTOR_PLAIN;  // the hand-written kernel of the interior sums
     size_t tileFloats = 0;  // floats of a band's sample tile (Tile); 0: the blocks read the 16-bit planes
+    bool nearRange = false;  // the tile kernel takes the range weights as one quotient (nearTapFloat256)
 };
 
 // Grey share k of pixel (x, y) with channels c0 and luminance l0. Window rows never leave the image;
@@ -103,6 +106,9 @@ struct Tile {
                (x - left);
     }
 };
+
+// Smallest window radius whose interior takes nearTapFloat256: narrower windows keep the exact weights.
+constexpr int kNearRadius = 16;
 
 // Largest tile a band fills.
 constexpr size_t kTileBytes = size_t{4} << 20;
@@ -402,8 +408,26 @@ MP_TARGET_AVX2 inline void tapFloat256(__m256 sp, __m256 lum, __m256 red, __m256
     w = _mm256_add_ps(w, weight);
 }
 
-// groupSums256 reading the block's tile.
-template <int Groups>
+// tapFloat256 for wide windows, with the range weight taken as one quotient, sp65535 / (|dL| + 3276.75)
+// (sp65535 the spatial weight times 65535, the denominator exact in floats), where the table's weight
+// times sp takes three operations more. The weights come within a unit or two of the last place of the
+// exact ones, so a pixel's grey share moves by far less than a step of the 16-bit result: a result lying
+// next to a rounding edge may land one step away from the plain loop's (about one sample in ten thousand).
+MP_TARGET_AVX2 inline void nearTapFloat256(__m256 sp65535, __m256 lum, __m256 red, __m256 green, __m256 blue,
+                                           __m256 l0, __m256 r0, __m256 g0, __m256 b0, __m256& d, __m256& w)
+{
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 q = _mm256_add_ps(_mm256_andnot_ps(sign, _mm256_sub_ps(lum, l0)), _mm256_set1_ps(3276.75f));
+    const __m256 weight = _mm256_div_ps(sp65535, q);
+    const __m256 dc = _mm256_add_ps(_mm256_add_ps(_mm256_andnot_ps(sign, _mm256_sub_ps(r0, red)),
+                                                  _mm256_andnot_ps(sign, _mm256_sub_ps(g0, green))),
+                                    _mm256_andnot_ps(sign, _mm256_sub_ps(b0, blue)));
+    d = _mm256_add_ps(d, _mm256_mul_ps(weight, dc));
+    w = _mm256_add_ps(w, weight);
+}
+
+// groupSums256 reading the block's tile; Near: the range weights from nearTapFloat256.
+template <int Groups, bool Near>
 MP_TARGET_AVX2 void tileSums256(const State& s, const Tile& tile, int y, int x, float* sum, float* weights)
 {
     __m256 l0[Groups], r0[Groups], g0[Groups], b0[Groups];
@@ -424,11 +448,15 @@ MP_TARGET_AVX2 void tileSums256(const State& s, const Tile& tile, int y, int x, 
         const float* green = tile.at(y + ky, 2, x);
         const float* blue = tile.at(y + ky, 3, x);
         for (int kx = -l; kx <= l; ++kx) {
-            const __m256 sp = _mm256_set1_ps(spatial[kx]);
+            const __m256 sp = _mm256_set1_ps(Near ? spatial[kx] * 65535.0f : spatial[kx]);
             for (int g = 0; g < Groups; ++g) {
                 const int o = kx + 8 * g;
-                tapFloat256(sp, _mm256_loadu_ps(lum + o), _mm256_loadu_ps(red + o), _mm256_loadu_ps(green + o),
-                            _mm256_loadu_ps(blue + o), l0[g], r0[g], g0[g], b0[g], d[g], w[g]);
+                if (Near)
+                    nearTapFloat256(sp, _mm256_loadu_ps(lum + o), _mm256_loadu_ps(red + o), _mm256_loadu_ps(green + o),
+                                    _mm256_loadu_ps(blue + o), l0[g], r0[g], g0[g], b0[g], d[g], w[g]);
+                else
+                    tapFloat256(sp, _mm256_loadu_ps(lum + o), _mm256_loadu_ps(red + o), _mm256_loadu_ps(green + o),
+                                _mm256_loadu_ps(blue + o), l0[g], r0[g], g0[g], b0[g], d[g], w[g]);
             }
         }
     }
@@ -443,11 +471,16 @@ MP_TARGET_AVX2 void tileSums256(const State& s, const Tile& tile, int y, int x, 
 inline int vectorSums(const State& s, int y, int x0, int n, const Scratch& scratch, const Tile* tile)
 {
     int i = 0;
-    if (tile) {
+    if (tile && s.nearRange) {
         for (; i + 16 <= n; i += 16)
-            tileSums256<2>(s, *tile, y, x0 + i, scratch.sum + i, scratch.weights + i);
+            tileSums256<2, true>(s, *tile, y, x0 + i, scratch.sum + i, scratch.weights + i);
         for (; i + 8 <= n; i += 8)
-            tileSums256<1>(s, *tile, y, x0 + i, scratch.sum + i, scratch.weights + i);
+            tileSums256<1, true>(s, *tile, y, x0 + i, scratch.sum + i, scratch.weights + i);
+    } else if (tile) {
+        for (; i + 16 <= n; i += 16)
+            tileSums256<2, false>(s, *tile, y, x0 + i, scratch.sum + i, scratch.weights + i);
+        for (; i + 8 <= n; i += 8)
+            tileSums256<1, false>(s, *tile, y, x0 + i, scratch.sum + i, scratch.weights + i);
     } else if (s.vector == MP_VECTOR_AVX512) {
         for (; i + 32 <= n; i += 32)
             groupSums512<2>(s, y, x0 + i, scratch.sum + i, scratch.weights + i);
@@ -650,6 +683,7 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short* sourc
     if (s.vector == MP_VECTOR_AVX2) {
         const size_t floats = chromatic::tileFloatsFor(s.radius, window.widest(), s.blockWidth);
         s.tileFloats = floats * sizeof(float) <= chromatic::kTileBytes ? floats : 0;
+        s.nearRange = s.tileFloats > 0 && s.radius >= chromatic::kNearRadius;
     }
     if (!window.preparePlanes(source, width, height) ||
         !window.prepareBands(MP_FrameBandCount(), chromatic::scratchFloats(width, s.blockWidth, s.tileFloats)))

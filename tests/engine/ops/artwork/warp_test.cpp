@@ -111,4 +111,30 @@ TEST(Warp, VectorWorkerMatchesThePlainLoopAtEveryWidth)
         }
 }
 
+// Groups of eight read each sample as one 64-bit lane, which passes the image only at its last pixel: groups
+// whose paths can reach it keep the narrower reads. Centres beside the last pixel and in the other corners,
+// lanes whose paths end at different steps, paths of thousands of samples and a picture too wide for the
+// 16-bit offset form all give the plain loop's bits.
+TEST(Warp, WideReadsMatchThePlainLoopNearTheLastPixel)
+{
+    struct Case {
+        float length, cx, cy;
+        int width;  // 0: every width from 1 to 67
+        int height;
+    };
+    const Case cases[] = {
+        {0.1f, 0.999f, 0.999f, 0, 5}, {0.1f, 1.0f, 0.0f, 0, 5}, {0.1f, 0.0f, 1.0f, 0, 5},
+        {0.1f, 0.97f, 0.3f, 0, 6},    {1.0f, 0.5f, 0.9f, 40, 3}, {0.0f, 0.6f, 0.5f, 10930, 3},
+    };
+    for (const Case& k : cases)
+        for (int width = k.width ? k.width : 1; width <= (k.width ? k.width : 67); ++width) {
+            SCOPED_TRACE(testing::Message() << k.length << " " << k.cx << "," << k.cy << " " << width);
+            const auto p = warp(k.length, 0.6f, k.cx, k.cy);
+            const optest::Image in = optest::randomImage(width, k.height, 7 + width);
+            const optest::Image vector = optest::applied(kWarp, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kWarp, in, *p));
+        }
+}
+
 }  // namespace

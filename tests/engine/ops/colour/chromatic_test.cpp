@@ -238,6 +238,57 @@ TEST_F(ChromaticAberration, VectorRowsEqualThePlainRows)
     }
 }
 
+// Windows from radius 16 weigh their interior samples with a quotient that is not the table's exact
+// weight: against the plain rows every result stays within one step of the 16-bit scale, at every width up
+// to 67 and on a larger picture, on cast and random images, at low and full strength, with the blend and in
+// panorama mode; some results do take the step.
+TEST_F(ChromaticAberration, WideWindowRowsStayWithinOneStepOfThePlainRows)
+{
+    if (MP_VectorLevelNow() < MP_VECTOR_AVX2)
+        GTEST_SKIP() << "no AVX2";
+    struct Case {
+        const char* name;
+        float radiusSlider, strength, opacity;
+        bool panorama;
+        int spread;  // colour cast of the grey image; 0: a random image
+        int width;   // 0: every width from 1 to 67
+        int height;
+    };
+    const Case cases[] = {
+        {"radius 16", 0.54f, 0.5f, 100.0f, false, 6000, 0, 5},
+        {"radius 20, low strength", 0.67f, 0.1f, 100.0f, false, 0, 0, 5},
+        {"radius 16, blend at 60 percent", 0.54f, 0.8f, 60.0f, false, 4000, 0, 5},
+        {"radius 18, panorama, full strength", 0.61f, 1.0f, 100.0f, true, 0, 0, 5},
+        {"radius 16, low strength, a larger picture", 0.54f, 0.08f, 100.0f, false, 0, 160, 40},
+    };
+    int largest = 0;
+    for (const Case& c : cases) {
+        auto p = record(c.radiusSlider, c.strength);
+        p->p[2][1] = c.opacity;
+        optest::ScopedPanorama panorama(c.panorama ? 1 : 0);
+        for (int w = c.width ? c.width : 1; w <= (c.width ? c.width : 67); ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            const int h = c.height + w % 3;
+            const Image in = c.spread ? castImage(w, h, 500 + w, c.spread) : optest::randomImage(w, h, 500 + w);
+            Image vector, plain;
+            {
+                optest::ScopedVectorCap cap(MP_VECTOR_AVX2);
+                vector = optest::applied(kKernel, in, *p);
+            }
+            {
+                optest::ScopedVectorCap cap;
+                plain = optest::applied(kKernel, in, *p);
+            }
+            for (size_t i = 0; i < in.pixels.size(); ++i) {
+                const int step = std::abs(vector.pixels[i] - plain.pixels[i]);
+                ASSERT_LE(step, 1) << "sample " << i;
+                largest = std::max(largest, step);
+            }
+        }
+    }
+    EXPECT_EQ(largest, 1);
+}
+
 // A stored radius slider far beyond its range, and a footprint that claims rows 32767 wide: the window
 // stays within the 1001-entry tables (a fault here is caught by the address sanitizer).
 TEST_F(ChromaticAberration, AbsurdRadiusAndFootprintStayWithinTheTables)
