@@ -198,39 +198,59 @@ MP_TARGET_AVX2 inline __m256i samples(const unsigned short* p)
 }
 
 // Pixels x .. x + 7 of row y, whose disc rows all lie inside the row, into out: per lane the samples of
-// effectAt in its order, the colours from the channel planes and the differences gathered from the table.
+// effectAt in its order, the colours from the channel planes eight lanes at once. The differences are read
+// lane by lane from the table (eight loads cost less than one gather), each lane's sum in a register of
+// its own.
 MP_TARGET_AVX2 void groupEffect(const State& s, int x, int y, unsigned short* out)
 {
     const size_t width = static_cast<size_t>(s.width);
     const int first = -s.reach > -y ? -s.reach : -y;
     const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
     const unsigned short* centre = s.luminancePlane + width * y + x;
-    const __m256i base = _mm256_sub_epi32(_mm256_set1_epi32(MP_TABLE_SIZE), samples(centre));
+    const float* table = s.differenceTable + MP_TABLE_SIZE;
+    const float* t0 = table - centre[0];
+    const float* t1 = table - centre[1];
+    const float* t2 = table - centre[2];
+    const float* t3 = table - centre[3];
+    const float* t4 = table - centre[4];
+    const float* t5 = table - centre[5];
+    const float* t6 = table - centre[6];
+    const float* t7 = table - centre[7];
+    __m128 d0 = _mm_setzero_ps(), d1 = d0, d2 = d0, d3 = d0, d4 = d0, d5 = d0, d6 = d0, d7 = d0;
     __m256 r = _mm256_setzero_ps(), g = _mm256_setzero_ps(), b = _mm256_setzero_ps();
-    __m256 differences = _mm256_setzero_ps();
     int count = 0;
+    // The green and blue planes follow the red one at a plane's distance.
+    const size_t planeSize = width * static_cast<size_t>(s.height);
     for (int ky = first; ky <= last; ky += 2) {
         const size_t row = width * static_cast<size_t>(y + ky) + static_cast<size_t>(x);
-        const unsigned short* plane = s.luminancePlane + row;
-        const unsigned short* red = s.channels[0] + row;
-        const unsigned short* green = s.channels[1] + row;
-        const unsigned short* blue = s.channels[2] + row;
         const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
-        for (int kx = -n; kx <= n; kx += 2) {
-            r = _mm256_add_ps(r, _mm256_cvtepi32_ps(samples(red + kx)));
-            g = _mm256_add_ps(g, _mm256_cvtepi32_ps(samples(green + kx)));
-            b = _mm256_add_ps(b, _mm256_cvtepi32_ps(samples(blue + kx)));
-            const __m256i at = _mm256_add_epi32(base, samples(plane + kx));
-            differences = _mm256_add_ps(differences, _mm256_i32gather_ps(s.differenceTable, at, 4));
-            ++count;
+        const unsigned short* l = s.luminancePlane + row - n;
+        const unsigned short* c = s.channels[0] + row - n;
+        const unsigned short* end = c + 2 * n;
+        for (; c <= end; c += 2, l += 2) {
+            r = _mm256_add_ps(r, _mm256_cvtepi32_ps(samples(c)));
+            g = _mm256_add_ps(g, _mm256_cvtepi32_ps(samples(c + planeSize)));
+            b = _mm256_add_ps(b, _mm256_cvtepi32_ps(samples(c + 2 * planeSize)));
+            // Each step reads its eight samples afresh: carrying six of them over to the next step, as the
+            // compiler otherwise does, runs it out of registers.
+            asm("" : "+r"(l));
+            d0 = _mm_add_ss(d0, _mm_load_ss(t0 + l[0]));
+            d1 = _mm_add_ss(d1, _mm_load_ss(t1 + l[1]));
+            d2 = _mm_add_ss(d2, _mm_load_ss(t2 + l[2]));
+            d3 = _mm_add_ss(d3, _mm_load_ss(t3 + l[3]));
+            d4 = _mm_add_ss(d4, _mm_load_ss(t4 + l[4]));
+            d5 = _mm_add_ss(d5, _mm_load_ss(t5 + l[5]));
+            d6 = _mm_add_ss(d6, _mm_load_ss(t6 + l[6]));
+            d7 = _mm_add_ss(d7, _mm_load_ss(t7 + l[7]));
         }
+        count += n + 1;
     }
     alignas(32) float sums[3][8];
-    alignas(32) float d[8];
     _mm256_store_ps(sums[0], r);
     _mm256_store_ps(sums[1], g);
     _mm256_store_ps(sums[2], b);
-    _mm256_store_ps(d, differences);
+    const float d[8] = {_mm_cvtss_f32(d0), _mm_cvtss_f32(d1), _mm_cvtss_f32(d2), _mm_cvtss_f32(d3),
+                        _mm_cvtss_f32(d4), _mm_cvtss_f32(d5), _mm_cvtss_f32(d6), _mm_cvtss_f32(d7)};
     for (int i = 0; i < 8; ++i) {
         const float sum[3] = {sums[0][i], sums[1][i], sums[2][i]};
         float e[3];
