@@ -8,9 +8,10 @@
 // The disc reads the source's colours around each pixel, so the passes write into the scratch image, which
 // is copied into the destination after the last pass: the operator runs in place.
 //
-// The direct worker takes eight adjacent pixels at a time whose discs lie inside the row (AVX2): each lane
-// adds the same samples in the same order as the plain loop, from planes of the three channels split off
-// the source beside the luminance plane, so the result has the same bits at every vector level.
+// The direct worker takes eight adjacent pixels at a time (AVX2), those at the row's edges with each lane
+// masked to the samples inside the row: each lane adds the same samples in the same order as the plain
+// loop, from planes of the three channels split off the source beside the luminance plane, so the result
+// has the same bits at every vector level.
 
 #include <cmath>
 #include <cstddef>
@@ -287,8 +288,8 @@ MP_TARGET_AVX2 void edgeGroupEffect(const State& s, int x, int y, unsigned short
         const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
         const __m256i reach = _mm256_set1_epi32(n);
         // Lanes cut at the left edge with X - n odd: one column to the left.
-        const __m256i shifted = _mm256_and_si256(_mm256_cmpgt_epi32(reach, column),
-                                                 _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_sub_epi32(column, reach), one), one));
+        const __m256i odd = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_sub_epi32(column, reach), one), one);
+        const __m256i shifted = _mm256_and_si256(_mm256_cmpgt_epi32(reach, column), odd);
         __m256i at = _mm256_add_epi32(_mm256_sub_epi32(column, reach), shifted);
         const ptrdiff_t row = width * (y + ky) + x - n;
         const unsigned short* l = s.luminancePlane + row;
@@ -300,7 +301,8 @@ MP_TARGET_AVX2 void edgeGroupEffect(const State& s, int x, int y, unsigned short
             counts = _mm256_sub_epi32(counts, inside);
             const __m256i red = _mm256_blendv_epi8(samples(c), samples(c - 1), shifted);
             const __m256i green = _mm256_blendv_epi8(samples(c + planeSize), samples(c + planeSize - 1), shifted);
-            const __m256i blue = _mm256_blendv_epi8(samples(c + 2 * planeSize), samples(c + 2 * planeSize - 1), shifted);
+            const __m256i blue =
+                _mm256_blendv_epi8(samples(c + 2 * planeSize), samples(c + 2 * planeSize - 1), shifted);
             const __m256i luminance = _mm256_blendv_epi8(samples(l), samples(l - 1), shifted);
             r = _mm256_add_ps(r, _mm256_cvtepi32_ps(_mm256_and_si256(red, inside)));
             g = _mm256_add_ps(g, _mm256_cvtepi32_ps(_mm256_and_si256(green, inside)));
