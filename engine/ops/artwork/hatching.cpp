@@ -132,6 +132,8 @@ MP_TARGET_AVX2 int drawEights(const State& s, const Stroke& k, const int* colour
     const int width = s.width;
     const float reach = s.slope * static_cast<float>(kAhead);
     const __m256i colours = _mm256_setr_epi32(colour[0], colour[1], colour[2], colour[0], colour[1], colour[2], 0, 0);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 rightmost = _mm256_set1_ps(static_cast<float>(width - 1));
     float at[8];
     int column[8];
     int w1[8];
@@ -141,8 +143,19 @@ MP_TARGET_AVX2 int drawEights(const State& s, const Stroke& k, const int* colour
         for (int j = 0; j < 8; ++j, a += s.slope)
             at[j] = a;
         weights8(at, y - y0, t, k.opacity, column, w1, w2);
+        // The pixels kAhead rows on, as fetch finds them, eight at a time.
+        const __m256i rows = _mm256_max_epi32(
+            _mm256_min_epi32(_mm256_add_epi32(_mm256_set1_epi32(y + kAhead), lane), _mm256_set1_epi32(last - 1)),
+            _mm256_setzero_si256());
+        const __m256 ahead = _mm256_add_ps(_mm256_loadu_ps(at), _mm256_set1_ps(reach));
+        const __m256i columns =
+            _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(ahead, _mm256_setzero_ps()), rightmost));
+        alignas(32) int fetchRow[8];
+        alignas(32) int fetchColumn[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(fetchRow), rows);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(fetchColumn), columns);
         for (int j = 0; j < 8; ++j) {
-            fetch(s, y + j + kAhead, at[j] + reach, last);
+            __builtin_prefetch(s.destination + (static_cast<size_t>(fetchRow[j]) * width + fetchColumn[j]) * 3, 1);
             if (y + j < 0 || at[j] < 0.0f || column[j] >= width)
                 continue;
             unsigned short* out = s.destination + (static_cast<size_t>(y + j) * width + column[j]) * 3;
