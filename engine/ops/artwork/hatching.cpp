@@ -124,8 +124,7 @@ MP_TARGET_AVX2 inline void blendPair(unsigned short* out, __m256i colour, int w1
     std::memcpy(out + 4, &tail, sizeof(tail));
 }
 
-// The rows of a stroke from y0 in blocks of eight while eight remain before `last`; returns the first row
-// left, with `a` at its column.
+// The rows of a stroke from y0 up to `last` in blocks of eight, the last block cut short; returns `last`.
 MP_TARGET_AVX2 int drawEights(const State& s, const Stroke& k, const int* colour, int y0, float t, int last,
                               float& a)
 {
@@ -139,7 +138,8 @@ MP_TARGET_AVX2 int drawEights(const State& s, const Stroke& k, const int* colour
     int w1[8];
     int w2[8];
     int y = y0;
-    for (; last - y >= 8; y += 8) {
+    for (; y < last; y += 8) {
+        const int block = last - y < 8 ? last - y : 8;
         for (int j = 0; j < 8; ++j, a += s.slope)
             at[j] = a;
         weights8(at, y - y0, t, k.opacity, column, w1, w2);
@@ -154,7 +154,7 @@ MP_TARGET_AVX2 int drawEights(const State& s, const Stroke& k, const int* colour
         alignas(32) int fetchColumn[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(fetchRow), rows);
         _mm256_store_si256(reinterpret_cast<__m256i*>(fetchColumn), columns);
-        for (int j = 0; j < 8; ++j) {
+        for (int j = 0; j < block; ++j) {
             __builtin_prefetch(s.destination + (static_cast<size_t>(fetchRow[j]) * width + fetchColumn[j]) * 3, 1);
             if (y + j < 0 || at[j] < 0.0f || column[j] >= width)
                 continue;
@@ -165,14 +165,14 @@ MP_TARGET_AVX2 int drawEights(const State& s, const Stroke& k, const int* colour
                 blend(out, colour, w1[j], w2[j], false);
         }
     }
-    return y;
+    return last;
 }
 #endif
 
 // Draws one stroke into the destination (the picture as drawn so far). Every row of a stroke lies in
 // another cache line and mostly in another page, so the pixel kAhead rows further on is fetched while a
-// row is drawn. With AVX2, the weights of eight rows at a time come from weights8; the plain loop takes
-// the rows left over.
+// row is drawn. With AVX2, the weights of eight rows at a time come from weights8 (of the last block only
+// the rows before `last` are drawn); otherwise the plain loop draws every row.
 void draw(const State& s, const Stroke& k)
 {
     const int width = s.width;
