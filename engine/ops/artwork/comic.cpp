@@ -219,6 +219,8 @@ MP_TARGET_AVX2 void groupEffect(const State& s, int x, int y, unsigned short* ou
     const float* t5 = table - centre[5];
     const float* t6 = table - centre[6];
     const float* t7 = table - centre[7];
+    // Kept as eight pointers: split into the table and eight offsets they cost a subtraction a sample.
+    asm("" : "+r"(t0), "+r"(t1), "+r"(t2), "+r"(t3), "+r"(t4), "+r"(t5), "+r"(t6), "+r"(t7));
     __m128 d0 = _mm_setzero_ps(), d1 = d0, d2 = d0, d3 = d0, d4 = d0, d5 = d0, d6 = d0, d7 = d0;
     __m256 r = _mm256_setzero_ps(), g = _mm256_setzero_ps(), b = _mm256_setzero_ps();
     int count = 0;
@@ -234,17 +236,20 @@ MP_TARGET_AVX2 void groupEffect(const State& s, int x, int y, unsigned short* ou
             r = _mm256_add_ps(r, _mm256_cvtepi32_ps(samples(c)));
             g = _mm256_add_ps(g, _mm256_cvtepi32_ps(samples(c + planeSize)));
             b = _mm256_add_ps(b, _mm256_cvtepi32_ps(samples(c + 2 * planeSize)));
-            // Each step reads its eight samples afresh: carrying six of them over to the next step, as the
-            // compiler otherwise does, runs it out of registers.
+            // Each step reads its eight samples afresh, four to a 64-bit load: carrying six of them over to the
+            // next step, as the compiler otherwise does, runs it out of registers.
             asm("" : "+r"(l));
-            d0 = _mm_add_ss(d0, _mm_load_ss(t0 + l[0]));
-            d1 = _mm_add_ss(d1, _mm_load_ss(t1 + l[1]));
-            d2 = _mm_add_ss(d2, _mm_load_ss(t2 + l[2]));
-            d3 = _mm_add_ss(d3, _mm_load_ss(t3 + l[3]));
-            d4 = _mm_add_ss(d4, _mm_load_ss(t4 + l[4]));
-            d5 = _mm_add_ss(d5, _mm_load_ss(t5 + l[5]));
-            d6 = _mm_add_ss(d6, _mm_load_ss(t6 + l[6]));
-            d7 = _mm_add_ss(d7, _mm_load_ss(t7 + l[7]));
+            uint64_t low, high;
+            std::memcpy(&low, l, sizeof(low));
+            std::memcpy(&high, l + 4, sizeof(high));
+            d0 = _mm_add_ss(d0, _mm_load_ss(t0 + static_cast<uint16_t>(low)));
+            d1 = _mm_add_ss(d1, _mm_load_ss(t1 + static_cast<uint16_t>(low >> 16)));
+            d2 = _mm_add_ss(d2, _mm_load_ss(t2 + static_cast<uint16_t>(low >> 32)));
+            d3 = _mm_add_ss(d3, _mm_load_ss(t3 + (low >> 48)));
+            d4 = _mm_add_ss(d4, _mm_load_ss(t4 + static_cast<uint16_t>(high)));
+            d5 = _mm_add_ss(d5, _mm_load_ss(t5 + static_cast<uint16_t>(high >> 16)));
+            d6 = _mm_add_ss(d6, _mm_load_ss(t6 + static_cast<uint16_t>(high >> 32)));
+            d7 = _mm_add_ss(d7, _mm_load_ss(t7 + (high >> 48)));
         }
         count += n + 1;
     }
