@@ -9,6 +9,7 @@
 #include "bench_operator.h"
 #include "engine/core/curves.h"
 #include "engine/core/params.h"
+#include "engine/core/tables.h"
 #include "engine/exec/dispatcher.h"
 
 namespace {
@@ -20,9 +21,12 @@ void centre(MP_Params& p, int block)
 }
 
 // The enhancers as the run-kernel operation prepares them: preview scale 1, loop step 1 with its divisor
-// 0.65 x 17.5, and the footprint of the radius.
+// 0.65 x 17.5, and the footprint of the radius; after the engine's lookup tables (the spatial weights)
+// exist, since without them every weight is 0 and each pixel keeps its source.
 void enhancer(MP_Params& p, float radius, int layer)
 {
+    static const bool tables = (MP_InitLookupTables(), true);
+    (void)tables;
     p.p[0][0] = radius;
     p.p[1][0] = 0.6f;
     p.p[2][0] = 0.1f;

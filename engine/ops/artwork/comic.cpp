@@ -8,9 +8,10 @@
 // The disc reads the source's colours around each pixel, so the passes write into the scratch image, which
 // is copied into the destination after the last pass: the operator runs in place.
 //
-// The direct worker takes eight adjacent pixels at a time whose discs lie inside the row (AVX2): each lane
-// adds the same samples in the same order as the plain loop, from planes of the three channels split off
-// the source beside the luminance plane, so the result has the same bits at every vector level.
+// The direct worker takes eight adjacent pixels at a time (AVX2), those at the row's edges with each lane
+// masked to the samples inside the row: each lane adds the same samples in the same order as the plain
+// loop, from planes of the three channels split off the source beside the luminance plane, so the result
+// has the same bits at every vector level.
 
 #include <cmath>
 #include <cstddef>
@@ -35,6 +36,8 @@ namespace comic {
 
 // The reach K never passes the footprint table's 500 rows.
 constexpr int kMaxReach = MP_MAX_KERNEL_HEIGHT;
+// Samples of slack around the planes of the vector worker: more than a disc row's half-width and a load.
+constexpr uint64_t kSlack = MP_SKETCH_MAX_REACH + 32;
 
 struct State : MP_BandState {
     bool panorama = false;
@@ -198,43 +201,134 @@ MP_TARGET_AVX2 inline __m256i samples(const unsigned short* p)
 }
 
 // Pixels x .. x + 7 of row y, whose disc rows all lie inside the row, into out: per lane the samples of
-// effectAt in its order, the colours from the channel planes and the differences gathered from the table.
+// effectAt in its order, the colours from the channel planes eight lanes at once. The differences are read
+// lane by lane from the table (eight loads cost less than one gather), each lane's sum in a register of
+// its own.
 MP_TARGET_AVX2 void groupEffect(const State& s, int x, int y, unsigned short* out)
 {
     const size_t width = static_cast<size_t>(s.width);
     const int first = -s.reach > -y ? -s.reach : -y;
     const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
     const unsigned short* centre = s.luminancePlane + width * y + x;
-    const __m256i base = _mm256_sub_epi32(_mm256_set1_epi32(MP_TABLE_SIZE), samples(centre));
+    const float* table = s.differenceTable + MP_TABLE_SIZE;
+    const float* t0 = table - centre[0];
+    const float* t1 = table - centre[1];
+    const float* t2 = table - centre[2];
+    const float* t3 = table - centre[3];
+    const float* t4 = table - centre[4];
+    const float* t5 = table - centre[5];
+    const float* t6 = table - centre[6];
+    const float* t7 = table - centre[7];
+    // Kept as eight pointers: split into the table and eight offsets they cost a subtraction a sample.
+    asm("" : "+r"(t0), "+r"(t1), "+r"(t2), "+r"(t3), "+r"(t4), "+r"(t5), "+r"(t6), "+r"(t7));
+    __m128 d0 = _mm_setzero_ps(), d1 = d0, d2 = d0, d3 = d0, d4 = d0, d5 = d0, d6 = d0, d7 = d0;
     __m256 r = _mm256_setzero_ps(), g = _mm256_setzero_ps(), b = _mm256_setzero_ps();
-    __m256 differences = _mm256_setzero_ps();
     int count = 0;
+    // The green and blue planes follow the red one at a plane's distance.
+    const size_t planeSize = width * static_cast<size_t>(s.height);
     for (int ky = first; ky <= last; ky += 2) {
         const size_t row = width * static_cast<size_t>(y + ky) + static_cast<size_t>(x);
-        const unsigned short* plane = s.luminancePlane + row;
-        const unsigned short* red = s.channels[0] + row;
-        const unsigned short* green = s.channels[1] + row;
-        const unsigned short* blue = s.channels[2] + row;
         const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
-        for (int kx = -n; kx <= n; kx += 2) {
-            r = _mm256_add_ps(r, _mm256_cvtepi32_ps(samples(red + kx)));
-            g = _mm256_add_ps(g, _mm256_cvtepi32_ps(samples(green + kx)));
-            b = _mm256_add_ps(b, _mm256_cvtepi32_ps(samples(blue + kx)));
-            const __m256i at = _mm256_add_epi32(base, samples(plane + kx));
-            differences = _mm256_add_ps(differences, _mm256_i32gather_ps(s.differenceTable, at, 4));
-            ++count;
+        const unsigned short* l = s.luminancePlane + row - n;
+        const unsigned short* c = s.channels[0] + row - n;
+        const unsigned short* end = c + 2 * n;
+        for (; c <= end; c += 2, l += 2) {
+            r = _mm256_add_ps(r, _mm256_cvtepi32_ps(samples(c)));
+            g = _mm256_add_ps(g, _mm256_cvtepi32_ps(samples(c + planeSize)));
+            b = _mm256_add_ps(b, _mm256_cvtepi32_ps(samples(c + 2 * planeSize)));
+            // Each step reads its eight samples afresh, four to a 64-bit load: carrying six of them over to the
+            // next step, as the compiler otherwise does, runs it out of registers.
+            asm("" : "+r"(l));
+            uint64_t low, high;
+            std::memcpy(&low, l, sizeof(low));
+            std::memcpy(&high, l + 4, sizeof(high));
+            d0 = _mm_add_ss(d0, _mm_load_ss(t0 + static_cast<uint16_t>(low)));
+            d1 = _mm_add_ss(d1, _mm_load_ss(t1 + static_cast<uint16_t>(low >> 16)));
+            d2 = _mm_add_ss(d2, _mm_load_ss(t2 + static_cast<uint16_t>(low >> 32)));
+            d3 = _mm_add_ss(d3, _mm_load_ss(t3 + (low >> 48)));
+            d4 = _mm_add_ss(d4, _mm_load_ss(t4 + static_cast<uint16_t>(high)));
+            d5 = _mm_add_ss(d5, _mm_load_ss(t5 + static_cast<uint16_t>(high >> 16)));
+            d6 = _mm_add_ss(d6, _mm_load_ss(t6 + static_cast<uint16_t>(high >> 32)));
+            d7 = _mm_add_ss(d7, _mm_load_ss(t7 + (high >> 48)));
         }
+        count += n + 1;
     }
     alignas(32) float sums[3][8];
-    alignas(32) float d[8];
     _mm256_store_ps(sums[0], r);
     _mm256_store_ps(sums[1], g);
     _mm256_store_ps(sums[2], b);
-    _mm256_store_ps(d, differences);
+    const float d[8] = {_mm_cvtss_f32(d0), _mm_cvtss_f32(d1), _mm_cvtss_f32(d2), _mm_cvtss_f32(d3),
+                        _mm_cvtss_f32(d4), _mm_cvtss_f32(d5), _mm_cvtss_f32(d6), _mm_cvtss_f32(d7)};
     for (int i = 0; i < 8; ++i) {
         const float sum[3] = {sums[0][i], sums[1][i], sums[2][i]};
         float e[3];
         effectOf(s, sum, d[i], count, centre[i], e);
+        store(e, out + 3 * i);
+    }
+}
+
+// Pixels x .. x + 7 of row y, some of whose disc rows reach past an edge of the row, into out. Each lane
+// walks its row's lattice X - n, X - n + 2 ... X + n and takes the samples inside the row; a lane cut at
+// the left edge whose lattice is off the even columns (X - n odd) takes its left neighbour's lattice
+// X - 1 - n ..., which visits the same columns 0, 2 ... as effectAt. The loads reach up to a row's reach
+// past the image: the planes have slack around them. Lanes add the samples they take in effectAt's order
+// (a sample left out adds +0), so the bits are effectAt's.
+MP_TARGET_AVX2 void edgeGroupEffect(const State& s, int x, int y, unsigned short* out)
+{
+    const ptrdiff_t width = s.width;
+    const size_t planeSize = static_cast<size_t>(width) * static_cast<size_t>(s.height);
+    const int first = -s.reach > -y ? -s.reach : -y;
+    const int last = s.reach < s.height - 1 - y ? s.reach : s.height - 1 - y;
+    const unsigned short* centre = s.luminancePlane + width * y + x;
+    const float* table = s.differenceTable + MP_TABLE_SIZE;
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i column = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i before = _mm256_set1_epi32(-1);
+    const __m256i after = _mm256_set1_epi32(s.width);
+    const __m256i centres = samples(centre);
+    __m256 r = _mm256_setzero_ps(), g = _mm256_setzero_ps(), b = _mm256_setzero_ps();
+    __m256 differences = _mm256_setzero_ps();
+    __m256i counts = _mm256_setzero_si256();
+    for (int ky = first; ky <= last; ky += 2) {
+        const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
+        const __m256i reach = _mm256_set1_epi32(n);
+        // Lanes cut at the left edge with X - n odd: one column to the left.
+        const __m256i odd = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_sub_epi32(column, reach), one), one);
+        const __m256i shifted = _mm256_and_si256(_mm256_cmpgt_epi32(reach, column), odd);
+        __m256i at = _mm256_add_epi32(_mm256_sub_epi32(column, reach), shifted);
+        const ptrdiff_t row = width * (y + ky) + x - n;
+        const unsigned short* l = s.luminancePlane + row;
+        const unsigned short* c = s.channels[0] + row;
+        for (int i = 0; i <= n; ++i, c += 2, l += 2, at = _mm256_add_epi32(at, _mm256_set1_epi32(2))) {
+            const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(at, before), _mm256_cmpgt_epi32(after, at));
+            if (_mm256_testz_si256(inside, inside))
+                continue;
+            counts = _mm256_sub_epi32(counts, inside);
+            const __m256i red = _mm256_blendv_epi8(samples(c), samples(c - 1), shifted);
+            const __m256i green = _mm256_blendv_epi8(samples(c + planeSize), samples(c + planeSize - 1), shifted);
+            const __m256i blue =
+                _mm256_blendv_epi8(samples(c + 2 * planeSize), samples(c + 2 * planeSize - 1), shifted);
+            const __m256i luminance = _mm256_blendv_epi8(samples(l), samples(l - 1), shifted);
+            r = _mm256_add_ps(r, _mm256_cvtepi32_ps(_mm256_and_si256(red, inside)));
+            g = _mm256_add_ps(g, _mm256_cvtepi32_ps(_mm256_and_si256(green, inside)));
+            b = _mm256_add_ps(b, _mm256_cvtepi32_ps(_mm256_and_si256(blue, inside)));
+            const __m256 e = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), table, _mm256_sub_epi32(luminance, centres),
+                                                      _mm256_castsi256_ps(inside), 4);
+            differences = _mm256_add_ps(differences, e);
+        }
+    }
+    alignas(32) float sums[3][8];
+    alignas(32) float d[8];
+    alignas(32) int count[8];
+    _mm256_store_ps(d, differences);
+    _mm256_store_ps(sums[0], r);
+    _mm256_store_ps(sums[1], g);
+    _mm256_store_ps(sums[2], b);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(count), counts);
+    for (int i = 0; i < 8; ++i) {
+        const float sum[3] = {sums[0][i], sums[1][i], sums[2][i]};
+        float e[3];
+        effectOf(s, sum, d[i], count[i], centre[i], e);
         store(e, out + 3 * i);
     }
 }
@@ -244,24 +338,22 @@ void directBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t width = static_cast<size_t>(s.width);
-    // Groups of eight from column `widest` while their last pixel's disc ends inside the row.
+    // Groups of eight from column 0, those whose discs lie inside the row by the faster worker; the last
+    // pixels that fill no group by effectAt.
     const bool vector = s.vector != MP_VECTOR_PLAIN && s.channels[0];
-    const int groupsEnd = vector ? s.width - s.widest - 7 : 0;
     for (int y = t.first_row; y < t.end_row; ++y) {
         unsigned short* out = s.destination + width * 3 * y;
         const unsigned short* plane = s.luminancePlane + width * y;
         int x = 0;
-        if (vector && s.widest < groupsEnd) {
-            for (; x < s.widest; ++x) {
-                float e[3];
-                effectAt(s, x, y, plane[x], e);
-                store(e, out + 3 * static_cast<size_t>(x));
-            }
 #if MP_HAVE_VECTOR_KERNELS
-            for (; x < groupsEnd; x += 8)
-                groupEffect(s, x, y, out + 3 * static_cast<size_t>(x));
+        if (vector)
+            for (; x + 8 <= s.width; x += 8) {
+                if (x >= s.widest && x + 7 + s.widest < s.width)
+                    groupEffect(s, x, y, out + 3 * static_cast<size_t>(x));
+                else
+                    edgeGroupEffect(s, x, y, out + 3 * static_cast<size_t>(x));
+            }
 #endif
-        }
         for (; x < s.width; ++x) {
             float e[3];
             effectAt(s, x, y, plane[x], e);
@@ -291,10 +383,12 @@ int MP_calcPixelComicPaint(int width, int height, unsigned short* source, unsign
     State s;
     s.panorama = MP_UI_GetPanoramaMode() != 0;
     s.vector = MP_VectorLevelNow();
-    // The luminance plane, then the three channel planes of the vector worker (not in panorama mode).
+    // The luminance plane, then the three channel planes of the vector worker (not in panorama mode), with
+    // slack around them for the loads of the edge groups.
     const bool split = s.vector != MP_VECTOR_PLAIN && !s.panorama;
     static thread_local MP_FrameBlock planeBlock;
-    auto* plane = static_cast<unsigned short*>(planeBlock.get(pixels * (split ? 8 : 2)));
+    auto* block = static_cast<unsigned short*>(planeBlock.get(split ? (pixels * 4 + 3 * kSlack) * 2 : pixels * 2));
+    auto* plane = block && split ? block + kSlack : block;
     auto* scratch = plane ? static_cast<unsigned short*>(MP_FrameScratch(pixels * 6)) : nullptr;
     if (!scratch)
         return MP_OUTOFMEMORY;
@@ -312,9 +406,13 @@ int MP_calcPixelComicPaint(int width, int height, unsigned short* source, unsign
         const int n = s.halfWidths[MP_MAX_KERNEL_HEIGHT + ky];
         s.widest = n > s.widest ? n : s.widest;
     }
-    if (split)
+    if (split) {
+        std::memset(block, 0, kSlack * 2);
+        std::memset(plane + pixels, 0, kSlack * 2);
+        std::memset(plane + pixels * 4 + kSlack, 0, kSlack * 2);
         for (int k = 0; k < 3; ++k)
-            s.channels[k] = plane + pixels * static_cast<uint64_t>(1 + k);
+            s.channels[k] = plane + pixels * static_cast<uint64_t>(1 + k) + kSlack;
+    }
 
     result = artframe::runPlaneTableImage(s, width, height, source, scratch, params, MP_GetKernelBlocks(__func__),
                                           planeBand, tableBand, directBand, blendBand);

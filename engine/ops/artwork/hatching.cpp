@@ -104,38 +104,75 @@ MP_TARGET_AVX2 inline void weights8(const float* a, int row, float t, float opac
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(w2), _mm256_cvttps_epi32(q));
 }
 
-// The rows of a stroke from y0 in blocks of eight while eight remain before `last`; returns the first row
-// left, with `a` at its column.
+// blend of a pixel and its right neighbour (both inside the row) in one go: the six channels as 32-bit lanes
+// (two lanes idle), weighted with the same integer products and shift, and cut back to their low 16 bits as
+// the plain loop's conversion does. Exactly the twelve bytes of the two pixels are read and written.
+MP_TARGET_AVX2 inline void blendPair(unsigned short* out, __m256i colour, int w1, int w2)
+{
+    int tail;
+    std::memcpy(&tail, out + 4, sizeof(tail));
+    const __m128i pixels =
+        _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), _mm_cvtsi32_si128(tail));
+    const __m256i old = _mm256_cvtepu16_epi32(pixels);
+    const __m256i w = _mm256_blend_epi32(_mm256_set1_epi32(w1), _mm256_set1_epi32(w2), 0x38);
+    const __m256i keep = _mm256_sub_epi32(_mm256_set1_epi32(16384), w);
+    const __m256i sum = _mm256_add_epi32(_mm256_mullo_epi32(colour, w), _mm256_mullo_epi32(old, keep));
+    const __m256i low = _mm256_and_si256(_mm256_srai_epi32(sum, 14), _mm256_set1_epi32(0xffff));
+    const __m128i result = _mm_packus_epi32(_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), result);
+    tail = _mm_extract_epi32(result, 2);
+    std::memcpy(out + 4, &tail, sizeof(tail));
+}
+
+// The rows of a stroke from y0 up to `last` in blocks of eight, the last block cut short; returns `last`.
 MP_TARGET_AVX2 int drawEights(const State& s, const Stroke& k, const int* colour, int y0, float t, int last,
                               float& a)
 {
     const int width = s.width;
     const float reach = s.slope * static_cast<float>(kAhead);
+    const __m256i colours = _mm256_setr_epi32(colour[0], colour[1], colour[2], colour[0], colour[1], colour[2], 0, 0);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 rightmost = _mm256_set1_ps(static_cast<float>(width - 1));
     float at[8];
     int column[8];
     int w1[8];
     int w2[8];
     int y = y0;
-    for (; last - y >= 8; y += 8) {
+    for (; y < last; y += 8) {
+        const int block = last - y < 8 ? last - y : 8;
         for (int j = 0; j < 8; ++j, a += s.slope)
             at[j] = a;
         weights8(at, y - y0, t, k.opacity, column, w1, w2);
-        for (int j = 0; j < 8; ++j) {
-            fetch(s, y + j + kAhead, at[j] + reach, last);
+        // The pixels kAhead rows on, as fetch finds them, eight at a time.
+        const __m256i rows = _mm256_max_epi32(
+            _mm256_min_epi32(_mm256_add_epi32(_mm256_set1_epi32(y + kAhead), lane), _mm256_set1_epi32(last - 1)),
+            _mm256_setzero_si256());
+        const __m256 ahead = _mm256_add_ps(_mm256_loadu_ps(at), _mm256_set1_ps(reach));
+        const __m256i columns =
+            _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(ahead, _mm256_setzero_ps()), rightmost));
+        alignas(32) int fetchRow[8];
+        alignas(32) int fetchColumn[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(fetchRow), rows);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(fetchColumn), columns);
+        for (int j = 0; j < block; ++j) {
+            __builtin_prefetch(s.destination + (static_cast<size_t>(fetchRow[j]) * width + fetchColumn[j]) * 3, 1);
             if (y + j < 0 || at[j] < 0.0f || column[j] >= width)
                 continue;
-            blend(s.destination + (static_cast<size_t>(y + j) * width + column[j]) * 3, colour, w1[j], w2[j],
-                  column[j] + 1 < width);
+            unsigned short* out = s.destination + (static_cast<size_t>(y + j) * width + column[j]) * 3;
+            if (column[j] + 1 < width)
+                blendPair(out, colours, w1[j], w2[j]);
+            else
+                blend(out, colour, w1[j], w2[j], false);
         }
     }
-    return y;
+    return last;
 }
 #endif
 
 // Draws one stroke into the destination (the picture as drawn so far). Every row of a stroke lies in
 // another cache line and mostly in another page, so the pixel kAhead rows further on is fetched while a
-// row is drawn. With AVX2, the weights of eight rows at a time come from weights8; the plain loop takes
-// the rows left over.
+// row is drawn. With AVX2, the weights of eight rows at a time come from weights8 (of the last block only
+// the rows before `last` are drawn); otherwise the plain loop draws every row.
 void draw(const State& s, const Stroke& k)
 {
     const int width = s.width;

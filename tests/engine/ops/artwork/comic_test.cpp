@@ -151,4 +151,22 @@ TEST(Comic, VectorWorkerMatchesThePlainLoopAtEveryWidth)
         }
 }
 
+// Disc rows of odd and even half-widths side by side, as wide as the picture or wider: pixels near the left
+// edge whose row is cut there start at column 0 whatever the parity of their own lattice. The vector
+// worker's picture has the plain loop's bits at every width, with the reach inside and beyond the height.
+TEST(Comic, CutDiscRowsOfEitherParityMatchThePlainLoop)
+{
+    for (float radius : {0.1f, 0.5f})
+        for (int width = 1; width <= 67; ++width) {
+            SCOPED_TRACE(testing::Message() << radius << " " << width);
+            auto p = comicRecord(radius);
+            for (int i = 0; i < MP_LX_SIZE; ++i)
+                p->lx[i] = 1 + (i * 7) % 40;
+            const optest::Image in = optest::randomImage(width, 13 + width % 5, 40 + width);
+            const optest::Image vector = optest::applied(kComic, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kComic, in, *p));
+        }
+}
+
 }  // namespace
