@@ -289,9 +289,9 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
         MP_FrameRunRows(pairBand, MP_FrameTask(s), width, MP_FrameBandCount());
     }
     // Flames drift up to about a hundred traced rows sideways at the preview's size.
-    glow::ownCells(s.owned, cells, 3, height, width, glow::ownedRegions(), 128);
-    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8),
-                                      glow::ownedRegions());
+    const int regions = glow::balancedRegions();
+    glow::ownCells(s.owned, cells, 3, height, width, regions, 128);
+    if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8), regions);
         code != MP_SUCCESS)
         return code;
     glow::mergeOwned(s.owned);
