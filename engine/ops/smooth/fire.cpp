@@ -7,7 +7,9 @@
 // Flames travel mostly upwards, so they are traced in the transposed frame (a traced row is an image
 // column) where a step walks along memory rows. The caller's source is never transposed in place: its
 // transposed copy and the transposed field live in blocks taken before any work. With AVX2 the flames are
-// walked in sets of eight lanes (flamelanes.h) with the plain walk's bits.
+// walked in sets of eight lanes (flamelanes.h) with the plain walk's bits, in 32-bit units where a flame's
+// steps are large and small enough for them. The tracing regions take their slices without waiting for
+// each other between batches (traceRegions), two regions a worker.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
