@@ -7,7 +7,10 @@
 // Flames travel mostly upwards, so they are traced in the transposed frame (a traced row is an image
 // column) where a step walks along memory rows. The caller's source is never transposed in place: its
 // transposed copy and the transposed field live in blocks taken before any work. With AVX2 the flames are
-// walked in sets of eight lanes (flamelanes.h) with the plain walk's bits.
+// walked in sets of eight lanes (flamelanes.h) with the plain walk's bits, in 32-bit units where a flame's
+// steps are large and small enough for them. The tracing regions take their slices without waiting for
+// each other between batches (traceRegions), two regions a worker.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -35,6 +38,7 @@ struct State : MP_BandState {
     bool prescaled = false;
     bool shapes = false;
     bool vector = false;  // flames walked eight at a time
+    bool units = false;   // ... in 32-bit units where a flame allows (unitFlame)
     // Finishing: the base image of the pass, the flame weight f, and whether the layer is blended.
     const unsigned short* base = nullptr;
     float weight = 1.0f;
@@ -111,6 +115,35 @@ void traceRows(const State& s, const TaskFuncParams& t)
             trace<Prescaled>(s, target, a, b);
 }
 
+// Whether the walk in 32-bit units (walkFlameUnits) gives flame g the plain walk's sums, with the run
+// bounds of unitsFit already met: every step's colour c times weight w is 0 or at least 2^-29. The weight
+// never falls below 0.0001 before the flame's last step (stepCap), and a colour channel moving away from 0
+// stays at or above its start, and after its first step at or above 0.998 n delta; one falling towards
+// the tint stays within (steps + 4) 2^-24 of it (rounding of the delta and of each step).
+bool unitFlame(const State& s, const glow::Streak& g)
+{
+    if (g.steps >= 32768)
+        return false;
+    constexpr float least = 1.9e-5f;  // with w >= 0.0001, c w >= 1.9e-9 > 2^-29
+    for (int k = 0; k < 3; ++k) {
+        const float c = g.c[k], d = g.delta[k];
+        const bool ok = d >= 0.0f ? (c == 0.0f && d == 0.0f) || c >= least || 0.99f * d >= least
+                                  : s.tint[k] - static_cast<float>(g.steps + 4) * 0x1p-24f >= least;
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// Whether every flame's run of steps on one pixel adds up to less than 2 and each step to less than 2^-5
+// (colours stay below 1.002, weights below 1.002 power, and at most min(cap, 1 / (1 - decay)) power in all),
+// and the sixteenth-bit fractions of a run fit 32 bits.
+bool unitsFit(const State& s)
+{
+    const double reach = s.decay < 1.0f ? std::min<double>(s.cap, 1.0 / (1.0 - s.decay)) : s.cap;
+    return s.power < 0.03f && s.cap < 32768 && 1.005 * s.power * reach < 1.9;
+}
+
 #if MP_HAVE_VECTOR_KERNELS
 // The pull of the traced field on eight flames, as in trace(): vb gains the term of channel 0, va that of
 // channel 2, read as one pair of floats a pixel with plain loads (a lane without a flame reads pixel 0).
@@ -141,10 +174,29 @@ constexpr int kFlameGroups = 2;
 // The flames of the band's traced rows, eight at a time.
 MP_TARGET_AVX2 void laneRows(const State& s, const TaskFuncParams& t)
 {
-    const glow::LaneFrame frame = glow::laneFrame(glow::cellTarget(s.owned, t), s.height, s.width, s.decay);
+    const glow::CellTarget target = glow::cellTarget(s.owned, t);
+    const glow::LaneFrame frame = glow::laneFrame(target, s.height, s.width, s.decay);
     PairPull pull;
     pull.pairs = s.pulls;
     int a = 0, b = t.first_row;
+    if (s.units) {
+        // A flame the units cannot carry exactly is traced on its own.
+        walkFlameUnits<kFlameGroups>(frame, pull, [&](glow::Streak& g) {
+            for (; b < t.end_row; ++b, a = 0)
+                while (a < s.height) {
+                    if (!begin(s, a++, b, g))
+                        continue;
+                    if (unitFlame(s, g))
+                        return true;
+                    if (s.prescaled)
+                        trace<true>(s, target, a - 1, b);
+                    else
+                        trace<false>(s, target, a - 1, b);
+                }
+            return false;
+        });
+        return;
+    }
     walkFlameLanes<kFlameGroups>(frame, pull, [&](glow::Streak& g) {
         for (; b < t.end_row; ++b, a = 0)
             while (a < s.height)
@@ -284,14 +336,15 @@ int MP_calcPixelFire(int width, int height, unsigned short* source, unsigned sho
     s.cap = glow::stepCap(s.power, s.decay, width);
     s.shapes = params->geometry_needed != 0;
     s.vector = MP_VectorLevelNow() != MP_VECTOR_PLAIN && glow::lanesFit(width, height);
+    s.units = s.vector && unitsFit(s);
     if (s.vector) {
         s.pulls = flames;
         MP_FrameRunRows(pairBand, MP_FrameTask(s), width, MP_FrameBandCount());
     }
     // Flames drift up to about a hundred traced rows sideways at the preview's size.
-    glow::ownCells(s.owned, cells, 3, height, width, glow::ownedRegions(), 128);
-    if (int code = glow::traceBatches(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8),
-                                      glow::ownedRegions());
+    const int regions = glow::balancedRegions();
+    glow::ownCells(s.owned, cells, 3, height, width, regions, 128);
+    if (int code = glow::traceRegions(streakBand, MP_FrameTask(s), width, glow::batchCount(width, 8), regions);
         code != MP_SUCCESS)
         return code;
     glow::mergeOwned(s.owned);

@@ -4,8 +4,11 @@
 #include "engine/ops/smooth/glowfield.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <thread>
 
 #include "engine/core/boxblur.h"
 #include "engine/core/mathutil.h"
@@ -395,6 +398,72 @@ void sliceBand(TaskFuncParams t)
     }
 }
 
+// traceRegions: per region the next slice and whether a worker is in it; per batch the regions done.
+struct RegionJob {
+    MP_TaskFunc worker = nullptr;
+    void* shared = nullptr;
+    int rows = 0, regions = 1, slices = 1;
+    std::atomic<int> next[OwnedCells::kMaxRegions] = {};
+    std::atomic<bool> taken[OwnedCells::kMaxRegions] = {};
+    std::unique_ptr<std::atomic<int>[]> done;  // per batch
+    std::thread::id driver;
+    int reported = 0;  // batches reported, on the driving thread
+
+    // The free region with slices left that is least far on, now taken; -1 when there is none.
+    int take()
+    {
+        for (;;) {
+            int best = -1, bestNext = slices;
+            for (int r = 0; r < regions; ++r) {
+                const int n = next[r].load(std::memory_order_relaxed);
+                if (n < bestNext && !taken[r].load(std::memory_order_relaxed))
+                    best = r, bestNext = n;
+            }
+            if (best < 0)
+                return -1;
+            if (!taken[best].exchange(true, std::memory_order_acquire)) {
+                if (next[best].load(std::memory_order_relaxed) < slices)
+                    return best;
+                taken[best].store(false, std::memory_order_release);
+            }
+        }
+    }
+
+    void report()
+    {
+        while (reported < slices && done[reported].load(std::memory_order_acquire) == regions) {
+            ++reported;
+            MP_ReportProgress(static_cast<float>(reported * regions) / static_cast<float>(regions * slices));
+        }
+    }
+};
+
+void regionBand(TaskFuncParams t)
+{
+    auto& j = *static_cast<RegionJob*>(t.shared);
+    const bool driving = std::this_thread::get_id() == j.driver;
+    t.shared = j.shared;
+    while (MP_UI_GetCancelCalculation() == 0) {
+        const int r = j.take();
+        if (r < 0)
+            break;
+        const int slice = j.next[r].load(std::memory_order_relaxed);
+        const int64_t first = static_cast<int64_t>(j.rows) * r / j.regions;
+        const int64_t end = static_cast<int64_t>(j.rows) * (r + 1) / j.regions;
+        t.first_row = static_cast<int>(first + (end - first) * slice / j.slices);
+        t.end_row = static_cast<int>(first + (end - first) * (slice + 1) / j.slices);
+        t.band_index = r;
+        t.band_count = j.regions;
+        if (t.end_row > t.first_row)
+            j.worker(t);
+        j.next[r].store(slice + 1, std::memory_order_relaxed);
+        j.taken[r].store(false, std::memory_order_release);
+        j.done[slice].fetch_add(1, std::memory_order_acq_rel);
+        if (driving)
+            j.report();
+    }
+}
+
 struct ClearState {
     int64_t* cells;
     size_t count;
@@ -660,6 +729,37 @@ int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int b
     plan.progress = MP_BandProgress::Items;
     MP_MT_Run(sliceBand, t, plan);
     return MP_UI_GetCancelCalculation() ? MP_CANCELLED : MP_SUCCESS;
+}
+
+int traceRegions(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches, int regions)
+{
+    RegionJob job;
+    job.worker = worker;
+    job.shared = tmpl.shared;
+    job.rows = rows;
+    job.regions = std::clamp(regions, 1, OwnedCells::kMaxRegions);
+    job.slices = std::max(1, std::min(std::max(1, std::min(batches, rows)), rows / job.regions));
+    job.done = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(job.slices));
+    job.driver = std::this_thread::get_id();
+    const int tasks = std::clamp(MP_UI_GetThreadCount(), 1, job.regions);
+    TaskFuncParams bands[OwnedCells::kMaxRegions];
+    for (int i = 0; i < tasks; ++i) {
+        bands[i] = tmpl;
+        bands[i].shared = &job;
+        bands[i].band_index = i;
+        bands[i].band_count = tasks;
+    }
+    MP_MT_RunPrepared(regionBand, bands, tasks);
+    if (MP_UI_GetCancelCalculation() != 0)
+        return MP_CANCELLED;
+    job.report();
+    return MP_SUCCESS;
+}
+
+int balancedRegions()
+{
+    const int workers = std::max(1, MP_UI_GetThreadCount());
+    return workers == 1 ? 1 : std::min(2 * workers, OwnedCells::kMaxRegions);
 }
 
 ProgressSplit::ProgressSplit() : base_(MP_progress_base), scale_(MP_progress_scale) {}

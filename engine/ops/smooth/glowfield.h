@@ -181,6 +181,17 @@ inline float accumulated(int64_t cell) { return static_cast<float>(static_cast<d
 [[nodiscard]] int traceBatches(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches,
                                int regions = 0);
 
+// traceBatches without a wait between batches, for tracers with own windows (ownCells with the same
+// `regions`): the workers take slices one at a time, each from the free region (no other worker in it)
+// that is least far on, so a region still has one writer at a time, and a worker that finishes early
+// takes another region's slice instead of waiting for the batch's slowest. A batch is reported (on the
+// driving thread) once every region has traced its slice of it. Returns MP_SUCCESS or MP_CANCELLED.
+[[nodiscard]] int traceRegions(MP_TaskFunc worker, const TaskFuncParams& tmpl, int rows, int batches, int regions);
+
+// Regions for traceRegions: two per worker, so a free one is at hand while the others are taken; one
+// with one worker.
+int balancedRegions();
+
 // Batches of a tracer: max(1, trunc(extent / (divisor * threads))).
 int batchCount(int extent, int divisor);
 

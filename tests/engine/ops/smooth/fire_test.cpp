@@ -204,6 +204,40 @@ TEST_F(FireAndSmoke, VectorFlamesEqualThePlainFlames)
     EXPECT_EQ(vector, optest::applied(kFire, tall, *p)) << "unscaled field";
 }
 
+// The flames walked eight at a time in 32-bit units give the plain walk's bits, and so do the flames they
+// leave to the plain walk: every width up to 67 on random images, dark ones whose flames start at colours of
+// 0 and 1 / 65535 and fade towards a trace of blue, a tint without blue (flames fading to 0), hot flames on
+// a small preview (too strong for the units), and flames that never fade on a large one.
+TEST_F(FireAndSmoke, UnitFlamesEqualThePlainFlames)
+{
+    struct Case {
+        const char* name;
+        float scale;
+        float length, heat;
+        float blue;    // the tint's blue
+        int darkening; // bits the image is shifted down by
+    };
+    const Case cases[] = {
+        {"dark", 0.4f, 0.5f, 0.4f, 0.0005f, 15},
+        {"no blue, dim", 0.4f, 0.8f, 0.6f, 0.0f, 12},
+        {"hot on a small preview", 0.05f, 0.5f, 1.0f, 0.05f, 0},
+        {"never fading", 4.0f, 1.0f, 0.3f, 0.05f, 14},
+    };
+    for (const Case& c : cases) {
+        auto p = glowtest::record(kFire, c.scale);
+        p->p[1][0] = c.length, p->p[2][0] = c.heat, p->p[7][4] = c.blue;
+        for (int w = 1; w <= 67; ++w) {
+            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(w));
+            Image in = optest::randomImage(w, 2 + (7 * w) % 31, 900 + w);
+            for (uint16_t& v : in.pixels)
+                v = static_cast<uint16_t>(v >> c.darkening);
+            const Image vector = optest::applied(kFire, in, *p);
+            optest::ScopedVectorCap plain;
+            ASSERT_EQ(vector, optest::applied(kFire, in, *p));
+        }
+    }
+}
+
 // The wisps walked eight at a time give the plain walk's bits: every width up to 67 on random images, wisps
 // dense and sparse, blown both ways, pulled and swirled hard or hardly, another variation, cut by a shape.
 TEST_F(FireAndSmoke, VectorWispsEqualThePlainWisps)

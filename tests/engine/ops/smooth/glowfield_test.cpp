@@ -272,4 +272,36 @@ TEST(GlowField, OwnWindowsAndSharedCellsHoldEveryAddition)
     }
 }
 
+// Without waits between batches every addition still arrives once, each region being traced by one task at
+// a time: one worker, several with two regions each, more regions than rows, a single batch and many.
+TEST(GlowField, RegionsTracedWithoutBatchWaitsHoldEveryAddition)
+{
+    struct Case {
+        int rowLength, rows, channels, workers, regions, batches, margin;
+    };
+    const Case cases[] = {
+        {37, 50, 3, 1, 1, 3, 8},
+        {37, 50, 3, 4, 8, 5, 3},
+        {20, 123, 1, 8, 16, 40, 0},
+        {16, 9, 3, 8, 16, 1, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.regions) + " regions");
+        optest::ScopedThreads threads(c.workers);
+        const size_t cellCount = static_cast<size_t>(c.rowLength) * c.rows * c.channels;
+        std::vector<int64_t> cells(cellCount, 0), expected(cellCount, 0);
+        glow::OwnedCells owned;
+        glow::ownCells(owned, cells.data(), c.channels, c.rowLength, c.rows, c.regions, c.margin);
+        ASSERT_NE(owned.block, nullptr);
+        OwnedAdds adds{&owned, 25, c.margin};
+        ASSERT_EQ(glow::traceRegions(ownedAddsBand, MP_MT_Task(&adds), c.rows, c.batches, c.regions), MP_SUCCESS);
+        glow::mergeOwned(owned);
+        for (int r = 0; r < c.rows; ++r)
+            for (int j = 0; j < adds.spread; ++j)
+                for (int k = 0; k < c.channels; ++k)
+                    expected[c.channels * addedPixel(owned, r, j) + k] += addedUnits(r, j) + k;
+        EXPECT_EQ(cells, expected);
+    }
+}
+
 }  // namespace
