@@ -8,6 +8,10 @@
 //    ratio of the reference luminance (the source, the image before the stack) to the current one, so
 //    bright channels move most. Spatial weights are the Gaussian exp(-(dx^2 + dy^2) / (2 r^2)).
 // A pixel whose walk visits no offset keeps its value.
+//
+// The 16-bit workers take eight adjacent pixels at a time whose footprints lie inside the image (AVX2,
+// outside panorama mode): every lane adds its samples in the walk's order with the same operations, so
+// the sums, and the results, are the walk's bit for bit.
 #include <cstring>
 
 #include "engine/core/codes.h"
@@ -15,6 +19,8 @@
 #include "engine/core/mathutil.h"
 #include "engine/core/params.h"
 #include "engine/core/settings/calc.h"
+#include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/denoise/drivers.h"
 #include "engine/ops/denoise/finish.h"
 #include "engine/ops/frame/footprint.h"
@@ -63,9 +69,18 @@ inline void walkOffsets(const State& s, int x, int y, Fn&& fn)
     }
 }
 
-// The factor of a pixel of luminance l0 (0..1) and mask index `index`: f = (mean / (l0 + 0.001)) (1 - b)
-// + b with b = T[trunc(16 D * 65535)], then mixed with 1 by the masking curve. False when the walk visited
-// nothing.
+// The factor of a pixel from its walk's sums (sw above 0): f = (mean / (l0 + 0.001)) (1 - b) + b with
+// b = T[trunc(16 D * 65535)], then mixed with 1 by the masking curve at index `index`.
+inline float factorFromSums(const State& s, float l0, int index, float sw, float sl, float sd)
+{
+    const float mean = sl / sw, deviation = sd / sw;
+    const float b = s.share[MP_toInt(deviation * 1048560.0f, 0, 65535)];
+    float f = (mean / (l0 + 0.001f)) * (1.0f - b) + b;
+    const float mu = s.maskingCurve[index];
+    return f * mu + (1.0f - mu);
+}
+
+// The factor of a pixel of luminance l0 (0..1) and mask index `index`; false when the walk visited nothing.
 inline bool factorOf(const State& s, int x, int y, float l0, int index, float& f)
 {
     float sw = 0.0f, sl = 0.0f, sd = 0.0f;
@@ -81,32 +96,101 @@ inline bool factorOf(const State& s, int x, int y, float l0, int index, float& f
     });
     if (!visited || !(sw > 0.0f))
         return false;
-    const float mean = sl / sw, deviation = sd / sw;
-    const float b = s.share[MP_toInt(deviation * 1048560.0f, 0, 65535)];
-    f = (mean / (l0 + 0.001f)) * (1.0f - b) + b;
-    const float mu = s.maskingCurve[index];
-    f = f * mu + (1.0f - mu);
+    f = factorFromSums(s, l0, index, sw, sl, sd);
     return true;
 }
+
+// The 16-bit result of the pixel at in with factor f (or its source where it has none).
+inline void writeFactor(const unsigned short* in, unsigned short* out, bool has, float f)
+{
+    if (!has) {
+        out[0] = in[0], out[1] = in[1], out[2] = in[2];
+        return;
+    }
+    for (int k = 0; k < 3; ++k)
+        out[k] = MP_FrameClamp16(static_cast<float>(in[k]) * f);
+}
+
+#if MP_HAVE_VECTOR_KERNELS
+// Eight adjacent 16-bit samples as 32-bit lanes.
+MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// The walk's sums of pixels x .. x + 7 of row y, whose footprints lie inside the image, into sw, sl, sd;
+// false when the walk visits nothing (then for every lane).
+MP_TARGET_AVX2 bool groupSums(const State& s, int x, int y, float* sw, float* sl, float* sd)
+{
+    const int r = s.radius, t = s.step;
+    const size_t w = static_cast<size_t>(s.width);
+    const __m256 full = _mm256_set1_ps(65535.0f);
+    const __m256 signBit = _mm256_set1_ps(-0.0f);
+    const unsigned short* plane = s.luminancePlane;
+    const __m256 l0 = _mm256_div_ps(_mm256_cvtepi32_ps(samples8(plane + w * y + x)), full);
+    __m256 vw = _mm256_setzero_ps(), vl = _mm256_setzero_ps(), vd = _mm256_setzero_ps();
+    bool visited = false;
+    int dy = -r;
+    if (y + dy < 0)
+        dy += t * ((-(y + dy) + t - 1) / t);
+    const int dyLast = MP_min(r, s.height - 1 - y);
+    for (; dy <= dyLast; dy += t) {
+        const unsigned short* row = plane + static_cast<size_t>(y + dy) * w + x;
+        const int l = s.window->reach(dy);
+        for (int dx = -l; dx <= l; dx += t) {
+            const __m256 weight = _mm256_set1_ps(1.0f - static_cast<float>(dx * dx + dy * dy) * s.inverseTwoR2);
+            const __m256 ln = _mm256_div_ps(_mm256_cvtepi32_ps(samples8(row + dx)), full);
+            vw = _mm256_add_ps(vw, weight);
+            vl = _mm256_add_ps(vl, _mm256_mul_ps(weight, ln));
+            vd = _mm256_add_ps(vd, _mm256_mul_ps(weight, _mm256_andnot_ps(signBit, _mm256_sub_ps(l0, ln))));
+            visited = true;
+        }
+    }
+    _mm256_storeu_ps(sw, vw);
+    _mm256_storeu_ps(sl, vl);
+    _mm256_storeu_ps(sd, vd);
+    return visited;
+}
+#endif
 
 // 16-bit worker: the luminance and mask index from the plane, each channel min(c f, 65535) truncated.
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
+    // Groups of eight from column `halo` while their last pixel's footprint ends inside the row.
+    const int halo = s.window->widest();
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && !s.panorama;
+    const int groupsEnd = vector ? s.width - halo - 7 : 0;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + 3 * w * y;
         unsigned short* out = s.destination + 3 * w * y;
-        for (int x = 0; x < s.width; ++x) {
-            const int l = s.luminancePlane[w * y + x];
-            float f;
-            if (!factorOf(s, x, y, static_cast<float>(l) / 65535.0f, l, f)) {
-                out[3 * x] = in[3 * x], out[3 * x + 1] = in[3 * x + 1], out[3 * x + 2] = in[3 * x + 2];
-                continue;
+        const unsigned short* plane = s.luminancePlane + w * y;
+        int x = 0;
+        const auto plain = [&](int end) {
+            for (; x < end; ++x) {
+                float f = 0.0f;
+                const bool has = factorOf(s, x, y, static_cast<float>(plane[x]) / 65535.0f, plane[x], f);
+                writeFactor(in + 3 * x, out + 3 * x, has, f);
             }
-            for (int k = 0; k < 3; ++k)
-                out[3 * x + k] = MP_FrameClamp16(static_cast<float>(in[3 * x + k]) * f);
+        };
+        if (halo < groupsEnd) {
+            plain(halo);
+#if MP_HAVE_VECTOR_KERNELS
+            for (; x < groupsEnd; x += 8) {
+                float sw[8], sl[8], sd[8];
+                const bool visited = groupSums(s, x, y, sw, sl, sd);
+                for (int i = 0; i < 8; ++i) {
+                    const int l = plane[x + i];
+                    const bool has = visited && sw[i] > 0.0f;
+                    const float f =
+                        has ? factorFromSums(s, static_cast<float>(l) / 65535.0f, l, sw[i], sl[i], sd[i]) : 0.0f;
+                    writeFactor(in + 3 * (x + i), out + 3 * (x + i), has, f);
+                }
+            }
+#endif
         }
+        plain(s.width);
     }
 }
 
@@ -177,18 +261,32 @@ struct State : MP_BandState {
     float strength = 0.0f;                      // s
 };
 
-// The recovered colour of the current pixel c (0..1) at (x, y); false when the walk visited nothing.
-inline bool recovered(const State& s, const float* c, int x, int y, float* e)
+// The recovered colour e of the current pixel c (0..1) at plane index i from its walk's sums (sw above 0).
+inline void recoveredFromSums(const State& s, const float* c, size_t i, float sw, float sd, float* e)
 {
     const MP_Params* p = s.params;
-    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width) + static_cast<size_t>(x);
     const float lc = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
-    // The centre's 16-bit luminance is its plane value, the same measure as its neighbours', so a flat
-    // current image has no deviation at all.
-    const int index = s.luminancePlane[i];
     const unsigned short* ref = s.reference + 3 * i;
     const float lref = p->lumr * (ref[0] * MP_INV65535) + p->lumg * (ref[1] * MP_INV65535) +
                        p->lumb * (ref[2] * MP_INV65535);
+    const float a = MP_fmin(4.0f * (sd / sw) / 65535.0f, 1.0f) * s.strength;
+    const float rho = lc > 0.0f ? lref / lc : lref;
+    const float mu = s.maskingCurve[s.luminancePlane[i]];
+    for (int k = 0; k < 3; ++k) {
+        const float x0 = c[k];
+        // (1 - a x) x + a x (rho x), written as the move from x so that rho = 1 or a = 0 keeps x exactly.
+        const float moved = MP_fmin(x0 + a * x0 * (rho * x0 - x0), 1.0f);
+        e[k] = mu * moved + (1.0f - mu) * x0;
+    }
+}
+
+// The recovered colour of the current pixel c (0..1) at (x, y); false when the walk visited nothing.
+inline bool recovered(const State& s, const float* c, int x, int y, float* e)
+{
+    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width) + static_cast<size_t>(x);
+    // The centre's 16-bit luminance is its plane value, the same measure as its neighbours', so a flat
+    // current image has no deviation at all.
+    const int index = s.luminancePlane[i];
     float sw = 0.0f, sd = 0.0f;
     bool visited = false;
     const unsigned short* plane = s.luminancePlane;
@@ -199,36 +297,89 @@ inline bool recovered(const State& s, const float* c, int x, int y, float* e)
     });
     if (!visited || !(sw > 0.0f))
         return false;
-    const float a = MP_fmin(4.0f * (sd / sw) / 65535.0f, 1.0f) * s.strength;
-    const float rho = lc > 0.0f ? lref / lc : lref;
-    const float mu = s.maskingCurve[index];
-    for (int k = 0; k < 3; ++k) {
-        const float x0 = c[k];
-        // (1 - a x) x + a x (rho x), written as the move from x so that rho = 1 or a = 0 keeps x exactly.
-        const float moved = MP_fmin(x0 + a * x0 * (rho * x0 - x0), 1.0f);
-        e[k] = mu * moved + (1.0f - mu) * x0;
-    }
+    recoveredFromSums(s, c, i, sw, sd, e);
     return true;
 }
+
+#if MP_HAVE_VECTOR_KERNELS
+// The walk's sums of pixels x .. x + 7 of row y, whose footprints lie inside the image, into sw and sd;
+// false when the walk visits nothing (then for every lane).
+MP_TARGET_AVX2 bool groupSums(const State& s, int x, int y, float* sw, float* sd)
+{
+    const MP_Footprint& f = s.footprint;
+    const size_t w = static_cast<size_t>(f.width);
+    const unsigned short* plane = s.luminancePlane;
+    const __m256i centre = flatten::samples8(plane + w * y + x);
+    __m256 vw = _mm256_setzero_ps(), vd = _mm256_setzero_ps();
+    bool visited = false;
+    const int dyLast = MP_min(f.window->radius(), f.height - 1 - y);
+    for (int dy = MP_FootprintFirstRow(f, y); dy <= dyLast; dy += f.step) {
+        const unsigned short* row = plane + static_cast<size_t>(y + dy) * w + x;
+        const float* K = f.window->weightRow(dy);
+        const int l = f.window->reach(dy);
+        for (int dx = -l; dx <= l; dx += f.step) {
+            const __m256 weight = _mm256_set1_ps(K[dx]);
+            const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(flatten::samples8(row + dx), centre));
+            vw = _mm256_add_ps(vw, weight);
+            vd = _mm256_add_ps(vd, _mm256_mul_ps(weight, _mm256_cvtepi32_ps(d)));
+            visited = true;
+        }
+    }
+    _mm256_storeu_ps(sw, vw);
+    _mm256_storeu_ps(sd, vd);
+    return visited;
+}
+#endif
 
 // Both workers read the current image as `source` of the state and write the result image.
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
+    // Groups of eight from column `halo` while their last pixel's footprint ends inside the row.
+    const int halo = s.footprint.window->widest();
+    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && !s.footprint.panorama;
+    const int groupsEnd = vector ? s.width - halo - 7 : 0;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + 3 * w * y;
         unsigned short* out = s.destination + 3 * w * y;
-        for (int x = 0; x < s.width; ++x) {
-            const float c[3] = {in[3 * x] * MP_INV65535, in[3 * x + 1] * MP_INV65535, in[3 * x + 2] * MP_INV65535};
-            float e[3];
-            if (!recovered(s, c, x, y, e)) {
+        const auto write = [&](int x, bool has, const float* e) {
+            if (!has) {
                 out[3 * x] = in[3 * x], out[3 * x + 1] = in[3 * x + 1], out[3 * x + 2] = in[3 * x + 2];
-                continue;
+                return;
             }
             for (int k = 0; k < 3; ++k)
                 out[3 * x + k] = MP_FrameTo16(e[k]);
+        };
+        const auto colour = [&](int x, float* c) {
+            c[0] = in[3 * x] * MP_INV65535, c[1] = in[3 * x + 1] * MP_INV65535, c[2] = in[3 * x + 2] * MP_INV65535;
+        };
+        int x = 0;
+        const auto plain = [&](int end) {
+            for (; x < end; ++x) {
+                float c[3], e[3];
+                colour(x, c);
+                write(x, recovered(s, c, x, y, e), e);
+            }
+        };
+        if (halo < groupsEnd) {
+            plain(halo);
+#if MP_HAVE_VECTOR_KERNELS
+            for (; x < groupsEnd; x += 8) {
+                float sw[8], sd[8];
+                const bool visited = groupSums(s, x, y, sw, sd);
+                for (int i = 0; i < 8; ++i) {
+                    float c[3], e[3];
+                    colour(x + i, c);
+                    const bool has = visited && sw[i] > 0.0f;
+                    if (has)
+                        recoveredFromSums(s, c, w * y + static_cast<size_t>(x + i), sw[i], sd[i], e);
+                    write(x + i, has, e);
+                }
+            }
+#endif
         }
+        plain(s.width);
     }
 }
 
