@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <cmath>
-#include <utility>
 
 #include "engine/core/buffers.h"
 #include "engine/core/codes.h"
@@ -78,12 +77,12 @@ struct Planes {
     int64_t limit = 1;  // N, the longest path
 };
 
-size_t indexOf(const Planes& p, int x, int y)
+inline size_t indexOf(const Planes& p, int x, int y)
 {
     return static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x);
 }
 
-int wrapColumn(int x, int width)
+inline int wrapColumn(int x, int width)
 {
     x %= width;
     return x < 0 ? x + width : x;
@@ -215,35 +214,48 @@ bool strokeEnter(const Planes& p, StrokeFrame& f, int parentGrey, int tolerance,
     const int jump = parentGrey > g ? parentGrey - g : g - parentGrey;
     if (static_cast<int64_t>(tolerance) - f.depth < jump)
         return false;
-    p.labels[indexOf(p, f.x, f.y)] = label;
+    const size_t at = indexOf(p, f.x, f.y);
+    p.labels[at] = label;
     f.grey = g;
-    int dirs[8], greys[8], n = 0;
-    for (int d = 0; d < 8; ++d) {
-        int nx = f.x + kDx[d], ny = f.y + kDy[d];
-        if (p.panorama) {
-            if (ny < 0 || ny >= p.height)
-                continue;
-            nx = wrapColumn(nx, p.width);
-        } else {
-            nx = nx < 0 ? 0 : (nx >= p.width ? p.width - 1 : nx);
-            ny = ny < 0 ? 0 : (ny >= p.height ? p.height - 1 : ny);
+    // The neighbours as keys grey * 8 + direction: sorting the keys sorts by grey and keeps the direction
+    // order of equal greys, the stable sort of the directions by grey.
+    uint32_t keys[8];
+    int n = 0;
+    if (!p.panorama && f.x > 0 && f.x < p.width - 1 && f.y > 0 && f.y < p.height - 1) {
+        // Inside the image no lookup is clamped: the neighbours lie at fixed index offsets.
+        const ptrdiff_t w = p.width;
+        const ptrdiff_t offsets[8] = {-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
+        for (int d = 0; d < 8; ++d) {
+            const size_t i = static_cast<size_t>(static_cast<ptrdiff_t>(at) + offsets[d]);
+            if (p.labels[i] < 0)
+                keys[n++] = static_cast<uint32_t>(p.grey[i]) << 3 | static_cast<uint32_t>(d);
         }
-        const size_t i = indexOf(p, nx, ny);
-        if (p.labels[i] >= 0)
-            continue;
-        dirs[n] = d;
-        greys[n] = p.grey[i];
-        ++n;
+    } else {
+        for (int d = 0; d < 8; ++d) {
+            int nx = f.x + kDx[d], ny = f.y + kDy[d];
+            if (p.panorama) {
+                if (ny < 0 || ny >= p.height)
+                    continue;
+                nx = wrapColumn(nx, p.width);
+            } else {
+                nx = nx < 0 ? 0 : (nx >= p.width ? p.width - 1 : nx);
+                ny = ny < 0 ? 0 : (ny >= p.height ? p.height - 1 : ny);
+            }
+            const size_t i = indexOf(p, nx, ny);
+            if (p.labels[i] < 0)
+                keys[n++] = static_cast<uint32_t>(p.grey[i]) << 3 | static_cast<uint32_t>(d);
+        }
     }
-    // Stable sort by grey, smallest first (insertion sort keeps the direction order of equal values).
-    for (int i = 1; i < n; ++i)
-        for (int j = i; j > 0 && greys[j - 1] > greys[j]; --j) {
-            std::swap(greys[j - 1], greys[j]);
-            std::swap(dirs[j - 1], dirs[j]);
-        }
+    for (int i = 1; i < n; ++i) {
+        const uint32_t key = keys[i];
+        int j = i;
+        for (; j > 0 && keys[j - 1] > key; --j)
+            keys[j] = keys[j - 1];
+        keys[j] = key;
+    }
     f.order = 0;
     for (int i = 0; i < n; ++i)
-        f.order |= static_cast<uint32_t>(dirs[i]) << (4 * i);
+        f.order |= (keys[i] & 7u) << (4 * i);
     f.count = static_cast<uint8_t>(n);
     f.next = 0;
     return true;
