@@ -198,52 +198,70 @@ struct StrokeFrame {
 constexpr int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
 constexpr int kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 
-// Labels the pixel of a fresh frame when the walk accepts it and collects its neighbours in call order;
-// false when the walk stops there. The recursive walk grow(x, y, depth, parent grey): wrap the column in
-// panorama mode; stop outside the image, at depth >= N or on a labelled pixel; stop when T - depth <
-// |parent - g|; label; collect the unlabelled neighbours (clamped lookup, or in panorama mode wrapped
-// columns and rows inside only), sort them stably by grey, and call grow(x + dx, y + dy, depth + 1, g).
-bool strokeEnter(const Planes& p, StrokeFrame& f, int parentGrey, int tolerance, int label)
+// The planes the stroke walk reads, copied out of Planes so that a store to a label cannot be taken for a
+// change of the image size.
+struct StrokeView {
+    int width, height;
+    bool panorama;
+    int64_t limit;
+    int* labels;
+    const uint16_t* grey;
+};
+
+// True when the walk accepts the pixel of a fresh frame coming from a pixel of grey parentGrey; then f.grey
+// is its grey. The recursive walk grow(x, y, depth, parent grey): wrap the column in panorama mode; stop
+// outside the image, at depth >= N or on a labelled pixel; stop when T - depth < |parent - g|; label;
+// collect the unlabelled neighbours (clamped lookup, or in panorama mode wrapped columns and rows inside
+// only), sort them stably by grey, and call grow(x + dx, y + dy, depth + 1, g).
+inline bool strokeAccepts(const StrokeView& v, StrokeFrame& f, int parentGrey, int tolerance)
 {
-    if (p.panorama)
-        f.x = wrapColumn(f.x, p.width);
-    if (f.x < 0 || f.x >= p.width || f.y < 0 || f.y >= p.height || f.depth >= p.limit ||
-        p.labels[indexOf(p, f.x, f.y)] >= 0)
+    if (v.panorama)
+        f.x = wrapColumn(f.x, v.width);
+    if (f.x < 0 || f.x >= v.width || f.y < 0 || f.y >= v.height || f.depth >= v.limit)
         return false;
-    const int g = p.grey[indexOf(p, f.x, f.y)];
+    const size_t at = static_cast<size_t>(f.y) * static_cast<size_t>(v.width) + static_cast<size_t>(f.x);
+    if (v.labels[at] >= 0)
+        return false;
+    const int g = v.grey[at];
     const int jump = parentGrey > g ? parentGrey - g : g - parentGrey;
     if (static_cast<int64_t>(tolerance) - f.depth < jump)
         return false;
-    const size_t at = indexOf(p, f.x, f.y);
-    p.labels[at] = label;
     f.grey = g;
+    return true;
+}
+
+// Labels the accepted pixel of f and collects its unlabelled neighbours in call order.
+void strokeCollect(const StrokeView& v, StrokeFrame& f, int label)
+{
+    const size_t at = static_cast<size_t>(f.y) * static_cast<size_t>(v.width) + static_cast<size_t>(f.x);
+    v.labels[at] = label;
     // The neighbours as keys grey * 8 + direction: sorting the keys sorts by grey and keeps the direction
     // order of equal greys, the stable sort of the directions by grey.
     uint32_t keys[8];
     int n = 0;
-    if (!p.panorama && f.x > 0 && f.x < p.width - 1 && f.y > 0 && f.y < p.height - 1) {
+    if (!v.panorama && f.x > 0 && f.x < v.width - 1 && f.y > 0 && f.y < v.height - 1) {
         // Inside the image no lookup is clamped: the neighbours lie at fixed index offsets.
-        const ptrdiff_t w = p.width;
+        const ptrdiff_t w = v.width;
         const ptrdiff_t offsets[8] = {-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
         for (int d = 0; d < 8; ++d) {
             const size_t i = static_cast<size_t>(static_cast<ptrdiff_t>(at) + offsets[d]);
-            if (p.labels[i] < 0)
-                keys[n++] = static_cast<uint32_t>(p.grey[i]) << 3 | static_cast<uint32_t>(d);
+            if (v.labels[i] < 0)
+                keys[n++] = static_cast<uint32_t>(v.grey[i]) << 3 | static_cast<uint32_t>(d);
         }
     } else {
         for (int d = 0; d < 8; ++d) {
             int nx = f.x + kDx[d], ny = f.y + kDy[d];
-            if (p.panorama) {
-                if (ny < 0 || ny >= p.height)
+            if (v.panorama) {
+                if (ny < 0 || ny >= v.height)
                     continue;
-                nx = wrapColumn(nx, p.width);
+                nx = wrapColumn(nx, v.width);
             } else {
-                nx = nx < 0 ? 0 : (nx >= p.width ? p.width - 1 : nx);
-                ny = ny < 0 ? 0 : (ny >= p.height ? p.height - 1 : ny);
+                nx = nx < 0 ? 0 : (nx >= v.width ? v.width - 1 : nx);
+                ny = ny < 0 ? 0 : (ny >= v.height ? v.height - 1 : ny);
             }
-            const size_t i = indexOf(p, nx, ny);
-            if (p.labels[i] < 0)
-                keys[n++] = static_cast<uint32_t>(p.grey[i]) << 3 | static_cast<uint32_t>(d);
+            const size_t i = static_cast<size_t>(ny) * static_cast<size_t>(v.width) + static_cast<size_t>(nx);
+            if (v.labels[i] < 0)
+                keys[n++] = static_cast<uint32_t>(v.grey[i]) << 3 | static_cast<uint32_t>(d);
         }
     }
     for (int i = 1; i < n; ++i) {
@@ -253,23 +271,25 @@ bool strokeEnter(const Planes& p, StrokeFrame& f, int parentGrey, int tolerance,
             keys[j] = keys[j - 1];
         keys[j] = key;
     }
-    f.order = 0;
+    uint32_t order = 0;
     for (int i = 0; i < n; ++i)
-        f.order |= (keys[i] & 7u) << (4 * i);
+        order |= (keys[i] & 7u) << (4 * i);
+    f.order = order;
     f.count = static_cast<uint8_t>(n);
     f.next = 0;
-    return true;
 }
 
 bool growStroke(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, int label, int tolerance)
 {
+    const StrokeView v{p.width, p.height, p.panorama, p.limit, p.labels, p.grey};
     if (!stack.reserve(1))
         return false;
     StrokeFrame* frames = stack.data();
     frames[0] = {x, y, 0, 0, 0, 0, 0};
-    const int seedGrey = p.grey[indexOf(p, x, y)];
-    if (!strokeEnter(p, frames[0], seedGrey, tolerance, label))
+    const int seedGrey = v.grey[indexOf(p, x, y)];
+    if (!strokeAccepts(v, frames[0], seedGrey, tolerance))
         return true;
+    strokeCollect(v, frames[0], label);
     size_t top = 1;
     while (top > 0) {
         StrokeFrame& f = frames[top - 1];
@@ -280,8 +300,9 @@ bool growStroke(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, i
         const int d = static_cast<int>((f.order >> (4 * f.next)) & 15u);
         ++f.next;
         StrokeFrame child = {f.x + kDx[d], f.y + kDy[d], f.depth + 1, 0, 0, 0, 0};
-        if (!strokeEnter(p, child, f.grey, tolerance, label))
+        if (!strokeAccepts(v, child, f.grey, tolerance))
             continue;
+        strokeCollect(v, child, label);
         if (!stack.reserve(top + 1))
             return false;
         frames = stack.data();
