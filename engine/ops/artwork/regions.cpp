@@ -27,6 +27,8 @@
 #include "engine/core/params.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings/record.h"
+#include "engine/core/vectorclones.h"
+#include "engine/core/vectorintrinsics.h"
 #include "engine/ops/artwork/drivers.h"
 #include "engine/ops/artwork/frame.h"
 #include "engine/ops/frame/opframe.h"
@@ -230,6 +232,51 @@ inline bool strokeAccepts(const StrokeView& v, StrokeFrame& f, int parentGrey, i
     return true;
 }
 
+#if MP_HAVE_VECTOR_KERNELS
+// One layer of a sorting network on eight keys: lane i meets lane partner[i], the lanes of `upper` keep the
+// larger key of their pair, the others the smaller.
+template <int Upper>
+MP_TARGET_AVX2 inline __m256i sortLayer(__m256i keys, __m256i partner)
+{
+    const __m256i other = _mm256_permutevar8x32_epi32(keys, partner);
+    return _mm256_blend_epi32(_mm256_min_epi32(keys, other), _mm256_max_epi32(keys, other), Upper);
+}
+
+// The accepted pixel of f, inside the image outside panorama mode, labelled and its neighbours collected
+// as strokeCollect does: absent neighbours get a key above every grey key, and the eight keys go through
+// the odd-even merge network, whose order is the sorted one (the keys differ in their direction bits).
+MP_TARGET_AVX2 void strokeCollectInside(const StrokeView& v, StrokeFrame& f, size_t at, int label)
+{
+    v.labels[at] = label;
+    const ptrdiff_t w = v.width;
+    const ptrdiff_t offsets[8] = {-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
+    alignas(32) int keys[8];
+    int n = 0;
+    for (int d = 0; d < 8; ++d) {
+        const size_t i = static_cast<size_t>(static_cast<ptrdiff_t>(at) + offsets[d]);
+        const bool open = v.labels[i] < 0;
+        keys[d] = open ? static_cast<int>(v.grey[i]) << 3 | d : 0x7fffffff;
+        n += open ? 1 : 0;
+    }
+    __m256i k = _mm256_load_si256(reinterpret_cast<const __m256i*>(keys));
+    k = sortLayer<0xAA>(k, _mm256_setr_epi32(1, 0, 3, 2, 5, 4, 7, 6));
+    k = sortLayer<0xCC>(k, _mm256_setr_epi32(2, 3, 0, 1, 6, 7, 4, 5));
+    k = sortLayer<0x44>(k, _mm256_setr_epi32(0, 2, 1, 3, 4, 6, 5, 7));
+    k = sortLayer<0xF0>(k, _mm256_setr_epi32(4, 5, 6, 7, 0, 1, 2, 3));
+    k = sortLayer<0x30>(k, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+    k = sortLayer<0x54>(k, _mm256_setr_epi32(0, 2, 1, 4, 3, 6, 5, 7));
+    // The directions as nibbles in sorted order (those past the count are never read).
+    const __m256i nibbles = _mm256_sllv_epi32(_mm256_and_si256(k, _mm256_set1_epi32(7)),
+                                              _mm256_setr_epi32(0, 4, 8, 12, 16, 20, 24, 28));
+    __m128i o = _mm_or_si128(_mm256_castsi256_si128(nibbles), _mm256_extracti128_si256(nibbles, 1));
+    o = _mm_or_si128(o, _mm_shuffle_epi32(o, 0x4E));
+    o = _mm_or_si128(o, _mm_shuffle_epi32(o, 0xB1));
+    f.order = static_cast<uint32_t>(_mm_cvtsi128_si32(o));
+    f.count = static_cast<uint8_t>(n);
+    f.next = 0;
+}
+#endif
+
 // Labels the accepted pixel of f and collects its unlabelled neighbours in call order.
 void strokeCollect(const StrokeView& v, StrokeFrame& f, int label)
 {
@@ -279,9 +326,22 @@ void strokeCollect(const StrokeView& v, StrokeFrame& f, int label)
     f.next = 0;
 }
 
-bool growStroke(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, int label, int tolerance)
+// The walk of one region; with Vector the inner pixels' neighbours are collected by strokeCollectInside.
+template <bool Vector>
+bool growStrokeWith(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, int label, int tolerance)
 {
     const StrokeView v{p.width, p.height, p.panorama, p.limit, p.labels, p.grey};
+    const auto collect = [&v, label](StrokeFrame& f) {
+#if MP_HAVE_VECTOR_KERNELS
+        if constexpr (Vector)
+            if (!v.panorama && f.x > 0 && f.x < v.width - 1 && f.y > 0 && f.y < v.height - 1) {
+                strokeCollectInside(v, f, static_cast<size_t>(f.y) * static_cast<size_t>(v.width) + static_cast<size_t>(f.x),
+                                    label);
+                return;
+            }
+#endif
+        strokeCollect(v, f, label);
+    };
     if (!stack.reserve(1))
         return false;
     StrokeFrame* frames = stack.data();
@@ -289,7 +349,7 @@ bool growStroke(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, i
     const int seedGrey = v.grey[indexOf(p, x, y)];
     if (!strokeAccepts(v, frames[0], seedGrey, tolerance))
         return true;
-    strokeCollect(v, frames[0], label);
+    collect(frames[0]);
     size_t top = 1;
     while (top > 0) {
         StrokeFrame& f = frames[top - 1];
@@ -302,13 +362,22 @@ bool growStroke(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, i
         StrokeFrame child = {f.x + kDx[d], f.y + kDy[d], f.depth + 1, 0, 0, 0, 0};
         if (!strokeAccepts(v, child, f.grey, tolerance))
             continue;
-        strokeCollect(v, child, label);
+        collect(child);
         if (!stack.reserve(top + 1))
             return false;
         frames = stack.data();
         frames[top++] = child;
     }
     return true;
+}
+
+bool growStroke(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, int label, int tolerance)
+{
+#if MP_HAVE_VECTOR_KERNELS
+    if (MP_VectorLevelNow() >= MP_VECTOR_AVX2)
+        return growStrokeWith<true>(p, stack, x, y, label, tolerance);
+#endif
+    return growStrokeWith<false>(p, stack, x, y, label, tolerance);
 }
 
 // ---- Ring scan: seeds in Chebyshev rings around the centre
