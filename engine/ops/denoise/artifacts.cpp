@@ -30,6 +30,7 @@ struct State : MP_BandState {
     float weights[kMaxLevels + 1] = {};  // omega_j
     unsigned short* smoothed = nullptr;
     unsigned short* flatness = nullptr;
+    float quantLevels = 1.0f;  // Q
 };
 
 // Sampling step of a level of half-size h: 1 below 4, then doubling with every doubling of h, 256 from 512.
@@ -232,6 +233,38 @@ void smoothBand(TaskFuncParams t)
     }
 }
 
+// Stage 3: each pixel's level numbers (in the smoothed image) as q = level / Q, laid over the source by the
+// layer control and the shapes; a pixel outside the shapes keeps its source.
+void resultBand(TaskFuncParams t)
+{
+    const State& s = MP_FrameState<State>(t);
+    const MP_Params* params = s.params;
+    const bool shapes = params->geometry_needed != 0;
+    const size_t w = static_cast<size_t>(s.width);
+    for (int j = t.first_row; j < t.end_row; ++j) {
+        for (int k = 0; k < s.width; ++k) {
+            const size_t i = w * static_cast<size_t>(j) + static_cast<size_t>(k);
+            const unsigned short* in = s.source + 3 * i;
+            unsigned short* out = s.destination + 3 * i;
+            const float g = shapes ? MP_calcGeometryMethodOpacity(k, j, s.width, s.height, s.geometryControl, s.params)
+                                   : 1.0f;
+            if (g <= 0.0f) {
+                out[0] = in[0], out[1] = in[1], out[2] = in[2];
+                continue;
+            }
+            const unsigned short* level = s.smoothed + 3 * i;
+            float q[3];
+            for (int c = 0; c < 3; ++c)
+                q[c] = static_cast<float>(level[c]) / s.quantLevels;
+            const float c0[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
+            MP_calcLayerMethodOpacity(c0, q, s.blendMode, s.opacity);
+            if (g < 1.0f)
+                MP_calcGeometryMethodBlend(c0, q, g);
+            out[0] = MP_FrameTo16(q[0]), out[1] = MP_FrameTo16(q[1]), out[2] = MP_FrameTo16(q[2]);
+        }
+    }
+}
+
 }  // namespace artifacts
 
 int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, unsigned short* destination, int, int,
@@ -268,9 +301,12 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, u
 
     // Stage 2, one thread in reading order: every channel of the smoothed pixel (with the errors spread
     // into it so far) is quantised to Q levels, q = trunc(v Q) / Q, and the error trunc((v - q) 128) goes
-    // to the right and lower neighbours by 7, 3, 5, 1 sixteenths times their flatness.
+    // to the right and lower neighbours by 7, 3, 5, 1 sixteenths times their flatness. A pixel's smoothed
+    // value is final once it is reached (errors only go to later pixels), so its level number trunc(v Q)
+    // takes its place there; stage 3 turns the level numbers into the result in bands.
     const float delta = MP_pow(MP_clamp(params->p[2][0], 0.0f, 1.0f), 0.001f);
-    const float levels = (1.0f - delta) * 65521.0f + 14.0f;
+    s.quantLevels = (1.0f - delta) * 65521.0f + 14.0f;
+    const float levels = s.quantLevels;
     const bool shapes = params->geometry_needed != 0;
     const size_t w = static_cast<size_t>(width);
     auto spread = [&](int k, int j, int weight, const int* e) {
@@ -283,20 +319,16 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, u
     for (int j = 0; j < height; ++j) {
         for (int k = 0; k < width; ++k) {
             const size_t i = w * static_cast<size_t>(j) + static_cast<size_t>(k);
-            const unsigned short* in = source + 3 * i;
-            unsigned short* out = destination + 3 * i;
-            const float g = shapes ? MP_calcGeometryMethodOpacity(k, j, width, height, s.geometryControl, params) : 1.0f;
-            if (g <= 0.0f) {
-                out[0] = in[0], out[1] = in[1], out[2] = in[2];
+            if (shapes && MP_calcGeometryMethodOpacity(k, j, width, height, s.geometryControl, params) <= 0.0f)
                 continue;
-            }
-            const unsigned short* sm = smoothed + 3 * i;
-            float q[3];
+            unsigned short* sm = smoothed + 3 * i;
             int e[3];
             for (int c = 0; c < 3; ++c) {
                 const float v = static_cast<float>(sm[c]) / 65535.0f;
-                q[c] = static_cast<float>(MP_toInt(v * levels, 0, 65535)) / levels;
-                e[c] = MP_toInt((v - q[c]) * 128.0f, 0, 128);
+                const int level = MP_toInt(v * levels, 0, 65535);
+                const float q = static_cast<float>(level) / levels;
+                e[c] = MP_toInt((v - q) * 128.0f, 0, 128);
+                sm[c] = static_cast<unsigned short>(level);
             }
             if (k + 1 < width)
                 spread(k + 1, j, 7, e);
@@ -306,15 +338,13 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, u
                 spread(k, j + 1, 5, e);
             if (k + 1 < width && j + 1 < height)
                 spread(k + 1, j + 1, 1, e);
-            const float c0[3] = {in[0] * MP_INV65535, in[1] * MP_INV65535, in[2] * MP_INV65535};
-            MP_calcLayerMethodOpacity(c0, q, s.blendMode, s.opacity);
-            if (g < 1.0f)
-                MP_calcGeometryMethodBlend(c0, q, g);
-            out[0] = MP_FrameTo16(q[0]), out[1] = MP_FrameTo16(q[1]), out[2] = MP_FrameTo16(q[2]);
         }
         if (j % 1024 == 0)
             MP_ReportProgress((static_cast<float>(j) / static_cast<float>(height)) * 0.3f + 0.7f);
     }
+    const int finished = MP_FrameRunPasses(resultBand, MP_FrameTask(s), height, 0);
+    if (finished != MP_SUCCESS)
+        return finished;
     MP_FrameReportDone();
     return MP_SUCCESS;
 }
