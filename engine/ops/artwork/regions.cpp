@@ -248,47 +248,42 @@ inline bool strokeAccepts(const StrokeView& v, StrokeFrame& f, int parentGrey, i
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// One layer of a sorting network on eight keys: lane i meets lane partner[i], the lanes of `upper` keep the
-// larger key of their pair, the others the smaller.
-template <int Upper>
-MP_TARGET_AVX2 inline __m256i sortLayer(__m256i keys, __m256i partner)
-{
-    const __m256i other = _mm256_permutevar8x32_epi32(keys, partner);
-    return _mm256_blend_epi32(_mm256_min_epi32(keys, other), _mm256_max_epi32(keys, other), Upper);
-}
-
 // The accepted pixel of f, inside the image outside panorama mode, labelled and its neighbours collected
-// as strokeCollect does: absent neighbours get a key above every grey key, and the eight keys go through
-// the odd-even merge network, whose order is the sorted one (the keys differ in their direction bits).
+// as strokeCollect does: each present neighbour's place in the call order is the number of present keys
+// below its own (the keys differ in their direction bits), counted over the seven rotations of the keys;
+// absent neighbours get a key above every grey key and no place.
 MP_TARGET_AVX2 void strokeCollectInside(const StrokeView& v, StrokeFrame& f, size_t at, int label)
 {
     v.labels[at] = label;
     addToRegion(v.source, v.sums, v.counts, at, label);
     const ptrdiff_t w = v.width;
-    const ptrdiff_t offsets[8] = {-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
-    alignas(32) int keys[8];
-    int n = 0;
-    for (int d = 0; d < 8; ++d) {
-        const size_t i = static_cast<size_t>(static_cast<ptrdiff_t>(at) + offsets[d]);
-        const bool open = v.labels[i] < 0;
-        keys[d] = open ? static_cast<int>(v.grey[i]) << 3 | d : 0x7fffffff;
-        n += open ? 1 : 0;
+    const auto key = [&](ptrdiff_t offset, int d) {
+        const size_t i = static_cast<size_t>(static_cast<ptrdiff_t>(at) + offset);
+        return v.labels[i] < 0 ? static_cast<int>(v.grey[i]) << 3 | d : 0x7fffffff;
+    };
+    const __m256i keys = _mm256_setr_epi32(key(-w - 1, 0), key(-w, 1), key(-w + 1, 2), key(-1, 3), key(1, 4),
+                                           key(w - 1, 5), key(w, 6), key(w + 1, 7));
+    const __m256i absent = _mm256_set1_epi32(0x7fffffff);
+    const __m256i present = _mm256_xor_si256(_mm256_cmpeq_epi32(keys, absent), _mm256_set1_epi32(-1));
+    __m256i below[7];
+    for (int r = 1; r < 8; ++r) {
+        const __m256i rotation = _mm256_and_si256(
+            _mm256_add_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(r)), _mm256_set1_epi32(7));
+        // -1 where the other key is below this lane's.
+        below[r - 1] = _mm256_cmpgt_epi32(keys, _mm256_permutevar8x32_epi32(keys, rotation));
     }
-    __m256i k = _mm256_load_si256(reinterpret_cast<const __m256i*>(keys));
-    k = sortLayer<0xAA>(k, _mm256_setr_epi32(1, 0, 3, 2, 5, 4, 7, 6));
-    k = sortLayer<0xCC>(k, _mm256_setr_epi32(2, 3, 0, 1, 6, 7, 4, 5));
-    k = sortLayer<0x44>(k, _mm256_setr_epi32(0, 2, 1, 3, 4, 6, 5, 7));
-    k = sortLayer<0xF0>(k, _mm256_setr_epi32(4, 5, 6, 7, 0, 1, 2, 3));
-    k = sortLayer<0x30>(k, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-    k = sortLayer<0x54>(k, _mm256_setr_epi32(0, 2, 1, 4, 3, 6, 5, 7));
-    // The directions as nibbles in sorted order (those past the count are never read).
-    const __m256i nibbles = _mm256_sllv_epi32(_mm256_and_si256(k, _mm256_set1_epi32(7)),
-                                              _mm256_setr_epi32(0, 4, 8, 12, 16, 20, 24, 28));
+    const __m256i ranks = _mm256_sub_epi32(
+        _mm256_setzero_si256(),
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_add_epi32(below[0], below[1]), _mm256_add_epi32(below[2], below[3])),
+                         _mm256_add_epi32(_mm256_add_epi32(below[4], below[5]), below[6])));
+    const __m256i nibbles =
+        _mm256_and_si256(present, _mm256_sllv_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                                    _mm256_slli_epi32(ranks, 2)));
     __m128i o = _mm_or_si128(_mm256_castsi256_si128(nibbles), _mm256_extracti128_si256(nibbles, 1));
     o = _mm_or_si128(o, _mm_shuffle_epi32(o, 0x4E));
     o = _mm_or_si128(o, _mm_shuffle_epi32(o, 0xB1));
     f.order = static_cast<uint32_t>(_mm_cvtsi128_si32(o));
-    f.count = static_cast<uint8_t>(n);
+    f.count = static_cast<uint8_t>(__builtin_popcount(static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(present)))));
     f.next = 0;
 }
 #endif
