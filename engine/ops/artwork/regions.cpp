@@ -223,6 +223,7 @@ struct StrokeView {
     const unsigned short* source;
     uint64_t* sums;
     int* counts;
+    int tolerance;
 };
 
 // True when the walk accepts the pixel of a fresh frame coming from a pixel of grey parentGrey; then f.grey
@@ -264,13 +265,24 @@ MP_TARGET_AVX2 void strokeCollectInside(const StrokeView& v, StrokeFrame& f, siz
     const __m256i keys = _mm256_setr_epi32(key(-w - 1, 0), key(-w, 1), key(-w + 1, 2), key(-1, 3), key(1, 4),
                                            key(w - 1, 5), key(w, 6), key(w + 1, 7));
     const __m256i absent = _mm256_set1_epi32(0x7fffffff);
-    const __m256i present = _mm256_xor_si256(_mm256_cmpeq_epi32(keys, absent), _mm256_set1_epi32(-1));
+    __m256i present = _mm256_xor_si256(_mm256_cmpeq_epi32(keys, absent), _mm256_set1_epi32(-1));
+    // A neighbour whose grey jumps by more than T - (depth + 1) would stop its call at once whenever it came
+    // (its grey and the depth never change): it is left out of the order, the others keep theirs.
+    const int64_t reach = static_cast<int64_t>(v.tolerance) - (f.depth + 1);
+    if (reach < 0) {
+        present = _mm256_setzero_si256();
+    } else if (reach < 65535) {
+        const __m256i grey = _mm256_srli_epi32(keys, 3);
+        const __m256i jump = _mm256_abs_epi32(_mm256_sub_epi32(grey, _mm256_set1_epi32(f.grey)));
+        present = _mm256_andnot_si256(_mm256_cmpgt_epi32(jump, _mm256_set1_epi32(static_cast<int>(reach))), present);
+    }
+    const __m256i ranked = _mm256_or_si256(_mm256_and_si256(present, keys), _mm256_andnot_si256(present, absent));
     __m256i below[7];
     for (int r = 1; r < 8; ++r) {
         const __m256i rotation = _mm256_and_si256(
             _mm256_add_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(r)), _mm256_set1_epi32(7));
         // -1 where the other key is below this lane's.
-        below[r - 1] = _mm256_cmpgt_epi32(keys, _mm256_permutevar8x32_epi32(keys, rotation));
+        below[r - 1] = _mm256_cmpgt_epi32(ranked, _mm256_permutevar8x32_epi32(ranked, rotation));
     }
     const __m256i ranks = _mm256_sub_epi32(
         _mm256_setzero_si256(),
@@ -342,7 +354,7 @@ void strokeCollect(const StrokeView& v, StrokeFrame& f, int label)
 template <bool Vector>
 bool growStrokeWith(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, int label, int tolerance)
 {
-    const StrokeView v{p.width, p.height, p.panorama, p.limit, p.labels, p.grey, p.source, p.sums, p.counts};
+    const StrokeView v{p.width, p.height, p.panorama, p.limit, p.labels, p.grey, p.source, p.sums, p.counts, tolerance};
     const auto collect = [&v, label](StrokeFrame& f) {
 #if MP_HAVE_VECTOR_KERNELS
         if constexpr (Vector)
