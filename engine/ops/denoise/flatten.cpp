@@ -9,9 +9,9 @@
 //    bright channels move most. Spatial weights are the Gaussian exp(-(dx^2 + dy^2) / (2 r^2)).
 // A pixel whose walk visits no offset keeps its value.
 //
-// The 16-bit workers take eight adjacent pixels at a time whose footprints lie inside the image (AVX2,
-// outside panorama mode): every lane adds its samples in the walk's order with the same operations, so
-// the sums, and the results, are the walk's bit for bit.
+// The 16-bit workers take eight adjacent pixels at a time (AVX2, outside panorama mode): every lane adds
+// its samples in the walk's order with the same operations, a lane whose column lies outside the image
+// adding +0, so the sums, and the results, are the walk's bit for bit.
 #include <cstring>
 
 #include "engine/core/codes.h"
@@ -118,79 +118,108 @@ MP_TARGET_AVX2 inline __m256i samples8(const unsigned short* p)
     return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
 
-// The walk's sums of pixels x .. x + 7 of row y, whose footprints lie inside the image, into sw, sl, sd;
-// false when the walk visits nothing (then for every lane).
-MP_TARGET_AVX2 bool groupSums(const State& s, int x, int y, float* sw, float* sl, float* sd)
+// Samples at .. at + 7 of an image row of `width` samples, as 32-bit lanes; a lane outside the row reads 0.
+MP_TARGET_AVX2 inline __m256i samples8Within(const unsigned short* row, ptrdiff_t at, ptrdiff_t width)
+{
+    if (at >= 0 && at + 8 <= width)
+        return samples8(row + at);
+    alignas(16) unsigned short lanes[8] = {};
+    for (int k = 0; k < 8; ++k)
+        if (at + k >= 0 && at + k < width)
+            lanes[k] = row[at + k];
+    return samples8(lanes);
+}
+
+// Lanes whose column x + lane + dx lies inside a row of `width` pixels, as all-ones.
+MP_TARGET_AVX2 inline __m256i columnsInside(int x, int dx, int width)
+{
+    const __m256i column = _mm256_add_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(x + dx));
+    return _mm256_and_si256(_mm256_cmpgt_epi32(column, _mm256_set1_epi32(-1)),
+                            _mm256_cmpgt_epi32(_mm256_set1_epi32(width), column));
+}
+
+// The walk's sums of pixels x .. x + 7 of row y into sw, sl, sd; the lanes whose walk visits something as
+// bits. Without Edges every footprint lies inside the image; with it a lane takes only the columns inside
+// the image, as the walk does, the others adding +0 (which leaves every sum as it is: no sum is ever -0).
+template <bool Edges>
+MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sl, float* sd)
 {
     const int r = s.radius, t = s.step;
     const size_t w = static_cast<size_t>(s.width);
     const __m256 full = _mm256_set1_ps(65535.0f);
     const __m256 signBit = _mm256_set1_ps(-0.0f);
     const unsigned short* plane = s.luminancePlane;
-    const __m256 l0 = _mm256_div_ps(_mm256_cvtepi32_ps(samples8(plane + w * y + x)), full);
+    const __m256i centre = Edges ? samples8Within(plane + w * y, x, s.width) : samples8(plane + w * y + x);
+    const __m256 l0 = _mm256_div_ps(_mm256_cvtepi32_ps(centre), full);
     __m256 vw = _mm256_setzero_ps(), vl = _mm256_setzero_ps(), vd = _mm256_setzero_ps();
-    bool visited = false;
+    __m256i visited = _mm256_setzero_si256();
     int dy = -r;
     if (y + dy < 0)
         dy += t * ((-(y + dy) + t - 1) / t);
     const int dyLast = MP_min(r, s.height - 1 - y);
     for (; dy <= dyLast; dy += t) {
-        const unsigned short* row = plane + static_cast<size_t>(y + dy) * w + x;
+        const unsigned short* row = plane + static_cast<size_t>(y + dy) * w;
         const int l = s.window->reach(dy);
         for (int dx = -l; dx <= l; dx += t) {
-            const __m256 weight = _mm256_set1_ps(1.0f - static_cast<float>(dx * dx + dy * dy) * s.inverseTwoR2);
-            const __m256 ln = _mm256_div_ps(_mm256_cvtepi32_ps(samples8(row + dx)), full);
+            if (Edges && (x + 7 + dx < 0 || x + dx >= s.width))
+                continue;  // no lane has this column
+            __m256 weight = _mm256_set1_ps(1.0f - static_cast<float>(dx * dx + dy * dy) * s.inverseTwoR2);
+            __m256i L;
+            if constexpr (Edges) {
+                const __m256i inside = columnsInside(x, dx, s.width);
+                weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
+                visited = _mm256_or_si256(visited, inside);
+                L = samples8Within(row, x + dx, s.width);
+            } else {
+                visited = _mm256_set1_epi32(-1);
+                L = samples8(row + x + dx);
+            }
+            const __m256 ln = _mm256_div_ps(_mm256_cvtepi32_ps(L), full);
             vw = _mm256_add_ps(vw, weight);
             vl = _mm256_add_ps(vl, _mm256_mul_ps(weight, ln));
             vd = _mm256_add_ps(vd, _mm256_mul_ps(weight, _mm256_andnot_ps(signBit, _mm256_sub_ps(l0, ln))));
-            visited = true;
         }
     }
     _mm256_storeu_ps(sw, vw);
     _mm256_storeu_ps(sl, vl);
     _mm256_storeu_ps(sd, vd);
-    return visited;
+    return _mm256_movemask_ps(_mm256_castsi256_ps(visited));
 }
 #endif
 
 // 16-bit worker: the luminance and mask index from the plane, each channel min(c f, 65535) truncated.
+// With the vector kernel every pixel goes in groups of eight (outside panorama mode), those from column
+// `halo` whose last footprint ends inside the row without masks.
 void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
-    // Groups of eight from column `halo` while their last pixel's footprint ends inside the row.
-    const int halo = s.window->widest();
-    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && !s.panorama;
-    const int groupsEnd = vector ? s.width - halo - 7 : 0;
+    [[maybe_unused]] const int halo = s.window->widest();
+    [[maybe_unused]] const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && !s.panorama;
+    [[maybe_unused]] const int groupsEnd = s.width - halo - 7;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + 3 * w * y;
         unsigned short* out = s.destination + 3 * w * y;
         const unsigned short* plane = s.luminancePlane + w * y;
         int x = 0;
-        const auto plain = [&](int end) {
-            for (; x < end; ++x) {
-                float f = 0.0f;
-                const bool has = factorOf(s, x, y, static_cast<float>(plane[x]) / 65535.0f, plane[x], f);
-                writeFactor(in + 3 * x, out + 3 * x, has, f);
-            }
-        };
-        if (halo < groupsEnd) {
-            plain(halo);
 #if MP_HAVE_VECTOR_KERNELS
-            for (; x < groupsEnd; x += 8) {
-                float sw[8], sl[8], sd[8];
-                const bool visited = groupSums(s, x, y, sw, sl, sd);
-                for (int i = 0; i < 8; ++i) {
-                    const int l = plane[x + i];
-                    const bool has = visited && sw[i] > 0.0f;
-                    const float f =
-                        has ? factorFromSums(s, static_cast<float>(l) / 65535.0f, l, sw[i], sl[i], sd[i]) : 0.0f;
-                    writeFactor(in + 3 * (x + i), out + 3 * (x + i), has, f);
-                }
+        for (; vector && x < s.width; x += 8) {
+            float sw[8], sl[8], sd[8];
+            const int visited = x >= halo && x < groupsEnd ? groupSums<false>(s, x, y, sw, sl, sd)
+                                                           : groupSums<true>(s, x, y, sw, sl, sd);
+            for (int i = 0; i < 8 && x + i < s.width; ++i) {
+                const int l = plane[x + i];
+                const bool has = (visited >> i & 1) && sw[i] > 0.0f;
+                const float f = has ? factorFromSums(s, static_cast<float>(l) / 65535.0f, l, sw[i], sl[i], sd[i]) : 0.0f;
+                writeFactor(in + 3 * (x + i), out + 3 * (x + i), has, f);
             }
-#endif
         }
-        plain(s.width);
+#endif
+        for (; x < s.width; ++x) {
+            float f = 0.0f;
+            const bool has = factorOf(s, x, y, static_cast<float>(plane[x]) / 65535.0f, plane[x], f);
+            writeFactor(in + 3 * x, out + 3 * x, has, f);
+        }
     }
 }
 
@@ -302,32 +331,45 @@ inline bool recovered(const State& s, const float* c, int x, int y, float* e)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// The walk's sums of pixels x .. x + 7 of row y, whose footprints lie inside the image, into sw and sd;
-// false when the walk visits nothing (then for every lane).
-MP_TARGET_AVX2 bool groupSums(const State& s, int x, int y, float* sw, float* sd)
+// The walk's sums of pixels x .. x + 7 of row y into sw and sd; the lanes whose walk visits something as
+// bits. Edges as for flatten's groups.
+template <bool Edges>
+MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sd)
 {
     const MP_Footprint& f = s.footprint;
     const size_t w = static_cast<size_t>(f.width);
     const unsigned short* plane = s.luminancePlane;
-    const __m256i centre = flatten::samples8(plane + w * y + x);
+    const __m256i centre =
+        Edges ? flatten::samples8Within(plane + w * y, x, f.width) : flatten::samples8(plane + w * y + x);
     __m256 vw = _mm256_setzero_ps(), vd = _mm256_setzero_ps();
-    bool visited = false;
+    __m256i visited = _mm256_setzero_si256();
     const int dyLast = MP_min(f.window->radius(), f.height - 1 - y);
     for (int dy = MP_FootprintFirstRow(f, y); dy <= dyLast; dy += f.step) {
-        const unsigned short* row = plane + static_cast<size_t>(y + dy) * w + x;
+        const unsigned short* row = plane + static_cast<size_t>(y + dy) * w;
         const float* K = f.window->weightRow(dy);
         const int l = f.window->reach(dy);
         for (int dx = -l; dx <= l; dx += f.step) {
-            const __m256 weight = _mm256_set1_ps(K[dx]);
-            const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(flatten::samples8(row + dx), centre));
+            if (Edges && (x + 7 + dx < 0 || x + dx >= f.width))
+                continue;  // no lane has this column
+            __m256 weight = _mm256_set1_ps(K[dx]);
+            __m256i L;
+            if constexpr (Edges) {
+                const __m256i inside = flatten::columnsInside(x, dx, f.width);
+                weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
+                visited = _mm256_or_si256(visited, inside);
+                L = flatten::samples8Within(row, x + dx, f.width);
+            } else {
+                visited = _mm256_set1_epi32(-1);
+                L = flatten::samples8(row + x + dx);
+            }
+            const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, centre));
             vw = _mm256_add_ps(vw, weight);
             vd = _mm256_add_ps(vd, _mm256_mul_ps(weight, _mm256_cvtepi32_ps(d)));
-            visited = true;
         }
     }
     _mm256_storeu_ps(sw, vw);
     _mm256_storeu_ps(sd, vd);
-    return visited;
+    return _mm256_movemask_ps(_mm256_castsi256_ps(visited));
 }
 #endif
 
@@ -336,10 +378,10 @@ void plainBand(TaskFuncParams t)
 {
     const State& s = MP_FrameState<State>(t);
     const size_t w = static_cast<size_t>(s.width);
-    // Groups of eight from column `halo` while their last pixel's footprint ends inside the row.
-    const int halo = s.footprint.window->widest();
-    const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && !s.footprint.panorama;
-    const int groupsEnd = vector ? s.width - halo - 7 : 0;
+    // Every pixel in groups of eight as in flatten's worker.
+    [[maybe_unused]] const int halo = s.footprint.window->widest();
+    [[maybe_unused]] const bool vector = MP_VectorLevelNow() >= MP_VECTOR_AVX2 && !s.footprint.panorama;
+    [[maybe_unused]] const int groupsEnd = s.width - halo - 7;
     for (int y = t.first_row; y < t.end_row; ++y) {
         const unsigned short* in = s.source + 3 * w * y;
         unsigned short* out = s.destination + 3 * w * y;
@@ -355,31 +397,26 @@ void plainBand(TaskFuncParams t)
             c[0] = in[3 * x] * MP_INV65535, c[1] = in[3 * x + 1] * MP_INV65535, c[2] = in[3 * x + 2] * MP_INV65535;
         };
         int x = 0;
-        const auto plain = [&](int end) {
-            for (; x < end; ++x) {
-                float c[3], e[3];
-                colour(x, c);
-                write(x, recovered(s, c, x, y, e), e);
-            }
-        };
-        if (halo < groupsEnd) {
-            plain(halo);
 #if MP_HAVE_VECTOR_KERNELS
-            for (; x < groupsEnd; x += 8) {
-                float sw[8], sd[8];
-                const bool visited = groupSums(s, x, y, sw, sd);
-                for (int i = 0; i < 8; ++i) {
-                    float c[3], e[3];
-                    colour(x + i, c);
-                    const bool has = visited && sw[i] > 0.0f;
-                    if (has)
-                        recoveredFromSums(s, c, w * y + static_cast<size_t>(x + i), sw[i], sd[i], e);
-                    write(x + i, has, e);
-                }
+        for (; vector && x < s.width; x += 8) {
+            float sw[8], sd[8];
+            const int visited =
+                x >= halo && x < groupsEnd ? groupSums<false>(s, x, y, sw, sd) : groupSums<true>(s, x, y, sw, sd);
+            for (int i = 0; i < 8 && x + i < s.width; ++i) {
+                float c[3], e[3];
+                colour(x + i, c);
+                const bool has = (visited >> i & 1) && sw[i] > 0.0f;
+                if (has)
+                    recoveredFromSums(s, c, w * y + static_cast<size_t>(x + i), sw[i], sd[i], e);
+                write(x + i, has, e);
             }
-#endif
         }
-        plain(s.width);
+#endif
+        for (; x < s.width; ++x) {
+            float c[3], e[3];
+            colour(x, c);
+            write(x, recovered(s, c, x, y, e), e);
+        }
     }
 }
 
