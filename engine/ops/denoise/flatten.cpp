@@ -138,21 +138,41 @@ MP_TARGET_AVX2 inline __m256i columnsInside(int x, int dx, int width)
                             _mm256_cmpgt_epi32(_mm256_set1_epi32(width), column));
 }
 
-// The walk's sums of pixels x .. x + 7 of row y into sw, sl, sd; the lanes whose walk visits something as
-// bits. Without Edges every footprint lies inside the image; with it a lane takes only the columns inside
-// the image, as the walk does, the others adding +0 (which leaves every sum as it is: no sum is ever -0).
-template <bool Edges>
+// The weight sum of the walk of a pixel of row y whose footprint lies inside the row, the same for all of
+// them; false when the walk visits nothing.
+inline bool innerWeightSum(const State& s, int y, float& sum)
+{
+    sum = 0.0f;
+    bool visited = false;
+    walkOffsets(s, s.window->widest(), y, [&](int dx, int dy, size_t) {
+        sum += 1.0f - static_cast<float>(dx * dx + dy * dy) * s.inverseTwoR2;
+        visited = true;
+    });
+    return visited;
+}
+
+// The walk's sums of pixels x .. x + 8 Groups - 1 of row y into sw (with Edges only), sl, sd; the lanes
+// whose walk visits something as bits. Without Edges every footprint lies inside the image (the weight
+// sum is innerWeightSum's); with it a lane takes only the columns inside the image, as the walk does, the
+// others adding +0 (which leaves every sum as it is: no sum is ever -0). Two groups side by side keep two
+// chains of additions going.
+template <int Groups, bool Edges>
 MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sl, float* sd)
 {
     const int r = s.radius, t = s.step;
     const size_t w = static_cast<size_t>(s.width);
-    const __m256 full = _mm256_set1_ps(65535.0f);
     const __m256 signBit = _mm256_set1_ps(-0.0f);
+    const __m256 full = _mm256_set1_ps(65535.0f);
     const unsigned short* plane = s.luminancePlane;
-    const __m256i centre = Edges ? samples8Within(plane + w * y, x, s.width) : samples8(plane + w * y + x);
-    const __m256 l0 = _mm256_div_ps(_mm256_cvtepi32_ps(centre), full);
-    __m256 vw = _mm256_setzero_ps(), vl = _mm256_setzero_ps(), vd = _mm256_setzero_ps();
-    __m256i visited = _mm256_setzero_si256();
+    __m256 l0[Groups], vw[Groups], vl[Groups], vd[Groups];
+    __m256i visited[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        const int at = x + 8 * g;
+        const __m256i centre = Edges ? samples8Within(plane + w * y, at, s.width) : samples8(plane + w * y + at);
+        l0[g] = _mm256_div_ps(_mm256_cvtepi32_ps(centre), full);
+        vw[g] = vl[g] = vd[g] = _mm256_setzero_ps();
+        visited[g] = _mm256_setzero_si256();
+    }
     int dy = -r;
     if (y + dy < 0)
         dy += t * ((-(y + dy) + t - 1) / t);
@@ -161,29 +181,39 @@ MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sl,
         const unsigned short* row = plane + static_cast<size_t>(y + dy) * w;
         const int l = s.window->reach(dy);
         for (int dx = -l; dx <= l; dx += t) {
-            if (Edges && (x + 7 + dx < 0 || x + dx >= s.width))
+            if (Edges && (x + 8 * Groups - 1 + dx < 0 || x + dx >= s.width))
                 continue;  // no lane has this column
-            __m256 weight = _mm256_set1_ps(1.0f - static_cast<float>(dx * dx + dy * dy) * s.inverseTwoR2);
-            __m256i L;
-            if constexpr (Edges) {
-                const __m256i inside = columnsInside(x, dx, s.width);
-                weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
-                visited = _mm256_or_si256(visited, inside);
-                L = samples8Within(row, x + dx, s.width);
-            } else {
-                visited = _mm256_set1_epi32(-1);
-                L = samples8(row + x + dx);
+            const __m256 spatial = _mm256_set1_ps(1.0f - static_cast<float>(dx * dx + dy * dy) * s.inverseTwoR2);
+            for (int g = 0; g < Groups; ++g) {
+                const int at = x + 8 * g;
+                __m256 weight = spatial;
+                __m256i L;
+                if constexpr (Edges) {
+                    const __m256i inside = columnsInside(at, dx, s.width);
+                    weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
+                    visited[g] = _mm256_or_si256(visited[g], inside);
+                    L = samples8Within(row, at + dx, s.width);
+                } else {
+                    visited[g] = _mm256_set1_epi32(-1);
+                    L = samples8(row + at + dx);
+                }
+                const __m256 ln = _mm256_div_ps(_mm256_cvtepi32_ps(L), full);
+                if constexpr (Edges)
+                    vw[g] = _mm256_add_ps(vw[g], weight);
+                vl[g] = _mm256_add_ps(vl[g], _mm256_mul_ps(weight, ln));
+                vd[g] = _mm256_add_ps(vd[g], _mm256_mul_ps(weight, _mm256_andnot_ps(signBit, _mm256_sub_ps(l0[g], ln))));
             }
-            const __m256 ln = _mm256_div_ps(_mm256_cvtepi32_ps(L), full);
-            vw = _mm256_add_ps(vw, weight);
-            vl = _mm256_add_ps(vl, _mm256_mul_ps(weight, ln));
-            vd = _mm256_add_ps(vd, _mm256_mul_ps(weight, _mm256_andnot_ps(signBit, _mm256_sub_ps(l0, ln))));
         }
     }
-    _mm256_storeu_ps(sw, vw);
-    _mm256_storeu_ps(sl, vl);
-    _mm256_storeu_ps(sd, vd);
-    return _mm256_movemask_ps(_mm256_castsi256_ps(visited));
+    int bits = 0;
+    for (int g = 0; g < Groups; ++g) {
+        if constexpr (Edges)
+            _mm256_storeu_ps(sw + 8 * g, vw[g]);
+        _mm256_storeu_ps(sl + 8 * g, vl[g]);
+        _mm256_storeu_ps(sd + 8 * g, vd[g]);
+        bits |= _mm256_movemask_ps(_mm256_castsi256_ps(visited[g])) << (8 * g);
+    }
+    return bits;
 }
 #endif
 
@@ -203,16 +233,27 @@ void plainBand(TaskFuncParams t)
         const unsigned short* plane = s.luminancePlane + w * y;
         int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        for (; vector && x < s.width; x += 8) {
-            float sw[8], sl[8], sd[8];
-            const int visited = x >= halo && x < groupsEnd ? groupSums<false>(s, x, y, sw, sl, sd)
-                                                           : groupSums<true>(s, x, y, sw, sl, sd);
-            for (int i = 0; i < 8 && x + i < s.width; ++i) {
+        float innerSum = 0.0f;
+        const bool innerVisited = vector && halo < groupsEnd && innerWeightSum(s, y, innerSum);
+        while (vector && x < s.width) {
+            float sw[16], sl[16], sd[16];
+            int visited, n = 8;
+            if (x >= halo && x < groupsEnd) {
+                n = x + 8 < groupsEnd ? 16 : 8;
+                visited = n == 16 ? groupSums<2, false>(s, x, y, sw, sl, sd) : groupSums<1, false>(s, x, y, sw, sl, sd);
+                for (int i = 0; i < n; ++i)
+                    sw[i] = innerSum;
+                visited = innerVisited ? visited : 0;
+            } else {
+                visited = groupSums<1, true>(s, x, y, sw, sl, sd);
+            }
+            for (int i = 0; i < n && x + i < s.width; ++i) {
                 const int l = plane[x + i];
                 const bool has = (visited >> i & 1) && sw[i] > 0.0f;
                 const float f = has ? factorFromSums(s, static_cast<float>(l) / 65535.0f, l, sw[i], sl[i], sd[i]) : 0.0f;
                 writeFactor(in + 3 * (x + i), out + 3 * (x + i), has, f);
             }
+            x += n;
         }
 #endif
         for (; x < s.width; ++x) {
@@ -331,45 +372,71 @@ inline bool recovered(const State& s, const float* c, int x, int y, float* e)
 }
 
 #if MP_HAVE_VECTOR_KERNELS
-// The walk's sums of pixels x .. x + 7 of row y into sw and sd; the lanes whose walk visits something as
-// bits. Edges as for flatten's groups.
-template <bool Edges>
+// The weight sum of the walk of a pixel of row y whose footprint lies inside the row, the same for all of
+// them; false when the walk visits nothing.
+inline bool innerWeightSum(const State& s, int y, float& sum)
+{
+    sum = 0.0f;
+    bool visited = false;
+    MP_FootprintWalk(s.footprint, s.footprint.window->widest(), y, [&](float w, size_t) {
+        sum += w;
+        visited = true;
+    });
+    return visited;
+}
+
+// The walk's sums of pixels x .. x + 8 Groups - 1 of row y into sw (with Edges only) and sd; the lanes
+// whose walk visits something as bits. Edges and Groups as for flatten's groups.
+template <int Groups, bool Edges>
 MP_TARGET_AVX2 int groupSums(const State& s, int x, int y, float* sw, float* sd)
 {
     const MP_Footprint& f = s.footprint;
     const size_t w = static_cast<size_t>(f.width);
     const unsigned short* plane = s.luminancePlane;
-    const __m256i centre =
-        Edges ? flatten::samples8Within(plane + w * y, x, f.width) : flatten::samples8(plane + w * y + x);
-    __m256 vw = _mm256_setzero_ps(), vd = _mm256_setzero_ps();
-    __m256i visited = _mm256_setzero_si256();
+    __m256i centre[Groups], visited[Groups];
+    __m256 vw[Groups], vd[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        const int at = x + 8 * g;
+        centre[g] = Edges ? flatten::samples8Within(plane + w * y, at, f.width) : flatten::samples8(plane + w * y + at);
+        vw[g] = vd[g] = _mm256_setzero_ps();
+        visited[g] = _mm256_setzero_si256();
+    }
     const int dyLast = MP_min(f.window->radius(), f.height - 1 - y);
     for (int dy = MP_FootprintFirstRow(f, y); dy <= dyLast; dy += f.step) {
         const unsigned short* row = plane + static_cast<size_t>(y + dy) * w;
         const float* K = f.window->weightRow(dy);
         const int l = f.window->reach(dy);
         for (int dx = -l; dx <= l; dx += f.step) {
-            if (Edges && (x + 7 + dx < 0 || x + dx >= f.width))
+            if (Edges && (x + 8 * Groups - 1 + dx < 0 || x + dx >= f.width))
                 continue;  // no lane has this column
-            __m256 weight = _mm256_set1_ps(K[dx]);
-            __m256i L;
-            if constexpr (Edges) {
-                const __m256i inside = flatten::columnsInside(x, dx, f.width);
-                weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
-                visited = _mm256_or_si256(visited, inside);
-                L = flatten::samples8Within(row, x + dx, f.width);
-            } else {
-                visited = _mm256_set1_epi32(-1);
-                L = flatten::samples8(row + x + dx);
+            const __m256 spatial = _mm256_set1_ps(K[dx]);
+            for (int g = 0; g < Groups; ++g) {
+                const int at = x + 8 * g;
+                __m256 weight = spatial;
+                __m256i L;
+                if constexpr (Edges) {
+                    const __m256i inside = flatten::columnsInside(at, dx, f.width);
+                    weight = _mm256_and_ps(weight, _mm256_castsi256_ps(inside));
+                    visited[g] = _mm256_or_si256(visited[g], inside);
+                    vw[g] = _mm256_add_ps(vw[g], weight);
+                    L = flatten::samples8Within(row, at + dx, f.width);
+                } else {
+                    visited[g] = _mm256_set1_epi32(-1);
+                    L = flatten::samples8(row + at + dx);
+                }
+                const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, centre[g]));
+                vd[g] = _mm256_add_ps(vd[g], _mm256_mul_ps(weight, _mm256_cvtepi32_ps(d)));
             }
-            const __m256i d = _mm256_abs_epi32(_mm256_sub_epi32(L, centre));
-            vw = _mm256_add_ps(vw, weight);
-            vd = _mm256_add_ps(vd, _mm256_mul_ps(weight, _mm256_cvtepi32_ps(d)));
         }
     }
-    _mm256_storeu_ps(sw, vw);
-    _mm256_storeu_ps(sd, vd);
-    return _mm256_movemask_ps(_mm256_castsi256_ps(visited));
+    int bits = 0;
+    for (int g = 0; g < Groups; ++g) {
+        if constexpr (Edges)
+            _mm256_storeu_ps(sw + 8 * g, vw[g]);
+        _mm256_storeu_ps(sd + 8 * g, vd[g]);
+        bits |= _mm256_movemask_ps(_mm256_castsi256_ps(visited[g])) << (8 * g);
+    }
+    return bits;
 }
 #endif
 
@@ -398,11 +465,21 @@ void plainBand(TaskFuncParams t)
         };
         int x = 0;
 #if MP_HAVE_VECTOR_KERNELS
-        for (; vector && x < s.width; x += 8) {
-            float sw[8], sd[8];
-            const int visited =
-                x >= halo && x < groupsEnd ? groupSums<false>(s, x, y, sw, sd) : groupSums<true>(s, x, y, sw, sd);
-            for (int i = 0; i < 8 && x + i < s.width; ++i) {
+        float innerSum = 0.0f;
+        const bool innerVisited = vector && halo < groupsEnd && innerWeightSum(s, y, innerSum);
+        while (vector && x < s.width) {
+            float sw[16], sd[16];
+            int visited, n = 8;
+            if (x >= halo && x < groupsEnd) {
+                n = x + 8 < groupsEnd ? 16 : 8;
+                visited = n == 16 ? groupSums<2, false>(s, x, y, sw, sd) : groupSums<1, false>(s, x, y, sw, sd);
+                for (int i = 0; i < n; ++i)
+                    sw[i] = innerSum;
+                visited = innerVisited ? visited : 0;
+            } else {
+                visited = groupSums<1, true>(s, x, y, sw, sd);
+            }
+            for (int i = 0; i < n && x + i < s.width; ++i) {
                 float c[3], e[3];
                 colour(x + i, c);
                 const bool has = (visited >> i & 1) && sw[i] > 0.0f;
@@ -410,6 +487,7 @@ void plainBand(TaskFuncParams t)
                     recoveredFromSums(s, c, w * y + static_cast<size_t>(x + i), sw[i], sd[i], e);
                 write(x + i, has, e);
             }
+            x += n;
         }
 #endif
         for (; x < s.width; ++x) {
