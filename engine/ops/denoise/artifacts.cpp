@@ -309,6 +309,18 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, u
     const float levels = s.quantLevels;
     const bool shapes = params->geometry_needed != 0;
     const size_t w = static_cast<size_t>(width);
+    // The chain from one pixel to the next runs through both quotients of every channel: they come from
+    // tables, v = sm / 65535 for every sample and q = level / Q for every level up to trunc(Q) (v <= 1).
+    static thread_local MP_FrameBlock quotientBlock;
+    const int topLevel = MP_toInt(levels, 0, 65535);
+    auto* unit = static_cast<float*>(quotientBlock.get((65536 + static_cast<uint64_t>(topLevel) + 1) * sizeof(float)));
+    if (!unit)
+        return MP_OUTOFMEMORY;
+    float* quotient = unit + 65536;
+    for (int v = 0; v < 65536; ++v)
+        unit[v] = static_cast<float>(v) / 65535.0f;
+    for (int level = 0; level <= topLevel; ++level)
+        quotient[level] = static_cast<float>(level) / levels;
     auto spread = [&](int k, int j, int weight, const int* e) {
         const size_t i = w * static_cast<size_t>(j) + static_cast<size_t>(k);
         unsigned short* target = smoothed + 3 * i;
@@ -324,9 +336,9 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* source, u
             unsigned short* sm = smoothed + 3 * i;
             int e[3];
             for (int c = 0; c < 3; ++c) {
-                const float v = static_cast<float>(sm[c]) / 65535.0f;
+                const float v = unit[sm[c]];
                 const int level = MP_toInt(v * levels, 0, 65535);
-                const float q = static_cast<float>(level) / levels;
+                const float q = quotient[level];
                 e[c] = MP_toInt((v - q) * 128.0f, 0, 128);
                 sm[c] = static_cast<unsigned short>(level);
             }
