@@ -207,6 +207,7 @@ struct StrokeFrame {
     uint32_t order;   // up to eight directions (4 bits each), in call order
     uint8_t count;    // directions collected
     uint8_t next;     // next direction to call
+    uint8_t checked;  // 1: the collected calls lie inside the image, within the depth and the grey jump
 };
 
 constexpr int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
@@ -267,9 +268,10 @@ MP_TARGET_AVX2 void strokeCollectInside(const StrokeView& v, StrokeFrame& f, siz
     const __m256i absent = _mm256_set1_epi32(0x7fffffff);
     __m256i present = _mm256_xor_si256(_mm256_cmpeq_epi32(keys, absent), _mm256_set1_epi32(-1));
     // A neighbour whose grey jumps by more than T - (depth + 1) would stop its call at once whenever it came
-    // (its grey and the depth never change): it is left out of the order, the others keep theirs.
+    // (its grey and the depth never change), and so would every call at depth N: those are left out of the
+    // order, the others keep theirs and need only the label test when they come.
     const int64_t reach = static_cast<int64_t>(v.tolerance) - (f.depth + 1);
-    if (reach < 0) {
+    if (reach < 0 || f.depth + 1 >= v.limit) {
         present = _mm256_setzero_si256();
     } else if (reach < 65535) {
         const __m256i grey = _mm256_srli_epi32(keys, 3);
@@ -297,6 +299,7 @@ MP_TARGET_AVX2 void strokeCollectInside(const StrokeView& v, StrokeFrame& f, siz
     f.order = static_cast<uint32_t>(_mm_cvtsi128_si32(o));
     f.count = static_cast<uint8_t>(__builtin_popcount(static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(present)))));
     f.next = 0;
+    f.checked = 1;
 }
 #endif
 
@@ -348,6 +351,7 @@ void strokeCollect(const StrokeView& v, StrokeFrame& f, int label)
     f.order = order;
     f.count = static_cast<uint8_t>(n);
     f.next = 0;
+    f.checked = 0;
 }
 
 // The walk of one region; with Vector the inner pixels' neighbours are collected by strokeCollectInside.
@@ -369,7 +373,7 @@ bool growStrokeWith(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int 
     if (!stack.reserve(1))
         return false;
     StrokeFrame* frames = stack.data();
-    frames[0] = {x, y, 0, 0, 0, 0, 0};
+    frames[0] = {x, y, 0, 0, 0, 0, 0, 0};
     const int seedGrey = v.grey[indexOf(p, x, y)];
     if (!strokeAccepts(v, frames[0], seedGrey, tolerance))
         return true;
@@ -383,9 +387,15 @@ bool growStrokeWith(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int 
         }
         const int d = static_cast<int>((f.order >> (4 * f.next)) & 15u);
         ++f.next;
-        StrokeFrame child = {f.x + kDx[d], f.y + kDy[d], f.depth + 1, 0, 0, 0, 0};
-        if (!strokeAccepts(v, child, f.grey, tolerance))
+        StrokeFrame child = {f.x + kDx[d], f.y + kDy[d], f.depth + 1, 0, 0, 0, 0, 0};
+        if (f.checked) {
+            const size_t at = static_cast<size_t>(child.y) * static_cast<size_t>(v.width) + static_cast<size_t>(child.x);
+            if (v.labels[at] >= 0)
+                continue;
+            child.grey = v.grey[at];
+        } else if (!strokeAccepts(v, child, f.grey, tolerance)) {
             continue;
+        }
         collect(child);
         if (!stack.reserve(top + 1))
             return false;
