@@ -84,17 +84,6 @@ inline size_t indexOf(const Planes& p, int x, int y)
     return static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x);
 }
 
-// Adds the source pixel at index i to region `label`'s sums and count.
-inline void addToRegion(const unsigned short* source, uint64_t* sums, int* counts, size_t i, int label)
-{
-    const unsigned short* c = source + 3 * i;
-    uint64_t* sum = sums + 3 * static_cast<size_t>(label);
-    sum[0] += c[0];
-    sum[1] += c[1];
-    sum[2] += c[2];
-    ++counts[label];
-}
-
 inline int wrapColumn(int x, int width)
 {
     x %= width;
@@ -161,7 +150,6 @@ bool growBrush(const Planes& p, FrameStack<BrushFrame>& stack, int x, int y, int
                 break;
             }
             p.labels[indexOf(p, f.x, f.y)] = label;
-            addToRegion(p.source, p.sums, p.counts, indexOf(p, f.x, f.y), label);
             ++f.length;
             f.tolerance *= 0.998f;
             f.stage = 1;
@@ -221,9 +209,6 @@ struct StrokeView {
     int64_t limit;
     int* labels;
     const uint16_t* grey;
-    const unsigned short* source;
-    uint64_t* sums;
-    int* counts;
     int tolerance;
 };
 
@@ -257,7 +242,6 @@ inline bool strokeAccepts(const StrokeView& v, StrokeFrame& f, int parentGrey, i
 MP_TARGET_AVX2 void strokeCollectInside(const StrokeView& v, StrokeFrame& f, size_t at, int label)
 {
     v.labels[at] = label;
-    addToRegion(v.source, v.sums, v.counts, at, label);
     const ptrdiff_t w = v.width;
     const auto key = [&](ptrdiff_t offset, int d) {
         const size_t i = static_cast<size_t>(static_cast<ptrdiff_t>(at) + offset);
@@ -308,7 +292,6 @@ void strokeCollect(const StrokeView& v, StrokeFrame& f, int label)
 {
     const size_t at = static_cast<size_t>(f.y) * static_cast<size_t>(v.width) + static_cast<size_t>(f.x);
     v.labels[at] = label;
-    addToRegion(v.source, v.sums, v.counts, at, label);
     // The neighbours as keys grey * 8 + direction: sorting the keys sorts by grey and keeps the direction
     // order of equal greys, the stable sort of the directions by grey.
     uint32_t keys[8];
@@ -358,7 +341,7 @@ void strokeCollect(const StrokeView& v, StrokeFrame& f, int label)
 template <bool Vector>
 bool growStrokeWith(const Planes& p, FrameStack<StrokeFrame>& stack, int x, int y, int label, int tolerance)
 {
-    const StrokeView v{p.width, p.height, p.panorama, p.limit, p.labels, p.grey, p.source, p.sums, p.counts, tolerance};
+    const StrokeView v{p.width, p.height, p.panorama, p.limit, p.labels, p.grey, tolerance};
     const auto collect = [&v, label](StrokeFrame& f) {
 #if MP_HAVE_VECTOR_KERNELS
         if constexpr (Vector)
@@ -438,8 +421,6 @@ int64_t ringScan(const Planes& p, Rule rule, float brushTolerance, int strokeTol
                 if ((dx > dy ? dx : dy) != r || p.labels[indexOf(p, x, y)] >= 0)
                     continue;
                 const int label = static_cast<int>(regions++);
-                std::memset(p.sums + 3 * static_cast<size_t>(label), 0, 3 * sizeof(uint64_t));
-                p.counts[label] = 0;
                 const bool grown = rule == Rule::Brush ? growBrush(p, brushStack, x, y, label, brushTolerance)
                                                        : growStroke(p, strokeStack, x, y, label, strokeTolerance);
                 if (!grown)
@@ -565,6 +546,16 @@ int run(Rule rule, int width, int height, const unsigned short* source, unsigned
     if (regions < 0)
         return MP_OUTOFMEMORY;
 
+    std::memset(p.sums, 0, static_cast<size_t>(regions) * 3 * sizeof(uint64_t));
+    std::memset(p.counts, 0, static_cast<size_t>(regions) * sizeof(int));
+    for (uint64_t i = 0; i < pixels; ++i) {
+        const int label = p.labels[i];
+        uint64_t* sum = p.sums + static_cast<size_t>(label) * 3;
+        sum[0] += source[3 * i];
+        sum[1] += source[3 * i + 1];
+        sum[2] += source[3 * i + 2];
+        ++p.counts[label];
+    }
     result = artframe::runStandardPasses(s.blend ? blendBand : directBand, task, height, artframe::kProgressNever);
     if (result != MP_SUCCESS || !relief)
         return result;
